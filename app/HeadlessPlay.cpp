@@ -207,8 +207,8 @@ bool HeadlessPlay::Start(std::string& error) {
   // from one seed: a play without a person is a function of its inputs.
   if (!options_.livePlayer) engine::Random::InitState(kRandomSeed);
   // --debug-mode: the game's debug mode is on for the whole run, its load included.
-  debugModeBefore_ = game::PlayerDataStore::debugMode;
-  game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
+  debugModeBefore_ = game::PlayerDataStore::ThisRun().debugMode;
+  game::PlayerDataStore::ThisRun().debugMode = debugModeBefore_ || options_.debugMode;
   // A player's run keeps no record of animator calls (tests' record).
   recordCallsBefore_ = engine::AnimatorStateMachine::recordCalls;
   engine::AnimatorStateMachine::recordCalls = false;
@@ -230,7 +230,7 @@ bool HeadlessPlay::Start(std::string& error) {
     return false;
   }
   // Nobody is there to close the day's ad offer before an interstitial.
-  game::AdsManager::offerAccumulatedReward = false;
+  game::AdsManager::OfferAccumulatedReward() = false;
   // A play straight from the command line skips the home screen that starts the preload.
   game::CustomObjectCacheManager::Instance().PreloadAll();
   WaitForPreload();
@@ -417,7 +417,7 @@ class FixedBanner : public game::IBannerArea {
 
 void HeadlessPlay::ShowBanner(int pixels) {
   banner_ = std::make_shared<FixedBanner>(static_cast<float>(pixels));
-  game::PlayBannerArea::installed = banner_.get();
+  game::PlayBannerArea::Installed() = banner_.get();
   // Drawn over everything at the bottom of the screen, as a banner advert is.
   engine::GameObject* strip = engine::GameObject::CreateUI("BannerStrip");
   engine::Object::DontDestroyOnLoad(strip);
@@ -568,8 +568,8 @@ PlayReport HeadlessPlay::Report() const {
     r.goalPassed = game::ApplicationStorageRegistry::Instance().ChallengeProgress().HasGotOver(options_.challengeId,
                                                                                                options_.challengeGoal);
   }
-  r.achievements = game::AchievementServices::collectedThisRun;
-  r.rewards = game::AchievementServices::rewardsHandedOver;
+  r.achievements = game::AchievementServices::CollectedThisRun();
+  r.rewards = game::AchievementServices::RewardsHandedOver();
   return r;
 }
 
@@ -588,7 +588,6 @@ void HeadlessPlay::Stop() {
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
   game::TwoDrummelGameController::autoPlaySide = 1;
-  game::PlayerDataStore::debugMode = debugModeBefore_;
   engine::AnimatorStateMachine::recordCalls = recordCallsBefore_;
   engine::Input::set_touchSupported(false);
   engine::Debug::SetSink(previousSink_);

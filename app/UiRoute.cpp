@@ -87,7 +87,6 @@ UiRoute::~UiRoute() {
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
   game::TwoDrummelGameController::autoPlaySide = 1;
-  game::PlayerDataStore::debugMode = debugModeBefore_;
 }
 
 bool UiRoute::Start(std::string& error) {
@@ -119,8 +118,8 @@ bool UiRoute::Start(std::string& error) {
       game::GameConfig::HTML5_GAME_URL = options_.contentHost + "/" + game::Html5GameList::kServedPath;
   }
   game::LoopBannerListScreen::autoPick = options_.webGame;
-  debugModeBefore_ = game::PlayerDataStore::debugMode;
-  game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
+  debugModeBefore_ = game::PlayerDataStore::ThisRun().debugMode;
+  game::PlayerDataStore::ThisRun().debugMode = debugModeBefore_ || options_.debugMode;
   game::TwoDrummelGameController::autoPlaySide = options_.side;
   std::string scene = game::SceneController::SCENE_HOME;
   if (!options_.screen.empty()) {

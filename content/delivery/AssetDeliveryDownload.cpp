@@ -14,7 +14,6 @@
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/settings/Settings.h"
@@ -25,6 +24,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -75,23 +75,13 @@ Addresses PickAddresses(const Song& song) {
 
 }  // namespace
 
-AssetDeliveryDownload& AssetDeliveryDownload::Instance() {
-  static AssetDeliveryDownload* instance = [] {
-    auto* s = new AssetDeliveryDownload();
-    EngineStatics::OnReset([s] {
-      s->Reset();
-      assetClient = nullptr;
-    });
-    return s;
-  }();
-  return *instance;
-}
+AssetDeliveryDownload& AssetDeliveryDownload::Instance() { return GameRun::Part<AssetDeliveryDownload>(); }
 
 AssetDeliveryDownload::AssetDeliveryDownload() { Reset(); }
 
 void AssetDeliveryDownload::Reset() {
   isDone = false;
-  diagnosticsOn = PlayerDataStore::debugMode;
+  diagnosticsOn = PlayerDataStore::ThisRun().debugMode;
   loadedDifficulty = Difficulty::normal;
   lastSong.reset();
   currentBundle_.reset();

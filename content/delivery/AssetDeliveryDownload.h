@@ -26,6 +26,7 @@ class IAssetClient;
 
 class AssetDeliveryDownload {
  public:
+  // The run's (GameRun): its open bundles end with the run.
   static AssetDeliveryDownload& Instance();
 
   // The download client; none: the application client's asset client.
@@ -104,6 +105,7 @@ class AssetDeliveryDownload {
     bool IsOpen() const { return open && (!archive || archive->IsAlive()); }
   };
 
+  friend class GameRun;
   AssetDeliveryDownload();
   void Reset();
   bool IsCurrentOpen() const { return currentBundle_ && currentBundle_->IsOpen(); }

@@ -5,18 +5,12 @@
 
 #include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
 namespace {
-const int kResetHook = engine::EngineStatics::OnReset([] {
-  DownloadManager::Instance = nullptr;
-  DownloadManager::songDelivery.reset();
-});
-
 std::string ValueName(const LoadValue& value) {
   if (std::holds_alternative<LoadSuccessResult>(value)) return "LoadSuccessResult";
   if (std::holds_alternative<LoadFailureResult>(value)) return "LoadFailureResult";
@@ -25,10 +19,7 @@ std::string ValueName(const LoadValue& value) {
 }
 }  // namespace
 
-void DownloadManager::Awake() {
-  (void)kResetHook;
-  Instance = this;
-}
+void DownloadManager::Awake() { Instance = this; }
 
 void DownloadManager::OnDestroy() {
   if (currentRoutine_.IsSet()) StopCoroutine(currentRoutine_);

@@ -73,7 +73,8 @@ class DownloadManager : public engine::CopyableComponent<DownloadManager, engine
 
   // The live queue (none before one is made or after it is gone).
   static inline engine::Ref<DownloadManager> Instance;
-  // The song delivery; none: every song download fails a frame later.
+  // The song delivery (the game's wiring installs it); none: every song
+  // download fails a frame later.
   static inline std::shared_ptr<ISongMapDelivery> songDelivery;
 
   void Awake() override;

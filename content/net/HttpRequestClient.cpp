@@ -5,7 +5,6 @@
 
 #include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/text/Uri.h"
 #include "engine/web/WebRequest.h"
 
@@ -17,8 +16,8 @@ using engine::WebRequest;
 
 constexpr const char* kTag = "HttpRequestClient";
 
+// The process's: tests that shorten them put them back.
 HttpRequestClient::Limits gLimits;
-const int kResetHook = engine::EngineStatics::OnReset([] { gLimits = HttpRequestClient::Limits{}; });
 
 void Prepare(WebRequest& request, int timeoutSeconds, const HttpRequestClient::Limits& limits,
              const std::optional<HttpHeaders>& headers) {
@@ -136,10 +135,7 @@ HttpRoutine HttpRequestClient::PostForm(const std::string& url, std::vector<engi
   return FormRoutine(url, std::move(form), std::move(headers), Current());
 }
 
-HttpRequestClient::Limits& HttpRequestClient::limits() {
-  (void)kResetHook;
-  return gLimits;
-}
+HttpRequestClient::Limits& HttpRequestClient::limits() { return gLimits; }
 
 HttpRequestClient::Limits HttpRequestClient::Current() const { return own_ ? *own_ : gLimits; }
 

@@ -57,7 +57,7 @@ class HttpRequestClient : public IHttpRequestClient {
   };
   // Without limits of its own the client follows the shared ones.
   explicit HttpRequestClient(std::optional<Limits> own = std::nullopt) : own_(own) {}
-  // Shared by every client; tests shorten them (put back on engine reset).
+  // Shared by every client; a test that shortens them puts them back.
   static Limits& limits();
 
   HttpRoutine Get(const std::string& url, std::optional<HttpHeaders> headers,

@@ -57,7 +57,8 @@ LoadRoutine LoadGifCharacter(std::shared_ptr<CharacterGifData> data, std::string
 std::shared_ptr<ObjectLoaderChain> MakeChain(const Sources& s, engine::Behaviour* host) {
   RegisterBuiltInCharacterTemplates();
   std::shared_ptr<ObjectLoaderChain> chain = ObjectLoaderChain::Create(host);
-  if (PlayerDataStore::debugMode) chain->Add(PackagedBundleLoader::FromPackagedData(s.assetBundleFilePath, s.id));
+  if (PlayerDataStore::ThisRun().debugMode)
+    chain->Add(PackagedBundleLoader::FromPackagedData(s.assetBundleFilePath, s.id));
   chain->Add(std::make_shared<DeliveredPackLoader>(s.id, s.assetBundleFilePath))
       .Add(std::make_shared<BuiltInResourceLoader>(s.prefabFolder + "/" + s.id));
   return chain;
@@ -145,7 +146,7 @@ bool CharacterResource::IsDownloaded() const {
     return services &&
            services->FileDownloaderClient().IsCached(cloudAssetUrl, true, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA);
   }
-  if (PlayerDataStore::debugMode) return true;
+  if (PlayerDataStore::ThisRun().debugMode) return true;
   // A template built into the game loads without a download (an editor
   // project path would never be found here and the use would wait for ever).
   if (!engine::SafePath::IsSafeId(Id())) return false;

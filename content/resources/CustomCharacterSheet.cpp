@@ -23,7 +23,7 @@ std::shared_ptr<CharacterResource> ReadEntry(const OrderedJson& entry) {
   if (!entry.is_object()) return nullptr;
   auto data = CharacterGifData::FromJson(Text(entry, "Data"));
   if (!data) return nullptr;
-  if (PlayerDataStore::debugMode)
+  if (PlayerDataStore::ThisRun().debugMode)
     DebugLogger::LogInfo("SelectedCharacterResource :: DownloadCustomCharacterCor :: gifCharacterData: " +
                          Text(entry, "OrderedJson"));
   if (auto id = entry.find("ID"); id != entry.end()) data->id = id->is_string() ? id->get<std::string>() : "";

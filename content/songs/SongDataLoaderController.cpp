@@ -8,7 +8,6 @@
 #include "core/play/level/LevelController.h"
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/DateTime.h"
@@ -25,11 +24,6 @@ namespace game {
 using engine::Debug;
 
 namespace {
-
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] {
-  SongDataLoaderController::ins = nullptr;
-  SongDataLoaderController::isRemoteConfigLoaded = nullptr;
-});
 
 const char* TrueFalse(bool v) { return v ? "True" : "False"; }
 

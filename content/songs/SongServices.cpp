@@ -1,15 +1,10 @@
 #include "content/songs/SongServices.h"
 
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {
-
-namespace {
-[[maybe_unused]] const int kSongServicesResetHook = engine::EngineStatics::OnReset([] { SongServices::Reset(); });
-}
 
 bool SongServices::IsDownloaded(const Song& song) { return isDownloaded ? isDownloaded(song) : false; }
 
@@ -36,16 +31,6 @@ bool SongServices::IsSongDataExpired() {
 bool SongServices::IsSongDataAdsExpired() {
   if (isSongDataAdsExpired) return isSongDataAdsExpired();
   return ApplicationStorageRegistry::Instance().PlayerData().IsSongDataAdsExpired();
-}
-
-void SongServices::Reset() {
-  isDownloaded = nullptr;
-  isUseMainServer = nullptr;
-  isSongAssetExpired = nullptr;
-  clearSongAssetTime = nullptr;
-  isSongDataExpired = nullptr;
-  isSongDataAdsExpired = nullptr;
-  swapCharacterDefaultUnlockIds.clear();
 }
 
 }  // namespace game

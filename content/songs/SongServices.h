@@ -30,8 +30,6 @@ struct SongServices {
   static void ClearSongAssetTime(const std::string& songId);
   static bool IsSongDataExpired();
   static bool IsSongDataAdsExpired();
-
-  static void Reset();
 };
 
 }  // namespace game

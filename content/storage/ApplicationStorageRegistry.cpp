@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/objects/EngineStatics.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -15,11 +15,6 @@ ApplicationStorageRegistry::AdsBannerFactory& Factory() {
   return f;
 }
 
-std::unique_ptr<ApplicationStorageRegistry>& Slot() {
-  static std::unique_ptr<ApplicationStorageRegistry> slot;
-  return slot;
-}
-
 template <class T>
 T& Make(std::unique_ptr<T>& field) {
   if (!field) field = std::make_unique<T>();
@@ -29,12 +24,7 @@ T& Make(std::unique_ptr<T>& field) {
 }  // namespace
 
 ApplicationStorageRegistry& ApplicationStorageRegistry::Instance() {
-  if (!Slot()) {
-    Slot().reset(new ApplicationStorageRegistry());
-    static const int resetId = engine::EngineStatics::OnReset([] { Slot().reset(); });
-    (void)resetId;
-  }
-  return *Slot();
+  return GameRun::Part<ApplicationStorageRegistry>();
 }
 
 void ApplicationStorageRegistry::SetAdsBannerFactory(AdsBannerFactory factory) { Factory() = std::move(factory); }

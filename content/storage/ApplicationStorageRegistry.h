@@ -85,6 +85,7 @@ class ApplicationStorageRegistry {
   bool HasHardModeUnlocks() const { return hardMode_ != nullptr; }
 
  private:
+  friend class GameRun;  // the run keeps the registry, and its stores' caches end with it
   ApplicationStorageRegistry() = default;
   IApplicationStorage& AtWalkPosition(int position);
 

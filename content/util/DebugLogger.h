@@ -14,18 +14,18 @@ namespace game {
 class DebugLogger {
  public:
   // For a message whose own making costs: build it only when this is on.
-  static bool IsOn() { return PlayerDataStore::debugMode; }
+  static bool IsOn() { return PlayerDataStore::ThisRun().debugMode; }
   template <class M>
   static void LogInfo(const M& message) {
-    if (PlayerDataStore::debugMode) engine::Debug::Log(Line(message));
+    if (PlayerDataStore::ThisRun().debugMode) engine::Debug::Log(Line(message));
   }
   template <class M>
   static void LogWarning(const M& message) {
-    if (PlayerDataStore::debugMode) engine::Debug::LogWarning(Line(message));
+    if (PlayerDataStore::ThisRun().debugMode) engine::Debug::LogWarning(Line(message));
   }
   template <class M>
   static void LogError(const M& message) {
-    if (PlayerDataStore::debugMode) engine::Debug::LogError(Line(message));
+    if (PlayerDataStore::ThisRun().debugMode) engine::Debug::LogError(Line(message));
   }
 
  private:

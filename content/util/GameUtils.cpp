@@ -10,21 +10,20 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
 #include "engine/text/Str.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
-std::map<std::string, std::shared_ptr<GameObject>>& TemplateCache() {
-  static std::map<std::string, std::shared_ptr<GameObject>> cache;
-  static const int reset = EngineStatics::OnReset([] { cache.clear(); });
-  (void)reset;
-  return cache;
-}
+// Preloaded for the run (GameRun), as the resources they come from.
+struct TemplatesOfRun {
+  std::map<std::string, std::shared_ptr<GameObject>> cache;
+};
+std::map<std::string, std::shared_ptr<GameObject>>& TemplateCache() { return GameRun::Part<TemplatesOfRun>().cache; }
 
 const DateTime& Epoch() {
   static const DateTime epoch(1970, 1, 1);

@@ -60,7 +60,8 @@ void DebugMusicTimebar::OnPointerUp(PointerEventData&) {
 
 void DebugModeShown::Update() {
   GameObject* go = target.get();
-  if (go && go->activeSelf() != PlayerDataStore::debugMode) go->SetActive(PlayerDataStore::debugMode);
+  if (go && go->activeSelf() != PlayerDataStore::ThisRun().debugMode)
+    go->SetActive(PlayerDataStore::ThisRun().debugMode);
 }
 
 }  // namespace game

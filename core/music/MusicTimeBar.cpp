@@ -36,7 +36,7 @@ float MusicTimeBar::SongDuration(const INoteHost& play) {
 void MusicTimeBar::Start() {
   if (Slider* s = sliderTime.get()) s->set_value(0);
   if (Text* t = txtTimeLeft.get()) t->text = "00:00";
-  if (Text* t = txtTime.get()) t->gameObject()->SetActive(PlayerDataStore::debugMode);
+  if (Text* t = txtTime.get()) t->gameObject()->SetActive(PlayerDataStore::ThisRun().debugMode);
   if (GameObject* b = buttonSkipTime.get()) b->SetActive(false);
 }
 

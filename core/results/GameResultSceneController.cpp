@@ -149,9 +149,10 @@ void GameResultSceneController::NextLevelCorFinish() {
   std::vector<BoostType> candidates;
   if (!won && isReplayPress) {
     auto* level = playLevel.get();
-    if (!BoostState::healthBoost) candidates.push_back(BoostType::Health);
-    if (level && level->HasGhostTappingItem() && !BoostState::ghostTapBoost) candidates.push_back(BoostType::GhostTap);
-    if (level && level->HasLuckyStarBoostItem() && !BoostState::luckyStarBoost)
+    if (!BoostState::Flag(BoostType::Health)) candidates.push_back(BoostType::Health);
+    if (level && level->HasGhostTappingItem() && !BoostState::Flag(BoostType::GhostTap))
+      candidates.push_back(BoostType::GhostTap);
+    if (level && level->HasLuckyStarBoostItem() && !BoostState::Flag(BoostType::LuckyStar))
       candidates.push_back(BoostType::LuckyStar);
   }
   if (!candidates.empty()) {

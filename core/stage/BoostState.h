@@ -1,6 +1,7 @@
 #pragma once
-// The boosts switched on for the current play. Process-wide, never saved:
-// the play's end, game over and leaving from the pause screen clear them.
+// The boosts switched on for the current play. Never saved, and kept by the
+// run (GameRun), so a new run starts with none: the play's end, game over
+// and leaving from the pause screen clear them within a run.
 #include <array>
 
 namespace game {
@@ -9,17 +10,16 @@ enum class BoostType : int { Health = 0, SpeedDown = 1, SpeedUp = 2, GhostTap = 
 
 class BoostState {
  public:
-  // One flag per boost type, indexed by its number.
-  static inline std::array<bool, 6> flags{};
-  static inline bool& healthBoost = flags[0];
-  static inline bool& speedDownBoost = flags[1];
-  static inline bool& speedUpBoost = flags[2];
-  static inline bool& ghostTapBoost = flags[3];
-  static inline bool& luckyStarBoost = flags[4];
-  static inline bool& speedBoost = flags[5];
-  static inline float speedValue = 1.0f;
+  struct Boosts {
+    // One flag per boost type, indexed by its number.
+    std::array<bool, 6> flags{};
+    float speedValue = 1.0f;
+  };
+  static Boosts& Chosen();
 
-  static bool& Flag(BoostType type) { return flags[static_cast<int>(type)]; }
+  static bool& Flag(BoostType type) { return Chosen().flags[static_cast<int>(type)]; }
+  // The speed boost's factor, while the speed boost is on.
+  static float& SpeedValue() { return Chosen().speedValue; }
 
   // Factor on the play's maximum health.
   static float GetHealthRate();

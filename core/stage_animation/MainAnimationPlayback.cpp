@@ -42,7 +42,7 @@ void MainAnimation::UpdateTimeline(float time) {
   (void)time;
   const int F = currentFrame;
   if (auto at = cuesByFrame_.find(F); at != cuesByFrame_.end()) {
-    const bool log = PlayerDataStore::debugMode;
+    const bool log = PlayerDataStore::ThisRun().debugMode;
     for (const Cue& cue : at->second) {
       SpriteRenderer* renderer = cue.record->spriteRenderer.get();
       if (!renderer) continue;

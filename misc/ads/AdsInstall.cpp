@@ -14,6 +14,19 @@
 
 namespace game {
 
+namespace {
+// The run's app-open manager, found at each call: the slot outlives runs.
+class RunAppOpenAds : public IAppOpenAds {
+ public:
+  void AppOpen_LoadAds(std::function<void()> onLoaded) override {
+    AppOpenAdsManager::Instance()->AppOpen_LoadAds(std::move(onLoaded));
+  }
+  void AppOpen_ShowAdIfAvailable(bool isShowLoading) override {
+    AppOpenAdsManager::Instance()->AppOpen_ShowAdIfAvailable(isShowLoading);
+  }
+};
+}  // namespace
+
 void AdsInstall::Install() {
   AdsBannerStore::Register();
   BannerAdsSlot::Install();
@@ -24,8 +37,9 @@ void AdsInstall::Install() {
   if (!ResultServices::ads) ResultServices::ads = std::make_shared<AdsManagerResultAds>();
   if (!PlayScreenServices::ads) PlayScreenServices::ads = &playScreenAds;
   if (!PlayPanelServices::ads) PlayPanelServices::ads = &reviveAds;
-  if (!HomeServices::appOpenAds) HomeServices::appOpenAds = AppOpenAdsManager::Instance();
-  if (!PlayBannerArea::installed) PlayBannerArea::installed = &AdsManager::Instance();
+  if (!HomeServices::appOpenAds) HomeServices::appOpenAds = std::make_shared<RunAppOpenAds>();
+  // The banner area is the run's, as the manager is.
+  if (!PlayBannerArea::Installed()) PlayBannerArea::Installed() = &AdsManager::Instance();
   engine::GameObject* host = engine::GameObject::Create("AdsManager");
   host->AddComponent<AdsHost>();
   engine::Object::DontDestroyOnLoad(host);

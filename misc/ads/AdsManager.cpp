@@ -5,7 +5,6 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -20,20 +19,18 @@
 #include "progression/rewards/AdBannerRewardController.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/settings/SettingController.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
-std::shared_ptr<AdsManager>& AdsManagerSlot() {
-  static std::shared_ptr<AdsManager> slot;
-  return slot;
-}
-[[maybe_unused]] const int kAdsManagerResetHook = engine::EngineStatics::OnReset([] {
-  AdsManagerSlot().reset();
-  AdsManager::realNow = nullptr;
-  AdsManager::offerAccumulatedReward = true;
-  BannerArea::heightDevideWidth = 0;
-});
+// The run's manager (GameRun) and the run's choice of the day's offer.
+struct AdsOfRun {
+  std::shared_ptr<AdsManager> manager;
+  bool offerAccumulatedReward = true;
+};
+AdsOfRun& ThisRun() { return GameRun::Part<AdsOfRun>(); }
+std::shared_ptr<AdsManager>& AdsManagerSlot() { return ThisRun().manager; }
 
 constexpr float kAdsOverlayFade = 0.5f;
 constexpr float kAdsRewardQuietSeconds = 5.0f;
@@ -61,6 +58,8 @@ AdsManager& AdsManager::Instance() {
 }
 
 bool AdsManager::Exists() { return AdsManagerSlot() != nullptr; }
+
+bool& AdsManager::OfferAccumulatedReward() { return ThisRun().offerAccumulatedReward; }
 
 void AdsManager::Reset() { AdsManagerSlot().reset(); }
 
@@ -315,7 +314,7 @@ void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, st
     TryShowInterstitial(isMain, false);
     return;
   }
-  if (!offerAccumulatedReward) {
+  if (!OfferAccumulatedReward()) {
     TryShowInterstitial(isMain, true);
     return;
   }
@@ -593,6 +592,6 @@ float AdsManager::GetBannerHeight() const { return bannerView_ ? bannerView_->Ge
 
 float AdsManager::GetBannerWidth() const { return bannerView_ ? bannerView_->GetWidthInPixels() : 0.0f; }
 
-bool AdsManager::IsBannerDisplayed() const { return bannerView_ && BannerArea::heightDevideWidth > 0; }
+bool AdsManager::IsBannerDisplayed() const { return bannerView_ && BannerArea::HeightDevideWidth() > 0; }
 
 }  // namespace game

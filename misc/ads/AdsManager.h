@@ -22,17 +22,18 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   ~AdsManager() override = default;
   // Made on first use, dropped by the engine reset. With the operators'
   // IS_FORCE_SHOW_ALT_NETWORK_ADS at 1 or more then, the self-mediation
-  // manager stands in for the whole run.
+  // manager stands in for the whole run (GameRun keeps it).
   static AdsManager& Instance();
   static bool Exists();
   // Drops the instance (test harness; a new platform service needs a new one).
   static void Reset();
 
   // Whether an interstitial first offers the day's accumulated ad reward
-  // (a popup the player closes). A play without a player turns it off.
-  static inline bool offerAccumulatedReward = true;
+  // (a popup the player closes), for this run. A play without a player turns it off.
+  static bool& OfferAccumulatedReward();
 
-  // Seconds of real time since the start ("now" of the gaps); tests replace it.
+  // Seconds of real time since the start ("now" of the gaps); tests replace
+  // it, and put back what they found.
   static inline std::function<float()> realNow;
   static float Now();
 

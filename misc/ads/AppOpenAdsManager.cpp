@@ -4,22 +4,22 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/threads/MainThread.h"
 #include "misc/ads/AdsData.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
-std::shared_ptr<AppOpenAdsManager>& AppOpenSlot() {
-  static std::shared_ptr<AppOpenAdsManager> slot;
-  return slot;
-}
-[[maybe_unused]] const int kAppOpenResetHook = engine::EngineStatics::OnReset([] { AppOpenSlot().reset(); });
+// The run's manager (GameRun).
+struct AppOpenOfRun {
+  std::shared_ptr<AppOpenAdsManager> manager;
+};
+std::shared_ptr<AppOpenAdsManager>& AppOpenSlot() { return GameRun::Part<AppOpenOfRun>().manager; }
 
 template <class Step>
 void AppOpenPost(const std::weak_ptr<AppOpenAdsManager>& weak, Step step) {

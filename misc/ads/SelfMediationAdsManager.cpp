@@ -155,7 +155,7 @@ void SelfMediationAdsManager::ShowBannerInternal() {
   const float width = GetBannerWidth();
   engine::Debug::Log("Mediation banner view shown");
   engine::Debug::Log("Banner size " + std::to_string(width) + "x" + std::to_string(GetBannerHeight()));
-  if (width > 0) BannerArea::heightDevideWidth = GetBannerHeight() / width;
+  if (width > 0) BannerArea::HeightDevideWidth() = GetBannerHeight() / width;
   isShowBanner = true;
 }
 

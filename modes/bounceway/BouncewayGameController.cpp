@@ -185,7 +185,7 @@ void BouncewayGameController::FocusCharacter(Character* character) {
 void BouncewayGameController::MissPressButton(int lane, bool /*noteDownToUp*/) {
   if (PreGameOverController* watcher = PreGameOverController::Instance.get())
     watcher->gameOverReason = GameOverReason::WRONG_NOTE;
-  if (BoostState::ghostTapBoost) return;
+  if (BoostState::Flag(BoostType::GhostTap)) return;
   if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
   const int damage = damageReceivedWhenMissNote > 0 ? static_cast<int>(damageReceivedWhenMissNote)
                                                     : static_cast<int>(damageReceivedWhenPressWrongNote);

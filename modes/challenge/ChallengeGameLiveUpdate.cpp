@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 std::string LiveGoalText(const MatchRecorder& record) {
-  const ChallengeAchievementPtr& goal = BaseChallenge::PlayingChallengeAchievement;
+  const ChallengeAchievementPtr& goal = BaseChallenge::PlayingChallengeAchievement();
   return goal ? goal->DescribeResult(record) : std::string();
 }
 }  // namespace

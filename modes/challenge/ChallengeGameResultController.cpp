@@ -18,10 +18,10 @@ void ChallengeGameResultController::ShowResult() {
   DataTransaction* dt = DataTransaction::Instance();
   if (dt && dt->gameResult == GameResult::CHALLENGE_BROKEN) {
     if (ChallengeBrokenGameResult* panel = challengeBrokenGameResult.get())
-      panel->Show(BaseChallenge::PlayingChallenge, BaseChallenge::PlayingChallengeAchievement,
+      panel->Show(BaseChallenge::PlayingChallenge(), BaseChallenge::PlayingChallengeAchievement(),
                   dt->onBrokeChallengeContext);
   } else if (ChallengeGameResult* panel = challengeGameResult.get()) {
-    panel->Show(BaseChallenge::PlayingChallenge, BaseChallenge::PlayingChallengeAchievement,
+    panel->Show(BaseChallenge::PlayingChallenge(), BaseChallenge::PlayingChallengeAchievement(),
                 dt ? dt->onFinishedSongActivity : nullptr);
   }
   isShown = true;
@@ -35,7 +35,7 @@ void ChallengeGameResultController::StartLoadNextLevel() {
 }
 
 void ChallengeGameResultController::BackToMap() {
-  ModeSelectController::preSubscene = "Challenge";
+  ModeSelectController::PreSubscene() = "Challenge";
   SceneManager::LoadScene(SceneController::SCENE_MODE_SELECT);
 }
 

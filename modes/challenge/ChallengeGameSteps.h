@@ -150,7 +150,7 @@ class ChallengeGameSteps : public Mode, public GameActivityHandler {
   // The selected task met by the play's finished activity.
   static bool GoalMet() {
     const DataTransaction* dt = DataTransaction::Instance();
-    const ChallengeAchievementPtr& goal = BaseChallenge::PlayingChallengeAchievement;
+    const ChallengeAchievementPtr& goal = BaseChallenge::PlayingChallengeAchievement();
     return goal && dt && dt->onFinishedSongActivity && goal->IsMatched(dt->onFinishedSongActivity.get());
   }
 

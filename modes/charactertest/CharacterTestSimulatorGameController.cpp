@@ -62,7 +62,7 @@ void CharacterTestSimulatorGameController::StageTestCharacter() {
   GameObject* templ = StageCharacterReader::LoadTemplate(currentCharacter.characterID);
   if (!templ) {
     // The map's own player stands in.
-    if (PlayerDataStore::debugMode)
+    if (PlayerDataStore::ThisRun().debugMode)
       Debug::LogError("Character test: no stage look for " + currentCharacter.characterID);
     return;
   }

@@ -31,7 +31,7 @@ void SelectGunController::Hide() { gameObject()->SetActive(false); }
 void SelectGunController::LoadGuns() {
   gunCount = static_cast<int>(gunsConfig.listGuns.size());
   if (gunCount < 1) return;
-  const std::string& chosen = PlayerDataStore::currentGunId;
+  const std::string& chosen = PlayerDataStore::ThisRun().currentGunId;
   for (int i = 0; i < gunCount; ++i) {
     GunController* templ = gunsConfig.listGuns[static_cast<size_t>(i)].get();
     const std::string id = templ ? templ->gunID : std::string();
@@ -74,7 +74,7 @@ void SelectGunController::PrevGun() {
 }
 
 void SelectGunController::UpdateStatus() {
-  const bool isChosen = ShownGunId() == PlayerDataStore::currentGunId.get();
+  const bool isChosen = ShownGunId() == PlayerDataStore::ThisRun().currentGunId.get();
   if (btnSelectGun) btnSelectGun->SetActive(!isChosen);
   if (isChosen) SetGuide(kSelectedKey, kSelectedText);
   else SetGuide(kTryKey, kTryText);
@@ -100,7 +100,7 @@ void SelectGunController::SelectGun() {
 void SelectGunController::OnGunAdRewarded() {
   const std::string id = ShownGunId();
   if (id.empty()) return;
-  PlayerDataStore::currentGunId = id;
+  PlayerDataStore::ThisRun().currentGunId = id;
   PlayerDataStore::SetCurrentGunId(id);
   if (btnSelectGun) btnSelectGun->SetActive(false);
   SetGuide(kSelectedKey, kSelectedText);

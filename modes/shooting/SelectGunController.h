@@ -1,7 +1,7 @@
 #pragma once
 // The gun chooser: the shooting mode's guns one at a time, and the shown
 // gun made the chosen one by watching a rewarded advertisement. The chosen
-// id is the run's `PlayerDataStore::currentGunId`, stored under
+// id is the run's `PlayerDataStore::ThisRun().currentGunId`, stored under
 // "current_gun_id"; the next shooting play makes that gun.
 #include <string>
 #include <vector>

@@ -64,7 +64,7 @@ Routine ShottingGameController::LoadLevel(std::shared_ptr<Song> playSong) {
     co_await std::move(core);
   }
   if (!levelLoadError.empty()) co_return;
-  CreateGun(GunsConfig::Load(), PlayerDataStore::currentGunId);
+  CreateGun(GunsConfig::Load(), PlayerDataStore::ThisRun().currentGunId);
   GunController* gun = currentGun.get();
   if (!gun) co_return;
   // The gun's own start (which makes it current) runs before this decision.

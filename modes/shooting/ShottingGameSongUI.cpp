@@ -57,7 +57,7 @@ bool ShottingGameSongUI::CountWatchedAd() {
 void ShottingGameSongUI::ShowUnlockAd() {
   // Counted without an advertisement only for testers: the auto-play
   // skill or flag alone unlocks nothing.
-  if (GameConfig::AUTO_PLAY && PlayerDataStore::debugMode) {
+  if (GameConfig::AUTO_PLAY && PlayerDataStore::ThisRun().debugMode) {
     if (!CountWatchedAd()) {
       TryPlaySong();
     } else if (ListSongController* list = listSongController.get()) {

@@ -3,9 +3,9 @@
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "online/clients/BackendSettings.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ struct IdentityRun {
   bool registering = false;
   bool notNeeded = false;  // the backend has no registration path
 };
-IdentityRun gIdentityRun;
-[[maybe_unused]] const int kIdentityReset = engine::EngineStatics::OnReset([] { gIdentityRun = IdentityRun{}; });
+// Looked up at each use: a routine may outlive the run it started in.
+IdentityRun& ThisRun() { return GameRun::Part<IdentityRun>(); }
 
 }  // namespace
 
@@ -26,10 +26,9 @@ void BackendIdentity::Forget() {
 }
 
 engine::Routine BackendIdentity::Ensure(std::shared_ptr<IHttpRequestClient> http, std::shared_ptr<Result> result) {
-  (void)kIdentityReset;
-  while (gIdentityRun.registering) co_await engine::NextFrame();
+  while (ThisRun().registering) co_await engine::NextFrame();
   *result = Result{};
-  if (gIdentityRun.notNeeded) {
+  if (ThisRun().notNeeded) {
     result->outcome = Outcome::NotNeeded;
     co_return;
   }
@@ -40,7 +39,7 @@ engine::Routine BackendIdentity::Ensure(std::shared_ptr<IHttpRequestClient> http
   }
   const std::string deviceId = engine::SystemInfo::deviceUniqueIdentifier;
   const std::string body = engine::JsonBuilder::Object().Add("deviceId", deviceId).ToString();
-  gIdentityRun.registering = true;
+  ThisRun().registering = true;
   HttpRoutine request = http->PostJsonText(BackendSettings::Current().IdentityUrl(), body, std::nullopt);
   HttpResult answer;
   while (request.MoveNext()) {
@@ -50,11 +49,11 @@ engine::Routine BackendIdentity::Ensure(std::shared_ptr<IHttpRequestClient> http
     }
     co_await engine::Wait(request.Current());
   }
-  gIdentityRun.registering = false;
+  ThisRun().registering = false;
   const auto* response = As<HttpClientResponse>(answer);
   if (!response) co_return;
   if (response->Status == 404) {
-    gIdentityRun.notNeeded = true;
+    ThisRun().notNeeded = true;
     result->outcome = Outcome::NotNeeded;
     co_return;
   }

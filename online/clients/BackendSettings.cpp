@@ -2,16 +2,12 @@
 
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/text/Uri.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
-
-BackendSettings gBackendSettings;
-[[maybe_unused]] const int kBackendSettingsReset =
-    engine::EngineStatics::OnReset([] { gBackendSettings = BackendSettings{}; });
 
 std::string WithoutEndSlash(std::string url) {
   while (!url.empty() && url.back() == '/') url.pop_back();
@@ -20,10 +16,7 @@ std::string WithoutEndSlash(std::string url) {
 
 }  // namespace
 
-BackendSettings& BackendSettings::Current() {
-  (void)kBackendSettingsReset;
-  return gBackendSettings;
-}
+BackendSettings& BackendSettings::Current() { return GameRun::Part<BackendSettings>(); }
 
 bool BackendSettings::FromText(const std::string& text, BackendSettings& out, std::string& error) {
   auto parsed = engine::Json::Parse(text);

@@ -31,7 +31,7 @@ struct BackendSettings {
   std::string AvatarUploadUrl() const { return baseUrl + "/userAsset/avatar/file"; }
   bool Configured() const { return !baseUrl.empty(); }
 
-  // The run's settings; cleared on engine reset.
+  // The run's settings, kept by the run (GameRun).
   static BackendSettings& Current();
   // An http(s) address (tokens empty) or the path of a backend.json file;
   // false with a reason when it is neither or the file does not read.

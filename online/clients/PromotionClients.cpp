@@ -1,26 +1,27 @@
 #include "online/clients/PromotionClients.h"
 
-#include "engine/objects/EngineStatics.h"
-
 namespace game {
 
-namespace {
-[[maybe_unused]] const int kPromotionClientsReset = engine::EngineStatics::OnReset([] { PromotionClients::Reset(); });
-}  // namespace
-
 IAdsBannerClient& PromotionClients::AdsBanner() {
-  if (!adsBanner) adsBanner = std::make_shared<AdsBannerClient>(Instance());
-  return *adsBanner;
+  if (adsBanner) return *adsBanner;
+  PromotionClients* host = Instance();
+  if (!host) {
+    static AdsBannerClient hostless(nullptr);  // the game quits: a client that starts nothing
+    return hostless;
+  }
+  if (!host->realAdsBanner_) host->realAdsBanner_ = std::make_unique<AdsBannerClient>(host);
+  return *host->realAdsBanner_;
 }
 
 ISupporterClient& PromotionClients::Supporter() {
-  if (!supporter) supporter = std::make_shared<SupporterClient>(Instance());
-  return *supporter;
-}
-
-void PromotionClients::Reset() {
-  adsBanner.reset();
-  supporter.reset();
+  if (supporter) return *supporter;
+  PromotionClients* host = Instance();
+  if (!host) {
+    static SupporterClient hostless(nullptr);
+    return hostless;
+  }
+  if (!host->realSupporter_) host->realSupporter_ = std::make_unique<SupporterClient>(host);
+  return *host->realSupporter_;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The kept host of the banner and support clients: their exchanges outlive
-// the screen that started them. A test may put a double in either slot.
+// the screen that started them, and the real clients live with the host.
+// A test may put a double in either slot (and put back what it found).
 #include <memory>
 
 #include "online/clients/AdsBannerClient.h"
@@ -19,7 +20,10 @@ class PromotionClients : public Singleton<PromotionClients> {
   // The slot's client, or the real one on the kept host.
   static IAdsBannerClient& AdsBanner();
   static ISupporterClient& Supporter();
-  static void Reset();
+
+ private:
+  std::unique_ptr<AdsBannerClient> realAdsBanner_;
+  std::unique_ptr<SupporterClient> realSupporter_;
 };
 
 }  // namespace game

@@ -2,14 +2,17 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/app/Application.h"
-#include "engine/objects/EngineStatics.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
 
-std::optional<GamePlayer> gCurrentPlayer;
-[[maybe_unused]] const int kCurrentPlayerReset = engine::EngineStatics::OnReset([] { gCurrentPlayer.reset(); });
+// The player the boards show as this run's, until the run sets another.
+struct CurrentPlayerOfRun {
+  std::optional<GamePlayer> player;
+};
+std::optional<GamePlayer>& Current() { return GameRun::Part<CurrentPlayerOfRun>().player; }
 
 }  // namespace
 
@@ -32,11 +35,11 @@ std::string GamePlayer::Name() const { return PlayerId() == DeviceId() ? StoredN
 bool GamePlayer::IsMainPlayer() const { return PlayerId() == DeviceId(); }
 
 GamePlayer& GamePlayer::CurrentPlayer() {
-  (void)kCurrentPlayerReset;
-  if (!gCurrentPlayer) gCurrentPlayer = Local();
-  return *gCurrentPlayer;
+  std::optional<GamePlayer>& current = Current();
+  if (!current) current = Local();
+  return *current;
 }
 
-void GamePlayer::SetCurrentPlayer(const GamePlayer& player) { gCurrentPlayer = player; }
+void GamePlayer::SetCurrentPlayer(const GamePlayer& player) { Current() = player; }
 
 }  // namespace game

@@ -11,11 +11,12 @@ namespace game {
 
 class LeaderboardProviderRegistry {
  public:
-  // Made on first use; made anew after an engine reset.
+  // The run's (GameRun), made on first use: a new run makes its own.
   static LeaderboardProviderRegistry& Instance();
   std::shared_ptr<LeaderboardProvider> GetProvider(GameMode gameMode) const;
 
  private:
+  friend class GameRun;
   LeaderboardProviderRegistry();
   std::vector<std::shared_ptr<LeaderboardProvider>> providers;
 };

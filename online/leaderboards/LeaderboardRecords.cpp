@@ -1,14 +1,16 @@
 #include "online/leaderboards/LeaderboardRecords.h"
 
 #include "engine/app/Application.h"
-#include "engine/objects/EngineStatics.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
 
-std::map<GameMode, GetGameModeLeaderboardResponse> gModeResponses;
-[[maybe_unused]] const int kModeResponsesReset = engine::EngineStatics::OnReset([] { gModeResponses.clear(); });
+// The mode boards' last answers, kept for the run.
+struct ModeResponsesOfRun {
+  std::map<GameMode, GetGameModeLeaderboardResponse> responses;
+};
 
 }  // namespace
 
@@ -34,8 +36,7 @@ engine::OrderedMap<std::string, std::string> GetGameModeLeaderboardRequest::Make
 }
 
 std::map<GameMode, GetGameModeLeaderboardResponse>& GetGameModeLeaderboardRequest::ResponseDict() {
-  (void)kModeResponsesReset;
-  return gModeResponses;
+  return GameRun::Part<ModeResponsesOfRun>().responses;
 }
 
 bool GetGameModeLeaderboardRequest::HasCachedResponse() const { return ResponseDict().count(GetMode()) > 0; }

@@ -7,7 +7,6 @@
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/ColorUtil.h"
@@ -18,10 +17,6 @@
 namespace game {
 
 namespace {
-// Listeners belong to one run of the game.
-[[maybe_unused]] const int kRemoteConfigResetHook =
-    engine::EngineStatics::OnReset([] { RemoteConfig::onRemoteConfigLoad.Clear(); });
-
 // A bundle member's text: texts as they are, other values as their JSON.
 std::string MemberText(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
@@ -53,7 +48,7 @@ void RemoteConfig::OnDestroy() {
   if (ins == this) ins = nullptr;
 }
 
-void RemoteConfig::RaiseLoaded() { onRemoteConfigLoad.Invoke(); }
+void RemoteConfig::RaiseLoaded() { OnRemoteConfigLoad().Invoke(); }
 
 std::string RemoteConfig::GetRemoteString(const std::string& key, const std::string& fallback) {
   if (key.size() > kMaxKeyLength) engine::Debug::LogError("ERROR : KEY IS NOT ALLOW THAN 12");

@@ -26,7 +26,7 @@ class RemoteConfig : public engine::CopyableComponent<RemoteConfig, engine::Beha
   static inline RemoteConfig* ins = nullptr;
   // Raised after each load, in subscription order. One list for the run, so
   // parts made before the instance can subscribe too.
-  static inline engine::Event<>& onRemoteConfigLoad = RemoteConfigLoad::onRemoteConfigLoad;
+  static engine::Event<>& OnRemoteConfigLoad() { return RemoteConfigLoad::OnRemoteConfigLoad(); }
   static inline const std::string multiConfigKey = "MULTI_CONFIG";
   // Answered from this table in the development editor only.
   static inline const std::vector<std::string> editorOverrideKeys = {"OBOXT"};

@@ -1,6 +1,5 @@
 #include "online/remote/RemoteValues.h"
 
-#include "engine/objects/EngineStatics.h"
 #include "engine/text/Number.h"
 #include "online/remote/RemoteConfig.h"
 
@@ -10,7 +9,6 @@ std::shared_ptr<IRemoteValues>& Installed() {
   static std::shared_ptr<IRemoteValues> values;
   return values;
 }
-[[maybe_unused]] const int kRemoteValuesResetHook = engine::EngineStatics::OnReset([] { RemoteValues::Reset(); });
 }  // namespace
 
 std::optional<int> PlatformRemoteValues::GetInt(const std::string& key) {
@@ -26,10 +24,10 @@ std::optional<std::string> PlatformRemoteValues::GetText(const std::string& key)
 }
 
 int PlatformRemoteValues::AddLoadListener(std::function<void()> listener) {
-  return RemoteConfig::onRemoteConfigLoad.Add(std::move(listener));
+  return RemoteConfig::OnRemoteConfigLoad().Add(std::move(listener));
 }
 
-void PlatformRemoteValues::RemoveLoadListener(int id) { RemoteConfig::onRemoteConfigLoad.Remove(id); }
+void PlatformRemoteValues::RemoveLoadListener(int id) { RemoteConfig::OnRemoteConfigLoad().Remove(id); }
 
 IRemoteValues& RemoteValues::Current() {
   auto& v = Installed();
@@ -38,6 +36,5 @@ IRemoteValues& RemoteValues::Current() {
 }
 
 void RemoteValues::Install(std::shared_ptr<IRemoteValues> values) { Installed() = std::move(values); }
-void RemoteValues::Reset() { Installed().reset(); }
 
 }  // namespace game

@@ -34,7 +34,6 @@ class PlatformRemoteValues : public IRemoteValues {
 struct RemoteValues {
   static IRemoteValues& Current();
   static void Install(std::shared_ptr<IRemoteValues> values);
-  static void Reset();
 };
 
 }  // namespace game

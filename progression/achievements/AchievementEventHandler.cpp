@@ -90,7 +90,7 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivity>& activi
   if (!activity) return;
   if (const auto record = RecordOf(*activity); record && !IsOwnPlay(*record)) return;
   const AchievementList matched = achievementCollection->IsMatched(activity.get());
-  for (const auto& a : matched) AchievementServices::collectedThisRun.push_back(a->Id());
+  for (const auto& a : matched) AchievementServices::CollectedThisRun().push_back(a->Id());
   achievementNotificationController->Show(matched);
   if (GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED < 1) {
     if (!matched.empty()) engine::Settings::Save();
@@ -116,7 +116,7 @@ void AchievementEventHandler::HandOver(const std::string& activityId, const Rewa
   // Handed over already (the next start's catch-up ran first): nothing more.
   if (std::erase_if(list, [&](const PendingHandOver& p) { return p.activity == activityId; }) == 0) return;
   std::vector<std::shared_ptr<IReward>> handed(rewards.begin(), rewards.end());
-  for (const auto& r : rewards) AchievementServices::rewardsHandedOver.push_back(r->Id());
+  for (const auto& r : rewards) AchievementServices::RewardsHandedOver().push_back(r->Id());
   // The wait's end goes into the grant's one save: a stop keeps both or neither.
   WritePendingList(list);
   AchievementServices::Rewards().HandleReceivedRewards(handed);

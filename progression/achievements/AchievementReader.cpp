@@ -10,13 +10,13 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/resources/Resources.h"
 #include "progression/achievements/GeneralAchievement.h"
 #include "progression/achievements/HiddenAchievement.h"
 #include "progression/achievements/LostGameAchievement.h"
 #include "progression/conditions/FilterReader.h"
 #include "progression/conditions/SongFilter.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -24,12 +24,14 @@ namespace {
 
 using engine::JsonNode;
 
-// The stored progress key of a task ("<challenge>_<task>") and whose it is.
+// The stored progress key of a task ("<challenge>_<task>") and whose it is,
+// for the challenges this run has read (GameRun).
+struct KeyOwnersOfRun {
+  std::map<std::string, std::pair<std::string, std::string>> owners;
+};
 std::map<std::string, std::pair<std::string, std::string>>& KeyOwners() {
-  static std::map<std::string, std::pair<std::string, std::string>> owners;
-  return owners;
+  return GameRun::Part<KeyOwnersOfRun>().owners;
 }
-const int kKeyOwnersReset = engine::EngineStatics::OnReset([] { AchievementReader::ForgetChallenges(); });
 
 class RecordReader {
  public:
@@ -149,7 +151,6 @@ std::shared_ptr<AchievementCollection> AchievementReader::ReadCollection(std::st
 
 ChallengePtr AchievementReader::ReadChallenge(std::string_view json, const std::string& source,
                                               std::vector<std::string>* errors) {
-  (void)kKeyOwnersReset;
   auto fail = [&](const std::string& message) -> ChallengePtr {
     engine::Debug::LogError(message);
     if (errors) errors->push_back(message);

@@ -1,7 +1,7 @@
 #include "progression/achievements/AchievementServices.h"
 
-#include "engine/objects/EngineStatics.h"
 #include "progression/rewards/RewardSystem.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -15,20 +15,24 @@ class SharedRewardSystem : public IAchievementRewards {
   }
 };
 
-const int kResetHook = engine::EngineStatics::OnReset([] { AchievementServices::Reset(); });
+struct AchievementsOfRun {
+  std::vector<std::string> collected;
+  std::vector<std::string> handedOver;
+};
 
 }  // namespace
 
 IAchievementRewards& AchievementServices::Rewards() {
-  (void)kResetHook;
   static SharedRewardSystem shared;
   return rewards ? *rewards : shared;
 }
 
-void AchievementServices::Reset() {
-  rewards.reset();
-  collectedThisRun.clear();
-  rewardsHandedOver.clear();
+std::vector<std::string>& AchievementServices::CollectedThisRun() {
+  return GameRun::Part<AchievementsOfRun>().collected;
+}
+
+std::vector<std::string>& AchievementServices::RewardsHandedOver() {
+  return GameRun::Part<AchievementsOfRun>().handedOver;
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // What the achievements reach outside themselves: the reward system that
 // grants an achievement's rewards, and where the collection lives. The
-// run's log of what was collected and handed over is kept here too, for
-// the play's summary.
+// run's log of what was collected and handed over (kept by the run,
+// GameRun) is reached here too, for the play's summary.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +29,8 @@ class AchievementServices {
   static constexpr const char* kCollectionPath = "achievements/AchievementCollection";
 
   // What this run collected and handed over, in order.
-  static inline std::vector<std::string> collectedThisRun;
-  static inline std::vector<std::string> rewardsHandedOver;
-
-  static void Reset();
+  static std::vector<std::string>& CollectedThisRun();
+  static std::vector<std::string>& RewardsHandedOver();
 };
 
 }  // namespace game

@@ -1,19 +1,24 @@
 #include "progression/challenges/BaseChallenge.h"
 
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "engine/objects/EngineStatics.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "progression/economy/GameActivity.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
-// A new run starts with nothing being played.
-const int kPlayingResetHook = engine::EngineStatics::OnReset([] {
-  BaseChallenge::ClearPlaying();
-  BaseChallenge::VerticalMapScrollValue = 0;
-});
+struct ChallengeOfRun {
+  std::shared_ptr<BaseChallenge> challenge;
+  ChallengeAchievementPtr goal;
+  float mapScroll = 0;
+};
+ChallengeOfRun& ThisRun() { return GameRun::Part<ChallengeOfRun>(); }
 }  // namespace
+
+std::shared_ptr<BaseChallenge>& BaseChallenge::PlayingChallenge() { return ThisRun().challenge; }
+ChallengeAchievementPtr& BaseChallenge::PlayingChallengeAchievement() { return ThisRun().goal; }
+float& BaseChallenge::VerticalMapScrollValue() { return ThisRun().mapScroll; }
 
 std::vector<ChallengePtr> BaseChallenge::NextChallenges() const {
   std::vector<ChallengePtr> next;
@@ -29,27 +34,27 @@ bool BaseChallenge::IsGotOver() const {
 }
 
 bool BaseChallenge::IsMet(const GameActivity& activity) {
-  const ChallengeAchievementPtr goal = PlayingChallengeAchievement;
+  const ChallengeAchievementPtr goal = PlayingChallengeAchievement();
   if (!goal || !goal->IsMatched(&activity)) return false;
   goal->MarkGotOver(id);
-  AnalyticsHub::Instance().ChallengeEvent->OnChallengeCollected(PlayingChallenge ? PlayingChallenge->id : id, goal->id);
+  AnalyticsHub::Instance().ChallengeEvent->OnChallengeCollected(PlayingChallenge() ? PlayingChallenge()->id : id,
+                                                                goal->id);
   return true;
 }
 
 bool BaseChallenge::IsBroken(const MatchRecorder& record) {
-  const ChallengeAchievementPtr goal = PlayingChallengeAchievement;
+  const ChallengeAchievementPtr goal = PlayingChallengeAchievement();
   return goal && goal->IsBroken(record);
 }
 
 void BaseChallenge::SelectForPlay(ChallengeAchievementPtr goal) {
-  (void)kPlayingResetHook;
-  PlayingChallenge = shared_from_this();
-  PlayingChallengeAchievement = std::move(goal);
+  PlayingChallenge() = shared_from_this();
+  PlayingChallengeAchievement() = std::move(goal);
 }
 
 void BaseChallenge::ClearPlaying() {
-  PlayingChallenge.reset();
-  PlayingChallengeAchievement.reset();
+  PlayingChallenge().reset();
+  PlayingChallengeAchievement().reset();
 }
 
 }  // namespace game

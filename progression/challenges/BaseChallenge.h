@@ -38,10 +38,12 @@ class BaseChallenge : public engine::DataAsset, public std::enable_shared_from_t
   bool IsGotOver() const;
   bool Locked() const { return !CanPlay && !IsGotOver(); }
 
-  static inline std::shared_ptr<BaseChallenge> PlayingChallenge;
-  static inline ChallengeAchievementPtr PlayingChallengeAchievement;
-  // Where the road map was scrolled when a task was tapped.
-  static inline float VerticalMapScrollValue = 0;
+  // The challenge and task being played, kept by the run (GameRun): a new
+  // run starts with nothing being played.
+  static std::shared_ptr<BaseChallenge>& PlayingChallenge();
+  static ChallengeAchievementPtr& PlayingChallengeAchievement();
+  // Where the road map was scrolled when a task was tapped, in this run.
+  static float& VerticalMapScrollValue();
 
   // The task being played met by a finished play: stored as got over for
   // this challenge and reported. Never with no task selected.

@@ -107,11 +107,11 @@ engine::Transform* ChallengeController::AddChallengeItem(engine::Transform* pare
 
 void ChallengeController::SaveMapScroll() {
   if (engine::ScrollRect* scroll = scrollContainer.get())
-    BaseChallenge::VerticalMapScrollValue = scroll->verticalNormalizedPosition();
+    BaseChallenge::VerticalMapScrollValue() = scroll->verticalNormalizedPosition();
 }
 
 void ChallengeController::RestoreMapScroll() {
-  if (!BaseChallenge::PlayingChallenge) return;
+  if (!BaseChallenge::PlayingChallenge()) return;
   engine::ScrollRect* scroll = scrollContainer.get();
   if (!scroll) return;
   engine::Ref<engine::ScrollRect> target(scroll);
@@ -119,7 +119,7 @@ void ChallengeController::RestoreMapScroll() {
                         [target](float v) {
                           if (engine::ScrollRect* s = target.get()) s->set_verticalNormalizedPosition(v);
                         },
-                        BaseChallenge::VerticalMapScrollValue, 1.0f)
+                        BaseChallenge::VerticalMapScrollValue(), 1.0f)
       ->SetTarget(target);
 }
 

@@ -27,9 +27,9 @@ class TaskJudgedChallenge : public JudgedChallenge {
 
 std::shared_ptr<JudgedChallenge> JudgedChallenge::Playing() {
   if (playingOverride) return playingOverride;
-  if (!BaseChallenge::PlayingChallenge || !BaseChallenge::PlayingChallengeAchievement) return nullptr;
-  return std::make_shared<TaskJudgedChallenge>(BaseChallenge::PlayingChallenge,
-                                               BaseChallenge::PlayingChallengeAchievement);
+  if (!BaseChallenge::PlayingChallenge() || !BaseChallenge::PlayingChallengeAchievement()) return nullptr;
+  return std::make_shared<TaskJudgedChallenge>(BaseChallenge::PlayingChallenge(),
+                                               BaseChallenge::PlayingChallengeAchievement());
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 using namespace engine;
 
 DateTime GameClock::GetNow() {
-  const bool shifted = PlayerDataStore::debugMode;
+  const bool shifted = PlayerDataStore::ThisRun().debugMode;
   const DateTime now = DateTime::Now();
   if (!shifted) return now;
   const int64_t offset = PlayerDataStore::GetDebugOffset().ticks;

@@ -4,11 +4,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "progression/economy/BackupKeySequence.h"
 #include "progression/economy/StoreConfig.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -80,18 +80,9 @@ GunIdField& GunIdField::operator=(std::string id) {
   return *this;
 }
 
-// The run flags start over with the engine's statics (a fresh engine in tests).
-[[maybe_unused]] const int kRunFlagsReset = engine::EngineStatics::OnReset([] { PlayerDataStore::ResetRunFlags(); });
+PlayerDataStore::RunFlags& PlayerDataStore::ThisRun() { return GameRun::Part<RunFlags>(); }
 
-void PlayerDataStore::ResetRunFlags() {
-  freeRevivalUsed = false;
-  firstHomeLoad = true;
-  playerExpKey = "player_exp";
-  currentGunId.Unload();
-  loginBonusShown = false;
-  tutorialPlay = false;
-  debugMode = false;
-}
+void PlayerDataStore::ResetRunFlags() { ThisRun() = RunFlags{}; }
 
 bool PlayerDataStore::FlushGranted(const std::string& what) { return Flush(what); }
 

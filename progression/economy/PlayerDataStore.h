@@ -49,15 +49,19 @@ class PlayerDataStore {
   PlayerDataStore() = delete;
 
   // ---- run flags (never stored) ----
-  static inline bool freeRevivalUsed = false;
-  static inline bool firstHomeLoad = true;
-  static inline std::string playerExpKey = "player_exp";
-  // The selected gun (see GunIdField).
-  static inline GunIdField currentGunId;
-  static inline bool loginBonusShown = false;
-  static inline bool tutorialPlay = false;
-  static inline bool debugMode = false;
-  // Back to the values at start (for tests and a full restart).
+  struct RunFlags {
+    bool freeRevivalUsed = false;
+    bool firstHomeLoad = true;
+    std::string playerExpKey = "player_exp";
+    // The selected gun (see GunIdField).
+    GunIdField currentGunId;
+    bool loginBonusShown = false;
+    bool tutorialPlay = false;
+    bool debugMode = false;
+  };
+  // This run's flags, kept by the run (GameRun): a new run starts from the defaults.
+  static RunFlags& ThisRun();
+  // Back to the values at start within the same run (a test's restart).
   static void ResetRunFlags();
   // Commits what a play or a week clear has just granted (coins, ratings,
   // bests) at once, so a run killed on its result screen keeps what the

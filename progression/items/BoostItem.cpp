@@ -81,7 +81,7 @@ void BoostItem::ToggleSpeedPanel() {
   if (!parent) return;
   engine::GameObject* panel = parent->gameObject();
   if (!panel->activeSelf()) {
-    s->set_value(BoostState::speedValue);
+    s->set_value(BoostState::SpeedValue());
     panel->SetActive(true);
   } else {
     panel->SetActive(false);
@@ -89,7 +89,7 @@ void BoostItem::ToggleSpeedPanel() {
 }
 
 void BoostItem::OnBtnClick() {
-  if (boostType == BoostType::Speed && BoostState::speedBoost) ToggleSpeedPanel();
+  if (boostType == BoostType::Speed && BoostState::Flag(BoostType::Speed)) ToggleSpeedPanel();
   if (BoostState::Flag(boostType) || adPending_) return;
   adPending_ = true;
   engine::Ref<BoostItem> self(this);
@@ -124,8 +124,8 @@ void BoostItem::OnAdFailed() {
 }
 
 void BoostItem::OnSliderValueChange(float value) {
-  BoostState::speedValue = ChosenSpeed(value);
-  if (engine::Text* t = txtInfo.get()) t->text = SpeedLabel(BoostState::speedValue);
+  BoostState::SpeedValue() = ChosenSpeed(value);
+  if (engine::Text* t = txtInfo.get()) t->text = SpeedLabel(BoostState::SpeedValue());
 }
 
 }  // namespace game

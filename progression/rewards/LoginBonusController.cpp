@@ -14,9 +14,9 @@ void LoginBonusController::Start() {
     if (!active.empty()) {
       currentLoginBonus = active.front();
       CalculateLoginBonusReward();
-      if (!PlayerDataStore::loginBonusShown && currentLoginBonus->HasRewardToClaim()) {
+      if (!PlayerDataStore::ThisRun().loginBonusShown && currentLoginBonus->HasRewardToClaim()) {
         ShowLoginBonusPopup();
-        PlayerDataStore::loginBonusShown = true;
+        PlayerDataStore::ThisRun().loginBonusShown = true;
       }
     }
   }

@@ -16,7 +16,6 @@
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
@@ -34,12 +33,6 @@ namespace game {
 using engine::Settings;
 
 namespace {
-
-const int kRewardSystemResetHook = engine::EngineStatics::OnReset([] {
-  RewardSystem::instance = nullptr;
-  RewardSystem::refreshGachaDisplays = nullptr;
-  RewardSystem::onGrantStep = nullptr;
-});
 
 constexpr int kMapEnableAll = 1, kMapEnable = 2, kSongEnable = 3;
 
@@ -119,7 +112,6 @@ void RewardWriteMarks(const std::vector<std::string>& marks) {
 }  // namespace
 
 RewardSystem* RewardSystem::ins() {
-  (void)kRewardSystemResetHook;
   if (RewardSystem* live = instance.get()) return live;
   if (!engine::Templates::Has(kTemplatePath)) RewardReceivedPopup::RegisterTemplates();
   engine::GameObject* source = engine::Templates::Get(kTemplatePath);

@@ -21,6 +21,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Text.h"
 #include "online/play/MatchRecorder.h"
@@ -39,6 +40,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -86,16 +88,17 @@ class RecordedPopup : public game::ICommonPopup {
 
 class AchievementScreensTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{game::AchievementServices::rewards};
   void SetUp() override {
     EngineTest::SetUp();
     platform::PlatformServices::Start({});
     auto analytics = std::make_unique<platform::FakeAnalyticsService>();
     analytics_ = analytics.get();
     platform::PlatformServices::Install(std::move(analytics));
-    game::ModeSelectController::preSubscene.reset();
     RegisterGame();
     // As later in a run: the login bonus popup has opened by itself already.
-    game::PlayerDataStore::loginBonusShown = true;
+    game::PlayerDataStore::ThisRun().loginBonusShown = true;
     game::SceneFlowServices::ads = ads;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     game::SceneFlowServices::popup = popup;
@@ -105,7 +108,6 @@ class AchievementScreensTest : public engine::EngineTest {
     game::GameConfig::CHALLENGE_UNLOCK_WEEK = -1;
   }
   void TearDown() override {
-    game::ModeSelectController::preSubscene.reset();
     game::BaseChallenge::ClearPlaying();
     game::GameConfig::SONG_DATA_URL = songDataUrl_;
     EngineTest::TearDown();
@@ -201,7 +203,7 @@ TEST_F(AchievementScreensTest, BotPracticeAndCustomTimePlaysCollectNothing) {
     RunFrames(2);
     EXPECT_TRUE(game::GameActivityCenter::Instance()->Activities().empty()) << "consumed all the same";
   }
-  EXPECT_TRUE(game::AchievementServices::collectedThisRun.empty());
+  EXPECT_TRUE(game::AchievementServices::CollectedThisRun().empty());
   EXPECT_FALSE(game::ApplicationStorageRegistry::Instance().AchievementProgress().IsCollected("first-stride"));
   EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
   // The player's own play of the same song does collect.
@@ -320,7 +322,7 @@ TEST_F(AchievementScreensTest, ATaskPlayedByAdsAsksForTheAdAndReportsItOnlyOnceP
   EXPECT_TRUE(UiRoute::FindTarget({"TaskPanel", "AdsIcon"}));
   ASSERT_TRUE(Tap("TaskPanel/btnPlayTask"));
   EXPECT_EQ(ads->rewarded, 1);
-  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement, nullptr) << "nothing starts before the ad paid";
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement(), nullptr) << "nothing starts before the ad paid";
   const auto watched = [this] {
     const auto events = analytics_->DesignEventIds();
     return std::count_if(events.begin(), events.end(),
@@ -329,11 +331,11 @@ TEST_F(AchievementScreensTest, ATaskPlayedByAdsAsksForTheAdAndReportsItOnlyOnceP
   EXPECT_EQ(watched(), 0);
   ads->onReward();
   EXPECT_EQ(watched(), 1);
-  ASSERT_NE(game::BaseChallenge::PlayingChallengeAchievement, nullptr);
-  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement->id, "clean-stride");
+  ASSERT_NE(game::BaseChallenge::PlayingChallengeAchievement(), nullptr);
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement()->id, "clean-stride");
   // The paid play starts: the challenge play scene of its free-play kind loads.
   ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == "GameChallenge"; }, 600));
-  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement->id, "clean-stride");
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement()->id, "clean-stride");
 }
 
 // The task's song is on a content host that answers 404: the download
@@ -369,8 +371,8 @@ TEST_F(AchievementScreensTest, ATaskWhoseSongCannotBeFetchedEndsInThePopupAndASh
   ASSERT_EQ(popup->shown, 1);
   EXPECT_NE(popup->message.find("sId: cinder-drift"), std::string::npos);
   EXPECT_GE(server.Hits("/files/gone"), 1);
-  EXPECT_EQ(game::BaseChallenge::PlayingChallenge, nullptr);
-  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement, nullptr);
+  EXPECT_EQ(game::BaseChallenge::PlayingChallenge(), nullptr);
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement(), nullptr);
   auto* loading = game::SceneLoading::Instance();
   ASSERT_NE(loading, nullptr);
   RunSeconds(1);
@@ -386,8 +388,8 @@ TEST_F(AchievementScreensTest, ATaskWhoseSongCannotBeFetchedEndsInThePopupAndASh
   ASSERT_TRUE(Tap("TaskPanel/Modes/tabNotesUp"));
   ASSERT_TRUE(Tap("TaskPanel/btnPlayTask"));
   ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == "GameChallengeDownToUp"; }, 600));
-  ASSERT_NE(game::BaseChallenge::PlayingChallengeAchievement, nullptr);
-  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement->id, "echo-up");
+  ASSERT_NE(game::BaseChallenge::PlayingChallengeAchievement(), nullptr);
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement()->id, "echo-up");
   EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::hard);
 }
 

@@ -22,6 +22,7 @@
 #include "content/net/HttpRequestClient.h"
 #include "engine/files/File.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "tests/app/ContentServerProcess.h"
 
 namespace app {
@@ -114,9 +115,9 @@ TEST_F(ContentHostRunTest, EachWayTheHostFailsEndsTheRunWithItsOwnCause) {
       {silent.Url(), "Request timeout"},
       {"https://127.0.0.1:" + std::to_string(missing.port()), "Unable to complete SSL connection"},
   };
+  const engine::SlotRestore keep(game::HttpRequestClient::limits());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.host);
-    // Every play's end puts the limits back.
     game::HttpRequestClient::limits().getTimeoutSeconds = 2;
     HeadlessPlay play(Options(c.host));
     std::string error;

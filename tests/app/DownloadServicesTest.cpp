@@ -16,6 +16,7 @@
 #include "online/gateway/ApplicationClient.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace app {
@@ -23,6 +24,7 @@ namespace {
 
 class DownloadServicesTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };

@@ -29,6 +29,7 @@
 #include "progression/events/WeekEventRegularItemUI.h"
 #include "progression/events/WeekEventRewardRegularItemUI.h"
 #include "tests/app/PlayerTap.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
@@ -47,13 +48,13 @@ class NoAds : public game::ISceneAds {
 
 class EventSceneTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     platform::PlatformServices::Start({});
     auto analytics = std::make_unique<platform::FakeAnalyticsService>();
     analytics_ = analytics.get();
     platform::PlatformServices::Install(std::move(analytics));
-    game::ModeSelectController::preSubscene.reset();
     RegisterGame();
     // Events show on the hub's own button, not as local banners.
     game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 0;
@@ -62,10 +63,7 @@ class EventSceneTest : public engine::EngineTest {
     engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
     RunFrames(2);
   }
-  void TearDown() override {
-    game::ModeSelectController::preSubscene.reset();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 
   // An event of `weeks` weeks, each on a demo song; rewards on the weeks listed.
   std::shared_ptr<game::EventDataMaster> Event(int weeks, std::vector<int> rewarded) {

@@ -30,6 +30,7 @@
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/core/results/ResultServicesRestore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
@@ -49,13 +50,14 @@ class FoodCountingActivities : public game::IGameActivityQueue {
 
 class FoodTablePlayTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     platform::PlatformServices::Start({});
     RegisterGame();
     engine::Random::InitState(20261);
-    game::GameConfig::AUTO_PLAY = true;                // the excerpts play themselves
-    game::AdsManager::offerAccumulatedReward = false;  // nobody closes the day's ad offer
+    game::GameConfig::AUTO_PLAY = true;                  // the excerpts play themselves
+    game::AdsManager::OfferAccumulatedReward() = false;  // nobody closes the day's ad offer
   }
   void TearDown() override {
     game::GameConfig::AUTO_PLAY = false;

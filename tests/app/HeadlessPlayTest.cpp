@@ -37,6 +37,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "online/backup/DataTransaction.h"
@@ -366,7 +367,7 @@ bool Has(const std::vector<std::string>& list, const std::string& id) {
 
 // Frames until the play has collected the achievement (its activity was handled).
 void StepUntilCollected(HeadlessPlay& play, const std::string& id) {
-  const auto& collected = game::AchievementServices::collectedThisRun;
+  const auto& collected = game::AchievementServices::CollectedThisRun();
   while (!Has(collected, id) && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
 }
 
@@ -379,6 +380,7 @@ void StepFor(HeadlessPlay& play, double seconds) {
 // on the panel; their rewards follow 4 s later in order; the stage's cheer
 // (a clip's action event) collects during the play.
 TEST_F(HeadlessSongTest, APlayersWinCollectsTheDemoAchievementsItMeetsAndRewardsThem4sLater) {
+  const engine::SlotRestore keep(game::AchievementServices::rewards);  // past the play's teardown
   int notes = 0;
   const std::string input = TimelineFromChart(0, &notes);
   RunOptions options;
@@ -390,7 +392,7 @@ TEST_F(HeadlessSongTest, APlayersWinCollectsTheDemoAchievementsItMeetsAndRewards
   game::AchievementServices::rewards = rewards;
   // Up to the frame the won play is handed to the achievements.
   StepUntilCollected(play, "first-stride");
-  const auto& collected = game::AchievementServices::collectedThisRun;
+  const auto& collected = game::AchievementServices::CollectedThisRun();
   for (const char* id : {"first-stride", "cheered-on", "free-spirit", "score-chaser"})
     EXPECT_TRUE(Has(collected, id)) << id;
   EXPECT_FALSE(Has(collected, "tough-crowd"));
@@ -436,13 +438,14 @@ TEST_F(HeadlessSongTest, AStopWithinTheRewardsWaitHandsThemOverAtTheNextStart) {
     std::string error;
     ASSERT_TRUE(play.Start(error)) << error;
     StepUntilCollected(play, "first-stride");
-    ASSERT_TRUE(Has(game::AchievementServices::collectedThisRun, "first-stride"));
+    ASSERT_TRUE(Has(game::AchievementServices::CollectedThisRun(), "first-stride"));
     StepFor(play, 1);
     EXPECT_TRUE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
   }  // the game stops within the 4 s
   auto rewards = std::make_shared<RecordedRewards>();
   RunOptions next;
-  next.inputFile = TimelineFromChart(2, &notes);  // a lost play: nothing new
+  next.inputFile = TimelineFromChart(2, &notes);                       // a lost play: nothing new
+  const engine::SlotRestore keep(game::AchievementServices::rewards);  // past the play's teardown
   HeadlessPlay play(next);
   game::AchievementServices::rewards = rewards;
   std::string error;
@@ -550,7 +553,7 @@ TEST_F(HeadlessSongTest, InDebugModeThePlayShowsTheSeekBarThatJumpsItWhereReleas
       EXPECT_TRUE(gc->isUnrankedPlay);
     }
     play.Stop();
-    EXPECT_FALSE(game::PlayerDataStore::debugMode) << "the run's debug mode ends with it";
+    EXPECT_FALSE(game::PlayerDataStore::ThisRun().debugMode) << "the run's debug mode ends with it";
   }
 }
 
@@ -643,7 +646,7 @@ TEST_F(HeadlessSongTest, TheLoadReportsItsStagesInOrderWithTheDebugLogOff) {
     ASSERT_TRUE(play.Start(error)) << error;
     for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
     ASSERT_TRUE(play.firstPlayingFrame());
-    EXPECT_FALSE(game::PlayerDataStore::debugMode);
+    EXPECT_FALSE(game::PlayerDataStore::ThisRun().debugMode);
   }
   EXPECT_EQ(game::PlayLoadStages::onStage.Count(), 0);  // the player let go of the load
   EXPECT_TRUE(debugLines.empty()) << debugLines.front();

@@ -16,6 +16,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/Text.h"
 #include "online/clients/PromotionClients.h"
 #include "online/remote/RemoteConfig.h"
@@ -51,15 +52,12 @@ class FullscreenBannerService : public game::IAdsBannerClient {
 
 class HomeFullscreenBannerTest : public engine::EngineTest {
  protected:
+  engine::SlotRestore keep{game::PromotionClients::adsBanner};
   void SetUp() override {
     EngineTest::SetUp();
     platform::PlatformServices::Start({});
     RegisterGame();
     game::PromotionClients::adsBanner = service;
-  }
-  void TearDown() override {
-    game::PromotionClients::adsBanner.reset();
-    EngineTest::TearDown();
   }
   // The home screen once the remote configuration and the song data are in.
   void LoadHome() {

@@ -32,6 +32,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
@@ -43,6 +44,7 @@
 #include "progression/rewards/HighScore.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
 #include "ui/home/HomeController.h"
@@ -124,10 +126,16 @@ class RecordingAppOpenAds : public game::IAppOpenAds {
 
 class HomeScreensTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{game::SongServices::isDownloaded,
+                           game::LevelServices::host,
+                           game::SongDataLoaderController::isRemoteConfigLoaded,
+                           game::HomeServices::appOpenAds,
+                           game::HomeServices::countryLookup,
+                           game::HomeServices::weekBanners};
   void SetUp() override {
     EngineTest::SetUp();
     StartPlatform();
-    game::ModeSelectController::preSubscene.reset();
     songDataUrl_ = game::GameConfig::SONG_DATA_URL;
     ads = std::make_shared<RecordingAds>();
     popup = std::make_shared<RecordingPopup>();
@@ -137,10 +145,10 @@ class HomeScreensTest : public engine::EngineTest {
   void Install() {
     RegisterGame();
     // As later in a run: the login bonus popup has opened by itself already.
-    game::PlayerDataStore::loginBonusShown = true;
+    game::PlayerDataStore::ThisRun().loginBonusShown = true;
     game::SceneFlowServices::ads = ads;
     // The day's ad offer before an interstitial is the interstitial-after-song journey's.
-    game::AdsManager::offerAccumulatedReward = false;
+    game::AdsManager::OfferAccumulatedReward() = false;
     game::SceneFlowServices::popup = popup;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     game::HomeServices::appOpenAds = appOpen;
@@ -161,7 +169,6 @@ class HomeScreensTest : public engine::EngineTest {
     platform::PlatformServices::Install(std::move(analytics));
   }
   void TearDown() override {
-    game::ModeSelectController::preSubscene.reset();
     game::HomeScenes::buildFreePlay = nullptr;
     game::HomeScenes::buildCharacterView = nullptr;
     game::ModeSelectController::startSearchSong = nullptr;
@@ -169,7 +176,6 @@ class HomeScreensTest : public engine::EngineTest {
     game::GameConfig::DOWNLOAD_WEEK_ENABLE = 1;
     game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 1;
     game::GameConfig::TUTORIAL_SONG_ID = "";
-    game::SongDataLoaderController::isRemoteConfigLoaded = nullptr;
     game::GameConfig::SONG_DATA_URL = songDataUrl_;
     EngineTest::TearDown();
   }
@@ -302,7 +308,7 @@ TEST_F(HomeScreensTest, AFirstLaunchPlaysTheTutorialOnlyWhenTheCatalogueHasIt) {
     game::HomeController* home = LoadHome();
     ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
     EXPECT_EQ(home->targetScene(), c.heldScene);
-    EXPECT_EQ(game::PlayerDataStore::tutorialPlay, c.tutorialPlay);
+    EXPECT_EQ(game::PlayerDataStore::ThisRun().tutorialPlay, c.tutorialPlay);
     if (c.tutorialPlay) {
       EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
       EXPECT_EQ(LevelController::ins->GetCurrentSong()->id, "tutorial");
@@ -339,7 +345,7 @@ TEST_F(HomeScreensTest, TheFirstLaunchsTutorialEndsWithItsDialogueThenHome) {
           return shown != nullptr;
         },
         60 * 60 * 4));
-    EXPECT_FALSE(game::PlayerDataStore::tutorialPlay) << "once only";
+    EXPECT_FALSE(game::PlayerDataStore::ThisRun().tutorialPlay) << "once only";
     for (int i = 0; i < 40 && shown && shown->gameObject()->activeInHierarchy(); ++i) {
       RunFrames(30);
       if (shown) shown->OnSkip();
@@ -1024,7 +1030,7 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   game::SceneFlowServices::ads.reset();
   game::SceneFlowServices::popup.reset();
   // A first launch: its login bonus opens on the hub, and the route shuts it.
-  game::PlayerDataStore::loginBonusShown = false;
+  game::PlayerDataStore::ThisRun().loginBonusShown = false;
   UiRoute route(RunOptions{}, UiScript::DemoRoute());
   std::vector<std::string> lines;
   route.onLine = [&](const std::string& l) { lines.push_back(l); };
@@ -1044,8 +1050,8 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   EXPECT_GT(route.results()[2].score, 0);
   EXPECT_EQ(route.stepsDone(), UiScript::DemoRoute().steps().size());
   EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
-  ASSERT_FALSE(game::FreePlayController::tabStates.empty());
-  EXPECT_EQ(game::FreePlayController::tabStates[0].tab, game::ListSongController::ALL_SONGS);
+  ASSERT_FALSE(game::FreePlayController::TabStates().empty());
+  EXPECT_EQ(game::FreePlayController::TabStates()[0].tab, game::ListSongController::ALL_SONGS);
   EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", "x"), "") << "the list's back closed it for good";
 }
 

@@ -47,6 +47,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/SqliteSettingsStore.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
 #include "online/play/MatchRecorder.h"
@@ -73,6 +74,7 @@
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -548,6 +550,7 @@ TEST_F(BackupKillTest, AKilledRestoreLeavesTheWholeBackupOrNoneOfIt) {
 // or neither; finishing again grants nothing more.
 class RewardGrantKillTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   static constexpr int kRewardCoins = 25;
   // What the rewards need to unlock from: one partner.
   static void RewardSources() {
@@ -610,6 +613,7 @@ class RewardedAdsTwice : public game::ISceneAds {
 };
 
 TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
+  const engine::SlotRestore keep(game::RewardSystem::onGrantStep);
   if (!InFreshProcess()) return;
   const RoundsFolder folder("rewards");
   using Step = game::RewardSystem::GrantStep;
@@ -776,10 +780,11 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
 // or neither.
 
 TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWithItsMarkOrNeither) {
+  const engine::SlotRestore keep(game::RewardSystem::onGrantStep);
   if (!InFreshProcess()) return;
   platform::PlatformServices::Start({});
   RegisterGame();
-  game::PlayerDataStore::loginBonusShown = true;
+  game::PlayerDataStore::ThisRun().loginBonusShown = true;
   game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 0;
   game::SceneFlowServices::ads = std::make_shared<RewardedAdsTwice>();
   const RoundsFolder folder("waits");

@@ -29,6 +29,7 @@
 #include "progression/rewards/LuckyStarItem.h"
 #include "progression/rewards/LuckyStarItemController.h"
 #include "progression/rewards/SkillContainerController.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -49,6 +50,7 @@ class WatchedTwiceAds : public game::ISceneAds {
 
 class LuckyItemsAndSkillsPlayTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void Tap(HeadlessPlay& play, engine::Vector2 at) {
     engine::Input::Inject(engine::InputEvent::TouchDown(3, at));
     play.Step();
@@ -90,8 +92,8 @@ class LuckyItemsAndSkillsPlayTest : public engine::EngineTest {
 
 TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsBoosted) {
   game::GameConfig::ENABLE_CHARACTER_SKILL = 1;
-  engine::Settings::SetString("InUseCharacter", "hero");  // the player chose the demo hero
-  game::BoostState::luckyStarBoost = true;                // chosen before the play
+  engine::Settings::SetString("InUseCharacter", "hero");      // the player chose the demo hero
+  game::BoostState::Flag(game::BoostType::LuckyStar) = true;  // chosen before the play
   auto ads = std::make_shared<WatchedTwiceAds>();
   game::SceneFlowServices::ads = ads;
   // The first notes go by untouched: the lost health brings the stars.
@@ -111,7 +113,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   // The boost's icon comes with the music; a miss brings the lucky star.
   game::LuckyItem* boost = OnField(play, game::LuckyItemType::LuckyStarItemBoost, 60 * 6);
   ASSERT_NE(boost, nullptr);
-  EXPECT_FALSE(game::BoostState::luckyStarBoost) << "once per chosen boost";
+  EXPECT_FALSE(game::BoostState::Flag(game::BoostType::LuckyStar)) << "once per chosen boost";
   auto* starController = dynamic_cast<game::LuckyStarItemController*>(
       game::LuckyItemManager::ins->GetListLuckyItemsByType(game::LuckyItemType::LuckyStar));
   ASSERT_NE(starController, nullptr);

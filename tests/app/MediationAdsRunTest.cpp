@@ -45,7 +45,7 @@ TEST_F(MediationAdsRunTest, TheStoredSwitchMakesTheNextRunShowAdsThroughMediatio
   ASSERT_TRUE(RunUntil([&] { return manager->isInitAds && manager->IsInterstitialReady(); }, 120));
   EXPECT_TRUE(mediation.isInitialized());
 
-  game::AdsManager::offerAccumulatedReward = false;
+  game::AdsManager::OfferAccumulatedReward() = false;
   game::AdsManager::realNow = [] { return 100000.0f; };
   game::PlayerDataStore::SetNumTimePlaySong(50);
   std::vector<std::string> got;

@@ -17,6 +17,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelectCell.h"
@@ -28,6 +29,7 @@ using namespace engine;
 
 class PickedLooksPlayTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   static void Press(const std::string& path) {
     game::PressButton(path);
     RunFrames(8);

@@ -318,7 +318,7 @@ TEST_F(TranslatedPanelsTest, ALostPlaysPanelsInFrenchMissNoTextAndEnglishBringsT
 
 TEST_F(TranslatedRunTest, TheMessagesAndCharacterScreensSwitchTextsAndFontsWithTheLanguage) {
   RegisterGame();
-  game::PlayerDataStore::debugMode = true;
+  game::PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   game::LanguageChoice::Store(game::LanguageChoice::IndexOf("fr"));
   for (const std::string scene : {game::CharacterScreensScene::kListSceneName, game::MessagesScene::kSceneName}) {

@@ -31,6 +31,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -73,13 +74,14 @@ game::Dialog* ShownDialogue() {
 
 class TutorialPlayTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     platform::PlatformServices::Start({});
     platform::PlatformServices::Install(std::make_unique<platform::FakeAnalyticsService>());
     RegisterGame();
     // As later in a run: the login bonus popup has opened by itself already.
-    game::PlayerDataStore::loginBonusShown = true;
+    game::PlayerDataStore::ThisRun().loginBonusShown = true;
     game::SceneFlowServices::ads = std::make_shared<WatchedAds>();
   }
 

@@ -23,6 +23,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/time/EngineLoop.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/popups/NotSavedNotice.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
@@ -145,7 +146,9 @@ TEST_F(UnwritableDataTest, AReadOnlyOrFullDataFolderShowsTheProgressSaysSoOnceAn
 }
 
 // In the game itself, the notice shows on screen once a scene is up.
-class NotSavedNoticeTest : public engine::EngineTest {};
+class NotSavedNoticeTest : public engine::EngineTest {
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+};
 
 TEST_F(NotSavedNoticeTest, AStoreThatRefusesSavesIsToldOnceInAToast) {
   settings().failSaves = true;

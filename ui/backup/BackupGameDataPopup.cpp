@@ -1,7 +1,6 @@
 #include "ui/backup/BackupGameDataPopup.h"
 
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/gateway/ApplicationClient.h"
@@ -11,11 +10,6 @@
 namespace game {
 
 namespace {
-[[maybe_unused]] const int kBackupPopupServicesReset = engine::EngineStatics::OnReset([] {
-  BackupPopupServices::client = nullptr;
-  BackupPopupServices::reloadScene = nullptr;
-});
-
 void BackupToast(const char* key, const char* english) {
   SceneFlowServices::ShowToast(SceneFlowServices::Translate(key, english));
 }

@@ -57,7 +57,7 @@ void HomeController::OnLoadFreePlayScene(const MatchedGameEventModel& matchedEve
       }
   }
   isEnteringGame = true;
-  ModeSelectController::preSubscene = matchedEvent.screenType;
+  ModeSelectController::PreSubscene() = matchedEvent.screenType;
   if (loadOperation) ReleaseHeldScene();
   else LoadScene(SCENE_MODE_SELECT);
 }
@@ -115,7 +115,7 @@ Routine HomeController::LoadHomeRoutine() {
     loading->ShowCustomLoadingText(SceneFlowServices::TranslateContent("Loading Config"));
   }
   targetScene_ = SCENE_MODE_SELECT;
-  if (PlayerDataStore::firstHomeLoad) {
+  if (PlayerDataStore::ThisRun().firstHomeLoad) {
     // Whether a first launch goes straight into the tutorial is the
     // operators' choice, which comes with the remote configuration: the
     // choice waits for it (a little while at most), or a first launch could
@@ -133,11 +133,11 @@ Routine HomeController::LoadHomeRoutine() {
       if (index >= 0) {
         level->currentSongId = index;
         level->gameMode = GameMode::FreePlay;
-        PlayerDataStore::tutorialPlay = true;
+        PlayerDataStore::ThisRun().tutorialPlay = true;
         targetScene_ = LevelController::GetSceneGameName();
       }
     }
-    PlayerDataStore::firstHomeLoad = false;
+    PlayerDataStore::ThisRun().firstHomeLoad = false;
     StartCoroutine(LoadOpenAdsRoutine());
     if (GameIntroController* intro = GameIntroController::ins) intro->PreloadGameIntro();
   } else {

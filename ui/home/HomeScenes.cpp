@@ -644,7 +644,7 @@ void BuildModeSelect() {
                [scene] { ScreenTrip::Go(scene); });
     ++slot;
   }
-  testers->SetActive(PlayerDataStore::debugMode);
+  testers->SetActive(PlayerDataStore::ThisRun().debugMode);
   // Shows itself only while a regular event runs; its texts come from the song data.
   auto eventTarget = std::make_shared<Ref<RegularEventButtonController>>();
   GameObject* eventButton =

@@ -5,7 +5,6 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/routines/Routines.h"
 #include "engine/threads/MainThread.h"
 #include "online/remote/GeoCountry.h"
@@ -15,8 +14,6 @@
 namespace game {
 
 namespace {
-const int kResetHook = engine::EngineStatics::OnReset([] { HomeServices::Reset(); });
-
 // App-open ads from the platform's ad service. The first launches ask for
 // none, so a new player is not greeted by an advertisement.
 class PlatformAppOpenAds : public IAppOpenAds {
@@ -107,15 +104,6 @@ void HomeServices::OpenAdvertisedLink(const std::string& url) {
     return;
   }
   engine::Application::OpenURL(url);
-}
-
-void HomeServices::Reset() {
-  (void)kResetHook;
-  appOpenAds.reset();
-  countryLookup.reset();
-  updateCheck.reset();
-  checkPlayerInfoCloud = nullptr;
-  weekBanners = nullptr;
 }
 
 }  // namespace game

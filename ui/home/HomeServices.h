@@ -66,7 +66,6 @@ class HomeServices {
   // Opens it when it is openable ("market://details?id=" goes to the store's
   // page); a warning otherwise.
   static void OpenAdvertisedLink(const std::string& url);
-  static void Reset();
 };
 
 }  // namespace game

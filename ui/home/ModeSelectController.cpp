@@ -4,7 +4,6 @@
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
@@ -14,12 +13,14 @@
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/selection/SelectCharacterViewUI.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
-// A new run starts with nothing for the hub to open.
-const int kModeSelectResetHook = EngineStatics::OnReset([] { ModeSelectController::preSubscene.reset(); });
+struct PreSubsceneOfRun {
+  std::optional<std::string> name;
+};
 
 void StopBGM() {
   if (auto* audio = AudioManager2::Instance()) audio->StopBGM();
@@ -37,6 +38,8 @@ void Activate(const Ref<GameObject>& go) {
   if (GameObject* g = go.get()) g->SetActive(true);
 }
 }  // namespace
+
+std::optional<std::string>& ModeSelectController::PreSubscene() { return GameRun::Part<PreSubsceneOfRun>().name; }
 
 std::string ModeSelectController::SubScreenName(ModeSubScreen s) {
   switch (s) {
@@ -71,7 +74,6 @@ void ModeSelectController::RemapRefs(const RefRemap& remap) {
 }
 
 void ModeSelectController::Awake() {
-  (void)kModeSelectResetHook;
   SceneController::Awake();
   ins = this;
   if (LevelController* level = LevelController::ins) level->eventId = std::string();
@@ -87,9 +89,9 @@ void ModeSelectController::Start() {
   if (auto* icon = SceneLoadingIcon::Instance()) icon->EndLoading();
   HomeServices::CheckForUpdate();
   if (currentSubScreen.empty()) SetMode(GameMode::StoryMode);
-  if (preSubscene) {
-    const std::string name = *preSubscene;
-    preSubscene.reset();
+  if (std::optional<std::string>& pre = PreSubscene()) {
+    const std::string name = *pre;
+    pre.reset();
     OpenSubScreen(name);
   }
   HomeServices::CheckPlayerInfoCloud();

@@ -58,8 +58,9 @@ class ModeSelectController : public SceneController {
   };
 
   static inline ModeSelectController* ins = nullptr;
-  // A sub-screen the next start opens, then forgets (set by the home screen).
-  static inline std::optional<std::string> preSubscene;
+  // A sub-screen the next start opens, then forgets (set by the home screen);
+  // kept by the run (GameRun), so a new run starts with none.
+  static std::optional<std::string>& PreSubscene();
 
   Ref<Transform> screenContainer;
   Ref<SelectMode> selectMode;

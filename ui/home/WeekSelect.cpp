@@ -113,7 +113,7 @@ bool WeekSelect::ShowCurrentWeek() {
     const auto banners = HomeServices::WeekBanners();
     const int index = w - level->GetMaxWeekLocal() - 1;
     if (index < 0 || index >= static_cast<int>(banners.size())) return false;
-    if (PlayerDataStore::debugMode) Debug::Log("Show banner {\"week\":\"" + banners[index].week + "\"}");
+    if (PlayerDataStore::ThisRun().debugMode) Debug::Log("Show banner {\"week\":\"" + banners[index].week + "\"}");
     banner->SetData(banners[static_cast<size_t>(index)]);
     banner->gameObject()->SetActive(true);
     if (Text* title = currentWeek.get()) title->text = Upper(banners[static_cast<size_t>(index)].week);
@@ -288,7 +288,7 @@ Routine WeekSelect::DownloadWeekRoutine() {
       co_await std::move(fetch);
     }
     if (!OnDevice(*songs[i])) {
-      if (PlayerDataStore::debugMode) Debug::LogError("Download song " + songs[i]->id + " failure");
+      if (PlayerDataStore::ThisRun().debugMode) Debug::LogError("Download song " + songs[i]->id + " failure");
       if ((loading = SceneLoading::Instance())) loading->EndLoading();
       // The player is told, not only the log: the button stays for another try.
       SceneFlowServices::ShowToast(

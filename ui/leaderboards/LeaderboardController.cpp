@@ -2,7 +2,6 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
-#include "engine/objects/EngineStatics.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/leaderboards/LeaderboardProviderRegistry.h"
 #include "progression/economy/CommonUtils.h"
@@ -10,17 +9,13 @@
 #include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/toolkit/GameRun.h"
 #include "ui/toolkit/SceneController.h"
 #include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 
 namespace {
-
-[[maybe_unused]] const int kModeBoardReset = engine::EngineStatics::OnReset([] {
-  LeaderboardController::gameMode = GameMode::StoryMode;
-  LeaderboardController::backgroundColor = LeaderboardController::kDefaultBackground;
-});
 
 void ModeBoardLoading(bool on) {
   SceneLoading* loading = SceneLoading::Instance();
@@ -37,10 +32,12 @@ void ModeBoardLoading(bool on) {
 
 }  // namespace
 
+LeaderboardController::Choice& LeaderboardController::Chosen() { return GameRun::Part<Choice>(); }
+
 void LeaderboardController::Start() {
-  (void)kModeBoardReset;
+  gameMode = Chosen().gameMode;
   if (engine::RecycledList* list = scroller.get()) list->set_Delegate(this);
-  if (engine::Image* b = background.get()) b->color = backgroundColor;
+  if (engine::Image* b = background.get()) b->color = Chosen().background;
   if (engine::Text* t = title.get()) t->text = CommonUtils::GetEnumDescription(gameMode);
   PlayerNamePopup* popup = playerNamePopup.get();
   if (!popup || ApplicationStorageRegistry::Instance().PlayerData().HasPlayerName()) {
@@ -57,6 +54,7 @@ void LeaderboardController::Start() {
 
 void LeaderboardController::ShowMode(GameMode mode) {
   gameMode = mode;
+  Chosen().gameMode = mode;
   if (engine::Text* t = title.get()) t->text = CommonUtils::GetEnumDescription(mode);
   FetchLeaderboard();
 }
@@ -126,8 +124,7 @@ engine::RecycledCellView* LeaderboardController::GetCellView(engine::RecycledLis
 void LeaderboardButtonController::Start() { gameObject()->SetActive(GameConfig::IS_CALL_API_REQUEST > 0); }
 
 void LeaderboardButtonController::OnClicked() {
-  LeaderboardController::backgroundColor = leaderboardBackgroundColor;
-  LeaderboardController::gameMode = gameMode;
+  LeaderboardController::Chosen() = {gameMode, leaderboardBackgroundColor};
   StartCoroutine(OpenScene(SceneController::SCENE_LEADERBOARD));
   AnalyticsHub::Instance().NavigationMenu->OnClick("Leaderboard_" + GameModeName(gameMode));
 }

@@ -23,10 +23,17 @@ class LeaderboardController : public engine::CopyableComponent<LeaderboardContro
  public:
   std::string TypeName() const override { return "LeaderboardController"; }
 
-  // The last button's choice; StoryMode until one is pressed (cleared on reset).
-  static inline GameMode gameMode = GameMode::StoryMode;
   static constexpr engine::Color kDefaultBackground{0.09f, 0.05f, 0.18f, 1};
-  static inline engine::Color backgroundColor = kDefaultBackground;
+  // The last button's choice, which the next board opens with; kept by the
+  // run (GameRun): StoryMode on the default backdrop until one is pressed.
+  struct Choice {
+    GameMode gameMode = GameMode::StoryMode;
+    engine::Color background = kDefaultBackground;
+  };
+  static Choice& Chosen();
+
+  // The mode shown: the choice at start, or the one ShowMode switched to.
+  GameMode gameMode = GameMode::StoryMode;
 
   engine::Ref<engine::Image> background;
   engine::Ref<engine::RecycledList> scroller;

@@ -3,17 +3,10 @@
 #include <cmath>
 
 #include "core/play/ui/GameUI.h"
-#include "engine/objects/EngineStatics.h"
 
 namespace game {
 
-namespace {
-[[maybe_unused]] const int kAvatarLookupReset =
-    engine::EngineStatics::OnReset([] { LeaderboardItemController::avatarLookup = nullptr; });
-}  // namespace
-
 void LeaderboardItemController::Show(const LeaderboardPlayer& player, int order) {
-  (void)kAvatarLookupReset;
   if (engine::Text* t = txtOrder.get()) t->text = std::to_string(order);
   if (engine::Text* t = txtPlayerName.get()) t->text = player.Name();
   if (engine::Image* b = background.get()) b->color = player.IsMainPlayer() ? kOwnRow : kOtherRow;

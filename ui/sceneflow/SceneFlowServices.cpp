@@ -2,15 +2,12 @@
 
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/dialogs/CommonPopup.h"
 
 namespace game {
 
 namespace {
-const int kResetHook = EngineStatics::OnReset([] { SceneFlowServices::Reset(); });
-
 // The game's common popup behind the scene flow's popup hook.
 class CommonPopupLink : public ICommonPopup {
  public:
@@ -99,20 +96,6 @@ void SceneFlowServices::ShowToast(const std::string& message) {
 
 void SceneFlowServices::ApplySettings() {
   if (applySettings) applySettings();
-}
-
-void SceneFlowServices::Reset() {
-  (void)kResetHook;
-  ads.reset();
-  downloader.reset();
-  popup.reset();
-  translateKey = nullptr;
-  applySettings = nullptr;
-  translateContent = nullptr;
-  fontForLanguage = nullptr;
-  playSfx = nullptr;
-  playClip = nullptr;
-  showToast = nullptr;
 }
 
 }  // namespace game

@@ -113,8 +113,6 @@ class SceneFlowServices {
   static void PlayClip(AudioClip* clip);
   static void ShowToast(const std::string& message);
   static void ApplySettings();
-  // Drops every hook (test harness).
-  static void Reset();
 };
 
 }  // namespace game

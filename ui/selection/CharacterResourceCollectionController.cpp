@@ -291,7 +291,7 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
     PlacePreviewCharacter(copy);
     // Nothing plays a song here: the preview keeps its own beat.
     copy->AddComponent<PreviewBeat>()->bpm = kPreviewBpm;
-    if (PlayerDataStore::debugMode) CharacterDataUnitTest::CheckCharacter(copy);
+    if (PlayerDataStore::ThisRun().debugMode) CharacterDataUnitTest::CheckCharacter(copy);
     loadedObject = copy;
   }
   ShowLoading(false);

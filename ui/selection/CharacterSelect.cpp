@@ -364,7 +364,7 @@ Routine CharacterSelect::ShowPreviewRoutine(CharacterSelectCell* cell) {
       gButtonVoice->SetActive(true);
       if (auto* voice = gButtonVoice->GetComponent<CharacterVoiceButton>()) voice->Enable(row->Resource());
     }
-    if (PlayerDataStore::debugMode) CharacterDataUnitTest::CheckCharacter(preview.get());
+    if (PlayerDataStore::ThisRun().debugMode) CharacterDataUnitTest::CheckCharacter(preview.get());
   }
   if (auto* map = preview->GetComponent<MapData>()) {
     for (Character* c : {map->myPlayer.get(), map->opPlayer.get(), map->partnerPlayer.get()})

@@ -1,15 +1,10 @@
 #include "ui/selection_screens/CoinLabel.h"
 
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/selection_screens/SongListServices.h"
 
 namespace game {
-
-namespace {
-[[maybe_unused]] const int kCoinLabelResetHook = engine::EngineStatics::OnReset([] { SongListServices::Reset(); });
-}
 
 void CoinLabel::Refresh() {
   if (engine::Text* t = text.get()) t->text = std::to_string(PlayerDataStore::GetPlayerCoin());
@@ -22,7 +17,5 @@ void SongListServices::UpdatePlayerCoin() {
   }
   for (CoinLabel* label : engine::Object::FindObjectsOfType<CoinLabel>()) label->Refresh();
 }
-
-void SongListServices::Reset() { coinDisplay.reset(); }
 
 }  // namespace game

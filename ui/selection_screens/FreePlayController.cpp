@@ -2,18 +2,20 @@
 
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
-#include "engine/objects/EngineStatics.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/selection_screens/SongUI.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
 
-[[maybe_unused]] const int kFreePlayResetHook = EngineStatics::OnReset([] { FreePlayController::tabStates.clear(); });
+struct TabStatesOfRun {
+  std::vector<FreePlayTabState> states;
+};
 
 constexpr const char* kSearchPrefix = "search_";
 
@@ -35,7 +37,9 @@ void FreePlayController::RemapRefs(const RefRemap& remap) {
   }
 }
 
-FreePlayTabState& FreePlayController::GetCurrentTabState() { return FreePlayTabState::For(tabStates, gameMode); }
+std::vector<FreePlayTabState>& FreePlayController::TabStates() { return GameRun::Part<TabStatesOfRun>().states; }
+
+FreePlayTabState& FreePlayController::GetCurrentTabState() { return FreePlayTabState::For(TabStates(), gameMode); }
 
 IFreePlaySongList* FreePlayController::SongList() { return listSongController.get(); }
 

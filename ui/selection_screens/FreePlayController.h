@@ -41,8 +41,8 @@ class FreePlayController : public SceneController, public IFreePlayTabScreen {
   Ref<FreePlayTabHeaderControllerNew> tabHeaderController;
   // The practice list's own tab bar, shown in its place in practice free play.
   Ref<GameObject> practiceTabBar;
-  // Kept for the whole run, one record per mode.
-  static inline std::vector<FreePlayTabState> tabStates;
+  // Kept for the whole run (GameRun), one record per mode.
+  static std::vector<FreePlayTabState>& TabStates();
 
   void SelectListSong(int tab, bool force, const std::string& id, int scrollIndex) override;
   GameMode CurrentGameMode() const override { return gameMode; }

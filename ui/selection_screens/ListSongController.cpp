@@ -11,7 +11,6 @@
 #include "core/play/level/LevelController.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/math/Random.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/tweens/TransformTweens.h"
@@ -30,9 +29,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-[[maybe_unused]] const int kListSongResetHook =
-    EngineStatics::OnReset([] { ListSongController::listSongsOnline.clear(); });
 
 char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 

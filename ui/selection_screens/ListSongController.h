@@ -48,7 +48,7 @@ class ListSongController : public engine::CopyableComponent<ListSongController, 
   SongList listSongsSearched;
   SongList listSongsPrepared;
   // The rows of the online tab; nothing fills it yet.
-  static inline SongList listSongsOnline;
+  SongList listSongsOnline;
   int currentTab = 0;
   GameMode gameMode = GameMode::FreePlay;
   std::string searchText;

@@ -18,7 +18,6 @@ struct SongListServices {
   static inline std::shared_ptr<ICoinDisplay> coinDisplay;
 
   static void UpdatePlayerCoin();
-  static void Reset();
 };
 
 }  // namespace game

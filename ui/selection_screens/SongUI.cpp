@@ -37,7 +37,7 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   songID = song->id;
   if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->Init(song, this);
   SetText(indexTxt, indexText);
-  if (PlayerDataStore::debugMode) SetText(songNameTxt, indexText + "." + song->songName);
+  if (PlayerDataStore::ThisRun().debugMode) SetText(songNameTxt, indexText + "." + song->songName);
   else SetText(songNameTxt, (song->songType == SongType::ADS ? ADS_TAG : "") + song->songName);
   SetText(singerTxt, song->singer);
   if (TabHeader* star = favoriteStar.get()) star->setActive(isLiked);

@@ -108,7 +108,7 @@ void SettingController::OnClickEnableDebugMode() {
   if (!DebugModeAllowed()) return;
   if (++debugTapCount < 5) return;
   SceneFlowServices::ShowToast("Debug mode enabled!");
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   SceneManager::LoadScene(SceneController::SCENE_HOME);
 }
 

@@ -139,7 +139,7 @@ void SettingController::Start() {
     b->Init(PlayerDataStore::IsRemoteCharacterCloudUrlEnabled());
   if (InputField* f = debugSongDataUrl.get()) f->SetTextWithoutNotify(PlayerDataStore::GetDebugSongDataUrl());
   if (ScrollRect* s = scrollRect.get()) s->set_verticalNormalizedPosition(1);
-  if (GameObject* debug = debugGameObject.get()) debug->SetActive(PlayerDataStore::debugMode);
+  if (GameObject* debug = debugGameObject.get()) debug->SetActive(PlayerDataStore::ThisRun().debugMode);
 }
 
 void SettingController::OnDisable() {

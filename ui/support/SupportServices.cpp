@@ -1,15 +1,9 @@
 #include "ui/support/SupportServices.h"
 
 #include "engine/app/Application.h"
-#include "engine/objects/EngineStatics.h"
 #include "ui/support/BackendSupporterService.h"
 
 namespace game {
-
-namespace {
-[[maybe_unused]] const int kSupportResetHook = engine::EngineStatics::OnReset([] { SupportServices::Reset(); });
-
-}  // namespace
 
 const char* FeedbackTypeName(FeedbackType type) {
   switch (type) {
@@ -32,7 +26,5 @@ ISupporterService& SupportServices::Supporter() {
   static BackendSupporterService desk;
   return desk;
 }
-
-void SupportServices::Reset() { supporter.reset(); }
 
 }  // namespace game

@@ -67,7 +67,6 @@ struct SupportServices {
   // configured backend).
   static inline std::shared_ptr<ISupporterService> supporter;
   static ISupporterService& Supporter();
-  static void Reset();
 };
 
 }  // namespace game

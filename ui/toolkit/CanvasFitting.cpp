@@ -5,15 +5,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 namespace {
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { CanvasHelper::ResetShared(); });
-
 const char* OrientationName(ScreenOrientation o) {
   switch (o) {
     case ScreenOrientation::Portrait: return "Portrait";
@@ -32,78 +30,74 @@ bool SameRect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-void CanvasHelper::ResetShared() {
-  onOrientationChange.Clear();
-  onResolutionChange.Clear();
-  isLandscape_ = false;
-  allCanvasHelpers.clear();
-  screenChangeVarsInitialized = false;
-  lastOrientation = ScreenOrientation::Portrait;
-  lastResolution = Vector2(0, 0);
-  lastSafeArea = Rect{0, 0, 0, 0};
-}
+CanvasHelper::Shared& CanvasHelper::Run() { return GameRun::Part<Shared>(); }
 
 void CanvasHelper::Awake() {
-  if (std::find(allCanvasHelpers.begin(), allCanvasHelpers.end(), this) == allCanvasHelpers.end())
-    allCanvasHelpers.push_back(this);
+  Shared& run = Run();
+  if (std::find(run.allCanvasHelpers.begin(), run.allCanvasHelpers.end(), this) == run.allCanvasHelpers.end())
+    run.allCanvasHelpers.push_back(this);
   canvas = gameObject()->GetComponent<Canvas>();
   rootRect = dynamic_cast<RectTransform*>(transform());
   safeAreaRect = nullptr;
   if (Transform* child = transform()->Find("SafeArea")) safeAreaRect = dynamic_cast<RectTransform*>(child);
-  if (!screenChangeVarsInitialized) {
+  if (!run.screenChangeVarsInitialized) {
     Debug::Log("CanvasHelper :: screenChangeVarsInitialized");
-    lastOrientation = Screen::orientation();
-    lastResolution = ScreenSize();
-    lastSafeArea = Screen::safeArea();
-    screenChangeVarsInitialized = true;
+    run.lastOrientation = Screen::orientation();
+    run.lastResolution = ScreenSize();
+    run.lastSafeArea = Screen::safeArea();
+    run.screenChangeVarsInitialized = true;
   }
 }
 
-void CanvasHelper::OnDestroy() { std::erase(allCanvasHelpers, this); }
+void CanvasHelper::OnDestroy() { std::erase(Run().allCanvasHelpers, this); }
 
-Vector2 CanvasHelper::GetCanvasSize() { return allCanvasHelpers.front()->rootRect->sizeDelta; }
+Vector2 CanvasHelper::GetCanvasSize() { return Run().allCanvasHelpers.front()->rootRect->sizeDelta; }
 
 Vector2 CanvasHelper::GetSafeAreaSize() {
-  for (CanvasHelper* h : allCanvasHelpers)
+  for (CanvasHelper* h : Run().allCanvasHelpers)
     if (h->safeAreaRect) return h->safeAreaRect->sizeDelta;
   return GetCanvasSize();
 }
 
 void CanvasHelper::Update() {
-  if (allCanvasHelpers.empty() || allCanvasHelpers.front() != this) return;
+  Shared& run = Run();
+  if (run.allCanvasHelpers.empty() || run.allCanvasHelpers.front() != this) return;
   if (!Application::isMobilePlatform) {
     Vector2 now = ScreenSize();
-    if (now.x == lastResolution.x && now.y == lastResolution.y) return;
+    if (now.x == run.lastResolution.x && now.y == run.lastResolution.y) return;
     CheckResolutionChange();
     return;
   }
-  if (Screen::orientation() != lastOrientation) HandleOrientationChange();
-  if (!SameRect(Screen::safeArea(), lastSafeArea)) CheckSafeAreaChange();
+  if (Screen::orientation() != run.lastOrientation) HandleOrientationChange();
+  if (!SameRect(Screen::safeArea(), run.lastSafeArea)) CheckSafeAreaChange();
 }
 
 void CanvasHelper::CheckResolutionChange() {
+  Shared& run = Run();
   Vector2 now = ScreenSize();
-  if (now.x == lastResolution.x && now.y == lastResolution.y) return;
-  lastResolution = now;
-  isLandscape_ = now.y < now.x;
-  onResolutionChange.Invoke();
+  if (now.x == run.lastResolution.x && now.y == run.lastResolution.y) return;
+  run.lastResolution = now;
+  run.isLandscape = now.y < now.x;
+  run.onResolutionChange.Invoke();
 }
 
 void CanvasHelper::HandleOrientationChange() {
+  Shared& run = Run();
   const ScreenOrientation now = Screen::orientation();
-  Debug::Log("Orientation changed from " + std::string(OrientationName(lastOrientation)) + " to " +
+  Debug::Log("Orientation changed from " + std::string(OrientationName(run.lastOrientation)) + " to " +
              OrientationName(now) + " at " + Number::ToString(Time::realtimeSinceStartup()));
-  lastOrientation = now;
-  lastResolution = ScreenSize();
-  isLandscape_ = now == ScreenOrientation::LandscapeLeft || now == ScreenOrientation::LandscapeRight;
-  onOrientationChange.Invoke();
+  run.lastOrientation = now;
+  run.lastResolution = ScreenSize();
+  run.isLandscape = now == ScreenOrientation::LandscapeLeft || now == ScreenOrientation::LandscapeRight;
+  run.onOrientationChange.Invoke();
 }
 
 void CanvasHelper::CheckSafeAreaChange() {
+  Shared& run = Run();
   const Rect now = Screen::safeArea();
-  if (SameRect(now, lastSafeArea)) return;
-  lastSafeArea = now;
-  auto helpers = allCanvasHelpers;
+  if (SameRect(now, run.lastSafeArea)) return;
+  run.lastSafeArea = now;
+  auto helpers = run.allCanvasHelpers;
   for (CanvasHelper* h : helpers) h->ApplySafeArea();
 }
 

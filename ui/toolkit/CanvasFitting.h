@@ -24,14 +24,19 @@ class CanvasHelper : public Behaviour {
  public:
   std::string TypeName() const override { return "CanvasHelper"; }
 
-  static inline Event<> onOrientationChange;
-  static inline Event<> onResolutionChange;
-  static bool isLandscape() { return isLandscape_; }
-  static inline std::vector<CanvasHelper*> allCanvasHelpers;
-  static inline bool screenChangeVarsInitialized = false;
-  static inline ScreenOrientation lastOrientation = ScreenOrientation::Portrait;
-  static inline Vector2 lastResolution{0, 0};
-  static inline Rect lastSafeArea{0, 0, 0, 0};
+  // What every canvas of the run shares, kept by the run (GameRun).
+  struct Shared {
+    Event<> onOrientationChange;
+    Event<> onResolutionChange;
+    std::vector<CanvasHelper*> allCanvasHelpers;
+    bool screenChangeVarsInitialized = false;
+    ScreenOrientation lastOrientation = ScreenOrientation::Portrait;
+    Vector2 lastResolution{0, 0};
+    Rect lastSafeArea{0, 0, 0, 0};
+    bool isLandscape = false;
+  };
+  static Shared& Run();
+  static bool isLandscape() { return Run().isLandscape; }
 
   Ref<Canvas> canvas;
   Ref<RectTransform> rootRect;
@@ -47,15 +52,11 @@ class CanvasHelper : public Behaviour {
   void Update() override;
   void OnDestroy() override;
 
-  // Back to the values of a fresh run (test harness).
-  static void ResetShared();
-
  private:
   void ApplySafeArea();
   static void CheckResolutionChange();
   static void CheckSafeAreaChange();
   static void HandleOrientationChange();
-  static inline bool isLandscape_ = false;
 };
 
 class CanvasScaleMatchModifier : public Behaviour {

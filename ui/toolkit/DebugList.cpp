@@ -24,7 +24,7 @@ using namespace engine;
 
 void DebugList::Start() {
   for (auto& o : listTestObject)
-    if (GameObject* g = o.get()) g->SetActive(PlayerDataStore::debugMode);
+    if (GameObject* g = o.get()) g->SetActive(PlayerDataStore::ThisRun().debugMode);
   RegisterCommands(platform::PlatformServices::console(), GameConfigDefaults::kDebugModeEnable);
 }
 

@@ -29,7 +29,7 @@ void FpsCounter::Update() {
   const float frame = Time::unscaledDeltaTime();
   // No measured time gives no rate: the text stays until a frame that has one.
   if (!(frame > 0)) return;
-  const bool debug = PlayerDataStore::debugMode;
+  const bool debug = PlayerDataStore::ThisRun().debugMode;
   if (debug) UpdateMemoryInfo();
   std::string text = FpsText(frame, pcMode);
   if (debug)

@@ -5,19 +5,22 @@
 #include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
-#include "engine/objects/EngineStatics.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 using namespace engine;
 
 namespace {
-// The shared icons belong to one run of the game.
-[[maybe_unused]] const int kNormalPlayerUIResetHook =
-    EngineStatics::OnReset([] { NormalPlayerUI::avatarIcons.reset(); });
+struct IconsOfRun {
+  NormalPlayerUI::Icons icons;
+};
 }  // namespace
 
+NormalPlayerUI::Icons& NormalPlayerUI::AvatarIcons() { return GameRun::Part<IconsOfRun>().icons; }
+
 void NormalPlayerUI::Start() {
+  Icons& avatarIcons = AvatarIcons();
   if (!avatarIcons) {
     LevelController* l = level.get();
     if (!l || !l->songData) {
@@ -47,6 +50,7 @@ void NormalPlayerUI::Start() {
 }
 
 void NormalPlayerUI::UpdateAvatar(int index) {
+  const Icons& avatarIcons = AvatarIcons();
   if (!avatarIcons || index < 0 || index >= static_cast<int>(avatarIcons->size())) return;
   const auto& icon = (*avatarIcons)[static_cast<size_t>(index)];
   const std::string name = icon ? icon->name : std::string();

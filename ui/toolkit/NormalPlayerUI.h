@@ -25,8 +25,9 @@ class NormalPlayerUI : public engine::CopyableComponent<NormalPlayerUI, engine::
   engine::Ref<engine::Image> imgAvatar;
   // The level whose song data the icons come from, handed in by the screen's wiring.
   engine::Ref<LevelController> level;
-  // Taken from the song data by the first panel that starts, then shared for the run.
-  static inline std::optional<std::vector<std::shared_ptr<engine::Sprite>>> avatarIcons;
+  using Icons = std::optional<std::vector<std::shared_ptr<engine::Sprite>>>;
+  // Taken from the song data by the first panel that starts, then shared for the run (GameRun).
+  static Icons& AvatarIcons();
 
   void Start() override;
   void UpdateAvatar(int index);

@@ -57,7 +57,7 @@ void NumberRunning::startRun(double from, double to, float duration, std::functi
   offset = (to - from) / static_cast<double>(duration);
   numFrom = from;
   numTo = to;
-  if (PlayerDataStore::debugMode) {
+  if (PlayerDataStore::ThisRun().debugMode) {
     std::ostringstream line;
     line << "_offset: " << offset << " numFrom: " << from << " numTo: " << to << " timeRun: " << duration
          << " deltaTime: " << Time::deltaTime();

@@ -21,13 +21,13 @@ const EventDataMaster* RegularEventButtonController::ActiveRegularEvent() const 
 void RegularEventButtonController::Start() {
   UpdateInfo();
   Ref<RegularEventButtonController> self(this);
-  loadToken_ = RemoteConfigLoad::onRemoteConfigLoad.Add([self] {
+  loadToken_ = RemoteConfigLoad::OnRemoteConfigLoad().Add([self] {
     if (RegularEventButtonController* b = self.get()) b->UpdateInfo();
   });
 }
 
 void RegularEventButtonController::OnDestroy() {
-  if (loadToken_ != 0) RemoteConfigLoad::onRemoteConfigLoad.Remove(loadToken_);
+  if (loadToken_ != 0) RemoteConfigLoad::OnRemoteConfigLoad().Remove(loadToken_);
   loadToken_ = 0;
 }
 

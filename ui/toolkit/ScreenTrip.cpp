@@ -3,24 +3,22 @@
 #include <vector>
 
 #include "core/play/scene/PanelLooks.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/GameRun.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
 using namespace engine;
 
 namespace {
-// The scenes left, last on top. The hub reopens its own open sub-screen.
-std::vector<std::string>& Trips() {
-  static std::vector<std::string> trips;
-  static const bool reset = (EngineStatics::OnReset([] { trips.clear(); }), true);
-  (void)reset;
-  return trips;
-}
+// The scenes left in this run, last on top. The hub reopens its own open sub-screen.
+struct TripsOfRun {
+  std::vector<std::string> scenes;
+};
+std::vector<std::string>& Trips() { return GameRun::Part<TripsOfRun>().scenes; }
 }  // namespace
 
 void ScreenTrip::Go(const std::string& scene) {

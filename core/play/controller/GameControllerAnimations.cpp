@@ -35,8 +35,8 @@ void GameController::FocusNoCharacter() {
 
 bool GameController::AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list,
                                             const std::string& templateName) {
-  if (!map || !PlayerDataStore::tutorialPlay) return false;
-  PlayerDataStore::tutorialPlay = false;
+  if (!map || !PlayerDataStore::ThisRun().tutorialPlay) return false;
+  PlayerDataStore::ThisRun().tutorialPlay = false;
   isTutorialDialogShown = true;
   if (auto templ = Resources::Load<GameObject>(templateName))
     list.emplace_back(Instantiate(templ.get(), map->transform()));

@@ -78,9 +78,9 @@ Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
 }
 
 void GameController::PlayMapMedia() {
-  if (BoostState::luckyStarBoost && health.luckyItems) {
+  if (BoostState::Flag(BoostType::LuckyStar) && health.luckyItems) {
     health.luckyItems->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
-    BoostState::luckyStarBoost = false;
+    BoostState::Flag(BoostType::LuckyStar) = false;
   }
   MapData* map = mapData.get();
   if (!map) return;
@@ -317,7 +317,7 @@ void GameController::ContinueAfterRevival() {
 }
 
 void GameController::DebugGameOver() {
-  if (!PlayerDataStore::debugMode || !health.healthBar) return;
+  if (!PlayerDataStore::ThisRun().debugMode || !health.healthBar) return;
   health.healthBar->Decrease(999, 0);
   health.Changed();
   if (!health.healthBar->ReportsDeath() && health.healthBar->currentHealth() <= 0) PreGameOver();

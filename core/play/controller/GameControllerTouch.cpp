@@ -280,7 +280,7 @@ void GameController::MissNote(int lane, int damage, const std::string& tag) {
 
 void GameController::MissPressButton(int lane, bool noteDownToUp) {
   PlayTouchAnimMiss(lane, noteDownToUp);
-  if (BoostState::ghostTapBoost) return;
+  if (BoostState::Flag(BoostType::GhostTap)) return;
   if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
   const std::string tag = lastHitBox ? lastHitBox->tag() : std::string();
   ++tally.wrongPressCount;

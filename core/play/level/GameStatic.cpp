@@ -10,7 +10,6 @@
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -20,13 +19,6 @@ namespace game {
 using engine::Settings;
 
 namespace {
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] {
-  GameStatic::ins = nullptr;
-  GameStatic::IsButtonBlinking = false;
-  GameStatic::builtInSongIds.clear();
-  GameStatic::isSongUnlocked = nullptr;
-});
-
 void SetIntSaved(const std::string& key, int v) {
   Settings::SetInt(key, v);
   Settings::Save();

@@ -50,11 +50,14 @@ class GameStatic : public engine::Behaviour {
   static inline const std::string PREFIX_SHOTTING_GAME = "shotting-";
   static inline const std::string PREFIX_CHARACTER_TEST = "ctest-";
   static inline const std::string PREFIX_NOTE_UP = "note-up";
+  // Held by a button's blink routine, which frees it when it ends or is dropped.
   static inline bool IsButtonBlinking = false;
 
-  // Ids the song-list screen ships with (its built-in list).
+  // Ids the song-list screen ships with (its built-in list); none in the
+  // game as built, tests put some in.
   static inline std::vector<std::string> builtInSongIds;
-  // Whether a song is unlocked in a mode; unset: the player store's rule.
+  // Whether a song is unlocked in a mode; unset: the player store's rule
+  // (tests put their own in, and back).
   static inline std::function<bool(GameMode, const Song&)> isSongUnlocked;
 
   GameStatic() = default;

@@ -1,6 +1,5 @@
 #include "core/play/level/LevelServices.h"
 
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
 #include "engine/text/Number.h"
 #include "online/backup/DataTransaction.h"
@@ -10,10 +9,6 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
-
-namespace {
-[[maybe_unused]] const int kLevelServicesResetHook = engine::EngineStatics::OnReset([] { LevelServices::Reset(); });
-}
 
 void ILevelHost::ApplySetting() { SceneFlowServices::ApplySettings(); }
 
@@ -28,7 +23,7 @@ std::optional<int> ILevelHost::GetRemoteInt(const std::string& key) {
 }
 
 void ILevelHost::AddRemoteConfigLoadedListener(std::function<void()> listener) {
-  RemoteConfig::onRemoteConfigLoad.Add(std::move(listener));
+  RemoteConfig::OnRemoteConfigLoad().Add(std::move(listener));
 }
 
 int ILevelHost::LastPlaySongScore() {
@@ -49,12 +44,6 @@ std::shared_ptr<MapLoad> ILevelHost::BeginMapLoad(const std::string& path) {
 ILevelHost& LevelServices::Host() {
   static ILevelHost neutral;
   return host ? *host : neutral;
-}
-
-void LevelServices::Reset() {
-  songLeaderboard.reset();
-  host.reset();
-  makeEventService = nullptr;
 }
 
 }  // namespace game

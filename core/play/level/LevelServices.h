@@ -99,7 +99,6 @@ struct LevelServices {
   static inline std::function<std::shared_ptr<IEventService>()> makeEventService;
 
   static ILevelHost& Host();
-  static void Reset();
 };
 
 }  // namespace game

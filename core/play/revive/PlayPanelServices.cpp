@@ -3,17 +3,12 @@
 #include "core/music/MusicController.h"
 #include "core/notes/INoteHost.h"
 #include "core/play/level/GameStatic.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {
-
-namespace {
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { PlayPanelServices::Reset(); });
-}  // namespace
 
 void PlatformReviveAds::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onShown,
                                           std::function<void()> onClosed) {
@@ -110,13 +105,5 @@ IRevivalController* PlayPanelServices::RevivalController() {
 }
 
 IReplayController* PlayPanelServices::ReplayController() { return GameStatic::GameControllerAs<IReplayController>(); }
-
-void PlayPanelServices::Reset() {
-  ads = nullptr;
-  endLoading = nullptr;
-  stopBGM = nullptr;
-  resetBoosts = nullptr;
-  songTime = nullptr;
-}
 
 }  // namespace game

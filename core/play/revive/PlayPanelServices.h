@@ -80,8 +80,6 @@ struct PlayPanelServices {
   static float SongTime();
   static IRevivalController* RevivalController();
   static IReplayController* ReplayController();
-  // Back to the defaults (test harness).
-  static void Reset();
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ bool IsEarlyFail() {
 
 bool ReplayGame::IsFreeRevivalOffered() const {
   if (session && session->mode() == GameMode::Food) return false;
-  if (!PlayerDataStore::freeRevivalUsed &&
+  if (!PlayerDataStore::ThisRun().freeRevivalUsed &&
       PlayerDataStore::GetNumTimePlayGame() <= GameConfig::TIME_PLAY_GAME_FREE_REVIVAL)
     return true;
   return IsEarlyFail();

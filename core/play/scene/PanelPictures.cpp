@@ -7,7 +7,7 @@
 #include <map>
 
 #include "core/play/scene/PlayTemplates.h"
-#include "engine/objects/EngineStatics.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -32,12 +32,13 @@ std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, std::functio
   return sprite;
 }
 
+// Painted once a run (GameRun): a new run, or a test, paints its own.
+struct PanelsOfRun {
+  std::map<std::string, std::shared_ptr<Sprite>> cache;
+};
+
 std::shared_ptr<Sprite> CachedPanel(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
-  static auto* cache = new std::map<std::string, std::shared_ptr<Sprite>>;
-  // Kept for the process; a reset of the engine (a test's end) forgets them, so no test sees another's paint.
-  static const int forget = engine::EngineStatics::OnReset([] { cache->clear(); });
-  (void)forget;
-  auto& slot = (*cache)[key];
+  auto& slot = GameRun::Part<PanelsOfRun>().cache[key];
   if (!slot) slot = make();
   return slot;
 }

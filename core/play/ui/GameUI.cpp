@@ -56,7 +56,7 @@ void GameUI::Start() {
     gButtonSkipTutorial->SetActive(tutorial);
   }
   // The first play after installation is played through.
-  if (buttonPause != nullptr && PlayerDataStore::tutorialPlay) buttonPause->SetActive(false);
+  if (buttonPause != nullptr && PlayerDataStore::ThisRun().tutorialPlay) buttonPause->SetActive(false);
 }
 
 void GameUI::ApplyHudVisibility() {
@@ -367,15 +367,15 @@ void GameUI::ShowReplayScreen() {
     SetActive(gReplayScreen, true);
     return;
   }
-  if (!PlayerDataStore::freeRevivalUsed &&
+  if (!PlayerDataStore::ThisRun().freeRevivalUsed &&
       PlayerDataStore::GetNumTimePlayGame() <= GameConfig::TIME_PLAY_GAME_FREE_REVIVAL) {
     SetActive(gReplayScreen, true);
-    PlayerDataStore::freeRevivalUsed = true;
+    PlayerDataStore::ThisRun().freeRevivalUsed = true;
     return;
   }
   if (PlayPanelServices::SongTime() <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL)) {
     SetActive(gReplayScreen, true);
-    PlayerDataStore::freeRevivalUsed = true;
+    PlayerDataStore::ThisRun().freeRevivalUsed = true;
     return;
   }
   if (PlayScreenServices::Ads().IsRewardedInterstitialAdReady() && GameConfig::REPLAY_DIALOG_TYPE == 0) {

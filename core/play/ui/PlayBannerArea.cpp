@@ -1,16 +1,17 @@
 #include "core/play/ui/PlayBannerArea.h"
 
-#include "engine/objects/EngineStatics.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/AdsService.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
 namespace {
-[[maybe_unused]] const int kBannerAreaResetHook = engine::EngineStatics::OnReset([] {
-  PlayBannerArea::installed = nullptr;
-  PlayBannerArea::PlatformBanner().Reset();
-});
+struct BannerAreaOfRun {
+  IBannerArea* installed = nullptr;
+  PlatformBannerArea platform;
+};
+BannerAreaOfRun& ThisRun() { return GameRun::Part<BannerAreaOfRun>(); }
 }  // namespace
 
 float PlatformBannerArea::HeightPixels() const { return shown_ && view_ ? view_->GetHeightInPixels() : 0.0f; }
@@ -57,11 +58,13 @@ void PlatformBannerArea::Reset() {
   loaded_ = wanted_ = shown_ = false;
 }
 
-IBannerArea& PlayBannerArea::Current() { return installed ? *installed : PlatformBanner(); }
+IBannerArea*& PlayBannerArea::Installed() { return ThisRun().installed; }
 
-PlatformBannerArea& PlayBannerArea::PlatformBanner() {
-  static PlatformBannerArea banner;
-  return banner;
+IBannerArea& PlayBannerArea::Current() {
+  BannerAreaOfRun& run = ThisRun();
+  return run.installed ? *run.installed : run.platform;
 }
+
+PlatformBannerArea& PlayBannerArea::PlatformBanner() { return ThisRun().platform; }
 
 }  // namespace game

@@ -31,8 +31,12 @@ class PlatformBannerArea : public IBannerArea {
   bool IsShown() const override { return shown_; }
   void Show();
   void Hide();
-  // Drops the banner (test harness; a new platform service gives a new one).
+  // Drops the banner (its run ends, or a new platform service gives a new one).
   void Reset();
+  PlatformBannerArea() = default;
+  PlatformBannerArea(const PlatformBannerArea&) = delete;
+  PlatformBannerArea& operator=(const PlatformBannerArea&) = delete;
+  ~PlatformBannerArea() override { Reset(); }
 
  private:
   void OnLoaded();
@@ -42,9 +46,10 @@ class PlatformBannerArea : public IBannerArea {
   bool shown_ = false;
 };
 
+// The run's banner area (GameRun): the game's wiring puts the ad manager's
+// in, a play or a test its own; none: the platform banner.
 struct PlayBannerArea {
-  // None: the platform banner.
-  static inline IBannerArea* installed = nullptr;
+  static IBannerArea*& Installed();
   static IBannerArea& Current();
   static PlatformBannerArea& PlatformBanner();
 };

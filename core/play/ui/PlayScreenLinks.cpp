@@ -1,16 +1,10 @@
 #include "core/play/ui/PlayScreenLinks.h"
 
 #include "core/play/revive/PlayPanelServices.h"
-#include "engine/objects/EngineStatics.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {
-
-namespace {
-// Hooks a test installed never reach the next one.
-[[maybe_unused]] const int kScreenLinksResetHook = engine::EngineStatics::OnReset([] { PlayScreenServices::Reset(); });
-}  // namespace
 
 void PlatformPlayScreenAds::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onShown,
                                               std::function<void()> onClosed) {
@@ -85,19 +79,6 @@ IGameUIHost* PlayScreenServices::Host() {
 IPreGameOverHost* PlayScreenServices::PreGameOverHost() {
   IPlayScreenHosts* play = IPlayScreenHosts::current;
   return play ? play->PreGameOverHost() : nullptr;
-}
-
-void PlayScreenServices::Reset() {
-  ads = nullptr;
-  playSfxClip = nullptr;
-  playSfx = nullptr;
-  playBgmTemp = nullptr;
-  translateContent = nullptr;
-  translateKey = nullptr;
-  showCommonPopup = nullptr;
-  showFpsCounter = nullptr;
-  setGunActive = nullptr;
-  autoPlayTriggered = nullptr;
 }
 
 }  // namespace game

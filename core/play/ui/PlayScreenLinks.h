@@ -152,8 +152,6 @@ struct PlayScreenServices {
   // The running play's hosts; none without a play.
   static IGameUIHost* Host();
   static IPreGameOverHost* PreGameOverHost();
-  // Back to the defaults (test harness).
-  static void Reset();
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Uri.h"
 #include "engine/web/WebRequest.h"
@@ -26,17 +25,13 @@
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "ui/home/HomeServices.h"
+#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
-namespace {
-[[maybe_unused]] const int kBannerAdsResetHook = engine::EngineStatics::OnReset([] {
-  BannerAds::listBanner.reset();
-  BannerAds::listWeekBanner.clear();
-  BannerAds::isRequested = false;
-  BannerAds::isHomeFullscreenShown = false;
-});
+BannerAds::RunBanners& BannerAds::OfRun() { return GameRun::Part<RunBanners>(); }
 
+namespace {
 std::string BannerAdsLower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -114,7 +109,7 @@ std::optional<std::vector<BannerData>> BannerAds::ReadCloudBanners(const std::st
 
 void BannerAds::RequestBanners() {
   RemoteConfig* remote = RemoteConfig::ins;
-  if (GameConfig::USE_ALT_ADS_BANNER == 0 || !remote || !remote->isLoad || isRequested || !isLoadFromServer ||
+  if (GameConfig::USE_ALT_ADS_BANNER == 0 || !remote || !remote->isLoad || OfRun().isRequested || !isLoadFromServer ||
       GameConfig::IS_SHOW_MY_ADS_POPUP < 1)
     return;
   appGameId = AppGameId();
@@ -125,10 +120,10 @@ void BannerAds::RequestBanners() {
                        &BannerAds::OnRemoteBannersFetched);
   } else {
     GSHelper::Instance().RQGetAdsData(appGameId, id, [](std::optional<BannerDataList> reply) {
-      if (reply) listBanner = std::move(reply->list);
+      if (reply) OfRun().listBanner = std::move(reply->list);
     });
   }
-  isRequested = true;
+  OfRun().isRequested = true;
 }
 
 void BannerAds::OnRemoteBannersFetched(platform::ConfigOrigin origin) {
@@ -142,24 +137,24 @@ void BannerAds::OnRemoteBannersFetched(platform::ConfigOrigin origin) {
   }
   const std::string value = platform::PlatformServices::cloudConfig().GetJson(kCloudBannerKey, "{}");
   DebugLogger::LogInfo(value);
-  if (auto list = ReadCloudBanners(value)) listBanner = std::move(*list);
+  if (auto list = ReadCloudBanners(value)) OfRun().listBanner = std::move(*list);
 }
 
 void BannerAds::Update() {
   RequestBanners();
-  if (isProcessed || !listBanner) return;
+  if (isProcessed || !OfRun().listBanner) return;
   isProcessed = true;
-  listWeekBanner = WeekBannersOf(*listBanner, GameWeekNames());
-  if (!gameObject()->activeInHierarchy() || listBanner->empty()) return;
-  std::optional<BannerData> chosen = Choose(*listBanner, appGameId, id);
+  OfRun().listWeekBanner = WeekBannersOf(*OfRun().listBanner, GameWeekNames());
+  if (!gameObject()->activeInHierarchy() || OfRun().listBanner->empty()) return;
+  std::optional<BannerData> chosen = Choose(*OfRun().listBanner, appGameId, id);
   if (!chosen) {
     if (engine::GameObject* panel = gShow.get()) panel->SetActive(false);
     return;
   }
   if (id == kHomeFullscreenId) {
-    if (isHomeFullscreenShown) return;
+    if (OfRun().isHomeFullscreenShown) return;
     if (IPlayScreenAds* ads = BannerAdsNetwork()) ads->hideBannerView(true);
-    isHomeFullscreenShown = true;
+    OfRun().isHomeFullscreenShown = true;
   }
   if (engine::GameObject* panel = gShow.get()) panel->SetActive(true);
   SetData(*chosen);

@@ -40,11 +40,14 @@ class BannerAds : public engine::CopyableComponent<BannerAds, engine::Behaviour>
   bool isProcessed = false;
   std::optional<std::string> appGameId;
 
-  // Shared by every slot of the run; cleared by the engine reset.
-  static inline std::optional<std::vector<BannerData>> listBanner;
-  static inline std::vector<BannerData> listWeekBanner;
-  static inline bool isRequested = false;
-  static inline bool isHomeFullscreenShown = false;
+  // Shared by every slot of the run, and kept by it (GameRun).
+  struct RunBanners {
+    std::optional<std::vector<BannerData>> listBanner;
+    std::vector<BannerData> listWeekBanner;
+    bool isRequested = false;
+    bool isHomeFullscreenShown = false;
+  };
+  static RunBanners& OfRun();
 
   void Update() override;
   void SetData(const BannerData& banner);

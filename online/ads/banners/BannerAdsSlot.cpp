@@ -100,10 +100,11 @@ void BannerAdsSlot::Install() {
   HomeServices::weekBanners = [] {
     // The slots decide before the catalogue may be in: the game's weeks are
     // taken again when the week screen asks.
-    if (BannerAds::listBanner)
-      BannerAds::listWeekBanner = BannerAds::WeekBannersOf(*BannerAds::listBanner, BannerAds::GameWeekNames());
+    if (BannerAds::OfRun().listBanner)
+      BannerAds::OfRun().listWeekBanner =
+          BannerAds::WeekBannersOf(*BannerAds::OfRun().listBanner, BannerAds::GameWeekNames());
     std::vector<WeekBannerRecord> out;
-    for (const BannerData& b : BannerAds::listWeekBanner) out.push_back({b.week, b.url});
+    for (const BannerData& b : BannerAds::OfRun().listWeekBanner) out.push_back({b.week, b.url});
     return out;
   };
 }

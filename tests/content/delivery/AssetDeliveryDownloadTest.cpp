@@ -51,7 +51,8 @@ class AssetDeliveryDownloadTest : public DeliveryFixture {
     return *progress;
   }
 
-  AssetDeliveryDownload& delivery = AssetDeliveryDownload::Instance();
+  // The run's, so looked up after SetUp's fresh engine.
+  static AssetDeliveryDownload& Delivery() { return AssetDeliveryDownload::Instance(); }
   LevelController* level = nullptr;
   std::shared_ptr<std::vector<float>> last;
 };
@@ -70,7 +71,7 @@ TEST_F(AssetDeliveryDownloadTest, DifficultyMapFirstThenTheSongsOwnOffNormal) {
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.id) + " " + std::to_string(static_cast<int>(k.difficulty)));
     level->gameDifficultMode = k.difficulty;
-    EXPECT_EQ(BpmOf(delivery.GetMap(*MakeSong(k.id))), k.bpm);
+    EXPECT_EQ(BpmOf(Delivery().GetMap(*MakeSong(k.id))), k.bpm);
   }
 
   // With the song's bundle open at hard, normal still gets its own file, not
@@ -78,25 +79,25 @@ TEST_F(AssetDeliveryDownloadTest, DifficultyMapFirstThenTheSongsOwnOffNormal) {
   level->gameDifficultMode = Difficulty::hard;
   auto song = MakeSong("song");
   Check(song);
-  EXPECT_EQ(BpmOf(delivery.GetMap(*song)), 102);
+  EXPECT_EQ(BpmOf(Delivery().GetMap(*song)), 102);
   level->gameDifficultMode = Difficulty::normal;
-  EXPECT_EQ(BpmOf(delivery.GetMap(*song)), 101);
+  EXPECT_EQ(BpmOf(Delivery().GetMap(*song)), 101);
   level->gameDifficultMode = Difficulty::hard;
-  EXPECT_EQ(BpmOf(delivery.GetMap(*song)), 102);
+  EXPECT_EQ(BpmOf(Delivery().GetMap(*song)), 102);
 }
 
 TEST_F(AssetDeliveryDownloadTest, BuiltInSongOpensAtOnceAndKeepsItsTemplate) {
   auto song = MakeSong("song");
-  EXPECT_EQ(delivery.GetMapAssetFromBunlde("song"), nullptr) << "nothing open yet";
+  EXPECT_EQ(Delivery().GetMapAssetFromBunlde("song"), nullptr) << "nothing open yet";
   EXPECT_EQ(Check(song), std::vector<float>{1.0f}) << "ends in its first step";
-  EXPECT_TRUE(delivery.IsLoaded(*song));
-  GameObject* map = delivery.GetMap(*song);
+  EXPECT_TRUE(Delivery().IsLoaded(*song));
+  GameObject* map = Delivery().GetMap(*song);
   ASSERT_NE(map, nullptr);
   EXPECT_FALSE(map->activeSelf());
-  EXPECT_EQ(delivery.GetMap(*song), map) << "built once";
-  EXPECT_EQ(delivery.GetMapAssetFromBunlde("song"), map);
-  EXPECT_EQ(delivery.GetMapAssetFromBunlde("other"), nullptr) << "not part of the open bundle";
-  GameObject* singer = delivery.GetMapAssetFromBunlde("singer");
+  EXPECT_EQ(Delivery().GetMap(*song), map) << "built once";
+  EXPECT_EQ(Delivery().GetMapAssetFromBunlde("song"), map);
+  EXPECT_EQ(Delivery().GetMapAssetFromBunlde("other"), nullptr) << "not part of the open bundle";
+  GameObject* singer = Delivery().GetMapAssetFromBunlde("singer");
   ASSERT_NE(singer, nullptr) << "parts of the bundle's maps by name";
   EXPECT_EQ(singer->transform()->parent(), map->transform());
 
@@ -104,31 +105,31 @@ TEST_F(AssetDeliveryDownloadTest, BuiltInSongOpensAtOnceAndKeepsItsTemplate) {
   EXPECT_NE(copy, map);
   EXPECT_EQ(BpmOf(copy), 101);
   EXPECT_EQ(Check(song), std::vector<float>{1.0f}) << "already open";
-  EXPECT_EQ(delivery.GetMap(*song), map);
+  EXPECT_EQ(Delivery().GetMap(*song), map);
 }
 
 TEST_F(AssetDeliveryDownloadTest, UnloadKeepsTheSameSongsTemplatesOnly) {
   auto song = MakeSong("song");
   Check(song);
-  Ref<GameObject> map = delivery.GetMap(*song);
+  Ref<GameObject> map = Delivery().GetMap(*song);
   ASSERT_NE(map, nullptr);
 
-  delivery.UnloadAllCurrentAssets(*MakeSong("song"));
+  Delivery().UnloadAllCurrentAssets(*MakeSong("song"));
   EXPECT_NE(map, nullptr) << "same song: kept";
-  EXPECT_EQ(delivery.GetMapAssetFromBunlde("song"), map.get());
+  EXPECT_EQ(Delivery().GetMapAssetFromBunlde("song"), map.get());
 
-  delivery.UnloadAllCurrentAssets(*MakeSong("other"));
+  Delivery().UnloadAllCurrentAssets(*MakeSong("other"));
   EXPECT_EQ(map, nullptr) << "another song: destroyed";
-  EXPECT_EQ(delivery.GetMapAssetFromBunlde("song"), nullptr);
-  EXPECT_EQ(delivery.LoadedBundleCount(), 0u);
-  GameObject* again = delivery.GetMap(*song);
+  EXPECT_EQ(Delivery().GetMapAssetFromBunlde("song"), nullptr);
+  EXPECT_EQ(Delivery().LoadedBundleCount(), 0u);
+  GameObject* again = Delivery().GetMap(*song);
   ASSERT_NE(again, nullptr) << "a built-in song still finds its map file";
   EXPECT_EQ(BpmOf(again), 101);
 
   // Maps asked for without opening count as loaded: the next unload frees them too.
-  Ref<GameObject> other = delivery.GetMap(*MakeSong("other"));
+  Ref<GameObject> other = Delivery().GetMap(*MakeSong("other"));
   ASSERT_NE(other, nullptr);
-  delivery.UnloadAllCurrentAssets(*MakeSong("third"));
+  Delivery().UnloadAllCurrentAssets(*MakeSong("third"));
   EXPECT_EQ(other, nullptr);
 }
 
@@ -139,10 +140,10 @@ TEST_F(AssetDeliveryDownloadTest, SongOutsideTheBuildFailsItsDeliveryAndHasNoMap
   RunFrames(2);
   EXPECT_EQ(*last, std::vector<float>{1.0f});
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Couldn't load pack week-test : Not support asset delivery"));
-  EXPECT_TRUE(delivery.isDone);
-  EXPECT_EQ(delivery.GetMap(*song), nullptr) << "the map file is not its delivery";
-  EXPECT_FALSE(delivery.IsLoaded(*song));
-  EXPECT_FALSE(delivery.IsDownloaded(*song));
+  EXPECT_TRUE(Delivery().isDone);
+  EXPECT_EQ(Delivery().GetMap(*song), nullptr) << "the map file is not its delivery";
+  EXPECT_FALSE(Delivery().IsLoaded(*song));
+  EXPECT_FALSE(Delivery().IsDownloaded(*song));
 }
 
 TEST_F(AssetDeliveryDownloadTest, MissingOrUnsafeSongsGiveNoMapAndSayWhy) {
@@ -161,26 +162,26 @@ TEST_F(AssetDeliveryDownloadTest, MissingOrUnsafeSongsGiveNoMapAndSayWhy) {
     LogCapture log;
     auto song = MakeSong(k.id);
     Check(song);
-    EXPECT_EQ(delivery.GetMap(*song), nullptr);
+    EXPECT_EQ(Delivery().GetMap(*song), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, k.logged));
   }
 }
 
 TEST_F(AssetDeliveryDownloadTest, DownloadedMeansTheCacheFileOrTheDiagnosticSwitch) {
   auto builtIn = MakeSong("song");
-  EXPECT_FALSE(delivery.IsDownloaded(*builtIn)) << "callers test isIncludeInBuild themselves";
-  delivery.diagnosticsOn = true;
-  EXPECT_TRUE(delivery.IsDownloaded(*builtIn));
-  delivery.diagnosticsOn = false;
+  EXPECT_FALSE(Delivery().IsDownloaded(*builtIn)) << "callers test isIncludeInBuild themselves";
+  Delivery().diagnosticsOn = true;
+  EXPECT_TRUE(Delivery().IsDownloaded(*builtIn));
+  Delivery().diagnosticsOn = false;
 
   auto remote = MakeSong("remote", false);
   for (auto& u : remote->songUrlCollection->SongUrls()) u.assetUrl = "https://example.invalid/remote";
-  EXPECT_FALSE(delivery.IsDownloaded(*remote));
+  EXPECT_FALSE(Delivery().IsDownloaded(*remote));
   auto path = remote->GetCachedAssetPath(Difficulty::normal);
   ASSERT_TRUE(path.has_value());
   std::filesystem::create_directories(std::filesystem::path(*path).parent_path());
   std::ofstream(*path) << "archive";
-  EXPECT_TRUE(delivery.IsDownloaded(*remote));
+  EXPECT_TRUE(Delivery().IsDownloaded(*remote));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <map>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/time/Time.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -60,6 +62,8 @@ class TimedCharacter : public CharacterResource {
 
 class DownloadManagerTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{DownloadManager::songDelivery};
   void SetUp() override {
     EngineTest::SetUp();
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };

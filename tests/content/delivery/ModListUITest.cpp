@@ -15,6 +15,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/nativekit/NativeKit.h"
 #include "tests/content/delivery/DeliveryFixture.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/IWeekSelect.h"
 
@@ -50,6 +51,7 @@ std::vector<float> LaneXs(const WeekProgressionItem& row, size_t lane) {
 
 class ModListUITest : public DeliveryFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     DeliveryFixture::SetUp();
     UseShippedAssets();

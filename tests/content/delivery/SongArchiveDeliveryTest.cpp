@@ -20,10 +20,12 @@
 #include "engine/files/File.h"
 #include "engine/routines/Routines.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SlotRestore.h"
 #include "tests/content/delivery/DeliveryFixture.h"
 #include "tests/content/delivery/SongArchiveFixture.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -36,6 +38,8 @@ using download_test::DownloadTestServer;
 
 class SongArchiveDeliveryTest : public DeliveryFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{HttpRequestClient::limits()};
   void SetUp() override {
     DeliveryFixture::SetUp();
     UseScratchAssets();
@@ -85,7 +89,8 @@ class SongArchiveDeliveryTest : public DeliveryFixture {
     return *progress;
   }
 
-  AssetDeliveryDownload& delivery = AssetDeliveryDownload::Instance();
+  // The run's, so looked up after SetUp's fresh engine.
+  static AssetDeliveryDownload& Delivery() { return AssetDeliveryDownload::Instance(); }
   LevelController* level = nullptr;
   DownloadTestServer server;
   std::vector<uint8_t> good;
@@ -94,24 +99,24 @@ class SongArchiveDeliveryTest : public DeliveryFixture {
 
 TEST_F(SongArchiveDeliveryTest, AFreshArchiveIsCheckedOpenedAndItsStageComesFromIt) {
   auto song = Remote("drift", SongArchiveCheck::Sha256Of(good));
-  EXPECT_FALSE(delivery.IsDownloaded(*song));
-  EXPECT_FALSE(delivery.IsLoaded(*song));
+  EXPECT_FALSE(Delivery().IsDownloaded(*song));
+  EXPECT_FALSE(Delivery().IsLoaded(*song));
   SceneLoading::Instance();
   RunFrame();
   const std::vector<float> progress = CheckAndLoad(song);
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), 1.0f);
   EXPECT_TRUE(File::Exists(CachePath(*song)));
-  EXPECT_TRUE(delivery.IsDownloaded(*song));
-  EXPECT_TRUE(delivery.IsLoaded(*song));
-  ASSERT_NE(delivery.CurrentArchive(), nullptr);
+  EXPECT_TRUE(Delivery().IsDownloaded(*song));
+  EXPECT_TRUE(Delivery().IsLoaded(*song));
+  ASSERT_NE(Delivery().CurrentArchive(), nullptr);
   EXPECT_NE(Settings::GetString("SongAssetKey_drift", ""), "") << "a real download records its time";
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts.front().rfind("Downloading map Drift...", 0), 0u) << texts.front();
   // The registry's own line follows while the checked file opens.
   EXPECT_EQ(texts.back(), "Loading song from cached...0%");
 
-  GameObject* map = delivery.GetMap(*song);
+  GameObject* map = Delivery().GetMap(*song);
   ASSERT_NE(map, nullptr);
   auto* data = map->GetComponent<MapData>();
   ASSERT_NE(data, nullptr);
@@ -121,8 +126,8 @@ TEST_F(SongArchiveDeliveryTest, AFreshArchiveIsCheckedOpenedAndItsStageComesFrom
   ASSERT_EQ(data->noteDatas.size(), 1u);
   ASSERT_TRUE(data->noteDatas[0]);
   EXPECT_EQ(data->noteDatas[0]->text, archive_test::TinyChart());
-  EXPECT_NE(delivery.GetMapAssetFromBunlde("a"), nullptr) << "a built-in character placed on the archive's stage";
-  EXPECT_EQ(delivery.GetMap(*song), map) << "built once";
+  EXPECT_NE(Delivery().GetMapAssetFromBunlde("a"), nullptr) << "a built-in character placed on the archive's stage";
+  EXPECT_EQ(Delivery().GetMap(*song), map) << "built once";
 
   // Open already: ends in its first step.
   EXPECT_EQ(CheckAndLoad(song), std::vector<float>{1.0f});
@@ -185,7 +190,7 @@ TEST_F(SongArchiveDeliveryTest, ABadDownloadIsDeletedAndTheSongStaysUnloaded) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.file);
-    delivery.UnloadAllCurrentAssets(Song());
+    Delivery().UnloadAllCurrentAssets(Song());
     auto song = Remote(k.file, k.sha);
     LogCapture log;
     const std::vector<float> progress = CheckAndLoad(song);
@@ -194,8 +199,8 @@ TEST_F(SongArchiveDeliveryTest, ABadDownloadIsDeletedAndTheSongStaysUnloaded) {
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 1.0f);
     EXPECT_FALSE(File::Exists(CachePath(*song))) << "nothing bad stays in the cache";
-    EXPECT_FALSE(delivery.IsLoaded(*song));
-    EXPECT_EQ(delivery.GetMap(*song), nullptr);
+    EXPECT_FALSE(Delivery().IsLoaded(*song));
+    EXPECT_EQ(Delivery().GetMap(*song), nullptr);
     EXPECT_EQ(Settings::GetString("SongAssetKey_drift", ""), "");
   }
 }
@@ -212,14 +217,14 @@ TEST_F(SongArchiveDeliveryTest, TheCheckReadsOffTheMainThreadWhileItsProgressSho
   SceneLoading::Instance();
   RunFrame();
   const std::vector<float> progress = CheckAndLoad(song);
-  EXPECT_TRUE(delivery.IsLoaded(*song));
+  EXPECT_TRUE(Delivery().IsLoaded(*song));
   const bool between = std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; });
   EXPECT_TRUE(between) << "the check's progress reached the caller";
   const bool checking = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
     return t.rfind("Checking Drift...", 0) == 0 && t != "Checking Drift...100%";
   });
   EXPECT_TRUE(checking) << "the loading screen showed the check going on";
-  EXPECT_TRUE(delivery.lastFailure.empty()) << delivery.lastFailure;
+  EXPECT_TRUE(Delivery().lastFailure.empty()) << Delivery().lastFailure;
 }
 
 TEST_F(SongArchiveDeliveryTest, ACachedArchiveIsUsedAsItIsUnlessItFailsItsCheck) {
@@ -231,17 +236,17 @@ TEST_F(SongArchiveDeliveryTest, ACachedArchiveIsUsedAsItIsUnlessItFailsItsCheck)
   server.Serve("drift", std::string("the server now has something else"));
   CheckAndLoad(song);
   EXPECT_EQ(server.Hits("/files/drift"), 0);
-  EXPECT_TRUE(delivery.IsLoaded(*song));
-  EXPECT_NE(delivery.GetMap(*song), nullptr);
+  EXPECT_TRUE(Delivery().IsLoaded(*song));
+  EXPECT_NE(Delivery().GetMap(*song), nullptr);
   EXPECT_EQ(Settings::GetString("SongAssetKey_drift", ""), "");
 
   // A damaged copy goes, and the server's (bad) one does not take its place.
-  delivery.UnloadAllCurrentAssets(Song());
+  Delivery().UnloadAllCurrentAssets(Song());
   ASSERT_TRUE(File::WriteAllBytes(path, std::vector<uint8_t>(good.begin(), good.begin() + 100)));
   CheckAndLoad(song);
   EXPECT_EQ(server.Hits("/files/drift"), 1);
   EXPECT_FALSE(File::Exists(path));
-  EXPECT_FALSE(delivery.IsLoaded(*song));
+  EXPECT_FALSE(Delivery().IsLoaded(*song));
 }
 
 TEST_F(SongArchiveDeliveryTest, TheBackupServerComesFirstWhenThePlayerChoseIt) {
@@ -254,27 +259,27 @@ TEST_F(SongArchiveDeliveryTest, TheBackupServerComesFirstWhenThePlayerChoseIt) {
   const Case cases[] = {{1, true, "/files/drift"}, {0, true, "/files/backup"}, {0, false, "/files/drift"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.first);
-    delivery.UnloadAllCurrentAssets(Song());
+    Delivery().UnloadAllCurrentAssets(Song());
     Settings::SetInt("is_use_main_server", k.useMain);
     auto song = Remote();
     if (k.hasBackup) song->songUrlCollection->SongUrls()[1].backupAssetUrl = server.Url("/files/backup");
     std::filesystem::remove(CachePath(*song));
     const int mainBefore = server.Hits("/files/drift"), backupBefore = server.Hits("/files/backup");
     CheckAndLoad(song);
-    EXPECT_TRUE(delivery.IsLoaded(*song));
+    EXPECT_TRUE(Delivery().IsLoaded(*song));
     EXPECT_EQ(server.Hits(k.first) - (std::string(k.first) == "/files/drift" ? mainBefore : backupBefore), 1);
     EXPECT_EQ(server.Hits("/files/drift") + server.Hits("/files/backup") - mainBefore - backupBefore, 1)
         << "one request: the first answered";
   }
   // The first address failing, the second serves.
   Settings::SetInt("is_use_main_server", 0);
-  delivery.UnloadAllCurrentAssets(Song());
+  Delivery().UnloadAllCurrentAssets(Song());
   auto song = Remote();
   song->songUrlCollection->SongUrls()[1].backupAssetUrl = server.Url("/files/gone");
   std::filesystem::remove(CachePath(*song));
   CheckAndLoad(song);
   EXPECT_EQ(server.Hits("/files/gone"), 1);
-  EXPECT_TRUE(delivery.IsLoaded(*song));
+  EXPECT_TRUE(Delivery().IsLoaded(*song));
 }
 
 TEST_F(SongArchiveDeliveryTest, DifficultiesShareTheNormalEntryAndTheBareIdMap) {
@@ -291,8 +296,8 @@ TEST_F(SongArchiveDeliveryTest, DifficultiesShareTheNormalEntryAndTheBareIdMap) 
   for (const Case& k : {Case{Difficulty::normal, 111}, Case{Difficulty::hard, 112}, Case{Difficulty::hell, 112},
                         Case{Difficulty::easy, 111}}) {
     level->gameDifficultMode = k.d;
-    EXPECT_TRUE(delivery.IsLoaded(*song)) << static_cast<int>(k.d);
-    GameObject* map = delivery.GetMap(*song);
+    EXPECT_TRUE(Delivery().IsLoaded(*song)) << static_cast<int>(k.d);
+    GameObject* map = Delivery().GetMap(*song);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GetComponent<MapData>()->bpm, k.bpm);
   }
@@ -303,37 +308,37 @@ TEST_F(SongArchiveDeliveryTest, DifficultiesShareTheNormalEntryAndTheBareIdMap) 
   song->songUrlCollection->SongUrls()[3].assetUrl = server.Url("/files/drift-hell");
   level->gameDifficultMode = Difficulty::hell;
   EXPECT_EQ(std::filesystem::path(CachePath(*song, Difficulty::hell)).filename(), "drift-hell");
-  EXPECT_FALSE(delivery.IsLoaded(*song)) << "the open archive is another difficulty's";
-  EXPECT_FALSE(delivery.IsDownloaded(*song));
+  EXPECT_FALSE(Delivery().IsLoaded(*song)) << "the open archive is another difficulty's";
+  EXPECT_FALSE(Delivery().IsDownloaded(*song));
   CheckAndLoad(song);
-  EXPECT_TRUE(delivery.IsLoaded(*song));
-  EXPECT_EQ(delivery.GetMap(*song)->GetComponent<MapData>()->bpm, 130);
-  EXPECT_EQ(delivery.LoadedBundleCount(), 2u) << "the normal archive stays registered";
+  EXPECT_TRUE(Delivery().IsLoaded(*song));
+  EXPECT_EQ(Delivery().GetMap(*song)->GetComponent<MapData>()->bpm, 130);
+  EXPECT_EQ(Delivery().LoadedBundleCount(), 2u) << "the normal archive stays registered";
   level->gameDifficultMode = Difficulty::normal;
-  EXPECT_FALSE(delivery.IsLoaded(*song) && delivery.CurrentArchive() == nullptr);
+  EXPECT_FALSE(Delivery().IsLoaded(*song) && Delivery().CurrentArchive() == nullptr);
 }
 
 TEST_F(SongArchiveDeliveryTest, APackLoadFailsAFrameLaterAndUnloadsTheOpenArchiveFirst) {
   auto song = Remote();
   CheckAndLoad(song);
-  auto archive = delivery.CurrentArchive();
+  auto archive = Delivery().CurrentArchive();
   ASSERT_NE(archive, nullptr);
-  Ref<GameObject> map = delivery.GetMap(*song);
+  Ref<GameObject> map = Delivery().GetMap(*song);
   ASSERT_NE(map, nullptr);
   LogCapture log;
   int failed = 0;
-  delivery.LoadPack(
+  Delivery().LoadPack(
       song, nullptr, [&] { ++failed; }, true, true);
-  EXPECT_FALSE(delivery.isDone);
+  EXPECT_FALSE(Delivery().isDone);
   EXPECT_FALSE(archive->IsAlive()) << "unloaded at once";
   EXPECT_EQ(map, nullptr);
-  EXPECT_EQ(delivery.LoadedBundleCount(), 0u);
-  EXPECT_EQ(delivery.loadedDifficulty, Difficulty::normal);
+  EXPECT_EQ(Delivery().LoadedBundleCount(), 0u);
+  EXPECT_EQ(Delivery().loadedDifficulty, Difficulty::normal);
   EXPECT_EQ(failed, 0);
   RunFrame();
   RunFrame();
   EXPECT_EQ(failed, 1);
-  EXPECT_TRUE(delivery.isDone);
+  EXPECT_TRUE(Delivery().isDone);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Couldn't load pack week-remote : Not support asset delivery"));
 }
 
@@ -359,18 +364,18 @@ TEST_F(SongArchiveDeliveryTest, EveryQueuedSongDownloadEndsInOneReport) {
   EXPECT_EQ(reports["bad"], std::make_pair(0, 1));
   EXPECT_EQ(toasts, (std::vector<std::string>{"Downloaded successfully", "Download failed", "Download failed"}));
   EXPECT_TRUE(File::Exists(CachePath(*fine)));
-  EXPECT_FALSE(delivery.IsLoaded(*bad));
-  EXPECT_EQ(delivery.CurrentArchive(), nullptr) << "the queue brings files, it opens none";
+  EXPECT_FALSE(Delivery().IsLoaded(*bad));
+  EXPECT_EQ(Delivery().CurrentArchive(), nullptr) << "the queue brings files, it opens none";
   EXPECT_TRUE(SongServices::IsDownloaded(*fine)) << "the song records ask the delivery";
   EXPECT_FALSE(SongServices::IsDownloaded(*gone));
 
   // A failed download of a song whose map the open archive has still ends in its failure.
   CheckAndLoad(fine);
-  ASSERT_NE(delivery.GetMap(*fine), nullptr);
+  ASSERT_NE(Delivery().GetMap(*fine), nullptr);
   auto again = Remote("gone");
   std::filesystem::remove(CachePath(*again));
   int outcomes = 0;
-  Routines::StartDetached(delivery.DownloadMap(
+  Routines::StartDetached(Delivery().DownloadMap(
       again, true, [&] { ++outcomes; }, [&] { outcomes += 10; }, nullptr));
   ASSERT_TRUE(download_test::RunFramesUntil([&] { return outcomes > 0; }));
   RunFrames(3);

@@ -79,7 +79,7 @@ class ObjectLoaderChainTest : public engine::EngineTest {
     found->AddComponent<Marker>()->label = "found";
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
   std::shared_ptr<ObjectLoaderChain> Chain(const std::vector<Script>& scripts) {
@@ -176,7 +176,7 @@ TEST_F(ObjectLoaderChainTest, ByResultsTheFirstSuccessIsYieldedAndLaterLoadersAr
 }
 
 TEST_F(ObjectLoaderChainTest, TypedLoadsHandOutTheComponentAndTheStartLineCountsTheLoaders) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   auto chain = Chain({Script::Fail, Script::Succeed});
   EXPECT_EQ(&chain->Add(nullptr), chain.get()) << "Add gives back the chain itself";

@@ -29,12 +29,12 @@ class ObjectLoadersTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     engine::Templates::Register("loader-test/box", [](engine::GameObject& root) { root.AddComponent<Marker>(); });
     load_test::RegisterMarkerTemplates();
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
   // Callbacks that note themselves in the journal.
@@ -92,7 +92,7 @@ TEST_F(ObjectLoadersTest, TheBuiltInLoaderHandsOutTheTemplateOrPartOfIt) {
 }
 
 TEST_F(ObjectLoadersTest, ALoadWritesNothingUntilStepped) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   BuiltInResourceLoader loader("loader-test/none");
   { LoadRoutine never = loader.LoadObject(NoteSuccess(), NoteFailed()); }
@@ -177,7 +177,7 @@ TEST_F(PackagedBundleLoaderTest, LinesOfALoadAndItsDisposal) {
   EXPECT_EQ(StepAll(quiet), (std::vector<std::string>{"failure", "end"}));
   EXPECT_TRUE(log.Lines().empty()) << "an empty location writes no line";
 
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   auto loader = PackagedBundleLoader::FromPackagedData("chars/hero-bundle", "winter");
   LoadRoutine routine = loader->LoadObject(nullptr, nullptr);
   EXPECT_EQ(StepAll(routine), (std::vector<std::string>{"success GameObject:hero-winter", "end"}));
@@ -187,7 +187,7 @@ TEST_F(PackagedBundleLoaderTest, LinesOfALoadAndItsDisposal) {
                                       "assets/characters/hero-winter"}));
   log.Clear();
   loader->Dispose();
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
   loader->Dispose();
   EXPECT_EQ(log.Texts(engine::LogLevel::Info), (std::vector<std::string>{"[DEBUG] DISPOSE"}));
 }

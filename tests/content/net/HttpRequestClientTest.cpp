@@ -4,6 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
@@ -77,7 +78,7 @@ TEST(HttpAddressTest, LogLinesBlankQueryValuesAndPostsAreAscii) {
 }
 
 TEST_F(HttpRequestClientTest, GetSendsHeadersAndQueriesAndEndsWithTheResponse) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   HttpHeaders headers{{"cloudToken", "token-1"}, {"X-Order", "2"}};
   auto got = Run(client.Get(server.Url("/echo"), headers, HttpQueries{{"deviceId", "hero 1"}}));
@@ -150,6 +151,7 @@ TEST_F(HttpRequestClientTest, PostIsAsciiJsonWhateverTypeTheCallerGaveAndPutStay
 }
 
 TEST_F(HttpRequestClientTest, OversizeRepliesAndStallsAreErrorsNotEmptyAnswers) {
+  const engine::SlotRestore keep(HttpRequestClient::limits());
   HttpRequestClient::limits().maxReplyBytes = 1000;
   auto big = Run(client.Get(server.Url("/stream/5000"), std::nullopt, std::nullopt));
   EXPECT_NE(As<HttpError>(big->last()), nullptr) << "a cut body is no answer";

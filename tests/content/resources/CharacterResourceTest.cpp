@@ -52,7 +52,7 @@ class CharacterResourceTest : public engine::EngineTest {
   }
   void TearDown() override {
     SelectedCharacterResource::Instance().builtInCharacter = nullptr;
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
   // Steps the load through the frame loop; the values seen, download progress left out.
@@ -110,7 +110,7 @@ TEST_F(CharacterResourceTest, TheChainEndsWithTheBuiltInTemplates) {
     SCOPED_TRACE(c.name);
     asked.clear();
     engine::AssetArchive::UnloadAllAssetArchives(false);
-    PlayerDataStore::debugMode = c.debug;
+    PlayerDataStore::ThisRun().debugMode = c.debug;
     CharacterResource resource;
     resource.id = c.id;
     resource.assetBundleFilePath = c.bundle;
@@ -255,7 +255,7 @@ TEST_F(CharacterResourceTest, SourcesDecideWhetherACharacterIsOnTheDevice) {
   CharacterResource unknown;
   unknown.id = "nobody";
   EXPECT_FALSE(unknown.IsDownloaded());
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   EXPECT_TRUE(unknown.IsDownloaded());
   CharacterResource cloud;
   cloud.id = "pal";

@@ -23,6 +23,7 @@
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/platform/rhythm/ClickTrack.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -55,6 +56,7 @@ class RecordingAds : public ISceneAds {
 
 class RhythmDataConverterTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     level = Create("Level")->AddComponent<LevelController>();

@@ -28,11 +28,11 @@ class SongContentChecksTest : public DeliveryFixture {
  protected:
   void SetUp() override {
     DeliveryFixture::SetUp();
-    PlayerDataStore::debugMode = true;  // the findings are debug lines
+    PlayerDataStore::ThisRun().debugMode = true;  // the findings are debug lines
     SongData::RegisterResourceLoader();
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     clips.clear();
     DeliveryFixture::TearDown();
   }

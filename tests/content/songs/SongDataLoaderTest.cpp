@@ -14,9 +14,11 @@
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SlotRestore.h"
 #include "tests/content/delivery/DeliveryFixture.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -39,6 +41,8 @@ std::vector<uint8_t> Catalogue(const std::string& songId, const std::string& add
 
 class SongDataLoaderTest : public DeliveryFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{HttpRequestClient::limits(), SongDataLoaderController::isRemoteConfigLoaded};
   void SetUp() override {
     DeliveryFixture::SetUp();
     UseShippedAssets();

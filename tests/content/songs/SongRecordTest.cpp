@@ -15,6 +15,7 @@
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ using engine::Settings;
 
 class SongRecordTest : public engine::EngineTest {
  protected:
+  engine::SlotRestore keep{SongServices::isUseMainServer, SongServices::swapCharacterDefaultUnlockIds,
+                           SongServices::isDownloaded};
   static SongUrl Url(Difficulty d, std::string main, std::string backup) {
     return SongUrl{d, std::move(main), std::move(backup), {}};
   }

@@ -48,7 +48,7 @@ TEST_F(LocalFileStoreTest, FoldersAreNotFilesAndMissingPathsAreQuiet) {
 }
 
 TEST_F(LocalFileStoreTest, WriteAllTextMakesFoldersAndReturnsThePath) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   const std::string path = P("a/b/c/file.txt");
   EXPECT_EQ(store.WriteAllText(path, "héllo"), path);
@@ -76,7 +76,7 @@ TEST_F(LocalFileStoreTest, ReadRoutineHandsOverTheBytesOnce) {
 }
 
 TEST_F(LocalFileStoreTest, WriteRoutineReplacesTheWholeFile) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   auto first = store.WriteAllBytesAsync(P("x/data.bin"), Bytes{1, 2, 3, 4, 5});
   StepToEnd(first);

@@ -18,11 +18,11 @@ struct Counted {
 class DebugLoggerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     Counted::conversions = 0;
     engine::Culture::SetCurrent(engine::Culture::Invariant);
   }
-  void TearDown() override { PlayerDataStore::debugMode = false; }
+  void TearDown() override { PlayerDataStore::ThisRun().debugMode = false; }
 };
 
 TEST_F(DebugLoggerTest, SwitchOffWritesNothingAndConvertsNothing) {
@@ -35,7 +35,7 @@ TEST_F(DebugLoggerTest, SwitchOffWritesNothingAndConvertsNothing) {
 }
 
 TEST_F(DebugLoggerTest, SwitchOnWritesThePrefixedTextAtEachSeverity) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   DebugLogger::LogInfo("abc");
   DebugLogger::LogInfo(42);

@@ -21,6 +21,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 class DelayScreensTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     static const bool loaders = [] {

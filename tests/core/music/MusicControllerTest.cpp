@@ -94,7 +94,7 @@ class MusicControllerTest : public engine::EngineTest {
     song.id = "song";
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
   // Loads a generated song of the given length from a music file and lets
@@ -184,7 +184,7 @@ TEST_F(MusicControllerTest, TempoSpansChangeTheTempoAndTheStepCount) {
   span.curStepAtStartTime = 80;
   host.chart.spans = {span};
   controller->Init(song, &host);
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   controller->UpdateBpmByTime(9.99f);
   EXPECT_EQ(controller->bpm, 120);

@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "tests/core/music/MusicTestAudio.h"
 #include "tests/engine/web/TestHttpServer.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
@@ -40,6 +41,7 @@ class RecordingAds : public ISceneAds {
 
 class MusicPlayerScreenTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     ads = std::make_shared<RecordingAds>();

@@ -101,13 +101,14 @@ TEST_F(GameResultSceneControllerTest, LostReplayWithEveryBoostActiveOrWonReplayA
   for (bool won : {false, true}) {
     SetPlay(won);
     OpenResult();
-    BoostState::healthBoost = BoostState::ghostTapBoost = BoostState::luckyStarBoost = !won;
+    BoostState::Flag(BoostType::Health) = BoostState::Flag(BoostType::GhostTap) =
+        BoostState::Flag(BoostType::LuckyStar) = !won;
     controller->isReplayPress = true;
     controller->StartLoadNextLevel();
-    PlayerDataStore::debugMode = true;
+    PlayerDataStore::ThisRun().debugMode = true;
     engine::LogCapture capture;
     controller->NextLevelCorFinish();
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EXPECT_TRUE(capture.Contains(std::string("NextLevelCorFinish :: isWin = ") + (won ? "True" : "False") +
                                  " -- isReplayPress = True"));
     EXPECT_TRUE(controller->pendingSceneLoad->allowSceneActivation) << won;

@@ -49,14 +49,14 @@ TEST_F(HealthBarTest, FirstRunSetsRatioAndIconShape) {
 }
 
 TEST_F(HealthBarTest, MissingIconsAreLoggedAndSkipped) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   auto* other = GameObject::CreateUI("bare")->AddComponent<HealthBar>();
   GameConfig::HEALTH_INCREASE_AMOUNT = 2;
   RunFrame();
   EXPECT_TRUE(log.Contains("[DEBUG] HealthBar: myIcon or opIcon is null"));
   EXPECT_FLOAT_EQ(other->healthIncreaseRatio, 2);  // still set
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
 }
 
 TEST_F(HealthBarTest, RefreshBeforeAnyMaximumLeavesTheBarAlone) {
@@ -88,7 +88,7 @@ TEST_F(HealthBarTest, ResetPicksTheLevelMaximum) {
        {Case{0, 0, false, 30}, Case{0, 40, true, 80}, Case{50, 40, false, 50}, Case{0, 0.5f, false, 30}}) {
     controller->controllerMaxHealth = c.controllerMax;
     stage.mapMaxHealth = c.mapMax;
-    BoostState::healthBoost = c.boost;
+    BoostState::Flag(BoostType::Health) = c.boost;
     controller->notifiedFractions.clear();
     bar->Reset(&stage);
     EXPECT_FLOAT_EQ(bar->MAX_HEALTH, c.maximum) << c.controllerMax << "/" << c.mapMax;

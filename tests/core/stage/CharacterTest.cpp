@@ -132,10 +132,10 @@ TEST_F(CharacterTest, MissingIdleSpeedIsLoggedInDebugMode) {
   AnimSetup setup = Poses();
   setup.floats.clear();
   Character* c = MakeCharacter("Plain", setup);
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   c->Idle(100);
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
   EXPECT_TRUE(log.Contains("[DEBUG] Can not find parameter IdleSpeed in Plain"));
 }
 

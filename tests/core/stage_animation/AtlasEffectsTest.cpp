@@ -43,13 +43,13 @@ Matrix3 Turn(float degrees, float scale, float tx = 0, float ty = 0) {
 class AtlasEffectsTest : public AtlasTest {
  protected:
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     AtlasTest::TearDown();
   }
 };
 
 TEST_F(AtlasEffectsTest, MatricesDecomposeIntoPositionRotationAndScale) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   MainAnimation* p = Create("Player")->AddComponent<MainAnimation>();
   Matrix3 moved = Turn(0, 1, 5, -3);
   Matrix3 flat = Turn(0, 1);

@@ -21,7 +21,7 @@ using engine::LogLevel;
 class AtlasLoadingTest : public AtlasTest {
  protected:
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     AtlasTest::TearDown();
   }
   // The player holds nothing from a failed Init.
@@ -107,7 +107,7 @@ TEST_F(AtlasLoadingTest, ShortMatrixArrayReadsRowByRow) {
 }
 
 TEST_F(AtlasLoadingTest, SpriteTableMarksRotatedRegionsAndCountsEmptySlots) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   LogCapture log;
   MainAnimation* p = LoadText(AnimationOf("Main", {}).dump(),
                               SpriteMapOf({{"arm", true}, {"leg", false}, {"ghost", false}, {"head", true}}).dump(),

@@ -18,7 +18,7 @@ using engine::LogLevel;
 class AtlasPlaybackTest : public AtlasTest {
  protected:
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     AtlasTest::TearDown();
   }
   // One sprite per frame: the record Mainl<i> shows only at frame i.
@@ -94,7 +94,7 @@ TEST_F(AtlasPlaybackTest, RotatedRegionsFlipBothWaysAndStayFlipped) {
   MainAnimation* p = LoadText(a.dump(), SpriteMapOf({{"bc", true}, {"c", false}}).dump(), {"bc", "c"});
   ASSERT_TRUE(p->isInitialised()) << p->initError();
   p->endFrame = 1;
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   LogCapture log;
   engine::SpriteRenderer* r = Record("Mainabc").spriteRenderer.get();
   p->UpdateTimeline(0);
@@ -110,7 +110,7 @@ TEST_F(AtlasPlaybackTest, RotatedRegionsFlipBothWaysAndStayFlipped) {
   EXPECT_TRUE(r->flipY);
   EXPECT_EQ(r->sortingOrder, -3);
 
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
   log.Clear();
   p->UpdateTimeline(0);
   EXPECT_TRUE(log.Lines().empty()) << "playback logs only in debug mode";

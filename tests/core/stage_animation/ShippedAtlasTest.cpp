@@ -93,7 +93,7 @@ class ShippedAtlasTest : public AtlasTest {
     engine::Application::set_streamingAssetsPath(env && *env ? env : "assets");
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     AtlasTest::TearDown();
   }
   std::string FileText(const std::string& path) {
@@ -233,7 +233,7 @@ TEST_F(ShippedAtlasTest, PlaybackShowsTheFramesSpritesAndReachesAChildAnimator) 
   MainAnimation* p = LoadShipped(kShort);
   ASSERT_TRUE(p->isInitialised()) << p->initError();
   p->endFrame = 7;
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   LogCapture log;
   for (int i = 0; i < 6; ++i) p->UpdateTimeline(1.0f / 12);
   EXPECT_EQ(p->currentFrame, 6);

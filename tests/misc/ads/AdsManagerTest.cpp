@@ -172,7 +172,7 @@ TEST_F(AdsManagerTest, TheBannerPublishesItsRatioAndHidesByConfiguration) {
   ads.onSizeChanged.Add([&] { ++changes; });
   // Shown by itself after its first load.
   ASSERT_TRUE(ads.IsBannerDisplayed());
-  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, ads.GetBannerHeight() / ads.GetBannerWidth());
+  EXPECT_FLOAT_EQ(BannerArea::HeightDevideWidth(), ads.GetBannerHeight() / ads.GetBannerWidth());
   EXPECT_GT(ads.HeightPixels(), 0);
 
   // In-game banners off, but 25 plays against 20: the unforced hide keeps it.
@@ -181,7 +181,7 @@ TEST_F(AdsManagerTest, TheBannerPublishesItsRatioAndHidesByConfiguration) {
   EXPECT_TRUE(ads.IsBannerDisplayed());
   ads.hideBannerView(true);
   EXPECT_FALSE(ads.IsBannerDisplayed());
-  EXPECT_EQ(BannerArea::heightDevideWidth, 0);
+  EXPECT_EQ(BannerArea::HeightDevideWidth(), 0);
   EXPECT_EQ(changes, 1);
   ads.showBannerView(false);
   EXPECT_TRUE(ads.IsBannerDisplayed());

@@ -90,7 +90,7 @@ TEST_F(SelfMediationAdsManagerTest, TheBannerTakesTheScreenWidthButIsNoPrimaryBa
   AdsManager& ads = Start(AdOutcome::Completed);
   EXPECT_TRUE(ads.isBannerLoaded);
   EXPECT_TRUE(Mediation().isBannerVisible()) << "shown after its first load";
-  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, 0.15625f);
+  EXPECT_FLOAT_EQ(BannerArea::HeightDevideWidth(), 0.15625f);
   EXPECT_FLOAT_EQ(ads.GetBannerHeight(), ads.GetBannerWidth() * 0.15625f);
   EXPECT_GT(ads.GetBannerWidth(), 0);
   EXPECT_FALSE(ads.IsBannerDisplayed());

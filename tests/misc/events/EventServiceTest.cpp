@@ -30,7 +30,7 @@ class EventServiceTest : public EngineTest {
     level->songData = std::make_shared<SongData>();
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
 
@@ -142,7 +142,7 @@ TEST_F(EventServiceTest, TheEventSwitchAndTheDebugClockDecideEveryAnswer) {
   Add("summer", "06/01/2026 09:00:00AM", "07/01/2026 09:00:00AM", {"w-summer"});
   EXPECT_TRUE(service.GetActiveEvents().empty());
 
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   GameClock::SetDebugTime(DateTime(2026, 6, 15, 8, 0, 0));
   EXPECT_EQ(ActiveIds(), std::vector<std::string>{"summer"});
 
@@ -156,7 +156,7 @@ TEST_F(EventServiceTest, TheEventSwitchAndTheDebugClockDecideEveryAnswer) {
   GameConfig::EVENT_SYSTEM_ENABLE = 2;  // anything but 0 is on
   service.SelectEvent("summer");
   ASSERT_NE(service.currentEvent(), nullptr);
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
   EXPECT_TRUE(service.GetActiveEvents().empty());
   EXPECT_EQ(service.currentEvent()->eventId, "summer") << "the entered event stays";
 }

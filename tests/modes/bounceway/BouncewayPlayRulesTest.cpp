@@ -148,8 +148,8 @@ TEST_F(BouncewayPlayRulesTest, AJumpOfEightUnitsPeaksAtFourAndSpeedFollowsOffset
   gc->levelData = Ref<LevelData>(hop->HopData());
   ball->ChangeSpeed();
   EXPECT_FLOAT_EQ(ball->SpeedMoving, 16);
-  BoostState::speedBoost = true;
-  BoostState::speedValue = 1.5f;
+  BoostState::Flag(BoostType::Speed) = true;
+  BoostState::SpeedValue() = 1.5f;
   ball->ChangeSpeed();
   EXPECT_FLOAT_EQ(ball->SpeedMoving, 24);
   BoostState::ResetBoosts();
@@ -203,7 +203,7 @@ TEST_F(BouncewayPlayRulesTest, AWrongLandingUnderGhostTapCostsNoHealthButIsTheRe
   auto* watcher = Create("PreGameOver")->AddComponent<PreGameOverController>();
   StartPlay(10);
   const float before = health.currentHealth();
-  BoostState::ghostTapBoost = true;
+  BoostState::Flag(BoostType::GhostTap) = true;
   bw->MissPressButton(2, false);
   EXPECT_FLOAT_EQ(health.currentHealth(), before);
   EXPECT_EQ(watcher->gameOverReason, GameOverReason::WRONG_NOTE);

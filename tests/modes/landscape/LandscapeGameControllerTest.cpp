@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider2D.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/Text.h"
 #include "tests/core/play/controller/PlayFixture.h"
 #include "ui/settings/SettingController.h"
@@ -40,6 +41,7 @@ class LandscapeBanner : public IBannerArea {
 
 class LandscapeGameControllerTest : public PlayFixture {
  protected:
+  engine::SlotRestore keep{PlayScreenServices::ads};
   GameController* MakeController(GameObject* root) override { return LandscapeGameController::AddTo(*root, nullptr); }
   void SetUp() override {
     PlayFixture::SetUp();
@@ -47,11 +49,11 @@ class LandscapeGameControllerTest : public PlayFixture {
     camera = Create("Main Camera")->AddComponent<Camera>();
     gc->mainCamera = camera;
     PlayScreenServices::ads = &ads;
-    PlayBannerArea::installed = &banner;
+    PlayBannerArea::Installed() = &banner;
   }
   void TearDown() override {
     PlayScreenServices::ads = nullptr;
-    PlayBannerArea::installed = nullptr;
+    PlayBannerArea::Installed() = nullptr;
     PlayFixture::TearDown();
   }
   // A map's tap sprite at world (2, y) whose collider, 2 tall, sits 0.5 above its centre.

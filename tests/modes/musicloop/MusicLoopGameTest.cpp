@@ -21,6 +21,7 @@
 #include "modes/musicloop/MusicLoopScene.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -41,6 +42,7 @@ class CountedAds : public ISceneAds {
 
 class MusicLoopGameTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   std::shared_ptr<CountedAds> ads = std::make_shared<CountedAds>();
   platform::FakeAnalyticsService* analytics = nullptr;
   MusicLoopGameController* game = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/toolkit/SceneController.h"
@@ -47,6 +48,7 @@ class AnsweredAds : public ISceneAds {
 
 class ShootingPanelsTest : public SceneFlowTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   std::shared_ptr<AnsweredAds> ads = std::make_shared<AnsweredAds>();
   std::vector<std::string> toasts;
   platform::FakeAnalyticsService* analytics = nullptr;
@@ -88,7 +90,7 @@ class ShootingPanelsTest : public SceneFlowTest {
 };
 
 TEST_F(ShootingPanelsTest, TheChooserShowsTheChosenGunAndBrowsesRoundTheList) {
-  PlayerDataStore::currentGunId = "gun-2";
+  PlayerDataStore::ThisRun().currentGunId = "gun-2";
   SelectGunController* chooser = ShootingScreens::BuildGunChooser(area, ThreeGuns());
   chooser->Show();
   ASSERT_EQ(chooser->listGuns.size(), 3u);
@@ -117,30 +119,30 @@ TEST_F(ShootingPanelsTest, TheChooserShowsTheChosenGunAndBrowsesRoundTheList) {
 }
 
 TEST_F(ShootingPanelsTest, ARewardedAdvertisementChoosesTheShownGunForGood) {
-  PlayerDataStore::currentGunId = "gun-1";
+  PlayerDataStore::ThisRun().currentGunId = "gun-1";
   SelectGunController* chooser = ShootingScreens::BuildGunChooser(area, ThreeGuns());
   chooser->Show();
   chooser->NextGun();
   for (auto answer : {AnsweredAds::Answer::NoAds, AnsweredAds::Answer::Skip}) {
     ads->answer = answer;
     chooser->SelectGun();
-    EXPECT_EQ(PlayerDataStore::currentGunId.get(), "gun-1");
+    EXPECT_EQ(PlayerDataStore::ThisRun().currentGunId.get(), "gun-1");
   }
   ASSERT_EQ(toasts.size(), 2u);
   EXPECT_EQ(toasts[0], "No ads or network is not available, please try again later");
   ads->answer = AnsweredAds::Answer::Reward;
   chooser->SelectGun();
-  EXPECT_EQ(PlayerDataStore::currentGunId.get(), "gun-2");
+  EXPECT_EQ(PlayerDataStore::ThisRun().currentGunId.get(), "gun-2");
   EXPECT_EQ(Settings::GetString("current_gun_id", ""), "gun-2");
   EXPECT_FALSE(Shown(chooser->btnSelectGun));
   EXPECT_EQ(chooser->guideText->text, "You are selected this gun");
   // A new run reads the stored choice.
-  PlayerDataStore::currentGunId.Unload();
-  EXPECT_EQ(PlayerDataStore::currentGunId.get(), "gun-2");
+  PlayerDataStore::ThisRun().currentGunId.Unload();
+  EXPECT_EQ(PlayerDataStore::ThisRun().currentGunId.get(), "gun-2");
 }
 
 TEST_F(ShootingPanelsTest, AChooserWithoutGunsOrWithoutTheChosenOneDoesNothingOnItsOwn) {
-  PlayerDataStore::currentGunId = "gun-1";
+  PlayerDataStore::ThisRun().currentGunId = "gun-1";
   SelectGunController* empty = ShootingScreens::BuildGunChooser(area, GunsConfig());
   empty->Show();
   empty->NextGun();
@@ -148,9 +150,9 @@ TEST_F(ShootingPanelsTest, AChooserWithoutGunsOrWithoutTheChosenOneDoesNothingOn
   empty->SelectGun();
   empty->OnGunAdRewarded();
   EXPECT_EQ(ads->rewardedAsked, 0);
-  EXPECT_EQ(PlayerDataStore::currentGunId.get(), "gun-1");
+  EXPECT_EQ(PlayerDataStore::ThisRun().currentGunId.get(), "gun-1");
 
-  PlayerDataStore::currentGunId = "gun-404";
+  PlayerDataStore::ThisRun().currentGunId = "gun-404";
   SelectGunController* chooser = ShootingScreens::BuildGunChooser(area, ThreeGuns());
   chooser->guideText->text = "before";
   chooser->Show();
@@ -321,9 +323,9 @@ TEST_F(ShootingPanelsTest, EveryWatchedAdvertisementStartsTheShootingPlayAndTheT
   GameConfig::AUTO_PLAY = true;
   row->ShowUnlockAd();
   EXPECT_EQ(ads->rewardedAsked, 1);
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   row->ShowUnlockAd();
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
   GameConfig::AUTO_PLAY = false;
   EXPECT_EQ(ads->rewardedAsked, 1);
   EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlayShottingGame, "neon-stride"), 5);

@@ -9,6 +9,7 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/SlotRestore.h"
 #include "modes/versus/TwoDrummelScene.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
@@ -18,6 +19,7 @@ using RatingState = TextScoreBonusEffect::RatingState;
 
 class TwoDrummelGameControllerTest : public PlayFixture {
  protected:
+  engine::SlotRestore keep{PlayScreenServices::ads};
   static constexpr float kLine = 4;
   TwoDrummelGameController* vc = nullptr;
 

@@ -17,6 +17,7 @@
 #include "modes/webgame/WebGameScenes.h"
 #include "online/ads/banners/Html5GamePages.h"
 #include "online/ads/banners/WebGameTexts.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -48,6 +49,7 @@ TEST(WebGameTextsTest, ProgressShowsWholePercentsRoundedDown) {
 
 class WebGameSceneTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   class CountedAds : public ISceneAds {
    public:
     int shown = 0;

@@ -8,6 +8,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/files/File.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "online/gateway/ApplicationClient.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
@@ -60,6 +61,7 @@ class AssetClientTest : public engine::EngineTest {
 };
 
 TEST_F(AssetClientTest, EveryFailureEndsInOneErrorAndLeavesTheCachedFileAsItWas) {
+  const engine::SlotRestore keep(HttpRequestClient::limits());
   HttpRequestClient::limits().getTimeoutSeconds = 1;
   struct Case {
     std::string what, main, backup;

@@ -219,11 +219,11 @@ TEST_F(RemoteConfigTest, ABundleMemberWinsOverTheKeysOwnValueAlsoFromStorage) {
 TEST_F(RemoteConfigTest, EachLoadIsAnnouncedOnceItsValuesAreInAndTheServiceLoadsOnlyOnce) {
   engine::Settings::SetString("RemoteConfig/MAXHEL", "40");  // the last run's value
   std::vector<std::string> calls;
-  RemoteConfig::onRemoteConfigLoad.Add([&] {
+  RemoteConfig::OnRemoteConfigLoad().Add([&] {
     calls.push_back("first " + std::string(RemoteConfig::ins->isLoad ? "service " : "stored ") +
                     std::to_string(GameConfig::MAX_HEALTH));
   });
-  RemoteConfig::onRemoteConfigLoad.Add([&] { calls.push_back("second"); });
+  RemoteConfig::OnRemoteConfigLoad().Add([&] { calls.push_back("second"); });
   auto service = std::make_unique<platform::FakeRemoteConfigService>();
   platform::FakeRemoteConfigService& remote = *service;
   platform::PlatformServices::Install(std::move(service));

@@ -140,7 +140,7 @@ TEST_F(ProfileStorageTest, SongAssetStampAndDebugLine) {
   store.SetSongAssetCachedTime("s1", DateTime(1950, 1, 1));
   EXPECT_EQ(Settings::GetString("SongAssetKey_s1"), "01/01/1950 00:00");
   EXPECT_FALSE(store.IsSongAssetExpired("s1")) << "999999 hours by default";
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   EXPECT_FALSE(store.IsSongAssetExpired("s1"));
   EXPECT_TRUE(log.Contains("[DEBUG] IsSongAssetExpired  s1 : "));

@@ -30,7 +30,7 @@ using namespace engine;
 class AchievementNotificationWindowTest : public WindowFixture {};
 
 bool Collected(const std::string& id) {
-  const auto& collected = game::AchievementServices::collectedThisRun;
+  const auto& collected = game::AchievementServices::CollectedThisRun();
   return std::find(collected.begin(), collected.end(), id) != collected.end();
 }
 

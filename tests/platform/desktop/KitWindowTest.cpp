@@ -24,10 +24,6 @@ using namespace engine;
 
 class KitWindowTest : public WindowInputFixture {
  public:
-  void TearDown() override {
-    game::NormalPlayerUI::avatarIcons.reset();
-    WindowInputFixture::TearDown();
-  }
   static GameObject* Named(const std::string& name) {
     for (RectTransform* r : Object::FindObjectsOfType<RectTransform>(true))
       if (r->gameObject()->name == name) return r->gameObject();
@@ -59,8 +55,8 @@ TEST_F(KitWindowTest, TheMouseDrivesTheKitsParts) {
   // The avatar picker lists the song data's character icons (none while the
   // catalogue loads no icon pictures); a tap on an empty one does nothing.
   auto* avatar = Object::FindObjectOfType<game::NormalPlayerUI>();
-  ASSERT_TRUE(avatar && game::NormalPlayerUI::avatarIcons);
-  EXPECT_EQ(avatar->dropdownAvatar->options.size(), game::NormalPlayerUI::avatarIcons->size());
+  ASSERT_TRUE(avatar && game::NormalPlayerUI::AvatarIcons());
+  EXPECT_EQ(avatar->dropdownAvatar->options.size(), game::NormalPlayerUI::AvatarIcons()->size());
   Click(avatar->gameObject());
 
   auto* stepper = Object::FindObjectOfType<game::CustomSelectOptionUI>();

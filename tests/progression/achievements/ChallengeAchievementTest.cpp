@@ -119,11 +119,11 @@ TEST_F(ChallengeTest, SelectingATaskForPlayMakesItAndItsChallengeThePlayingOnes)
   auto challenge = Read(kChallenge);
   auto clean = challenge->ChallengeAchievements()[0];
   challenge->SelectForPlay(clean);
-  EXPECT_EQ(BaseChallenge::PlayingChallenge, challenge);
-  EXPECT_EQ(BaseChallenge::PlayingChallengeAchievement, clean);
+  EXPECT_EQ(BaseChallenge::PlayingChallenge(), challenge);
+  EXPECT_EQ(BaseChallenge::PlayingChallengeAchievement(), clean);
   BaseChallenge::ClearPlaying();
-  EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr);
-  EXPECT_EQ(BaseChallenge::PlayingChallengeAchievement, nullptr);
+  EXPECT_EQ(BaseChallenge::PlayingChallenge(), nullptr);
+  EXPECT_EQ(BaseChallenge::PlayingChallengeAchievement(), nullptr);
 }
 
 }  // namespace challenge_tasks

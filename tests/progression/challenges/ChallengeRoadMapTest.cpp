@@ -219,7 +219,7 @@ TEST_F(ChallengeRoadMapTest, BackFromAPlayTheMapScrollsToWhereItsTaskWasTapped) 
   // The player taps b's task: the map keeps its scroll, the panel opens on it.
   ChallengeItemController* b = first->items.back().get();
   b->OnGoalTapped(b->challenge->challengeAchievements[0]);
-  EXPECT_FLOAT_EQ(BaseChallenge::VerticalMapScrollValue, 0.35f);
+  EXPECT_FLOAT_EQ(BaseChallenge::VerticalMapScrollValue(), 0.35f);
   EXPECT_EQ(first->challengeAchievementDetail->challenge, made["b"]);
   made["b"]->SelectForPlay(made["b"]->challengeAchievements[0]);
   ChallengeController* again = open();

@@ -94,7 +94,7 @@ class ConditionTest : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     GameConfig::SETTING_LANGUAGE_ENABLE = 0;
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     level_ = std::make_unique<LevelController>();
     LevelController::ins = level_.get();
     SetSongs({{"s1", "Echo Bloom", "hero", 1, "w1"},

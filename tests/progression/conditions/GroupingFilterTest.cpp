@@ -137,7 +137,7 @@ TEST_F(GroupingFilterTest, TheMultipleBaseRefusesWithoutAnOwnerIdAndSaysSoInTheD
     ::game::AchievementProgress Progress() const override { return {}; }
     std::string Description() const override { return ""; }
   };
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   engine::LogCapture log;
   auto f = engine::CreateInstance<Plain>();
   f->name = "bonus-group";

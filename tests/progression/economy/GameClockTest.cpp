@@ -30,7 +30,7 @@ TEST_F(GameClockTest, OffsetAppliesOnlyInDebugModeAndOnlyWhenStored) {
   EXPECT_EQ(StoredOffset(), "1728000000000");
   EXPECT_EQ(GameClock::GetNow(), local);  // debug mode off: the offset waits
 
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   EXPECT_EQ(GameClock::GetNow(), local.AddDays(2));
   Clock::Advance(TimeSpan(0, 0, 30));
   EXPECT_EQ(GameClock::GetNow(), local.AddDays(2).AddSeconds(30));  // keeps running
@@ -41,7 +41,7 @@ TEST_F(GameClockTest, OffsetAppliesOnlyInDebugModeAndOnlyWhenStored) {
 }
 
 TEST_F(GameClockTest, OffsetsAreMeasuredFromTheUnshiftedTimeAndNeverAccumulate) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   const DateTime local = DateTime::Now();
   GameClock::SetDebugTime(local.AddDays(5));
   GameClock::SetDebugTime(local.AddHours(-3));
@@ -54,7 +54,7 @@ TEST_F(GameClockTest, OffsetsAreMeasuredFromTheUnshiftedTimeAndNeverAccumulate) 
 }
 
 TEST_F(GameClockTest, UnreadableOrOutOfRangeOffsetsDoNotBreakTheClock) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   Settings::SetString("debug-offset-time", "tomorrow");
   EXPECT_EQ(GameClock::GetNow(), DateTime::Now());
   Settings::SetString("debug-offset-time", std::to_string(DateTime::MaxTicks));

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Culture.h"
+#include "engine/time/EngineLoop.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/progression/economy/StoreTestFixture.h"
 
@@ -63,27 +63,27 @@ TEST_F(PlayerDataStoreTest, FreshInstallReadsDefaults) {
 }
 
 TEST_F(PlayerDataStoreTest, RunFlagsStartValuesAndGunIdReadOnce) {
-  EXPECT_FALSE(P::freeRevivalUsed);
-  EXPECT_TRUE(P::firstHomeLoad);
-  EXPECT_EQ(P::playerExpKey, "player_exp");
-  EXPECT_FALSE(P::loginBonusShown);
-  EXPECT_FALSE(P::tutorialPlay);
-  EXPECT_FALSE(P::debugMode);
+  EXPECT_FALSE(P::ThisRun().freeRevivalUsed);
+  EXPECT_TRUE(P::ThisRun().firstHomeLoad);
+  EXPECT_EQ(P::ThisRun().playerExpKey, "player_exp");
+  EXPECT_FALSE(P::ThisRun().loginBonusShown);
+  EXPECT_FALSE(P::ThisRun().tutorialPlay);
+  EXPECT_FALSE(P::ThisRun().debugMode);
 
   Settings::SetString("current_gun_id", "gun-3");
-  EXPECT_EQ(P::currentGunId.get(), "gun-3");
+  EXPECT_EQ(P::ThisRun().currentGunId.get(), "gun-3");
   Settings::SetString("current_gun_id", "gun-4");
-  EXPECT_EQ(P::currentGunId.get(), "gun-3") << "the field follows only the gun screen's writes";
-  P::currentGunId = "gun-5";
-  EXPECT_TRUE(P::currentGunId == "gun-5");
+  EXPECT_EQ(P::ThisRun().currentGunId.get(), "gun-3") << "the field follows only the gun screen's writes";
+  P::ThisRun().currentGunId = "gun-5";
+  EXPECT_TRUE(P::ThisRun().currentGunId == "gun-5");
   EXPECT_EQ(Settings::GetString("current_gun_id"), "gun-4") << "the field is never stored";
 
-  P::debugMode = true;
-  P::firstHomeLoad = false;
-  engine::EngineStatics::ResetAll();
-  EXPECT_FALSE(P::debugMode) << "a fresh engine starts a fresh run";
-  EXPECT_TRUE(P::firstHomeLoad);
-  EXPECT_EQ(P::currentGunId.get(), "gun-4") << "read again on first use";
+  P::ThisRun().debugMode = true;
+  P::ThisRun().firstHomeLoad = false;
+  engine::EngineLoop::ResetEngine();
+  EXPECT_FALSE(P::ThisRun().debugMode) << "a fresh engine starts a fresh run";
+  EXPECT_TRUE(P::ThisRun().firstHomeLoad);
+  EXPECT_EQ(P::ThisRun().currentGunId.get(), "gun-4") << "read again on first use";
 }
 
 TEST_F(PlayerDataStoreTest, LegacyKeyForms) {

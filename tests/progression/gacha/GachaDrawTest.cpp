@@ -12,6 +12,7 @@
 #include "progression/gacha/GachaController.h"
 #include "progression/gacha/GachaInstall.h"
 #include "tests/progression/rewards/RewardFixture.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
@@ -174,6 +175,7 @@ TEST_F(GachaMasterTest, ASeededHundredThousandDrawsFollowTheWeights) {
 
 class GachaPopupTest : public RewardFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     RewardFixture::SetUp();
     GachaInstall::Install();

@@ -9,6 +9,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "progression/items/BoostItemUI.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -30,6 +31,7 @@ struct BoostTestAds : ISceneAds {
 
 class BoostItemTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     level = engine::GameObject::Create("Level")->AddComponent<LevelController>();
@@ -108,7 +110,7 @@ TEST_F(BoostItemTest, AWatchedAdSwitchesTheBoostOnOnceAndAFailureHidesTheMarker)
   auto reward = ads->reward;
   reward();
   reward();  // a doubled callback
-  EXPECT_TRUE(BoostState::healthBoost);
+  EXPECT_TRUE(BoostState::Flag(BoostType::Health));
   EXPECT_TRUE(health->gInUse->activeSelf());
   EXPECT_FLOAT_EQ(BoostState::GetHealthRate(), 2.0f);
   health->OnBtnClick();
@@ -118,7 +120,7 @@ TEST_F(BoostItemTest, AWatchedAdSwitchesTheBoostOnOnceAndAFailureHidesTheMarker)
   ghost->gInUse->SetActive(true);
   ghost->OnBtnClick();
   ads->fail();
-  EXPECT_FALSE(BoostState::ghostTapBoost);
+  EXPECT_FALSE(BoostState::Flag(BoostType::GhostTap));
   EXPECT_FALSE(ghost->gInUse->activeSelf());
   EXPECT_EQ(toasts, std::vector<std::string>{"No ads or network is not available, please try again later"});
   ghost->OnBtnClick();
@@ -136,11 +138,11 @@ TEST_F(BoostItemTest, TheSpeedBoostOpensItsChooserAtOneAndATapThenOnlyTogglesIt)
   speed->slider = slider;
   speed->OnBtnClick();
   ads->reward();
-  EXPECT_TRUE(BoostState::speedBoost);
+  EXPECT_TRUE(BoostState::Flag(BoostType::Speed));
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_FLOAT_EQ(slider->value(), 1.0f);
   slider->set_value(1.26f);
-  EXPECT_FLOAT_EQ(BoostState::speedValue, 1.2f);
+  EXPECT_FLOAT_EQ(BoostState::SpeedValue(), 1.2f);
   EXPECT_FLOAT_EQ(BoostState::GetSpeedRate(), 1.2f);
   EXPECT_EQ(speed->txtInfo->text, "x1.2");
   speed->OnBtnClick();

@@ -12,6 +12,7 @@
 #include "progression/rewards/AdBannerRewardController.h"
 #include "progression/rewards/RewardFullAutoShow.h"
 #include "tests/progression/rewards/RewardFixture.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
@@ -207,6 +208,7 @@ class RecordedOfferAds : public ISceneAds {
 
 class RewardOfferTest : public RewardFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     RewardFixture::SetUp();
     SceneFlowServices::ads = ads;

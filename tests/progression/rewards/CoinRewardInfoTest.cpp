@@ -12,6 +12,7 @@
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/CoinRewardPanel.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -34,6 +35,7 @@ class HeldAds : public ISceneAds {
 
 class CoinRewardInfoTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     SceneFlowServices::ads = ads;

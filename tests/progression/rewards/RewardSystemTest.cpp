@@ -11,12 +11,16 @@
 #include "core/timing/SongClock.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/testing/SlotRestore.h"
 #include "tests/progression/rewards/RewardFixture.h"
 
 namespace game {
 namespace {
 
-class RewardSystemTest : public RewardFixture {};
+class RewardSystemTest : public RewardFixture {
+ protected:
+  engine::SlotRestore keep{RewardSystem::refreshGachaDisplays, RewardSystem::onGrantStep};
+};
 
 TEST_F(RewardSystemTest, CoinTwoPartnersAndAWeekQueueFourNoticesShownOneHideAtATime) {
   const int before = PlayerDataStore::GetPlayerCoin();

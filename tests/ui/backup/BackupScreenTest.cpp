@@ -15,10 +15,12 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/backup/BackupGameDataPopup.h"
 #include "ui/backup/RestoreGameDataPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -46,6 +48,8 @@ class HeldBackupClient : public IBackupClient {
 
 class BackupScreenTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{BackupPopupServices::client, BackupPopupServices::reloadScene};
   void SetUp() override {
     EngineTest::SetUp();
     BackupPopupServices::client = [this]() -> IBackupClient& { return client; };

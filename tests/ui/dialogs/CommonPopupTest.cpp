@@ -21,7 +21,7 @@ class CommonPopupTest : public engine::EngineTest {
     RunFrame();
   }
   void TearDown() override {
-    PlayBannerArea::installed = nullptr;
+    PlayBannerArea::Installed() = nullptr;
     EngineTest::TearDown();
   }
   std::vector<bool> ButtonsShown() const {
@@ -75,7 +75,7 @@ TEST_F(CommonPopupTest, TheBoxKeepsClearOfTheBannerWorkedOutAtEachShow) {
     float HeightPixels() const override { return height; }
     bool IsShown() const override { return shown; }
   } banner;
-  PlayBannerArea::installed = &banner;
+  PlayBannerArea::Installed() = &banner;
   engine::Screen::SetResolution(1125, 1920);
   RunFrame();  // the canvas follows the screen: 1125 units wide at the designed height
   banner.shown = false;

@@ -69,7 +69,7 @@ class CloudBundleLoaderTest : public engine::EngineTest {
     server.Serve("chars/rival-cloud", writer.ToBytes());
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
   std::string Url(const std::string& name = "chars/rival-cloud") const { return server.Url("/files/" + name); }
@@ -169,7 +169,7 @@ TEST_F(CloudBundleLoaderTest, WhatEachLoadReports) {
 }
 
 TEST_F(CloudBundleLoaderTest, TheCacheOnlyFormTakesAnyCopyWhenToldToIgnoreItsAge) {
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   CloudBundleLoader download(Url(), "rival-cloud", false, true, 12);
   Run(download.Load<engine::GameObject>());
   times().SetCachedTime(engine::DateTime::UtcNow().AddHours(-30), Url());

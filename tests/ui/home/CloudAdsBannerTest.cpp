@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/clients/PromotionClients.h"
 #include "online/remote/RemoteConfig.h"
@@ -53,6 +54,7 @@ RawCloudAdsBanner Banner(const std::string& id, const std::string& kind, const s
 
 class CloudAdsBannerTest : public engine::EngineTest {
  protected:
+  engine::SlotRestore keep{PromotionClients::adsBanner};
   void SetUp() override {
     EngineTest::SetUp();
     AdsBannerStore::Register();
@@ -65,10 +67,6 @@ class CloudAdsBannerTest : public engine::EngineTest {
                          Banner("desk", "support", "https://games.moonvault.example/beat-school"),
                          Banner("odd", "sideways", "https://games.moonvault.example/odd")};
     service->delivery = delivered;
-  }
-  void TearDown() override {
-    PromotionClients::adsBanner.reset();
-    EngineTest::TearDown();
   }
   // The home slot and the controller, as the home screen has them.
   void Build() {

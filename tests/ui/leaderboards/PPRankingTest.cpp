@@ -3,15 +3,19 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/level/LevelServices.h"
+#include "core/results/ResultServices.h"
 #include "engine/app/Application.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "online/clients/BackendSettings.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
+#include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
 #include "ui/leaderboards/PlayerPPRankingController.h"
 #include "ui/leaderboards/PlayerStatisticsUI.h"
@@ -36,6 +40,9 @@ std::string TotalBoard(int n, int own, const std::string& window = "") {
 
 class PPRankingTest : public engine::EngineTest {
  protected:
+  // What LeaderboardScenes::Install fills, as found.
+  engine::SlotRestore keep{LevelServices::songLeaderboard, ResultServices::leaderboards,
+                           HomeServices::checkPlayerInfoCloud};
   void SetUp() override {
     EngineTest::SetUp();
     GameConfig::request_time_out = 500;

@@ -30,15 +30,15 @@ class TextTranslatorTest : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
-    debugBefore = PlayerDataStore::debugMode;
-    PlayerDataStore::debugMode = true;  // the missing-text lines are debug lines
+    debugBefore = PlayerDataStore::ThisRun().debugMode;
+    PlayerDataStore::ThisRun().debugMode = true;  // the missing-text lines are debug lines
     translator = TextTranslator::Instance();
     ASSERT_NE(translator, nullptr);
     ASSERT_TRUE(translator->LoadTable(kTable));
   }
   void TearDown() override {
     GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
-    PlayerDataStore::debugMode = debugBefore;
+    PlayerDataStore::ThisRun().debugMode = debugBefore;
     EngineTest::TearDown();
   }
   static void Use(const std::string& code) { LanguageChoice::Store(LanguageChoice::IndexOf(code)); }

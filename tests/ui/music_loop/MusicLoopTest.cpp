@@ -84,7 +84,7 @@ class MusicLoopTest : public EngineTest {
   }
   void TearDown() override {
     IMusicLoopMode::Install(nullptr);
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
   LoopCharacter* Template(const std::string& name, std::shared_ptr<MusicLoopData> loops) {
@@ -180,7 +180,7 @@ TEST_F(MusicLoopTest, PlacingIntoAFullRowReleasesTheOccupantAndKeepsTheSlotSelec
   LoopCharacterIcon* c = Icon(Template("cello", Loops(1)));
   RunFrames(1);
   {
-    PlayerDataStore::debugMode = true;
+    PlayerDataStore::ThisRun().debugMode = true;
     LogCapture log;
     a->OnClick();
     EXPECT_TRUE(log.Contains("No empty slot"));

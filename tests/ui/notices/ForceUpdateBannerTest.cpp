@@ -12,9 +12,11 @@
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/clients/PromotionClients.h"
 #include "platform/PlatformServices.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/backup/BackupGameDataPopup.h"
 #include "ui/home/CloudAdsBannerController.h"
 #include "ui/notices/ForceUpdateCloudBannerItemController.h"
@@ -60,6 +62,8 @@ RawCloudAdsBanner ForceUpdate(const std::string& id, const std::string& version,
 
 class ForceUpdateBannerTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{PromotionClients::adsBanner, BackupPopupServices::client, BackupPopupServices::reloadScene};
   void SetUp() override {
     EngineTest::SetUp();
     AdsBannerStore::Register();
@@ -77,10 +81,6 @@ class ForceUpdateBannerTest : public engine::EngineTest {
     controller = engine::GameObject::Create("Controller")->AddComponent<CloudAdsBannerController>();
     controller->isChecked = true;  // no fetch: the tests hand the delivery over
     controller->forceUpdateBanner = item;
-  }
-  void TearDown() override {
-    PromotionClients::adsBanner.reset();
-    EngineTest::TearDown();
   }
   void Deliver(std::vector<RawCloudAdsBanner> banners) {
     CloudAdsBannerCollection delivery;

@@ -15,6 +15,7 @@
 #include "engine/testing/EngineTest.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/notices/ForceUpdateNotice.h"
 #include "ui/notices/NewVersionNotice.h"
 #include "ui/notices/ScreenNotices.h"
@@ -41,6 +42,7 @@ class RecordingPopup : public ICommonPopup {
 
 class NoticesTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     popup = std::make_shared<RecordingPopup>();

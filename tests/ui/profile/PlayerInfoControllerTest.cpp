@@ -269,8 +269,8 @@ TEST_F(PlayerInfoControllerTest, CoinDisplaysShowTheBalanceAndTheDailyOffer) {
     EXPECT_FALSE(d->getMoreCoinButton->activeSelf());
   }
   // A display started on a later day resets the count; a clock set back does not.
-  const bool wasDebug = PlayerDataStore::debugMode;
-  PlayerDataStore::debugMode = true;
+  const bool wasDebug = PlayerDataStore::ThisRun().debugMode;
+  PlayerDataStore::ThisRun().debugMode = true;
   GameClock::SetDebugTime(GameClock::GetNow() - engine::TimeSpan::FromDays(3));
   PlayerInfo::ResetDailyAdCoinCount();
   EXPECT_EQ(PlayerDataStore::GetNumGetMoreCoinByAdsToday(), GameConfig::NUM_TIME_GET_MORE_COIN_BY_ADS_PER_DAY);
@@ -279,7 +279,7 @@ TEST_F(PlayerInfoControllerTest, CoinDisplaysShowTheBalanceAndTheDailyOffer) {
   PlayerInfo::ResetDailyAdCoinCount();
   EXPECT_EQ(PlayerDataStore::GetNumGetMoreCoinByAdsToday(), 0);
   GameClock::ResetDebugTime();
-  PlayerDataStore::debugMode = wasDebug;
+  PlayerDataStore::ThisRun().debugMode = wasDebug;
   // Switched off: the button never shows.
   GameConfig::GET_MORE_COIN_BY_ADS_ENABLE = 0;
   controller().UpdatePlayerCoin();

@@ -4,14 +4,19 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelServices.h"
+#include "core/results/ResultServices.h"
 #include "engine/app/Application.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "online/clients/BackendSettings.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
+#include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardController.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -22,6 +27,10 @@ namespace {
 
 class PlayerNamePopupTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  // What LeaderboardScenes::Install fills, as found.
+  engine::SlotRestore keep{LevelServices::songLeaderboard, ResultServices::leaderboards,
+                           HomeServices::checkPlayerInfoCloud};
   void SetUp() override {
     EngineTest::SetUp();
     SceneFlowServices::showToast = [this](const std::string& text) { toasts.push_back(text); };

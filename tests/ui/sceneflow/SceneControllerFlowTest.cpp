@@ -12,6 +12,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -80,6 +81,7 @@ class RecordingPopup : public ICommonPopup {
 
 class SceneControllerFlowTest : public SceneFlowTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     SceneFlowTest::SetUp();
     SceneFlowServices::playSfx = [this](const std::string& n) { sounds.push_back(n); };

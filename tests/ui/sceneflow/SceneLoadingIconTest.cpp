@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/Transform.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 class SceneLoadingIconTest : public SceneFlowTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     SceneFlowTest::SetUp();
     SceneFlowServices::playClip = [this](AudioClip* c) { played.push_back(c); };

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
@@ -11,6 +12,7 @@ namespace {
 
 class SceneLoadingTest : public SceneFlowTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   SceneLoading* screen() { return SceneLoading::Instance(); }
   std::string label() { return screen()->loadingText->text; }
   bool shown() { return screen()->bg->activeSelf() && screen()->content->activeSelf(); }

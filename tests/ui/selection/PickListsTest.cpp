@@ -28,6 +28,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/LoadingTemplates.h"
@@ -73,6 +74,7 @@ class FrameMaps : public game::ISongDownloader {
 
 class PickListsTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };

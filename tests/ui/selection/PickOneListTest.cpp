@@ -15,6 +15,7 @@
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
@@ -59,6 +60,7 @@ struct Entry {
 
 class PickOneListTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     ads = std::make_shared<ScriptedAds>();

@@ -16,6 +16,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/LoadingTemplates.h"
@@ -59,6 +60,7 @@ class CountingList : public engine::CopyableComponent<CountingList, CharacterSel
 
 class SelectionHubTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     popup = std::make_shared<RecordingPopup>();
@@ -182,6 +184,7 @@ TEST_F(SelectionHubTest, ASkipAnsweredYesOpensTheListOnceAndNoWaitsForTheFetch) 
 
 class SelectionHubSceneTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };

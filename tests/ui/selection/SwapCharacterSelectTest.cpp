@@ -12,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
 #include "ui/selection_screens/SongUI.h"
@@ -39,6 +40,7 @@ class OutcomeAds : public game::ISceneAds {
 
 class SwapCharacterSelectTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     ads = std::make_shared<OutcomeAds>();

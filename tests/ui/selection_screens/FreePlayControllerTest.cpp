@@ -46,8 +46,8 @@ TEST_F(FreePlayControllerTest, EachModeReopensOnItsOwnTabAndTheRowAfterTheFirstS
   EXPECT_EQ(list->currentTab, ListSongController::NEWS_SONGS);
   EXPECT_EQ(list->FirstVisibleRow(), 21);
   EXPECT_EQ(MarkedTab(), ListSongController::NEWS_SONGS);
-  ASSERT_EQ(FreePlayController::tabStates.size(), 2u);
-  EXPECT_EQ(FreePlayController::tabStates[1].gameMode, GameMode::TwoDrummel);
+  ASSERT_EQ(FreePlayController::TabStates().size(), 2u);
+  EXPECT_EQ(FreePlayController::TabStates()[1].gameMode, GameMode::TwoDrummel);
 }
 
 TEST_F(FreePlayControllerTest, PickingTheShownTabAgainAlternatesTopAndBottom) {
@@ -93,7 +93,7 @@ TEST_F(FreePlayControllerTest, WeekLinkOpensTheWeeksModOnceThenTheSavedRecordRet
   };
   for (const Case& c : {Case{3, "PracticeFreePlay", true}, Case{0, "FreePlay", false}, Case{3, "Home", false}}) {
     SCOPED_TRACE(c.screenName + std::to_string(c.week));
-    FreePlayController::tabStates.clear();
+    FreePlayController::TabStates().clear();
     level->currentWeek = c.week;
     level->screenName = c.screenName;
     Open();
@@ -107,7 +107,7 @@ TEST_F(FreePlayControllerTest, WeekLinkOpensTheWeeksModOnceThenTheSavedRecordRet
     screen->gameObject()->SetActive(true);
     RunFrames(3);
     EXPECT_EQ(list->currentTab, ListSongController::MOD_SONGS);
-    EXPECT_EQ(FreePlayController::tabStates[0].id, "mod-three");
+    EXPECT_EQ(FreePlayController::TabStates()[0].id, "mod-three");
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/FreePlayScene.h"
@@ -65,6 +66,7 @@ class RecordingPopup : public ICommonPopup {
 
 class FreePlayFixture : public SceneFlowTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     SceneFlowTest::SetUp();
     // Songs lock until their ads are watched.

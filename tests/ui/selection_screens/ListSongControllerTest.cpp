@@ -11,6 +11,7 @@
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/render/Animator.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SlotRestore.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
@@ -282,8 +283,8 @@ TEST_F(ListSongControllerTest, LeaderboardButtonOpensTheBoardOfTheRowsSongWhenIt
   SetCatalogue({MakeSong("a"), MakeSong("b")});
   auto board = std::make_shared<RecordingBoard>();
   LevelProgress::SetHighScoreIfHigher(GameMode::FreePlay, "a", 1234);
+  const engine::SlotRestore keep(LevelServices::songLeaderboard, SongUI::songLeaderboardApplies);
   LevelServices::songLeaderboard = board;
-  const auto keptRule = SongUI::songLeaderboardApplies;
   SongUI::songLeaderboardApplies = [](GameMode mode) { return mode == GameMode::FreePlay; };
   Open();
   SongUI* a = Row(0);
@@ -297,8 +298,6 @@ TEST_F(ListSongControllerTest, LeaderboardButtonOpensTheBoardOfTheRowsSongWhenIt
   EXPECT_FALSE(b->songLeaderboardButton->gameObject()->activeSelf()) << "no best score, no board";
   TapRow(a, "UnlockGroup/Leaderboard");
   EXPECT_EQ(board->shown, std::vector<std::string>{"a"});
-  SongUI::songLeaderboardApplies = keptRule;
-  LevelServices::songLeaderboard.reset();
 }
 
 TEST_F(ListSongControllerTest, NewSongDataAsksBeforeTheListTakesItsSongs) {

@@ -3,6 +3,7 @@
 // mode, and the toasts when no advertisement comes or it is skipped.
 #include "ui/selection_screens/SelectGameNoteDirection.h"
 
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 
 namespace game::test {
@@ -10,6 +11,7 @@ namespace {
 
 class SelectGameNoteDirectionTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     auto fake = std::make_unique<platform::FakeAnalyticsService>();
@@ -25,10 +27,6 @@ class SelectGameNoteDirectionTest : public EngineTest {
     selector->tabNoteDown = Create("Down", go->transform())->AddComponent<TabHeader>();
     selector->iconNoteUpLock = Create("Lock", go->transform());
     song->id = "neon-stride";
-  }
-  void TearDown() override {
-    SceneFlowServices::Reset();
-    EngineTest::TearDown();
   }
   platform::FakeAnalyticsService* analytics = nullptr;
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();

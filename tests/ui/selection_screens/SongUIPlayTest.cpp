@@ -7,8 +7,10 @@
 
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
+#include "engine/testing/SlotRestore.h"
 #include "platform/nativekit/NativeKit.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/PracticeSongUI.h"
@@ -64,17 +66,13 @@ class CountingCoinDisplay : public ICoinDisplay {
 
 class SongUIPlayTest : public FreePlayFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{DownloadManager::songDelivery, SongServices::isDownloaded};
   void SetUp() override {
     FreePlayFixture::SetUp();
     SceneFlowServices::downloader = charts;
     DownloadManager::songDelivery = delivery;
-    keptIsDownloaded = SongServices::isDownloaded;
   }
-  void TearDown() override {
-    SongServices::isDownloaded = keptIsDownloaded;
-    FreePlayFixture::TearDown();
-  }
-  std::function<bool(const Song&)> keptIsDownloaded;
   void Reopen() {
     Open();
     RunFrame();
@@ -173,6 +171,7 @@ TEST_F(SongUIPlayTest, CoinUnlockNeedsTheWholePriceWhenPressedAndAgainWhenCharge
 
   toasts.clear();
   auto coins = std::make_shared<CountingCoinDisplay>();
+  const engine::SlotRestore keepCoins(SongListServices::coinDisplay);
   SongListServices::coinDisplay = coins;
   PlayerDataStore::SetPlayerCoin(120);
   TapRow(row, "UnlockByCoin");

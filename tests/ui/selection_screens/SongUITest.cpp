@@ -90,9 +90,9 @@ TEST_F(SongUITest, NameCarriesTheAdsTagOrTheDebugIndex) {
   EXPECT_EQ(row->singerTxt->text, "Pal");
   EXPECT_EQ(row->indexTxt->text, "7");
   EXPECT_EQ(row->songID, "s1");
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   row->SetInfo("7", song, 0, 0, false, true, 0);
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
   EXPECT_EQ(row->songNameTxt->text, "7.Glow");
 }
 

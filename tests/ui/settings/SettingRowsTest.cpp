@@ -9,6 +9,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/settings/SettingController.h"
@@ -18,6 +19,7 @@ namespace {
 
 class SettingRowsTest : public DemoPlayFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     DemoPlayFixture::SetUp();
     SceneFlowServices::translateContent = [](const std::string& t) { return "~" + t; };
@@ -129,7 +131,7 @@ TEST_F(SettingRowsTest, TheCustomScreenDragsWithinItsBandAndStoresWholePixels) {
     float HeightPixels() const override { return h; }
     bool IsShown() const override { return on; }
   } banner;
-  PlayBannerArea::installed = &banner;
+  PlayBannerArea::Installed() = &banner;
   screen->SetActive(true);
   adjust->Show();
   adjust->UpdateBannerHeight();
@@ -139,7 +141,7 @@ TEST_F(SettingRowsTest, TheCustomScreenDragsWithinItsBandAndStoresWholePixels) {
   banner.on = false;
   adjust->UpdateBannerHeight();
   EXPECT_FLOAT_EQ(drag(125), 125);
-  PlayBannerArea::installed = nullptr;
+  PlayBannerArea::Installed() = nullptr;
 }
 
 TEST_F(SettingRowsTest, TheCustomScreenIsMadeOnceAndClosingItStoresItsHeight) {

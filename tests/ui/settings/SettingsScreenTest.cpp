@@ -30,6 +30,7 @@
 #include "engine/ui/InputField.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/audio/SoundTriggers.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/Setting.h"
@@ -83,18 +84,19 @@ bool SetUndeletable(const std::string& path, bool on) {
 
 class SettingsScreenTest : public DemoPlayFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     DemoPlayFixture::SetUp();
     QualitySettings::ResetForTests();
     S::ResetProcessValues();
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     SettingsScreen::Register();
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     SceneManager::Register("Home", [] { GameObject::Create("HomeStandIn"); });
   }
   void TearDown() override {
     S::refreshTranslatedTexts = nullptr;
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     S::ResetProcessValues();
     QualitySettings::ResetForTests();
     SceneManager::Unregister("Home");
@@ -374,7 +376,7 @@ TEST_F(SettingsScreenTest, FiveTapsInADebugBuildLoadHomeInDebugMode) {
   EXPECT_FALSE(At(s, "DebugPanel")->activeSelf());
   GameConfig::DEBUG_MODE_ENABLE = 0;
   for (int i = 0; i < 6; ++i) Click(s, "txtVersion");
-  EXPECT_FALSE(PlayerDataStore::debugMode) << "switched off by configuration";
+  EXPECT_FALSE(PlayerDataStore::ThisRun().debugMode) << "switched off by configuration";
   EXPECT_TRUE(toasts.empty());
 
   GameConfig::DEBUG_MODE_ENABLE = 1;
@@ -382,9 +384,9 @@ TEST_F(SettingsScreenTest, FiveTapsInADebugBuildLoadHomeInDebugMode) {
       << "release builds stay closed whatever the configuration says";
   if (!S::DebugModeAllowed()) return;
   for (int i = 0; i < 4; ++i) Click(s, "txtVersion");
-  EXPECT_FALSE(PlayerDataStore::debugMode);
+  EXPECT_FALSE(PlayerDataStore::ThisRun().debugMode);
   Click(s, "txtVersion");
-  EXPECT_TRUE(PlayerDataStore::debugMode);
+  EXPECT_TRUE(PlayerDataStore::ThisRun().debugMode);
   EXPECT_EQ(toasts, std::vector<std::string>{"Debug mode enabled!"});
   RunFrames(2);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");

@@ -14,7 +14,9 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/Button.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/support/CustomerSupportController.h"
 
@@ -55,6 +57,8 @@ class ScriptedSupporter : public ISupporterService {
 
 class SupportScreenTest : public engine::EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{SupportServices::supporter};
   void Open() {
     SupportServices::supporter = supporter;
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };

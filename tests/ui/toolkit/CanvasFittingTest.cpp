@@ -51,7 +51,7 @@ TEST_F(CanvasFittingTest, MobileWatchesOrientationAndSafeAreaThroughTheFirstCanv
   second->SetActive(true);
   RunFrame();
   int turned = 0;
-  CanvasHelper::onOrientationChange.Add([&] { ++turned; });
+  CanvasHelper::Run().onOrientationChange.Add([&] { ++turned; });
 
   // A new safe area alone: both children re-anchored, no event.
   Screen::set_safeArea(Rect(0, 240, 1080, 2040));
@@ -65,11 +65,11 @@ TEST_F(CanvasFittingTest, MobileWatchesOrientationAndSafeAreaThroughTheFirstCanv
   RunFrames(2);
   EXPECT_EQ(turned, 1);
   EXPECT_TRUE(CanvasHelper::isLandscape());
-  EXPECT_EQ(CanvasHelper::lastResolution.x, static_cast<float>(Screen::width()));
+  EXPECT_EQ(CanvasHelper::Run().lastResolution.x, static_cast<float>(Screen::width()));
 
   // The first canvas gone, the second takes over the watching.
   Object::DestroyImmediate(first);
-  ASSERT_EQ(CanvasHelper::allCanvasHelpers.size(), 1u);
+  ASSERT_EQ(CanvasHelper::Run().allCanvasHelpers.size(), 1u);
   Screen::set_orientation(ScreenOrientation::Portrait);
   RunFrames(2);
   EXPECT_EQ(turned, 2);
@@ -82,7 +82,7 @@ TEST_F(CanvasFittingTest, DesktopResizeRaisesTheResolutionEventOnce) {
   canvas->SetActive(true);
   RunFrame();
   int resized = 0;
-  CanvasHelper::onResolutionChange.Add([&] { ++resized; });
+  CanvasHelper::Run().onResolutionChange.Add([&] { ++resized; });
   Screen::SetResolution(600, 800);
   RunFrames(3);
   EXPECT_EQ(resized, 1);

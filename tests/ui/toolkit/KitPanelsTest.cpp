@@ -19,6 +19,7 @@
 #include "engine/settings/Settings.h"
 #include "progression/economy/LevelState.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/toolkit/ColorPicker.h"
 #include "ui/toolkit/DebugList.h"
@@ -40,14 +41,11 @@ std::shared_ptr<Sprite> NamedSprite(const std::string& name) {
 
 class KitPanelsTest : public SceneFlowTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     SceneFlowTest::SetUp();
     BuildScene("Panels", [] {});
     level = GameObject::Create("LevelController")->AddComponent<LevelController>();
-  }
-  void TearDown() override {
-    NormalPlayerUI::avatarIcons.reset();
-    SceneFlowTest::TearDown();
   }
   LevelController* level = nullptr;
 };
@@ -229,17 +227,17 @@ TEST_F(KitPanelsTest, RegularEventButtonShowsOnlyARunningEventAndLeadsIntoIt) {
   EXPECT_EQ(b->eventNameText->text, "Spring rally");
 
   GameConfig::LOCAL_ADS_BANNER_ENABLE = 1;  // a later configuration turns the banner on
-  RemoteConfigLoad::onRemoteConfigLoad.Invoke();
+  RemoteConfigLoad::OnRemoteConfigLoad().Invoke();
   EXPECT_FALSE(b->gameObject()->activeSelf());
   GameConfig::LOCAL_ADS_BANNER_ENABLE = 0;
-  RemoteConfigLoad::onRemoteConfigLoad.Invoke();
+  RemoteConfigLoad::OnRemoteConfigLoad().Invoke();
   ASSERT_TRUE(b->gameObject()->activeSelf());
 
   b->OnClick();
   EXPECT_EQ(events->selected, std::vector<std::string>{"spring"});
   EXPECT_TRUE(
       RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_EVENT_REGULAR; }, 2000));
-  RemoteConfigLoad::onRemoteConfigLoad.Invoke();  // the closed screen's button is gone from the handlers
+  RemoteConfigLoad::OnRemoteConfigLoad().Invoke();  // the closed screen's button is gone from the handlers
 }
 
 // ---- testers' console commands ----

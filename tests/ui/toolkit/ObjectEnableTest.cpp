@@ -112,10 +112,10 @@ TEST_F(ObjectEnableTest, ALaterConfigurationLoadShowsAHiddenObjectAndDestruction
   remote->Complete(true);
   RunFrame();
   EXPECT_TRUE(go->activeSelf());
-  const int listeners = RemoteConfig::onRemoteConfigLoad.Count();
+  const int listeners = RemoteConfig::OnRemoteConfigLoad().Count();
   Object::DestroyImmediate(go);
-  EXPECT_EQ(RemoteConfig::onRemoteConfigLoad.Count(), listeners - 1);
-  RemoteConfig::onRemoteConfigLoad.Invoke();  // nothing left to tell, nothing touched
+  EXPECT_EQ(RemoteConfig::OnRemoteConfigLoad().Count(), listeners - 1);
+  RemoteConfig::OnRemoteConfigLoad().Invoke();  // nothing left to tell, nothing touched
 }
 
 TEST_F(ObjectEnableTest, FallbackFromTheGameConfiguration) {

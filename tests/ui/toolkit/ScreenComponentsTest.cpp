@@ -63,7 +63,7 @@ class FpsCounterTest : public EngineTest {
     counter->_fpsText = label;
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
   FpsCounter* counter = nullptr;
@@ -98,7 +98,7 @@ TEST_F(FpsCounterTest, RefreshesOncePerIntervalOnlyWhileShown) {
   EXPECT_EQ(label->text, "v5.4.3 FPS: 50");
 
   // In debug mode the memory lines follow; off the phone they stay 0.
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   RunSeconds(1.1);
   EXPECT_EQ(label->text, "v5.4.3 FPS: 50\nAvaiableMem: 0MB\nTotalMem: 0MB");
 }

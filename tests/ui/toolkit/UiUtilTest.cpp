@@ -5,6 +5,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -27,6 +28,7 @@ class ShownPopup : public ICommonPopup {
 
 class UiUtilTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     platform::PlatformServices::SetBackend(platform::ServiceBackend::Fake);

@@ -70,8 +70,8 @@ TEST_F(BoxBaseTest, TouchAndReleaseHappenOnce) {
 }
 
 TEST_F(BoxBaseTest, LongNoteScoresHeldUnitsWithoutTheBoost) {
-  BoostState::speedBoost = true;
-  BoostState::speedValue = 2;
+  BoostState::Flag(BoostType::Speed) = true;
+  BoostState::SpeedValue() = 2;
   BoxBase* b = Spawn(2.0f);
   ASSERT_TRUE(b->touchedBox(0, 0));
   EXPECT_TRUE(b->canTouchLong);
@@ -86,8 +86,8 @@ TEST_F(BoxBaseTest, LongNoteScoresHeldUnitsWithoutTheBoost) {
 }
 
 TEST_F(BoxBaseTest, ShortNoteScoreUsesTheBoostMultiplier) {
-  BoostState::speedBoost = true;
-  BoostState::speedValue = 2;
+  BoostState::Flag(BoostType::Speed) = true;
+  BoostState::SpeedValue() = 2;
   const float m = BoostState::GetSpeedRate();
   BoxBase* b = Spawn(0);
   b->touchedBox(0, 0);

@@ -28,10 +28,10 @@ class ChartEventEffectsTest : public PlayCameraTest {
   void SetUp() override {
     PlayCameraTest::SetUp();
     IStagePlay::current = &stagePlay;
-    PlayerDataStore::debugMode = true;
+    PlayerDataStore::ThisRun().debugMode = true;
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     PlayCameraTest::TearDown();
   }
   Character* Actor(const std::string& name, float x = 0) {

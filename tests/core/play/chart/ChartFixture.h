@@ -28,7 +28,7 @@ class ChartTest : public engine::EngineTest {
   }
   void TearDown() override {
     ChartPlayContext::provider = nullptr;
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     assets.clear();
     EngineTest::TearDown();
   }

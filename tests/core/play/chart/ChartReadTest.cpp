@@ -542,7 +542,7 @@ TEST_F(ChartLookupTest, DebugLinesOnlyInDebugMode) {
   LogCapture log;
   NewChart()->Init(Text("named", Chart(1)));
   EXPECT_FALSE(log.Contains("[DEBUG]"));
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   NewChart()->Init(Text("named", R"({"song":{"notes":[{"sectionNotes":[[0,1,0]]}]}})"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[DEBUG] Load file name named"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[DEBUG] Loading data v2..."));

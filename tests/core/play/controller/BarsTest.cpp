@@ -93,7 +93,7 @@ class BarsTest : public PlayFixture {
   }
   void TearDown() override {
     GameConfig::CUSTOM_HEALTH_BAR_ENABLE = savedEnable;
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     PlayFixture::TearDown();
   }
 
@@ -264,7 +264,7 @@ TEST_F(BarsTest, TimeBarFollowsTheSongTimeWhilePlaying) {
   SteppedMusic stepped;
   gc->musicController = &stepped;
   stepped.songLength = 100;
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   GameObject* songBar = GameObject::CreateUI("SongBar", hud->transform());
   auto* slider = GameObject::CreateUI("Slider", songBar->transform())->AddComponent<Slider>();
   auto* left = GameObject::CreateUI("Left", songBar->transform())->AddComponent<Text>();

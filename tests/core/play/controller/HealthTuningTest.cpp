@@ -74,7 +74,7 @@ TEST_F(HealthTuningTest, StartHealthAndHoldGain) {
   for (Case c : {Case{80, 50, false, 80}, Case{-1, 50, false, 50}, Case{-1, 0.5f, false, game}, Case{0, 0, false, game},
                  Case{80, 50, true, 80 * GameConfig::BOOST_HEALTH_RATE}}) {
     tuning.maxHealth = c.tuned;
-    BoostState::healthBoost = c.boost;
+    BoostState::Flag(BoostType::Health) = c.boost;
     EXPECT_FLOAT_EQ(tuning.StartMaxHealth(c.map), c.start) << c.tuned << " " << c.map << " " << c.boost;
   }
   tuning.hpBonusByLongNoteRatio = 1.5f;

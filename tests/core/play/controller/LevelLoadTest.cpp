@@ -1,4 +1,5 @@
 #include "tests/core/play/controller/LevelLoadFixture.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 
 #include "core/events/EventHandler.h"
 #include "progression/events/DataEventHandler.h"
@@ -9,7 +10,9 @@
 namespace game {
 namespace {
 
-class LevelLoadTest : public LevelLoadFixture {};
+class LevelLoadTest : public LevelLoadFixture {
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+};
 
 TEST_F(LevelLoadTest, LoadsStageThenCharactersThenMusicInOrder) {
   MakeMap("song-a");

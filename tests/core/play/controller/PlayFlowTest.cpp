@@ -6,6 +6,7 @@
 #include "content/songs/Song.h"
 #include "core/scoring/PlayerHealth2.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/testing/SlotRestore.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -58,6 +59,7 @@ class HeldSequence : public IPreGameOverSequence {
 
 class PlayFlowTest : public PlayFixture {
  protected:
+  engine::SlotRestore keep{PlayPanelServices::ads, PlayPanelServices::stopBGM};
   GatedMusic gated;
   RecordingScreens screens;
   NoAds ads;

@@ -105,8 +105,8 @@ TEST_F(ScoreAndSpeedTest, StartSpeedFollowsSongBoostAndHellMinimum) {
   level->gameDifficultMode = Difficulty::normal;
   gc->song->speedMultiple = 1.2f;
   EXPECT_FLOAT_EQ(gc->GetStartSpeed(), 7.5f);
-  BoostState::speedBoost = true;
-  BoostState::speedValue = 2;
+  BoostState::Flag(BoostType::Speed) = true;
+  BoostState::SpeedValue() = 2;
   EXPECT_FLOAT_EQ(gc->GetStartSpeed(), 7.5f * BoostState::GetSpeedRate());
 }
 

@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/video/VideoSources.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -50,6 +51,7 @@ class BannerAds : public IPlayScreenAds {
 
 class StageAnimationTest : public PlayFixture {
  protected:
+  engine::SlotRestore keep{PlayPanelServices::stopBGM, PlayScreenServices::playBgmTemp, PlayScreenServices::ads};
   AnimationScreens screens;
   BannerAds ads;
   MapData* map = nullptr;

@@ -17,6 +17,7 @@ using engine::Settings;
 
 class GameStaticTest : public LevelTest {
  protected:
+  engine::SlotRestore keepStatics{GameStatic::isSongUnlocked, GameStatic::builtInSongIds};
   GameStatic* Statics() { return Create("GameStatic")->AddComponent<GameStatic>(); }
 };
 

@@ -13,6 +13,7 @@
 #include "core/play/level/LevelServices.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 
 namespace game {
 
@@ -73,6 +74,7 @@ struct SongSpec {
 
 class LevelTest : public engine::EngineTest {
  protected:
+  engine::SlotRestore keep{LevelServices::songLeaderboard, LevelServices::host, LevelServices::makeEventService};
   void SetUp() override {
     EngineTest::SetUp();
     // Coin pricing and the mod rule stay out of the way unless a test asks.

@@ -58,7 +58,7 @@ TEST_F(ReplayGameTest, ButtonChoiceAndFreeRevivalHealth) {
     SCOPED_TRACE(std::to_string(&c - &cases[0]));
     calls.clear();
     Settings::SetInt("number_time_play_game", c.plays);
-    PlayerDataStore::freeRevivalUsed = c.offeredBefore;
+    PlayerDataStore::ThisRun().freeRevivalUsed = c.offeredBefore;
     level->gameMode = c.mode;
     songTime = c.failAt;
     ReplayGame* panel = MakePanel(false, true);

@@ -12,6 +12,7 @@
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
@@ -51,9 +52,11 @@ class RecordingAds : public IReviveAds {
 
 class PlayPanelTest : public engine::EngineTest {
  protected:
+  engine::SlotRestore keep{PlayPanelServices::ads, PlayPanelServices::endLoading, PlayPanelServices::stopBGM,
+                           PlayPanelServices::resetBoosts, PlayPanelServices::songTime};
   void SetUp() override {
     EngineTest::SetUp();
-    PlayerDataStore::freeRevivalUsed = false;
+    PlayerDataStore::ThisRun().freeRevivalUsed = false;
     ads.calls = &calls;
     PlayPanelServices::ads = &ads;
     PlayPanelServices::endLoading = [this](float s) {
@@ -69,7 +72,7 @@ class PlayPanelTest : public engine::EngineTest {
     level = Create("Level")->AddComponent<LevelController>();
   }
   void TearDown() override {
-    PlayerDataStore::freeRevivalUsed = false;
+    PlayerDataStore::ThisRun().freeRevivalUsed = false;
     EngineTest::TearDown();
   }
 

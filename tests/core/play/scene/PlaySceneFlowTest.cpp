@@ -17,6 +17,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -28,6 +29,7 @@ namespace {
 
 class PlaySceneFlowTest : public DemoPlayFixture {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     DemoPlayFixture::SetUp();
     RegisterLoadingTemplates();

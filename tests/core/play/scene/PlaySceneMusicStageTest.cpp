@@ -96,7 +96,7 @@ TEST_F(PlaySceneMusicStageTest, CharactersSingTheVoiceChartWithTheirOwnVoices) {
 }
 
 TEST_F(PlaySceneMusicStageTest, TheSingersSelectionsAreResolvedWithTheLoadNotEveryFrame) {
-  PlayerDataStore::debugMode = true;  // each resolution logs its line
+  PlayerDataStore::ThisRun().debugMode = true;  // each resolution logs its line
   LogCapture log;
   Play();
   auto resolutions = [&] {
@@ -106,7 +106,7 @@ TEST_F(PlaySceneMusicStageTest, TheSingersSelectionsAreResolvedWithTheLoadNotEve
   };
   const size_t atLoad = resolutions();
   RunFrames(60 * 10);
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
   ASSERT_TRUE(gc->mapData->HasVoicePlayer());
   EXPECT_EQ(resolutions(), atLoad) << "ten seconds of singing looked the opponent up again";
 }

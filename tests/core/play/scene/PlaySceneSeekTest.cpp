@@ -29,7 +29,7 @@ class PlaySceneSeekTest : public DemoPlayFixture {
     ChooseSong("echo-bloom", Difficulty::normal);
   }
   void TearDown() override {
-    PlayerDataStore::debugMode = false;
+    PlayerDataStore::ThisRun().debugMode = false;
     DemoPlayFixture::TearDown();
   }
   void PlayTo(float time) {
@@ -143,7 +143,7 @@ TEST_F(PlaySceneSeekTest, AJumpWhilePausedStillEnds) {
 }
 
 TEST_F(PlaySceneSeekTest, TheDebugSeekBarShowsInDebugModeAndJumpsWhereItIsReleased) {
-  PlayerDataStore::debugMode = false;
+  PlayerDataStore::ThisRun().debugMode = false;
   PlayTo(5);
   GameUI* ui = Object::FindObjectOfType<GameUI>();
   ASSERT_TRUE(ui && ui->hudContainer);
@@ -151,7 +151,7 @@ TEST_F(PlaySceneSeekTest, TheDebugSeekBarShowsInDebugModeAndJumpsWhereItIsReleas
   ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(bar->gameObject()->activeSelf()) << "a player's play has no seek bar";
   EXPECT_FALSE(dynamic_cast<DebugMusicTimebar*>(gc->timeBar.get())) << "the progress bar stays the plain one";
-  PlayerDataStore::debugMode = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   RunFrame();
   ASSERT_TRUE(bar->gameObject()->activeInHierarchy());
   Slider* slider = bar->sliderTime.get();

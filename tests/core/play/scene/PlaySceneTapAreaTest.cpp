@@ -37,7 +37,7 @@ class PlaySceneTapAreaTest : public DemoPlayFixture {
  protected:
   void SetUp() override {
     DemoPlayFixture::SetUp();
-    PlayBannerArea::installed = &banner;
+    PlayBannerArea::Installed() = &banner;
     Screen::SetResolution(1350, 2400);
   }
   void Load() {

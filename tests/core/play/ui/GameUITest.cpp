@@ -318,11 +318,11 @@ TEST_F(GameUITest, SkipTutorialAndPauseButtonsBeforeTheFirstFrame) {
   ui->buttonPause = pause;
   level->listSong[0]->id = "tutorial";
   level->gameMode = GameMode::StoryMode;
-  PlayerDataStore::tutorialPlay = true;
+  PlayerDataStore::ThisRun().tutorialPlay = true;
   ui->Start();
   EXPECT_TRUE(skipTutorial->activeSelf());
   EXPECT_FALSE(pause->activeSelf());
-  PlayerDataStore::tutorialPlay = false;
+  PlayerDataStore::ThisRun().tutorialPlay = false;
   level->gameMode = GameMode::FreePlay;
   ui->Start();
   EXPECT_FALSE(skipTutorial->activeSelf());
@@ -374,14 +374,14 @@ TEST_F(EndScreensTest, RevivalOfferCases) {
   };
   for (const Case& c : cases) {
     level->gameMode = c.practice ? GameMode::PracticeFreePlay : GameMode::FreePlay;
-    PlayerDataStore::freeRevivalUsed = c.offeredBefore;
+    PlayerDataStore::ThisRun().freeRevivalUsed = c.offeredBefore;
     Settings::SetInt("number_time_play_game", c.runs);
     songTime = c.songTime;
     ads.rewardedInterstitialReady = c.adReady;
     GameConfig::REPLAY_DIALOG_TYPE = c.dialogType;
     ui->ShowReplayScreen();
     EXPECT_EQ(Opened(), c.opened) << c.what;
-    EXPECT_EQ(PlayerDataStore::freeRevivalUsed, c.offeredAfter) << c.what;
+    EXPECT_EQ(PlayerDataStore::ThisRun().freeRevivalUsed, c.offeredAfter) << c.what;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/time/Time.h"
 #include "progression/economy/PlayerDataStore.h"
 
@@ -122,9 +123,16 @@ class RecordingScreenAds : public IPlayScreenAds {
 
 class PlayScreenTest : public engine::EngineTest {
  protected:
+  engine::SlotRestore keep{PlayPanelServices::endLoading,        PlayPanelServices::stopBGM,
+                           PlayPanelServices::songTime,          PlayScreenServices::ads,
+                           PlayScreenServices::playSfxClip,      PlayScreenServices::playSfx,
+                           PlayScreenServices::playBgmTemp,      PlayScreenServices::translateContent,
+                           PlayScreenServices::translateKey,     PlayScreenServices::showCommonPopup,
+                           PlayScreenServices::showFpsCounter,   PlayScreenServices::setGunActive,
+                           PlayScreenServices::autoPlayTriggered};
   void SetUp() override {
     EngineTest::SetUp();
-    PlayerDataStore::freeRevivalUsed = false;
+    PlayerDataStore::ThisRun().freeRevivalUsed = false;
     ads.calls = &calls;
     PlayScreenServices::ads = &ads;
     PlayScreenServices::playSfx = [this](const std::string& name, float v) {
@@ -145,7 +153,7 @@ class PlayScreenTest : public engine::EngineTest {
     level->currentSongId = 0;
   }
   void TearDown() override {
-    PlayerDataStore::freeRevivalUsed = false;
+    PlayerDataStore::ThisRun().freeRevivalUsed = false;
     EngineTest::TearDown();
   }
   bool Called(const std::string& s) const { return std::find(calls.begin(), calls.end(), s) != calls.end(); }

@@ -22,8 +22,10 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -82,6 +84,8 @@ class RecordingDownloader : public ISongDownloader {
 
 class SongOptionPopupTest : public engine::EngineTest {
  public:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keep{SongServices::isDownloaded};
   void SetUp() override {
     EngineTest::SetUp();
     static const bool loaders = [] {
@@ -107,7 +111,6 @@ class SongOptionPopupTest : public engine::EngineTest {
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
   }
   void TearDown() override {
-    SongServices::isDownloaded = nullptr;
     SongOptionScenes::songId.clear();
     EngineTest::TearDown();
   }

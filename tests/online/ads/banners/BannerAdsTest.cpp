@@ -15,6 +15,7 @@
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/Button.h"
 #include "online/ads/banners/BannerAdsSlot.h"
 #include "online/remote/RemoteConfig.h"
@@ -92,6 +93,7 @@ class RecordingBannerAds : public PlatformPlayScreenAds {
 
 class BannerAdsSlotTest : public engine::EngineTest {
  protected:
+  engine::SlotRestore keep{PlayScreenServices::ads};
   void SetUp() override {
     EngineTest::SetUp();
     auto fakeCloud = std::make_unique<platform::FakeCloudConfigService>();
@@ -139,7 +141,7 @@ TEST_F(BannerAdsSlotTest, SwitchedOffNoSlotAsksOrChanges) {
   BannerAds* slot = Home("HomeBannerAds");
   RunFrames(3);
   EXPECT_EQ(cloud().fetchCount, 0);
-  EXPECT_FALSE(BannerAds::isRequested);
+  EXPECT_FALSE(BannerAds::OfRun().isRequested);
   EXPECT_FALSE(Shown(slot));
 }
 
@@ -179,12 +181,12 @@ TEST_F(BannerAdsSlotTest, OneFetchTheAskingSlotShowsItsOwnAndALaterHomeSlotStays
 
 TEST_F(BannerAdsSlotTest, CachedOrDefaultAnswersSetNoList) {
   for (auto origin : {platform::ConfigOrigin::Cached, platform::ConfigOrigin::Default}) {
-    BannerAds::isRequested = false;
+    BannerAds::OfRun().isRequested = false;
     BannerAds* slot = Home("HomeBannerAds");
     RunFrames(1);
     cloud().Complete(origin);
     RunFrames(2);
-    EXPECT_FALSE(BannerAds::listBanner);
+    EXPECT_FALSE(BannerAds::OfRun().listBanner);
     EXPECT_FALSE(slot->isProcessed);
     EXPECT_FALSE(Shown(slot));
   }

@@ -31,6 +31,7 @@
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "server/BackendServer.h"
 #include "server/Html5GameRoutes.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
@@ -51,6 +52,7 @@ class LoopBannerAds : public ISceneAds {
 
 class LoopBannerListScreenTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   void SetUp() override {
     EngineTest::SetUp();
     Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");

@@ -1,0 +1,19 @@
+#pragma once
+// The scene flow's service slots as a test found them (the game's wiring, or
+// empty), put back when it ends, so a double one test installs never answers
+// the next. A fixture keeps one as a member.
+#include "engine/testing/SlotRestore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+
+namespace game::testing {
+
+class SceneFlowServicesRestore {
+ private:
+  engine::SlotRestore keep_{
+      SceneFlowServices::ads,          SceneFlowServices::downloader,       SceneFlowServices::popup,
+      SceneFlowServices::translateKey, SceneFlowServices::translateContent, SceneFlowServices::fontForLanguage,
+      SceneFlowServices::playSfx,      SceneFlowServices::playClip,         SceneFlowServices::showToast,
+      SceneFlowServices::applySettings};
+};
+
+}  // namespace game::testing

@@ -1,0 +1,62 @@
+#pragma once
+// What one run of the game keeps across its scenes and no longer: the trips
+// back, the hub's sub-screen to reopen, a screen's last tabs, the run's flags
+// and logs, the run's download and storage helpers. A kept object holds it,
+// so a fresh engine (the next run, each test) starts it empty and no reset
+// of statics is needed. Each module keeps its own part, made on first use
+// (a class with a private constructor befriends GameRun):
+//   struct TripsOfRun { std::vector<std::string> scenes; };
+//   GameRun::Part<TripsOfRun>().scenes.push_back(from);
+// Look a part up at each use where a routine or callback may outlive the run.
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Ref.h"
+
+namespace game {
+
+class GameRun : public engine::Behaviour {
+ public:
+  GameRun() = default;
+  GameRun(const GameRun&) = delete;  // one run, never copied into a scene
+  GameRun& operator=(const GameRun&) = delete;
+  std::string TypeName() const override { return "GameRun"; }
+
+  // The run's part of type T. Made with the run's object when there is none,
+  // also while the game quits: the teardown's readers get a fresh part.
+  template <class T>
+  static T& Part() {
+    GameRun& run = Current();
+    std::shared_ptr<void>& part = run.parts_[std::type_index(typeid(T))];
+    if (!part) part = std::shared_ptr<T>(new T());
+    return *static_cast<T*>(part.get());
+  }
+
+  // The parts go first; one that reads another part while it goes finds
+  // the map in place.
+  void OnDestroy() override {
+    auto parts = std::move(parts_);
+    parts_.clear();
+  }
+
+ private:
+  static GameRun& Current() {
+    if (GameRun* run = current_.get()) return *run;
+    engine::GameObject* holder = engine::GameObject::Create("GameRun");
+    engine::Object::DontDestroyOnLoad(holder);
+    GameRun* run = holder->AddComponent<GameRun>();
+    current_ = run;
+    return *run;
+  }
+
+  std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
+  static inline engine::Ref<GameRun> current_;
+};
+
+}  // namespace game
