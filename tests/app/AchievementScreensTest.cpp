@@ -131,6 +131,8 @@ class AchievementScreensTest : public engine::EngineTest {
     return ids;
   }
   void OpenList() {
+    // The hub comes back on the hub itself, not on the sub-screen the last tap opened.
+    engine::Settings::DeleteKey(SceneController::SCENE_MODE_SELECT + "subScene");
     engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
     RunFrames(2);
     ASSERT_TRUE(Tap("btnAchievements"));
