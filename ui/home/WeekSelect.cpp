@@ -116,10 +116,13 @@ bool WeekSelect::ShowCurrentWeek() {
     if (PlayerDataStore::ThisRun().debugMode) Debug::Log("Show banner {\"week\":\"" + banners[index].week + "\"}");
     banner->SetData(banners[static_cast<size_t>(index)]);
     banner->gameObject()->SetActive(true);
+    // The last week's card would show through the banner.
+    if (Transform* holder = tWeekItemHolder.get()) holder->gameObject()->SetActive(false);
     if (Text* title = currentWeek.get()) title->text = Upper(banners[static_cast<size_t>(index)].week);
     return true;
   }
   if (WeekBannerView* banner = bannerAds.get()) banner->gameObject()->SetActive(false);
+  if (Transform* holder = tWeekItemHolder.get()) holder->gameObject()->SetActive(true);
   FillWeekItem();
   StartCoroutine(LoadWeekItemRoutine(w));
   if (HighScore* best = highScore.get())
