@@ -15,7 +15,9 @@ std::string ValueName(const LoadValue& value) {
   if (std::holds_alternative<LoadSuccessResult>(value)) return "LoadSuccessResult";
   if (std::holds_alternative<LoadFailureResult>(value)) return "LoadFailureResult";
   const HttpResult& item = std::get<HttpResult>(value);
-  return item ? engine::detail::SimpleTypeName(typeid(*item)) : std::string("null");
+  if (!item) return "null";
+  const auto& held = *item;
+  return engine::detail::SimpleTypeName(typeid(held));
 }
 }  // namespace
 

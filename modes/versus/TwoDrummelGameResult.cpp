@@ -66,7 +66,7 @@ void TwoDrummelGameResult::Show(const ITwoDrummelGamePlay* play) {
 }
 
 engine::Routine TwoDrummelGameResult::Reveal(const ITwoDrummelGamePlay* play) {
-  auto step = [this] { ResultServices::Audio().PlaySFX("clickText", "", -1); };
+  auto step = [] { ResultServices::Audio().PlaySFX("clickText", "", -1); };
   if (engine::Text* line = gameResult.get()) {
     line->text = OutcomeLine(*play);
     line->gameObject()->SetActive(true);
