@@ -14,6 +14,7 @@
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/settings/Settings.h"
@@ -24,7 +25,6 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ Addresses PickAddresses(const Song& song) {
 
 }  // namespace
 
-AssetDeliveryDownload& AssetDeliveryDownload::Instance() { return GameRun::Part<AssetDeliveryDownload>(); }
+AssetDeliveryDownload& AssetDeliveryDownload::Instance() { return engine::GameRun::Part<AssetDeliveryDownload>(); }
 
 AssetDeliveryDownload::AssetDeliveryDownload() { Reset(); }
 

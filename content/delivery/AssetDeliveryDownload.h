@@ -19,6 +19,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 
+namespace engine {
+class GameRun;
+}  // namespace engine
+
 namespace game {
 
 class Song;
@@ -105,7 +109,7 @@ class AssetDeliveryDownload {
     bool IsOpen() const { return open && (!archive || archive->IsAlive()); }
   };
 
-  friend class GameRun;
+  friend class engine::GameRun;
   AssetDeliveryDownload();
   void Reset();
   bool IsCurrentOpen() const { return currentBundle_ && currentBundle_->IsOpen(); }

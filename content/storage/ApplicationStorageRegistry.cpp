@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "ui/toolkit/GameRun.h"
+#include "engine/objects/GameRun.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ T& Make(std::unique_ptr<T>& field) {
 }  // namespace
 
 ApplicationStorageRegistry& ApplicationStorageRegistry::Instance() {
-  return GameRun::Part<ApplicationStorageRegistry>();
+  return engine::GameRun::Part<ApplicationStorageRegistry>();
 }
 
 void ApplicationStorageRegistry::SetAdsBannerFactory(AdsBannerFactory factory) { Factory() = std::move(factory); }

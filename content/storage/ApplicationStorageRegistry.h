@@ -16,6 +16,10 @@
 #include "online/stores/HardModeUnlockStorage.h"
 #include "online/stores/ProfileStorage.h"
 
+namespace engine {
+class GameRun;
+}  // namespace engine
+
 namespace game {
 
 // The advertising banner records' storage. Its operations belong to the
@@ -85,7 +89,7 @@ class ApplicationStorageRegistry {
   bool HasHardModeUnlocks() const { return hardMode_ != nullptr; }
 
  private:
-  friend class GameRun;  // the run keeps the registry, and its stores' caches end with it
+  friend class engine::GameRun;  // the run keeps the registry, and its stores' caches end with it
   ApplicationStorageRegistry() = default;
   IApplicationStorage& AtWalkPosition(int position);
 

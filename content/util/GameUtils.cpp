@@ -10,11 +10,11 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
 #include "engine/text/Str.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -23,7 +23,9 @@ namespace {
 struct TemplatesOfRun {
   std::map<std::string, std::shared_ptr<GameObject>> cache;
 };
-std::map<std::string, std::shared_ptr<GameObject>>& TemplateCache() { return GameRun::Part<TemplatesOfRun>().cache; }
+std::map<std::string, std::shared_ptr<GameObject>>& TemplateCache() {
+  return engine::GameRun::Part<TemplatesOfRun>().cache;
+}
 
 const DateTime& Epoch() {
   static const DateTime epoch(1970, 1, 1);

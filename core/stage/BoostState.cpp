@@ -1,11 +1,11 @@
 #include "core/stage/BoostState.h"
 
 #include "core/play/config/GameConfig.h"
-#include "ui/toolkit/GameRun.h"
+#include "engine/objects/GameRun.h"
 
 namespace game {
 
-BoostState::Boosts& BoostState::Chosen() { return GameRun::Part<Boosts>(); }
+BoostState::Boosts& BoostState::Chosen() { return engine::GameRun::Part<Boosts>(); }
 
 float BoostState::GetHealthRate() { return Flag(BoostType::Health) ? GameConfig::BOOST_HEALTH_RATE : 1.0f; }
 

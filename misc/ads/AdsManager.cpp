@@ -5,6 +5,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -19,7 +20,6 @@
 #include "progression/rewards/AdBannerRewardController.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/settings/SettingController.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ struct AdsOfRun {
   std::shared_ptr<AdsManager> manager;
   bool offerAccumulatedReward = true;
 };
-AdsOfRun& ThisRun() { return GameRun::Part<AdsOfRun>(); }
+AdsOfRun& ThisRun() { return engine::GameRun::Part<AdsOfRun>(); }
 std::shared_ptr<AdsManager>& AdsManagerSlot() { return ThisRun().manager; }
 
 constexpr float kAdsOverlayFade = 0.5f;

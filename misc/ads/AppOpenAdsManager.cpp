@@ -4,13 +4,13 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/threads/MainThread.h"
 #include "misc/ads/AdsData.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ namespace {
 struct AppOpenOfRun {
   std::shared_ptr<AppOpenAdsManager> manager;
 };
-std::shared_ptr<AppOpenAdsManager>& AppOpenSlot() { return GameRun::Part<AppOpenOfRun>().manager; }
+std::shared_ptr<AppOpenAdsManager>& AppOpenSlot() { return engine::GameRun::Part<AppOpenOfRun>().manager; }
 
 template <class Step>
 void AppOpenPost(const std::weak_ptr<AppOpenAdsManager>& weak, Step step) {

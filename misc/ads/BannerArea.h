@@ -4,13 +4,13 @@
 // the canvas width times the ratio plus 10 units, cut to a whole number.
 // The run's (GameRun): a new run starts with no banner.
 #include "engine/objects/Event.h"
-#include "ui/toolkit/GameRun.h"
+#include "engine/objects/GameRun.h"
 
 namespace game {
 
 struct BannerArea {
   float ratio = 0;
-  static float& HeightDevideWidth() { return GameRun::Part<BannerArea>().ratio; }
+  static float& HeightDevideWidth() { return engine::GameRun::Part<BannerArea>().ratio; }
 
   static int HeightFor(float canvasWidth, float ratio) { return static_cast<int>(canvasWidth * ratio + 10.0f); }
   // Writes the ratio and tells the listeners when it changed.

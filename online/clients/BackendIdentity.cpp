@@ -3,9 +3,9 @@
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/settings/Settings.h"
 #include "online/clients/BackendSettings.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ struct IdentityRun {
   bool notNeeded = false;  // the backend has no registration path
 };
 // Looked up at each use: a routine may outlive the run it started in.
-IdentityRun& ThisRun() { return GameRun::Part<IdentityRun>(); }
+IdentityRun& ThisRun() { return engine::GameRun::Part<IdentityRun>(); }
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
+#include "engine/objects/GameRun.h"
 #include "engine/text/Uri.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ std::string WithoutEndSlash(std::string url) {
 
 }  // namespace
 
-BackendSettings& BackendSettings::Current() { return GameRun::Part<BackendSettings>(); }
+BackendSettings& BackendSettings::Current() { return engine::GameRun::Part<BackendSettings>(); }
 
 bool BackendSettings::FromText(const std::string& text, BackendSettings& out, std::string& error) {
   auto parsed = engine::Json::Parse(text);

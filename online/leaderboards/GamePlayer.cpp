@@ -2,7 +2,7 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/app/Application.h"
-#include "ui/toolkit/GameRun.h"
+#include "engine/objects/GameRun.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ namespace {
 struct CurrentPlayerOfRun {
   std::optional<GamePlayer> player;
 };
-std::optional<GamePlayer>& Current() { return GameRun::Part<CurrentPlayerOfRun>().player; }
+std::optional<GamePlayer>& Current() { return engine::GameRun::Part<CurrentPlayerOfRun>().player; }
 
 }  // namespace
 

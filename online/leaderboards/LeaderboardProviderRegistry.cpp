@@ -1,6 +1,6 @@
 #include "online/leaderboards/LeaderboardProviderRegistry.h"
 
-#include "ui/toolkit/GameRun.h"
+#include "engine/objects/GameRun.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ LeaderboardProviderRegistry::LeaderboardProviderRegistry()
                 std::make_shared<FreePlayNoteUpLeaderboard>(), std::make_shared<BouncewayFreePlayLeaderboard>()} {}
 
 LeaderboardProviderRegistry& LeaderboardProviderRegistry::Instance() {
-  return GameRun::Part<LeaderboardProviderRegistry>();
+  return engine::GameRun::Part<LeaderboardProviderRegistry>();
 }
 
 std::shared_ptr<LeaderboardProvider> LeaderboardProviderRegistry::GetProvider(GameMode gameMode) const {

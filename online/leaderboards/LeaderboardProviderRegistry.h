@@ -7,6 +7,10 @@
 
 #include "online/leaderboards/ModeLeaderboard.h"
 
+namespace engine {
+class GameRun;
+}  // namespace engine
+
 namespace game {
 
 class LeaderboardProviderRegistry {
@@ -16,7 +20,7 @@ class LeaderboardProviderRegistry {
   std::shared_ptr<LeaderboardProvider> GetProvider(GameMode gameMode) const;
 
  private:
-  friend class GameRun;
+  friend class engine::GameRun;
   LeaderboardProviderRegistry();
   std::vector<std::shared_ptr<LeaderboardProvider>> providers;
 };

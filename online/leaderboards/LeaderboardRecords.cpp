@@ -1,7 +1,7 @@
 #include "online/leaderboards/LeaderboardRecords.h"
 
 #include "engine/app/Application.h"
-#include "ui/toolkit/GameRun.h"
+#include "engine/objects/GameRun.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ engine::OrderedMap<std::string, std::string> GetGameModeLeaderboardRequest::Make
 }
 
 std::map<GameMode, GetGameModeLeaderboardResponse>& GetGameModeLeaderboardRequest::ResponseDict() {
-  return GameRun::Part<ModeResponsesOfRun>().responses;
+  return engine::GameRun::Part<ModeResponsesOfRun>().responses;
 }
 
 bool GetGameModeLeaderboardRequest::HasCachedResponse() const { return ResponseDict().count(GetMode()) > 0; }

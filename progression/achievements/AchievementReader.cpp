@@ -10,13 +10,13 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/resources/Resources.h"
 #include "progression/achievements/GeneralAchievement.h"
 #include "progression/achievements/HiddenAchievement.h"
 #include "progression/achievements/LostGameAchievement.h"
 #include "progression/conditions/FilterReader.h"
 #include "progression/conditions/SongFilter.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ struct KeyOwnersOfRun {
   std::map<std::string, std::pair<std::string, std::string>> owners;
 };
 std::map<std::string, std::pair<std::string, std::string>>& KeyOwners() {
-  return GameRun::Part<KeyOwnersOfRun>().owners;
+  return engine::GameRun::Part<KeyOwnersOfRun>().owners;
 }
 
 class RecordReader {

@@ -1,7 +1,7 @@
 #include "progression/achievements/AchievementServices.h"
 
+#include "engine/objects/GameRun.h"
 #include "progression/rewards/RewardSystem.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -28,11 +28,11 @@ IAchievementRewards& AchievementServices::Rewards() {
 }
 
 std::vector<std::string>& AchievementServices::CollectedThisRun() {
-  return GameRun::Part<AchievementsOfRun>().collected;
+  return engine::GameRun::Part<AchievementsOfRun>().collected;
 }
 
 std::vector<std::string>& AchievementServices::RewardsHandedOver() {
-  return GameRun::Part<AchievementsOfRun>().handedOver;
+  return engine::GameRun::Part<AchievementsOfRun>().handedOver;
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "progression/challenges/BaseChallenge.h"
 
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/objects/GameRun.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "progression/economy/GameActivity.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ struct ChallengeOfRun {
   ChallengeAchievementPtr goal;
   float mapScroll = 0;
 };
-ChallengeOfRun& ThisRun() { return GameRun::Part<ChallengeOfRun>(); }
+ChallengeOfRun& ThisRun() { return engine::GameRun::Part<ChallengeOfRun>(); }
 }  // namespace
 
 std::shared_ptr<BaseChallenge>& BaseChallenge::PlayingChallenge() { return ThisRun().challenge; }

@@ -4,11 +4,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "progression/economy/BackupKeySequence.h"
 #include "progression/economy/StoreConfig.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -80,7 +80,7 @@ GunIdField& GunIdField::operator=(std::string id) {
   return *this;
 }
 
-PlayerDataStore::RunFlags& PlayerDataStore::ThisRun() { return GameRun::Part<RunFlags>(); }
+PlayerDataStore::RunFlags& PlayerDataStore::ThisRun() { return engine::GameRun::Part<RunFlags>(); }
 
 void PlayerDataStore::ResetRunFlags() { ThisRun() = RunFlags{}; }
 

@@ -4,6 +4,7 @@
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
@@ -13,7 +14,6 @@
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/selection/SelectCharacterViewUI.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -39,7 +39,9 @@ void Activate(const Ref<GameObject>& go) {
 }
 }  // namespace
 
-std::optional<std::string>& ModeSelectController::PreSubscene() { return GameRun::Part<PreSubsceneOfRun>().name; }
+std::optional<std::string>& ModeSelectController::PreSubscene() {
+  return engine::GameRun::Part<PreSubsceneOfRun>().name;
+}
 
 std::string ModeSelectController::SubScreenName(ModeSubScreen s) {
   switch (s) {

@@ -2,6 +2,7 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/GameRun.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/leaderboards/LeaderboardProviderRegistry.h"
 #include "progression/economy/CommonUtils.h"
@@ -9,7 +10,6 @@
 #include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
-#include "ui/toolkit/GameRun.h"
 #include "ui/toolkit/SceneController.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -32,7 +32,7 @@ void ModeBoardLoading(bool on) {
 
 }  // namespace
 
-LeaderboardController::Choice& LeaderboardController::Chosen() { return GameRun::Part<Choice>(); }
+LeaderboardController::Choice& LeaderboardController::Chosen() { return engine::GameRun::Part<Choice>(); }
 
 void LeaderboardController::Start() {
   gameMode = Chosen().gameMode;

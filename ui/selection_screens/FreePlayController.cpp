@@ -2,12 +2,12 @@
 
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
+#include "engine/objects/GameRun.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/selection_screens/SongUI.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -37,7 +37,9 @@ void FreePlayController::RemapRefs(const RefRemap& remap) {
   }
 }
 
-std::vector<FreePlayTabState>& FreePlayController::TabStates() { return GameRun::Part<TabStatesOfRun>().states; }
+std::vector<FreePlayTabState>& FreePlayController::TabStates() {
+  return engine::GameRun::Part<TabStatesOfRun>().states;
+}
 
 FreePlayTabState& FreePlayController::GetCurrentTabState() { return FreePlayTabState::For(TabStates(), gameMode); }
 

@@ -5,10 +5,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,7 @@ bool SameRect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-CanvasHelper::Shared& CanvasHelper::Run() { return GameRun::Part<Shared>(); }
+CanvasHelper::Shared& CanvasHelper::Run() { return engine::GameRun::Part<Shared>(); }
 
 void CanvasHelper::Awake() {
   Shared& run = Run();

@@ -5,8 +5,8 @@
 #include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/GameRun.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 using namespace engine;
@@ -17,7 +17,7 @@ struct IconsOfRun {
 };
 }  // namespace
 
-NormalPlayerUI::Icons& NormalPlayerUI::AvatarIcons() { return GameRun::Part<IconsOfRun>().icons; }
+NormalPlayerUI::Icons& NormalPlayerUI::AvatarIcons() { return engine::GameRun::Part<IconsOfRun>().icons; }
 
 void NormalPlayerUI::Start() {
   Icons& avatarIcons = AvatarIcons();

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/play/scene/PanelLooks.h"
+#include "engine/objects/GameRun.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
-#include "ui/toolkit/GameRun.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -18,7 +18,7 @@ namespace {
 struct TripsOfRun {
   std::vector<std::string> scenes;
 };
-std::vector<std::string>& Trips() { return GameRun::Part<TripsOfRun>().scenes; }
+std::vector<std::string>& Trips() { return engine::GameRun::Part<TripsOfRun>().scenes; }
 }  // namespace
 
 void ScreenTrip::Go(const std::string& scene) {

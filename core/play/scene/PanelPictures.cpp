@@ -7,7 +7,7 @@
 #include <map>
 
 #include "core/play/scene/PlayTemplates.h"
-#include "ui/toolkit/GameRun.h"
+#include "engine/objects/GameRun.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ struct PanelsOfRun {
 };
 
 std::shared_ptr<Sprite> CachedPanel(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
-  auto& slot = GameRun::Part<PanelsOfRun>().cache[key];
+  auto& slot = engine::GameRun::Part<PanelsOfRun>().cache[key];
   if (!slot) slot = make();
   return slot;
 }

@@ -1,8 +1,8 @@
 #include "core/play/ui/PlayBannerArea.h"
 
+#include "engine/objects/GameRun.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/AdsService.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ struct BannerAreaOfRun {
   IBannerArea* installed = nullptr;
   PlatformBannerArea platform;
 };
-BannerAreaOfRun& ThisRun() { return GameRun::Part<BannerAreaOfRun>(); }
+BannerAreaOfRun& ThisRun() { return engine::GameRun::Part<BannerAreaOfRun>(); }
 }  // namespace
 
 float PlatformBannerArea::HeightPixels() const { return shown_ && view_ ? view_->GetHeightInPixels() : 0.0f; }

@@ -16,6 +16,7 @@
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameRun.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Uri.h"
 #include "engine/web/WebRequest.h"
@@ -25,11 +26,10 @@
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "ui/home/HomeServices.h"
-#include "ui/toolkit/GameRun.h"
 
 namespace game {
 
-BannerAds::RunBanners& BannerAds::OfRun() { return GameRun::Part<RunBanners>(); }
+BannerAds::RunBanners& BannerAds::OfRun() { return engine::GameRun::Part<RunBanners>(); }
 
 namespace {
 std::string BannerAdsLower(std::string text) {

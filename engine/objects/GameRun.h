@@ -1,12 +1,10 @@
 #pragma once
-// What one run of the game keeps across its scenes and no longer: the trips
-// back, the hub's sub-screen to reopen, a screen's last tabs, the run's flags
-// and logs, the run's download and storage helpers. A kept object holds it,
-// so a fresh engine (the next run, each test) starts it empty and no reset
-// of statics is needed. Each module keeps its own part, made on first use
-// (a class with a private constructor befriends GameRun):
+// What one run of the game keeps across its scenes and no longer. A kept
+// object holds it, so a fresh engine (the next run, each test) starts it
+// empty and no reset of statics is needed. Each module keeps its own part,
+// made on first use (a class with a private constructor befriends GameRun):
 //   struct TripsOfRun { std::vector<std::string> scenes; };
-//   GameRun::Part<TripsOfRun>().scenes.push_back(from);
+//   engine::GameRun::Part<TripsOfRun>().scenes.push_back(from);
 // Look a part up at each use where a routine or callback may outlive the run.
 #include <memory>
 #include <string>
@@ -19,9 +17,9 @@
 #include "engine/objects/Object.h"
 #include "engine/objects/Ref.h"
 
-namespace game {
+namespace engine {
 
-class GameRun : public engine::Behaviour {
+class GameRun : public Behaviour {
  public:
   GameRun() = default;
   GameRun(const GameRun&) = delete;  // one run, never copied into a scene
@@ -48,15 +46,15 @@ class GameRun : public engine::Behaviour {
  private:
   static GameRun& Current() {
     if (GameRun* run = current_.get()) return *run;
-    engine::GameObject* holder = engine::GameObject::Create("GameRun");
-    engine::Object::DontDestroyOnLoad(holder);
+    GameObject* holder = GameObject::Create("GameRun");
+    Object::DontDestroyOnLoad(holder);
     GameRun* run = holder->AddComponent<GameRun>();
     current_ = run;
     return *run;
   }
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
-  static inline engine::Ref<GameRun> current_;
+  static inline Ref<GameRun> current_;
 };
 
-}  // namespace game
+}  // namespace engine
