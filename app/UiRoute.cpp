@@ -121,6 +121,8 @@ bool UiRoute::Start(std::string& error) {
   debugModeBefore_ = game::PlayerDataStore::ThisRun().debugMode;
   game::PlayerDataStore::ThisRun().debugMode = debugModeBefore_ || options_.debugMode;
   game::TwoDrummelGameController::autoPlaySide = options_.side;
+  // A scripted run picks as a headless play does: the same script, the same run.
+  engine::Random::InitState(HeadlessPlay::kRandomSeed);
   std::string scene = game::SceneController::SCENE_HOME;
   if (!options_.screen.empty()) {
     scene = WindowScene::SceneFor(options_.screen);
@@ -129,8 +131,7 @@ bool UiRoute::Start(std::string& error) {
     game::SceneFlowServices::ApplySettings();
   }
   if (options_.screen.empty() && !options_.fromHome && options_.mode != game::GameMode::FreePlay) {
-    // --mode: the route starts in that mode's play scene, its picks seeded as a headless play's are.
-    engine::Random::InitState(HeadlessPlay::kRandomSeed);
+    // --mode: the route starts in that mode's play scene.
     game::LevelController& level = game::LevelController::Ensure();
     level.gameMode = options_.mode;
     level.currentScore = 0;

@@ -141,5 +141,37 @@ TEST_F(RepeatablePlayTest, TheSameTouchesGiveTheSameResultEveryRunAlsoOnABusyMac
   }
 }
 
+// A route from the home screen picks what a player's chance would (the food
+// table's dishes, say): scripted, it picks alike, so the same taps lead to the
+// same plays and the same result on every run.
+TEST_F(RepeatablePlayTest, TheSameScriptGivesTheSameRunFromTheHomeScreen) {
+  auto route = [](const std::string& name) {
+    const std::string data = folder_->file(name);
+    std::filesystem::create_directories(data);
+    platform::ProcessRun run;
+    run.name = name;
+    run.program = RB_GAME;
+    run.arguments = {"--headless",
+                     "--assets",
+                     RB_SOURCE_DIR "/assets",
+                     "--ui-script",
+                     RB_SOURCE_DIR "/tests/journeys/data/food-bests/first-run.script",
+                     "--data-dir",
+                     data,
+                     "--verbose"};
+    run.timeout = std::chrono::seconds(240);
+    std::vector<std::string> result;
+    run.onErrorLine = [&result](const std::string& line) {
+      if (line.rfind("Disk:", 0) == 0 || line.rfind("Score:", 0) == 0) result.push_back(line);
+    };
+    const platform::ProcessResult r = platform::ProcessRunner::Run(run);
+    EXPECT_TRUE(r.ok) << r.error << "\n" << r.errorOutput.substr(0, 2000);
+    return result;
+  };
+  const std::vector<std::string> first = route("route0");
+  ASSERT_EQ(first.size(), 2u) << "the food result's dish and score lines";
+  EXPECT_EQ(route("route1"), first);
+}
+
 }  // namespace
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "online/clients/BackendSettings.h"
+#include "online/clients/ServiceClientBase.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
@@ -67,9 +68,10 @@ class PPRankingTest : public engine::EngineTest {
     return n;
   }
   // Runs until `n` reads were asked and answered: the server seeing a read says
-  // nothing of when its answer reaches the screen, so wait for the indicator too.
+  // nothing of when its answer reaches the screen, so wait until no exchange is
+  // left in flight and the indicator is gone too.
   void SettleAfter(size_t n) {
-    ASSERT_TRUE(RunFramesUntil([&] { return Gets() >= n; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return Gets() >= n && ServiceClientBase::ExchangesInFlight() == 0; }));
     ASSERT_TRUE(RunFramesUntil([] { return !Loading(); }));
     for (int i = 0; i < 30; ++i) engine::EngineLoop::RunFrame();
   }
