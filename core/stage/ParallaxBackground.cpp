@@ -22,8 +22,9 @@ void ParallaxBackground::LateUpdate() {
   const engine::Vector3 d = now - lastBackgroundPosition;
   engine::Transform* layer = transform();
   const float duration = engine::Time::deltaTime();
-  engine::Tweens::MoveX(layer, layer->position().x + d.x * parallaxEffectMultiplier, duration, false);
-  engine::Tweens::MoveY(layer, layer->position().y + d.y * parallaxEffectMultiplier, duration, false);
+  // A still backdrop asks for no move: a tween to where the layer stands would change nothing.
+  if (d.x != 0) engine::Tweens::MoveX(layer, layer->position().x + d.x * parallaxEffectMultiplier, duration, false);
+  if (d.y != 0) engine::Tweens::MoveY(layer, layer->position().y + d.y * parallaxEffectMultiplier, duration, false);
   lastBackgroundPosition = now;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/objects/Behaviour.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -62,10 +63,21 @@ bool Messages::Invoke(Object* target, const std::string& name, const MessageArg&
                                                                  : 3;
     return r * 2 + (e.type == dynamicType ? 0 : 1);
   };
+  // Each entry's rank is worked out once (it compares types), and a rank no
+  // entry holds is passed over: a message sent every frame stays cheap.
   constexpr int kRanks = 8;
+  constexpr size_t kKept = 32;
+  std::array<int, kKept> ranks{};
+  const size_t kept = std::min(count, kKept);
+  unsigned present = count > kKept ? ~0u : 0u;
+  for (size_t i = 0; i < kept; ++i) {
+    ranks[i] = rank(entries[i]);
+    present |= 1u << ranks[i];
+  }
   for (int r = 0; r < kRanks; ++r) {
+    if (!(present & (1u << r))) continue;
     for (size_t i = 0; i < count && i < entries.size(); ++i) {
-      if (rank(entries[i]) != r) continue;
+      if ((i < kept ? ranks[i] : rank(entries[i])) != r) continue;
       // A copy: registering the same method again replaces the stored one.
       Invoker invoke = entries[i].invoke;
       if (invoke(target, arg)) return true;

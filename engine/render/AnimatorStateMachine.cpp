@@ -45,6 +45,7 @@ int AnimatorStateMachine::ParamIndex(const std::string& name) const {
 }
 
 void AnimatorStateMachine::BuildPlan() {
+  ++paramStamp_;
   layerPlans_.clear();
   statePlans_.clear();
   transPlans_.clear();
@@ -168,27 +169,42 @@ const AnimatorStateMachine::Param* AnimatorStateMachine::FindParamConst(const st
 
 void AnimatorStateMachine::SetTrigger(const std::string& name) {
   Record("SetTrigger", name, 1, -1);
-  if (auto* p = FindParam(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) {
+    p->b = true;
+    ++paramStamp_;
+  }
 }
 
 void AnimatorStateMachine::ResetTrigger(const std::string& name) {
   Record("ResetTrigger", name, 0, -1);
-  if (auto* p = FindParam(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) {
+    p->b = false;
+    ++paramStamp_;
+  }
 }
 
 void AnimatorStateMachine::SetBool(const std::string& name, bool v) {
   Record("SetBool", name, v ? 1.0f : 0.0f, -1);
-  if (auto* p = FindParam(name, AnimatorControllerParameterType::Bool, "SetBool")) p->b = v;
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Bool, "SetBool")) {
+    p->b = v;
+    ++paramStamp_;
+  }
 }
 
 void AnimatorStateMachine::SetInteger(const std::string& name, int v) {
   Record("SetInteger", name, static_cast<float>(v), -1);
-  if (auto* p = FindParam(name, AnimatorControllerParameterType::Int, "SetInteger")) p->i = v;
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Int, "SetInteger")) {
+    p->i = v;
+    ++paramStamp_;
+  }
 }
 
 void AnimatorStateMachine::SetFloat(const std::string& name, float v) {
   Record("SetFloat", name, v, -1);
-  if (auto* p = FindParam(name, AnimatorControllerParameterType::Float, "SetFloat")) p->f = v;
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Float, "SetFloat")) {
+    p->f = v;
+    ++paramStamp_;
+  }
 }
 
 bool AnimatorStateMachine::GetBool(const std::string& name) const {
@@ -342,6 +358,7 @@ bool AnimatorStateMachine::PlannedConditions(const TransPlan& plan) const {
 void AnimatorStateMachine::Consume(const TransPlan& plan) {
   for (uint32_t k = plan.condBegin; k < plan.condEnd; ++k)
     if (condPlans_[k].trigger >= 0) params_[static_cast<size_t>(condPlans_[k].trigger)].b = false;
+  ++paramStamp_;
 }
 
 bool AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float to, bool inclusive) {
@@ -398,10 +415,11 @@ void AnimatorStateMachine::Advance(float dt) {
 
     float nt = s->length() > 0 ? ls.time / s->length() : 1.0f;
     const auto& layer = controller_->layers[l];
+    const bool quiet = ls.quietStamp == paramStamp_ && ls.quietState == ls.state;
     auto pick = [&](const std::vector<AnimatorTransition>& list, uint32_t first, const TransPlan*& plan) {
       for (size_t k = 0; k < list.size(); ++k) {
         const AnimatorTransition& t = list[k];
-        if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every step
+        if (!t.hasExitTime && (quiet || t.conditions.empty())) continue;  // empty: would fire every step
         if (t.hasExitTime && nt < t.exitTime) continue;
         if (PlannedConditions(transPlans_[first + k])) {
           plan = &transPlans_[first + k];
@@ -414,7 +432,12 @@ void AnimatorStateMachine::Advance(float dt) {
     const TransPlan* plan = nullptr;
     const AnimatorTransition* t = pick(layer.anyStateTransitions, lp->anyBegin, plan);
     if (!t) t = pick(s->transitions, sp.transBegin, plan);
-    if (!t || plan->destination < 0) continue;
+    if (!t) {
+      ls.quietStamp = paramStamp_;
+      ls.quietState = ls.state;
+      continue;
+    }
+    if (plan->destination < 0) continue;
     const int destination = plan->destination;
     const float duration = t->duration;
     Consume(*plan);

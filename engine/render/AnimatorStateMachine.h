@@ -135,6 +135,11 @@ class AnimatorStateMachine {
     float time = 0;  // seconds into the state at speed
     bool entered = false;
     float transitionLeft = 0;
+    // The parameters' stamp and the state of the last step that took no
+    // transition: while both hold, a transition on conditions alone (no exit
+    // time) still cannot fire, so a step does not look at it again.
+    uint32_t quietStamp = 0;
+    int quietState = -1;
   };
 
   Param* FindParam(const std::string& name, AnimatorControllerParameterType type, const char* method);
@@ -161,6 +166,8 @@ class AnimatorStateMachine {
   std::vector<CondPlan> condPlans_;
   std::vector<LayerState> layers_;
   std::vector<AnimatorCall> calls_;
+  // Moves on with every change of a parameter's value or of the plan; 0 is never a quiet stamp.
+  uint32_t paramStamp_ = 1;
 };
 
 }  // namespace engine

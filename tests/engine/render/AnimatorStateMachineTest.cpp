@@ -152,6 +152,35 @@ TEST(AnimatorStateMachineTest, TransitionsAddedAfterTheControllerWasSetAreTaken)
   EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).fullPathHash, StringToHash("Base Layer.Hit"));
 }
 
+// Steps in which nothing could change are not looked at again; a change of a
+// parameter, or of the state by a Play, is.
+TEST(AnimatorStateMachineTest, ATransitionOnConditionsAloneFiresOnceItCanAfterIdleSteps) {
+  auto c = MakeController();
+  c->AddParameter("Ready", AnimatorControllerParameterType::Bool);
+  c->AddParameter("Level", AnimatorControllerParameterType::Int);
+  c->layers[0].states[2].transitions.push_back({"Hit", {{AnimatorConditionMode::If, "Ready", 0}}});
+  c->layers[0].states[0].transitions.push_back({"Miss", {{AnimatorConditionMode::Greater, "Level", 2}}});
+  AnimatorStateMachine a;
+  a.set_runtimeAnimatorController(c);
+  for (int i = 0; i < 50; ++i) a.Advance(0.01f);
+  a.SetInteger("Level", 2);  // not yet above 2
+  a.Advance(0.01f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  a.SetInteger("Level", 3);
+  a.Advance(0.01f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Miss"));
+  // Ready held all along: a Play into Miss, no parameter changed, still leaves it.
+  a.SetInteger("Level", 0);
+  a.SetBool("Ready", true);
+  a.Play("Idle");
+  a.Advance(0.01f);
+  a.Advance(0.01f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  a.Play("Miss");
+  a.Advance(0.01f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Hit"));
+}
+
 TEST(AnimatorStateMachineTest, RecordsCallsWithTheirFrame) {
   FramedMachine a;
   a.set_runtimeAnimatorController(MakeController());
