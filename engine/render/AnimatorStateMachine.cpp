@@ -300,7 +300,10 @@ AnimatorStateInfo AnimatorStateMachine::GetCurrentAnimatorStateInfo(int layer) c
   const auto& ls = layers_[static_cast<size_t>(layer)];
   info.layerName = controller_->layers[static_cast<size_t>(layer)].name;
   info.name = s->name;
-  if (PlanFits(static_cast<size_t>(layer))) {
+  // Only the states' part of the plan is read here.
+  const size_t l = static_cast<size_t>(layer);
+  if (layerPlans_.size() == controller_->layers.size() && l < layerPlans_.size() &&
+      layerPlans_[l].stateCount == controller_->layers[l].states.size()) {
     const StatePlan& sp =
         statePlans_[layerPlans_[static_cast<size_t>(layer)].stateBegin + static_cast<uint32_t>(ls.state)];
     info.shortNameHash = sp.shortNameHash;

@@ -218,18 +218,20 @@ float DataEventHandler::GetTimeByCurBeat(float beat) const {
       [](const BPMInfo& r) { return r.curBeatAtEndTime; });
 }
 
-bool DataEventHandler::IsDue(const NoteEventData& e, float time) const {
+bool DataEventHandler::IsDue(const NoteEventData& e, float time) const { return IsDue(e, time, PlayBeatClock()); }
+
+bool DataEventHandler::IsDue(const NoteEventData& e, float time, const BPMTick* clock) {
   if (e.isTrigger) return false;
   if (e.startTime >= 0 && e.startTime <= time) return true;
-  BPMTick* clock = PlayBeatClock();
   if (e.curStep >= 0 && clock && clock->currentStep >= e.curStep) return true;
   return e.curBeat >= 0 && clock && clock->currentBeat >= e.curBeat;
 }
 
 std::vector<size_t> DataEventHandler::DueEvents(float time) const {
   std::vector<size_t> due;
+  const BPMTick* clock = PlayBeatClock();
   for (size_t i = 0; i < listNoteEventsDataRuntime.size(); ++i)
-    if (IsDue(listNoteEventsDataRuntime[i], time)) due.push_back(i);
+    if (IsDue(listNoteEventsDataRuntime[i], time, clock)) due.push_back(i);
   return due;
 }
 
@@ -238,8 +240,9 @@ void DataEventHandler::TriggerEvent(float time) {
   // All due events are known before the first reaction runs.
   // A reaction that checks again must not fire an event twice.
   ScratchList<size_t> due;
+  const BPMTick* clock = PlayBeatClock();
   for (size_t i = 0; i < listNoteEventsDataRuntime.size(); ++i)
-    if (IsDue(listNoteEventsDataRuntime[i], time)) due->push_back(i);
+    if (IsDue(listNoteEventsDataRuntime[i], time, clock)) due->push_back(i);
   for (size_t i : *due)
     if (!listNoteEventsDataRuntime[i].isTrigger) Fire(listNoteEventsDataRuntime[i]);
 }

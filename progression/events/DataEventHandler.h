@@ -21,6 +21,8 @@
 
 namespace game {
 
+class BPMTick;
+
 class DataEventHandler : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "DataEventHandler"; }
@@ -95,6 +97,8 @@ class DataEventHandler : public engine::Behaviour {
 
  private:
   bool IsDue(const NoteEventData& e, float time) const;
+  // The same against a beat clock read once for a whole scan.
+  static bool IsDue(const NoteEventData& e, float time, const BPMTick* clock);
   std::vector<size_t> DueEvents(float time) const;
   void Fire(NoteEventData& e);
   void PlayAutoEvents(const NoteEventData& e, Kez::EventHandler& dispatcher) const;

@@ -13,6 +13,7 @@
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Transform.h"
+#include "engine/time/Time.h"
 
 namespace game {
 
@@ -220,7 +221,10 @@ void BoxBase::ForEachSinger(F&& f) {
     if (c) f(c);
 }
 
-void BoxBase::RefreshPosition() { boxPosition = transform()->position(); }
+void BoxBase::RefreshPosition() {
+  boxPosition = transform()->position();
+  positionFrame = engine::Time::frameCount();
+}
 
 bool BoxBase::IsHoldEndReached() const {
   if (!host()) return false;
@@ -231,7 +235,7 @@ bool BoxBase::IsHoldEndReached() const {
 void BoxBase::Update() {
   INoteHost* play = host();
   if (!play || !play->isPlaying() || isBoxTouchFail) return;
-  RefreshPosition();
+  if (positionFrame != engine::Time::frameCount()) RefreshPosition();
   if (play->IsTwoDrummelPlay()) {
     if (!isTriggerMissed && play->IsBoxPassTouchArea(this)) {
       isTriggerMissed = true;

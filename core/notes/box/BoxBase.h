@@ -85,6 +85,9 @@ class BoxBase : public PoolItemComponent {
   int touchIndex = -1;
   BoxBaseData boxBaseData;
   Vector3 boxPosition;
+  // The frame boxPosition was last read in: the lane's motion refreshes every
+  // live box once it moved the notes, and the box's own step does not again.
+  int positionFrame = -1;
   Event<> onInit, onPerfectLine, onMiss, onTap;
   // The template's renderers; the tail object holds line and lineEnd. Any may be absent.
   Ref<GameObject> lineObj;
