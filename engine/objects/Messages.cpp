@@ -49,7 +49,7 @@ bool Messages::Invoke(Object* target, const std::string& name, const MessageArg&
   if (it == table.end()) return false;
   // Map nodes stay put; the list in one may grow while a handler runs, so
   // it is read by index, and only the entries there at the start are tried.
-  const std::vector<Entry>& entries = it->second;
+  std::vector<Entry>& entries = it->second;
   const size_t count = entries.size();
   const ArgKind want = KindOfArg(arg);
   const std::type_index dynamicType(typeid(*target));
@@ -77,10 +77,14 @@ bool Messages::Invoke(Object* target, const std::string& name, const MessageArg&
   for (int r = 0; r < kRanks; ++r) {
     if (!(present & (1u << r))) continue;
     for (size_t i = 0; i < count && i < entries.size(); ++i) {
-      if ((i < kept ? ranks[i] : rank(entries[i])) != r) continue;
+      if ((i < kept ? ranks[i] : rank(entries[i])) != r || entries[i].Rejects(dynamicType)) continue;
       // A copy: registering the same method again replaces the stored one.
       Invoker invoke = entries[i].invoke;
       if (invoke(target, arg)) return true;
+      // Not of the method's class (no handler ran, so the list is as it was).
+      Entry& e = entries[i];
+      e.rejected[e.nextRejected] = dynamicType;
+      e.nextRejected = (e.nextRejected + 1) % Entry::kRejected;
     }
   }
   return false;

@@ -68,6 +68,17 @@ class Messages {
     std::type_index type;
     ArgKind kind;
     Invoker invoke;
+    // Classes whose objects the method is not on, as last met: a message
+    // sent to every component of an object skips them without a cast.
+    static constexpr size_t kRejected = 6;
+    std::type_index rejected[kRejected] = {typeid(void), typeid(void), typeid(void),
+                                           typeid(void), typeid(void), typeid(void)};
+    size_t nextRejected = 0;
+    bool Rejects(const std::type_index& t) const {
+      for (const auto& r : rejected)
+        if (r == t) return true;
+      return false;
+    }
   };
   template <class P>
   static constexpr ArgKind KindOf() {

@@ -181,6 +181,13 @@ void Tween::UpdateTop(double dt) {
 void Tween::AdvanceTo(double target) {
   if (complete_ || !Alive()) return;
   const double d = duration_;
+  if (loops_ == 1 && completedLoops_ == 0 && d > 0 && target < d) {
+    // The common step, inside a tween's only cycle: what the general walk below does for it.
+    cyclePos_ = std::max(0.0, target);
+    ApplyCycle(0, cyclePos_ / d);
+    if (Alive()) Invoke(onUpdate_);
+    return;
+  }
   if (d <= 0) {
     // Zero length: the end shows at once and the tween completes.
     int last = loops_ < 0 ? 0 : loops_ - 1;

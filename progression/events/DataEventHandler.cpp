@@ -99,6 +99,7 @@ void DataEventHandler::SetData(const std::shared_ptr<TextAsset>& text) {
 
 void DataEventHandler::ExportNoteEventData() {
   listNoteEventsDataRuntime.clear();
+  firedPrefix_ = 0;
   for (const auto& item : listNoteEvents) {
     if (!item) continue;
     auto add = [&](float time, int step, int beat) {
@@ -241,8 +242,13 @@ void DataEventHandler::TriggerEvent(float time) {
   // A reaction that checks again must not fire an event twice.
   ScratchList<size_t> due;
   const BPMTick* clock = PlayBeatClock();
-  for (size_t i = 0; i < listNoteEventsDataRuntime.size(); ++i)
-    if (IsDue(listNoteEventsDataRuntime[i], time, clock)) due->push_back(i);
+  // A fired event stays fired: the run of them at the front is not scanned
+  // again (from the start once the list was filled anew).
+  const auto& list = listNoteEventsDataRuntime;
+  if (firedPrefix_ > list.size() || (firedPrefix_ > 0 && !list[firedPrefix_ - 1].isTrigger)) firedPrefix_ = 0;
+  while (firedPrefix_ < list.size() && list[firedPrefix_].isTrigger) ++firedPrefix_;
+  for (size_t i = firedPrefix_; i < list.size(); ++i)
+    if (IsDue(list[i], time, clock)) due->push_back(i);
   for (size_t i : *due)
     if (!listNoteEventsDataRuntime[i].isTrigger) Fire(listNoteEventsDataRuntime[i]);
 }

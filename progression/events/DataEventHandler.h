@@ -96,6 +96,7 @@ class DataEventHandler : public engine::Behaviour {
   NoteEventData* GetNextEvent();
 
  private:
+  size_t firedPrefix_ = 0;  // the events at the front of the runtime list known fired
   bool IsDue(const NoteEventData& e, float time) const;
   // The same against a beat clock read once for a whole scan.
   static bool IsDue(const NoteEventData& e, float time, const BPMTick* clock);

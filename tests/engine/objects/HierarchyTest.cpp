@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Instantiate.h"
@@ -174,6 +176,27 @@ TEST_F(HierarchyTest, SendMessageCallsRegisteredMethodsByNameAndKind) {
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "SendMessage Missing has no receiver!"));
   EXPECT_FALSE(go->SendMessage("Missing", {}, SendMessageOptions::DontRequireReceiver));
   EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+}
+
+template <int N>
+class Filler : public Behaviour {};
+class TappableChild : public Tappable {};
+
+// A message sent again and again to an object of many components: those not
+// of the method's class are passed over, a subclass's each time.
+TEST_F(HierarchyTest, ARepeatedMessageReachesItsReceiversAmongManyOtherComponents) {
+  auto* go = Create("A");
+  [&]<int... N>(std::integer_sequence<int, N...>) { (go->AddComponent<Filler<N>>(), ...); }
+  (std::make_integer_sequence<int, 8>{});
+  auto* child = go->AddComponent<TappableChild>();
+  auto* plain = go->AddComponent<Tappable>();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(go->SendMessage("OnTap"));
+  EXPECT_EQ(child->taps, 3);
+  EXPECT_EQ(plain->taps, 3);
+  auto* late = go->AddComponent<TappableChild>();
+  go->SendMessage("OnTap");
+  EXPECT_EQ(late->taps, 1);
+  EXPECT_EQ(child->taps, 4);
 }
 
 TEST_F(HierarchyTest, RectTransformReplacesTransformAndKeepsLinks) {
