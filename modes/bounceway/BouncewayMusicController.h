@@ -26,6 +26,8 @@ class BouncewayMusicController : public MusicController {
   void Awake() override;
   BouncewayLevelData* HopData() const;
 
+  // The core's next note by time stays callable beside the hop's by side.
+  using MusicController::GetNextNote;
   // The next untaken note of the side after the player cursor, claimed; none
   // once the cursor stands on the second-to-last note or later.
   BouncewayNoteData* GetNextNote(bool side);
