@@ -51,9 +51,13 @@ void AnimatorStateMachine::BuildPlan() {
   transPlans_.clear();
   condPlans_.clear();
   if (!controller_) return;
+  // Plans the list's transitions; returns how many have an exit time.
   auto addTransitions = [&](const AnimatorControllerLayer& layer, const std::vector<AnimatorTransition>& list) {
+    uint32_t timed = 0;
     for (const auto& t : list) {
       TransPlan tp;
+      tp.exitTime = t.hasExitTime;
+      timed += t.hasExitTime ? 1 : 0;
       for (size_t k = 0; k < layer.states.size(); ++k)
         if (layer.states[k].name == t.destination) {
           tp.destination = static_cast<int>(k);
@@ -73,6 +77,7 @@ void AnimatorStateMachine::BuildPlan() {
       tp.condEnd = static_cast<uint32_t>(condPlans_.size());
       transPlans_.push_back(tp);
     }
+    return timed;
   };
   for (const auto& layer : controller_->layers) {
     LayerPlan lp;
@@ -89,7 +94,7 @@ void AnimatorStateMachine::BuildPlan() {
       statePlans_.push_back(sp);
     }
     lp.anyBegin = static_cast<uint32_t>(transPlans_.size());
-    addTransitions(layer, layer.anyStateTransitions);
+    lp.anyTimed = addTransitions(layer, layer.anyStateTransitions);
     lp.anyEnd = static_cast<uint32_t>(transPlans_.size());
     layerPlans_.push_back(lp);
   }
@@ -98,14 +103,15 @@ void AnimatorStateMachine::BuildPlan() {
     for (size_t k = 0; k < layer.states.size(); ++k) {
       StatePlan& sp = statePlans_[layerPlans_[l].stateBegin + k];
       sp.transBegin = static_cast<uint32_t>(transPlans_.size());
-      addTransitions(layer, layer.states[k].transitions);
+      sp.timed = addTransitions(layer, layer.states[k].transitions);
       sp.transEnd = static_cast<uint32_t>(transPlans_.size());
     }
   }
 }
 
-// Whether the plan still has the shape of the controller's layer (a
-// controller edited after it was set is planned again).
+// Whether the plan still has the shape of the controller's layer: its counts
+// of states, transitions and conditions, and which transitions wait for an
+// exit time (a controller edited after it was set is planned again).
 bool AnimatorStateMachine::PlanFits(size_t l) const {
   if (l >= layerPlans_.size() || layerPlans_.size() != controller_->layers.size()) return false;
   const auto& layer = controller_->layers[l];
@@ -114,7 +120,7 @@ bool AnimatorStateMachine::PlanFits(size_t l) const {
   auto conditionsFit = [&](const std::vector<AnimatorTransition>& list, uint32_t first) {
     for (size_t k = 0; k < list.size(); ++k) {
       const TransPlan& tp = transPlans_[first + k];
-      if (tp.condEnd - tp.condBegin != list[k].conditions.size()) return false;
+      if (tp.condEnd - tp.condBegin != list[k].conditions.size() || tp.exitTime != list[k].hasExitTime) return false;
     }
     return true;
   };
@@ -419,7 +425,9 @@ void AnimatorStateMachine::Advance(float dt) {
     float nt = s->length() > 0 ? ls.time / s->length() : 1.0f;
     const auto& layer = controller_->layers[l];
     const bool quiet = ls.quietStamp == paramStamp_ && ls.quietState == ls.state;
-    auto pick = [&](const std::vector<AnimatorTransition>& list, uint32_t first, const TransPlan*& plan) {
+    auto pick = [&](const std::vector<AnimatorTransition>& list, uint32_t first, uint32_t timed,
+                    const TransPlan*& plan) {
+      if (quiet && timed == 0) return static_cast<const AnimatorTransition*>(nullptr);  // nothing could fire
       for (size_t k = 0; k < list.size(); ++k) {
         const AnimatorTransition& t = list[k];
         if (!t.hasExitTime && (quiet || t.conditions.empty())) continue;  // empty: would fire every step
@@ -433,8 +441,8 @@ void AnimatorStateMachine::Advance(float dt) {
     };
     const StatePlan& sp = statePlans_[lp->stateBegin + static_cast<uint32_t>(ls.state)];
     const TransPlan* plan = nullptr;
-    const AnimatorTransition* t = pick(layer.anyStateTransitions, lp->anyBegin, plan);
-    if (!t) t = pick(s->transitions, sp.transBegin, plan);
+    const AnimatorTransition* t = pick(layer.anyStateTransitions, lp->anyBegin, lp->anyTimed, plan);
+    if (!t) t = pick(s->transitions, sp.transBegin, sp.timed, plan);
     if (!t) {
       ls.quietStamp = paramStamp_;
       ls.quietState = ls.state;

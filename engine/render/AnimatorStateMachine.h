@@ -120,15 +120,18 @@ class AnimatorStateMachine {
   struct TransPlan {
     int destination = -1;  // state index in the layer; -1: no such state
     uint32_t condBegin = 0, condEnd = 0;
+    bool exitTime = false;  // the transition's hasExitTime when planned
   };
   struct StatePlan {
     int speedParam = -1;  // a float parameter, or -1
     uint32_t transBegin = 0, transEnd = 0;
+    uint32_t timed = 0;  // of its transitions, those with an exit time
     int shortNameHash = 0, fullPathHash = 0;
   };
   struct LayerPlan {
     uint32_t stateBegin = 0, stateCount = 0;
     uint32_t anyBegin = 0, anyEnd = 0;
+    uint32_t anyTimed = 0;  // of the any-state transitions, those with an exit time
   };
   struct LayerState {
     int state = -1;  // index into the controller layer's states

@@ -150,6 +150,15 @@ TEST(AnimatorStateMachineTest, TransitionsAddedAfterTheControllerWasSetAreTaken)
   EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Hit"));
   EXPECT_FALSE(a.IsTriggerSet("Touch"));  // consumed by the new transition
   EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).fullPathHash, StringToHash("Base Layer.Hit"));
+  // Out of Idle once an exit time far off is dropped: then its condition alone decides.
+  a.Play("Idle");
+  c->layers[0].states[0].transitions.push_back(
+      {"Miss", {{AnimatorConditionMode::Greater, "IdleSpeed", -1}}, true, 100});
+  for (int i = 0; i < 3; ++i) a.Advance(0.01f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  c->layers[0].states[0].transitions.back().hasExitTime = false;
+  a.Advance(0.01f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Miss"));
 }
 
 // Steps in which nothing could change are not looked at again; a change of a
