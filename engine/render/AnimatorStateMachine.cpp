@@ -112,11 +112,16 @@ void AnimatorStateMachine::BuildPlan() {
 // Whether the plan still has the shape of the controller's layer: its counts
 // of states, transitions and conditions, and which transitions wait for an
 // exit time (a controller edited after it was set is planned again).
+bool AnimatorStateMachine::StatesFit(size_t l) const {
+  return l < layerPlans_.size() && layerPlans_.size() == controller_->layers.size() &&
+         layerPlans_[l].stateCount == controller_->layers[l].states.size();
+}
+
 bool AnimatorStateMachine::PlanFits(size_t l) const {
-  if (l >= layerPlans_.size() || layerPlans_.size() != controller_->layers.size()) return false;
+  if (!StatesFit(l)) return false;
   const auto& layer = controller_->layers[l];
   const LayerPlan& lp = layerPlans_[l];
-  if (lp.stateCount != layer.states.size() || lp.anyEnd - lp.anyBegin != layer.anyStateTransitions.size()) return false;
+  if (lp.anyEnd - lp.anyBegin != layer.anyStateTransitions.size()) return false;
   auto conditionsFit = [&](const std::vector<AnimatorTransition>& list, uint32_t first) {
     for (size_t k = 0; k < list.size(); ++k) {
       const TransPlan& tp = transPlans_[first + k];
@@ -307,9 +312,7 @@ AnimatorStateInfo AnimatorStateMachine::GetCurrentAnimatorStateInfo(int layer) c
   info.layerName = controller_->layers[static_cast<size_t>(layer)].name;
   info.name = s->name;
   // Only the states' part of the plan is read here.
-  const size_t l = static_cast<size_t>(layer);
-  if (layerPlans_.size() == controller_->layers.size() && l < layerPlans_.size() &&
-      layerPlans_[l].stateCount == controller_->layers[l].states.size()) {
+  if (StatesFit(static_cast<size_t>(layer))) {
     const StatePlan& sp =
         statePlans_[layerPlans_[static_cast<size_t>(layer)].stateBegin + static_cast<uint32_t>(ls.state)];
     info.shortNameHash = sp.shortNameHash;

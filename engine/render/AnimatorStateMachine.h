@@ -149,6 +149,8 @@ class AnimatorStateMachine {
   const Param* FindParamConst(const std::string& name) const;
   int ParamIndex(const std::string& name) const;
   void BuildPlan();
+  // The plan's states still those of the layer (counts only).
+  bool StatesFit(size_t layer) const;
   bool PlanFits(size_t layer) const;
   float PlannedSpeed(const AnimatorState& s, const StatePlan& plan) const;
   bool PlannedConditions(const TransPlan& plan) const;

@@ -76,4 +76,20 @@ class TwoDrummelModeLocker : public engine::CopyableComponent<TwoDrummelModeLock
   void ShowLockedWarning() override;
 };
 
+// The character test's and the note-up mode's buttons: each names the story
+// week whose clearing opens its mode and the warning a locked tap shows.
+class CharacterTestModeLocker : public engine::CopyableComponent<CharacterTestModeLocker, ModeLocker> {
+ public:
+  std::string TypeName() const override { return "CharacterTestModeLocker"; }
+  int RequiredWeek() const override;
+  void ShowLockedWarning() override;
+};
+
+class NodeUpModeLocker : public engine::CopyableComponent<NodeUpModeLocker, ModeLocker> {
+ public:
+  std::string TypeName() const override { return "NodeUpModeLocker"; }
+  int RequiredWeek() const override;
+  void ShowLockedWarning() override;
+};
+
 }  // namespace game

@@ -219,8 +219,6 @@ float DataEventHandler::GetTimeByCurBeat(float beat) const {
       [](const BPMInfo& r) { return r.curBeatAtEndTime; });
 }
 
-bool DataEventHandler::IsDue(const NoteEventData& e, float time) const { return IsDue(e, time, PlayBeatClock()); }
-
 bool DataEventHandler::IsDue(const NoteEventData& e, float time, const BPMTick* clock) {
   if (e.isTrigger) return false;
   if (e.startTime >= 0 && e.startTime <= time) return true;
@@ -228,19 +226,7 @@ bool DataEventHandler::IsDue(const NoteEventData& e, float time, const BPMTick* 
   return e.curBeat >= 0 && clock && clock->currentBeat >= e.curBeat;
 }
 
-std::vector<size_t> DataEventHandler::DueEvents(float time) const {
-  std::vector<size_t> due;
-  const BPMTick* clock = PlayBeatClock();
-  for (size_t i = 0; i < listNoteEventsDataRuntime.size(); ++i)
-    if (IsDue(listNoteEventsDataRuntime[i], time, clock)) due.push_back(i);
-  return due;
-}
-
-void DataEventHandler::TriggerEvent(float time) {
-  if (!Kez::EventHandler::ins) return;
-  // All due events are known before the first reaction runs.
-  // A reaction that checks again must not fire an event twice.
-  ScratchList<size_t> due;
+void DataEventHandler::DueInto(float time, std::vector<size_t>& due) {
   const BPMTick* clock = PlayBeatClock();
   // A fired event stays fired: the run of them at the front is not scanned
   // again (from the start once the list was filled anew).
@@ -248,7 +234,15 @@ void DataEventHandler::TriggerEvent(float time) {
   if (firedPrefix_ > list.size() || (firedPrefix_ > 0 && !list[firedPrefix_ - 1].isTrigger)) firedPrefix_ = 0;
   while (firedPrefix_ < list.size() && list[firedPrefix_].isTrigger) ++firedPrefix_;
   for (size_t i = firedPrefix_; i < list.size(); ++i)
-    if (IsDue(list[i], time, clock)) due->push_back(i);
+    if (IsDue(list[i], time, clock)) due.push_back(i);
+}
+
+void DataEventHandler::TriggerEvent(float time) {
+  if (!Kez::EventHandler::ins) return;
+  // All due events are known before the first reaction runs.
+  // A reaction that checks again must not fire an event twice.
+  ScratchList<size_t> due;
+  DueInto(time, *due);
   for (size_t i : *due)
     if (!listNoteEventsDataRuntime[i].isTrigger) Fire(listNoteEventsDataRuntime[i]);
 }
@@ -312,7 +306,9 @@ void DataEventHandler::PlayAutoEvents(const NoteEventData& e, Kez::EventHandler&
 }
 
 void DataEventHandler::SkipEventToTime(float time) {
-  for (size_t i : DueEvents(time)) listNoteEventsDataRuntime[i].MarkDone();
+  ScratchList<size_t> due;
+  DueInto(time, *due);
+  for (size_t i : *due) listNoteEventsDataRuntime[i].MarkDone();
 }
 
 NoteEventData* DataEventHandler::GetNextEvent() {

@@ -97,10 +97,10 @@ class DataEventHandler : public engine::Behaviour {
 
  private:
   size_t firedPrefix_ = 0;  // the events at the front of the runtime list known fired
-  bool IsDue(const NoteEventData& e, float time) const;
-  // The same against a beat clock read once for a whole scan.
+  // Not fired yet, and its time, step or beat reached on the play's beat clock.
   static bool IsDue(const NoteEventData& e, float time, const BPMTick* clock);
-  std::vector<size_t> DueEvents(float time) const;
+  // The indices of the events due at `time`, in list order.
+  void DueInto(float time, std::vector<size_t>& due);
   void Fire(NoteEventData& e);
   void PlayAutoEvents(const NoteEventData& e, Kez::EventHandler& dispatcher) const;
   // False when the text cannot be parsed (logged); building stops there.

@@ -27,7 +27,6 @@
 #include "misc/audio/AudioSessionSetter.h"
 #include "online/ads/banners/BannerAdsSlot.h"
 #include "platform/video/StreamedVideoPlayer.h"
-#include "progression/challenges/CharacterTestModeLocker.h"
 #include "progression/challenges/ModeLocker.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"

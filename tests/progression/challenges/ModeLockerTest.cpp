@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "progression/challenges/CharacterTestModeLocker.h"
 #include "progression/challenges/ModeLocker.h"
 #include "tests/progression/conditions/ConditionFixture.h"
 #include "ui/popups/SomethingWentWrong.h"
