@@ -37,17 +37,38 @@ set(RB_PCH_GAME
   ${PROJECT_SOURCE_DIR}/engine/objects/Ref.h)
 
 # kind: std (the standard library only), game (with the engine's object
-# headers) or test (game and the test framework).
+# headers) or test (game and the test framework). Each kind is compiled once,
+# by a target of its own with the same flags, and every library or test of
+# that kind reuses it: in a sanitizer build one is over 100 MB, and a copy a
+# target came to 3 GB of alike files and twenty parses of the same headers.
+# A folder whose libraries define macros that change the standard headers
+# (SDL's _REENTRANT) sets RB_PCH_DEFINES and gets a form of its own.
 function(rb_precompile target kind)
   if(NOT RB_PCH)
     return()
   endif()
-  set(headers ${RB_PCH_STD})
-  if(kind STREQUAL "game" OR kind STREQUAL "test")
-    list(APPEND headers ${RB_PCH_GAME})
+  set(owner rb_pch_${kind})
+  foreach(define IN LISTS RB_PCH_DEFINES)
+    string(MAKE_C_IDENTIFIER "${define}" id)
+    string(APPEND owner "_${id}")
+  endforeach()
+  if(NOT TARGET ${owner})
+    set(headers ${RB_PCH_STD})
+    if(kind STREQUAL "game" OR kind STREQUAL "test")
+      list(APPEND headers ${RB_PCH_GAME})
+    endif()
+    set(anchor ${CMAKE_BINARY_DIR}/pch/${owner}.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "// Holds the ${kind} headers' precompiled form for the targets that reuse it.\n")
+    add_library(${owner} OBJECT ${anchor})
+    target_compile_definitions(${owner} PRIVATE ${RB_PCH_DEFINES})
+    target_include_directories(${owner} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_options(${owner} PRIVATE ${RB_WARNINGS})
+    target_link_libraries(${owner} PRIVATE nlohmann_json::nlohmann_json)
+    if(kind STREQUAL "test")
+      list(APPEND headers <gtest/gtest.h> <gmock/gmock.h> ${PROJECT_SOURCE_DIR}/engine/testing/EngineTest.h)
+      target_link_libraries(${owner} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    target_precompile_headers(${owner} PRIVATE ${headers})
   endif()
-  if(kind STREQUAL "test")
-    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h> ${PROJECT_SOURCE_DIR}/engine/testing/EngineTest.h)
-  endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()

@@ -2,6 +2,7 @@
 // the content tool's table, plates tapped as a player taps them, excerpts
 // played by the notes themselves, dishes eaten, and the food result scene
 // with its bests.
+#include <chrono>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -79,8 +80,17 @@ class FoodTablePlayTest : public engine::EngineTest {
     return table;
   }
   static game::HealthBar* Bar(FoodGameController* table) { return table->health.healthBarWidget.get(); }
-  // Frames until the condition holds; false when it never did within a minute and a half.
-  static bool Until(const std::function<bool()>& done) { return engine::EngineLoop::RunUntil(done, 60 * 90); }
+  // Frames until the condition holds; false when it never did within a minute
+  // and a half of play and 20 s by the clock: a Release build runs those
+  // frames in milliseconds, before the content server has answered.
+  static bool Until(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int frame = 0; !done(); ++frame) {
+      if (frame >= 60 * 90 && std::chrono::steady_clock::now() >= deadline) return false;
+      engine::EngineLoop::RunFrame();
+    }
+    return true;
+  }
 };
 
 TEST_F(FoodTablePlayTest, TheHubRefusesTheTableWithAToastWhenNoSongPlaysOffline) {
