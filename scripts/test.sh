@@ -16,6 +16,9 @@
 #                         not formatted as scripts/format.sh would fails the run)
 #   RB_TEST_MODE=cases    one CTest test a case (default: shuffled shards of
 #                         each binary, see tests/CMakeLists.txt)
+#   RB_DROP_TREES=1       removes each build tree once its tests passed, so the
+#                         machine holds one tree at a time (CI: the sanitizer
+#                         tree alone is near 10 GB)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=scripts/phase.sh
@@ -88,6 +91,10 @@ if [[ "$mode" == cases ]]; then
   }
   phase "whole runs" whole_runs
 fi
+drop_tree() {
+  if [[ "${RB_DROP_TREES:-0}" == 1 ]]; then rm -rf "$1"; fi
+}
+drop_tree "$build"
 
 # Release: the game, its tools, executable and benchmarks with the
 # optimiser's own warnings, and the app tests run once through the
@@ -110,4 +117,5 @@ if [[ "${RB_SKIP_RELEASE:-0}" != 1 ]]; then
     fi
   }
   phase "release app tests" release_tests
+  drop_tree "$release"
 fi

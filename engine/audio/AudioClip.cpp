@@ -222,6 +222,13 @@ class AudioDecoder {
     const bool exactLength = !mp3 || Mp3StatesLength(bytes);
     const bool lengthKnown = info.frames > 0 && info.frames < SF_COUNT_MAX;
     if (lengthKnown && exactLength && info.frames > AudioClip::kMaxFrames) return fail("too long");
+    // A long clip's buffer is made at its stated length before decoding: a
+    // few bytes stating an hour of eight channels would ask for gigabytes.
+    // Even digital silence packs well under this many samples a byte.
+    constexpr int64_t kMaxSamplesPerByte = 4096;
+    if (lengthKnown && info.frames * info.channels > static_cast<int64_t>(bytes.size()) * kMaxSamplesPerByte)
+      return fail("states " + std::to_string(info.frames) + " frames, more than its " + std::to_string(bytes.size()) +
+                  " bytes can hold");
     if (DataChunkCut(sf)) return fail("truncated: the data chunk runs past the end of the file");
 
     if (lengthKnown && exactLength && info.frames >= int64_t{AudioClip::kStreamSeconds} * info.samplerate)

@@ -110,6 +110,17 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
     const char* what;
     std::vector<uint8_t> bytes;
   };
+  // A whole flac whose header states 150 million frames: its buffer would be
+  // 1.2 GB for 2 KB of sound.
+  std::vector<uint8_t> overstated = flac;
+  ASSERT_EQ(std::string(overstated.begin(), overstated.begin() + 4), "fLaC");
+  const uint64_t stated = 150'000'000;  // 36 bits from the low nibble of byte 21
+  overstated[21] = static_cast<uint8_t>((overstated[21] & 0xF0) | ((stated >> 32) & 0x0F));
+  for (int i = 0; i < 4; ++i) overstated[22 + i] = static_cast<uint8_t>(stated >> (24 - 8 * i));
+  const AudioLoadResult overstatedLoad = AudioClip::LoadFromMemory(overstated, "overstated.flac");
+  EXPECT_FALSE(overstatedLoad.ok());
+  EXPECT_NE(overstatedLoad.error.find("states 150000000 frames"), std::string::npos) << overstatedLoad.error;
+
   std::vector<uint8_t> garbage(4096);
   for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 7919 % 251);
   std::vector<Case> cases = {
