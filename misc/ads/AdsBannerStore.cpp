@@ -1,5 +1,7 @@
 #include "misc/ads/AdsBannerStore.h"
 
+#include <limits>
+
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"
@@ -12,6 +14,16 @@ namespace game {
 namespace {
 // An empty id names no banner: it is never counted or marked.
 bool BannerIdUsable(const std::string& id) { return !id.empty(); }
+
+// A count stops at the largest int: an edited settings file can store one
+// there, and one more would overflow.
+void CountUp(int& count, int more) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  if (more > 0 && count > kMost - more) count = kMost;
+  else if (more < 0 && count < kLeast - more) count = kLeast;
+  else count += more;
+}
 }  // namespace
 
 void AdsBannerStore::MarkBannerClicked(const std::string& bannerId) {
@@ -53,8 +65,8 @@ void AdsBannerStore::ReturnBannerCounters(const std::vector<BannerCounter>& retu
     for (BannerCounter& c : counters.bannerCounters)
       if (c.bannerId == r.bannerId) found = &c;
     if (found) {
-      found->clicked += r.clicked;
-      found->viewed += r.viewed;
+      CountUp(found->clicked, r.clicked);
+      CountUp(found->viewed, r.viewed);
     } else if (counters.bannerCounters.size() < kMaxCounters) {
       counters.bannerCounters.push_back(r);
     }
@@ -80,8 +92,7 @@ void AdsBannerStore::CountBannerEvents(Kind kind, const std::vector<std::string>
       list.push_back(BannerCounter{id, 0, 0});
       found = &list.back();
     }
-    if (kind == Kind::View) ++found->viewed;
-    else ++found->clicked;
+    CountUp(kind == Kind::View ? found->viewed : found->clicked, 1);
   }
   StoreCounters(counters);
 }

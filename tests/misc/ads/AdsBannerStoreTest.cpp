@@ -70,6 +70,18 @@ TEST_F(AdsBannerStoreTest, TakenCountersStartAfreshAndAFailedSubmissionGivesThem
   EXPECT_EQ(Counts(store.GetBannerCounters().bannerCounters), (std::vector<std::string>{"a:2v1c", "b:1v0c"}));
 }
 
+TEST_F(AdsBannerStoreTest, ACountStoredAtTheLargestIntStaysThere) {
+  // As an edited settings file can hold it (larger numbers read as the largest int).
+  engine::Settings::SetString(AdsBannerStore::kCountersKey,
+                              R"({"bannerCounters":[{"bannerId":"a","clicked":1,"viewed":77777777777777777777}]})");
+  const auto taken = store.TakeBannerCounters();
+  EXPECT_EQ(Counts(taken), std::vector<std::string>{"a:2147483647v1c"});
+  store.CountBannerViews({"a"});
+  store.CountBannerViews({"a"});
+  store.ReturnBannerCounters(taken);
+  EXPECT_EQ(Counts(store.GetBannerCounters().bannerCounters), std::vector<std::string>{"a:2147483647v1c"});
+}
+
 TEST_F(AdsBannerStoreTest, UnreadableStoredTextReadsAsNothingStored) {
   for (const char* text : {"{", "[1,2]", "{\"bannerCounters\":7}", "null"}) {
     engine::Settings::SetString(AdsBannerStore::kCountersKey, text);
