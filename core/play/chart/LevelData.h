@@ -2,6 +2,7 @@
 // The chart of one play: the notes as read and as played, the tempo spans
 // and a few chart-wide values. Reads the compact (V1) and the section (V2)
 // chart formats, then prepares the notes for the play.
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -134,6 +135,9 @@ class LevelData : public engine::Behaviour {
   static bool SanitiseNote(BoxBaseData& note, const char* format);
 
  private:
+  // The mean pitch of a side: its sum is kept wide, as a chart's pitches can
+  // be any int, and the mean is held to an int's range.
+  static int MeanMidi(int64_t sum, int count);
   ChartReadResult ReadText(const std::string& text, const std::string& chartName);
   void ApplyNoteMapping();
   void CombineRows(const ChartPlayContext& context);

@@ -2,6 +2,8 @@
 // play asks for.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -192,19 +194,26 @@ std::optional<float> LevelData::CalculateAvarageTimeBetweenTwoNote() const {
   return static_cast<float>(sum / pairs);
 }
 
+int LevelData::MeanMidi(int64_t sum, int count) {
+  const int64_t mean = count > 0 ? sum / count : sum;
+  return static_cast<int>(std::clamp<int64_t>(mean, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void LevelData::CaculateMidi() {
+  int64_t heroSum = averageHeroMidi;
+  int64_t opSum = averageOpMidi;
   for (auto& n : boxes) {
     if (n.mustHitSection) {
-      averageHeroMidi += n.midi;
+      heroSum += n.midi;
       ++heroMidiNoteCount;
     } else {
-      averageOpMidi += n.midi;
+      opSum += n.midi;
       ++opMidiNoteCount;
     }
     n.note_id = n.midi % 4;
   }
-  if (heroMidiNoteCount > 0) averageHeroMidi /= heroMidiNoteCount;
-  if (opMidiNoteCount > 0) averageOpMidi /= opMidiNoteCount;
+  averageHeroMidi = MeanMidi(heroSum, heroMidiNoteCount);
+  averageOpMidi = MeanMidi(opSum, opMidiNoteCount);
 }
 
 }  // namespace game

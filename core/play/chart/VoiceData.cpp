@@ -1,5 +1,7 @@
 // The voice chart: which character sings each voice note, and the notes
 // reached as the music plays.
+#include <cstdint>
+
 #include "core/play/chart/LevelData.h"
 #include "core/play/chart/NoteWindow.h"
 #include "core/play/config/GameConfig.h"
@@ -41,6 +43,8 @@ void LevelData::PrepareVoiceData(LevelData& playChart, const MapData* map) {
   }
 
   const BoxBaseData* previous = nullptr;
+  int64_t heroSum = averageHeroMidi;
+  int64_t opSum = averageOpMidi;
   for (auto& v : boxes) {
     if (!v.isHeroVoice && !v.isOpVoice) {
       // A stretch without a play note nearby is sung by whoever sang before it.
@@ -48,17 +52,17 @@ void LevelData::PrepareVoiceData(LevelData& playChart, const MapData* map) {
       v.isOpVoice = previous ? previous->isOpVoice : false;
     }
     if (v.isHeroVoice) {
-      averageHeroMidi += v.midi;
+      heroSum += v.midi;
       ++heroMidiNoteCount;
     }
     if (v.isOpVoice) {
-      averageOpMidi += v.midi;
+      opSum += v.midi;
       ++opMidiNoteCount;
     }
     previous = &v;
   }
-  if (heroMidiNoteCount > 0) averageHeroMidi /= heroMidiNoteCount;
-  if (opMidiNoteCount > 0) averageOpMidi /= opMidiNoteCount;
+  averageHeroMidi = MeanMidi(heroSum, heroMidiNoteCount);
+  averageOpMidi = MeanMidi(opSum, opMidiNoteCount);
 }
 
 void LevelData::ResetVoiceState() {

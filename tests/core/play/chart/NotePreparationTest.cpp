@@ -261,6 +261,12 @@ TEST_F(NotePreparationTest, LanesAndAveragePitchFromMidi) {
   EXPECT_EQ(chart->averageOpMidi, 23) << "47 / 2 toward zero";
   EXPECT_EQ(chart->heroMidiNoteCount, 2);
   EXPECT_EQ(chart->opMidiNoteCount, 2);
+
+  // A pitch can be any int: the mean of the largest and 503 does not overflow.
+  LevelData* loud = Read(R"({"song":{"bpm":100,"notes":[{"mustHitSection":true,"sectionNotes":[
+      [0,0,0,"",2147483647],[100,0,0,"",503]]}]}})");
+  loud->CaculateMidi();
+  EXPECT_EQ(loud->averageHeroMidi, 1073742075);
 }
 
 TEST_F(NotePreparationTest, MappingRulesMatchTheUnmappedNotesOfNotYetReleasedNotes) {

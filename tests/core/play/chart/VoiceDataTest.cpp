@@ -62,6 +62,12 @@ TEST_F(VoiceDataTest, AVoiceNoteNearBothSidesCountsForBoth) {
   EXPECT_EQ(Singers(voice), (std::vector<std::pair<bool, bool>>{{true, true}}));
   EXPECT_EQ(voice->averageHeroMidi, 64);
   EXPECT_EQ(voice->averageOpMidi, 64);
+
+  // A chart's pitch can be any int: the mean of the largest and 3 does not overflow.
+  LevelData* loud = Chart({{1.0f, true, 2147483647}, {1.1f, true, 3}});
+  loud->PrepareVoiceData(*play, nullptr);
+  EXPECT_EQ(loud->averageHeroMidi, 1073741825);
+  EXPECT_EQ(loud->averageOpMidi, 3) << "only the second is near the opponent's note";
 }
 
 TEST_F(VoiceDataTest, NotesReachedAreDeliveredOnceAndOnlyForward) {
