@@ -226,7 +226,7 @@ class AudioDecoder {
     // few bytes stating an hour of eight channels would ask for gigabytes.
     // Even digital silence packs well under this many samples a byte.
     constexpr int64_t kMaxSamplesPerByte = 4096;
-    if (lengthKnown && info.frames * info.channels > static_cast<int64_t>(bytes.size()) * kMaxSamplesPerByte)
+    if (lengthKnown && info.frames > static_cast<int64_t>(bytes.size()) * kMaxSamplesPerByte / info.channels)
       return fail("states " + std::to_string(info.frames) + " frames, more than its " + std::to_string(bytes.size()) +
                   " bytes can hold");
     if (DataChunkCut(sf)) return fail("truncated: the data chunk runs past the end of the file");

@@ -1,5 +1,6 @@
 #include "engine/time/EngineLoop.h"
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,6 +101,15 @@ bool EngineLoop::RunUntil(const std::function<bool()>& pred, int maxFrames) {
     RunFrame();
   }
   return pred();
+}
+
+bool EngineLoop::RunUntilByClock(const std::function<bool()>& pred, double seconds, int minFrames) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (int frame = 0; !pred(); ++frame) {
+    if (frame >= minFrames && std::chrono::steady_clock::now() >= deadline) return false;
+    RunFrame();
+  }
+  return true;
 }
 
 int EngineLoop::RunSeconds(double seconds) {

@@ -25,6 +25,10 @@ class EngineLoop {
   // Runs frames until pred() holds (checked before each frame and after the
   // last); true if it did within maxFrames.
   static bool RunUntil(const std::function<bool()>& pred, int maxFrames = 100000);
+  // The same for what another thread or process answers: gives up only once
+  // `seconds` have passed by the wall clock and at least minFrames ran (a
+  // fast build runs a count of frames in milliseconds).
+  static bool RunUntilByClock(const std::function<bool()>& pred, double seconds, int minFrames = 0);
   // Runs enough frames for seconds of virtual time; returns the frame count.
   static int RunSeconds(double seconds);
 

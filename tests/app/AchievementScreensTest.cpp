@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -359,8 +358,7 @@ TEST_F(AchievementScreensTest, ATaskWhoseSongCannotBeFetchedEndsInThePopupAndASh
   engine::SceneManager::LoadSceneNow(SceneController::SCENE_HOME);
   auto* home = engine::Object::FindObjectOfType<game::HomeController>();
   ASSERT_NE(home, nullptr);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!home->isHomeLoaded && std::chrono::steady_clock::now() < deadline) RunFrame();
+  engine::EngineLoop::RunUntilByClock([&] { return home->isHomeLoaded; }, 60);
   ASSERT_TRUE(home->isHomeLoaded);
   ASSERT_NE(game::LevelController::ins->GetSong("cinder-drift"), nullptr) << "the host's catalogue is in";
   ASSERT_TRUE(Tap("btnEnter"));
@@ -368,8 +366,7 @@ TEST_F(AchievementScreensTest, ATaskWhoseSongCannotBeFetchedEndsInThePopupAndASh
   ASSERT_TRUE(Tap("TaskItem:far-drift"));
   EXPECT_EQ(TextOf("TaskPanel/Title"), "A far Cinder Drift");
   ASSERT_TRUE(Tap("TaskPanel/btnPlayTask"));
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (popup->shown == 0 && std::chrono::steady_clock::now() < until) RunFrame();
+  engine::EngineLoop::RunUntilByClock([&] { return popup->shown != 0; }, 60);
   ASSERT_EQ(popup->shown, 1);
   EXPECT_NE(popup->message.find("sId: cinder-drift"), std::string::npos);
   EXPECT_GE(server.Hits("/files/gone"), 1);

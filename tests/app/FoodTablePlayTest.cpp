@@ -2,7 +2,6 @@
 // the content tool's table, plates tapped as a player taps them, excerpts
 // played by the notes themselves, dishes eaten, and the food result scene
 // with its bests.
-#include <chrono>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -81,15 +80,9 @@ class FoodTablePlayTest : public engine::EngineTest {
   }
   static game::HealthBar* Bar(FoodGameController* table) { return table->health.healthBarWidget.get(); }
   // Frames until the condition holds; false when it never did within a minute
-  // and a half of play and 20 s by the clock: a Release build runs those
-  // frames in milliseconds, before the content server has answered.
+  // and a half of play and 20 s by the clock, for the content server's answers.
   static bool Until(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (int frame = 0; !done(); ++frame) {
-      if (frame >= 60 * 90 && std::chrono::steady_clock::now() >= deadline) return false;
-      engine::EngineLoop::RunFrame();
-    }
-    return true;
+    return engine::EngineLoop::RunUntilByClock(done, 20, 60 * 90);
   }
 };
 

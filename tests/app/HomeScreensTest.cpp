@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <algorithm>
-#include <chrono>
 #include "app/Game.h"
 #include "app/UiRoute.h"
 #include "content/delivery/SongArchiveCheck.h"
@@ -517,9 +516,7 @@ TEST_F(HomeScreensTest, TheCharactersButtonOpensTheCharacterViewOnTheHeroesAndBa
   EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "character");
   EXPECT_TRUE(view->gameObject()->activeInHierarchy());
   // The collections are asked of the network in real time (and fail here).
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!view->listHeroes->gameObject()->activeInHierarchy() && std::chrono::steady_clock::now() < deadline)
-    RunFrame();
+  engine::EngineLoop::RunUntilByClock([&] { return view->listHeroes->gameObject()->activeInHierarchy(); }, 60);
   ASSERT_TRUE(view->listHeroes->gameObject()->activeInHierarchy()) << "the hero list opens once the fetches end";
   EXPECT_TRUE(stage->activeSelf());
   EXPECT_FALSE(backdrop->activeSelf()) << "the stage shows through";
@@ -988,8 +985,7 @@ TEST_F(HomeScreensTest, AThreeSongWeekDownloadsFromTheHostWithAnInterstitialBefo
 
   game::HomeController* home = LoadHome();
   // The catalogue comes over the network in real time.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!home->isHomeLoaded && std::chrono::steady_clock::now() < deadline) RunFrame();
+  engine::EngineLoop::RunUntilByClock([&] { return home->isHomeLoaded; }, 60);
   ASSERT_TRUE(home->isHomeLoaded);
   // Weeks are numbered in the catalogue's order of week ids.
   ASSERT_EQ(LevelController::ins->GetWeekSong(1).size(), 3u) << "the host's catalogue is in";
@@ -1001,8 +997,7 @@ TEST_F(HomeScreensTest, AThreeSongWeekDownloadsFromTheHostWithAnInterstitialBefo
   ASSERT_EQ(ads->rewarded, 1);
   ads->onReward();
   game::WeekSelect* weeks = game::WeekSelect::ins;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (weeks->btnDownloadWeek->activeSelf() && std::chrono::steady_clock::now() < until) RunFrame();
+  engine::EngineLoop::RunUntilByClock([&] { return !weeks->btnDownloadWeek->activeSelf(); }, 120);
   EXPECT_FALSE(weeks->btnDownloadWeek->activeSelf()) << "every song of the week is on the device";
   EXPECT_EQ(ads->interstitials, 2);
   EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Downloaded successfully"), 3);

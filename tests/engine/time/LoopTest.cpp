@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/log/Debug.h"
@@ -46,6 +48,22 @@ TEST_F(LoopTest, ZeroOrBadStepsNeverHang) {
   EXPECT_LE(Time::deltaTime(), Time::maximumDeltaTime());
   EXPECT_FALSE(RunUntil([] { return false; }, 10));
   EXPECT_EQ(RunSeconds(0), 0);
+}
+
+TEST_F(LoopTest, AWaitByTheClockRunsItsLeastFramesAndEndsOnAnAnswerFromAnotherThread) {
+  int frames = 0;
+  const int id = EngineLoop::AddHook(FrameStage::EndFrame, [&] { ++frames; });
+  EXPECT_FALSE(EngineLoop::RunUntilByClock([] { return false; }, 0, 7));
+  EXPECT_EQ(frames, 7) << "no time left, but the least frames still run";
+
+  std::atomic<bool> answered{false};
+  std::thread peer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    answered = true;
+  });
+  EXPECT_TRUE(EngineLoop::RunUntilByClock([&] { return answered.load(); }, 20));
+  peer.join();
+  EngineLoop::RemoveHook(id);
 }
 
 TEST_F(LoopTest, HooksRunAtTheirStagesAndCanBeRemoved) {
