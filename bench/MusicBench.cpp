@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "core/music/MusicController.h"
@@ -132,5 +133,51 @@ void BM_MusicControllerFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MusicControllerFrame);
+
+// The pool sizes a play's load asks for, on charts of 1k to 64k notes over
+// five minutes: the time a note stays flat as the chart grows denser (the
+// count covers every note within a few seconds of each note's end).
+double gPoolSizeNsPerNote1k = 0;
+void BM_PoolSizesOverDenserCharts(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  engine::EngineLoop::ResetEngine();
+  engine::Settings::UseInMemory();
+  BenchHost host;
+  for (int i = 0; i < count; ++i) {
+    BoxBaseData n;
+    n.start_time = 1.0f + static_cast<float>(i) * (300.0f / static_cast<float>(count));
+    n.length = (i % 10 == 0) ? 0.2f : 0.0f;
+    n.mustHitSection = (i % 2) == 0;
+    host.boxes.push_back(n);
+  }
+  auto* controller = engine::GameObject::Create("Music")->AddComponent<MusicController>();
+  host.controller = controller;
+  Song song;
+  song.id = "bench";
+  controller->Init(song, &host);
+  int most = 0;
+  // The thread's CPU: the time other processes took the core away is not in it.
+  auto cpuNs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+  };
+  const double begin = cpuNs();
+  for (auto _ : state) {
+    most = controller->GetMaxNoteByTag("", -1, 1.5f);
+    benchmark::DoNotOptimize(most);
+  }
+  const double ns = cpuNs() - begin;
+  const double nsPerNote = ns / static_cast<double>(state.iterations()) / count;
+  state.counters["most_at_once"] = most;
+  state.counters["ns_per_note"] = nsPerNote;
+  if (count == 1000) gPoolSizeNsPerNote1k = nsPerNote;
+  if (count == 64000 && gPoolSizeNsPerNote1k > 0) {
+    // Flat: a note costs about what it does at 1k notes.
+    state.counters["per_note_over_1k"] = nsPerNote / gPoolSizeNsPerNote1k;
+    state.counters["goal_per_note_over_1k"] = 2;
+  }
+}
+BENCHMARK(BM_PoolSizesOverDenserCharts)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,11 +2,13 @@
 // (rb_make_content --long-song) by auto play, headless: stage, characters,
 // animators, the in-play display, chart events and hit pop-ups all run.
 // Reports the CPU time and the heap allocations per frame in the first and
-// in the fifth minute, how far the notes stand from where the music clock
-// puts them, on the headless clock and on a sound card's clock with uneven
-// frames, and the CPU of the whole headless auto play in the shipped
-// executable. Each figure with a goal has it beside it (goal_*), and one
-// past it is named on stderr; a play that does not run fails the run.
+// in the fifth minute (also of a 64,000-note song), how far the notes stand
+// from where the music clock puts them, on the headless clock and on a
+// sound card's clock with uneven frames, the worst frame of a whole play,
+// and the CPU of the whole headless auto play in the shipped executable.
+// Each figure with a goal has it beside it (goal_*), and one past it is
+// named on stderr; a play that does not run fails the run, and so does a
+// player's touch timeline that misses a note it aims at.
 //
 // RB_ALLOC_SITES=N prints the N commonest call stacks of the allocations
 // made in the fifth minute, the steady state (the binary exports its
@@ -28,13 +30,17 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HeadlessPlay.h"
+#include "app/PlayReport.h"
 #include "app/tools/TouchTimeline.h"
+#include "core/notes/box/BoxBase.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
@@ -126,11 +132,15 @@ using Clock = std::chrono::steady_clock;
 using game::GameController;
 
 constexpr const char* kSong = "dense-300s";
+// The same five minutes with 64,000 notes (a faster tempo carries them).
+constexpr const char* kDenseSong = "dense64k-300s";
 // A frame of the play scene, in microseconds: its mean and its 99th percentile.
 constexpr double kGoalMeanUs = 10, kGoalP99Us = 83;
 // A whole five-minute headless auto play, in CPU seconds.
 constexpr double kGoalAutoPlayCpuSeconds = 0.25;
 constexpr double kSampleRate48k = 48000.0;
+// No frame of a play, from its first playable frame to its end, above this CPU.
+constexpr double kGoalWorstFrameMs = 4;
 
 // A sound card's clock: it moves by whole buffers as they finish playing,
 // not by the frame time.
@@ -151,35 +161,31 @@ class BufferedOutputDevice : public engine::AudioDevice {
   long long played_ = 0;
 };
 
-// A touch timeline that hits each of the player's notes of the long song on
-// its time, as a player would (held notes for their length).
-std::string WriteTouches(const std::string& dataDir) {
-  std::ifstream in(std::string(RB_BENCH_CONTENT_DIR) + "/Level/" + kSong + ".json");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string timeline = content::TouchTimelineFor(text);
-  if (timeline.empty()) return "";
-  std::filesystem::create_directories(dataDir);
-  std::string path = dataDir + "/touches.txt";
-  std::ofstream(path) << timeline;
-  return path;
-}
-
 // One headless play of the long song, from boot to its first playing frame:
 // by auto play, or by touches on the notes' times; in the mode given.
+class LongPlay;
+std::vector<content::TimelineNote> NotesThePlayMakes(game::GameMode mode, const char* song, std::string& error);
+
 class LongPlay {
  public:
-  explicit LongPlay(bool soundCard, bool touches = false, game::GameMode mode = game::GameMode::FreePlay) {
+  explicit LongPlay(bool soundCard, bool touches = false, game::GameMode mode = game::GameMode::FreePlay,
+                    const char* song = kSong) {
     options_.assets = RB_BENCH_CONTENT_DIR;
-    options_.song = kSong;
+    options_.song = song;
     options_.mode = mode;
     options_.dataDir =
         (std::filesystem::temp_directory_path() / ("rb-bench-play-" + std::to_string(::getpid()))).string();
     if (touches) {
-      options_.inputFile = WriteTouches(options_.dataDir);
-      if (options_.inputFile.empty()) {
-        error = "the long song's chart does not read";
-        return;
-      }
+      // A player touches the notes the play shows: a play of normal
+      // difficulty leaves out some notes of a crowded row.
+      const std::vector<content::TimelineNote> notes = NotesThePlayMakes(mode, song, error);
+      if (!error.empty()) return;
+      content::TouchTimelineOptions timeline;
+      timeline.playerNotes = &aimed;
+      const std::string text = content::TouchTimelineFor(notes, timeline);
+      std::filesystem::create_directories(options_.dataDir);
+      options_.inputFile = options_.dataDir + "/touches.txt";
+      std::ofstream(options_.inputFile) << text;
     }
     play_ = std::make_unique<app::HeadlessPlay>(options_);
     if (!play_->Start(error)) return;
@@ -196,21 +202,56 @@ class LongPlay {
   }
 
   std::string error;
+  // The notes the touches aim at.
+  int aimed = 0;
   GameController* controller() const { return game::RunningPlay::Controller(); }
   bool playing() const { return controller() && controller()->isPlaying(); }
-  float musicTime() const {
+  double musicTime() const {
     return controller() && controller()->musicController ? controller()->musicController->GetCurrentTimePlay() : 0;
   }
   void Step() { play_->Step(); }
+  int frames() const { return play_->frames(); }
   // Plays on until the music reaches `seconds` (or the play stops).
   void RunToMusic(double seconds) {
     while (playing() && musicTime() < seconds) Step();
+  }
+  // Plays on to the result screen: its figures, none when it never showed.
+  std::optional<app::PlayReport> RunToResult() {
+    if (!play_->RunToResult()) return std::nullopt;
+    return play_->Report();
   }
 
  private:
   app::RunOptions options_;
   std::unique_ptr<app::HeadlessPlay> play_;
 };
+
+// The player's notes a whole auto play of the long song makes, in the order
+// it makes them (a play of the same inputs makes the same ones).
+std::vector<content::TimelineNote> NotesThePlayMakes(game::GameMode mode, const char* song, std::string& error) {
+  std::vector<content::TimelineNote> notes;
+  LongPlay survey(false, false, mode, song);
+  if (!survey.error.empty()) {
+    error = survey.error;
+    return notes;
+  }
+  std::set<std::pair<float, int>> seen;
+  auto look = [&] {
+    if (GameController* gc = survey.controller())
+      gc->ForEachLiveBox([&](game::BoxBase* b) {
+        if (!b->isOpponent && seen.emplace(b->noteStartTime, b->lane).second)
+          notes.push_back({static_cast<double>(b->noteStartTime) * 1000, b->lane,
+                           static_cast<double>(b->boxBaseData.length) * 1000});
+      });
+  };
+  look();
+  while (survey.playing() && survey.frames() < app::HeadlessPlay::kDefaultFrameLimit) {
+    survey.Step();
+    look();
+  }
+  if (notes.empty()) error = "the auto play made no note of the player's";
+  return notes;
+}
 
 struct Window {
   double from, to;  // music seconds
@@ -276,13 +317,15 @@ size_t HitTextsInUse(GameController* gc) {
 
 // CPU per frame of the shipped play in its first and its fifth minute, in one
 // run; by auto play (0), by a player's touches (1), or by auto play with the
-// notes rising in the down-to-up mode (2), against the first.
+// notes rising in the down-to-up mode (2), against the first; of the
+// 4,000-note song (second argument 0) or the 64,000-note one (1).
 void BM_ShippedPlayFrame(benchmark::State& state) {
   const bool touches = state.range(0) == 1;
   const bool rising = state.range(0) == 2;
-  state.SetLabel(touches ? "touches" : rising ? "down-to-up auto play" : "auto play");
+  const char* song = state.range(1) == 1 ? kDenseSong : kSong;
+  state.SetLabel(std::string(touches ? "touches" : rising ? "down-to-up auto play" : "auto play") + ", " + song);
   for (auto _ : state) {
-    LongPlay play(false, touches, rising ? game::GameMode::FreePlayNoteUp : game::GameMode::FreePlay);
+    LongPlay play(false, touches, rising ? game::GameMode::FreePlayNoteUp : game::GameMode::FreePlay, song);
     if (!play.error.empty()) {
       Fail(state, play.error);
       return;
@@ -316,7 +359,24 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
     state.counters["behaviours_min1"] = static_cast<double>(behavioursMinute1);
     state.counters["behaviours_min5"] = static_cast<double>(engine::detail::World::Get().liveBehaviourCount());
     state.counters["hit_texts_in_use"] = static_cast<double>(HitTextsInUse(play.controller()));
-    if (GameController* gc = play.controller()) {
+    if (touches) {
+      // The touches play the whole song: every note they aim at is hit, and
+      // no touch lands where the play has no note.
+      const std::optional<app::PlayReport> result = play.RunToResult();
+      if (!result) {
+        Fail(state, "the touched play did not reach its result");
+        return;
+      }
+      const int hit = result->perfect + result->good + result->cool + result->bad;
+      state.counters["aimed"] = play.aimed;
+      state.counters["perfect"] = result->perfect;
+      state.counters["missed"] = result->miss;
+      if (hit != play.aimed || result->miss != 0) {
+        Fail(state, "the touches hit " + std::to_string(hit) + " of the " + std::to_string(play.aimed) +
+                        " notes they aim at, with " + std::to_string(result->miss) + " misses");
+        return;
+      }
+    } else if (GameController* gc = play.controller()) {
       state.counters["perfect"] = gc->perfectCount;
       state.counters["missed"] = gc->missCount;
     }
@@ -324,12 +384,72 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
       gSites.Print(std::atoi(top), static_cast<long long>(m5.us.size()));
   }
 }
-BENCHMARK(BM_ShippedPlayFrame)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedPlayFrame)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The CPU of every frame of a headless play from its first playable frame
+// to its end, the worst of them beside its goal: the demo song (its letter
+// game's panel, its pictures) and the long dense one.
+void BM_WorstPlayFrame(benchmark::State& state) {
+  const bool demo = state.range(0) == 0;
+  state.SetLabel(demo ? "neon-stride" : kSong);
+  for (auto _ : state) {
+    app::RunOptions options;
+    options.assets = demo ? RB_ASSETS_DIR : RB_BENCH_CONTENT_DIR;
+    options.song = demo ? "neon-stride" : kSong;
+    options.dataDir =
+        (std::filesystem::temp_directory_path() / ("rb-bench-worst-" + std::to_string(::getpid()))).string();
+    double worstUs = 0, worstAt = 0, sumUs = 0;
+    int frames = 0;
+    std::string error;
+    {
+      app::HeadlessPlay play(options);
+      if (!play.Start(error)) {
+        Fail(state, error);
+        return;
+      }
+      while (!play.firstPlayingFrame() && play.frames() < app::HeadlessPlay::kDefaultFrameLimit) play.Step();
+      if (!play.firstPlayingFrame()) {
+        Fail(state, "the play never started");
+        return;
+      }
+      while (game::RunningPlay::IsPlaying() && play.frames() < app::HeadlessPlay::kDefaultFrameLimit) {
+        GameController* gc = game::RunningPlay::Controller();
+        const double music = gc && gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0;
+        const double before = ThreadCpuUs();
+        play.Step();
+        const double us = ThreadCpuUs() - before;
+        sumUs += us;
+        ++frames;
+        if (us > worstUs) {
+          worstUs = us;
+          worstAt = music;
+        }
+      }
+    }
+    engine::EngineLoop::set_frameStep(1.0 / 60.0);
+    engine::Settings::UseInMemory();
+    std::error_code ec;
+    std::filesystem::remove_all(options.dataDir, ec);
+    state.SetIterationTime(worstUs / 1e6);
+    state.counters["frames"] = frames;
+    state.counters["mean_cpu_us"] = frames > 0 ? sumUs / frames : 0;
+    state.counters["worst_at_music_s"] = worstAt;
+    Goal(state, "worst_cpu_ms", worstUs / 1000, kGoalWorstFrameMs);
+  }
+}
+BENCHMARK(BM_WorstPlayFrame)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Largest distance, in seconds of travel, between a live note and where the
 // music clock of this frame puts it: a falling note meets the tap line when
 // the music reaches its start time plus the play's start delays.
-double WorstNoteError(GameController* gc, float music) {
+double WorstNoteError(GameController* gc, double music) {
   const double delays = game::GameConfig::DELAY_TIME_CUSTOM_DEFAULT + game::GameConfig::DELAY_TIME_PLAY_MUSIC +
                         (gc->timeNoteDelay + gc->DataOffsetTime()) / 1000.0;
   const double line = gc->tTapAreaPosition.y;

@@ -7,8 +7,10 @@
 // the shipped assets, and songs the content tool made into the build tree:
 // a one-minute and a five-minute one with the same 800 notes should cost
 // about the same, as the music decodes while the count-in runs; a
-// five-minute one of 4,000 notes shows what the larger chart adds. The
-// goals stand beside the figures (goal_*; one missed is named on stderr).
+// five-minute one of 4,000 notes shows what the larger chart adds, and one
+// of 64,000 notes should cost at most twice that. The ratios are medians
+// over every repetition. The goals stand beside the figures (goal_*; one
+// missed is named on stderr).
 // Exits non-zero when a song does not load or its play never starts.
 #include <benchmark/benchmark.h>
 
@@ -35,21 +37,30 @@ extern char** environ;
 namespace {
 
 bool gFailed = false;
-std::map<std::string, double> gMedianSeconds;  // per song, the last run's median (a loaded machine's outliers aside)
+// Every run's seconds and CPU seconds, per song, over all repetitions.
+std::map<std::string, std::vector<double>> gRunSeconds, gRunCpu;
+// The five-minute song's start over the one-minute song's, one a repetition.
+std::vector<double> gLengthRatios;
+
+// The median (a loaded machine's outliers aside); 0 for none.
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
 
 struct Song {
   const char* id;
   const char* assets;
 };
 const Song kSongs[] = {
-    {"neon-stride", RB_ASSETS_DIR},
-    {"long-60s", RB_BENCH_CONTENT_DIR},
-    {"long-300s", RB_BENCH_CONTENT_DIR},
-    {"dense-300s", RB_BENCH_CONTENT_DIR},
+    {"neon-stride", RB_ASSETS_DIR},       {"long-60s", RB_BENCH_CONTENT_DIR},      {"long-300s", RB_BENCH_CONTENT_DIR},
+    {"dense-300s", RB_BENCH_CONTENT_DIR}, {"dense64k-300s", RB_BENCH_CONTENT_DIR},
 };
 constexpr const char* kChildRole = "--start-child";
-// The demo song's start, and the five-minute song's over the one-minute one's.
-constexpr double kGoalDemoMs = 50, kGoalLengthRatio = 1.2;
+// The demo song's start, the five-minute song's over the one-minute one's,
+// and the 64,000-note song's CPU over the 4,000-note one's.
+constexpr double kGoalDemoMs = 50, kGoalLengthRatio = 1.2, kGoalDenseRatio = 2;
 
 std::string DataRoot() {
   return (std::filesystem::temp_directory_path() / ("rb-bench-startup-" + std::to_string(::getpid()))).string();
@@ -157,20 +168,41 @@ void BM_StartToFirstPlayableFrame(benchmark::State& state) {
   }
   state.counters["frames"] = frames;
   if (!runs.empty()) {
-    std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
-    gMedianSeconds[song.id] = runs[runs.size() / 2];
-    state.counters["median_ms"] = runs[runs.size() / 2] * 1000.0;
-    std::nth_element(cpus.begin(), cpus.begin() + static_cast<std::ptrdiff_t>(cpus.size() / 2), cpus.end());
-    state.counters["median_cpu_ms"] = cpus[cpus.size() / 2] * 1000.0;
+    const double median = Median(runs);
+    state.counters["median_ms"] = median * 1000.0;
+    state.counters["median_cpu_ms"] = Median(cpus) * 1000.0;
+    std::vector<double>& all = gRunSeconds[song.id];
+    all.insert(all.end(), runs.begin(), runs.end());
+    std::vector<double>& allCpu = gRunCpu[song.id];
+    allCpu.insert(allCpu.end(), cpus.begin(), cpus.end());
     if (state.range(0) == 0) {
       state.counters["goal_median_ms"] = kGoalDemoMs;
-      if (runs[runs.size() / 2] * 1000.0 > kGoalDemoMs)
-        std::fprintf(stderr, "bench_startup: the demo song starts in %.1f ms, past its goal %.0f ms\n",
-                     runs[runs.size() / 2] * 1000.0, kGoalDemoMs);
+      if (median * 1000.0 > kGoalDemoMs)
+        std::fprintf(stderr, "bench_startup: the demo song starts in %.1f ms, past its goal %.0f ms\n", median * 1000.0,
+                     kGoalDemoMs);
+    }
+    // The five-minute song against every run of the one-minute song (measured before it).
+    if (std::strcmp(song.id, "long-300s") == 0) {
+      if (const double shortSong = Median(gRunSeconds["long-60s"]); shortSong > 0) {
+        gLengthRatios.push_back(median / shortSong);
+        state.counters["over_1min"] = median / shortSong;
+        state.counters["goal_over_1min"] = kGoalLengthRatio;
+      }
+    }
+    // The 64,000-note song's CPU against the 4,000-note one's, the same five minutes.
+    if (std::strcmp(song.id, "dense64k-300s") == 0) {
+      if (const double fewer = Median(gRunCpu["dense-300s"]); fewer > 0) {
+        const double ratio = Median(cpus) / fewer;
+        state.counters["cpu_over_4k"] = ratio;
+        state.counters["goal_cpu_over_4k"] = kGoalDenseRatio;
+        if (ratio > kGoalDenseRatio)
+          std::fprintf(stderr, "bench_startup: the 64k-note song's start costs %.2fx the 4k-note one's, past %.1fx\n",
+                       ratio, kGoalDenseRatio);
+      }
     }
   }
 }
-BENCHMARK(BM_StartToFirstPlayableFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPlayableFrame)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -198,9 +230,9 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::remove_all(DataRoot(), ec);
   if (gFailed) return 1;
-  auto shortSong = gMedianSeconds.find("long-60s"), longSong = gMedianSeconds.find("long-300s");
-  if (shortSong != gMedianSeconds.end() && longSong != gMedianSeconds.end() && shortSong->second > 0)
-    std::printf("first playable frame, 5-minute song / 1-minute song (800 notes each): %.2f (goal %.2f)\n",
-                longSong->second / shortSong->second, kGoalLengthRatio);
+  if (!gLengthRatios.empty())
+    std::printf(
+        "first playable frame, 5-minute song / 1-minute song (800 notes each), median of %zu: %.2f (goal %.2f)\n",
+        gLengthRatios.size(), Median(gLengthRatios), kGoalLengthRatio);
   return 0;
 }

@@ -308,9 +308,17 @@ SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   plan.seed = 0x4C4F4E47ull ^ static_cast<uint64_t>(seconds * 1000.0) ^ (static_cast<uint64_t>(notes) << 32);
   plan.keyRoot = 45;
   plan.minorKey = true;
-  plan.tempo.segments = {{0, 150}};
-  const double barSeconds = plan.tempo.TimeAtBar(1);
-  const int bars = std::max(4, static_cast<int>(std::ceil(seconds / barSeconds)));
+  // Four notes a 16th at most: a chart denser than that at 150 BPM goes
+  // twice as fast, and again (a 16th stays a whole number of microseconds
+  // long, so the chart's times stay on its grid).
+  constexpr int kIntroBars = 2;
+  int bpm = 150;
+  auto barsAt = [&](int b) {
+    plan.tempo.segments = {{0, b}};
+    return std::max(4, static_cast<int>(std::ceil(seconds / plan.tempo.TimeAtBar(1))));
+  };
+  while (int64_t{barsAt(bpm) - kIntroBars} * kStepsPerBar * 4 < notes) bpm *= 2;
+  const int bars = barsAt(bpm);
   plan.bars = PhraseBars(bars, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
   for (int b = bars / 2; b < bars; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
   for (int b = 2; b + 1 < bars; b += 2)
@@ -323,7 +331,7 @@ SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   // four-lane chord); every tenth note is a short hold.
   plan.chartEveryNote = true;
   plan.melody.clear();
-  const int introBars = 2;
+  const int introBars = kIntroBars;
   const int64_t steps = int64_t{bars - introBars} * kStepsPerBar;
   const int64_t total = std::min<int64_t>(notes, steps * 4);
   Rng rng(plan.seed);

@@ -12,26 +12,34 @@ namespace content {
 std::string TouchTimelineFor(const std::string& chartText, const TouchTimelineOptions& options) {
   auto chart = engine::Json::ParseDocument(chartText);
   if (!chart || !chart->is_object()) return "";
-  constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
-  unsigned rng = options.seed;
-  std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
-  int notes = 0;
+  std::vector<TimelineNote> notes;
   for (const auto& section : (*chart)["song"]["notes"]) {
     const bool mustHit = section["mustHitSection"].get<bool>();
     for (const auto& n : section["sectionNotes"]) {
       const int lane = n[1].get<int>();
-      const double ms = n[0].get<double>();
-      // The other side's note, or outside the part played.
-      if (mustHit != (lane < 4) || ms > options.untilMs || ms < options.fromMs) continue;
-      ++notes;
-      rng = rng * 1664525u + 1013904223u;
-      const double off = (static_cast<double>(rng >> 8) / 16777216.0 - 0.5) * 2 * options.stray;
-      const double down = std::max(0.0, ms / 1000 + kDelays + off + options.lateSeconds);
-      const double length = n.size() > 2 ? n[2].get<double>() / 1000 : 0;
-      byLane[(lane % 4 + options.laneShift) % 4].emplace_back(down, down + std::max(options.minHold, length));
+      // The other side's note.
+      if (mustHit != (lane < 4)) continue;
+      notes.push_back({n[0].get<double>(), lane % 4, n.size() > 2 ? n[2].get<double>() : 0});
     }
   }
-  if (options.playerNotes) *options.playerNotes = notes;
+  return TouchTimelineFor(notes, options);
+}
+
+std::string TouchTimelineFor(const std::vector<TimelineNote>& notes, const TouchTimelineOptions& options) {
+  constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
+  unsigned rng = options.seed;
+  std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
+  int touched = 0;
+  for (const TimelineNote& n : notes) {
+    // Outside the part played.
+    if (n.ms > options.untilMs || n.ms < options.fromMs) continue;
+    ++touched;
+    rng = rng * 1664525u + 1013904223u;
+    const double off = (static_cast<double>(rng >> 8) / 16777216.0 - 0.5) * 2 * options.stray;
+    const double down = std::max(0.0, n.ms / 1000 + kDelays + off + options.lateSeconds);
+    byLane[(n.lane + options.laneShift) % 4].emplace_back(down, down + std::max(options.minHold, n.lengthMs / 1000));
+  }
+  if (options.playerNotes) *options.playerNotes = touched;
   std::vector<std::pair<double, std::string>> lines;
   for (auto& [lane, touches] : byLane) {
     std::sort(touches.begin(), touches.end());

@@ -3,6 +3,7 @@
 // note pressed near its time and held for its length, lifted before the
 // next on its lane. For plays that measure or compare, not for the game.
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -23,7 +24,17 @@ struct TouchTimelineOptions {
   int* playerNotes = nullptr;
 };
 
+// A player's note as the chart times it: its lane 0-3.
+struct TimelineNote {
+  double ms = 0;
+  int lane = 0;
+  double lengthMs = 0;
+};
+
 // The timeline's text for a chart file's text; empty when it does not read.
 std::string TouchTimelineFor(const std::string& chartText, const TouchTimelineOptions& options = {});
+// The same for the notes a play shows (a chart's notes less those the play
+// leaves out), in chart order.
+std::string TouchTimelineFor(const std::vector<TimelineNote>& notes, const TouchTimelineOptions& options = {});
 
 }  // namespace content

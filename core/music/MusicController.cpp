@@ -1,6 +1,8 @@
 #include "core/music/MusicController.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "content/util/DebugLogger.h"
 #include "core/music/INotePlayer.h"
@@ -297,22 +299,33 @@ BoxBaseData* MusicController::GetNextNoteSwap(float time, int side) {
 }
 
 int MusicController::GetMaxNoteByTag(const std::string& tag, int filter, float gap) {
-  std::vector<BoxBaseData*> notes;
+  struct Span {
+    float start, end;
+  };
+  std::vector<Span> notes;
   if (levelData) {
-    for (size_t i = 0; i < levelData->boxes.size(); ++i) {
-      BoxBaseData& n = levelData->boxes[i];
+    notes.reserve(levelData->boxes.size());
+    for (const BoxBaseData& n : levelData->boxes) {
       if (n.note_tag != tag) continue;
-      if (filter == -1 || (filter == 1 && n.IsLongNote()) || (filter == 0 && !n.IsLongNote())) notes.push_back(&n);
+      if (filter == -1 || (filter == 1 && n.IsLongNote()) || (filter == 0 && !n.IsLongNote()))
+        notes.push_back({n.start_time, n.start_time + n.length});
     }
   }
-  int count = 1;
+  auto byStart = [](const Span& a, const Span& b) { return a.start < b.start; };
+  if (!std::is_sorted(notes.begin(), notes.end(), byStart)) std::stable_sort(notes.begin(), notes.end(), byStart);
+  // Each note and the later ones starting less than `gap` after its end. On
+  // notes sorted by start the first one outside only moves forward: a long
+  // note that reached past a later note's window already counted more than
+  // that note could, so the window never steps back.
+  size_t outside = 0;
+  size_t most = 0;
   for (size_t i = 0; i < notes.size(); ++i) {
-    float endI = notes[i]->start_time + notes[i]->length;
-    int c = 0;
-    for (size_t k = i + 1; k < notes.size() && notes[k]->start_time - endI < gap; ++k) ++c;
-    count = std::max(count, c + 1);
+    outside = std::max(outside, i + 1);
+    while (outside < notes.size() && notes[outside].start - notes[i].end < gap) ++outside;
+    most = std::max(most, outside - i - 1);
   }
-  return count + 1;
+  // The pool keeps one more than the most seen at once.
+  return static_cast<int>(most) + 2;
 }
 
 int MusicController::GetGameStarByNotePass(int) {

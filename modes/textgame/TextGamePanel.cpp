@@ -142,6 +142,9 @@ void TextGamePanel::Install() {
     if (auto* outcome = game->GetComponent<TextGameOutcome>()) outcome->stage = &stage;
     game->Play(seconds);
   };
+  AnimationTool::prepareTextGame = [] {
+    if (!TextGameController::ins) TextGameController::ins = Build();
+  };
 }
 
 }  // namespace game

@@ -305,6 +305,23 @@ void AnimationTool::ShowTextGameController(int level) {
   if (showTextGame) showTextGame(*this, level);
 }
 
+void AnimationTool::PrepareShownBy(GameObject& stage) {
+  if (!prepareTextGame) return;
+  for (AnimationTool* tool : stage.GetComponentsInChildren<AnimationTool>(true)) {
+    const Animator* animator = tool->GetComponent<Animator>();
+    const std::shared_ptr<AnimatorController> clips = animator ? animator->runtimeAnimatorController() : nullptr;
+    if (!clips) continue;
+    for (const std::shared_ptr<AnimationClip>& clip : clips->animationClips()) {
+      if (!clip) continue;
+      for (const AnimationEvent& e : clip->events)
+        if (e.functionName == "ShowTextGameController") {
+          prepareTextGame();
+          return;
+        }
+    }
+  }
+}
+
 void AnimationTool::PlaySound(Object* clip) {
   if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(dynamic_cast<AudioClip*>(clip), "");
 }

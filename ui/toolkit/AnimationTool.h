@@ -39,6 +39,11 @@ class AnimationTool : public CopyableComponent<AnimationTool, Behaviour> {
   // Unset: the actions do nothing.
   static inline std::function<void(AnimationTool&, int)> showTextGame;
   static inline std::function<void(Object*)> fireActionEvent;
+  // Builds the word minigame ahead, hidden, so that the play frame that
+  // shows it builds nothing. Unset: it is built when first shown.
+  static inline std::function<void()> prepareTextGame;
+  // During a play's load: builds what the stage's clips will show.
+  static void PrepareShownBy(GameObject& stage);
 
   // Names every action with the message tables; safe to call often.
   static void RegisterMessages();

@@ -28,6 +28,7 @@
 #include "progression/events/DataEventHandler.h"
 #include "ui/dialogs/TutorialController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/AnimationTool.h"
 
 namespace game {
 
@@ -226,6 +227,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     }
     mapData = tMap->GetComponent<MapData>();
     OnMapLoaded(mapData.get());
+    // What the stage's clips show mid-play is built now, not in a play frame.
+    AnimationTool::PrepareShownBy(*tMap);
     LogLoad("mapdata", session->LoadStartTime());
 
     if (!customMapId.empty() && customMapId != kDefaultMap && mapData && mapData->isAllowChangeCharacter) {

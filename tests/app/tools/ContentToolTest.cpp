@@ -203,7 +203,7 @@ TEST(ChartTest, LongSongHoldsTheAskedNotesAtEveryDifficultyOverItsMinutes) {
   struct Case {
     double minutes;
     int notes;
-  } cases[] = {{5, 4000}, {2, 1200}, {1, 40}, {0.5, 1000}};
+  } cases[] = {{5, 4000}, {2, 1200}, {1, 40}, {0.5, 1000}, {1, 20000}};  // the last past four a 16th at 150 BPM
   for (const Case& c : cases) {
     const SongPlan plan = MakeLongSong("long", c.minutes * 60, c.notes);
     const std::string what = std::to_string(c.minutes) + " min, " + std::to_string(c.notes) + " notes";

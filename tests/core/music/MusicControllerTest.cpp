@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/music/CharacterSimulatorMusicController.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
@@ -268,16 +271,66 @@ TEST_F(MusicControllerTest, NoteQueries) {
   EXPECT_EQ(controller->GetNoteByTime(0.0f, 3), nullptr);
   EXPECT_EQ(controller->GetNextNoteSwap(0.0f, 2), &Boxes()[2]);
   EXPECT_EQ(controller->GetNextNoteSwap(3.5f, 1), nullptr);
+}
 
-  // Pool sizes.
-  host.chart.boxes = {Note(0.0f, 1.0f, true, "x"), Note(0.5f, 0, true, "x"), Note(1.2f, 0, true, "x"),
-                      Note(9.0f, 0, true, "y")};
+// A pool's size: one more than the most notes a note and the later ones
+// starting within `gap` of its end make together (at least one).
+TEST_F(MusicControllerTest, PoolSizesCountTheNotesWithinAGapOfEachEnd) {
+  const std::vector<BoxBaseData> tagged = {Note(0.0f, 1.0f, true, "x"), Note(0.5f, 0, true, "x"),
+                                           Note(1.2f, 0, true, "x"), Note(9.0f, 0, true, "y")};
+  // A long note reaching over short ones, then a later crowd that beats it.
+  const std::vector<BoxBaseData> shadow = {Note(0, 1.0f), Note(0.5f), Note(1.25f), Note(1.5f),
+                                           Note(1.5f),    Note(1.5f), Note(1.75f)};
+  // The long note's end reaches furthest; the notes after it count less.
+  const std::vector<BoxBaseData> reach = {Note(0, 2.0f), Note(0.25f), Note(1), Note(2.25f), Note(2.5f), Note(2.75f)};
+  struct Case {
+    const char* what;
+    std::vector<BoxBaseData> notes;
+    std::string tag;
+    int filter;  // -1 any, 0 short, 1 long
+    float gap;
+    int want;
+  } cases[] = {
+      {"no chart notes", {}, "", -1, 1.0f, 2},
+      {"no note of the tag", tagged, "none", -1, 1.0f, 2},
+      {"a long head reaching both", tagged, "x", -1, 0.5f, 4},
+      {"long notes alone", tagged, "x", 1, 0.5f, 2},
+      {"short notes alone", tagged, "x", 0, 0.5f, 2},
+      {"an unknown kind matches none", tagged, "x", 5, 0.5f, 2},
+      {"a chord", {Note(1), Note(1), Note(1), Note(1)}, "", -1, 0.25f, 5},
+      {"the gap is open at its end", {Note(0), Note(0.5f), Note(1)}, "", -1, 0.5f, 2},
+      {"a later crowd past a long note", shadow, "", -1, 0.5f, 5},
+      {"a long note's reach", reach, "", -1, 0.5f, 5},
+      {"a list out of time order counts in time order", {Note(2), Note(0), Note(1)}, "", -1, 1.5f, 3},
+  };
+  for (const Case& c : cases) {
+    host.chart.boxes = c.notes;
+    controller->Init(song, &host);
+    EXPECT_EQ(controller->GetMaxNoteByTag(c.tag, c.filter, c.gap), c.want) << c.what;
+  }
+
+  // A dense chart of short and long notes in time order: the same answer as
+  // counting onwards from every note.
+  std::vector<BoxBaseData> dense;
+  unsigned rng = 3;
+  float t = 0;
+  for (int i = 0; i < 2000; ++i) {
+    rng = rng * 1664525u + 1013904223u;
+    t += static_cast<float>((rng >> 8) % 5) * 0.05f;
+    dense.push_back(Note(t, (rng >> 4) % 7 == 0 ? static_cast<float>((rng >> 12) % 20) * 0.1f : 0));
+  }
+  auto counted = [&](float gap) {
+    int most = 1;
+    for (size_t i = 0; i < dense.size(); ++i) {
+      int c = 0;
+      for (size_t k = i + 1; k < dense.size() && dense[k].start_time - dense[i].end_time() < gap; ++k) ++c;
+      most = std::max(most, c + 1);
+    }
+    return most + 1;
+  };
+  host.chart.boxes = dense;
   controller->Init(song, &host);
-  EXPECT_EQ(controller->GetMaxNoteByTag("none", -1, 1.0f), 2);
-  EXPECT_EQ(controller->GetMaxNoteByTag("x", -1, 0.5f), 4);
-  EXPECT_EQ(controller->GetMaxNoteByTag("x", 1, 0.5f), 2);
-  EXPECT_EQ(controller->GetMaxNoteByTag("x", 0, 0.5f), 2);
-  EXPECT_EQ(controller->GetMaxNoteByTag("x", 5, 0.5f), 2);
+  for (float gap : {0.0f, 0.3f, 1.0f, 2.5f}) EXPECT_EQ(controller->GetMaxNoteByTag("", -1, gap), counted(gap)) << gap;
 }
 
 TEST_F(MusicControllerTest, CustomRangeAndMusicLength) {

@@ -14,10 +14,12 @@ class TextGameInPlayTest : public DemoPlayFixture {
  protected:
   void TearDown() override {
     AnimationTool::showTextGame = savedHook;
+    AnimationTool::prepareTextGame = savedPrepare;
     TextGameController::ins = nullptr;
     DemoPlayFixture::TearDown();
   }
   std::function<void(AnimationTool&, int)> savedHook = AnimationTool::showTextGame;
+  std::function<void()> savedPrepare = AnimationTool::prepareTextGame;
   static Text* LetterButton(TextGameController& game, bool right) {
     const std::string expected(1, game.answer[static_cast<size_t>(game.progress)]);
     for (const auto& t : game.textList)
@@ -30,6 +32,23 @@ class TextGameInPlayTest : public DemoPlayFixture {
     return outcome ? outcome->word.get() : nullptr;
   }
 };
+
+// The play's load builds the panel the stage's clip opens later, hidden:
+// the frame that opens it builds nothing.
+TEST_F(TextGameInPlayTest, TheLoadBuildsThePanelTheStageOpensLater) {
+  TextGamePanel::Install();
+  GameConfig::AUTO_PLAY = true;
+  LoadGameScene();
+  ASSERT_TRUE(RunUntil([this] { return gc->isPlaying(); }, 60 * 20));
+  TextGameController* built = TextGameController::ins.get();
+  ASSERT_NE(built, nullptr) << "built during the load";
+  ASSERT_GT(built->transform()->childCount(), 0);
+  GameObject* panel = built->transform()->GetChild(0)->gameObject();  // the panel comes first
+  EXPECT_FALSE(panel->activeInHierarchy()) << "hidden until the stage opens it";
+  ASSERT_TRUE(RunUntil([] { return TextGameController::ins && TextGameController::ins->isPlaying(); }, 60 * 40));
+  EXPECT_EQ(TextGameController::ins.get(), built) << "the stage opens the one built";
+  EXPECT_TRUE(panel->activeInHierarchy());
+}
 
 TEST_F(TextGameInPlayTest, AWrongLetterHurtsTheHeroAndASpelledTextHealsIt) {
   TextGamePanel::Install();
