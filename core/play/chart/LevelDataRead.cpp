@@ -271,6 +271,11 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
   if (root["song"]["speed"].IsMissing()) song.speed = 1;
   offsetSpeed = GuardSpeedOffset((song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED, "speed", song.speed);
 
+  // Room for every entry at once: a dense chart's notes are not moved as the list grows.
+  size_t entries = 0;
+  for (const JsonView sectionNode : root["song"]["notes"].AsElements())
+    if (const JsonView list = sectionNode["sectionNotes"]; list.IsArray()) entries += list.Count();
+  boxesOriginal.reserve(boxesOriginal.size() + entries);
   int pendingBpm = -1;
   size_t i = 0;
   for (const JsonView sectionNode : ArrayOf(root["song"]["notes"], "notes")) {
