@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/CompactKeys.h"
@@ -126,8 +127,26 @@ bool LevelData::SanitiseNote(BoxBaseData& note, const char* format) {
 
 void LevelData::SortByStartTime(std::vector<BoxBaseData>& notes) {
   // Ascending start time; notes at the same time keep no particular order.
-  std::sort(notes.begin(), notes.end(),
-            [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
+  // The sort runs over (time, place) pairs compared by time alone: the same
+  // comparisons as over the notes, so the same order, and each note is moved
+  // once instead of at every swap.
+  std::vector<std::pair<float, size_t>> order(notes.size());
+  for (size_t i = 0; i < notes.size(); ++i) order[i] = {notes[i].start_time, i};
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Place k takes the note from order[k].second, cycle by cycle.
+  std::vector<bool> placed(notes.size());
+  for (size_t start = 0; start < notes.size(); ++start) {
+    if (placed[start] || order[start].second == start) continue;
+    BoxBaseData held = std::move(notes[start]);
+    size_t at = start;
+    while (order[at].second != start) {
+      notes[at] = std::move(notes[order[at].second]);
+      placed[at] = true;
+      at = order[at].second;
+    }
+    notes[at] = std::move(held);
+    placed[at] = true;
+  }
 }
 
 ChartReadResult LevelData::Init(const engine::TextAsset* resource) {

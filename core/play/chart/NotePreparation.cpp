@@ -2,10 +2,12 @@
 // play asks for.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/notes/NoteMappingData.h"
 #include "core/play/chart/ChartDebugLog.h"
@@ -105,8 +107,15 @@ void LevelData::SetupNoteMainOrSub() {
   // of a walk over every note in the window.
   std::unordered_map<std::string_view, std::vector<size_t>> groups[2];
   for (size_t i = 0; i < boxes.size(); ++i) groups[boxes[i].mustHitSection ? 1 : 0][boxes[i].note_tag].push_back(i);
-  std::vector<const std::vector<size_t>*> groupOf(boxes.size());
-  std::vector<bool> groupInListOrder(boxes.size());
+  // A group's members, whether they were in time order already, and, for
+  // one that was, where the window of its latest head begins and ends.
+  struct Group {
+    const std::vector<size_t>* members;
+    bool inListOrder;
+    size_t first = 0, last = 0;
+  };
+  std::vector<Group> groupList;
+  std::vector<size_t> groupOf(boxes.size());
   for (auto& side : groups) {
     for (auto& [tag, members] : side) {
       // Stable: notes at the same time stay in list order.
@@ -115,10 +124,8 @@ void LevelData::SetupNoteMainOrSub() {
       if (!inOrder)
         std::stable_sort(members.begin(), members.end(),
                          [&](size_t a, size_t b) { return boxes[a].start_time < boxes[b].start_time; });
-      for (size_t i : members) {
-        groupOf[i] = &members;
-        groupInListOrder[i] = inOrder;
-      }
+      for (size_t i : members) groupOf[i] = groupList.size();
+      groupList.push_back({&members, inOrder});
     }
   }
 
@@ -128,14 +135,26 @@ void LevelData::SetupNoteMainOrSub() {
     BoxBaseData& head = boxes[i];
     if (!head.isMainNote) continue;
     const float lo = head.start_time - window, hi = head.start_time + window;
-    const std::vector<size_t>& members = *groupOf[i];
-    auto first =
-        std::partition_point(members.begin(), members.end(), [&](size_t j) { return boxes[j].start_time < lo; });
-    auto last = std::partition_point(first, members.end(), [&](size_t j) { return boxes[j].start_time <= hi; });
+    Group& group = groupList[groupOf[i]];
+    const std::vector<size_t>& members = *group.members;
+    auto before = [&](size_t j) { return boxes[j].start_time < lo; };
+    auto within = [&](size_t j) { return boxes[j].start_time <= hi; };
+    std::vector<size_t>::const_iterator first, last;
+    if (group.inListOrder) {
+      // Its heads come in time order: the window only moves forward.
+      while (group.first < members.size() && before(members[group.first])) ++group.first;
+      group.last = std::max(group.last, group.first);
+      while (group.last < members.size() && within(members[group.last])) ++group.last;
+      first = members.begin() + static_cast<std::ptrdiff_t>(group.first);
+      last = members.begin() + static_cast<std::ptrdiff_t>(group.last);
+    } else {
+      first = std::partition_point(members.begin(), members.end(), before);
+      last = std::partition_point(first, members.end(), within);
+    }
     chord.clear();
     for (auto it = first; it != last; ++it)
       if (!boxes[*it].isSkip) chord.push_back(*it);
-    if (!groupInListOrder[i]) std::sort(chord.begin(), chord.end());
+    if (!group.inListOrder) std::sort(chord.begin(), chord.end());
     BoxBaseData* main = nullptr;
     for (size_t j : chord)
       if (!main || boxes[j].end_time() > main->end_time()) main = &boxes[j];

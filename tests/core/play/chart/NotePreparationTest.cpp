@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cstdint>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/notes/NoteMappingData.h"
 #include "core/play/level/LevelController.h"
@@ -422,6 +426,29 @@ TEST_F(NotePreparationTest, IndexedRowsAndChordsMarkWhatTheFullWalksMarked) {
       EXPECT_EQ(skipped, 0);
       EXPECT_EQ(secondary, 0);
     }
+  }
+}
+
+// Notes of one time keep no particular order, but the order is the one
+// sorting the notes themselves gave: the rows a play thins depend on it.
+struct ChartSorting : LevelData {
+  using LevelData::SortByStartTime;
+};
+TEST_F(NotePreparationTest, SortingByTimeKeepsTheOrderSortingTheNotesGave) {
+  uint32_t state = 5;
+  for (int count : {0, 1, 17, 600}) {
+    std::vector<BoxBaseData> notes(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      state = state * 1103515245u + 12345u;
+      notes[static_cast<size_t>(i)].start_time = static_cast<float>(state / 65536u % 40) * 0.25f;  // many ties
+      notes[static_cast<size_t>(i)].note_tag = "n" + std::to_string(i);
+    }
+    std::vector<BoxBaseData> expected = notes;
+    std::sort(expected.begin(), expected.end(),
+              [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
+    ChartSorting::SortByStartTime(notes);
+    ASSERT_EQ(notes.size(), expected.size());
+    for (size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(notes[i].note_tag, expected[i].note_tag) << count << " @" << i;
   }
 }
 
