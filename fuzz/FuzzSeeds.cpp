@@ -175,6 +175,12 @@ void Records() {
   CopyAsset("shooting_lists_fuzz", "guns/GunsConfig.json");
   CopyAsset("shooting_lists_fuzz", "shooting/WeaponShop.json");
   CopyAsset("food_scene_fuzz", "food/FoodScene.json");
+  CopyAsset("text_game_config_fuzz", "textgame/TextGameConfig.json");
+  CopyAsset("loop_characters_fuzz", "musicloop/LoopCharacters.json");
+  CopyAsset("hop_song_fuzz", "Songs/neon-stride.json");
+  CopyAsset("hop_song_fuzz", "Songs/echo-bloom.json");
+  CopyAsset("ad_reward_list_fuzz", "rewards/collections/ad_accumulate_reward.json");
+  CopyAsset("home_intro_fuzz", "home/game-intro.json");
   Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
   Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
   Seed("challenge_road_map_fuzz", "roadmap.json", ReadAsset("challenges/roadmap.json"));

@@ -2,10 +2,11 @@
 // service delivers it and as the last run stored it, through both loads of
 // every key onto the settings. Not a JSON object, the text is the value of
 // the keys whose texts are read specially. Nothing throws, and no number
-// setting is left unusable.
+// setting is left unusable or outside its range.
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -49,11 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RB_FUZZ_CHECK(config != nullptr);
   engine::EngineLoop::RunFrame();
   RB_FUZZ_CHECK(config->isLoad);
+  // Every number within its range, whatever came.
   for (const game::RemoteConfigKey& row : game::RemoteConfigKeys::Table()) {
+    const std::optional<game::RemoteRange> range = game::RemoteConfigKeys::RangeOf(row.field);
+    if (row.kind == game::RemoteConfigKind::Int)
+      RB_FUZZ_CHECK(range && range->Holds(*game::GameConfig::GetInt(row.field)));
     if (row.kind != game::RemoteConfigKind::Float && row.kind != game::RemoteConfigKind::LatencyByDevice) continue;
     RB_FUZZ_CHECK(std::isfinite(*game::GameConfig::GetFloat(row.field)));
+    RB_FUZZ_CHECK(range && range->Holds(*game::GameConfig::GetFloat(row.field)));
   }
-  for (float rate : game::GameConfig::LIST_COIN_BOOST_RATE_BY_ADS) RB_FUZZ_CHECK(std::isfinite(rate));
+  const std::optional<game::RemoteRange> rates = game::RemoteConfigKeys::RangeOf("LIST_COIN_BOOST_RATE_BY_ADS");
+  for (float rate : game::GameConfig::LIST_COIN_BOOST_RATE_BY_ADS)
+    RB_FUZZ_CHECK(std::isfinite(rate) && rates && rates->Holds(rate));
   RB_FUZZ_CHECK(!game::GameConfig::LIST_COIN_BOOST_RATE_BY_ADS.empty());
   return 0;
 }

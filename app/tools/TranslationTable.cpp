@@ -239,6 +239,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Loading games...", "Chargement des jeux..."),
       T("Playing", "En jeu"),
       T("No web games right now", "Aucun jeu web pour le moment"),
+      T("The game list could not be read.", "La liste des jeux n'a pas pu être lue."),
       T("NEW WEEK UNLOCKED!", "NOUVELLE SEMAINE DÉBLOQUÉE !"),
       // The support screen.
       T("SUPPORT", "AIDE"),

@@ -1,9 +1,24 @@
 #include "content/songs/GameIntroController.h"
 
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 
 namespace game {
+
+std::vector<GameIntroData> GameIntroDataConfig::Read(const std::string& text, std::string& error) {
+  std::vector<GameIntroData> out;
+  auto doc = engine::Json::Parse(text);
+  if (!doc) {
+    error = doc.error;
+    return out;
+  }
+  for (const engine::JsonNode& entry : (*doc)["listGameIntroData"]) {
+    GameIntroData data{entry["url"].Value(), entry["startTime"].AsInt(), entry["endTime"].AsInt()};
+    if (SongStreamVideoPlayer::IsAllowedAddress(data.url)) out.push_back(std::move(data));
+  }
+  return out;
+}
 
 using namespace engine;
 

@@ -27,6 +27,11 @@ class GameIntroDataConfig : public engine::Object {
  public:
   std::string TypeName() const override { return "GameIntroDataConfig"; }
   std::vector<GameIntroData> listGameIntroData;
+
+  // The entries of an intro list ("home/game-intro.json"): those whose
+  // address the video player may open; none, with why in `error`, for a
+  // text that does not read.
+  static std::vector<GameIntroData> Read(const std::string& text, std::string& error);
 };
 
 class GameIntroController : public engine::CopyableComponent<GameIntroController, engine::Behaviour> {

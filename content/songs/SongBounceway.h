@@ -26,6 +26,8 @@ class SongBounceway : public engine::DataAsset {
 
   // Lets Resources read "Songs/<name>.json" as songs (once per process).
   static void RegisterResourceLoader();
+  // A song from its JSON text; none when it does not read.
+  static std::shared_ptr<SongBounceway> Read(const std::string& text);
 
   static void DescribeFields(engine::FieldList<SongBounceway>& f) {
     f.Add("songClip", &SongBounceway::songClip);

@@ -394,9 +394,10 @@ void KezGameResult::UnlockNextSongByCoin() {
     ResultServices::Platform().Toast(ResultText::Translate("Not enough coin!"));
     return;
   }
+  if (!PlayerDataStore::BuyWithCoins(
+          price, [&] { PlayerDataStore::SetSongUnlocked(Mode(), next->id, 1); }, "unlock_song_" + next->id))
+    return;
   moveStarted_ = true;
-  PlayerDataStore::SetSongUnlocked(Mode(), next->id, 1);
-  PlayerDataStore::SubtractPlayerCoin(price);
   if (auto* statics = GameStatic::ins) {
     statics->setLastSongsUnlock(next->id);
     statics->countTotalNumberSongUnlock();

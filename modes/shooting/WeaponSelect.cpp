@@ -157,7 +157,9 @@ void WeaponSelect::OnCellUnlock(WeaponSelectCell* cell, bool equip) {
   if (!cell) cell = currentCell.get();
   if (!cell) return;
   const std::string name = cell->GetId();
-  Settings::SetInt(std::string(kUnlockKey) + name, 1);
+  // On disk before the shop shows it owned.
+  if (!IsUnlocked(name))
+    PlayerDataStore::GrantAndSave([&] { Settings::SetInt(std::string(kUnlockKey) + name, 1); }, kUnlockKey + name);
   if (equip) OnWeaponUse(cell);
   else RefreshButtons();
   platform::PlatformServices::analytics().NewDesignEvent("Game:WeaponUnlock:" + name, 1.0f);
@@ -188,7 +190,9 @@ void WeaponSelect::OnUnlockWithCoin() {
     WeaponShopToast("text_3004", "Not enough coin!");
     return;
   }
-  PlayerDataStore::SubtractPlayerCoin(cell->coin);
+  const std::string name = cell->GetId();
+  PlayerDataStore::BuyWithCoins(
+      cell->coin, [&] { Settings::SetInt(std::string(kUnlockKey) + name, 1); }, kUnlockKey + name);
   OnCellUnlock(cell, true);
 }
 

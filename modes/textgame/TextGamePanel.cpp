@@ -1,5 +1,6 @@
 #include "modes/textgame/TextGamePanel.h"
 
+#include <cmath>
 #include <functional>
 
 #include "core/play/scene/PanelLooks.h"
@@ -49,6 +50,11 @@ std::vector<TextGameTextList> TextGamePanel::ReadConfig(const std::string& text,
     TextGameTextList l;
     l.time = entry["time"].AsFloat();
     l.percent = entry["percent"].AsFloat();
+    // A countdown of no time, of days or of no number, or a weight below none, is no entry.
+    if (!(l.time > 0 && l.time <= kMaxSeconds) || !(l.percent >= 0 && std::isfinite(l.percent))) {
+      error = "an entry of " + std::to_string(l.time) + " s, weight " + std::to_string(l.percent) + ": left out";
+      continue;
+    }
     if (entry["listText"].IsArray())
       for (const JsonNode& t : entry["listText"].AsArray())
         if (t.IsString() && !t.Value().empty() && t.Value().size() <= 32) l.listText.push_back(t.Value());

@@ -18,7 +18,10 @@ class TextGamePanel {
   // Points the stage action at the running scene's letter game, made on first use.
   static void Install();
   static TextGameController* Build();
-  // The shipped lists; entries without texts are left out.
+  // The longest countdown an entry may ask for.
+  static constexpr float kMaxSeconds = 600;
+  // The shipped lists; entries without texts, or with a countdown outside
+  // (0, kMaxSeconds] or a weight that is negative or no number, are left out.
   static std::vector<TextGameTextList> ReadConfig(const std::string& text, std::string& error);
 };
 

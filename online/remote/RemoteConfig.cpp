@@ -1,11 +1,18 @@
 #include "online/remote/RemoteConfig.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonView.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"
@@ -17,13 +24,76 @@
 namespace game {
 
 namespace {
-// A bundle member's text: texts as they are, other values as their JSON.
-std::string MemberText(const nlohmann::json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_null()) return "";
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+// The table's keys: the members a load asks for, kept in the reading's index.
+const std::unordered_set<std::string_view>& TableKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> out;
+    for (const RemoteConfigKey& row : RemoteConfigKeys::Table()) out.push_back(row.Key());
+    return out;
+  }();
+  static const std::unordered_set<std::string_view> set(keys.begin(), keys.end());
+  return set;
 }
+
+// One reading of the bundle: the members of the table's keys by key (a key
+// written twice reads its last value), viewed in the parsed document it
+// keeps; a bundle's other members are looked up in the document itself.
+struct ParsedBundle {
+  engine::JsonViewDocument document;
+  std::unordered_map<std::string_view, engine::JsonView> members;
+};
+
+const ParsedBundle* gHeldBundle = nullptr;
+int gHoldDepth = 0;
+
+std::shared_ptr<ParsedBundle> ParseBundle(const std::string& text) {
+  if (text.find('{') == std::string::npos) return nullptr;
+  auto parsed = engine::Json::ParseView(text);
+  if (!parsed || !parsed->Root().IsObject()) return nullptr;
+  auto bundle = std::make_shared<ParsedBundle>();
+  bundle->document = std::move(*parsed);
+  const auto& wanted = TableKeys();
+  bundle->document.Root().ForEachMember([&](std::string_view key, engine::JsonView value) {
+    if (wanted.count(key)) bundle->members[key] = value;
+  });
+  return bundle;
+}
+
+// A bundle member's text: texts as they are, other values as their JSON.
+std::optional<std::string> MemberText(const ParsedBundle& bundle, const std::string& key) {
+  std::optional<engine::JsonView> found;
+  if (auto member = bundle.members.find(key); member != bundle.members.end()) {
+    found = member->second;
+  } else if (!TableKeys().count(key)) {
+    bundle.document.Root().ForEachMember([&](std::string_view name, engine::JsonView value) {
+      if (name == key) found = value;
+    });
+  }
+  if (!found) return std::nullopt;
+  if (found->IsString()) return std::string(found->Text());
+  if (found->IsNull()) return std::string();
+  return found->ToString();
+}
+
 }  // namespace
+
+// The hold's own reading; the innermost hold reads once, the ones inside it share it.
+struct RemoteConfig::BundleHold::Reading {
+  std::shared_ptr<ParsedBundle> bundle;
+};
+
+RemoteConfig::BundleHold::BundleHold() {
+  if (gHoldDepth++ > 0) return;
+  reading_ = std::make_unique<Reading>();
+  reading_->bundle = ParseBundle(GetRemoteString(multiConfigKey, ""));
+  gHeldBundle = reading_->bundle.get();
+}
+
+RemoteConfig::BundleHold::~BundleHold() {
+  if (--gHoldDepth > 0) return;
+  gHeldBundle = nullptr;
+}
 
 void RemoteConfig::Awake() {
   if (ins && ins != this) {
@@ -60,19 +130,25 @@ std::string RemoteConfig::GetRemoteString(const std::string& key, const std::str
   const std::string storedKey = kStoredPrefix + key;
   std::string value = engine::Settings::GetString(storedKey, fallback);
   const bool isBundle = key == multiConfigKey;
-  const std::string bundle = isBundle ? std::string() : GetRemoteString(multiConfigKey, fallback);
   if (IsRemoteConfigsReady()) {
     const std::string& serviceFallback = GameConfig::LOAD_LAST_REMOTE_CONFIG_FROM_MEMORY >= 1 ? value : fallback;
     value = GetRemoteConfigsValueAsString(key, serviceFallback);
-    engine::Settings::SetString(storedKey, value);
+    // An oversized bundle is not kept either: the next start reads no more than this one.
+    engine::Settings::SetString(storedKey, isBundle && value.size() > kMaxBundleBytes ? std::string() : value);
   }
-  if (!isBundle && bundle.find('{') != std::string::npos) {
-    auto parsed = engine::Json::ParseDocument(bundle);
-    if (parsed && parsed->is_object()) {
-      auto member = parsed->find(key);
-      if (member != parsed->end()) return MemberText(*member);
-    }
+  if (isBundle) {
+    if (value.size() <= kMaxBundleBytes) return value;
+    engine::Debug::LogWarning("Remote configuration: the " + multiConfigKey + " bundle of " +
+                              std::to_string(value.size()) + " bytes is over " + std::to_string(kMaxBundleBytes) +
+                              " and is not read");
+    return std::string();
   }
+  if (gHeldBundle) {
+    if (auto member = MemberText(*gHeldBundle, key)) return *member;
+    return value;
+  }
+  if (auto bundle = ParseBundle(GetRemoteString(multiConfigKey, "")))
+    if (auto member = MemberText(*bundle, key)) return *member;
   return value;
 }
 

@@ -6,6 +6,7 @@
 // "MULTI_CONFIG" bundle wins over the key's own value. Values are outside
 // data: a text that does not parse leaves the caller's fallback.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,22 @@ class RemoteConfig : public engine::CopyableComponent<RemoteConfig, engine::Beha
   static constexpr size_t kMaxKeyLength = 12;
   // Where a key's last text is stored: "RemoteConfig/" + key.
   static inline const std::string kStoredPrefix = "RemoteConfig/";
+  // A larger bundle from the service is neither read nor stored.
+  static constexpr size_t kMaxBundleBytes = 4u << 20;
+
+  // While one lives, the bundle is read and parsed once and every key takes
+  // its member from that reading: a load of the whole table holds one.
+  class BundleHold {
+   public:
+    BundleHold();
+    ~BundleHold();
+    BundleHold(const BundleHold&) = delete;
+    BundleHold& operator=(const BundleHold&) = delete;
+
+   private:
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+  };
 
   // True from the moment the service's load begins.
   bool isLoad = false;

@@ -1,10 +1,14 @@
 #include "online/remote/RemoteConfigKeys.h"
 
 #include <cmath>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Number.h"
 #include "online/remote/RemoteConfig.h"
 
@@ -271,6 +275,273 @@ const std::vector<RemoteConfigKey>& RemoteConfigKeys::Table() {
   return table;
 }
 
+namespace {
+
+// The classes of values the operators send, each with the range its meaning
+// allows; a value outside it would break what reads it (a play lost at its
+// first frame, notes that never reach their line, a wait of years).
+constexpr RemoteRange kSwitch{0, 1};
+constexpr RemoteRange kCount{0, 1000000};       // plays, ads, songs, ranks between events
+constexpr RemoteRange kHours{0, 10000000};      // cache and expiry spans in hours or minutes
+constexpr RemoteRange kWaitSeconds{0, 3600};    // waits and spans between ads, whole seconds
+constexpr RemoteRange kHealth{1, 100000};       // a full health bar
+constexpr RemoteRange kHealthStep{0, 100000};   // health gained or lost at a time
+constexpr RemoteRange kBoxSpeed{0.5, 50};       // units a second a note travels
+constexpr RemoteRange kBoxSize{0.1, 10};        // a note's size and the scale of its look
+constexpr RemoteRange kTouchRange{0.05, 10};    // how far from its line a note is judged
+constexpr RemoteRange kLinePosition{-10, 10};   // a line's height on the stage; the view spans about 3 each way
+constexpr RemoteRange kPlaySeconds{0, 30};      // short spans inside a play, in seconds
+constexpr RemoteRange kSongSeconds{1, 3600};    // the length of a timed song
+constexpr RemoteRange kBeats{0, 64};            // spans counted in beats
+constexpr RemoteRange kBeatsEvery{1, 1024};     // a change every so many beats (divides)
+constexpr RemoteRange kLatencyMs{-2000, 2000};  // a sound's delay, in milliseconds
+constexpr RemoteRange kUnlockWeek{-1, 100000};  // -1: never by weeks
+constexpr RemoteRange kCoins{0, 1000000};       // a price or a prize
+constexpr RemoteRange kRate{0, 100};            // a multiplier of coins or points
+constexpr RemoteRange kPercent{0, 100};
+
+const std::unordered_map<std::string_view, RemoteRange>& Ranges() {
+  static const std::unordered_map<std::string_view, RemoteRange> ranges = {
+      {"LOAD_LAST_REMOTE_CONFIG_FROM_MEMORY", kSwitch},
+      {"NUMBER_ADS_TO_UNLOCK_SONG", {0, 1000}},
+      {"NUMBER_STAR_TO_UNLOCK_SONG", {0, 3}},
+      {"NUMBER_TIME_PLAY_GAME_CAN_SHOW_ADS", kCount},
+      {"TIME_BETWEEN_TWO_ADS_VIDEO", kWaitSeconds},
+      {"TIME_BETWEEN_TWO_ADS_VIDEO_2", kWaitSeconds},
+      {"TIME_PLAY_GAME_SHOW_RATE", kCount},
+      {"MAX_NUM_BOX_GEN", {1, 1000}},
+      {"TIME_PLAY_GAME_SHOW_CHANGE_SCREEN_ADS", kCount},
+      {"MAX_HEALTH", kHealth},
+      {"MAX_HEALTH_LONG_NOTE_CHANGE", kHealthStep},
+      {"HEALTH_INCREASE_AMOUNT", kHealthStep},
+      {"HEALTH_DESCREASE_AMOUNT", kHealthStep},
+      {"IS_SHOW_OP_NOTE_IN_TUTORIAL", kSwitch},
+      {"IS_SHOW_MY_ADS_POPUP", kSwitch},
+      {"IS_SHOW_CHARACTER", kSwitch},
+      {"IS_SHOW_BANNER_IN_GAME", kSwitch},
+      {"IS_USE_BACKUP_SERVER", kSwitch},
+      {"NUM_BPM_CHANGE_FOCUS_CHARACTER", kBeatsEvery},
+      {"MAX_WEEK_SHOW_IN_GAME", kCount},
+      {"IS_SHOW_CHARCTER_SELECTION", kSwitch},
+      {"IS_CALL_API_REQUEST", kSwitch},
+      {"SONG_DATA_WEEK_SORT", {0, 2147483647}},  // digits naming an order
+      {"CUSTOM_SONG_BEAT_CHANGE_PLAYER", kBeatsEvery},
+      {"NUM_LEVEL_SHOW_BANNER_IN_GAME", kCount},
+      {"NUMBER_REVIVAL_TIME", {0, 100}},
+      {"REPLAY_DIALOG_TYPE", {0, 1}},
+      {"IS_GET_BANNER_FROM_CLOUD_CONFIG", kSwitch},
+      {"DEFAULT_GAME_DIFFICULT_MODE", {0, 3}},  // easy to hell
+      {"MAX_HEALTH_FOOD_SONG", kHealth},
+      {"DEFAULT_HEALTH_INCREASE_FOOD", kHealthStep},
+      {"DEFAULT_BOX_SPEED", kBoxSpeed},
+      {"DEFAULT_BOX_SIZE", kBoxSize},
+      {"DELAY_TIME_PLAY_MUSIC", kPlaySeconds},
+      {"DELAY_TIME_CUSTOM_DEFAULT", kPlaySeconds},
+      {"MIN_TIME_CHANGE_FOCUS", kPlaySeconds},
+      {"MIN_DIS_CHANGE_FOCUS", {0, 100}},
+      {"OFFSET_BOX_TOUCHED", kTouchRange},
+      {"LINE_POS_Y", kLinePosition},
+      {"LINE_POS_Y_HIGH", kLinePosition},
+      {"LINE_POS_Y_LOW", kLinePosition},
+      {"PERFECT_LINE_POS_Y", kLinePosition},
+      {"LINE_POS_Y_OFFSET_LOW", kLinePosition},
+      {"LANDSCAPE_LINE_POS_Y_OFFSET", kLinePosition},
+      {"LANDSCAPE_LINE_POS_Y", kLinePosition},
+      {"LANDSCAPE_HAS_BANNER_LINE_POS_Y", kLinePosition},
+      {"MIN_TIME_SHOW_OP_AFTER_MY_NOTE", kPlaySeconds},
+      {"MAX_MULTI_TOUCH_AREA", kTouchRange},
+      {"TIME_PLAY_GAME_FREE_REVIVAL", kCount},
+      {"TIME_PLAY_SONG_FREE_REVIVAL", kCount},
+      {"TIME_UNDYING_AFTER_REVIVAL", kPlaySeconds},
+      {"TIME_MUSIC_ROLLBACK_AFTER_REVIVAL", kPlaySeconds},
+      {"TIME_BETWEEN_NORMAL_ADS_AND_APP_OPEN_ADS", kWaitSeconds},
+      {"TIME_WAIT_LOAD_APP_OPEN_ADS", {0, 60}},
+      {"TIME_BETWEEN_2_NOTE_CAN_IGNORE", {0, 1}},
+      {"CAN_UNLOCK_SONG_WHEN_PLAY_STORY_MODE", kSwitch},
+      {"USE_ALT_ADS_BANNER", kSwitch},
+      {"CLOUD_ADS_BANNER_EXPIRED_HOURS", kHours},
+      {"CLOUD_ADS_BANNER_FULL_ENABLE", kSwitch},
+      {"AD_NETWORK_ADS_EXPIRED_MINUTES", kHours},
+      {"TIME_FOOD_SONG", kSongSeconds},
+      {"IS_LOGIN_BONUS_ENABLED", kSwitch},
+      {"NUMBER_TIME_PLAY_GAME_CAN_SHOW_OPEN_ADS", kCount},
+      {"TIME_CHARACTER_TEST_SONG", kSongSeconds},
+      {"IS_SHOW_ANIMATION_START_END_IN_FREEPLAY", kSwitch},
+      {"IS_REWARD_ACHIEVEMENT_ENABLED", kSwitch},
+      {"IS_LOAD_ADS_SINGLE", kSwitch},
+      {"IS_LOCK_NOTE_UP", kSwitch},
+      {"IS_LOCK_SWAP_CHARACTER", kSwitch},
+      {"CAMERA_DEFAULT_WIDTH", {0.5, 100}},
+      {"TIME_WAIT_YOUTUBE_LOAD", {0, 60}},
+      {"HELL_MODE_ENEMY_DAMAGE", kHealthStep},
+      {"HELL_MODE_ENEMY_DAMAGE_MIN_HEALTH", kHealthStep},
+      {"HELL_MODE_MIN_SPEED", {1, 10}},  // a multiple of the song's speed
+      {"TAP_AREA_POS_SETTING", {0, 3}},
+      {"AD_NETWORK_ADS_VOLUME", {0, 1}},
+      {"TWO_DRUMMEL_DEFAULT_BOX_SPEED", kBoxSpeed},
+      {"TWO_DRUMMEL_LINE_POS_Y", kLinePosition},
+      {"TWO_DRUMMEL_HAS_BANNER_LINE_POS_Y", kLinePosition},
+      {"TWO_DRUMMEL_MIN_TIME_CHANGE_FOCUS", kPlaySeconds},
+      {"TWO_DRUMMEL_MIN_DIS_CHANGE_FOCUS", {0, 100}},
+      {"TWO_DRUMMEL_MODE_UNLOCK_WEEK", kUnlockWeek},
+      {"NODE_UP_MODE_UNLOCK_WEEk", kUnlockWeek},
+      {"CHALLENGE_UNLOCK_WEEK", kUnlockWeek},
+      {"IS_GO_TO_SCENE_GAME_IN_FIRST_TIME", kSwitch},
+      {"NUMBER_TIME_SHOW_APP_OPEN_ADS", kCount},
+      {"IS_ENABLE_SONG_LEADERBOARD", kSwitch},
+      {"MIN_TIME_SHOW_MY_NOTE", {0, 1}},
+      {"MIN_TIME_MY_NOTE_CHANGE_LANE", {0, 1}},
+      {"BOUNCEWAY_MODE_UNLOCK_WEEK", kUnlockWeek},
+      {"SHOTTING_GAME_MODE_UNLOCK_WEEK", kUnlockWeek},
+      {"OFFSET_MIDI_NOTE_ID_WRONG", {-127, 127}},
+      {"CHARACTER_TEST_MODE_UNLOCK_WEEK", kUnlockWeek},
+      {"OFFSET_PAUSE_TUTORIAL_POS_Y", kLinePosition},
+      {"OFFSET_TIME_MUST_UPDATE_MUSIC_TIME", {0, 10}},
+      {"OFFSET_TIME_TURN_OFF_HERO_VOICE", {-10, 10}},
+      {"ENABLE_STORE_ASSET_BUNDLE", kSwitch},
+      {"STORE_ASSET_BUNDLE_DEBUG_1", kSwitch},
+      {"IS_COIN_SYSTEM_ENABLED", kSwitch},
+      {"NUM_COIN_BONUS_EACH_SONG", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_EASY", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_HARD", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_HELL", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_WEEK_CLEAR", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_WEEK_CLEAR_EASY", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_WEEK_CLEAR_HARD", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_WEEK_CLEAR_HELL", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_CHALLENGE", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_CHALLENGE_EASY", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_CHALLENGE_HARD", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_CHALLENGE_HELL", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_CHARACTER_TEST", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_SHOOTING_GAME", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_SHOOTING_GAME_EASY", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_SHOOTING_GAME_HARD", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_SHOOTING_GAME_HELL", kCoins},
+      {"NUM_COIN_BONUS_EACH_SONG_BOUNCEWAY", kCoins},
+      {"NUM_COIN_UNLOCK_EACH_SONG", kCoins},
+      {"NUM_SONG_BEFORE_SONG_MUST_UNLOCK_BY_COIN", kCount},
+      {"NUM_COIN_INCREASE_FOR_EACH_SONG_NEED_UNLOCK", kCoins},
+      {"NUM_CHARACTER_BEFORE_CHARACTER_MUST_UNLOCK_BY_COIN", kCount},
+      {"NUM_COIN_INCREASE_FOR_EACH_CHARACTER_NEED_UNLOCK", kCoins},
+      {"NUM_COIN_UNLOCK_CHARACTER_DEFAULT", kCoins},
+      {"CUSTOM_MAP_OR_SONG_ENABLE", {0, 3}},  // none, both, maps, songs
+      {"CUSTOM_SONG_OPTION_ENABLE", kSwitch},
+      {"CUSTOM_SONG_OPTION_2_ENABLE", kSwitch},
+      {"UNLOCK_CUSTOM_SONG_OPTION_DEFAULT", kSwitch},
+      {"CUSTOM_HEALTH_BAR_ENABLE", kSwitch},
+      {"CUSTOM_TOUCH_EFFECT_ENABLE", kSwitch},
+      {"CUSTOM_COMBO_TEXT_ENABLE", kSwitch},
+      {"COUNT_DOWN_START_GAME_ENABLE", kSwitch},
+      {"IS_SHOW_FORCE_UPDATE_WHEN_CLEAR_WEEK", kSwitch},
+      {"NUM_WEEK_CLEARED_WILL_SHOW_FORCE_UPDATE", kUnlockWeek},
+      {"BANNER_IMAGE_CACHE_IN_HOURS", kHours},
+      {"NUM_HOUR_EXPIRE_SONGDATA", kHours},
+      {"NUM_HOUR_EXPIRE_DOWNLOAD_DATA", kHours},
+      {"ENABLE_TO_LOAD_SONG_DATA", kSwitch},
+      {"ENABLE_TO_LOAD_SONG_DATA_ADS", kSwitch},
+      {"ENABLE_DOWNLOAD_SONG_BUTTON", kSwitch},
+      {"ENABLE_DOWNLOAD_CHARACTER_BUTTON", kSwitch},
+      {"ENABLE_RECOMMEND_SONG_IN_RESULT", kSwitch},
+      {"DEFAULT_QUALITY_LEVEL", {0, 5}},
+      {"MODE_SELECT_3", {0, 9}},  // which mode screen the game opens
+      {"VOICE_BPM_BEFORE", kBeats},
+      {"VOICE_BPM_AFTER", kBeats},
+      {"ANIM_TIME", {0, 10}},
+      {"ADJUST_LATENCY_ENABLE", kSwitch},
+      {"DEFAULT_LATENCY_TIME", kLatencyMs},
+      {"DEFAULT_LATENCY_BLUETOOTH_TIME", kLatencyMs},
+      {"MAX_LATENCY_AUDIO_TIME", {0, 2000}},
+      {"GET_MORE_COIN_BY_ADS_ENABLE", kSwitch},
+      {"COIN_BOOST_RATE_BY_ADS", kRate},
+      {"LIST_COIN_BOOST_RATE_BY_ADS", kRate},  // every rate of the list
+      {"NUM_COIN_GET_MORE_BY_ADS", kCoins},
+      {"NUM_TIME_GET_MORE_COIN_BY_ADS_PER_DAY", {0, 1000}},
+      {"IS_GDPR_ENABLE", kSwitch},
+      {"SETTING_LANGUAGE_ENABLE", kSwitch},
+      {"ENABLE_CHARACTER_SKILL", kSwitch},
+      {"MAX_COIN_NEED_TO_UNLOCK_SONG", kCoins},
+      {"MAX_COIN_NEED_TO_UNLOCK_CHARACTER", kCoins},
+      {"GACHA_SYSTEM_ENABLE", kSwitch},
+      {"MAX_NUM_ITEM_BONUS_EACH_SONG", {0, 10000}},
+      {"EVENT_XMAS", kSwitch},
+      {"GAME_RESULT", {0, 9}},  // which result screen the game opens
+      {"DOWNLOAD_WEEK_ENABLE", kSwitch},
+      {"LANDSCAPE_CAMERA_ZOOM_OUT", {0.1, 10}},
+      {"NUM_BEAT_COMBINE_NOTE", kBeats},
+      {"NUM_BEAT_SHOW_SUB_CHAR", kBeats},
+      {"NUMBER_TIME_PLAY_GAME_TO_SHOW_BANNER_REWARD", kCount},
+      {"TIME_OUT_GAME_AFTER_CLICK_BANNER", kWaitSeconds},
+      {"PRACTICE_MODE_ENABLE", kSwitch},
+      {"ENABLE_BANNER_IN_TWO_DRUMMEL", kSwitch},
+      {"ENABLE_BANNER_IN_LANDSCAPE_CONTROL_2", kSwitch},
+      {"ENABLE_BANNER_IN_LANDSCAPE_CONTROL_3", kSwitch},
+      {"MULTI_NOTE_HIT_FADE_EFFECT_ENABLE", kSwitch},
+      {"MIN_TIME_SHOW_MULTI_NOTE_HIT_FADE_EFFECT", {0, 10}},
+      {"TIME_WAIT_LOAD_SONG_DATA", {0, 60}},
+      {"TOP_PLAYER_PP_RANKING", kCount},
+      {"TOTAL_PLAYER_PP_RANKING", kCount},
+      {"NUM_PLAYER_PP_BEFORE", kCount},
+      {"PP_RANKING_ENABLE", kSwitch},
+      {"TOP_PERCENT_PLAYER_CAN_SUBMIT_PP", kPercent},
+      {"ENABLE_INTRO_TEXT", kSwitch},
+      {"IS_FORCE_SHOW_ALT_NETWORK_ADS", kSwitch},
+      {"RATE_APP_TOP_PERCENT", kPercent},
+      {"DEBUG_MODE_ENABLE", kSwitch},
+      {"IS_SHOW_ADS_WHEN_DOWNLOAD_SONG", kSwitch},
+      {"CHARACTER_BUILDER_ENABLE", kSwitch},
+      {"IS_DOWNLOAD_BACKUP_DATA", kSwitch},
+      {"NUM_SONGS_NEW_IN_LIST", kCount},
+      {"MIN_WEEK_IN_MOD_TO_UNLOCK_FIRST_WEEK", kCount},
+      {"NUM_AD_ACCUMULATE_PER_REWARD", {1, 1000}},  // divides the watched count
+      {"NUM_REWARD_OF_AD_ACCUMULATE_PER_DAY", {0, 1000}},
+      {"EVENT_SYSTEM_ENABLE", kSwitch},
+      {"SONG_UI_CUSTOM", kSwitch},
+      {"MIN_HOUR_TO_SHOW_RATE_APP", kHours},
+      {"DEFAULT_FPS", {15, 1000}},
+      {"CUSTOM_TAP_AREA_POSITION_ENABLE", kSwitch},
+      {"LOCAL_ADS_BANNER_ENABLE", kSwitch},
+      {"MAX_PP_RATIO_EASY", kRate},
+      {"MAX_PP_RATIO_NORMAL", kRate},
+      {"MAX_PP_RATIO_HARD", kRate},
+      {"MAX_PP_RATIO_HELL", kRate},
+      {"USE_BANNER_ADS_NO_REFRESH_IN_GAME", kSwitch},
+      {"TIME_WAIT_DOWNLOAD_TO_CHANGE_SERVER", kWaitSeconds},
+      {"MIN_TIME_BETWEEN_TWO_TURN", {0, 60}},
+      {"NOTE_SCALE_RATIO", kBoxSize},
+      {"SONG_MUSIC_PREVIEW_ENABLE", kSwitch},
+      {"SHOW_COMBO_IN_TURN_ENABLE", kSwitch},
+      {"PLAYER_INFO_CLOUD_ENABLE", kSwitch},
+      {"NUM_LOOP_CHARACTER_SHOW_ADS", {1, 1000}},
+      {"BANNER_CLICK_REWARD_ENABLE", kSwitch},
+  };
+  return ranges;
+}
+
+std::string NumberText(double value) {
+  if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+  return engine::Number::ToString(static_cast<float>(value));
+}
+
+// True when `value` may go into the row's field; otherwise one log line and
+// the field keeps what it has.
+bool InRange(const RemoteConfigKey& row, double value, const std::string& shown) {
+  const std::optional<RemoteRange> range = RemoteConfigKeys::RangeOf(row.field);
+  if (!range || range->Holds(value)) return true;
+  engine::Debug::LogWarning("Remote configuration: " + row.Key() + " = " + shown + " is outside [" +
+                            NumberText(range->min) + ", " + NumberText(range->max) + "]; " + row.field + " is kept");
+  return false;
+}
+
+}  // namespace
+
+std::optional<RemoteRange> RemoteConfigKeys::RangeOf(std::string_view field) {
+  const auto& ranges = Ranges();
+  auto it = ranges.find(field);
+  if (it == ranges.end()) return std::nullopt;
+  return it->second;
+}
+
 std::optional<std::vector<float>> RemoteConfigKeys::ParseRateList(const std::string& text) {
   if (text.empty()) return std::nullopt;
   std::vector<float> out;
@@ -303,12 +574,17 @@ void RemoteConfigKeys::ApplyRow(const RemoteConfigKey& row) {
   const std::string key = row.Key();
   switch (row.kind) {
     case RemoteConfigKind::Int:
-      if (auto current = GameConfig::GetInt(row.field))
-        GameConfig::SetInt(row.field, RemoteConfig::GetRemoteInt(key, *current));
+      if (auto current = GameConfig::GetInt(row.field)) {
+        const int value = RemoteConfig::GetRemoteInt(key, *current);
+        if (value == *current || InRange(row, value, std::to_string(value))) GameConfig::SetInt(row.field, value);
+      }
       break;
     case RemoteConfigKind::Float:
-      if (auto current = GameConfig::GetFloat(row.field))
-        GameConfig::SetFloat(row.field, RemoteConfig::GetRemoteFloat(key, *current));
+      if (auto current = GameConfig::GetFloat(row.field)) {
+        const float value = RemoteConfig::GetRemoteFloat(key, *current);
+        if (value == *current || InRange(row, value, engine::Number::ToString(value)))
+          GameConfig::SetFloat(row.field, value);
+      }
       break;
     case RemoteConfigKind::Text:
       if (auto current = GameConfig::GetString(row.field))
@@ -319,17 +595,33 @@ void RemoteConfigKeys::ApplyRow(const RemoteConfigKey& row) {
         GameConfig::SetColor(row.field, RemoteConfig::GetRemoteColor(key, *current));
       break;
     case RemoteConfigKind::FloatList:
-      if (auto list = ParseRateList(RemoteConfig::GetRemoteString(key, ""))) GameConfig::SetFloatList(row.field, *list);
+      if (auto list = ParseRateList(RemoteConfig::GetRemoteString(key, ""))) {
+        bool held = true;
+        for (float v : *list) held = held && InRange(row, v, engine::Number::ToString(v));
+        if (held) GameConfig::SetFloatList(row.field, *list);
+      }
       break;
     case RemoteConfigKind::LatencyByDevice:
       if (auto value = LatencyForDevice(RemoteConfig::GetRemoteString(key, ""), engine::SystemInfo::deviceModel))
-        GameConfig::SetFloat(row.field, *value);
+        if (InRange(row, *value, engine::Number::ToString(*value))) GameConfig::SetFloat(row.field, *value);
       break;
   }
 }
 
 void RemoteConfigKeys::Apply() {
-  for (const RemoteConfigKey& row : Table()) ApplyRow(row);
+  // The first row, the load policy, decides how the bundle itself reads: the
+  // rows after it share one reading, made again only when that row changed
+  // the policy.
+  const auto& table = Table();
+  if (table.empty()) return;
+  const int policy = GameConfig::LOAD_LAST_REMOTE_CONFIG_FROM_MEMORY;
+  auto hold = std::make_unique<RemoteConfig::BundleHold>();
+  ApplyRow(table.front());
+  if (GameConfig::LOAD_LAST_REMOTE_CONFIG_FROM_MEMORY != policy) {
+    hold.reset();
+    hold = std::make_unique<RemoteConfig::BundleHold>();
+  }
+  for (size_t i = 1; i < table.size(); ++i) ApplyRow(table[i]);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // the first, the load policy, decides how the rows after it read.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "online/remote/RemoteFeature.h"
@@ -19,6 +20,13 @@ enum class RemoteConfigKind {
   FloatList,
   // A JSON object of numbers by device model; this device's member, if any.
   LatencyByDevice,
+};
+
+// The values a numeric row's field may take, bounds included.
+struct RemoteRange {
+  double min;
+  double max;
+  bool Holds(double value) const { return value >= min && value <= max; }
 };
 
 struct RemoteConfigKey {
@@ -37,8 +45,12 @@ struct RemoteConfigKeys {
   // Reads every row in order and writes its field at once; a text that is
   // empty or does not read as the row's kind leaves the field as it is.
   static void Apply();
-  // One row onto its field.
+  // One row onto its field. A number outside the field's range (RangeOf) is
+  // refused with one logged line, the field keeping what it has; a list is
+  // refused whole for one such number.
   static void ApplyRow(const RemoteConfigKey& row);
+  // The range of a numeric field the table fills; none for texts and colours.
+  static std::optional<RemoteRange> RangeOf(std::string_view field);
   // The list a "LCOINBRBA" text gives; none when a piece is not a number.
   static std::optional<std::vector<float>> ParseRateList(const std::string& text);
   // This device's value in a latency object; none without a numeric member.

@@ -1,6 +1,7 @@
 #include "progression/economy/PlayerDataStore.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
@@ -141,10 +142,54 @@ DateTime PlayerDataStore::ParseStoredDate(const std::string& key, const std::str
 
 // ---- currency, counters and timers ----
 
-int PlayerDataStore::GetPlayerCoin() { return Settings::GetInt("PlayerCoin", StoreConfig::Int("DEFAULT_PLAYER_COIN")); }
-void PlayerDataStore::SetPlayerCoin(int value) { Settings::SetInt("PlayerCoin", value); }
-void PlayerDataStore::AddPlayerCoin(int amount) { Settings::SetInt("PlayerCoin", amount + GetPlayerCoin()); }
-void PlayerDataStore::SubtractPlayerCoin(int amount) { Settings::SetInt("PlayerCoin", GetPlayerCoin() - amount); }
+// A stored balance out of its range (an old overflow, a restored or edited
+// file) reads as the nearest bound.
+int PlayerDataStore::GetPlayerCoin() {
+  const long long stored = Settings::GetInt("PlayerCoin", StoreConfig::Int("DEFAULT_PLAYER_COIN"));
+  return static_cast<int>(std::clamp<long long>(stored, 0, kMaxPlayerCoin));
+}
+
+void PlayerDataStore::SetPlayerCoin(int value) {
+  const int kept = static_cast<int>(std::clamp<long long>(value, 0, kMaxPlayerCoin));
+  if (kept != value)
+    engine::Debug::LogWarning("PlayerDataStore: a coin balance of " + std::to_string(value) + " is kept as " +
+                              std::to_string(kept));
+  Settings::SetInt("PlayerCoin", kept);
+}
+
+int PlayerDataStore::AddPlayerCoin(int amount) {
+  if (amount < 0) {
+    engine::Debug::LogWarning("PlayerDataStore: a grant of " + std::to_string(amount) + " coins is refused");
+    return 0;
+  }
+  const long long before = GetPlayerCoin();
+  const long long after = std::min<long long>(before + amount, kMaxPlayerCoin);
+  if (after - before < amount)
+    engine::Debug::LogWarning("PlayerDataStore: a grant of " + std::to_string(amount) +
+                              " coins stops at the bound of " + std::to_string(kMaxPlayerCoin) + "; " +
+                              std::to_string(after - before) + " granted");
+  Settings::SetInt("PlayerCoin", static_cast<int>(after));
+  return static_cast<int>(after - before);
+}
+
+bool PlayerDataStore::SubtractPlayerCoin(int amount) {
+  const int balance = GetPlayerCoin();
+  if (amount < 0 || amount > balance) return false;
+  Settings::SetInt("PlayerCoin", balance - amount);
+  return true;
+}
+
+bool PlayerDataStore::BuyWithCoins(int price, const std::function<void()>& grant, const std::string& what) {
+  if (!SubtractPlayerCoin(price)) return false;
+  if (grant) grant();
+  Flush(what);
+  return true;
+}
+
+bool PlayerDataStore::GrantAndSave(const std::function<void()>& grant, const std::string& what) {
+  if (grant) grant();
+  return Flush(what);
+}
 
 int PlayerDataStore::GetNumGetMoreCoinByAdsToday() { return Settings::GetInt("NumTimeGetMoreCoinByAdsInDay", 0); }
 void PlayerDataStore::SetNumGetMoreCoinByAdsToday(int value) {

@@ -10,6 +10,7 @@
 // a date gives the minimum date with a logged warning.
 #include <array>
 #include <concepts>
+#include <functional>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -75,10 +76,23 @@ class PlayerDataStore {
   static std::array<std::string, 3> GetNoteColorKeys(const std::string& noteId);
 
   // ---- currency, counters and timers ----
+  // The balance is kept within [0, kMaxPlayerCoin]: a value past a bound is
+  // kept at the bound, with a logged warning.
+  static constexpr int kMaxPlayerCoin = 99'999'999;
   static int GetPlayerCoin();
   static void SetPlayerCoin(int value);
-  static void AddPlayerCoin(int amount);
-  static void SubtractPlayerCoin(int amount);
+  // Returns what was granted: a grant past the bound stops there and says so;
+  // a negative one is refused.
+  static int AddPlayerCoin(int amount);
+  // False, and nothing taken, when the balance is short of the amount.
+  static bool SubtractPlayerCoin(int amount);
+  // A purchase: spends `price` and runs `grant` (which writes what it buys),
+  // both in one save, made before it returns so the screen that shows the
+  // item bought next shows what a killed run keeps. False, nothing spent or
+  // granted, when the balance is short. A save that fails is logged once.
+  static bool BuyWithCoins(int price, const std::function<void()>& grant, const std::string& what);
+  // An unlock or grant paid otherwise (an advertisement): written and saved at once.
+  static bool GrantAndSave(const std::function<void()>& grant, const std::string& what);
   static int GetNumGetMoreCoinByAdsToday();
   static void SetNumGetMoreCoinByAdsToday(int value);
   static engine::DateTime GetLastTimeGetMoreCoin();

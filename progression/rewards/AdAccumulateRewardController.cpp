@@ -59,6 +59,14 @@ void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
 
 }  // namespace
 
+std::shared_ptr<ListRewardData> ListRewardData::Read(const std::string& text) {
+  auto doc = Json::Parse(text);
+  if (!doc || !doc->IsObject()) return nullptr;
+  auto list = CreateInstance<ListRewardData>();
+  list->listRewardData = RewardData::ListFromNode((*doc)["listRewardData"]);
+  return list;
+}
+
 void AdAccumulateRewardController::RegisterTemplates() {
   if (!Templates::Has(kTemplatePath)) {
     Templates::RegisterUI(kTemplatePath, [](GameObject& root) { BuildAdAccumulateScreen(root, {600, 640}); });
@@ -68,14 +76,9 @@ void AdAccumulateRewardController::RegisterTemplates() {
       (Resources::RegisterLoader<ListRewardData>({".json"},
                                                  [](const std::string& file) -> std::shared_ptr<ListRewardData> {
                                                    auto text = File::ReadAllText(file);
-                                                   auto doc = text ? Json::Parse(*text) : JsonResult<JsonNode>{};
-                                                   if (!doc || !doc->IsObject()) {
+                                                   auto list = text ? ListRewardData::Read(*text) : nullptr;
+                                                   if (!list)
                                                      Debug::LogError("Reward list \"" + file + "\" does not read");
-                                                     return nullptr;
-                                                   }
-                                                   auto list = CreateInstance<ListRewardData>();
-                                                   list->listRewardData =
-                                                       RewardData::ListFromNode((*doc)["listRewardData"]);
                                                    return list;
                                                  }),
        true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <chrono>
 #include "app/Game.h"
 #include "app/UiRoute.h"
 #include "content/delivery/SongArchiveCheck.h"
@@ -26,6 +27,7 @@
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
 #include "engine/input/Input.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
@@ -266,9 +268,35 @@ TEST_F(HomeScreensTest, AnAppOpenAdIsShownOnlyWhileTheStartUpStillLoads) {
   EXPECT_EQ(appOpen->shows, 1);
 }
 
-TEST_F(HomeScreensTest, TheCatalogueWaitEndsOnlyOnAConfirmedSkip) {
-  // The catalogue never arrives.
+TEST_F(HomeScreensTest, TheCatalogueWaitEndsByItselfAfterItsBoundAndTheFetchGoesOnBehind) {
+  // The catalogue does not come: the start goes on after the bound by the wall clock.
+  bool remoteConfigIn = false;
+  game::SongDataLoaderController::isRemoteConfigLoaded = [&] { return remoteConfigIn; };
+  game::GameConfig::TIME_WAIT_LOAD_SONG_DATA = 1;
+  game::HomeController* home = LoadHome();
+  ASSERT_TRUE(RunUntil([&] { return home->loadState() && home->loadState()->timeLoading > 0; }, 600));
+  const auto began = std::chrono::steady_clock::now();
+  engine::LogCapture log;
+  ASSERT_TRUE(engine::EngineLoop::RunUntilByClock([&] { return home->isHomeLoaded; }, 30));
+  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(900)) << "the bound is waited out";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "goes on with the songs it has"));
+  EXPECT_EQ(popup->shown, 0) << "no question was needed";
+  game::SongDataLoaderController* loader = game::SongDataLoaderController::ins;
+  ASSERT_NE(loader, nullptr);
+  EXPECT_FALSE(loader->isDownloadedSongData) << "the fetch is still on";
+  // The player goes in; the loader is still there to take the catalogue when it comes.
+  ASSERT_TRUE(Tap("btnEnter"));
+  ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_MODE_SELECT; }, 600));
+  EXPECT_EQ(game::SongDataLoaderController::ins, loader);
+  remoteConfigIn = true;
+  RunFrames(2);
+  EXPECT_TRUE(loader->isStartDownloadSongData || loader->isDownloadedSongData) << "the fetch carries on behind";
+}
+
+TEST_F(HomeScreensTest, TheCatalogueWaitEndsEarlyOnlyOnAConfirmedSkip) {
+  // The catalogue never arrives, and the bound is far off.
   game::SongDataLoaderController::isRemoteConfigLoaded = [] { return false; };
+  game::GameConfig::TIME_WAIT_LOAD_SONG_DATA = 60;
   game::HomeController* home = LoadHome();
   ASSERT_TRUE(RunUntil([&] { return home->loadState() && home->loadState()->timeLoading > 0; }, 600));
   RunSeconds(2);

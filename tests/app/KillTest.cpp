@@ -50,6 +50,9 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
+#include "modes/shooting/ShootingScreens.h"
+#include "modes/shooting/WeaponSelect.h"
+#include "modes/shooting/WeaponShopData.h"
 #include "online/play/MatchRecorder.h"
 #include "online/stores/BackupData.h"
 #include "platform/PlatformServices.h"
@@ -75,7 +78,10 @@
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
+#include "tests/ui/selection/HubButtons.h"
+#include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/SceneController.h"
 
 extern char** environ;
@@ -973,6 +979,112 @@ TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWit
   game::SceneFlowServices::ads.reset();
   game::GameConfig::ResetToDefaults();
   platform::PlatformServices::Reset();
+}
+
+// ---------------------------------------------------------------- purchases
+
+// The ways a player buys or unlocks in the shops: the weapon shop by coins
+// and by an advertisement (which answers twice), and a hero by coins on the
+// selection hub, each tapped twice. Killed at a random moment from the tap
+// to a little after, or the moment the screen shows the item bought, the
+// next run holds the item with its price paid once, or neither; shown
+// bought, it holds both.
+class PurchaseKillTest : public engine::EngineTest {};
+
+TEST_F(PurchaseKillTest, AKilledPurchaseKeepsWhatTheScreenShowedBoughtAndChargesOnce) {
+  if (!InFreshProcess()) return;
+  enum Path { WeaponByCoins, WeaponByAd, HeroByCoins };
+  struct Way {
+    Path path;
+    const char* key;  // the unlock the purchase writes
+    int price;
+  };
+  const Way ways[] = {{WeaponByCoins, "UnlockWeaponplasma-saber", 500},
+                      {WeaponByAd, "UnlockWeaponlaser-blade-2", 0},
+                      {HeroByCoins, "UnlockCharacterrival", 120}};
+  constexpr int kCoins = 600;
+  auto child = [&](const Way& way, Round& r, int out) {
+    engine::Application::set_persistentDataPath(r.dir);
+    std::error_code ec;
+    fs::remove_all(r.dir, ec);
+    fs::create_directories(r.dir, ec);
+    engine::Settings::Open(r.dir + "/settings.db");
+    game::PlayerDataStore::SetPlayerCoin(kCoins);
+    if (!engine::Settings::Save()) _exit(3);
+    game::SceneFlowServices::ads = std::make_shared<RewardedAdsTwice>();
+    game::SceneFlowServices::showToast = [](const std::string&) {};
+    std::function<void()> tap;
+    if (way.path == HeroByCoins) {
+      engine::Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
+      game::GameConfig::IS_CALL_API_REQUEST = 0;
+      game::RegisterLoadingTemplates();
+      game::SelectionHubScene::Register();
+      if (!engine::SceneManager::LoadSceneNow(game::SelectionHubScene::kSceneName)) _exit(4);
+      engine::EngineLoop::RunFrames(3);
+      game::PressButton("rival");
+      engine::EngineLoop::RunFrames(3);
+      // A tap while the button shows: once bought it is gone.
+      tap = [] {
+        if (engine::GameObject* button = engine::GameObject::Find("UnlockCoin"))
+          button->GetComponent<engine::Button>()->onClick.Invoke();
+      };
+    } else {
+      game::WeaponShopData stock;
+      stock.weapons = {{"laser-blade-1", "w/a", 0}, {"laser-blade-2", "w/b", 0}, {"plasma-saber", "w/c", 500}};
+      stock.defaults = {"laser-blade-1"};
+      game::WeaponSelect* shop =
+          game::ShootingScreens::BuildShop(engine::GameObject::CreateUI("Area")->transform(), stock);
+      shop->Open();
+      shop->Cells()[way.path == WeaponByCoins ? 2 : 1]->OnClick();
+      if (way.path == WeaponByCoins) tap = [shop] { shop->OnUnlockWithCoin(); };
+      else tap = [shop] { shop->OnPreviewUnlockWithAds(); };
+    }
+    Send(out, 'r');
+    tap();
+    // The screen now shows it bought.
+    Send(out, engine::Settings::GetInt(way.key, 0) == 1 ? 'b' : 'x');
+    tap();  // a second tap
+    engine::EngineLoop::RunFrames(2);
+    Send(out, 'e');
+    for (;;) ::pause();
+  };
+  const RoundsFolder folder("purchases");
+  std::mt19937 random(23);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.key);
+    int kept = 0, lost = 0, killedShown = 0;
+    RunRounds(
+        100, 4, folder.path() + "/" + way.key, [&](Round& r, int out) { child(way, r, out); },
+        [&](Round& r) {
+          // Half the rounds die the moment the item shows bought, half anywhere around the tap.
+          if (r.index % 2 == 0) {
+            r.trigger = 'b';
+          } else {
+            r.trigger = 'r';
+            r.delay = std::chrono::microseconds(random() % 4000);
+          }
+        },
+        [&](const Round& r) {
+          bool shown = false;
+          for (const Report& s : r.said) {
+            EXPECT_NE(s.kind, 'x') << "the tap bought nothing";
+            shown = shown || s.kind == 'b';
+          }
+          const Stored found = ReadStore(r.dir + "/settings.db");
+          ASSERT_TRUE(found.opened);
+          EXPECT_FALSE(found.movedAside) << "the store was damaged";
+          const bool owned = found.Int(way.key, 0) == 1;
+          const int coins = found.Int("PlayerCoin", -1);
+          EXPECT_EQ(coins, owned ? kCoins - way.price : kCoins) << "owned " << owned << ": paid once, or not at all";
+          if (shown) {
+            EXPECT_TRUE(owned) << "shown bought, lost by the kill";
+            ++killedShown;
+          }
+          (owned ? kept : lost) += 1;
+        });
+    EXPECT_GE(killedShown, 50) << "half the rounds were killed as the screen showed the item bought";
+    EXPECT_GT(kept, 0);
+  }
 }
 
 }  // namespace

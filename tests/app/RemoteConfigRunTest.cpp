@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/HeadlessPlay.h"
+#include "app/PlayReport.h"
 #include "app/RunOptions.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
@@ -157,6 +160,63 @@ TEST_F(RemoteConfigRunTest, TheBackendsValuesReachTheGameAndHoldWhileItIsDown) {
   EXPECT_EQ(game::GameConfig::NUM_COIN_BONUS_EACH_SONG, 25) << "the stored value, before any answer";
   RunFrames(30);
   EXPECT_EQ(game::GameConfig::NUM_COIN_BONUS_EACH_SONG, 25);
+}
+
+// The dangerous classes of values the operators could send, each refused and
+// its default kept: an autoplayed song still reaches its won result.
+TEST_F(RemoteConfigRunTest, RefusedValuesKeepTheirDefaultsAndThePlayStillReachesItsResult) {
+  struct Group {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> values;  // remote key, text
+    std::vector<const char*> fields;
+  };
+  const std::vector<Group> groups = {
+      {"health",
+       {{"MAXHEL", "0"}, {"HINSAM", "-1000000"}, {"HDCSAM", "2000000"}, {"MAXHLNC", "-3"}},
+       {"MAX_HEALTH", "HEALTH_INCREASE_AMOUNT", "HEALTH_DESCREASE_AMOUNT", "MAX_HEALTH_LONG_NOTE_CHANGE"}},
+      {"speed",
+       {{"DBSPEED", "0"}, {"TFDBSPEED", "-1"}, {"HELLMMINS", "0"}},
+       {"DEFAULT_BOX_SPEED", "TWO_DRUMMEL_DEFAULT_BOX_SPEED", "HELL_MODE_MIN_SPEED"}},
+      {"size",
+       {{"DBSIZE", "0"}, {"NOTESR", "1e9"}, {"OBOXT", "0"}, {"MAXMTTAREA", "-1"}},
+       {"DEFAULT_BOX_SIZE", "NOTE_SCALE_RATIO", "OFFSET_BOX_TOUCHED", "MAX_MULTI_TOUCH_AREA"}},
+      {"lines",
+       {{"LINEPOSY", "3e38"}, {"PLINEPOSY", "-3e38"}, {"LINEPOSYLOW", "-1e6"}, {"LINEPOSYHI", "1e6"}},
+       {"LINE_POS_Y", "PERFECT_LINE_POS_Y", "LINE_POS_Y_LOW", "LINE_POS_Y_HIGH"}},
+      {"times",
+       {{"DTPMUSIC", "-5"}, {"TIMEB2NCI", "1e9"}, {"MTSMN", "-1"}, {"DFPS", "0"}},
+       {"DELAY_TIME_PLAY_MUSIC", "TIME_BETWEEN_2_NOTE_CAN_IGNORE", "MIN_TIME_SHOW_MY_NOTE", "DEFAULT_FPS"}},
+  };
+  auto fieldText = [](const char* field) {
+    if (game::GameConfig::Find(field)->kind == game::GameConfigKind::Int)
+      return std::to_string(*game::GameConfig::GetInt(field));
+    return std::to_string(*game::GameConfig::GetFloat(field));
+  };
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.what);
+    engine::EngineLoop::ResetEngine();
+    std::vector<std::string> defaults;
+    for (const char* field : g.fields) defaults.push_back(fieldText(field));
+    engine::Settings::DeleteAll();
+    // As the last run kept them: applied at this start's creation, before any play.
+    for (const auto& [key, text] : g.values) engine::Settings::SetString(game::RemoteConfig::kStoredPrefix + key, text);
+    HeadlessPlay play(RunOptions{});
+    std::string warnings;
+    play.onLog = [&](engine::LogLevel level, const std::string& text) {
+      if (level == engine::LogLevel::Warning) warnings += text + "\n";
+    };
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    ASSERT_TRUE(play.RunToResult()) << "the play ends";
+    for (size_t i = 0; i < g.fields.size(); ++i) EXPECT_EQ(fieldText(g.fields[i]), defaults[i]) << g.fields[i];
+    for (const auto& [key, text] : g.values)
+      EXPECT_NE(warnings.find(" " + key + " = "), std::string::npos) << key << ": the refusal is said\n" << warnings;
+    const PlayReport r = play.Report();
+    EXPECT_EQ(r.result, "WIN");
+    EXPECT_EQ(r.miss, 0) << "every note was judged";
+    EXPECT_GT(r.perfect + r.good, 0);
+    play.Stop();
+  }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "ui/home/HomeController.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/songs/GameIntroController.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
@@ -177,12 +181,22 @@ Routine HomeController::LoadHomeRoutine() {
             if (HomeController* home = self.get()) home->OnSkipDownload(skip);
           },
           false);
+    // A host that does not answer holds the start a few seconds at most, by
+    // the player's clock (a headless run's game clock races ahead of the
+    // network): the game goes on with the songs it has, and the fetch
+    // carries on behind.
     Ref<SongDataLoaderController> watched(loader);
-    Wait catalogue = Until([watched, skip] {
+    const auto giveUpAt =
+        std::chrono::steady_clock::now() + std::chrono::seconds(std::max(0, GameConfig::TIME_WAIT_LOAD_SONG_DATA));
+    Wait catalogue = Until([watched, skip, giveUpAt] {
       const SongDataLoaderController* l = watched.get();
-      return !l || l->isDownloadedSongData || skip->isSkipDownloadSongData;
+      return !l || l->isDownloadedSongData || skip->isSkipDownloadSongData ||
+             std::chrono::steady_clock::now() >= giveUpAt;
     });
     co_await catalogue;
+    if (loader = watched.get(); loader && !loader->isDownloadedSongData && !skip->isSkipDownloadSongData)
+      Debug::LogWarning("The song catalogue is not in after " + std::to_string(GameConfig::TIME_WAIT_LOAD_SONG_DATA) +
+                        " s; the game goes on with the songs it has while the fetch carries on");
   }
   CustomObjectCacheManager::Instance().PreloadAll();
   isHomeLoaded = true;

@@ -147,14 +147,10 @@ std::shared_ptr<GameIntroDataConfig> IntroConfig() {
   auto config = std::make_shared<GameIntroDataConfig>();
   auto asset = Resources::Load<TextAsset>(kIntroConfig);
   if (!asset) return config;
-  auto doc = Json::Parse(asset->text);
-  if (!doc) {
-    Debug::LogWarning(std::string(kIntroConfig) + ": " + doc.error);
-    return config;
-  }
-  for (const JsonNode& entry : (*doc)["listGameIntroData"]) {
-    GameIntroData data{entry["url"].Value(), entry["startTime"].AsInt(), entry["endTime"].AsInt()};
-    if (!SongStreamVideoPlayer::IsAllowedAddress(data.url)) continue;
+  std::string error;
+  std::vector<GameIntroData> entries = GameIntroDataConfig::Read(asset->text, error);
+  if (!error.empty()) Debug::LogWarning(std::string(kIntroConfig) + ": " + error);
+  for (GameIntroData& data : entries) {
     // The stand-in player streams no picture: a shipped intro runs for its stretch.
     if (!platform::StreamedVideoPlayer::HasScript(data.url))
       platform::StreamedVideoPlayer::Script(data.url, {static_cast<double>(std::max(data.endTime, 1)), 0.5, ""});

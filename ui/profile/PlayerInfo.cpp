@@ -51,8 +51,12 @@ void PlayerInfo::OnAddMoreCoin() {
         [] {
           SceneFlowServices::Ads().ShowRewardedAd(
               [] {
-                PlayerDataStore::AddPlayerCoin(GameConfig::NUM_COIN_GET_MORE_BY_ADS);
-                PlayerDataStore::SetNumGetMoreCoinByAdsToday(PlayerDataStore::GetNumGetMoreCoinByAdsToday() + 1);
+                PlayerDataStore::GrantAndSave(
+                    [] {
+                      PlayerDataStore::AddPlayerCoin(GameConfig::NUM_COIN_GET_MORE_BY_ADS);
+                      PlayerDataStore::SetNumGetMoreCoinByAdsToday(PlayerDataStore::GetNumGetMoreCoinByAdsToday() + 1);
+                    },
+                    "PlayerCoin");
                 if (PlayerInfoController* controller = PlayerInfoController::Instance()) controller->UpdatePlayerCoin();
                 if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
                 platform::PlatformServices::analytics().NewDesignEvent("Coin:GetMore:WatchAds");

@@ -245,9 +245,13 @@ void CharacterSelect::OnUnlockWithCoin() {
     SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Not enough coin!"));
     return;
   }
-  PlayerDataStore::SubtractPlayerCoin(price);
-  if (updatePlayerCoin) updatePlayerCoin();
   const std::string id = cell->characterModel;
+  if (!PlayerDataStore::BuyWithCoins(
+          price, [&] { PlayerDataStore::SetResourceUnlocked(selectId, id, 1); },
+          PlayerDataStore::GetResourceUnlockKey(selectId, id))) {
+    return;
+  }
+  if (updatePlayerCoin) updatePlayerCoin();
   UnlockPreviewed();
   platform::PlatformServices::analytics().NewResourceEvent(
       platform::ResourceFlowType::Sink, "Coin", static_cast<float>(price), "BonusCoin", "UnlockCharacter" + id);
@@ -281,7 +285,10 @@ void CharacterSelect::OnPreviewUnlockWithAds() {
 void CharacterSelect::UnlockPreviewed() {
   const std::string id = TargetId();
   if (id.empty()) return;
-  PlayerDataStore::SetResourceUnlocked(selectId, id, 1);
+  // On disk before the list shows it owned.
+  if (!IsUnlocked(id))
+    PlayerDataStore::GrantAndSave([&] { PlayerDataStore::SetResourceUnlocked(selectId, id, 1); },
+                                  PlayerDataStore::GetResourceUnlockKey(selectId, id));
   if (selectedCell && selectedCell->characterModel == id) {
     Ref<CharacterSelectCell> cell = selectedCell;
     UseCell(cell.get());

@@ -217,7 +217,11 @@ void CustomCharacterListController::UnlockPreviewed() {
   std::shared_ptr<CharacterResource> resource = selectedCell ? ResourceOf(selectedCell.get()) : nullptr;
   if (!resource || !resource->IsGifCharacter() || !resource->gifCharacterData->isPartnerOnly()) return;
   // A partner-only character is unlocked under its own id in every role.
-  for (const char* prefix : {"", "PT-", "OP-"}) PlayerDataStore::SetResourceUnlocked(prefix, resource->Id(), 1);
+  PlayerDataStore::GrantAndSave(
+      [&] {
+        for (const char* prefix : {"", "PT-", "OP-"}) PlayerDataStore::SetResourceUnlocked(prefix, resource->Id(), 1);
+      },
+      "UnlockCharacter" + resource->Id());
 }
 
 }  // namespace game

@@ -413,9 +413,9 @@ void ListSongController::OnClickPlayRandomSong() {
         picked = s;
         break;
       }
-    if (picked) {
-      PlayerDataStore::SetSongUnlocked(gameMode, picked->id, 1);
-      PlayerDataStore::SubtractPlayerCoin(picked->GetCoinToUnlock());
+    if (picked && PlayerDataStore::BuyWithCoins(
+                      picked->GetCoinToUnlock(), [&] { PlayerDataStore::SetSongUnlocked(gameMode, picked->id, 1); },
+                      "unlock_song_" + picked->id)) {
       SongListServices::UpdatePlayerCoin();
       if (GameStatic* statics = GameStatic::ins) {
         statics->setLastSongsUnlock(picked->id);

@@ -241,8 +241,8 @@ void SongUI::ChargeCoinUnlock(int coinNeed) {
     EndLoading();
     return;
   }
-  PlayerDataStore::SetSongUnlocked(gameMode, songID, 1);
-  PlayerDataStore::SubtractPlayerCoin(coinNeed);
+  PlayerDataStore::BuyWithCoins(
+      coinNeed, [this] { PlayerDataStore::SetSongUnlocked(gameMode, songID, 1); }, "unlock_song_" + songID);
   SongListServices::UpdatePlayerCoin();
   RecordUnlock(songID);
   Toast("text_3003", "Unlocked successfully");

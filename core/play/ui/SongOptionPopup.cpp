@@ -248,8 +248,8 @@ void SongOptionPopup::PlayWithAds() {
   const GameMode mode = gameMode;
   SceneFlowServices::Ads().ShowRewardedAd(
       [self, id, mode] {
-        PlayerDataStore::SetSongAdsCount(mode, id, PlayerDataStore::GetSongAdsCount(mode, id) + 1);
         PlayerDataStore::SetSongOptionUnlocked(mode, id, 1);
+        PlayerDataStore::SetSongAdsCount(mode, id, PlayerDataStore::GetSongAdsCount(mode, id) + 1);  // saves both
         if (self) self->Play();
         platform::PlatformServices::analytics().NewDesignEvent("FreePlay:WatchAds:" + id);
       },

@@ -96,7 +96,11 @@ Routine LoopBannerListScreen::LoadHtml5Games() {
   for (const std::string& why : list.skipped) Debug::LogWarning("web games: left out " + why);
   for (const Html5GameData& g : list.games)
     DebugLogger::LogInfo("LoopBannerListScreen :: LoadHtml5Games :: html5GameData: " + g.bannerText + " " + g.fileUrl);
-  if (!list.complete) co_return;
+  if (!list.complete) {
+    // The rows shown before stay; the player is told, and BACK leads out.
+    if (Text* t = statusText.get()) t->text = WebGameTexts::Translate(kUnreadableText);
+    co_return;
+  }
   html5Games = list.games;
   SetData(html5Games);
 }

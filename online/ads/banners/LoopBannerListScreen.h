@@ -26,6 +26,8 @@ class LoopBannerListScreen : public CopyableComponent<LoopBannerListScreen, Scen
   std::string TypeName() const override { return "LoopBannerListScreen"; }
   // Where the backend serves its list when the remote settings name none.
   static constexpr const char* kBackendListPath = "/html5_games.json";
+  // Said when the list that came does not read (not JSON, too large, a bad entry).
+  static constexpr const char* kUnreadableText = "The game list could not be read.";
   static constexpr float kAdWaitSeconds = 10;
   static constexpr const char* kStartEvent = "Quillop_Start:";
 

@@ -293,6 +293,7 @@ TEST_F(KezButtonsTest, CoinUnlockSpendsOnceAndMovesOn) {
   OpenResult();
   RunFrame();
   auto next = level->GetNextSong();
+  next->NumCoinUnlockRuntime = 50;  // a price a balance can fall short of
   const int price = next->GetCoinToUnlock();
   PlayerDataStore::SetPlayerCoin(price - 1);
   screen->OnClickButtonUnlockByCoinAndNext();
@@ -304,6 +305,12 @@ TEST_F(KezButtonsTest, CoinUnlockSpendsOnceAndMovesOn) {
   screen->OnClickButtonUnlockByCoinAndNext();  // a double tap spends nothing more
   EXPECT_TRUE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, next->id));
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 0);
+  // Both on disk as the screen says so: a kill now loses neither, nor gets the song free.
+  const auto& disk = settings().committed();
+  ASSERT_TRUE(disk.count("PlayerCoin"));
+  EXPECT_EQ(disk.at("PlayerCoin").intValue, 0);
+  ASSERT_TRUE(disk.count("unlock_song_FreePlay_" + next->id));
+  EXPECT_EQ(disk.at("unlock_song_FreePlay_" + next->id).intValue, 1);
   EXPECT_EQ(services->Count("Toast:Unlocked successfully"), 1);
   ASSERT_EQ(played.size(), 1u);
   EXPECT_EQ(played[0].song->id, next->id);

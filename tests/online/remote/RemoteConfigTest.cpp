@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,9 +109,9 @@ TEST_F(RemoteConfigTest, TheServiceValuesReachTheirFields) {
       {"maColor", "#FF000080", [] { return GameConfig::mainColor == engine::Color(1, 0, 0, 128 / 255.0f); }},
       {"daColor", "#ABC", [] { return GameConfig::darkerColor == *engine::ColorUtil::TryParseHtml("#AABBCC"); }},
       {"MAXHEL", " 45 ", [] { return GameConfig::MAX_HEALTH == 45; }},
-      {"CTMUW", "-3", [] { return GameConfig::CHARACTER_TEST_MODE_UNLOCK_WEEK == -3; }},
+      {"CTMUW", "4", [] { return GameConfig::CHARACTER_TEST_MODE_UNLOCK_WEEK == 4; }},
       {"DBSPEED", "1,5", [] { return GameConfig::DEFAULT_BOX_SPEED == 15.0f; }},
-      {"TFDBSPEED", "1e3", [] { return GameConfig::TWO_DRUMMEL_DEFAULT_BOX_SPEED == 1000.0f; }},
+      {"TFDBSPEED", "1e1", [] { return GameConfig::TWO_DRUMMEL_DEFAULT_BOX_SPEED == 10.0f; }},
       {"LINEPOSY", "-3.25", [] { return GameConfig::LINE_POS_Y == -3.25f; }},
       {"GDPRENABLE", "1", [] { return GameConfig::IS_GDPR_ENABLE == 1.0f; }},
       {"POLICYURL", "https://rhythmbattle.example/privacy",
@@ -268,6 +271,118 @@ TEST_F(RemoteConfigTest, GettersReadTheirTypesAndALongKeyIsStillRead) {
   EXPECT_EQ(RemoteConfig::GetRemoteFloat("OBOXT", 0), 2.5f);
   EXPECT_EQ(RemoteConfig::GetRemoteConfigsValueAsString(RemoteConfig::multiConfigKey, "x"), "");
   engine::Application::isEditor = false;
+}
+
+// Every numeric row at the ends of its range, just past them, at 0 and
+// below it: a value inside reaches its field, one outside is refused with a
+// line naming the key and leaves the compiled default.
+TEST_F(RemoteConfigTest, EveryNumericRowTakesItsRangeAndRefusesWhatLiesOutsideIt) {
+  struct Row {
+    const RemoteConfigKey* row;
+    RemoteRange range;
+    bool whole;  // an integer field
+  };
+  std::vector<Row> rows;
+  for (const RemoteConfigKey& row : RemoteConfigKeys::Table()) {
+    const bool numeric = row.kind == RemoteConfigKind::Int || row.kind == RemoteConfigKind::Float ||
+                         row.kind == RemoteConfigKind::LatencyByDevice || row.kind == RemoteConfigKind::FloatList;
+    const std::optional<RemoteRange> range = RemoteConfigKeys::RangeOf(row.field);
+    EXPECT_EQ(numeric, range.has_value()) << row.field << ": every numeric row has a range, no other";
+    if (!range) continue;
+    EXPECT_LE(range->min, range->max) << row.field;
+    rows.push_back({&row, *range, row.kind == RemoteConfigKind::Int});
+  }
+  ASSERT_GT(rows.size(), 200u);
+  // The compiled defaults lie inside their ranges.
+  for (const Row& r : rows) {
+    const double value = r.row->kind == RemoteConfigKind::Int         ? *GameConfig::GetInt(r.row->field)
+                         : r.row->kind == RemoteConfigKind::FloatList ? GameConfig::GetFloatList(r.row->field)->front()
+                                                                      : *GameConfig::GetFloat(r.row->field);
+    EXPECT_TRUE(r.range.Holds(value)) << r.row->field << " = " << value;
+  }
+
+  enum Probe { Min, Max, BelowMin, AboveMax, Zero, Negative };
+  auto valueOf = [](const Row& r, Probe p) {
+    const double step = r.whole ? 1 : std::max(0.01, std::fabs(r.range.max) * 0.01);
+    switch (p) {
+      case Min: return r.range.min;
+      case Max: return r.range.max;
+      case BelowMin: return r.range.min - (r.whole ? 1 : std::max(0.01, std::fabs(r.range.min) * 0.01));
+      case AboveMax: return r.range.max + step;
+      case Zero: return 0.0;
+      case Negative: return r.range.min < 0 ? r.range.min * 2 - 1 : -1.0;
+    }
+    return 0.0;
+  };
+  auto textOf = [](const Row& r, double v) {
+    std::ostringstream out;
+    out.precision(9);
+    if (r.whole) out << static_cast<long long>(v);
+    else out << v;
+    const std::string number = out.str();
+    if (r.row->kind == RemoteConfigKind::LatencyByDevice) return R"({"hero-phone": )" + number + "}";
+    if (r.row->kind == RemoteConfigKind::FloatList) return number + "," + number;
+    return number;
+  };
+  for (Probe p : {Min, Max, BelowMin, AboveMax, Zero, Negative}) {
+    SCOPED_TRACE("probe " + std::to_string(static_cast<int>(p)));
+    engine::Settings::DeleteAll();
+    NewRun({}, false);
+    std::map<std::string, std::string> defaults;
+    Values values;
+    for (const Row& r : rows) {
+      defaults[r.row->field] = FieldText(r.row->field);
+      values[r.row->Key()] = textOf(r, valueOf(r, p));
+    }
+    engine::LogCapture log;
+    NewRun(values, true);
+    for (const Row& r : rows) {
+      const double v = valueOf(r, p);
+      // The integer past an int's end does not read as one at all: kept as well.
+      const bool readable = !r.whole || (v >= -2147483648.0 && v <= 2147483647.0);
+      SCOPED_TRACE(std::string(r.row->field) + " = " + textOf(r, v));
+      if (r.range.Holds(v) && readable) {
+        const double got = r.row->kind == RemoteConfigKind::Int ? *GameConfig::GetInt(r.row->field)
+                           : r.row->kind == RemoteConfigKind::FloatList
+                               ? GameConfig::GetFloatList(r.row->field)->front()
+                               : *GameConfig::GetFloat(r.row->field);
+        EXPECT_NEAR(got, v, std::fabs(v) * 1e-6 + 1e-6) << "taken";
+      } else {
+        EXPECT_EQ(FieldText(r.row->field), defaults[r.row->field]) << "refused, the default kept";
+        if (readable) {
+          EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string(r.row->Key()) + " = ")) << "said";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(RemoteConfigTest, ABundleIsReadOnceForTheWholeTableAndOneOverItsBoundIsNeitherReadNorKept) {
+  // One reading serves every row: the service is asked for the bundle once a load.
+  auto& service = NewRun({{"MULTI_CONFIG", R"({"MAXHEL": "60", "DBSPEED": 8, "PALKEY": 5, "PALKEY": [1]})"}}, false);
+  service.queriedKeys.clear();
+  service.ready = true;
+  RunFrame();
+  EXPECT_EQ(GameConfig::MAX_HEALTH, 60);
+  EXPECT_EQ(GameConfig::DEFAULT_BOX_SPEED, 8.0f);
+  EXPECT_EQ(std::count(service.queriedKeys.begin(), service.queriedKeys.end(), "MULTI_CONFIG"), 1)
+      << "one reading for the whole table";
+  EXPECT_EQ(RemoteConfig::GetRemoteString("PALKEY"), "[1]") << "a key outside the table, its last member";
+  // A policy the load changes reads the bundle once more, under the new policy.
+  service.values["LLRCFM"] = "1";
+  service.queriedKeys.clear();
+  RemoteConfigKeys::Apply();
+  EXPECT_EQ(GameConfig::LOAD_LAST_REMOTE_CONFIG_FROM_MEMORY, 1);
+  EXPECT_EQ(std::count(service.queriedKeys.begin(), service.queriedKeys.end(), "MULTI_CONFIG"), 2);
+
+  std::string huge = R"({"MAXHEL": "70", "pad": ")";
+  huge.append(RemoteConfig::kMaxBundleBytes, 'x');
+  huge += "\"}";
+  engine::LogCapture log;
+  NewRun({{"MULTI_CONFIG", huge}, {"MAXHEL", "45"}}, true);
+  EXPECT_EQ(GameConfig::MAX_HEALTH, 45) << "the key's own value, the bundle unread";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "bundle of"));
+  EXPECT_EQ(engine::Settings::GetString("RemoteConfig/MULTI_CONFIG"), "") << "not kept for the next start";
 }
 
 }  // namespace

@@ -299,12 +299,69 @@ TEST_F(PlayerDataStoreTest, AdsCountIsLargerOfBothForms) {
   EXPECT_EQ(P::GetCharacterTestSongAdsCount("s", "c"), 2);
 }
 
-TEST_F(PlayerDataStoreTest, CoinsAndCountersAreUnchecked) {
+TEST_F(PlayerDataStoreTest, TheCoinBalanceStaysWithinZeroAndItsBound) {
+  constexpr int kMax = P::kMaxPlayerCoin;
   P::SetPlayerCoin(10);
-  P::SubtractPlayerCoin(15);
-  EXPECT_EQ(P::GetPlayerCoin(), -5);
-  P::AddPlayerCoin(-1);
-  EXPECT_EQ(P::GetPlayerCoin(), -6);
+  EXPECT_FALSE(P::SubtractPlayerCoin(15)) << "a spend past the balance takes nothing";
+  EXPECT_EQ(P::GetPlayerCoin(), 10);
+  EXPECT_TRUE(P::SubtractPlayerCoin(10));
+  EXPECT_EQ(P::GetPlayerCoin(), 0);
+  {
+    engine::LogCapture log;
+    EXPECT_EQ(P::AddPlayerCoin(-1), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "refused"));
+  }
+  EXPECT_EQ(P::GetPlayerCoin(), 0);
+
+  // A grant past the bound stops there and says so, however large.
+  P::SetPlayerCoin(kMax - 5);
+  for (int grant : {2147483647, 1000}) {
+    engine::LogCapture log;
+    EXPECT_EQ(P::AddPlayerCoin(grant), P::GetPlayerCoin() == kMax ? 0 : 5) << grant;
+    EXPECT_EQ(P::GetPlayerCoin(), kMax) << grant;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "stops at the bound")) << grant;
+  }
+
+  // Set (a debug command, a backup) and a stored value from anywhere read within the range.
+  struct Case {
+    int value;
+    int reads;
+  };
+  for (const Case& c :
+       std::vector<Case>{{2147483647, kMax}, {-1000000, 0}, {-2147483647 - 1, 0}, {kMax, kMax}, {0, 0}}) {
+    P::SetPlayerCoin(c.value);
+    EXPECT_EQ(P::GetPlayerCoin(), c.reads) << c.value;
+    EXPECT_EQ(Settings::GetInt("PlayerCoin"), c.reads) << c.value;
+    Settings::SetInt("PlayerCoin", c.value);  // as a restore or an older build left it
+    EXPECT_EQ(P::GetPlayerCoin(), c.reads) << c.value;
+  }
+  Settings::SetInt("PlayerCoin", -1000000);
+  EXPECT_EQ(P::AddPlayerCoin(30), 30) << "a grant on a negative store starts from none";
+  EXPECT_EQ(P::GetPlayerCoin(), 30);
+}
+
+TEST_F(PlayerDataStoreTest, APurchaseSpendsAndGrantsInOneSaveOrNotAtAll) {
+  P::SetPlayerCoin(50);
+  ASSERT_TRUE(Settings::Save());
+  int granted = 0;
+  auto grant = [&] {
+    ++granted;
+    Settings::SetInt("UnlockWeaponblade", 1);
+  };
+  EXPECT_FALSE(P::BuyWithCoins(60, grant, "blade"));
+  EXPECT_EQ(granted, 0);
+  EXPECT_EQ(settings().committed().at("PlayerCoin").intValue, 50);
+  EXPECT_TRUE(P::BuyWithCoins(40, grant, "blade"));
+  EXPECT_EQ(granted, 1);
+  const auto& disk = settings().committed();
+  EXPECT_EQ(disk.at("PlayerCoin").intValue, 10) << "the spend is on disk when the purchase returns";
+  EXPECT_EQ(disk.at("UnlockWeaponblade").intValue, 1) << "and so is what it bought";
+
+  EXPECT_TRUE(P::GrantAndSave([] { Settings::SetInt("PT-UnlockCharacterpal", 1); }, "pal"));
+  EXPECT_EQ(settings().committed().at("PT-UnlockCharacterpal").intValue, 1);
+}
+
+TEST_F(PlayerDataStoreTest, GachaItemsAddUp) {
   P::AddGachaItem("x", 2);
   P::AddGachaItem("x", 3);
   EXPECT_EQ(P::GetGachaItemCount("x"), 5);

@@ -229,7 +229,8 @@ TEST_F(RewardSystemTest, AWaitingClaimIsSavedWithItsMarkAndFinishedOnceNowOrAtTh
   const int coins = PlayerDataStore::GetPlayerCoin();
   auto reward = std::make_shared<RewardData>("spin", RewardKind::GET_ITEM, 3);
   reward->specialRewardId = "star";
-  ASSERT_TRUE(System().BeginPendingClaim("gacha-1", RewardRefs{reward}, [] { PlayerDataStore::AddPlayerCoin(-5); }));
+  ASSERT_TRUE(
+      System().BeginPendingClaim("gacha-1", RewardRefs{reward}, [] { PlayerDataStore::SubtractPlayerCoin(5); }));
   EXPECT_FALSE(System().BeginPendingClaim("gacha-1", RewardRefs{reward}));
   EXPECT_FALSE(System().Claim("gacha-1", RewardRefs{reward}));
   // On disk: the mark, the source's cost and the waiting record, not the items.

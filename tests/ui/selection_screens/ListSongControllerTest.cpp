@@ -219,6 +219,13 @@ TEST_F(ListSongControllerTest, RandomPlayBuysTheFirstAffordableLockedSongAtBalan
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 0);
   EXPECT_TRUE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, "r1"));
   EXPECT_FALSE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, "r2"));
+  {
+    // The spend and the song in one save.
+    const auto& disk = settings().committed();
+    auto stored = [&](const std::string& key) { return disk.count(key) ? disk.at(key).intValue : -1; };
+    EXPECT_EQ(stored("PlayerCoin"), 0);
+    EXPECT_EQ(stored("unlock_song_FreePlay_r1"), 1);
+  }
   EXPECT_EQ(selected, 1);
   ASSERT_NE(list->randomPlaySongUI.get(), nullptr);
   EXPECT_EQ(list->randomPlaySongUI->transform()->localScale, Vector3(0, 0, 0)) << "the hidden row is never seen";

@@ -181,6 +181,13 @@ TEST_F(SongUIPlayTest, CoinUnlockNeedsTheWholePriceWhenPressedAndAgainWhenCharge
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 0);
   EXPECT_EQ(coins->updates, 1) << "the balances on screen follow the charge";
   EXPECT_TRUE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, "c"));
+  {
+    // The spend and the song in one save as the row shows it unlocked.
+    const auto& disk = settings().committed();
+    auto stored = [&](const std::string& key) { return disk.count(key) ? disk.at(key).intValue : -1; };
+    EXPECT_EQ(stored("PlayerCoin"), 0);
+    EXPECT_EQ(stored("unlock_song_FreePlay_c"), 1);
+  }
   EXPECT_EQ(toasts, std::vector<std::string>{"Unlocked successfully"});
   EXPECT_EQ(Active(), SceneController::SCENE_GAME);
 }
