@@ -2,7 +2,8 @@
 // seconds of the song, where its notes come thick: the presenter's CPU time
 // per frame (its draw and the renderer's flush of it; showing the frame is
 // the display's part) beside the game's own frame time, with the software
-// renderer and with a hardware one. The window wants a display (`xvfb-run
+// renderer and with a hardware one; and the worst frame of a whole play in
+// the window, from its first playable frame on. The window wants a display (`xvfb-run
 // -a`; SDL's offscreen driver stands in without one). Exits non-zero when the
 // song does not load, a renderer does not open or a frame fails to draw.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,9 @@
 #include <string>
 
 #include "app/HeadlessPlay.h"
+#include "core/music/MusicController.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/input/Screen.h"
 #include "engine/settings/Settings.h"
 #include "platform/desktop/DesktopPresenter.h"
@@ -134,6 +138,70 @@ void BM_PlayScenePresenter(benchmark::State& state) {
 }
 // Ten seconds of frames at 60 per second: each iteration is one frame of the song.
 BENCHMARK(BM_PlayScenePresenter)->ArgName("hardware")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// The CPU of every frame of the demo play in the window, its game step and
+// its draw, from the first playable frame to the play's end (the load's
+// frames drawn too, as the window does): the worst beside its goal.
+constexpr double kGoalWorstFrameMs = 4;
+void BM_WindowPlayWorstFrame(benchmark::State& state) {
+  const std::string data = DataDir();
+  for (auto _ : state) {
+    std::string error;
+    double worst = 0, worstAt = 0, sum = 0;
+    int frames = 0;
+    {
+      engine::Screen::SetResolution(kWidth, kHeight);
+      app::RunOptions options;  // auto play
+      options.assets = RB_ASSETS_DIR;
+      options.dataDir = data;
+      app::HeadlessPlay play(options);
+      Target target;
+      if (!play.Start(error) || !target.Open(false, error)) {
+        gFailed = true;
+        state.SkipWithError(error.c_str());
+        return;
+      }
+      platform::DesktopText text(target.renderer);
+      platform::DesktopPresenter presenter(target.renderer, &text);
+      auto frame = [&] {
+        play.Step();
+        presenter.Draw();
+        SDL_RenderFlush(target.renderer);
+      };
+      while (!play.firstPlayingFrame() && play.frames() < app::HeadlessPlay::kDefaultFrameLimit) {
+        frame();
+        SDL_RenderPresent(target.renderer);
+      }
+      while (game::RunningPlay::IsPlaying() && play.frames() < app::HeadlessPlay::kDefaultFrameLimit) {
+        const game::GameController* gc = game::RunningPlay::Controller();
+        const double music = gc && gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0;
+        const double t0 = ThreadSeconds();
+        frame();
+        const double spent = ThreadSeconds() - t0;
+        SDL_RenderPresent(target.renderer);
+        sum += spent;
+        ++frames;
+        if (spent > worst) {
+          worst = spent;
+          worstAt = music;
+        }
+      }
+    }
+    state.SetIterationTime(worst);
+    state.counters["frames"] = frames;
+    state.counters["mean_cpu_ms"] = frames > 0 ? sum * 1000 / frames : 0;
+    state.counters["worst_at_music_s"] = worstAt;
+    state.counters["worst_cpu_ms"] = worst * 1000;
+    state.counters["goal_worst_cpu_ms"] = kGoalWorstFrameMs;
+    if (worst * 1000 > kGoalWorstFrameMs)
+      std::fprintf(stderr, "bench_desktop: the worst play frame took %.2f ms, past its goal %.0f ms\n", worst * 1000,
+                   kGoalWorstFrameMs);
+  }
+  engine::Settings::UseInMemory();
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+}
+BENCHMARK(BM_WindowPlayWorstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "core/play/scene/PanelLooks.h"
+#include "engine/image/PaintAhead.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
@@ -11,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "modes/textgame/TextGameOutcome.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/AnimationTool.h"
@@ -149,7 +154,14 @@ void TextGamePanel::Install() {
     game->Play(seconds);
   };
   AnimationTool::prepareTextGame = [] {
-    if (!TextGameController::ins) TextGameController::ins = Build();
+    if (TextGameController::ins) return;
+    TextGameController* game = Build();
+    TextGameController::ins = game;
+    // Its pictures too, when a window will draw them.
+    if (!PaintAhead::wanted) return;
+    for (Image* image : game->transform()->root()->gameObject()->GetComponentsInChildren<Image>(true))
+      if (const std::shared_ptr<Sprite> sprite = image->activeSprite(); sprite && sprite->sharedTexture())
+        sprite->sharedTexture()->pixels();  // reading paints it
   };
 }
 

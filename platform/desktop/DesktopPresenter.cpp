@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/image/PaintAhead.h"
 #include "engine/image/Sprite.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
@@ -94,7 +95,9 @@ DesktopPresenter::DesktopPresenter(SDL_Renderer* renderer, DesktopText* text)
       text_(text),
       software_(IsSoftware(renderer)),
       textures_(renderer, /*atlas=*/!software_),
-      copies_(renderer) {}
+      copies_(renderer) {
+  engine::PaintAhead::wanted = true;
+}
 
 int DesktopPresenter::LayerIndex(const std::string& name) const {
   auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);

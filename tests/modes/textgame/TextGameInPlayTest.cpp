@@ -3,6 +3,13 @@
 // spelled again at the stage's next call, the text heals a fifth.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/image/PaintAhead.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/ui/Image.h"
+
 #include "modes/textgame/TextGameOutcome.h"
 #include "modes/textgame/TextGamePanel.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
@@ -15,6 +22,7 @@ class TextGameInPlayTest : public DemoPlayFixture {
   void TearDown() override {
     AnimationTool::showTextGame = savedHook;
     AnimationTool::prepareTextGame = savedPrepare;
+    PaintAhead::wanted = false;
     TextGameController::ins = nullptr;
     DemoPlayFixture::TearDown();
   }
@@ -26,6 +34,16 @@ class TextGameInPlayTest : public DemoPlayFixture {
       if (t && TextGameController::LetterObject(t.get())->activeInHierarchy() && (t->text == expected) == right)
         return t.get();
     return nullptr;
+  }
+  // The panel's pictures painted so far, and in all.
+  static std::pair<int, int> PaintedPictures(TextGameController& game) {
+    int painted = 0, all = 0;
+    for (Image* image : game.transform()->root()->gameObject()->GetComponentsInChildren<Image>(true))
+      if (const auto sprite = image->activeSprite(); sprite && sprite->sharedTexture()) {
+        ++all;
+        painted += sprite->sharedTexture()->isPainted();
+      }
+    return {painted, all};
   }
   Text* Word() {
     auto* outcome = Object::FindObjectOfType<TextGameOutcome>();
@@ -45,9 +63,25 @@ TEST_F(TextGameInPlayTest, TheLoadBuildsThePanelTheStageOpensLater) {
   ASSERT_GT(built->transform()->childCount(), 0);
   GameObject* panel = built->transform()->GetChild(0)->gameObject();  // the panel comes first
   EXPECT_FALSE(panel->activeInHierarchy()) << "hidden until the stage opens it";
+  const auto [painted, all] = PaintedPictures(*built);
+  EXPECT_LT(painted, all) << "headless, nothing reads the pictures: they wait";
   ASSERT_TRUE(RunUntil([] { return TextGameController::ins && TextGameController::ins->isPlaying(); }, 60 * 40));
   EXPECT_EQ(TextGameController::ins.get(), built) << "the stage opens the one built";
   EXPECT_TRUE(panel->activeInHierarchy());
+}
+
+// In a window the load paints the panel's pictures too: the frame that
+// shows the panel paints nothing.
+TEST_F(TextGameInPlayTest, InAWindowTheLoadPaintsThePanelsPictures) {
+  TextGamePanel::Install();
+  PaintAhead::wanted = true;
+  GameConfig::AUTO_PLAY = true;
+  LoadGameScene();
+  ASSERT_TRUE(RunUntil([this] { return gc->isPlaying(); }, 60 * 20));
+  ASSERT_NE(TextGameController::ins.get(), nullptr);
+  const auto [painted, all] = PaintedPictures(*TextGameController::ins);
+  EXPECT_GT(all, 0);
+  EXPECT_EQ(painted, all);
 }
 
 TEST_F(TextGameInPlayTest, AWrongLetterHurtsTheHeroAndASpelledTextHealsIt) {
