@@ -65,8 +65,11 @@ bool AvatarStore::Save(const std::string& id, const std::vector<uint8_t>& jpeg) 
     if (!out) return false;
   }
   fs::rename(temp, target, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
+  if (!ec) return true;
+  // The failed rename's error stands: removing the leftover must not clear it.
+  std::error_code ignored;
+  fs::remove(temp, ignored);
+  return false;
 }
 
 std::optional<std::string> AvatarStore::Load(const std::string& id) const {

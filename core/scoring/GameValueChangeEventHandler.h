@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/timing/DoTrigger.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
 #include "engine/objects/SceneEvent.h"
 
 namespace game {
@@ -57,7 +59,7 @@ class GameValueChangeEventHandler : public Behaviour {
 struct GameCounterEvent {
   float countMin = 0;
   float countMax = 0;
-  Ref<Component> trigger;  // an ITriggerable
+  Ref<DoTrigger> trigger;
   bool Holds(float count) const { return countMin <= count && count <= countMax; }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/timing/DoTrigger.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
@@ -14,7 +15,7 @@ using namespace engine;
 struct PlayerHealthChange {
   int minHealth = 0;
   int maxHealth = 0;
-  Ref<Component> animationTrigger;  // an ITriggerable
+  Ref<DoTrigger> animationTrigger;
 };
 
 class PlayerHealth2 : public Behaviour {

@@ -1,5 +1,6 @@
 #include "core/scoring/ScoringPlay.h"
 
+#include "core/timing/DoTrigger.h"
 #include "engine/settings/Settings.h"
 #include "ui/settings/SettingController.h"
 
@@ -10,8 +11,8 @@ IScoringPlayController* ScoringPlay::Controller() {
   return source ? source->ScoringController() : nullptr;
 }
 
-void ScoringPlay::Fire(const engine::Ref<engine::Component>& trigger) {
-  if (auto* t = dynamic_cast<ITriggerable*>(trigger.get())) t->Trigger();
+void ScoringPlay::Fire(const engine::Ref<DoTrigger>& trigger) {
+  if (DoTrigger* t = trigger.get()) t->Trigger();
 }
 
 bool ScoringDisplay::IsShowRatingStatus() {

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class DoTrigger;
 class HealthBar;
 
 // A character's health-bar icons: one sprite and one frame list per state.
@@ -72,18 +73,12 @@ class ISpriteListAnimation {
   virtual void UpdateSpriteList(const std::vector<std::shared_ptr<engine::Sprite>>& sprites) = 0;
 };
 
-// A scene trigger component fired by the health bands and the counter.
-class ITriggerable {
- public:
-  virtual ~ITriggerable() = default;
-  virtual void Trigger() = 0;
-};
-
 class ScoringPlay {
  public:
   // The running play's controller; none when no play runs.
   static IScoringPlayController* Controller();
-  static void Fire(const engine::Ref<engine::Component>& trigger);
+  // A health band's or a counter range's trigger; none fires nothing.
+  static void Fire(const engine::Ref<DoTrigger>& trigger);
 };
 
 // The player's display switches for the judgement pop-up; each reads the

@@ -19,6 +19,20 @@ namespace {
 using engine::OrderedJson;
 namespace fs = std::filesystem;
 
+// A picture whose place cannot take it (a folder stands there) is not saved,
+// and no half-written file is left beside it.
+TEST(AvatarStoreTest, AFailedRenameIsAFailedSave) {
+  const fs::path dir = fs::temp_directory_path() / ("rb_avatar_store_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "customtaken.jpeg" / "inside");
+  AvatarStore store(dir.string());
+  EXPECT_FALSE(store.Save("customtaken", {0xFF, 0xD8, 0xFF, 0xD9}));
+  EXPECT_FALSE(fs::exists(dir / "customtaken.jpeg.part"));
+  EXPECT_TRUE(store.Save("customfree", {0xFF, 0xD8, 0xFF, 0xD9}));
+  EXPECT_EQ(store.Load("customfree").value_or(""), std::string("\xFF\xD8\xFF\xD9"));
+  fs::remove_all(dir);
+}
+
 class BackendServerTest : public ::testing::Test {
  protected:
   void SetUp() override {

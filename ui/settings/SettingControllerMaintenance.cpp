@@ -9,6 +9,7 @@
 #include "content/resources/SelectedCustomResources.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/config/DebugBuild.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -101,7 +102,7 @@ void SettingController::OnRestartApp() {
 }
 
 bool SettingController::DebugModeAllowed() {
-  return GameConfigDefaults::kDebugModeEnable >= 1 && GameConfig::DEBUG_MODE_ENABLE >= 1;
+  return DebugBuild::toolsEnabled >= 1 && GameConfig::DEBUG_MODE_ENABLE >= 1;
 }
 
 void SettingController::OnClickEnableDebugMode() {

@@ -6,6 +6,7 @@
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/config/DebugBuild.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
@@ -25,7 +26,7 @@ using namespace engine;
 void DebugList::Start() {
   for (auto& o : listTestObject)
     if (GameObject* g = o.get()) g->SetActive(PlayerDataStore::ThisRun().debugMode);
-  RegisterCommands(platform::PlatformServices::console(), GameConfigDefaults::kDebugModeEnable);
+  RegisterCommands(platform::PlatformServices::console(), DebugBuild::toolsEnabled);
 }
 
 void DebugList::RemapRefs(const RefRemap& remap) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/play/config/DebugBuild.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
@@ -13,7 +14,7 @@ using namespace engine;
 namespace {
 // Release builds leave the testers' buttons without effect.
 GameController* Play() {
-  if (GameConfigDefaults::kDebugModeEnable != 1) return nullptr;
+  if (DebugBuild::toolsEnabled != 1) return nullptr;
   return GameStatic::GameControllerAs<GameController>();
 }
 }  // namespace

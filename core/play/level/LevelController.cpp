@@ -14,6 +14,7 @@
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"

@@ -3,6 +3,7 @@
 #include "core/music/MusicController.h"
 #include "core/notes/INoteHost.h"
 #include "core/play/level/GameStatic.h"
+#include "core/stage/BoostState.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "platform/PlatformServices.h"
@@ -89,7 +90,11 @@ void PlayPanelServices::StopBGM() {
 }
 
 void PlayPanelServices::ResetBoosts() {
-  if (resetBoosts) resetBoosts();
+  if (resetBoosts) {
+    resetBoosts();
+    return;
+  }
+  BoostState::ResetBoosts();
 }
 
 float PlayPanelServices::SongTime() {

@@ -68,7 +68,7 @@ struct PlayPanelServices {
   static inline std::function<void(float)> endLoading;
   // None: the audio manager's StopBGM.
   static inline std::function<void()> stopBGM;
-  // None: nothing to reset (no boosts in this play).
+  // None: the boosts armed for the play (BoostState).
   static inline std::function<void()> resetBoosts;
   // None: the running play's song clock, else the scene's music controller (0 without one).
   static inline std::function<float()> songTime;

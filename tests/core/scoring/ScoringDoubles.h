@@ -9,6 +9,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/ScoringPlay.h"
+#include "core/timing/DoTrigger.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Behaviour.h"
@@ -89,8 +90,9 @@ class FakeSpriteAnimation : public engine::Behaviour, public ISpriteListAnimatio
   }
 };
 
-// Appends its label to a shared log when fired.
-class FakeTrigger : public engine::Behaviour, public ITriggerable {
+// Appends its label to a shared log when fired: a scene trigger of the
+// kind a stage wires into its bands.
+class FakeTrigger : public DoTrigger {
  public:
   std::string label;
   std::vector<std::string>* log = nullptr;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/songs/SongData.h"
+#include "core/play/config/DebugBuild.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/ui/GameUI.h"
@@ -26,6 +27,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SqliteSettingsStore.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -380,9 +382,11 @@ TEST_F(SettingsScreenTest, FiveTapsInADebugBuildLoadHomeInDebugMode) {
   EXPECT_TRUE(toasts.empty());
 
   GameConfig::DEBUG_MODE_ENABLE = 1;
-  ASSERT_EQ(S::DebugModeAllowed(), GameConfigDefaults::kDebugModeEnable == 1)
-      << "release builds stay closed whatever the configuration says";
-  if (!S::DebugModeAllowed()) return;
+  engine::SlotRestore keep{DebugBuild::toolsEnabled};
+  DebugBuild::toolsEnabled = 0;
+  EXPECT_FALSE(S::DebugModeAllowed()) << "release builds stay closed whatever the configuration says";
+  DebugBuild::toolsEnabled = 1;
+  ASSERT_TRUE(S::DebugModeAllowed());
   for (int i = 0; i < 4; ++i) Click(s, "txtVersion");
   EXPECT_FALSE(PlayerDataStore::ThisRun().debugMode);
   Click(s, "txtVersion");

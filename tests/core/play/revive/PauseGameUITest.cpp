@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/stage/BoostState.h"
 #include "engine/time/Time.h"
 #include "tests/core/play/revive/RevivePanelFixture.h"
 
@@ -24,6 +25,18 @@ TEST_F(PauseGameUITest, ReplayRestoresTimeThenReplaysAfterTheAnimationTime) {
   EXPECT_EQ(calls.back(), "ReplayLevel");
   RunFrames(10);
   EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST_F(PauseGameUITest, AReplayWithTheShippedServicesClearsTheArmedBoosts) {
+  PlayPanelServices::resetBoosts = nullptr;
+  BoostState::Flag(BoostType::GhostTap) = true;
+  BoostState::Flag(BoostType::Speed) = true;
+  BoostState::SpeedValue() = 1.5f;
+  auto* pause = Create("Pause")->AddComponent<PauseGameUI>();
+  pause->OnBtnReplayClick();
+  EXPECT_FALSE(BoostState::Flag(BoostType::GhostTap));
+  EXPECT_FALSE(BoostState::Flag(BoostType::Speed));
+  EXPECT_EQ(BoostState::SpeedValue(), 1.0f);
 }
 
 TEST_F(PauseGameUITest, WithoutAPlayControllerNothingBreaks) {

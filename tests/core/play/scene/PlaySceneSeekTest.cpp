@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/music/DebugMusicTimebar.h"
+#include "core/play/config/DebugBuild.h"
 #include "core/play/config/TestGameConfig.h"
 #include "core/play/ui/GameUI.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -94,6 +96,9 @@ TEST_F(PlaySceneSeekTest, TheNextEventJumpLandsItsOffsetBeforeTheEventAndIsUnran
 }
 
 TEST_F(PlaySceneSeekTest, TheSceneTestersToolsSteerThePlay) {
+  // The tools are a debug build's; this test opens them in any build.
+  engine::SlotRestore keep{DebugBuild::toolsEnabled};
+  DebugBuild::toolsEnabled = 1;
   PlayTo(3);
   auto* tools = Object::FindObjectOfType<InGameDebugController>();
   ASSERT_NE(tools, nullptr);
