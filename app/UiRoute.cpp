@@ -1,5 +1,6 @@
 #include "app/UiRoute.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -307,7 +308,19 @@ std::string UiRoute::WhyNotExpected(const UiStep& step) {
 }
 
 void UiRoute::Shoot(const std::string& what) {
+  CheckScreen();
   if (shoot) shoot(what);
+}
+
+void UiRoute::CheckScreen() {
+  checkDueAt_ = -1;
+  for (ScreenCheck::Finding& f : screenCheck.Look()) {
+    const bool known = std::any_of(faults_.begin(), faults_.end(),
+                                   [&](const ScreenCheck::Finding& k) { return k.path == f.path && k.rule == f.rule; });
+    if (known) continue;
+    if (onLine) onLine("screen check: " + f.Text());
+    faults_.push_back(std::move(f));
+  }
 }
 
 bool UiRoute::Playing() const {
@@ -321,6 +334,7 @@ void UiRoute::Observe() {
     scenes_.push_back(scene);
     if (onLine) onLine("scene: " + scene);
     playFrames_ = 0;
+    checkDueAt_ = engine::Time::realtimeAsDouble() + kTapSettle;
   }
   if (game::GameController* gc = game::RunningPlay::Controller()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
@@ -401,6 +415,7 @@ void UiRoute::Frame() {
   // a question is the route's to answer.
   if (auto read = DialogueReader::ReadLine(false); read && onLine) onLine(*read);
   Observe();
+  if (checkDueAt_ >= 0 && engine::Time::realtimeAsDouble() >= checkDueAt_) CheckScreen();
 }
 
 void UiRoute::RunFor(double seconds) {
@@ -437,6 +452,7 @@ bool UiRoute::Tap(const UiStep& step, std::string& error) {
         click(point, false);
         Frame();
         lastTapAt_ = engine::Time::realtimeAsDouble();
+        checkDueAt_ = lastTapAt_ + kTapSettle;
         return true;
       }
     }
@@ -513,6 +529,11 @@ bool UiRoute::Run(std::string& error) {
   }
   RunFor(kSettleSeconds);
   Shoot(scenes_.back());
+  if (!faults_.empty()) {
+    error = "the screen check found " + std::to_string(faults_.size()) + " fault" + (faults_.size() == 1 ? "" : "s") +
+            ", the first: " + faults_.front().Text();
+    return false;
+  }
   return true;
 }
 

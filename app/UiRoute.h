@@ -14,6 +14,7 @@
 
 #include "app/PlayReport.h"
 #include "app/RunOptions.h"
+#include "app/ScreenCheck.h"
 #include "app/UiScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
@@ -65,6 +66,12 @@ class UiRoute {
   std::function<void(const std::string& text)> typeText;
   std::function<void(engine::KeyCode key, bool down)> key;
 
+  // Looks at the screen at each picture (before each tap too) and a moment
+  // after each scene change and tap. Each fault is said once ("screen check:
+  // PATH: RULE"); the route goes on and fails at its end.
+  ScreenCheck screenCheck;
+  const std::vector<ScreenCheck::Finding>& screenFaults() const { return faults_; }
+
   // Boots the game on its first screen; false with a one-line error.
   bool Start(std::string& error);
   // Runs the route to its end; false with the line that could not be done.
@@ -91,6 +98,7 @@ class UiRoute {
   void Frame();
   void Observe();
   void Shoot(const std::string& what);
+  void CheckScreen();
   bool Playing() const;
   bool Tap(const UiStep& step, std::string& error);
   bool Expect(const UiStep& step, std::string& error);
@@ -112,6 +120,8 @@ class UiRoute {
   std::string playDifficulty_;
   std::string popupShown_;
   std::string toastShown_;
+  double checkDueAt_ = -1;  // the run's clock; below 0: none due
+  std::vector<ScreenCheck::Finding> faults_;
 };
 
 }  // namespace app

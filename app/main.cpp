@@ -15,6 +15,7 @@
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
 #include "app/RunOptions.h"
+#include "app/ScreenFonts.h"
 #include "app/UiRoute.h"
 #include "app/WindowPlay.h"
 #include "app/WindowScene.h"
@@ -205,6 +206,7 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
       return Fail(options.shotsDir + ": cannot make the folder for the pictures");
   }
   app::UiRoute route(options, std::move(*script));
+  route.screenCheck = app::ScreenCheck(app::WindowFontsMeasure());
   route.onLine = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -269,6 +271,7 @@ int main(int argc, char** argv) {
   });
   app::RunOptions options;
   std::string error;
+  app::MeasureLabelsInWindowFonts();
   switch (app::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     case app::ParseOutcome::Help: std::fputs(app::UsageText().c_str(), stdout); return 0;
     case app::ParseOutcome::Error:

@@ -53,10 +53,8 @@ SongUI* SongRow(const std::string& name, Transform* parent) {
   header->listObjActive = {Ref<GameObject>(GameObject::CreateUI("StarOn", star->transform()))};
   header->objInActive = GameObject::CreateUI("StarOff", star->transform());
   row->favoriteStar = header;
-  Ref<SongUI> r(row);
-  star->AddComponent<Button>()->onClick.AddListener([r] {
-    if (SongUI* u = r.get()) u->toggleLikeSong();
-  });
+  // Bound by member: each copy of the row likes its own song.
+  star->AddComponent<Button>()->onClick.AddPersistentListener(row, &SongUI::toggleLikeSong, "toggleLikeSong");
   row->unlockGroup = GameObject::CreateUI("UnlockGroup", t);
   row->iconLock = GameObject::CreateUI("IconLock", t);
   row->unlockButton = GameObject::CreateUI("btnUnlockByAds", t);

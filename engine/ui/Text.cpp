@@ -21,7 +21,18 @@ size_t Utf16Length(const std::string& s) {
 
 std::string TextLabel::PlainText() const { return richText ? RichTextMarkup::Strip(text) : text; }
 
+namespace {
+TextLabel::WidthMeasure& FontWidth() {
+  static TextLabel::WidthMeasure measure;
+  return measure;
+}
+}  // namespace
+
+void TextLabel::SetWidthMeasure(WidthMeasure measure) { FontWidth() = std::move(measure); }
+bool TextLabel::MeasuresFonts() { return static_cast<bool>(FontWidth()); }
+
 float TextLabel::preferredWidth() const {
+  if (const WidthMeasure& measure = FontWidth()) return measure(*this);
   std::string plain = PlainText();
   float widest = 0;
   size_t start = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // A text label. Rich-text markup stays in `text`; PlainText() is what reads
-// on screen. Headless measuring gives every UTF-16 unit the same advance, so
-// widths are stable across machines.
+// on screen. Unless the game measures in the fonts it draws with
+// (SetWidthMeasure), every UTF-16 unit has the same advance, so widths are
+// stable across machines.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +59,11 @@ class TextLabel : public Graphic {
   std::string PlainText() const;
   // Widest line of the plain text, and the height of its lines.
   float preferredWidth() const;
+  // How wide the label's widest line is drawn, in canvas units at its own
+  // size; the game sets it to its fonts' measure. None: the even advance.
+  using WidthMeasure = std::function<float(const TextLabel&)>;
+  static void SetWidthMeasure(WidthMeasure measure);
+  static bool MeasuresFonts();
   float preferredHeight() const;
 
  protected:

@@ -695,6 +695,36 @@ void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam, 
   ++stats_.images;
 }
 
+void DesktopPresenter::LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs) {
+  const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
+  const bool italic =
+      label.fontStyle == engine::FontStyle::Italic || label.fontStyle == engine::FontStyle::BoldAndItalic;
+  // A font named as an even-width ("mono") face gets the even-width face.
+  const engine::Object* font = nullptr;
+  if (auto* t = dynamic_cast<const engine::Text*>(&label)) font = t->font.get();
+  if (auto* t = dynamic_cast<const engine::RichText*>(&label)) font = t->font.get();
+  std::string fontName = font ? font->name : "";
+  for (char& c : fontName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool mono = fontName.find("mono") != std::string::npos;
+  // A font named by a font file's full path is drawn in that file's face.
+  std::string face;
+  if (!fontName.empty() && fontName[0] == '/' &&
+      (fontName.ends_with(".ttf") || fontName.ends_with(".ttc") || fontName.ends_with(".otf")))
+    face = font->name;
+  auto px = [&](int size) {
+    return std::clamp(static_cast<int>(std::lround(size * scale)), 1, DesktopText::kMaxPixelSize);
+  };
+  runs.clear();
+  if (label.richText) {
+    for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text))
+      runs.push_back(DesktopText::Run{
+          std::move(m.text),
+          TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono, face}, m.color});
+  } else {
+    runs.push_back(DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic, mono, face}, std::nullopt});
+  }
+}
+
 void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bool grouped) {
   if (!text_ || !text_->ready() || label.text.empty()) return;
   Corners q;
@@ -713,34 +743,7 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bo
   const float groupAlpha = grouped ? engine::CanvasGroup::EffectiveAlpha(label.gameObject()) : 1.0f;
   if (groupAlpha <= 0) return;
 
-  const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
-  const bool italic =
-      label.fontStyle == engine::FontStyle::Italic || label.fontStyle == engine::FontStyle::BoldAndItalic;
-  // A font named as an even-width ("mono") face gets the even-width face.
-  const engine::Object* font = nullptr;
-  if (auto* t = dynamic_cast<engine::Text*>(&label)) font = t->font.get();
-  if (auto* t = dynamic_cast<engine::RichText*>(&label)) font = t->font.get();
-  std::string fontName = font ? font->name : "";
-  for (char& c : fontName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const bool mono = fontName.find("mono") != std::string::npos;
-  // A font named by a font file's full path is drawn in that file's face.
-  std::string face;
-  if (!fontName.empty() && fontName[0] == '/' &&
-      (fontName.ends_with(".ttf") || fontName.ends_with(".ttc") || fontName.ends_with(".otf")))
-    face = font->name;
-  auto px = [&](int size) {
-    return std::clamp(static_cast<int>(std::lround(size * scale)), 1, DesktopText::kMaxPixelSize);
-  };
-  runs_.clear();
-  if (label.richText) {
-    for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text))
-      runs_.push_back(DesktopText::Run{
-          std::move(m.text),
-          TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono, face}, m.color});
-  } else {
-    runs_.push_back(
-        DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic, mono, face}, std::nullopt});
-  }
+  LabelRuns(label, scale, runs_);
   const float boxW = x1 - x0, boxH = y1 - y0;
   const bool wrap = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
   const std::vector<TextLine>& lines = text_->Layout(runs_, wrap ? std::max(boxW, 1.0f) : 0.0f, label.lineSpacing);

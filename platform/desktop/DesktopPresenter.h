@@ -71,6 +71,10 @@ class DesktopPresenter {
   DesktopSoftwareCopies& copies() { return copies_; }
   bool software() const { return software_; }
 
+  // The runs a label is drawn as at `scale` pixels per canvas unit: the
+  // pieces of its markup in the window's faces and pixel sizes.
+  static void LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs);
+
  private:
   struct Corners {
     SDL_FPoint p[4];  // bottom-left, bottom-right, top-left, top-right, in target pixels

@@ -13,7 +13,9 @@
 //   #! server quiet      the same server, without --content-host: the game learns
 //                        its address elsewhere ("{content-host}" in a data file)
 //   #! prints REGEX      the game's output must match (ECMAScript, searched)
-//   #! fails REGEX       the run must fail, its output matching (a journey over a known fault)
+//   #! fails REGEX       the run must fail, its output matching (a journey over a known fault,
+//                        a screen check's finding, say); a step that could not be done
+//                        must match it as well
 //   #! data FILE         tests/journeys/data/FILE is in the data folder before the run
 //                        (platform.json, remote_config.json, ...), "{content-host}"
 //                        in it replaced by the server's address, "{assets}" by the
@@ -331,7 +333,11 @@ int main(int argc, char** argv) {
       const pid_t installPid = Spawn(run, log, headlessEnv);
       int installStatus = 0;
       waitpid(installPid, &installStatus, 0);
-      if (!WIFEXITED(installStatus) || WEXITSTATUS(installStatus) != 0) {
+      // An install only sets the journey up: its screens' faults are the journey's to find.
+      const std::string said = ReadAll(log);
+      const bool onlyScreenFaults = said.find("rhythmbattle: the screen check found") != std::string::npos &&
+                                    said.find("rhythmbattle: line ") == std::string::npos;
+      if (!WIFEXITED(installStatus) || (WEXITSTATUS(installStatus) != 0 && !onlyScreenFaults)) {
         stopBackend();
         return Fail("the install " + runName + " did not run: " + ReadAll(log));
       }
@@ -382,6 +388,11 @@ int main(int argc, char** argv) {
     if (ok) return Fail("the journey was to fail with '" + *d.fails + "' but passed");
     if (!std::regex_search(output, std::regex(*d.fails)))
       return Fail("the journey failed, but not with '" + *d.fails + "'");
+    // A step that could not be done is a fault of its own, unless the mark names it.
+    std::smatch step;
+    if (std::regex_search(output, step, std::regex("rhythmbattle: (line [0-9]+: [^\n]*)")) &&
+        !std::regex_search(step[1].str(), std::regex(*d.fails)))
+      return Fail("a step failed that the mark does not name: " + step[1].str());
   } else if (!ok) {
     return Fail(WIFEXITED(status) ? "the game exited " + std::to_string(WEXITSTATUS(status))
                                   : "the game ended by signal " + std::to_string(WTERMSIG(status)));

@@ -27,12 +27,10 @@ GameObject* PPRankingPanel(Transform* parent, const std::string& name) {
   return panel;
 }
 
+// Bound by member, so each row the list copies from a template presses itself.
 template <class Row>
 void PPRankingRowPress(GameObject* go, Row* row) {
-  Ref<Row> ref(row);
-  go->AddComponent<Button>()->onClick.AddListener([ref] {
-    if (Row* r = ref.get()) r->OnClick();
-  });
+  go->AddComponent<Button>()->onClick.AddPersistentListener(row, &Row::OnClick, "OnClick");
 }
 
 // A row of the total ranking, `size` wide and high; the podium rows have no rank.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/play/scene/PanelLooks.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ void ButtonFaceLayout::Lay() {
   const float iconSize = h * (round ? 0.5f : tile ? 0.42f : 0.46f);
   Text* text = label.get();
   Image* picture = icon.get();
-  // Bold letters run a little wider than the measure.
-  const float textWidth = text ? text->preferredWidth() * 1.4f : 0;
+  // Bold letters run wider than the even advance; the fonts' own measure needs only a margin.
+  const float textWidth = text ? text->preferredWidth() * (TextLabel::MeasuresFonts() ? 1.1f : 1.4f) : 0;
   const float gap = picture && text ? h * 0.14f : 0;
   const float group = (picture ? iconSize : 0) + gap + textWidth;
   const float left = std::max(12.0f, (w - group) / 2);

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -117,6 +118,43 @@ TEST_F(PointerTest, TouchesPressTheTopmostButtonUnderThem) {
 
   front->GetComponent<Image>()->raycastTarget = false;  // lets the touch through
   EXPECT_EQ(EventSystem::RaycastAll({460, 740}).front(), back->gameObject());
+}
+
+// A row a list copies from its template takes its press at its own place:
+// the press bound by member follows each copy to its own row, a run-time
+// listener stays with the template it was added to.
+struct RowPress : public CopyableComponent<RowPress, Behaviour> {
+  int presses = 0;
+  void Press() { ++presses; }
+};
+
+TEST_F(PointerTest, ACopiedRowTakesATouchOnItsPlaceThroughItsBoundPress) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  auto* rowGo = UI("Row", canvasGo->transform());
+  RT(rowGo)->sizeDelta = {600, 100};
+  rowGo->AddComponent<Image>();
+  auto* row = rowGo->AddComponent<RowPress>();
+  auto* button = rowGo->AddComponent<Button>();
+  button->onClick.AddPersistentListener(row, &RowPress::Press, "Press");
+  int templatePresses = 0;
+  button->onClick.AddListener([&] { ++templatePresses; });
+  rowGo->SetActive(false);
+
+  GameObject* copy = Object::Instantiate(rowGo, canvasGo->transform());
+  RT(copy)->anchoredPosition = {0, -300};
+  copy->SetActive(true);
+  RunFrame();
+  // The canvas centre is the screen's: the copy spans 60..660 x 290..390.
+  Input::Inject(InputEvent::TouchDown(0, {360, 340}));
+  RunFrame();
+  Input::Inject(InputEvent::TouchUp(0, {360, 340}));
+  RunFrame();
+  EXPECT_EQ(copy->GetComponent<RowPress>()->presses, 1);
+  EXPECT_EQ(row->presses, 0);
+  EXPECT_EQ(templatePresses, 0) << "the template's run-time listener is the template's own";
+  EXPECT_TRUE(copy->GetComponent<Button>()->HasListener());
 }
 
 // Among equal sorting orders the later in the hierarchy is on top, however

@@ -1,0 +1,333 @@
+#include "app/ScreenCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/input/Screen.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Registered.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+namespace {
+using engine::GameObject;
+using engine::Graphic;
+using engine::Rect;
+
+// A graphic on a screen-space canvas, where it is on the screen and when it is drawn.
+struct Placed {
+  Graphic* graphic = nullptr;
+  Rect rect;         // screen pixels, y up
+  size_t order = 0;  // drawing order, back to front
+};
+
+bool Within(const GameObject* go, const GameObject* ancestor) {
+  for (const GameObject* o = go; o; o = o->ParentObject())
+    if (o == ancestor) return true;
+  return false;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), x1 = std::min(a.xMax(), b.xMax());
+  const float y0 = std::max(a.yMin(), b.yMin()), y1 = std::min(a.yMax(), b.yMax());
+  return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.xMin(), b.xMin()), x1 = std::max(a.xMax(), b.xMax());
+  const float y0 = std::min(a.yMin(), b.yMin()), y1 = std::max(a.yMax(), b.yMax());
+  return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool Inside(const Rect& r, const Rect& bound, float slack) {
+  return r.xMin() >= bound.xMin() - slack && r.xMax() <= bound.xMax() + slack && r.yMin() >= bound.yMin() - slack &&
+         r.yMax() <= bound.yMax() + slack;
+}
+
+int Px(float v) { return static_cast<int>(std::lround(v)); }
+
+std::string Box(const Rect& r) {
+  return "(" + std::to_string(Px(r.xMin())) + "," + std::to_string(Px(r.yMin())) + ")-(" +
+         std::to_string(Px(r.xMax())) + "," + std::to_string(Px(r.yMax())) + ")";
+}
+
+// Where a UI rect is on the screen, as the raycast reads it; none off a screen-space canvas.
+std::optional<Rect> OnScreen(engine::RectTransform* rt, engine::Canvas* canvas) {
+  if (!rt || !canvas) return std::nullopt;
+  engine::Canvas* root = canvas->rootCanvas();
+  if (!root || root->renderMode == engine::RenderMode::WorldSpace) return std::nullopt;
+  const Rect wr = engine::RectGeometry::WorldRect(rt);
+  engine::Vector3 a(wr.xMin(), wr.yMin(), 0), b(wr.xMax(), wr.yMax(), 0);
+  if (engine::Camera* cam = root->worldCamera.get(); root->renderMode == engine::RenderMode::ScreenSpaceCamera && cam) {
+    a = cam->WorldToScreenPoint(a);
+    b = cam->WorldToScreenPoint(b);
+  }
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
+}
+
+// Every enabled graphic of the screen-space canvases, back to front.
+std::vector<Placed> PlacedGraphics() {
+  struct Entry {
+    Placed placed;
+    int sorting;
+    engine::detail::PlaceSpan span;
+  };
+  std::vector<Entry> entries;
+  std::vector<size_t> places;
+  for (engine::Registered<Graphic>* entry : engine::Registered<Graphic>::All()) {
+    Graphic* g = entry->Self();
+    if (!g->IsAlive() || !g->isActiveAndEnabled()) continue;
+    GameObject* go = g->gameObject();
+    if (!go || !go->activeInHierarchy()) continue;
+    auto* canvas = g->GetComponentInParent<engine::Canvas>();
+    const std::optional<Rect> rect = OnScreen(g->rectTransform(), canvas);
+    if (!rect) continue;
+    const size_t at = places.size();
+    if (!engine::detail::ComponentPlaceInto(g, places)) continue;
+    entries.push_back({{g, *rect, 0}, canvas->effectiveSortingOrder(), {at, places.size() - at}});
+  }
+  std::sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
+    return x.sorting != y.sorting ? x.sorting < y.sorting : engine::detail::PlaceBefore(places, x.span, y.span);
+  });
+  std::vector<Placed> out;
+  out.reserve(entries.size());
+  for (Entry& e : entries) {
+    e.placed.order = out.size();
+    out.push_back(e.placed);
+  }
+  return out;
+}
+
+// The viewport of the scroll view whose content holds the object; none outside one.
+std::optional<Rect> ScrollViewport(GameObject* go) {
+  for (GameObject* o = go->ParentObject(); o; o = o->ParentObject()) {
+    auto* scroll = o->GetComponent<engine::ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled() || !scroll->content) continue;
+    if (!Within(go, scroll->content->gameObject())) continue;
+    engine::RectTransform* view =
+        scroll->viewport ? scroll->viewport.get() : dynamic_cast<engine::RectTransform*>(o->transform());
+    return OnScreen(view, o->GetComponentInParent<engine::Canvas>());
+  }
+  return std::nullopt;
+}
+
+bool IsWhite(const engine::Color& c) { return c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f; }
+
+// "~songName~" or "{0}": a placeholder nothing filled in.
+std::optional<std::string> Placeholder(const std::string& text) {
+  static const std::regex token(R"(~[A-Za-z_][A-Za-z0-9_.]*~|\{[0-9]+(:[^{}]*)?\})");
+  std::smatch m;
+  if (std::regex_search(text, m, token)) return m.str();
+  return std::nullopt;
+}
+
+std::string Quoted(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  if (engine::Utf16Length(text) > 40) {
+    size_t cut = 37;
+    while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+    text = text.substr(0, cut) + "...";
+  }
+  return "\"" + text + "\"";
+}
+
+// An object that takes presses and where on the screen it does.
+struct Pressable {
+  GameObject* go = nullptr;
+  Rect rect;
+  size_t front = 0, back = 0;  // the orders of its graphics
+};
+
+// A graphic that takes taps over most of the screen: what is behind it is out of reach.
+struct Panel {
+  const Placed* placed = nullptr;
+  GameObject* holder = nullptr;  // the panel: the graphic's object when it holds a card, else its parent
+};
+}  // namespace
+
+std::string ScreenCheck::PathOf(const GameObject* go) {
+  std::string path;
+  for (const GameObject* o = go; o; o = o->ParentObject()) path = path.empty() ? o->name : o->name + "/" + path;
+  return path;
+}
+
+std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
+  std::vector<Finding> found;
+  const Rect screen(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  const std::vector<Placed> placed = PlacedGraphics();
+  std::map<const GameObject*, size_t> orderOf;  // an object's frontmost graphic
+  for (const Placed& p : placed) {
+    size_t& o = orderOf[p.graphic->gameObject()];
+    o = std::max(o, p.order);
+  }
+  auto add = [&](const GameObject* go, std::string rule, std::string detail = {}) {
+    found.push_back({PathOf(go), std::move(rule), std::move(detail)});
+  };
+
+  for (const Placed& p : placed) {
+    Graphic* g = p.graphic;
+    GameObject* go = g->gameObject();
+    if (g->EffectiveAlpha() <= 0.01f || !p.rect.Overlaps(screen)) continue;
+    const std::optional<Rect> viewport = ScrollViewport(go);
+    Rect drawn = p.rect;
+    bool backdrop = false;
+    if (auto* label = dynamic_cast<engine::TextLabel*>(g)) {
+      const std::string plain = label->PlainText();
+      if (plain.find_first_not_of(" \n\t") == std::string::npos) continue;
+      if (const auto token = Placeholder(plain)) add(go, "shows the placeholder " + *token, Quoted(plain));
+      const float localHeight = g->rectTransform()->rect().height;
+      const float scale = localHeight > 0 ? p.rect.height / localHeight : 0;
+      if (measure_ && scale > 0 && std::isfinite(scale)) {
+        const bool wrap = label->horizontalOverflow == engine::HorizontalWrapMode::Wrap;
+        const std::optional<TextBlock> block = measure_(*label, scale, wrap ? std::max(p.rect.width, 1.0f) : 0);
+        if (block && !block->lineHeights.empty()) {
+          const auto& lines = block->lineHeights;
+          // Lines past the bottom are left out, as the window draws them.
+          size_t shown = lines.size();
+          float height = 0;
+          for (size_t i = 0; i < lines.size(); ++i) {
+            if (label->verticalOverflow == engine::VerticalWrapMode::Truncate && i > 0 &&
+                height + lines[i] > p.rect.height + 1) {
+              shown = i;
+              break;
+            }
+            height += lines[i];
+          }
+          const float ink = height - lines[shown - 1] + block->lastInk;
+          const std::string what = "text " + Quoted(plain) + " does not fit its rect";
+          if (shown < lines.size())
+            add(go, what,
+                std::to_string(shown) + " of its " + std::to_string(lines.size()) + " lines show in " +
+                    std::to_string(Px(p.rect.height)) + " px");
+          else if (block->width > p.rect.width + kSlack)
+            add(go, what, std::to_string(Px(block->width)) + " px wide in " + std::to_string(Px(p.rect.width)) + " px");
+          else if (ink > p.rect.height + kSlack)
+            add(go, what, std::to_string(Px(ink)) + " px tall in " + std::to_string(Px(p.rect.height)) + " px");
+          // What is drawn, placed in the rect as its alignment says.
+          const int anchor = static_cast<int>(label->alignment);
+          const int column = anchor % 3, row = anchor / 3;
+          const float w = block->width, h = std::min(ink, shown < lines.size() ? p.rect.height : ink);
+          const float x = column == 0 ? p.rect.xMin() : column == 1 ? p.rect.center().x - w / 2 : p.rect.xMax() - w;
+          const float y = row == 0 ? p.rect.yMax() - h : row == 1 ? p.rect.center().y - h / 2 : p.rect.yMin();
+          drawn = Rect(x, y, w, h);
+        }
+      }
+    } else if (auto* image = dynamic_cast<engine::Image*>(g)) {
+      // A field's face or a slider's handle is a plain white panel by design.
+      const bool widget = go->GetComponent<engine::InputField>() || go->GetComponentInParent<engine::Slider>();
+      if (!image->activeSprite() && IsWhite(image->color) && !widget) add(go, "picture has no sprite (a white square)");
+      backdrop = true;
+    } else if (auto* raw = dynamic_cast<engine::RawImage*>(g)) {
+      if (!raw->texture && IsWhite(raw->color)) add(go, "picture has no texture (a white square)");
+      backdrop = true;
+    }
+    // A picture as wide or as tall as the screen is a backdrop that may run past it.
+    if (backdrop && (p.rect.width >= screen.width - kSlack || p.rect.height >= screen.height - kSlack)) continue;
+    if (viewport) {
+      if (!Inside(drawn, *viewport, kSlack))
+        add(go, "lies outside its scroll view's viewport, where nothing clips it",
+            Box(drawn) + " in " + Box(*viewport));
+    } else if (drawn.Overlaps(screen) && !Inside(drawn, screen, kSlack)) {
+      add(go, "lies partly off the screen", Box(drawn) + " on " + Box(screen));
+    }
+  }
+
+  // What takes taps: each object presses land on, with the rect they land in.
+  std::vector<Pressable> pressables;
+  std::vector<Panel> panels;
+  for (const Placed& p : placed) {
+    Graphic* g = p.graphic;
+    GameObject* go = g->gameObject();
+    if (!g->raycastTarget || !engine::CanvasGroup::BlocksRaycasts(go)) continue;
+    Rect rect = Intersection(p.rect, screen);
+    if (const auto viewport = ScrollViewport(go)) rect = Intersection(rect, *viewport);
+    if (rect.width <= 0) continue;
+    if (rect.width * rect.height >= kPanelShare * screen.width * screen.height)
+      panels.push_back({&p, go->transform()->childCount() > 0 || !go->ParentObject() ? go : go->ParentObject()});
+    GameObject* target = engine::EventSystem::PressTarget(go);
+    if (!target) continue;
+    auto it = std::find_if(pressables.begin(), pressables.end(), [&](const Pressable& q) { return q.go == target; });
+    if (it == pressables.end()) pressables.push_back({target, rect, p.order, p.order});
+    else {
+      it->rect = Union(it->rect, rect);
+      it->front = std::max(it->front, p.order);
+      it->back = std::min(it->back, p.order);
+    }
+  }
+
+  for (const Pressable& p : pressables) {
+    bool button = false, listens = false;
+    p.go->ForEachComponent([&](engine::Component* c) {
+      auto* behaviour = dynamic_cast<engine::Behaviour*>(c);
+      if (behaviour && !behaviour->isActiveAndEnabled()) return;
+      if (auto* b = dynamic_cast<engine::Button*>(c)) {
+        button = true;
+        listens = listens || b->HasListener();
+      } else if (dynamic_cast<engine::IPointerClickHandler*>(c) || dynamic_cast<engine::IPointerDownHandler*>(c)) {
+        listens = true;
+      }
+    });
+    if (button && !listens) add(p.go, "is a button nothing listens to");
+  }
+
+  // Over a panel's own picture, what lies on the panel is meant to be in front of what is behind it.
+  auto onPanel = [&](const Pressable& front, const Pressable& back) {
+    return std::any_of(panels.begin(), panels.end(), [&](const Panel& panel) {
+      return front.front >= panel.placed->order && Within(front.go, panel.holder) && back.front < panel.placed->order;
+    });
+  };
+  for (size_t i = 0; i < pressables.size(); ++i)
+    for (size_t j = i + 1; j < pressables.size(); ++j) {
+      const Pressable& a = pressables[i];
+      const Pressable& b = pressables[j];
+      if (Within(a.go, b.go) || Within(b.go, a.go)) continue;
+      const Rect both = Intersection(a.rect, b.rect);
+      if (both.width <= kSlack || both.height <= kSlack) continue;
+      const Pressable& front = a.front > b.front ? a : b;
+      const Pressable& back = a.front > b.front ? b : a;
+      // A button on a card that takes presses of its own: the card holds it.
+      if (Inside(front.rect, back.rect, kSlack) || onPanel(front, back)) continue;
+      add(front.go, "lies over the pressable " + PathOf(back.go), Box(both));
+    }
+
+  // A panel over most of the screen: a tap beside it must not reach what it covers.
+  constexpr float kStep = 16;
+  for (const Panel& panel : panels) {
+    const Rect covered = Intersection(panel.placed->rect, screen);
+    if (Inside(screen, covered, kSlack)) continue;
+    bool leaked = false;
+    for (float y = kStep / 2; y < screen.height && !leaked; y += kStep)
+      for (float x = kStep / 2; x < screen.width && !leaked; x += kStep) {
+        const engine::Vector2 at(x, y);
+        if (covered.Contains(at)) continue;
+        const auto hits = engine::EventSystem::RaycastAll(at);
+        if (hits.empty() || Within(hits.front(), panel.holder)) continue;
+        const auto order = orderOf.find(hits.front());
+        GameObject* target = engine::EventSystem::PressTarget(hits.front());
+        if (!target || order == orderOf.end() || order->second >= panel.placed->order) continue;
+        add(panel.holder, "covers most of the screen but lets a tap beside it reach " + PathOf(target),
+            "at (" + std::to_string(Px(x)) + "," + std::to_string(Px(y)) + ") beside " + Box(covered));
+        leaked = true;
+      }
+  }
+  return found;
+}
+
+}  // namespace app

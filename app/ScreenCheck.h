@@ -1,0 +1,61 @@
+#pragma once
+// Looks at the UI a player sees now, as a person checking a screen would,
+// and names each fault by the object's path and what is wrong with it:
+// a text that does not fit its rect at the size it is drawn, a text with a
+// placeholder left in it ("~songName~", "{0}"), two pressable objects on top
+// of each other (unless one holds the other, in the tree or on the screen as
+// a card holds its button, or the front one is on a panel that covers what
+// is behind), a shown object cut by the screen's edge or
+// drawn outside its scroll view, a picture with no sprite (drawn as a white
+// square), a button nothing listens to, and a panel covering most of the
+// screen that lets a tap beside it reach what is behind it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+namespace app {
+
+class ScreenCheck {
+ public:
+  // How a label lays out at the size it is drawn (`pixelsPerUnit` screen
+  // pixels per canvas unit, wrapped at `wrapWidth` pixels when above 0).
+  struct TextBlock {
+    float width = 0;                 // the widest line, pixels
+    std::vector<float> lineHeights;  // each line's height, pixels
+    float lastInk = 0;               // the last line's type size: what its letters need of its height
+  };
+  using Measure =
+      std::function<std::optional<TextBlock>(const engine::TextLabel& label, float pixelsPerUnit, float wrapWidth)>;
+
+  // A panel's own picture covering this much of the screen holds off taps on what is behind it.
+  static constexpr float kPanelShare = 0.7f;
+  // Pixels a text or rect may pass its bound by (rounding of the layout).
+  static constexpr float kSlack = 1.5f;
+
+  struct Finding {
+    std::string path;    // the object's path, root first ("Home/Canvas/btnPlay")
+    std::string rule;    // what is wrong ("is a button nothing listens to")
+    std::string detail;  // what was measured ("96 px wide in 80 px")
+    std::string Text() const { return path + ": " + rule + (detail.empty() ? "" : " (" + detail + ")"); }
+    bool operator==(const Finding&) const = default;
+  };
+
+  // Without a measure the texts' fit is not looked at.
+  explicit ScreenCheck(Measure measure = {}) : measure_(std::move(measure)) {}
+
+  // Every fault on the screen as it is now.
+  std::vector<Finding> Look() const;
+
+  static std::string PathOf(const engine::GameObject* go);
+
+ private:
+  Measure measure_;
+};
+
+}  // namespace app

@@ -1,0 +1,163 @@
+// The journeys' screen check on small screens that each break one of its
+// rules, and on one that breaks none. Texts are measured in the window's
+// own fonts, as a journey measures them headless.
+#include "app/ScreenCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ScreenFonts.h"
+#include "engine/image/Sprite.h"
+#include "engine/input/Screen.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/toolkit/ScreenLayout.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+namespace layout = game::layout;
+
+class ScreenCheckTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetResolution(450, 800);
+    canvas = layout::ScreenCanvas("Screen", Color(0, 0, 0, 1));
+  }
+  Button* MakeButton(const std::string& name, Transform* parent, Vector2 at, Vector2 size = {120, 60}) {
+    RectTransform* r = layout::Box(name, parent, Vector2(0, 0), at, size);
+    layout::Fill(r, Color(0.2f, 0.4f, 0.8f, 1));
+    auto* b = r->gameObject()->AddComponent<Button>();
+    b->onClick.AddListener([] {});
+    return b;
+  }
+  Image* MakePicture(const std::string& name, Transform* parent, Vector2 at) {
+    Image* image = layout::Fill(layout::Box(name, parent, Vector2(0, 0), at, Vector2(64, 64)), Color::white());
+    image->sprite = Sprite::Create(std::make_shared<Texture2D>(64, 64), Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100);
+    return image;
+  }
+  std::vector<std::string> Findings() {
+    RunFrame();
+    std::vector<std::string> out;
+    for (const auto& f : check.Look()) out.push_back(f.Text());
+    return out;
+  }
+  // The one finding on the screen, which must start with that path and name that rule.
+  void ExpectOnly(const std::string& path, const std::string& rule) {
+    const auto found = Findings();
+    ASSERT_EQ(found.size(), 1u) << testing::PrintToString(found);
+    EXPECT_EQ(found[0].rfind(path + ": ", 0), 0u) << found[0];
+    EXPECT_NE(found[0].find(rule), std::string::npos) << found[0];
+  }
+  ScreenCheck check{WindowFontsMeasure()};
+  RectTransform* canvas = nullptr;
+};
+
+TEST_F(ScreenCheckTest, AScreenThatBreaksNoRuleHasNoFinding) {
+  Button* play = MakeButton("btnPlay", canvas, Vector2(225, 400), Vector2(200, 80));
+  layout::Label(play->transform(), "Text", "PLAY", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 80));
+  MakeButton("btnBack", canvas, Vector2(80, 60));
+  MakePicture("Icon", canvas, Vector2(225, 600));
+  layout::Label(canvas, "Title", "Free play", 40, Vector2(0, 0), Vector2(225, 720), Vector2(400, 60));
+  EXPECT_EQ(Findings(), std::vector<std::string>());
+}
+
+TEST_F(ScreenCheckTest, ATextWiderOrTallerThanItsRectDoesNotFit) {
+  struct Case {
+    const char* text;
+    Vector2 box;
+    const char* rule;  // empty: it fits
+  } cases[] = {
+      {"COPY ID", {200, 50}, ""},
+      {"COPY ID", {90, 50}, "1 of its 2 lines show in 50 px"},
+      {"LEADERBOARD", {120, 50}, "px wide in 120 px"},
+      {"COMPLETE", {280, 20}, "px tall in 20 px"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(static_cast<int>(c.box.x)));
+    Text* label = layout::Label(canvas, "Label", c.text, 30, Vector2(0, 0), Vector2(225, 400), c.box);
+    if (*c.rule) ExpectOnly("Screen/Label", c.rule);
+    else EXPECT_EQ(Findings(), std::vector<std::string>());
+    Object::DestroyImmediate(label->gameObject());
+  }
+}
+
+TEST_F(ScreenCheckTest, APlaceholderLeftInATextIsNamed) {
+  for (const char* text : {"Play ~songName~ now", "{0} coins"}) {
+    Text* label = layout::Label(canvas, "Label", text, 20, Vector2(0, 0), Vector2(225, 400), Vector2(400, 40));
+    ExpectOnly("Screen/Label", "shows the placeholder");
+    Object::DestroyImmediate(label->gameObject());
+  }
+  layout::Label(canvas, "Label", "~ 3 {x} coins", 20, Vector2(0, 0), Vector2(225, 400), Vector2(400, 40));
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a tilde or brace of its own is no placeholder";
+}
+
+TEST_F(ScreenCheckTest, PressableObjectsOverlapUnlessOneHoldsTheOtherOrAPanelCoversTheBackOne) {
+  Button* buy = MakeButton("btnBuy", canvas, Vector2(200, 300));
+  Button* lock = MakeButton("btnLock", canvas, Vector2(240, 310), Vector2(60, 60));
+  ExpectOnly("Screen/btnLock", "lies over the pressable Screen/btnBuy");
+
+  Object::DestroyImmediate(lock->gameObject());
+  MakeButton("btnInfo", buy->transform(), Vector2(20, 20), Vector2(30, 30));
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a button on a button holds its place";
+  MakeButton("btnLike", canvas, Vector2(240, 300), Vector2(30, 30));
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a button wholly on a card that takes presses";
+
+  // A popup: a dim over the whole screen and a card with its own button over btnBuy.
+  RectTransform* popup = layout::Box("Popup", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(450, 800));
+  layout::Fill(popup, Color(0, 0, 0, 0.6f));
+  MakeButton("btnOk", popup, Vector2(200, 300));
+  EXPECT_EQ(Findings(), std::vector<std::string>());
+}
+
+TEST_F(ScreenCheckTest, AnObjectCutByTheScreensEdgeOrDrawnOutsideItsScrollViewIsNamed) {
+  Button* edge = MakeButton("btnEdge", canvas, Vector2(430, 400));
+  ExpectOnly("Screen/btnEdge", "lies partly off the screen");
+  static_cast<RectTransform*>(edge->transform())->anchoredPosition = Vector2(900, 400);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "wholly off the screen is not seen";
+
+  Object::DestroyImmediate(edge->gameObject());
+  RectTransform* view = layout::Box("List", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(300, 200));
+  RectTransform* content = layout::Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(300, 10));
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = view;
+  Image* row = MakePicture("Row", content, Vector2(150, -60));
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a row inside the view";
+  row->rectTransform()->anchoredPosition = Vector2(150, -260);
+  ExpectOnly("Screen/List/Content/Row", "lies outside its scroll view's viewport");
+}
+
+TEST_F(ScreenCheckTest, APictureWithNoSpriteOrAButtonNothingListensToIsNamed) {
+  Image* icon =
+      layout::Fill(layout::Box("Icon", canvas, Vector2(0, 0), Vector2(225, 600), Vector2(64, 64)), Color::white());
+  ExpectOnly("Screen/Icon", "picture has no sprite");
+  Object::DestroyImmediate(icon->gameObject());
+  layout::Fill(layout::Box("Panel", canvas, Vector2(0, 0), Vector2(225, 600), Vector2(64, 64)), Color(0.3f, 0, 0, 1));
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a plain panel of its own colour";
+
+  Button* mute = MakeButton("btnMute", canvas, Vector2(225, 300));
+  mute->onClick.RemoveAllListeners();
+  ExpectOnly("Screen/btnMute", "is a button nothing listens to");
+  mute->onClick.AddPersistentListener(canvas->gameObject(), "SetActive");
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a listener bound in the template counts";
+}
+
+TEST_F(ScreenCheckTest, APopupWhoseDimStopsShortLetsATapReachWhatIsBehindIt) {
+  MakeButton("btnHome", canvas, Vector2(225, 60));
+  RectTransform* popup = layout::Box("Popup", canvas, Vector2(0, 0), Vector2(225, 487), Vector2(450, 626));
+  layout::Fill(popup, Color(0, 0, 0, 0.6f));
+  MakeButton("btnOk", popup, Vector2(225, 300));
+  ExpectOnly("Screen/Popup", "lets a tap beside it reach Screen/btnHome");
+
+  popup->sizeDelta = Vector2(450, 800);
+  popup->anchoredPosition = Vector2(225, 400);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a dim over the whole screen";
+}
+
+}  // namespace
+}  // namespace app
