@@ -53,7 +53,7 @@ std::string UsageText() {
       "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
       "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
       "                    [--language CODE] [--mode NAME] [--challenge ID:TASK [--challenge-mode NAME]]\n"
-      "                    [--from-home] [--ui-script FILE [--screen NAME]] [--shots DIR]\n"
+      "                    [--from-home] [--ui-script FILE [--screen NAME]] [--shots DIR] [--screen-check]\n"
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
       "  --tap-control 1|2|3  sideways play (FreePlayLandscape): the tap-area layout (default 1)\n"
@@ -98,6 +98,7 @@ std::string UsageText() {
     text += "                         " + std::string(s.name) + ": " + s.help + "\n";
   text +=
       "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
+      "  --screen-check       a route fails at its end when the screen check found a fault\n"
       "  --language CODE      store this language (de, en, es, fr, it, ja, ko, pt, ru, vi, zh-CN) before the run\n"
       "  --character ID       with --screen character-bench: a character to show (repeat for more);\n"
       "                       with --mode CharacterTest or CharacterTestV2: the character tested\n"
@@ -249,6 +250,8 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       o.verbose = true;
     } else if (a == "--debug-mode") {
       o.debugMode = true;
+    } else if (a == "--screen-check") {
+      o.screenCheck = true;
     } else if (a == "--language") {
       if (!value(o.language)) return ParseOutcome::Error;
       if (game::LanguageChoice::IndexOf(o.language) < 0) {

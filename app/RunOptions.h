@@ -52,6 +52,7 @@ struct RunOptions {
   std::string screen;                     // --screen: show this screen alone in the window, no play
   std::vector<std::string> characters;    // --character: who the character preview shows, or the character test plays
   bool debugMode = false;                 // --debug-mode: the game's debug mode stays on
+  bool screenCheck = false;               // --screen-check: a route with a screen fault fails at its end
   std::string language;                   // --language: a language code stored before the run; empty: the stored one
   bool fromHome = false;                  // --from-home: start on the home screen and follow a route
   std::string uiScript;                   // --ui-script: the route's steps; empty: the demo route

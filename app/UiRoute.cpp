@@ -529,7 +529,7 @@ bool UiRoute::Run(std::string& error) {
   }
   RunFor(kSettleSeconds);
   Shoot(scenes_.back());
-  if (!faults_.empty()) {
+  if (options_.screenCheck && !faults_.empty()) {
     error = "the screen check found " + std::to_string(faults_.size()) + " fault" + (faults_.size() == 1 ? "" : "s") +
             ", the first: " + faults_.front().Text();
     return false;

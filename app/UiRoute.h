@@ -68,7 +68,7 @@ class UiRoute {
 
   // Looks at the screen at each picture (before each tap too) and a moment
   // after each scene change and tap. Each fault is said once ("screen check:
-  // PATH: RULE"); the route goes on and fails at its end.
+  // PATH: RULE"); the route goes on, and fails at its end with --screen-check.
   ScreenCheck screenCheck;
   const std::vector<ScreenCheck::Finding>& screenFaults() const { return faults_; }
 

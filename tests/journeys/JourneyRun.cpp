@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
   pid_t server = -1;
   std::string host;
   std::vector<std::string> game = {opt["--game"],   "--assets",   opt["--assets"], "--ui-script",
-                                   opt["--script"], "--data-dir", data.string()};
+                                   opt["--script"], "--data-dir", data.string(),   "--screen-check"};
   if (d.server) {
     if (!opt.count("--server") || !opt.count("--server-folder")) return Fail("the journey needs --server");
     server = Spawn({opt["--server"], opt["--server-folder"]}, out / "server.txt", env);
@@ -333,11 +333,7 @@ int main(int argc, char** argv) {
       const pid_t installPid = Spawn(run, log, headlessEnv);
       int installStatus = 0;
       waitpid(installPid, &installStatus, 0);
-      // An install only sets the journey up: its screens' faults are the journey's to find.
-      const std::string said = ReadAll(log);
-      const bool onlyScreenFaults = said.find("rhythmbattle: the screen check found") != std::string::npos &&
-                                    said.find("rhythmbattle: line ") == std::string::npos;
-      if (!WIFEXITED(installStatus) || (WEXITSTATUS(installStatus) != 0 && !onlyScreenFaults)) {
+      if (!WIFEXITED(installStatus) || WEXITSTATUS(installStatus) != 0) {
         stopBackend();
         return Fail("the install " + runName + " did not run: " + ReadAll(log));
       }

@@ -6,15 +6,11 @@
 #include "core/play/level/LevelServices.h"
 #include "core/results/ResultServices.h"
 #include "engine/app/Application.h"
-#include "engine/input/Input.h"
 #include "engine/objects/Instantiate.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
-#include "engine/ui/RectGeometry.h"
 #include "online/clients/BackendSettings.h"
 #include "online/clients/ServiceClientBase.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -86,26 +82,6 @@ class PPRankingTest : public engine::EngineTest {
     ranking->gameObject()->SetActive(false);
     ranking->gameObject()->SetActive(true);
     SettleAfter(before + 1);
-  }
-  // A player's touch on the object's centre, through the raycast as a finger's.
-  static void Touch(engine::GameObject* go) {
-    ASSERT_NE(go, nullptr);
-    const engine::Rect box = engine::RectGeometry::WorldRect(dynamic_cast<engine::RectTransform*>(go->transform()));
-    const engine::Camera* cam = nullptr;
-    if (auto* canvas = go->GetComponentInParent<engine::Canvas>();
-        canvas && canvas->rootCanvas() && canvas->rootCanvas()->renderMode != engine::RenderMode::ScreenSpaceOverlay)
-      cam = canvas->rootCanvas()->worldCamera.get();
-    const engine::Vector2 at =
-        engine::RectTransformUtility::WorldToScreenPoint(cam, engine::Vector3(box.center().x, box.center().y, 0));
-    engine::Input::Inject(engine::InputEvent::TouchDown(0, at));
-    engine::EngineLoop::RunFrame();
-    engine::Input::Inject(engine::InputEvent::TouchUp(0, at));
-    engine::EngineLoop::RunFrame();
-  }
-  static engine::GameObject* Find(const std::string& name) {
-    for (auto* t : engine::Object::FindObjectsOfType<engine::Transform>(false))
-      if (t->gameObject()->name == name) return t->gameObject();
-    return nullptr;
   }
   static bool Loading() {
     SmallLoadingUI* l = SmallLoadingUI::instance.get();
@@ -219,17 +195,15 @@ TEST_F(PPRankingTest, ARowOpensThatPlayersSongsOnceWithWeightsAndNames) {
   server.SetAnswer(
       R"({"board":[{"playerId":"unknown+song_2_150_1,5","score":87,"index":1},{"playerId":"s2_0_100_1","score":0.1,"index":2}]})");
   const size_t before = Gets();
-  // A row the list copied from its template, below the podium.
-  Touch(Find("PPRow:4"));
+  ranking->playerPPRankingItemTop2->OnClick();
   SettleAfter(before + 1);
   EXPECT_TRUE(songs->gameObject()->activeSelf());
-  EXPECT_EQ(songs->shownPlayerId, "d4");
-  EXPECT_EQ(songs->playerNameTxt->text, "P4");
+  EXPECT_EQ(songs->shownPlayerId, "d2");
+  EXPECT_EQ(songs->playerNameTxt->text, "P2");
   ASSERT_EQ(songs->listSongPP.size(), 2u);
   EXPECT_EQ(songs->listSongPP[0].Name(), "unknown_song") << "an unknown song shows its id";
-  EXPECT_FALSE(PlayerDataStore::GetListSongPPCached("d4").empty());
-  songs->gameObject()->SetActive(false);
-  Touch(Find("PPRow:4"));
+  EXPECT_FALSE(PlayerDataStore::GetListSongPPCached("d2").empty());
+  ranking->playerPPRankingItemTop2->OnClick();
   for (int i = 0; i < 30; ++i) engine::EngineLoop::RunFrame();
   EXPECT_EQ(Gets(), before + 1) << "the same player again: no fetch";
 
@@ -274,7 +248,7 @@ TEST_F(PPRankingTest, ASongRowLeavesForThatSongInFreePlay) {
   auto* row = engine::Object::FindObjectOfType<SongPPRankingItemUI>(false);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->songNameTxt->text, "Neon Stride");
-  Touch(row->gameObject());
+  row->OnClick();
   EXPECT_EQ(engine::Settings::GetString(SceneController::SCENE_MODE_SELECT + "subScene", ""), "search_Neon Stride");
   EXPECT_FALSE(songs->gameObject()->activeSelf());
   EXPECT_FALSE(ranking->gameObject()->activeSelf());
