@@ -247,13 +247,15 @@ UiScript UiScript::DemoRoute() {
 }
 
 namespace {
-// From the first screen to the hub's backup screen.
+// From the first screen to the hub's backup screen. A hub that backed up
+// before opens on that screen again: its menu is then under it.
 constexpr const char* kToBackupScreen =
     "tap? btnSkipIntro\n"
     "tap btnEnter\n"
     "tap? LoginBonusPopup/btnCloseLogin\n"
-    "tap btnMore\n"
-    "tap more/btnBackup\n"
+    "expect ModeSelectCanvas\n"
+    "tap? btnMore\n"
+    "tap? more/btnBackup\n"
     "expect Backup/BackupId\n";
 }  // namespace
 

@@ -163,6 +163,21 @@ void Records() {
   Seed(
       "backup_replies_fuzz", "upload.json",
       R"({"deviceId":"d","backupDataId":"0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9","backupDatas":[{"data":"1","key":"k","typeCode":9}]})");
+  Seed(
+      "backend_setup_fuzz", "backend.json",
+      R"({"backend":"http://127.0.0.1:7000","modeToken":"m","generalToken":"g","gateway":{"apiKey":"a","secret":"s"}})");
+  Seed("backend_setup_fuzz", "register.json", R"({"success":true,"deviceKey":"0123456789abcdef0123"})");
+  Seed("backend_setup_fuzz", "geo.json", R"({"status":"success","countryCode":"FR"})");
+  Seed("backend_requests_fuzz", "mode-score.json",
+       R"({"player":{"name":"Alpha","playerId":"fuzzer","gamePackageId":"p","avatarId":""},"gameModeName":"FreePlay",)"
+       R"("gameMode":0,"score":120})");
+  Seed("backend_requests_fuzz", "song-score.json",
+       R"({"deviceId":"fuzzer","userKey":"fuzzer_Alpha_av1","leaderboardKey":"p_FreePlay_s1","value":9,"maxRank":5})");
+  Seed("backend_requests_fuzz", "confirm.json",
+       R"({"deviceId":"fuzzer","backupDataId":"0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9"})");
+  Seed("backend_requests_fuzz", "gateway.json", R"({"get_song_data":true,"song_id":"s1"})");
+  Seed("backend_requests_fuzz", "feedback.json",
+       R"({"deviceId":"fuzzer","email":"pal@moonvault.example","text":"hi"})");
   Seed("backend_replies_fuzz", "config.json", R"({"modeToken":"m","gateway":{"secret":"s"},"maxBodyBytes":4096})");
   Seed("promotion_replies_fuzz", "delivery.json",
        R"({"banners":[{"id":"b1","adsId":"home-banner","url":"market://details?id=com.x&y=1","screenType":1}],)"

@@ -17,6 +17,7 @@
 #include "engine/text/Str.h"
 #include "server/AvatarStore.h"
 #include "server/BackendStore.h"
+#include "server/GuardedHttpServer.h"
 #include "server/Html5GameRoutes.h"
 #include "server/PromotionRoutes.h"
 
@@ -211,7 +212,7 @@ BackendServer::BackendServer(BackendConfig config, const std::string& dataDir)
     : config_(std::move(config)),
       store_(std::make_unique<BackendStore>(dataDir + "/backend.db")),
       avatars_(std::make_unique<AvatarStore>(dataDir + "/avatars")),
-      http_(std::make_unique<httplib::Server>()) {
+      http_(std::make_unique<GuardedHttpServer>(std::chrono::milliseconds(config_.headTimeoutMs), config_.maxClients)) {
   Routes();
 }
 
@@ -254,7 +255,10 @@ bool BackendServer::Listen(int port) {
 }
 
 void BackendServer::Stop() {
-  if (http_) http_->stop();
+  if (http_) {
+    http_->Stopping();
+    http_->stop();
+  }
   if (thread_.joinable()) thread_.join();
 }
 
@@ -438,7 +442,8 @@ void BackendServer::Routes() {
   });
 
   // The cloud backup: a device uploads under its backup id and any device
-  // restores with that id, once.
+  // restores with that id, once: the backup stays until the restoring device
+  // confirms it saved it (or the keep-days run out).
   s.Post(kBackupPath, [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
     auto device = caller(req, res, config_.generalToken);
     if (!device) return;
@@ -476,7 +481,7 @@ void BackendServer::Routes() {
     }
     const std::string id = req.get_param_value("backupDataId");
     std::optional<std::string> entries;
-    if (IsBackupId(id)) entries = store_->TakeBackup(id, now, int64_t{config_.backupKeepDays} * 86400);
+    if (IsBackupId(id)) entries = store_->HandBackup(id, *device, now, int64_t{config_.backupKeepDays} * 86400);
     if (!entries) {
       std::lock_guard lock(restoreMutex_);
       ++failedRestores_[*device].first;
@@ -485,6 +490,25 @@ void BackendServer::Routes() {
     auto parsed = engine::Json::ParseOrderedDocument(*entries);
     if (!parsed) return Refuse(res, 500, "the backup does not read");
     Reply(res, 200, OrderedJson{{"backupDatas", std::move(*parsed)}});
+  });
+  // The device has saved what it was handed: only now is the backup dropped.
+  s.Post("/clientData/restored", [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, config_.generalToken);
+    if (!device) return;
+    auto body = BodyObject(req, res);
+    if (!body) return;
+    auto bodyDevice = Text(*body, "deviceId", res);
+    if (!bodyDevice) return;
+    if (*bodyDevice != *device) return forbidden(res);
+    auto id = Text(*body, "backupDataId", res);
+    if (!id) return;
+    if (!IsBackupId(*id)) return Refuse(res, 400, "bad backupDataId");
+    switch (store_->ConfirmRestore(*id, *device)) {
+      case BackendStore::Confirmed::Dropped:
+      case BackendStore::Confirmed::Gone: return Reply(res, 200, OrderedJson{{"success", true}});
+      case BackendStore::Confirmed::NotHanded: return Refuse(res, 409, "the backup was not handed to this device");
+      case BackendStore::Confirmed::Failed: return Refuse(res, 500, "not dropped");
+    }
   });
   // Avatars: uploaded by their device, served to anyone.
   s.Post(uploadPath, [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {

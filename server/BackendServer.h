@@ -3,7 +3,8 @@
 // performance-point and profile boards, the cloud backup of players' data,
 // uploaded avatars (served to anyone at "/avatars/ID.jpeg") and the
 // operators' gateway, over
-// HTTP on 127.0.0.1. Every request but the identity registration and the
+// HTTP on 127.0.0.1, each client on a thread of its own and dropped when
+// its request head is late (GuardedHttpServer). Every request but the identity registration and the
 // gateway carries its device key ("deviceKey" header); a body or query that
 // names another device is refused with 403 and stores nothing.
 #include <cstdint>
@@ -24,6 +25,7 @@ namespace backend {
 
 class AvatarStore;
 class BackendStore;
+class GuardedHttpServer;
 
 struct BackendConfig {
   // "cloudToken" of the game-mode and of the song services; empty: not asked.
@@ -37,12 +39,16 @@ struct BackendConfig {
   size_t maxBodyBytes = 16 * 1024;
   // A backup upload may be larger than other bodies, up to this.
   size_t maxBackupBytes = 512 * 1024;
-  // How long a backup is kept when nobody restores it.
+  // How long a backup is kept when no device confirms it restored it.
   int backupKeepDays = 30;
   // Failed restores a device may make in a window before it is told to wait.
   int maxFailedRestores = 10;
   int failedRestoreWindowSeconds = 600;
   int maxTop = 1000;
+  // A client that has not sent its request head in this time is answered 408;
+  // past this many clients at once a new one is answered 503.
+  int headTimeoutMs = 5000;
+  int maxClients = 512;
   // Operator content: "ads_master" (the banner list), "songs" (song id to
   // data), "version" (the song data version), "remote_config" and
   // "cloud_config" (key to value), "country" (the geolocation stand-in's).
@@ -83,7 +89,7 @@ class BackendServer {
   BackendConfig config_;
   std::unique_ptr<BackendStore> store_;
   std::unique_ptr<AvatarStore> avatars_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<GuardedHttpServer> http_;
   std::thread thread_;
   // Failed restores per device: count and the start of its window.
   std::mutex restoreMutex_;

@@ -35,18 +35,20 @@ BackendStore::BackendStore(const std::string& path) {
     return;
   }
   sqlite3_busy_timeout(db_, 2000);
-  const bool made = Exec("PRAGMA journal_mode=WAL") &&
-                    Exec("CREATE TABLE IF NOT EXISTS devices(device_id TEXT PRIMARY KEY, key_digest TEXT NOT NULL)") &&
-                    Exec(
-                        "CREATE TABLE IF NOT EXISTS mode_scores(game_mode INTEGER, player_id TEXT, name TEXT, "
-                        "package TEXT, avatar TEXT, score REAL, seq INTEGER, PRIMARY KEY(game_mode, player_id))") &&
-                    Exec(
-                        "CREATE TABLE IF NOT EXISTS boards(board TEXT, owner TEXT, user_key TEXT, package TEXT, "
-                        "value REAL, seq INTEGER, PRIMARY KEY(board, owner))") &&
-                    Exec("CREATE INDEX IF NOT EXISTS boards_rank ON boards(board, value DESC, seq)") &&
-                    Exec(
-                        "CREATE TABLE IF NOT EXISTS backups(backup_id TEXT PRIMARY KEY, owner TEXT NOT NULL, "
-                        "package TEXT, entries TEXT NOT NULL, stored_at INTEGER NOT NULL)");
+  bool made = Exec("PRAGMA journal_mode=WAL") &&
+              Exec("CREATE TABLE IF NOT EXISTS devices(device_id TEXT PRIMARY KEY, key_digest TEXT NOT NULL)") &&
+              Exec(
+                  "CREATE TABLE IF NOT EXISTS mode_scores(game_mode INTEGER, player_id TEXT, name TEXT, "
+                  "package TEXT, avatar TEXT, score REAL, seq INTEGER, PRIMARY KEY(game_mode, player_id))") &&
+              Exec(
+                  "CREATE TABLE IF NOT EXISTS boards(board TEXT, owner TEXT, user_key TEXT, package TEXT, "
+                  "value REAL, seq INTEGER, PRIMARY KEY(board, owner))") &&
+              Exec("CREATE INDEX IF NOT EXISTS boards_rank ON boards(board, value DESC, seq)") &&
+              Exec(
+                  "CREATE TABLE IF NOT EXISTS backups(backup_id TEXT PRIMARY KEY, owner TEXT NOT NULL, "
+                  "package TEXT, entries TEXT NOT NULL, stored_at INTEGER NOT NULL, handed_to TEXT)");
+  // A database from before restores were confirmed lacks the column.
+  if (made && !HasColumn("backups", "handed_to")) made = Exec("ALTER TABLE backups ADD COLUMN handed_to TEXT");
   if (!made) {
     sqlite3_close(db_);
     db_ = nullptr;
@@ -58,6 +60,14 @@ BackendStore::~BackendStore() {
 }
 
 bool BackendStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool BackendStore::HasColumn(const char* table, const char* column) {
+  Statement s = Prepare(db_, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+  if (!s) return false;
+  sqlite3_bind_text(s.get(), 1, table, -1, SQLITE_STATIC);
+  sqlite3_bind_text(s.get(), 2, column, -1, SQLITE_STATIC);
+  return sqlite3_step(s.get()) == SQLITE_ROW;
+}
 
 bool BackendStore::RegisterDevice(const std::string& deviceId, const std::string& keyDigest) {
   std::lock_guard lock(mutex_);
@@ -175,7 +185,7 @@ BackupStored BackendStore::StoreBackup(const std::string& backupId, const std::s
   Statement s = Prepare(db_,
                         "INSERT INTO backups(backup_id, owner, package, entries, stored_at) VALUES(?, ?, ?, ?, ?) "
                         "ON CONFLICT(backup_id) DO UPDATE SET package = excluded.package, entries = excluded.entries, "
-                        "stored_at = excluded.stored_at WHERE backups.owner = excluded.owner");
+                        "stored_at = excluded.stored_at, handed_to = NULL WHERE backups.owner = excluded.owner");
   if (!s) return BackupStored::Failed;
   BindText(s.get(), 1, backupId);
   BindText(s.get(), 2, owner);
@@ -186,20 +196,38 @@ BackupStored BackendStore::StoreBackup(const std::string& backupId, const std::s
   return sqlite3_changes(db_) == 1 ? BackupStored::Stored : BackupStored::NotOwner;
 }
 
-std::optional<std::string> BackendStore::TakeBackup(const std::string& backupId, int64_t now, int64_t keepSeconds) {
+std::optional<std::string> BackendStore::HandBackup(const std::string& backupId, const std::string& device, int64_t now,
+                                                    int64_t keepSeconds) {
   std::lock_guard lock(mutex_);
   if (Statement old = Prepare(db_, "DELETE FROM backups WHERE stored_at < ?")) {
     sqlite3_bind_int64(old.get(), 1, now - keepSeconds);
     sqlite3_step(old.get());
   }
-  Statement s = Prepare(db_, "DELETE FROM backups WHERE backup_id = ? RETURNING entries");
+  Statement s = Prepare(db_, "UPDATE backups SET handed_to = ? WHERE backup_id = ? RETURNING entries");
   if (!s) return std::nullopt;
-  BindText(s.get(), 1, backupId);
+  BindText(s.get(), 1, device);
+  BindText(s.get(), 2, backupId);
   if (sqlite3_step(s.get()) != SQLITE_ROW) return std::nullopt;
   std::string entries = ColumnText(s.get(), 0);
   while (sqlite3_step(s.get()) == SQLITE_ROW) {
   }
   return entries;
+}
+
+BackendStore::Confirmed BackendStore::ConfirmRestore(const std::string& backupId, const std::string& device) {
+  std::lock_guard lock(mutex_);
+  Statement s = Prepare(db_, "DELETE FROM backups WHERE backup_id = ? AND handed_to = ?");
+  if (!s) return Confirmed::Failed;
+  BindText(s.get(), 1, backupId);
+  BindText(s.get(), 2, device);
+  if (sqlite3_step(s.get()) != SQLITE_DONE) return Confirmed::Failed;
+  if (sqlite3_changes(db_) == 1) return Confirmed::Dropped;
+  Statement kept = Prepare(db_, "SELECT 1 FROM backups WHERE backup_id = ?");
+  if (!kept) return Confirmed::Failed;
+  BindText(kept.get(), 1, backupId);
+  const int step = sqlite3_step(kept.get());
+  if (step == SQLITE_ROW) return Confirmed::NotHanded;
+  return step == SQLITE_DONE ? Confirmed::Gone : Confirmed::Failed;
 }
 
 }  // namespace backend

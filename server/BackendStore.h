@@ -57,12 +57,20 @@ class BackendStore {
   // device that first stored under an id may store under it again.
   BackupStored StoreBackup(const std::string& backupId, const std::string& owner, const std::string& package,
                            const std::string& entries, int64_t now);
-  // The entries kept under the id, taken out (a backup is restored once);
-  // none when there are none. Backups older than keepSeconds are dropped first.
-  std::optional<std::string> TakeBackup(const std::string& backupId, int64_t now, int64_t keepSeconds);
+  // The entries kept under the id, handed to the device; they stay until
+  // that device confirms it saved them, so a restore whose answer was lost
+  // can be asked again. None when there are none. Backups older than
+  // keepSeconds are dropped first.
+  std::optional<std::string> HandBackup(const std::string& backupId, const std::string& device, int64_t now,
+                                        int64_t keepSeconds);
+  // Drops the backup once the device it was handed to has saved it.
+  // Gone: nothing is kept under the id (a confirmation sent again finds it so).
+  enum class Confirmed { Dropped, Gone, NotHanded, Failed };
+  Confirmed ConfirmRestore(const std::string& backupId, const std::string& device);
 
  private:
   bool Exec(const char* sql);
+  bool HasColumn(const char* table, const char* column);
   std::vector<BoardEntry> BoardRange(const std::string& board, int offset, int count);
 
   std::mutex mutex_;

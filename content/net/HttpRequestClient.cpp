@@ -64,7 +64,8 @@ HttpRoutine GetRoutine(std::string url, std::optional<HttpHeaders> headers, std:
       break;
     case WebRequest::Result::ProtocolError:
       NoteFailure(*request, full);
-      result = std::make_shared<HttpError>("Protocol error, checking url again!!!", request->error());
+      result = std::make_shared<HttpError>("Protocol error, checking url again!!!", request->error(),
+                                           request->responseCode());
       break;
     case WebRequest::Result::DataProcessingError: result = UnreadableReply(*request); break;
     default: result = ResponseOf(*request); break;

@@ -26,13 +26,15 @@ class HttpProgress : public IHttpResult {
 
 class HttpError : public IHttpResult {
  public:
-  explicit HttpError(std::string message, std::string cause = "")
-      : Message(std::move(message)), Cause(std::move(cause)) {}
+  explicit HttpError(std::string message, std::string cause = "", long status = 0)
+      : Message(std::move(message)), Cause(std::move(cause)), Status(status) {}
   const std::string Message;
   // The web layer's own words for what went wrong ("Request timeout", "Cannot
   // connect to destination host", an error reply's status line), for the
   // player to read; empty where the message says it all.
   const std::string Cause;
+  // The error reply's status when the server answered; 0 when no answer came.
+  const long Status = 0;
   // The cause when there is one, else the message.
   const std::string& Why() const { return Cause.empty() ? Message : Cause; }
 };

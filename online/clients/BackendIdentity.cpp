@@ -52,6 +52,7 @@ engine::Routine BackendIdentity::Ensure(std::shared_ptr<IHttpRequestClient> http
   ThisRun().registering = false;
   const auto* response = As<HttpClientResponse>(answer);
   if (!response) co_return;
+  result->answered = true;
   if (response->Status == 404) {
     ThisRun().notNeeded = true;
     result->outcome = Outcome::NotNeeded;
@@ -62,12 +63,22 @@ engine::Routine BackendIdentity::Ensure(std::shared_ptr<IHttpRequestClient> http
                               ")");
     co_return;
   }
-  auto parsed = engine::Json::Parse(response->Text());
-  if (!parsed || !(*parsed)["deviceKey"].IsString() || (*parsed)["deviceKey"].Value().empty()) co_return;
-  const std::string key = (*parsed)["deviceKey"].Value();
-  engine::Settings::SetString(kStoredKey, key);
+  const std::optional<std::string> key = KeyOfReply(response->Text());
+  if (!key) co_return;
+  engine::Settings::SetString(kStoredKey, *key);
   engine::Settings::Save();
-  *result = Result{Outcome::Key, key};
+  *result = Result{Outcome::Key, *key};
+}
+
+std::optional<std::string> BackendIdentity::KeyOfReply(const std::string& text) {
+  auto parsed = engine::Json::Parse(text);
+  if (!parsed || !parsed->IsObject()) return std::nullopt;
+  const engine::JsonNode key = (*parsed)["deviceKey"];
+  // A key goes into every request's header: one that could end it is no key.
+  if (!key.IsString() || key.Value().empty() || key.Value().size() > kMaxKeyBytes) return std::nullopt;
+  for (char c : key.Value())
+    if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7e) return std::nullopt;
+  return key.Value();
 }
 
 }  // namespace game

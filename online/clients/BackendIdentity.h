@@ -19,6 +19,7 @@ class BackendIdentity {
   struct Result {
     Outcome outcome = Outcome::Failed;
     std::string key;
+    bool answered = false;  // the backend answered (a failure with none: no network)
   };
 
   // Gets the stored key or registers; one registration runs at a time and
@@ -26,6 +27,9 @@ class BackendIdentity {
   static engine::Routine Ensure(std::shared_ptr<IHttpRequestClient> http, std::shared_ptr<Result> result);
 
   static constexpr const char* kStoredKey = "BackendDeviceKey";
+  static constexpr size_t kMaxKeyBytes = 200;
+  // The key of a registration answer: printable, short; none otherwise.
+  static std::optional<std::string> KeyOfReply(const std::string& text);
   // Forgets the key (after the backend refused it); the next request registers again.
   static void Forget();
 };

@@ -1,6 +1,7 @@
 #include "online/clients/BackupClient.h"
 
 #include "engine/app/Application.h"
+#include "engine/json/JsonNode.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "online/backup/BackupDataCollection.h"
@@ -39,7 +40,7 @@ void BackupClient::Backup(const std::string& backupDataId, std::function<void(co
 }
 
 void BackupClient::Restore(const std::string& backupDataId, std::function<void()> onSuccess,
-                           std::function<void()> onFailed) {
+                           std::function<void(RestoreFailure)> onFailed) {
   const BackendSettings& s = BackendSettings::Current();
   HttpHeaders headers;
   headers.Add("cloudToken", s.generalToken);
@@ -49,9 +50,11 @@ void BackupClient::Restore(const std::string& backupDataId, std::function<void()
   query.Add("os", "android");
   std::shared_ptr<IHttpRequestClient> http = httpClient;
   const std::string url = s.BackupUrl() + "/restore";
-  std::function<void()> refused = onFailed;
+  auto fail = [onFailed](RestoreFailure why) {
+    if (onFailed) onFailed(why);
+  };
   SendExchange([http, url, query](HttpHeaders h) { return http->Get(url, std::move(h), query); }, std::move(headers),
-               [onSuccess, refused](const engine::JsonNode& root) {
+               [this, backupDataId, onSuccess, fail](const engine::JsonNode& root) {
                  RestoreDataResponse answer;
                  std::string why;
                  if (!RestoreDataResponse::Read(root, answer, &why)) {
@@ -59,21 +62,47 @@ void BackupClient::Restore(const std::string& backupDataId, std::function<void()
                    return false;
                  }
                  if (answer.backupDatas.empty()) {
-                   if (refused) refused();
+                   fail(RestoreFailure::NothingKept);
                    return true;
                  }
                  // Checked whole first: nothing is written unless every entry may be.
                  if (!answer.CheckRestorable(&why)) {
                    engine::Debug::LogError("Restore refused: " + why);
-                   if (refused) refused();
+                   fail(RestoreFailure::Refused);
                    return true;
                  }
                  for (const BackupData& entry : answer.backupDatas) entry.WriteToSettings();
-                 engine::Settings::Save();
+                 if (!engine::Settings::Save()) {
+                   fail(RestoreFailure::NotSaved);
+                   return true;
+                 }
+                 ConfirmRestored(backupDataId);
                  if (onSuccess) onSuccess();
                  return true;
                },
-               std::move(onFailed));
+               std::function<void(ExchangeFailure)>([fail](ExchangeFailure why) {
+                 fail(why == ExchangeFailure::NoNetwork      ? RestoreFailure::NoNetwork
+                      : why == ExchangeFailure::TooManyTries ? RestoreFailure::TooManyTries
+                                                             : RestoreFailure::ServerError);
+               }));
+}
+
+void BackupClient::ConfirmRestored(const std::string& backupDataId) const {
+  const BackendSettings& s = BackendSettings::Current();
+  HttpHeaders headers;
+  headers.Add("cloudToken", s.generalToken);
+  std::shared_ptr<IHttpRequestClient> http = httpClient;
+  const std::string url = s.BackupUrl() + "/restored";
+  const std::string body = engine::JsonBuilder::Object()
+                               .Add("deviceId", engine::SystemInfo::deviceUniqueIdentifier)
+                               .Add("backupDataId", backupDataId)
+                               .ToString();
+  SendRequest<GeneralResponse>(
+      [http, url, body](HttpHeaders h) { return http->PostJsonText(url, body, std::move(h)); }, std::move(headers),
+      [](const GeneralResponse& response) {
+        if (!response.success) engine::Debug::LogWarning("The backend kept a restored backup; it expires by itself");
+      },
+      [] { engine::Debug::LogWarning("The restored backup was not confirmed; it expires by itself"); });
 }
 
 }  // namespace game

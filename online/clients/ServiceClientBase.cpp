@@ -26,15 +26,15 @@ struct ExchangeCount {
 
 engine::Routine BackendExchangeRun(std::shared_ptr<IHttpRequestClient> http, ServiceClientBase::MakeRequest make,
                                    HttpHeaders headers, ServiceClientBase::ReadAnswer read,
-                                   std::function<void()> onFailed) {
+                                   std::function<void(ExchangeFailure)> onFailed) {
   const ExchangeCount counted;
-  auto fail = [&onFailed] {
-    if (onFailed) onFailed();
+  auto fail = [&onFailed](ExchangeFailure why) {
+    if (onFailed) onFailed(why);
   };
   auto identity = std::make_shared<BackendIdentity::Result>();
   co_await BackendIdentity::Ensure(http, identity);
   if (identity->outcome == BackendIdentity::Outcome::Failed) {
-    fail();
+    fail(identity->answered ? ExchangeFailure::ServerError : ExchangeFailure::NoNetwork);
     co_return;
   }
   if (identity->outcome == BackendIdentity::Outcome::Key) headers.Set("deviceKey", identity->key);
@@ -50,21 +50,25 @@ engine::Routine BackendExchangeRun(std::shared_ptr<IHttpRequestClient> http, Ser
   }
   const auto* response = As<HttpClientResponse>(answer);
   if (!response) {
-    if (const auto* error = As<HttpError>(answer)) engine::Debug::LogError(error->Message);
-    fail();
+    const auto* error = As<HttpError>(answer);
+    if (error) engine::Debug::LogError(error->Message);
+    const long status = error ? error->Status : 0;
+    fail(status == 429 ? ExchangeFailure::TooManyTries
+         : status > 0  ? ExchangeFailure::ServerError
+                       : ExchangeFailure::NoNetwork);
     co_return;
   }
   if (response->Status >= 400 || response->Status < 200) {
     engine::Debug::LogError("The backend answered with status " + std::to_string(response->Status));
     // A key the backend does not know is asked for again next time.
     if (response->Status == 401 && identity->outcome == BackendIdentity::Outcome::Key) BackendIdentity::Forget();
-    fail();
+    fail(response->Status == 429 ? ExchangeFailure::TooManyTries : ExchangeFailure::ServerError);
     co_return;
   }
   auto root = engine::Json::Parse(response->Text());
   if (!root || !read(*root)) {
     engine::Debug::LogError("The backend's answer does not read");
-    fail();
+    fail(ExchangeFailure::ServerError);
   }
 }
 
@@ -81,10 +85,17 @@ std::shared_ptr<IHttpRequestClient> ServiceClientBase::MakeBackendHttp() {
 
 void ServiceClientBase::SendExchange(MakeRequest make, HttpHeaders headers, ReadAnswer read,
                                      std::function<void()> onFailed) const {
+  std::function<void(ExchangeFailure)> told;
+  if (onFailed) told = [onFailed](ExchangeFailure) { onFailed(); };
+  SendExchange(std::move(make), std::move(headers), std::move(read), std::move(told));
+}
+
+void ServiceClientBase::SendExchange(MakeRequest make, HttpHeaders headers, ReadAnswer read,
+                                     std::function<void(ExchangeFailure)> onFailed) const {
   if (GameConfig::IS_CALL_API_REQUEST <= 0) return;
   engine::Behaviour* runner = host.get();
   if (!BackendSettings::Current().Configured() || !runner || !runner->isActiveAndEnabled()) {
-    if (onFailed) onFailed();
+    if (onFailed) onFailed(ExchangeFailure::NoNetwork);
     return;
   }
   runner->StartCoroutine(

@@ -30,6 +30,11 @@ concept JudgesItsAnswer = requires(const engine::JsonNode& node) {
   { T::IsWellFormed(node) } -> std::convertible_to<bool>;
 };
 
+// Why an exchange failed, for a caller that tells the player: no answer
+// came (no network, a time-out), the backend asked the device to wait, or
+// it answered with an error or with something that does not read.
+enum class ExchangeFailure { NoNetwork, TooManyTries, ServerError };
+
 class ServiceClientBase {
  public:
   virtual ~ServiceClientBase() = default;
@@ -68,6 +73,9 @@ class ServiceClientBase {
   // (IS_CALL_API_REQUEST) nothing is sent and nothing called; without a
   // configured backend or a live host onFailed comes at once.
   void SendExchange(MakeRequest make, HttpHeaders headers, ReadAnswer read, std::function<void()> onFailed) const;
+  // The same, with the failure's cause.
+  void SendExchange(MakeRequest make, HttpHeaders headers, ReadAnswer read,
+                    std::function<void(ExchangeFailure)> onFailed) const;
 
   template <class Response>
   void SendRequest(MakeRequest make, HttpHeaders headers, std::function<void(const Response&)> onSuccess,

@@ -30,16 +30,20 @@ engine::Routine GeoCountry::GetCurrentGeoCountry(Callback cb) {
     if (cb) cb(false, "");
     co_return;
   }
-  bool success = false;
   std::string code;
-  auto doc = engine::Json::ParseDocument(request->text());
-  if (doc && doc->is_object()) {
-    auto status = doc->find("status");
-    success = status != doc->end() && status->is_string() && status->get<std::string>() == "success";
-    auto country = doc->find("countryCode");
-    if (country != doc->end() && country->is_string()) code = country->get<std::string>();
-  }
+  const bool success = ReadReply(request->text(), code);
   if (cb) cb(success, code);
+}
+
+bool GeoCountry::ReadReply(const std::string& text, std::string& code) {
+  code.clear();
+  auto doc = engine::Json::ParseDocument(text);
+  if (!doc || !doc->is_object()) return false;
+  auto status = doc->find("status");
+  const bool success = status != doc->end() && status->is_string() && status->get<std::string>() == "success";
+  auto country = doc->find("countryCode");
+  if (country != doc->end() && country->is_string()) code = country->get<std::string>();
+  return success;
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ class GeoCountry : public engine::CopyableComponent<GeoCountry, engine::Behaviou
   // false with whatever code it gave. With backend calls off or no service
   // address, (false, "") and no request.
   static engine::Routine GetCurrentGeoCountry(Callback cb);
+  // The service's answer: whether it says "success", and its country code
+  // (empty when it gives none).
+  static bool ReadReply(const std::string& text, std::string& code);
 };
 
 }  // namespace game

@@ -91,7 +91,13 @@ bool BackupData::CheckRestorable(std::string* why) const {
   const bool fits = *gathered == static_cast<int>(TypeCode::Int32) ? integer : typeCode == *gathered;
   if (!fits) return refuse("has type code " + std::to_string(typeCode) + ", not " + std::to_string(*gathered));
   if (data.size() > kMaxTextBytes) return refuse("holds too long a value");
-  if (data.empty() || *gathered == static_cast<int>(TypeCode::String)) return true;
+  if (*gathered == static_cast<int>(TypeCode::String)) {
+    // A name or id with control characters comes from no screen of the game.
+    for (char c : data)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return refuse("holds a control character");
+    return true;
+  }
+  if (data.empty()) return true;
   if (integer) {
     // A 64-bit code may carry a wider number than the settings keep: refused, not cut.
     const std::optional<int64_t> value =

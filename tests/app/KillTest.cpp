@@ -1,16 +1,18 @@
 // The game killed with SIGKILL at random points, as a phone kills an app in
 // the background: on the result screen of a play (one that ends as a
 // headless run does, and one that stays on the screen as the window does),
-// in the middle of a song's download, and in the middle of restoring a
-// backup into the settings. Child processes of this test run the game from
+// in the middle of a song's download, in the middle of restoring a
+// backup into the settings, and right after the backend's restore reply. Child processes of this test run the game from
 // a common starting point, a few at a time, each on a data folder of its
 // own, and are killed; the next run's view of that folder, read afresh,
 // holds what the game had shown kept, or the state before it, and never a
 // damaged store.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,7 @@
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
@@ -53,6 +56,9 @@
 #include "modes/shooting/ShootingScreens.h"
 #include "modes/shooting/WeaponSelect.h"
 #include "modes/shooting/WeaponShopData.h"
+#include "online/clients/BackendSettings.h"
+#include "online/clients/BackupClient.h"
+#include "online/clients/ServiceClientBase.h"
 #include "online/play/MatchRecorder.h"
 #include "online/stores/BackupData.h"
 #include "platform/PlatformServices.h"
@@ -545,6 +551,307 @@ TEST_F(BackupKillTest, AKilledRestoreLeavesTheWholeBackupOrNoneOfIt) {
         start = std::max(start, first + 1);
       });
   EXPECT_GT(kept, 0);
+}
+
+// ---------------------------------------------------------------- a restore through the backend
+
+// rb_backend as a process of its own (the rounds' parent must hold no
+// threads), with the backup service's token.
+class BackendProcess {
+ public:
+  explicit BackendProcess(const std::string& dir) : dir_(dir) {
+    fs::create_directories(dir);
+    {
+      std::FILE* config = std::fopen((dir + "/config.json").c_str(), "w");
+      if (!config) return;
+      std::fputs("{\"generalToken\": \"kill-token\"}", config);
+      std::fclose(config);
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<std::string> args{RB_BACKEND, "--data", dir + "/data", "--config", dir + "/config.json"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, RB_BACKEND, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (rc != 0) {
+      pid_ = -1;
+      ::close(fds[0]);
+      return;
+    }
+    out_ = ::fdopen(fds[0], "r");
+    char line[512] = {};
+    const std::string said = out_ && std::fgets(line, sizeof line, out_) ? line : "";
+    const size_t colon = said.rfind(':');
+    if (said.rfind("serving ", 0) == 0 && colon != std::string::npos) port_ = std::stoi(said.substr(colon + 1));
+  }
+  ~BackendProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (out_) std::fclose(out_);
+  }
+  BackendProcess(const BackendProcess&) = delete;
+  BackendProcess& operator=(const BackendProcess&) = delete;
+
+  int port() const { return port_; }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  // Whether the backend still keeps a backup under the id, read from its database.
+  bool Keeps(const std::string& backupId) const {
+    sqlite3* db = nullptr;
+    bool kept = false;
+    if (sqlite3_open_v2((dir_ + "/data/backend.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
+      sqlite3_stmt* s = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT 1 FROM backups WHERE backup_id = ?", -1, &s, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(s, 1, backupId.c_str(), -1, SQLITE_TRANSIENT);
+        kept = sqlite3_step(s) == SQLITE_ROW;
+      }
+      sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return kept;
+  }
+
+ private:
+  std::string dir_;
+  pid_t pid_ = -1;
+  FILE* out_ = nullptr;
+  int port_ = 0;
+};
+
+// The game's HTTP client, telling the round when a restore's reply came
+// ('r'), or losing the first `drops` of them on the way ('d').
+class TellingHttp : public game::IHttpRequestClient {
+ public:
+  TellingHttp(std::shared_ptr<game::IHttpRequestClient> inner, int out, int drops)
+      : inner_(std::move(inner)), out_(out), drops_(drops) {}
+  Clock::time_point repliedAt;
+  game::HttpRoutine Get(const std::string& url, std::optional<game::HttpHeaders> headers,
+                        std::optional<game::HttpQueries> queries) override {
+    return Told(inner_->Get(url, std::move(headers), std::move(queries)));
+  }
+  game::HttpRoutine PutJsonText(const std::string& url, std::string json,
+                                std::optional<game::HttpHeaders> headers) override {
+    return inner_->PutJsonText(url, std::move(json), std::move(headers));
+  }
+  game::HttpRoutine PostJsonText(const std::string& url, std::string json,
+                                 std::optional<game::HttpHeaders> headers) override {
+    return inner_->PostJsonText(url, std::move(json), std::move(headers));
+  }
+
+ private:
+  game::HttpRoutine Told(game::HttpRoutine inner) {
+    while (inner.MoveNext()) {
+      if (!inner.HasValue()) {
+        co_await engine::Wait(inner.Current());
+        continue;
+      }
+      game::HttpResult value = inner.Value();
+      if (game::As<game::HttpClientResponse>(value)) {
+        if (drops_ > 0) {
+          --drops_;
+          Send(out_, 'd');
+          value = std::make_shared<game::HttpError>("Connection error", "the reply was lost");
+        } else {
+          repliedAt = Clock::now();
+          Send(out_, 'r');
+        }
+      }
+      co_yield value;
+    }
+  }
+
+  std::shared_ptr<game::IHttpRequestClient> inner_;
+  int out_;
+  int drops_;
+};
+
+class RestoreKillTest : public engine::EngineTest {
+ protected:
+  static constexpr int kEntries = 200;
+  static std::string Key(int i) { return "high_score_FreePlay_restored-" + std::to_string(i); }
+  static std::string BackupIdOf(int round) {
+    char id[40];
+    std::snprintf(id, sizeof id, "0f1e2d3c-4b5a-4978-8695-%012d", round);
+    return id;
+  }
+  // A backup for each round under an id of its own, every entry holding the
+  // round's number; `refused` adds one entry this build does not restore.
+  static bool Upload(const BackendProcess& backend, const std::string& key, int round, bool refused) {
+    engine::OrderedJson entries = engine::OrderedJson::array();
+    for (int i = 0; i < kEntries; ++i)
+      entries.push_back({{"data", std::to_string(round)}, {"key", Key(i)}, {"typeCode", 9}});
+    if (refused) entries.push_back({{"data", "x"}, {"key", "BackendDeviceKey"}, {"typeCode", 18}});
+    const engine::OrderedJson body{{"deviceId", "uploader"},
+                                   {"gamePackageId", "pkg"},
+                                   {"os", "android"},
+                                   {"backupDatas", entries},
+                                   {"backupDataId", BackupIdOf(round)}};
+    httplib::Client c("127.0.0.1", backend.port());
+    auto res = c.Post("/clientData/backup", {{"deviceKey", key}, {"cloudToken", "kill-token"}}, body.dump(),
+                      "application/json");
+    return res && res->status == 200;
+  }
+  static std::string RegisterUploader(const BackendProcess& backend) {
+    httplib::Client c("127.0.0.1", backend.port());
+    auto res = c.Post("/identity/register", R"({"deviceId":"uploader"})", "application/json");
+    if (!res || res->status != 200) return "";
+    auto parsed = engine::Json::ParseOrderedDocument(res->body);
+    return parsed ? parsed->value("deviceKey", "") : "";
+  }
+  // The child: a fresh device restores its round's backup (asking again
+  // after a lost reply) and reports 's' once the restore said saved (with the
+  // microseconds since the reply), 'f' with the cause when it failed, 'e' once
+  // the backend has heard of the save; it stays until killed.
+  static void RestoreUntilKilled(const Round& r, int out, const std::string& url, int drops) {
+    std::error_code ec;
+    fs::remove_all(r.dir, ec);
+    fs::create_directories(r.dir, ec);
+    engine::Application::set_persistentDataPath(r.dir);
+    engine::Settings::Open(r.dir + "/settings.db");
+    engine::SystemInfo::deviceUniqueIdentifier = "restorer-" + std::to_string(r.index);
+    game::GameConfig::IS_CALL_API_REQUEST = 1;
+    game::GameConfig::request_time_out = 5000;
+    game::BackendSettings backend;
+    backend.baseUrl = url;
+    backend.generalToken = "kill-token";
+    game::BackendSettings::Current() = backend;
+    auto* host = engine::GameObject::Create("RestoreHost")->AddComponent<download_test::TestHost>();
+    auto http = std::make_shared<TellingHttp>(game::ServiceClientBase::MakeBackendHttp(), out, drops);
+    game::BackupClient client(host, http);
+    int asked = 0;
+    bool saved = false;
+    std::function<void()> ask = [&] {
+      ++asked;
+      client.Restore(
+          BackupIdOf(r.index),
+          [&] {
+            saved = true;
+            Send(out, 's',
+                 static_cast<int>(
+                     std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - http->repliedAt).count()));
+          },
+          [&](game::RestoreFailure why) {
+            Send(out, 'f', static_cast<int>(why));
+            // Asked again, as the player would after a lost reply.
+            if (why == game::RestoreFailure::NoNetwork && asked < 3) ask();
+          });
+    };
+    ask();
+    for (bool told = false;;) {
+      engine::EngineLoop::RunFrame();
+      // Ended once the backend has heard the restore was saved.
+      if (saved && !told && game::ServiceClientBase::ExchangesInFlight() == 0) {
+        told = true;
+        Send(out, 'e');
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+  // What a round left: on the device the round's whole backup or nothing of
+  // it; on the backend the backup wherever the device has not saved it.
+  static bool CheckRound(const Round& r, const BackendProcess& backend) {
+    const Stored found = ReadStore(r.dir + "/settings.db");
+    EXPECT_TRUE(found.opened);
+    EXPECT_FALSE(found.movedAside) << "the store was damaged";
+    int restored = 0;
+    for (int i = 0; i < kEntries; ++i) {
+      const int value = found.Int(Key(i), -1);
+      if (value == -1) continue;
+      EXPECT_EQ(value, r.index) << Key(i);
+      ++restored;
+    }
+    EXPECT_TRUE(restored == 0 || restored == kEntries) << restored << " entries of " << kEntries;
+    if (restored == 0) {
+      EXPECT_TRUE(backend.Keeps(BackupIdOf(r.index))) << "lost on both sides";
+    }
+    return restored == kEntries;
+  }
+};
+
+TEST_F(RestoreKillTest, ARestoreKilledAfterTheReplyOrCutOffOrRefusedLosesNothing) {
+  if (!InFreshProcess()) return;
+  const RoundsFolder folder("restore");
+  const BackendProcess backend(folder.path() + "/backend");
+  ASSERT_GT(backend.port(), 0) << "rb_backend did not start";
+  const std::string uploader = RegisterUploader(backend);
+  ASSERT_FALSE(uploader.empty());
+  const std::string url = backend.Url();
+  int round = 0;  // every round, of every kind, has a backup id of its own
+
+  // Timed once, unkilled to its end: from the reply to the saved restore.
+  int savedAfterUs = -1;
+  {
+    const int base = round;
+    ASSERT_TRUE(Upload(backend, uploader, base, false));
+    RunRounds(
+        1, 1, folder.path() + "/timing", [&](Round& r, int out) { RestoreUntilKilled(r, out, url, 0); },
+        [&](Round& r) {
+          r.index = base;
+          r.trigger = 'e';
+        },
+        [&](const Round& r) {
+          for (const Report& s : r.said)
+            if (s.kind == 's') savedAfterUs = s.a;
+          EXPECT_TRUE(CheckRound(r, backend)) << "an unkilled restore saves";
+          EXPECT_FALSE(backend.Keeps(BackupIdOf(r.index))) << "a saved restore is confirmed and dropped";
+        });
+    ++round;
+  }
+  ASSERT_GT(savedAfterUs, 0) << "the restore did not save";
+
+  std::mt19937 random(13);
+  struct Kind {
+    const char* what;
+    int drops;
+    bool refused;
+  };
+  for (const Kind kind : {Kind{"killed after the reply", 0, false}, Kind{"the reply lost, then asked again", 1, false},
+                          Kind{"a refused entry", 0, true}}) {
+    SCOPED_TRACE(kind.what);
+    const int base = round;
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(Upload(backend, uploader, base + i, kind.refused));
+    int saved = 0, unsaved = 0;
+    RunRounds(
+        100, 4, folder.path() + "/rounds", [&](Round& r, int out) { RestoreUntilKilled(r, out, url, kind.drops); },
+        [&](Round& r) {
+          r.index += base;
+          // The kill falls from the reply to a little past the save.
+          r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(savedAfterUs * 3 / 2 + 1));
+        },
+        [&](const Round& r) {
+          (CheckRound(r, backend) ? saved : unsaved)++;
+          if (kind.drops > 0) {
+            bool lost = false;
+            for (const Report& s : r.said) lost = lost || s.kind == 'd';
+            EXPECT_TRUE(lost) << "the first reply was lost";
+          }
+          if (kind.refused) {
+            bool refusedSaid = false;
+            for (const Report& s : r.said)
+              refusedSaid = refusedSaid || (s.kind == 'f' && s.a == static_cast<int>(game::RestoreFailure::Refused));
+            const bool ended = std::any_of(r.said.begin(), r.said.end(), [](const Report& s) { return s.kind == 'f'; });
+            if (ended) {
+              EXPECT_TRUE(refusedSaid) << "a refused backup says so";
+            }
+          }
+        });
+    round += 100;
+    if (kind.refused) {
+      EXPECT_EQ(saved, 0) << "a refused backup writes nothing";
+    } else {
+      EXPECT_GT(saved, 0) << "some kills came after the save";
+      EXPECT_GT(unsaved, 0) << "some kills came before the save";
+    }
+  }
 }
 
 // ---------------------------------------------------------------- reward grants

@@ -1,17 +1,25 @@
 #include "server/BackendServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/image/JpegCodec.h"
 #include "engine/image/PngCodec.h"
 #include "engine/json/Json.h"
 #include "server/AvatarStore.h"
+#include "server/BackendStore.h"
 
 namespace backend {
 namespace {
@@ -112,16 +120,60 @@ TEST_F(BackendServerTest, ABackupIsKeptForItsIdAndRestoredOnceOnAnyDevice) {
   // Only the first uploader overwrites an id; nobody uploads in another's name.
   EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devB", kBackupId, OrderedJson::array()), keyB), 403);
   EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, OrderedJson::array()), keyB), 403);
-  // Survives a restart, restores on another device, once.
+  // Survives a restart, restores on another device, once: kept until the
+  // device that got it confirms it saved it, so a lost answer is asked again.
   Restart();
   const std::string restore = std::string("/clientData/restore?backupDataId=") + kBackupId + "&os=android&deviceId=";
   EXPECT_EQ(Client().Get((restore + "devA").c_str(), keyB)->status, 403) << "the query names another device";
-  auto res = Client().Get((restore + "devB").c_str(), keyB);
-  ASSERT_TRUE(res);
-  EXPECT_EQ(res->status, 200);
-  EXPECT_EQ(engine::Json::ParseOrderedDocument(res->body)->at("backupDatas"), entries);
-  res = Client().Get((restore + "devB").c_str(), keyB);
-  EXPECT_EQ(engine::Json::ParseOrderedDocument(res->body)->at("backupDatas"), OrderedJson::array());
+  auto entriesOf = [&](const char* device, const httplib::Headers& key) {
+    auto res = Client().Get((restore + device).c_str(), key);
+    EXPECT_TRUE(res && res->status == 200);
+    return res ? engine::Json::ParseOrderedDocument(res->body)->at("backupDatas") : OrderedJson();
+  };
+  EXPECT_EQ(entriesOf("devB", keyB), entries);
+  EXPECT_EQ(entriesOf("devB", keyB), entries) << "not confirmed: handed again";
+  Restart();
+  EXPECT_EQ(entriesOf("devB", keyB), entries) << "and after a restart";
+  auto confirm = [&](const char* device, const httplib::Headers& key) {
+    return PostStatus("/clientData/restored", {{"deviceId", device}, {"backupDataId", kBackupId}}, key);
+  };
+  EXPECT_EQ(confirm("devA", keyA), 409) << "only the device it was handed to confirms";
+  EXPECT_EQ(confirm("devB", keyA), 403) << "nobody confirms in another's name";
+  EXPECT_EQ(PostStatus("/clientData/restored", {{"deviceId", "devB"}, {"backupDataId", "0f1e"}}, keyB), 400);
+  EXPECT_EQ(entriesOf("devB", keyB), entries) << "a refused confirmation drops nothing";
+  EXPECT_EQ(confirm("devB", keyB), 200);
+  EXPECT_EQ(entriesOf("devB", keyB), OrderedJson::array());
+  EXPECT_EQ(confirm("devB", keyB), 200) << "a confirmation sent again finds it gone";
+}
+
+TEST(BackendStoreTest, ABackupHandedOrNotIsKeptForItsKeepDaysAndAnOldDatabaseGainsTheHandOver) {
+  const fs::path dir = fs::temp_directory_path() / ("rb_backend_store_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string path = (dir / "backend.db").string();
+  {
+    // A database from before restores were confirmed.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE backups(backup_id TEXT PRIMARY KEY, owner TEXT NOT NULL, package TEXT, "
+                           "entries TEXT NOT NULL, stored_at INTEGER NOT NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  BackendStore store(path);
+  ASSERT_TRUE(store.ok());
+  constexpr int64_t kKeep = 30 * 86400, kAt = 1'000'000;
+  const std::string handed = "0f1e2d3c-4b5a-6978-8695-000000000001", untouched = "0f1e2d3c-4b5a-6978-8695-000000000002";
+  ASSERT_EQ(store.StoreBackup(handed, "devA", "pkg", "[1]", kAt), BackupStored::Stored);
+  ASSERT_EQ(store.StoreBackup(untouched, "devA", "pkg", "[2]", kAt + 10), BackupStored::Stored);
+  EXPECT_EQ(store.HandBackup(handed, "devB", kAt + kKeep, kKeep), "[1]") << "on its last second";
+  EXPECT_EQ(store.HandBackup(handed, "devB", kAt + kKeep + 1, kKeep), std::nullopt) << "handed, unconfirmed, expired";
+  EXPECT_EQ(store.ConfirmRestore(handed, "devB"), BackendStore::Confirmed::Gone);
+  EXPECT_EQ(store.HandBackup(untouched, "devB", kAt + kKeep + 10, kKeep), "[2]");
+  EXPECT_EQ(store.HandBackup(untouched, "devB", kAt + kKeep + 11, kKeep), std::nullopt);
+  fs::remove_all(dir);
 }
 
 TEST_F(BackendServerTest, BackupUploadsOfAnotherShapeOrSizeAreRefused) {
@@ -165,6 +217,54 @@ TEST_F(BackendServerTest, FailedRestoresAreRateLimitedPerDevice) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Client().Get((wrong + "devA").c_str(), Key(a))->status, 200);
   EXPECT_EQ(Client().Get((wrong + "devA").c_str(), Key(a))->status, 429);
   EXPECT_EQ(Client().Get((wrong + "devB").c_str(), Key(b))->status, 200) << "another device is not held";
+}
+
+// A client that sends the start of a request head and then nothing more.
+class SlowClient {
+ public:
+  explicit SlowClient(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval wait{5, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      const std::string start = "GET /geo HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+      connected_ = ::send(fd_, start.data(), start.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(start.size());
+    }
+  }
+  ~SlowClient() { ::close(fd_); }
+  SlowClient(const SlowClient&) = delete;
+  SlowClient& operator=(const SlowClient&) = delete;
+  bool connected() const { return connected_; }
+  // What the server said before it closed (or in 5 s).
+  std::string Answer() {
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = ::recv(fd_, buffer, sizeof buffer, 0)) > 0;) said.append(buffer, static_cast<size_t>(got));
+    return said;
+  }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+};
+
+TEST_F(BackendServerTest, SlowClientsAreDroppedAndHoldUpNobodyElse) {
+  config_.headTimeoutMs = 400;
+  Restart();
+  std::vector<std::unique_ptr<SlowClient>> slow;
+  for (int i = 0; i < 20; ++i) {
+    slow.push_back(std::make_unique<SlowClient>(port_));
+    ASSERT_TRUE(slow.back()->connected());
+  }
+  for (int i = 0; i < 20; ++i) {
+    auto res = Client().Get("/geo");
+    ASSERT_TRUE(res) << "request " << i << " was starved";
+    EXPECT_EQ(res->status, 200);
+  }
+  for (auto& client : slow) EXPECT_EQ(client->Answer().rfind("HTTP/1.1 408", 0), 0u) << "a late head is dropped";
 }
 
 TEST_F(BackendServerTest, FirstRegistrationWinsAndKeysAreKeptAsDigests) {

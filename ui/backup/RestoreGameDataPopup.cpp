@@ -36,8 +36,8 @@ void RestoreGameDataPopup::OnRestoreDataButtonClicked() {
       [self] {
         if (RestoreGameDataPopup* popup = self.get()) popup->OnRestoreSucceeded();
       },
-      [self] {
-        if (RestoreGameDataPopup* popup = self.get()) popup->OnRestoreFailed();
+      [self](RestoreFailure why) {
+        if (RestoreGameDataPopup* popup = self.get()) popup->OnRestoreFailed(why);
       });
 }
 
@@ -47,10 +47,27 @@ void RestoreGameDataPopup::OnRestoreSucceeded() {
   BackupPopupServices::Reload();
 }
 
-void RestoreGameDataPopup::OnRestoreFailed() {
+std::string RestoreGameDataPopup::FailureText(RestoreFailure why) {
+  switch (why) {
+    case RestoreFailure::NoNetwork:
+      return SceneFlowServices::TranslateContent("Failed to restore data! No network connection.");
+    case RestoreFailure::TooManyTries:
+      return SceneFlowServices::TranslateContent("Failed to restore data! Too many tries; wait a few minutes.");
+    case RestoreFailure::ServerError:
+      return SceneFlowServices::TranslateContent("Failed to restore data! The server had a problem; try again later.");
+    case RestoreFailure::Refused:
+      return SceneFlowServices::TranslateContent(
+          "Failed to restore data! This backup holds data this version refuses.");
+    case RestoreFailure::NotSaved:
+      return SceneFlowServices::TranslateContent("Failed to restore data! It could not be saved on this device.");
+    case RestoreFailure::NothingKept: break;
+  }
+  return SceneFlowServices::Translate("text_3028", "Failed to restore data! Your backup data id may be expired.");
+}
+
+void RestoreGameDataPopup::OnRestoreFailed(RestoreFailure why) {
   SetRestoreInteractable(true);
-  SceneFlowServices::ShowToast(
-      SceneFlowServices::Translate("text_3028", "Failed to restore data! Your backup data id may be expired."));
+  SceneFlowServices::ShowToast(FailureText(why));
 }
 
 void RestoreGameDataPopup::SetRestoreInteractable(bool on) {

@@ -1,12 +1,14 @@
 #pragma once
 // Takes a backup id the player types or pastes and restores the data kept
-// under it; the button works only while the input holds text.
+// under it; the button works only while the input holds text. A failure
+// says its cause.
 #include <string>
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "online/clients/BackupClient.h"
 
 namespace game {
 
@@ -22,7 +24,9 @@ class RestoreGameDataPopup : public engine::CopyableComponent<RestoreGameDataPop
   void OnBackupDataIdChanged(const std::string& text);
   void OnRestoreDataButtonClicked();
   void OnRestoreSucceeded();
-  void OnRestoreFailed();
+  void OnRestoreFailed(RestoreFailure why);
+  // The toast of a failed restore: its cause.
+  static std::string FailureText(RestoreFailure why);
 
  private:
   void SetRestoreInteractable(bool on);

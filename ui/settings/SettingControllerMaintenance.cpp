@@ -1,5 +1,5 @@
 // The settings screen's maintenance rows: clearing the cached downloads,
-// clearing every stored value, restarting at the home screen, and the
+// clearing every stored value but the install's backend key, restarting at the home screen, and the
 // developers' debug mode with its panel.
 #include <exception>
 #include <functional>
@@ -18,6 +18,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
+#include "online/clients/BackendIdentity.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
@@ -78,7 +79,11 @@ void SettingController::OnClearData() {
               {{SceneFlowServices::TranslateContent("Yes"),
                 [] {
                   if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
+                  // The backend key is the install's, not the player's: without it the
+                  // backend, which lets a device id register once, would lock the install out.
+                  const std::string backendKey = Settings::GetString(BackendIdentity::kStoredKey);
                   Settings::DeleteAll();
+                  if (!backendKey.empty()) Settings::SetString(BackendIdentity::kStoredKey, backendKey);
                   Settings::Save();
                   ResetProcessValues();
                   ApplyVolume();

@@ -1,9 +1,13 @@
 #include "online/ads/banners/LoopBannerListScreen.h"
 
+#include <filesystem>
+
+#include "content/delivery/SongArchiveCheck.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
@@ -160,17 +164,26 @@ Routine LoopBannerListScreen::PlayHtml5Game(Html5GameData game) {
     *isClose = true;
   }
   if (!game.isStreamming) {
-    // The scene checks the page against its digest and fetches it itself when this failed.
-    if (const auto path = Html5GamePages::GetPathForUrl(game)) {
+    // Fetched into memory while the advert shows: only a page that matches
+    // its SHA-256 goes into the cache. The scene checks the page again and
+    // fetches it itself when this failed.
+    const auto path = Html5GamePages::GetPathForUrl(game);
+    const auto kept = path ? File::ReadAllBytes(*path) : std::nullopt;
+    if (path && (!kept || SongArchiveCheck::Sha256Of(*kept) != game.sha256)) {
       auto last = std::make_shared<HttpResult>();
-      co_await LoopBannerDownload(
-          Downloads().Download(game.fileUrl, *path, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA, false, "", false), last,
-          [](float progress) {
-            if (SceneLoading* loading = SceneLoading::Instance())
-              loading->ShowCustomLoadingText(WebGameTexts::DownloadText(progress));
-          });
-      if (const auto* response = As<HttpClientResponse>(*last); response && !response->IsFromCache)
-        Debug::Log("web game: page downloaded to " + *path);
+      co_await LoopBannerDownload(Downloads().Download(game.fileUrl, *path, 0, false, "", false), last,
+                                  [](float progress) {
+                                    if (SceneLoading* loading = SceneLoading::Instance())
+                                      loading->ShowCustomLoadingText(WebGameTexts::DownloadText(progress));
+                                  });
+      if (const auto* response = As<HttpClientResponse>(*last)) {
+        if (SongArchiveCheck::Sha256Of(response->Data()) != game.sha256) {
+          Debug::LogWarning("web game: the downloaded page does not match its SHA-256; not kept");
+        } else {
+          Directory::CreateDirectory(std::filesystem::path(*path).parent_path().string());
+          if (File::WriteAllBytes(*path, response->Data())) Debug::Log("web game: page downloaded to " + *path);
+        }
+      }
     }
   }
   while (!*isClose && Time::realtimeSinceStartup() - startTime <= kAdWaitSeconds) co_await NextFrame();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/play/config/GameConfig.h"
@@ -38,6 +39,7 @@ constexpr const char* kBackupId = "0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9";
 
 struct Calls {
   int ok = 0, failed = 0;
+  std::optional<RestoreFailure> why;
   int total() const { return ok + failed; }
 };
 
@@ -77,7 +79,11 @@ class BackupClientTest : public engine::EngineTest {
   }
   void Restore(Calls& calls, const std::string& id = kBackupId) {
     client().Restore(
-        id, [&calls] { ++calls.ok; }, [&calls] { ++calls.failed; });
+        id, [&calls] { ++calls.ok; },
+        [&calls](RestoreFailure why) {
+          ++calls.failed;
+          calls.why = why;
+        });
   }
   // The stand-in answers so; the call ends in its failure callback alone.
   void ExpectOneFailure(BackendTestServer::Mode mode, const std::string& answer,
@@ -133,12 +139,15 @@ TEST_F(BackupClientTest, BackupMovesTheProgressToTheBackendAndARestoreElsewhereB
   engine::Culture::SetCurrent(engine::Culture::Invariant);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_FLOAT_EQ(Settings::GetFloat("NOTE-Color-G-neon"), 0.5f);
+  // The device tells the backend it saved them.
+  EXPECT_TRUE(RunFramesUntil([] { return ServiceClientBase::ExchangesInFlight() == 0; }));
 
-  // Restored once: the id holds nothing now.
+  // Restored once: confirmed saved, the id holds nothing now.
   Calls again;
   Restore(again);
   Settle(again);
   EXPECT_EQ(again.failed, 1);
+  EXPECT_EQ(again.why, RestoreFailure::NothingKept);
 }
 
 TEST_F(BackupClientTest, UploadSendsTheCollectionAndKeepsWhatChangedMeanwhile) {
@@ -184,35 +193,49 @@ TEST_F(BackupClientTest, AFailedUploadDeletesNothing) {
 TEST_F(BackupClientTest, NoBadAnswerChangesAStoredValue) {
   using Mode = BackendTestServer::Mode;
   const std::string coin = R"({"data":"800","key":"PlayerCoin","typeCode":9})";
+  const std::string name = R"({"data":"Al\u0007pha","key":"PlayerNameKey","typeCode":18})";
+  using F = RestoreFailure;
   struct Case {
     const char* what;
     Mode mode;
     std::string answer;
+    RestoreFailure why;
   };
   const Case cases[] = {
-      {"empty list", Mode::Answer, R"({"backupDatas":[]})"},
-      {"no list", Mode::Answer, R"({})"},
+      {"empty list", Mode::Answer, R"({"backupDatas":[]})", F::NothingKept},
+      {"no list", Mode::Answer, R"({})", F::NothingKept},
       {"forbidden key", Mode::Answer,
-       R"({"backupDatas":[)" + coin + R"(,{"data":"1","key":"UnlockAllChallengeKey","typeCode":9}]})"},
+       R"({"backupDatas":[)" + coin + R"(,{"data":"1","key":"UnlockAllChallengeKey","typeCode":9}]})", F::Refused},
       {"remote key", Mode::Answer,
-       R"({"backupDatas":[)" + coin + R"(,{"data":"0","key":"RemoteConfig/ISCAPI","typeCode":18}]})"},
-      {"wrong type", Mode::Answer, R"({"backupDatas":[{"data":"800","key":"PlayerCoin","typeCode":18}]})"},
-      {"beyond 32 bits", Mode::Answer, R"({"backupDatas":[{"data":"4294967296","key":"PlayerCoin","typeCode":11}]})"},
-      {"not a number", Mode::Answer, R"({"backupDatas":[{"data":"lots","key":"PlayerCoin","typeCode":9}]})"},
-      {"code as text", Mode::Answer, R"({"backupDatas":[{"data":"800","key":"PlayerCoin","typeCode":"9"}]})"},
-      {"entry not an object", Mode::Answer, R"({"backupDatas":[)" + coin + R"(,7]})"},
-      {"list not a list", Mode::Answer, R"({"backupDatas":{"PlayerCoin":800}})"},
-      {"500", Mode::Status500, R"({"backupDatas":[)" + coin + "]}"},
-      {"slow", Mode::Stall, R"({"backupDatas":[)" + coin + "]}"},
-      {"garbage", Mode::Garbage, ""},
-      {"cut", Mode::Truncated, ""},
-      {"not an object", Mode::NotObject, ""},
+       R"({"backupDatas":[)" + coin + R"(,{"data":"0","key":"RemoteConfig/ISCAPI","typeCode":18}]})", F::Refused},
+      {"name with a control character", Mode::Answer, R"({"backupDatas":[)" + coin + "," + name + "]}", F::Refused},
+      {"wrong type", Mode::Answer, R"({"backupDatas":[{"data":"800","key":"PlayerCoin","typeCode":18}]})", F::Refused},
+      {"beyond 32 bits", Mode::Answer, R"({"backupDatas":[{"data":"4294967296","key":"PlayerCoin","typeCode":11}]})",
+       F::Refused},
+      {"not a number", Mode::Answer, R"({"backupDatas":[{"data":"lots","key":"PlayerCoin","typeCode":9}]})",
+       F::Refused},
+      {"code as text", Mode::Answer, R"({"backupDatas":[{"data":"800","key":"PlayerCoin","typeCode":"9"}]})",
+       F::ServerError},
+      {"entry not an object", Mode::Answer, R"({"backupDatas":[)" + coin + R"(,7]})", F::ServerError},
+      {"list not a list", Mode::Answer, R"({"backupDatas":{"PlayerCoin":800}})", F::ServerError},
+      {"500", Mode::Status500, R"({"backupDatas":[)" + coin + "]}", F::ServerError},
+      {"slow", Mode::Stall, R"({"backupDatas":[)" + coin + "]}", F::NoNetwork},
+      {"garbage", Mode::Garbage, "", F::ServerError},
+      {"cut", Mode::Truncated, "", F::NoNetwork},
+      {"not an object", Mode::NotObject, "", F::ServerError},
   };
   for (const Case& c : cases) {
     Settings::DeleteAll();
     Settings::SetInt("PlayerCoin", 5);
-    ExpectOneFailure(
-        c.mode, c.answer, [this](Calls& calls) { Restore(calls); }, c.what);
+    Calls calls;
+    stand.SetMode(c.mode);
+    stand.SetAnswer(c.answer);
+    Restore(calls);
+    Settle(calls);
+    EXPECT_EQ(calls.failed, 1) << c.what;
+    EXPECT_EQ(calls.ok, 0) << c.what;
+    EXPECT_EQ(calls.why, c.why) << c.what;
+    EXPECT_FALSE(Settings::HasKey("PlayerNameKey")) << c.what;
     EXPECT_EQ(Settings::GetInt("PlayerCoin"), 5) << c.what;
     EXPECT_FALSE(Settings::HasKey("UnlockAllChallengeKey")) << c.what;
     EXPECT_FALSE(Settings::HasKey("RemoteConfig/ISCAPI")) << c.what;
@@ -243,6 +266,23 @@ TEST_F(BackupClientTest, TheGatewayMakesTheBackupClientOnceAndAlone) {
   EXPECT_TRUE(gateway->HasBackupClient());
   EXPECT_FALSE(gateway->HasAssetClient());
   EXPECT_FALSE(gateway->HasFileDownloaderClient());
+}
+
+// The registration's key goes into every later request's header: only a
+// short printable one is kept.
+TEST(BackendIdentityTest, OnlyAShortPrintableKeyIsTakenFromTheRegistration) {
+  const std::string longKey(BackendIdentity::kMaxKeyBytes + 1, 'a');
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {R"({"success":true,"deviceKey":"0123abcd"})", "0123abcd"},
+      {R"({"deviceKey":"0123\r\nX-Other: 1"})", std::nullopt},
+      {R"({"deviceKey":"with space"})", std::nullopt},
+      {R"({"deviceKey":""})", std::nullopt},
+      {R"({"deviceKey":")" + longKey + R"("})", std::nullopt},
+      {R"({"deviceKey":12})", std::nullopt},
+      {R"(["deviceKey"])", std::nullopt},
+      {"not json", std::nullopt},
+  };
+  for (const auto& [reply, key] : cases) EXPECT_EQ(BackendIdentity::KeyOfReply(reply), key) << reply;
 }
 
 }  // namespace

@@ -37,13 +37,15 @@ class HeldBackupClient : public IBackupClient {
     ok = [onSuccess] { onSuccess(GeneralResponse{}); };
     fail = onFailed;
   }
-  void Restore(const std::string& id, std::function<void()> onSuccess, std::function<void()> onFailed) override {
+  void Restore(const std::string& id, std::function<void()> onSuccess,
+               std::function<void(RestoreFailure)> onFailed) override {
     restores.push_back(id);
     ok = onSuccess;
-    fail = onFailed;
+    failBecause = onFailed;
   }
   std::vector<std::string> backups, restores;
   std::function<void()> ok, fail;
+  std::function<void(RestoreFailure)> failBecause;
 };
 
 class BackupScreenTest : public engine::EngineTest {
@@ -120,9 +122,21 @@ TEST_F(BackupScreenTest, RestoreWorksOnlyWithTextAndSendsItAsTyped) {
   Press("RestoreForm/btnRestore");
   EXPECT_EQ(client.restores, std::vector<std::string>{" 0F1E-typed "}) << "no trimming, no case change";
   EXPECT_FALSE(restore->interactable);
-  client.fail();
-  EXPECT_TRUE(restore->interactable);
-  EXPECT_EQ(toasts.back(), "Failed to restore data! Your backup data id may be expired.");
+  // Each failure says its cause, gives the button back and stays on the screen.
+  const std::pair<RestoreFailure, const char*> causes[] = {
+      {RestoreFailure::NothingKept, "Failed to restore data! Your backup data id may be expired."},
+      {RestoreFailure::NoNetwork, "Failed to restore data! No network connection."},
+      {RestoreFailure::ServerError, "Failed to restore data! The server had a problem; try again later."},
+      {RestoreFailure::TooManyTries, "Failed to restore data! Too many tries; wait a few minutes."},
+      {RestoreFailure::Refused, "Failed to restore data! This backup holds data this version refuses."},
+      {RestoreFailure::NotSaved, "Failed to restore data! It could not be saved on this device."},
+  };
+  for (const auto& [why, text] : causes) {
+    if (why != causes[0].first) Press("RestoreForm/btnRestore");
+    client.failBecause(why);
+    EXPECT_TRUE(restore->interactable) << text;
+    EXPECT_EQ(toasts.back(), text);
+  }
   EXPECT_EQ(reloads, 0);
 
   Press("RestoreForm/btnRestore");

@@ -43,7 +43,9 @@ class ForceUpdateBackups : public IBackupClient {
     if (succeed) onSuccess(GeneralResponse{});
     else onFailed();
   }
-  void Restore(const std::string&, std::function<void()>, std::function<void()> onFailed) override { onFailed(); }
+  void Restore(const std::string&, std::function<void()>, std::function<void(RestoreFailure)> onFailed) override {
+    onFailed(RestoreFailure::NothingKept);
+  }
   std::vector<std::string> backups;
   bool succeed = true;
 };

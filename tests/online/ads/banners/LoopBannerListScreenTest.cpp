@@ -150,6 +150,21 @@ TEST_F(LoopBannerListScreenTest, TheBackendsListBecomesBannersAndATapOpensThatGa
   EXPECT_EQ(SongArchiveCheck::Sha256Of(*page), game->html5GameData.sha256) << "the page downloaded before the switch";
 }
 
+TEST_F(LoopBannerListScreenTest, APageThatDoesNotMatchItsDigestIsNeverCached) {
+  LoopBannerListScreen* screen = OpenList();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_FALSE(Banners(screen).empty());
+  Button* skyhop = BannerButton(screen, "Game:Skyhop");
+  ASSERT_NE(skyhop, nullptr);
+  Html5GameData altered = skyhop->GetComponent<LoopGameBanner>()->html5GameData;
+  altered.sha256 = std::string(64, '0');
+  const std::string path = *Html5GamePages::GetPathForUrl(altered);
+  screen->OnClickBanner(altered);
+  ASSERT_TRUE(RunUntilAnswered([] { return Html5Game::current.get() && !Html5Game::current->failure().empty(); }));
+  EXPECT_EQ(Html5Game::current->failure(), "the downloaded page does not match its SHA-256");
+  EXPECT_FALSE(File::Exists(path)) << "neither the list's fetch nor the scene's kept it";
+}
+
 TEST_F(LoopBannerListScreenTest, AListPlacedInTheScreenIsUsedInPlaceOfAnyAddress) {
   GameConfig::HTML5_GAME_URL = "http://127.0.0.1:1/none.json";
   LoopBannerListScreen* screen =
