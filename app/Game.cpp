@@ -49,6 +49,7 @@
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace app {
@@ -57,6 +58,8 @@ void RegisterGame() {
   // Asset loaders outlive engine resets: once per process.
   static const bool loaders = (engine::RegisterImageLoaders(), true);
   (void)loaders;
+  // Escape goes back on every screen.
+  game::BackKey::Install();
   // The home screen is the game's first scene: registered before any other.
   game::HomeScenes::Register();
   game::RegisterLoadingTemplates();

@@ -54,6 +54,8 @@ std::string UsageText() {
       "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
       "                    [--language CODE] [--mode NAME] [--challenge ID:TASK [--challenge-mode NAME]]\n"
       "                    [--from-home] [--ui-script FILE [--screen NAME]] [--shots DIR] [--screen-check]\n"
+      "  With a display and no option that asks for a play, a screen or a route, the game opens in the\n"
+      "  window on its home screen (the intro on a first start) and runs until the window closes.\n"
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
       "  --tap-control 1|2|3  sideways play (FreePlayLandscape): the tap-area layout (default 1)\n"
@@ -71,7 +73,8 @@ std::string UsageText() {
       "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
       "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or "
       "~/.local/share/rhythmbattle)\n"
-      "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
+      "  --assets DIR         installed assets folder (default $RB_ASSETS, assets/ beside the executable, or\n"
+      "                       assets/ in the working folder)\n"
       "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
       "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
       "  --backend URL|FILE   the game's backend (rb_backend's address, or the backend.json it writes):\n"
@@ -130,8 +133,9 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     if (a == "--help" || a == "-h") return ParseOutcome::Help;
     if (a == "--song") {
       if (!value(o.song)) return ParseOutcome::Error;
-      songAsked = true;
+      songAsked = o.playAsked = true;
     } else if (a == "--difficulty") {
+      o.playAsked = true;
       std::string name;
       if (!value(name)) return ParseOutcome::Error;
       auto d = DifficultyFromName(name);
@@ -141,6 +145,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       }
       o.difficulty = *d;
     } else if (a == "--mode") {
+      o.playAsked = true;
       std::string name;
       if (!value(name)) return ParseOutcome::Error;
       if (name == RunOptions::kMusicLoopMode || name == RunOptions::kWebGameMode) {
@@ -159,6 +164,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       }
       o.mode = *mode;
     } else if (a == "--tap-control") {
+      o.playAsked = true;
       std::string n;
       if (!value(n)) return ParseOutcome::Error;
       if (n != "1" && n != "2" && n != "3") {
@@ -167,6 +173,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       }
       o.tapControl = n[0] - '0';
     } else if (a == "--side") {
+      o.playAsked = true;
       std::string n;
       if (!value(n)) return ParseOutcome::Error;
       if (n != "1" && n != "2") {
@@ -175,6 +182,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       }
       o.side = n == "1" ? 1 : 2;
     } else if (a == "--challenge") {
+      o.playAsked = true;
       std::string pair;
       if (!value(pair)) return ParseOutcome::Error;
       const size_t colon = pair.find(':');
@@ -186,6 +194,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       o.challengeId = pair.substr(0, colon);
       o.challengeGoal = pair.substr(colon + 1);
     } else if (a == "--challenge-mode") {
+      o.playAsked = true;
       std::string name;
       if (!value(name)) return ParseOutcome::Error;
       // The kinds a challenge task can be played in.
@@ -203,6 +212,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
     } else if (a == "--autoplay") {
+      o.playAsked = true;
       o.autoplayAsked = true;
     } else if (a == "--window" || a == "--headless") {
       const auto d = a == "--window" ? RunOptions::Display::Window : RunOptions::Display::Headless;
@@ -224,8 +234,10 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return ParseOutcome::Error;
     } else if (a == "--input") {
+      o.playAsked = true;
       if (!value(o.inputFile)) return ParseOutcome::Error;
     } else if (a == "--result-json") {
+      o.playAsked = true;
       if (!value(o.resultJson)) return ParseOutcome::Error;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return ParseOutcome::Error;
@@ -245,6 +257,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
     } else if (a == "--music") {
+      o.playAsked = true;
       if (!value(o.music)) return ParseOutcome::Error;
     } else if (a == "--verbose") {
       o.verbose = true;

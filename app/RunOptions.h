@@ -1,9 +1,11 @@
 #pragma once
-// The game executable's command line. Without --frames it plays one song
-// (the demo song at normal difficulty unless told otherwise): in a window
-// when a display is there, where the player plays by keys, mouse or touch
-// unless --autoplay or --input is given; headless otherwise, by auto play
-// unless an input timeline is given.
+// The game executable's command line. With a display and no option that
+// asks for a play, a screen or a route, it opens the whole game in the
+// window. Otherwise, without --frames, it plays one song (the demo song at
+// normal difficulty unless told otherwise): in a window when a display is
+// there, where the player plays by keys, mouse or touch unless --autoplay or
+// --input is given; headless otherwise, by auto play unless an input
+// timeline is given.
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +69,10 @@ struct RunOptions {
   bool backup = false;
   std::string restoreId;
   bool route() const { return fromHome || !uiScript.empty() || !sceneMode.empty() || backup || !restoreId.empty(); }
+  bool playAsked = false;  // an option of one song's play was given (--song, --difficulty, --mode, --autoplay, ...)
+  // The whole game as a player meets it, from its home screen, in the window:
+  // nothing asked for one play, one screen, a route or a boot check.
+  bool wholeGame() const { return !playAsked && screen.empty() && !route() && !bootFrames && screenshot.empty(); }
 };
 
 enum class ParseOutcome { Run, Help, Error };

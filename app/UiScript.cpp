@@ -221,29 +221,38 @@ std::optional<UiScript> UiScript::LoadFile(const std::string& path, std::string*
 }
 
 UiScript UiScript::DemoRoute() {
-  static const char* kRoute =
+  // Before an interstitial the day's ad offer, and once enough adverts were
+  // seen its reward and the offer again, on to its next reward.
+  const std::string advert =
+      "0 tap? AdAccumulate/btnCloseAdAccumulate  # the day's ad offer before an interstitial\n"
+      "0 tap? RewardReceivedPopup/btnClose  # the offer's reward\n"
+      "0 tap? AdAccumulate/btnCloseAdAccumulate\n";
+  // Every step holds on a first launch's data as on the data a run left.
+  const std::string route =
       "0 tap btnEnter        # home: into the mode hub\n"
-      "0 tap LoginBonusPopup/btnCloseLogin  # a first launch's login bonus, shut\n"
+      "0 tap? GachaPopup/btnClose  # the lucky wheel, on a later launch whose coins pay its price\n"
+      "0 tap LoginBonusPopup/btnCloseLogin  # the day's login bonus, shut\n"
       "0 tap btnStoryMode    # the story weeks\n"
+      "0 tap btnWeekMap      # the week map, which lists the practice week however far the player is\n"
+      "0 tap Week_week-tutorial\n"
+      "0 tap? btnCloseMap\n"
+      "0 tap btnNextWeek     # on to the demo week\n"
       "0 tap btnStartWeek    # the demo week's first track\n"
-      "0 tap btnNext         # its result: on to the second track\n"
-      "0 tap? AdAccumulate/btnCloseAdAccumulate  # the day's ad offer before an interstitial\n"
-      "0 tap btnNext         # the second result: the week is cleared\n"
-      "0 tap? AdAccumulate/btnCloseAdAccumulate  # the day's ad offer before an interstitial\n"
-      "0 tap btnClearWeek    # back to the hub's story weeks\n"
-      "0 tap? AdAccumulate/btnCloseAdAccumulate  # the day's ad offer before an interstitial\n"
+      "0 tap btnNext         # its result: on to the second track\n" +
+      advert + "0 tap btnNext         # the second result: the week is cleared\n" + advert +
+      "0 tap btnClearWeek    # back to the hub's story weeks\n" + advert +
       "0 tap? GachaPopup/btnClose  # the lucky wheel, when the wins earned its price: shut\n"
       "0 tap StoryMode/btnBack\n"
       "0 tap btnFreePlay     # the song list, from its ALL tab\n"
       "0 tap TabStrip/Scroller/Content/TabAll(Clone)\n"
       "0 tap SongRow:echo-bloom/UnlockGroup/Difficulty   # normal on to hard\n"
       "0 tap SongRow:echo-bloom/UnlockGroup/Play\n"
-      "0 tap btnHome         # its result: back to the hub, on the song list\n"
-      "0 tap? AdAccumulate/btnCloseAdAccumulate  # the day's ad offer before an interstitial\n"
+      "0 tap btnHome         # its result: back to the hub, on the song list\n" +
+      advert +
       "0 tap? GachaPopup/btnClose  # the lucky wheel, when these wins first pay its price\n"
       "0 tap FreePlay/Back   # the hub's menu\n"
       "0 tap btnHome\n";
-  return *Parse(kRoute, "demo route");
+  return *Parse(route, "demo route");
 }
 
 namespace {
@@ -257,12 +266,20 @@ constexpr const char* kToBackupScreen =
     "tap? btnMore\n"
     "tap? more/btnBackup\n"
     "expect Backup/BackupId\n";
+// And back to the hub's menu, where the next run's taps begin (the hub
+// reopens on the screen it was left on).
+constexpr const char* kBackToTheMenu =
+    "expect Backup/BackupId\n"
+    "tap Backup/btnBack\n"
+    "tap? more/btnBack\n"
+    "expect Menu/btnMore\n";
 }  // namespace
 
 UiScript UiScript::BackupRoute() {
   const std::string route = std::string(kToBackupScreen) +
                             "tap Backup/btnBackup\n"
-                            "expect InfoText \"Successfully\"\n";
+                            "expect InfoText \"Successfully\"\n" +
+                            kBackToTheMenu;
   return *Parse(route, "backup route");
 }
 
@@ -272,7 +289,8 @@ UiScript UiScript::RestoreRoute(const std::string& backupId) {
                             "tap RestoreForm/IdInput\n"
                             "type ID\n"
                             "tap RestoreForm/btnRestore\n"
-                            "expect InfoText \"Restore data successfully!\"\n";
+                            "expect InfoText \"Restore data successfully!\"\n" +
+                            kBackToTheMenu;
   UiScript script = *Parse(route, "restore route");
   // Typed as given, never read as a step.
   for (UiStep& step : script.steps_)

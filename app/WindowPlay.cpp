@@ -6,46 +6,14 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/session/RunningPlay.h"
-#include "core/play/ui/GameUI.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
-#include "engine/objects/GameObject.h"
-#include "engine/objects/Instantiate.h"
-#include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "platform/desktop/DesktopFrameClock.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
-
-namespace {
-
-bool PressChild(engine::GameObject* panel, const std::string& name) {
-  engine::Transform* t = panel ? panel->transform()->Find(name) : nullptr;
-  auto* button = t ? t->GetComponent<engine::Button>() : nullptr;
-  return button && button->gameObject()->activeInHierarchy() && button->Press();
-}
-
-// Escape during a play: the pause button, or Resume on the pause screen.
-void TogglePause() {
-  auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
-  game::GameController* gc = game::RunningPlay::Controller();
-  if (!ui || !gc) return;
-  engine::Transform* screen = ui->transform()->Find("PauseScreen");
-  if (screen && screen->gameObject()->activeSelf()) {
-    PressChild(screen->gameObject(), "btnResume");
-    return;
-  }
-  // Only a play under way pauses: not its lost or ended screens.
-  if (gc->gameState != game::GameState::PLAYING && gc->gameState != game::GameState::PREPARING) return;
-  engine::GameObject* pause = ui->buttonPause.get();
-  auto* button = pause ? pause->GetComponent<engine::Button>() : nullptr;
-  if (button && pause->activeInHierarchy()) button->Press();
-}
-
-}  // namespace
 
 void WindowPlay::BindLaneKeys(platform::DesktopInput& input) {
   for (const LaneKey& k : kLaneKeys) {
@@ -125,13 +93,12 @@ void WindowPlay::AnswerKeys() {
   if (shown_ && play_.isResultShown()) {
     if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))
       end_ = End::Result;
-    return;
   }
-  if (Input::GetKeyDown(KeyCode::Escape)) TogglePause();
+  // Escape in the play is the game's own back key (the pause, the resume).
 }
 
 bool WindowPlay::Run(HeadlessPlay& play, platform::DesktopWindow& window, const Settings& settings,
-                     const std::function<void()>& onResultShown, std::string& error) {
+                     const std::function<void()>& onResultShown, std::string& error, bool* shotSaved) {
   bool ok = true;
   {
     WindowPlay session(play, window, settings, onResultShown);
@@ -142,6 +109,7 @@ bool WindowPlay::Run(HeadlessPlay& play, platform::DesktopWindow& window, const 
                                                                  : game::GameConfig::DEFAULT_FPS;
       clock.set_fpsCap(cap);
     } while (session.Frame(clock.NextFrame()));
+    if (shotSaved) *shotSaved = session.end() == End::Screenshot && session.error().empty();
     if (!session.error().empty()) {
       error = session.error();
       ok = false;

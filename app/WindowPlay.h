@@ -2,8 +2,8 @@
 // A play in the desktop window: the same frames as the headless play, driven
 // by the real clock, drawn and heard, with the player's keys, mouse and
 // fingers as input. D F J K (and the arrow keys) press the four tap areas of
-// the player's side where an input timeline's lanes land; Escape presses the
-// pause button during a play and Resume on the pause screen. The player
+// the player's side where an input timeline's lanes land; Escape is the
+// game's back key (the pause button, Resume on the pause screen). The player
 // answers the play's screens (revival, game over) with the mouse or a touch:
 // nothing is declined for them.
 #include <functional>
@@ -69,9 +69,10 @@ class WindowPlay {
 
   // Frames on the real clock until the session is over, then quits the game
   // (what it saves on quit is saved). False with `error` set when the
-  // screenshot could not be taken or saved.
+  // screenshot could not be taken or saved; `shotSaved` tells whether the
+  // picture was saved (a window closed first saves none).
   static bool Run(HeadlessPlay& play, platform::DesktopWindow& window, const Settings& settings,
-                  const std::function<void()>& onResultShown, std::string& error);
+                  const std::function<void()>& onResultShown, std::string& error, bool* shotSaved = nullptr);
 
   // The menus a home or exit button leads to: the home screen, the mode
   // menu and the event menu.

@@ -12,7 +12,8 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace app {
-bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings, std::string& error) {
+bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings, std::string& error, bool* shotSaved) {
+  if (shotSaved) *shotSaved = false;
   const std::string scene = SceneFor(settings.name);
   if (scene.empty()) {
     error = "no screen '" + settings.name + "'";
@@ -35,14 +36,18 @@ bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings,
     if (shoot) window.CaptureNextFrame();
     engine::EngineLoop::RunFrame(clock.NextFrame());
     ++frame;
+    if (settings.afterFrame) settings.afterFrame();
     if (shoot) {
       auto picture = window.lastCapture();
       if (!picture) error = "the window's picture could not be read";
       ok = picture && platform::SavePng(*picture, settings.screenshot, &error);
+      if (shotSaved) *shotSaved = ok;
       break;
     }
-    // A screen with the quit question answers Escape itself.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::Object::FindObjectOfType<game::ExitGamePopup>())
+    // A lone screen ends on an Escape nothing on it took (the game's back
+    // key takes it where there is a way back; the quit question at home).
+    if (settings.endOnEscape && engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
+        !engine::Object::FindObjectOfType<game::ExitGamePopup>())
       break;
   }
   window.Detach();

@@ -1,8 +1,11 @@
 #pragma once
 // A screen of the game shown alone in the desktop window on the real clock,
 // for modders and testers: the character preview plays poses from the
-// keyboard. Runs until the window closes or Escape is pressed, or, with a
-// screenshot asked for, until the picture after the given frame is saved.
+// keyboard. Runs until the window closes, the game quits or an Escape finds
+// no way back on the screen, or, with a screenshot asked for, until the
+// picture after the given frame is saved. The whole game runs the same way
+// from its home screen, until the window closes or the player quits.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,11 +127,15 @@ class WindowScene {
     std::optional<int> fps;
     std::string screenshot;  // save the window here after frame screenshotFrame, then stop
     int screenshotFrame = 0;
+    bool endOnEscape = true;           // false: the game as a player has it, Escape is only its back key
+    std::function<void()> afterFrame;  // runs after each frame (what the run says of the screens)
   };
 
   // The game is registered. False with `error` set when the name is unknown
-  // or the screenshot could not be taken or saved.
-  static bool Run(platform::DesktopWindow& window, const Settings& settings, std::string& error);
+  // or the screenshot could not be taken or saved; `shotSaved` tells whether
+  // the picture was saved (a window closed first saves none).
+  static bool Run(platform::DesktopWindow& window, const Settings& settings, std::string& error,
+                  bool* shotSaved = nullptr);
 };
 
 }  // namespace app

@@ -1,7 +1,9 @@
-// The game executable. Plays one song from boot to the result screen and
-// prints what that screen shows: in a window on the real clock when a display
-// is there (until the window closes), else headless on the virtual clock. With
-// --frames alone it boots the first registered scene and runs that many frames.
+// The game executable. With a display and nothing asked of it, the whole game
+// in the window from its home screen, until the window closes. Asked for a
+// song, plays it from boot to the result screen and prints what that screen
+// shows: in a window on the real clock when a display is there (until the
+// window closes), else headless on the virtual clock. With --frames alone it
+// boots the first registered scene and runs that many frames.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
@@ -33,6 +36,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "ui/localisation/LanguageChoice.h"
+#include "ui/toolkit/BackKey.h"
 
 namespace {
 
@@ -110,18 +114,17 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
     return true;
   };
   if (window) {
-    bool written = true;
+    bool written = true, shotSaved = false;
     app::WindowPlay::Settings settings;
     settings.fps = options.fps;
     settings.screenshot = options.screenshot;
     settings.screenshotFrame = options.bootFrames.value_or(0);
     if (!app::WindowPlay::Run(
-            play, *window, settings, [&] { written = report(); }, error))
+            play, *window, settings, [&] { written = report(); }, error, &shotSaved))
       return Fail(error);
     play.Stop();
     if (!written) return Fail(options.resultJson + ": cannot write the result file");
-    if (!options.screenshot.empty())
-      std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
+    if (shotSaved) std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
     return 0;
   }
   if (!play.RunToResult()) {
@@ -133,7 +136,8 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
   return KeptOrFail();
 }
 
-// One screen alone in the window (--screen), no play.
+// One screen alone in the window (--screen), no play; or, with no screen
+// named, the whole game from its home screen until the window closes.
 int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) {
   if (!options.assets.empty()) engine::Application::set_streamingAssetsPath(options.assets);
   if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
@@ -145,21 +149,54 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
     game::GameConfig::SONG_DATA_URL = options.contentHost + "/" + app::HeadlessPlay::kCataloguePath;
   // The delay screens read the output device's latency.
   engine::AudioSettings::SetDevice(platform::DesktopAudioDevice::OpenOrClockOnly({}));
+  // The lanes' keys for the plays the screens lead to.
+  app::WindowPlay::BindLaneKeys(window.input());
+  const bool game = options.screen.empty();
   app::WindowScene::Settings settings;
-  settings.name = options.screen;
+  settings.name = game ? "home" : options.screen;
+  settings.endOnEscape = !game;
+  // The game says where the player is: each scene, and on the home screen
+  // the intro and the ENTER once each shows.
+  std::string scene;
+  bool intro = false, enter = false;
+  if (game)
+    settings.afterFrame = [&] {
+      const std::string now = engine::SceneManager::GetActiveScene().name;
+      if (now != scene) {
+        scene = now;
+        intro = enter = false;
+        std::printf("scene: %s\n", now.c_str());
+      }
+      auto shows = [](const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        return go && go->activeInHierarchy();
+      };
+      if (!intro && shows("GameIntro")) {
+        intro = true;
+        std::printf("home: the intro\n");
+      }
+      engine::GameObject* button = engine::GameObject::Find("btnEnter");
+      if (!enter && button && game::BackKey::Reachable(button)) {
+        enter = true;
+        std::printf("home: ENTER\n");
+      }
+      std::fflush(stdout);
+    };
   settings.characters = options.characters;
   if (options.screen == "song-options") settings.song = options.song;
   settings.fps = options.fps;
   settings.screenshot = options.screenshot;
   settings.screenshotFrame = options.bootFrames.value_or(0);
-  std::printf("screen: %s, window (%s)\n", options.screen.c_str(), window.rendererName().c_str());
+  if (game) std::printf("game: window (%s)\n", window.rendererName().c_str());
+  else std::printf("screen: %s, window (%s)\n", options.screen.c_str(), window.rendererName().c_str());
   std::fflush(stdout);
   std::string error;
-  const bool ok = app::WindowScene::Run(window, settings, error);
+  bool shotSaved = false;
+  const bool ok = app::WindowScene::Run(window, settings, error, &shotSaved);
+  // What the game keeps is saved as the window goes.
   engine::EngineLoop::ResetEngine();
   if (!ok) return Fail(error);
-  if (!options.screenshot.empty())
-    std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
+  if (shotSaved) std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
   return 0;
 }
 
@@ -168,10 +205,10 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
 // where the clicks, text and keys go through the window's own events.
 int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   app::RunOptions options = asked;
-  // The demo route buys, unlocks and moves through weeks as a first launch
-  // would: without a data folder of the player's choosing it plays on fresh
-  // data of its own, so it never spends the player's coins or finds the
-  // player's week where its taps do not expect it.
+  // A route buys, unlocks and moves through weeks as a player would: without
+  // a data folder of the player's choosing it plays on fresh data of its
+  // own, so it never spends the player's coins. Only the backup and the
+  // restore are about the player's own data.
   struct DemoData {
     std::string dir;
     ~DemoData() {
@@ -179,11 +216,11 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
       if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
   } demoData;
-  if (options.uiScript.empty() && options.dataDir.empty() && !options.backup && options.restoreId.empty()) {
-    std::string folder = (std::filesystem::temp_directory_path() / "rhythmbattle-demo-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return Fail("cannot make a data folder for the demo route");
+  if (options.dataDir.empty() && !options.backup && options.restoreId.empty()) {
+    std::string folder = (std::filesystem::temp_directory_path() / "rhythmbattle-route-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return Fail("cannot make a data folder for the route");
     demoData.dir = options.dataDir = folder;
-    std::printf("demo route: on a first launch's data in %s\n", folder.c_str());
+    std::printf("route: on a first launch's data in %s\n", folder.c_str());
   }
   std::string error;
   std::optional<app::UiScript> script;
@@ -298,6 +335,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rhythmbattle: %s; playing headless\n", why.c_str());
   }
   if (options.route()) return FromHome(options, window.get());
-  if (!options.screen.empty()) return ShowScreen(options, *window);
+  if (!options.screen.empty() || (window && options.wholeGame())) return ShowScreen(options, *window);
   return Play(options, std::move(window));
 }

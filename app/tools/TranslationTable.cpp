@@ -349,6 +349,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("HELL", "ENFER"),
       // The week clear and the story panel's week map.
       T("MAP", "CARTE"),
+      T("WEEK MAP", "CARTE DES SEMAINES"),
       T("\nScore:{0} - <color=#FBEF73>High score: {1}</color>",
         "\nScore : {0} - <color=#FBEF73>Meilleur score : {1}</color>"),
       T("Loading Config", "Chargement de la configuration"),

@@ -123,6 +123,10 @@ std::string Application::streamingAssetsPath() {
   for (const fs::path& candidate : {exe / ".." / "assets", exe / "assets", exe / ".." / ".." / "assets"}) {
     if (IsDir(candidate)) return candidate.lexically_normal().string();
   }
+  // Started from the folder that holds them (build/run/app/rhythmbattle from the repo's root).
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);
+  if (!ec && IsDir(here / "assets")) return (here / "assets").lexically_normal().string();
   return (exe / ".." / "assets").lexically_normal().string();
 }
 

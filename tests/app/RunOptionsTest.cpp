@@ -24,6 +24,27 @@ TEST(RunOptionsTest, DefaultsPlayTheDemoSongByAutoPlay) {
   EXPECT_FALSE(o.bootFrames);
 }
 
+// With nothing asked of one play, screen, route or boot check the window opens the whole game;
+// the stored settings' options (languages, tap area, folders) still let it.
+TEST(RunOptionsTest, OnlyARunWithNothingToPlayOpensTheWholeGame) {
+  struct Case {
+    std::vector<std::string> args;
+    bool game;
+  };
+  for (const Case& c :
+       {Case{{}, true}, Case{{"--language", "fr", "--data-dir", "/tmp/x", "--fps", "60"}, true},
+        Case{{"--tap-area", "low", "--window"}, true}, Case{{"--song", "neon-stride"}, false},
+        Case{{"--difficulty", "hard"}, false}, Case{{"--mode", "FreePlayNoteUp"}, false}, Case{{"--autoplay"}, false},
+        Case{{"--input", "taps.txt"}, false}, Case{{"--result-json", "r.json"}, false},
+        Case{{"--screen", "kit"}, false}, Case{{"--from-home"}, false}, Case{{"--ui-script", "a.journey"}, false},
+        Case{{"--frames", "5"}, false}}) {
+    RunOptions o;
+    std::string error;
+    ASSERT_EQ(ParseArgs(c.args, o, error), ParseOutcome::Run) << error;
+    EXPECT_EQ(o.wholeGame(), c.game) << (c.args.empty() ? "no options" : c.args.front());
+  }
+}
+
 TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   RunOptions o;
   std::string error;

@@ -7,6 +7,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
@@ -333,6 +334,14 @@ void Dialog::OnSkip() {
   if (!PlayAllowsTaps()) return;
   ShowNextLine();
   if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(kClickSound, "", 0);
+}
+
+void Dialog::Update() {
+  // A focused text field has had these keys already.
+  if (!Input::GetKeyDown(KeyCode::Return) && !Input::GetKeyDown(KeyCode::Space)) return;
+  Input::UseKeyDown(KeyCode::Return);
+  Input::UseKeyDown(KeyCode::Space);
+  OnSkip();
 }
 
 void Dialog::OnPointerDown(PointerEventData&) { run_.pressed = true; }

@@ -2,7 +2,8 @@
 // A dialogue box: finds a script for the player's language, then shows it
 // line by line. Each line switches the speaker's portrait on, types its text
 // while a voice clip repeats, turns and opens the box towards the speaker and
-// plays the speaker's expression. A tap completes a typing line or moves on;
+// plays the speaker's expression. A tap (or Return, or Space) completes a
+// typing line or moves on;
 // after the last line the box hides and runs its end action, once, however
 // it ends (last tap, a caller, or the box being disabled or destroyed).
 #include <functional>
@@ -90,6 +91,8 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
   // Whether the shown line still types (its typing or its voice runs).
   bool IsTyping() const;
 
+  // Return or Space continue the dialogue as a tap on the box does.
+  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
   void OnPointerDown(PointerEventData& e) override;

@@ -55,6 +55,7 @@
 #include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/support/SupportScreen.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/KitScene.h"
@@ -605,8 +606,9 @@ void BuildModeSelect() {
   MakeButton(menu, "btnMore", "MORE", PanelColors::advert, {255, -975}, {190, 100}, [hub, more] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen(more->gameObject()->name);
   });
-  MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
-             On(hub, &ModeSelectController::OnClickHome));
+  // The hub's way back is HOME.
+  BackKey::Mark(MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
+                           On(hub, &ModeSelectController::OnClickHome)));
   // The free-play list with the notes rising.
   GameObject* noteUp = MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
                                   On(hub, &ModeSelectController::OnClickFreePlayNoteUp));

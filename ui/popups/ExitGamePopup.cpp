@@ -8,6 +8,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
@@ -72,6 +73,8 @@ void BuildExitGamePopup(GameObject& root) {
   popup->btnYes = button("BtnYes", "Yes", -140, Color(0.98f, 0.55f, 0.1f, 1));
   popup->btnNo = button("BtnNo", "No", 140, Color(0.3f, 0.6f, 0.95f, 1));
   popup->gShow = panel;
+  // A second back key closes the question, as No does.
+  BackKey::Mark(popup->btnNo->gameObject());
   panel->SetActive(false);
 }
 

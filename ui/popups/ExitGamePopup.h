@@ -1,7 +1,9 @@
 #pragma once
 // Asks whether to leave the game when the back key goes down; yes stores
-// the settings and quits, no closes the question. The back key only shows
-// it, so its object stays active and the question is a panel below it.
+// the settings and quits, no closes the question. The key shows it when
+// nothing else on the screen took it (BackKey), and the question's No is a
+// back button, so a second back key closes it. Its object stays active and
+// the question is a panel below it.
 #include <string>
 
 #include "engine/objects/Behaviour.h"

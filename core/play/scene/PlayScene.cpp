@@ -63,6 +63,7 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ColliderDetector.h"
@@ -238,9 +239,11 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   ui->buttonPause = ButtonObject("btnPause", ui->hudContainer.get(), [u, ps] {
     if (u) u->OnPauseButtonClick(ps.get());
   });
-  ButtonObject("btnResume", pauseScreen->transform(), [u, ps] {
+  // The back key pauses the play and resumes it from the pause screen.
+  BackKey::Mark(ui->buttonPause.get());
+  BackKey::Mark(ButtonObject("btnResume", pauseScreen->transform(), [u, ps] {
     if (u) u->OnPauseScreenPlayButtonClick(ps.get());
-  });
+  }));
   ButtonObject("btnExit", pauseScreen->transform(), [u] {
     if (u) u->OnPauseScreenExitButtonClick();
   });

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/resources/Resources.h"
@@ -251,6 +252,34 @@ TEST_F(DialogTest, FortyUnitsTypeInTwoSecondsATapCompletesThenAdvancesAndEndsOnT
   EventSystem::PointerClick(box);
   dialog->End();
   EXPECT_EQ(ended, 2);
+}
+
+// Return and Space do what a tap on the box does; a text field with the keys keeps them.
+TEST_F(DialogTest, ReturnAndSpaceCompleteTheLineThenMoveOnLikeATap) {
+  scripts = {{"maps/songDialogue", ":rival:" + kForty + "\n:hero:" + kForty + "\n:rival:" + kForty}};
+  int ended = 0;
+  dialog->Load("maps/songDialogue", [&] { ++ended; });
+  RunSeconds(0.5);
+  auto press = [](KeyCode k) {
+    Input::Inject(InputEvent::KeyDown(k));
+    RunFrame();
+    Input::Inject(InputEvent::KeyUp(k));
+    RunFrame();
+  };
+  press(KeyCode::Return);
+  EXPECT_EQ(Shown(), kForty) << "the typing line completes";
+  EXPECT_EQ(dialog->lineIndex, 0);
+  press(KeyCode::Space);
+  EXPECT_EQ(dialog->lineIndex, 1);
+  press(KeyCode::A);
+  EXPECT_EQ(dialog->lineIndex, 1) << "another key reads nothing on";
+  RunSeconds(2.5);
+  press(KeyCode::Return);
+  EXPECT_EQ(dialog->lineIndex, 2);
+  RunSeconds(2.5);
+  press(KeyCode::Space);
+  EXPECT_FALSE(box->activeSelf());
+  EXPECT_EQ(ended, 1);
 }
 
 TEST_F(DialogTest, TheBoxOpensTowardsTheSpeakerFromTheCentreOrTurned) {

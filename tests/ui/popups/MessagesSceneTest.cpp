@@ -25,6 +25,7 @@
 #include "ui/popups/PrivacyPolicyUI.h"
 #include "ui/popups/SomethingWentWrong.h"
 #include "ui/popups/ToastManager.h"
+#include "ui/toolkit/BackKey.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,7 @@ class MessagesSceneTest : public engine::EngineTest {
     urlBefore = GameConfig::PRIVACY_POLICY_URL;
     InstallMessageServices();
     MessagesScene::Register();
+    BackKey::Install();
   }
   void TearDown() override {
     GameConfig::PRIVACY_POLICY_URL = urlBefore;
@@ -78,18 +80,24 @@ TEST_F(MessagesSceneTest, OpensWithAQuestionUnderARisingToast) {
   EXPECT_FALSE(popup->isShown()) << "the screen's answers close it";
 }
 
-TEST_F(MessagesSceneTest, TheBackKeyShowsTheQuitQuestionOnceAndOnlyNoHidesIt) {
+// The screen's BACK takes the back key; with no way back (as on the home
+// screen) it asks to quit, and a second one closes the question as No does.
+TEST_F(MessagesSceneTest, TheBackKeyAsksToQuitWhereThereIsNoWayBackAndASecondOneClosesTheQuestion) {
   Load();
-  EXPECT_FALSE(exit->isShown());
+  ASSERT_TRUE(CommonPopup::ins()->buttons[0]->Press());
+  engine::GameObject* back = engine::GameObject::Find("btnBack");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(BackKey::Target(), back) << "the screen's BACK takes the key";
+  back->SetActive(false);
   PressBack();
   EXPECT_TRUE(exit->isShown());
   PressBack();
-  EXPECT_TRUE(exit->isShown()) << "the back key never hides it";
+  EXPECT_FALSE(exit->isShown()) << "a second back key closes it";
+  PressBack();
+  EXPECT_TRUE(exit->isShown()) << "and the next asks again";
   ASSERT_TRUE(exit->btnNo->Press());
   EXPECT_FALSE(exit->isShown());
   EXPECT_FALSE(engine::Application::isQuitting());
-  PressBack();
-  EXPECT_TRUE(exit->isShown());
 }
 
 TEST_F(MessagesSceneTest, YesStoresTheUnflushedSettingsBeforeTheGameQuits) {
@@ -103,7 +111,7 @@ TEST_F(MessagesSceneTest, YesStoresTheUnflushedSettingsBeforeTheGameQuits) {
     const engine::SettingValue* v = other ? other->Find("CurrentLanguage") : nullptr;
     onDiskAtQuit = v != nullptr;
   });
-  PressBack();
+  exit->Show();
   ASSERT_TRUE(exit->btnYes->Press());
   EXPECT_TRUE(engine::Application::isQuitting());
   EXPECT_TRUE(onDiskAtQuit);

@@ -1,0 +1,137 @@
+#include "ui/toolkit/BackKey.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "ui/toolkit/ScreenLayout.h"
+
+namespace game {
+namespace {
+
+class BackKeyTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    BackKey::Install();
+    BuildScene("BackKeyScreens", [] {});
+  }
+  // A screen-wide canvas drawn at that order.
+  static RectTransform* Layer(const std::string& name, int order) {
+    GameObject* root = GameObject::CreateUI(name);
+    root->AddComponent<Canvas>()->sortingOrder = order;
+    auto* r = static_cast<RectTransform*>(root->transform());
+    r->anchorMin = Vector2(0, 0);
+    r->anchorMax = Vector2(1, 1);
+    r->sizeDelta = Vector2(0, 0);
+    return r;
+  }
+  GameObject* Press(RectTransform* parent, const std::string& name, Vector2 at, Vector2 size = Vector2(160, 60)) {
+    RectTransform* r = layout::Box(name, parent, Vector2(0.5f, 0.5f), at, size);
+    layout::Fill(r, Color(0.3f, 0.3f, 0.6f, 1));
+    r->gameObject()->AddComponent<Button>()->onClick.AddListener([this, name] { pressed.push_back(name); });
+    return r->gameObject();
+  }
+  // A full-screen dim under a card: what a popup is.
+  RectTransform* Popup(const std::string& name, int order, const std::string& dimName = "Dim") {
+    RectTransform* layer = Layer(name, order);
+    RectTransform* dim = layout::Box(dimName, layer, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
+    dim->anchorMin = Vector2(0, 0);
+    dim->anchorMax = Vector2(1, 1);
+    layout::Fill(dim, Color(0, 0, 0, 0.6f));
+    RectTransform* card = layout::Box("Card", layer, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(500, 400));
+    layout::Fill(card, Color(0.2f, 0.1f, 0.3f, 1));
+    return card;
+  }
+  // One press of the key on screens shown a frame already (their canvases fitted).
+  static bool Escape() {
+    RunFrame();
+    engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+    RunFrame();
+    const bool left = engine::Input::GetKeyDown(engine::KeyCode::Escape);
+    engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    RunFrame();
+    return left;
+  }
+  std::vector<std::string> pressed;
+};
+
+TEST_F(BackKeyTest, ThePopupInFrontClosesFirstThenTheScreenGoesBack) {
+  RectTransform* screen = Layer("Screen", 0);
+  Press(screen, "btnPlay", Vector2(0, 0));
+  Press(screen, "btnBack", Vector2(-250, 500));
+  RectTransform* card = Popup("Popup", 10);
+  GameObject* close = Press(card, "btnCloseShop", Vector2(0, -120));
+  Press(card, "Buy", Vector2(0, 40));
+  EXPECT_FALSE(Escape()) << "the key is used";
+  EXPECT_EQ(pressed, std::vector<std::string>{"btnCloseShop"}) << "the screen under the popup is covered";
+  close->transform()->parent()->parent()->gameObject()->SetActive(false);
+  EXPECT_FALSE(Escape());
+  EXPECT_EQ(pressed, (std::vector<std::string>{"btnCloseShop", "btnBack"}));
+}
+
+TEST_F(BackKeyTest, AQuestionWithoutAWayBackKeepsTheKeyAndTheScreenBehindIt) {
+  RectTransform* screen = Layer("Screen", 0);
+  Press(screen, "btnBack", Vector2(-250, 500));
+  RectTransform* card = Popup("Question", 10);
+  Press(card, "Yes", Vector2(-120, -120));
+  Press(card, "No", Vector2(120, -120));
+  EXPECT_TRUE(Escape()) << "left for the screen's own readers";
+  EXPECT_TRUE(pressed.empty()) << "nothing behind the question is pressed";
+}
+
+// The pause screen beside the pause button: the one drawn later, in front, takes the key.
+TEST_F(BackKeyTest, OfTwoOnOneCanvasTheOneDrawnLaterGoesFirst) {
+  RectTransform* screen = Layer("Play", 0);
+  BackKey::Mark(Press(screen, "btnPause", Vector2(-300, 560)));
+  RectTransform* panel = layout::Box("PauseScreen", screen, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(500, 600));
+  layout::Fill(panel, Color(0.1f, 0.1f, 0.2f, 1));
+  BackKey::Mark(Press(panel, "btnResume", Vector2(0, 100)));
+  Escape();
+  EXPECT_EQ(pressed, std::vector<std::string>{"btnResume"});
+  panel->SetAsFirstSibling();
+  Escape();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"btnResume", "btnPause"}));
+}
+
+// What a back button is: its name says so, or it is marked; it takes the
+// press itself, is enabled and on the screen. A popup's dim that closes it
+// counts, though its card covers its middle.
+TEST_F(BackKeyTest, BackButtonsGoByNameOrMarkAndMustBePressable) {
+  struct Case {
+    const char* name;
+    bool mark, enabled, onScreen, pressedByKey;
+  };
+  for (const Case c : {Case{"btnBack", false, true, true, true}, Case{"Back", false, true, true, true},
+                       Case{"Close", false, true, true, true}, Case{"btnCloseMap", false, true, true, true},
+                       Case{"btnHome", false, true, true, false}, Case{"btnHome", true, true, true, true},
+                       Case{"btnBack", false, false, true, false}, Case{"btnBack", false, true, false, false},
+                       Case{"btnBackup", false, true, true, false}}) {
+    SCOPED_TRACE(std::string(c.name) + (c.mark ? " marked" : "") + (c.enabled ? "" : " disabled") +
+                 (c.onScreen ? "" : " off the screen"));
+    pressed.clear();
+    RectTransform* screen = Layer("Screen", 0);
+    GameObject* b = Press(screen, c.name, c.onScreen ? Vector2(0, 0) : Vector2(5000, 0));
+    if (c.mark) BackKey::Mark(b);
+    b->GetComponent<Button>()->interactable = c.enabled;
+    Escape();
+    EXPECT_EQ(pressed.size(), c.pressedByKey ? 1u : 0u);
+    Object::DestroyImmediate(screen->gameObject());
+  }
+  RectTransform* card = Popup("Common", 10, "BtnClose");
+  GameObject* dim = card->parent()->Find("BtnClose")->gameObject();
+  dim->AddComponent<Button>()->onClick.AddListener([this] { pressed.push_back("dim"); });
+  pressed.clear();
+  Escape();
+  EXPECT_EQ(pressed, std::vector<std::string>{"dim"});
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "ui/toolkit/BackKey.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Selectable.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+bool BackKeySaysBack(const std::string& name) {
+  if (name == "btnBack" || name == "Back" || name == "Close") return true;
+  // "btnClose", "btnCloseMap", the common popup's "BtnClose" around its box.
+  return name.size() >= 8 && (name.compare(0, 8, "btnClose") == 0 || name.compare(0, 8, "BtnClose") == 0);
+}
+
+bool BackKeyIsUnder(GameObject* go, GameObject* ancestor) {
+  for (GameObject* o = go; o; o = o->ParentObject())
+    if (o == ancestor) return true;
+  return false;
+}
+
+// The camera a canvas object is drawn through; none on an overlay.
+const Camera* BackKeyCamera(GameObject* go) {
+  auto* canvas = go->GetComponentInParent<Canvas>(true);
+  Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  if (!root || root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  return root->worldCamera.get();
+}
+
+int BackKeySortingOrder(GameObject* go) {
+  auto* canvas = go->GetComponentInParent<Canvas>(true);
+  return canvas ? canvas->effectiveSortingOrder() : 0;
+}
+
+// Where it stands in the hierarchy, root first: of two on one canvas the
+// later draws on top (the pause screen over the pause button beside it).
+std::vector<int> BackKeyPlace(GameObject* go) {
+  std::vector<int> place;
+  for (Transform* t = go->transform(); t; t = t->parent()) place.insert(place.begin(), t->GetSiblingIndex());
+  return place;
+}
+
+bool BackKeyInteractable(GameObject* go) {
+  bool ok = true;
+  go->ForEachComponent([&](Component* c) {
+    if (auto* s = dynamic_cast<Selectable*>(c); s && s->isActiveAndEnabled() && !s->IsInteractable()) ok = false;
+  });
+  return ok;
+}
+
+}  // namespace
+
+void BackKey::Mark(GameObject* button) {
+  if (button && !button->GetComponent<BackKeyButton>()) button->AddComponent<BackKeyButton>();
+}
+
+bool BackKey::Reachable(GameObject* go) {
+  auto* rect = dynamic_cast<RectTransform*>(go->transform());
+  if (!rect || !go->activeInHierarchy()) return false;
+  const Camera* cam = BackKeyCamera(go);
+  const Rect box = RectGeometry::WorldRect(rect);
+  const Vector2 centre = RectTransformUtility::WorldToScreenPoint(cam, Vector3(box.center().x, box.center().y, 0));
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  if (centre.x < 0 || centre.y < 0 || centre.x > w || centre.y > h) return false;
+  const auto hits = EventSystem::RaycastAll(centre);
+  if (hits.empty()) return false;
+  if (EventSystem::PressTarget(hits.front()) == go) return true;
+  // A popup's backdrop lies under its own card: what covers its middle is its popup's.
+  const Vector2 low = RectTransformUtility::WorldToScreenPoint(cam, Vector3(box.xMin(), box.yMin(), 0));
+  const Vector2 high = RectTransformUtility::WorldToScreenPoint(cam, Vector3(box.xMax(), box.yMax(), 0));
+  const bool coversScreen = low.x <= 0 && low.y <= 0 && high.x >= w && high.y >= h;
+  GameObject* parent = go->ParentObject();
+  return coversScreen && parent && BackKeyIsUnder(hits.front(), parent);
+}
+
+GameObject* BackKey::Target() {
+  GameObject* best = nullptr;
+  int bestOrder = 0;
+  std::vector<int> bestPlace;
+  for (Transform* t : Object::FindObjectsOfType<Transform>(false)) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    if (!BackKeySaysBack(go->name) && !go->GetComponent<BackKeyButton>()) continue;
+    if (EventSystem::PressTarget(go) != go || !BackKeyInteractable(go) || !Reachable(go)) continue;
+    // The one drawn in front: the higher canvas, then the later in the hierarchy.
+    const int order = BackKeySortingOrder(go);
+    std::vector<int> place = BackKeyPlace(go);
+    if (!best || order > bestOrder || (order == bestOrder && place > bestPlace)) {
+      best = go;
+      bestOrder = order;
+      bestPlace = std::move(place);
+    }
+  }
+  return best;
+}
+
+void BackKey::Answer() {
+  if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  GameObject* button = Target();
+  if (!button) return;
+  Input::UseKeyDown(KeyCode::Escape);
+  EventSystem::PointerClick(button);
+}
+
+void BackKey::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  // After the engine's own input stage, so the key is this frame's and a text field has had it.
+  Input::InstallLoopHook();
+  EngineLoop::AddHook(FrameStage::Input, [] { Answer(); });
+}
+
+}  // namespace game

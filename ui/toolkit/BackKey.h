@@ -1,0 +1,38 @@
+#pragma once
+// The back key (Escape on a desktop, a phone's back button) does on every
+// screen what the player would tap to go back: it presses the frontmost
+// back or close button a tap could reach (a popup's before the screen's
+// under it, the play's pause, the pause screen's resume). Left unused, the
+// key is the screen's own: the home screen's quit question takes it. A popup
+// that must be answered covers the buttons behind it, so the key does
+// nothing there. Back buttons go by their names ("btnBack", "Back",
+// "btnClose...", "Close"); any other is marked with Mark.
+#include <string>
+
+#include "engine/objects/Component.h"
+
+namespace game {
+
+class BackKey {
+ public:
+  // The back key presses this button though its name does not say so.
+  static void Mark(engine::GameObject* button);
+  // Answers this frame's back key, if it went down, and uses it up when it
+  // found something to do; left down, nothing on the screen took it.
+  static void Answer();
+  // Answers the key every frame once the input is read; once a process.
+  static void Install();
+  // What the back key would press now; none.
+  static engine::GameObject* Target();
+  // A tap at the object's centre would land on it (its own popup's
+  // backdrop counts, though the card covers its middle).
+  static bool Reachable(engine::GameObject* go);
+};
+
+// The mark Mark puts on a button.
+class BackKeyButton : public engine::Component {
+ public:
+  std::string TypeName() const override { return "BackKeyButton"; }
+};
+
+}  // namespace game
