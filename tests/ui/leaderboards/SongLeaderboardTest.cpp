@@ -17,6 +17,7 @@
 #include "tests/online/clients/BackendTestServer.h"
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
+#include "ui/popups/SomethingWentWrong.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -64,12 +65,18 @@ class SongLeaderboardTest : public engine::EngineTest {
   void ShowAndLoad() {
     const size_t asked = server.Requests().size();
     board->myPlayerListIndex = -2;  // a loaded board sets it again
+    // The warning both boards share may stand from an earlier load (the mode
+    // board's own, say): the player dismissed it, so only this load's ends
+    // the wait.
+    if (SomethingWentWrong* warning = board->somethingWentWrong.get()) warning->Hide();
     board->Show(song);
     // An unnamed player is asked first; the board loads once the popup is closed.
     if (PlayerNamePopup* popup = board->playerNamePopup.get(); popup && popup->IsShown()) popup->Hide();
     ASSERT_TRUE(RunFramesUntil([&] {
+      // The song board's request, not the mode board's.
       for (size_t i = asked; i < server.Requests().size(); ++i)
-        if (server.Requests()[i].method == "GET") return true;
+        if (server.Requests()[i].method == "GET" && server.Requests()[i].target.find("/songLeaderboard/") == 0)
+          return true;
       return false;
     }));
     // The reply comes in real time: wait for it, not for a count of frames.
