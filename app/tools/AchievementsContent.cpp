@@ -81,6 +81,14 @@ Canvas OpenLock() {
   return c;
 }
 
+// A task whose song the device does not list: a framed blank with a slash.
+Canvas NoPicture() {
+  Canvas c = Badge(Color32(150, 150, 170, 255));
+  c.FillRect(36, 40, 92, 88, Color32(90, 80, 120, 255));
+  c.Line(40, 84, 88, 44, 6, kInk);
+  return c;
+}
+
 Json Filter(const std::string& id, const std::string& type, Json fields = Json::object()) {
   Json f = Json::object();
   f["id"] = id;
@@ -103,7 +111,8 @@ Json CollectionJson() {
   Json filters = Json::array({
       Filter("song-neon", "SongFilter", {{"targetSpecificSong", true}, {"songId", "neon-stride"}}),
       Filter("song-echo", "SongFilter", {{"targetSpecificSong", true}, {"songId", "echo-bloom"}}),
-      Filter("week-demo", "WeekFilter", {{"week", 1}}),
+      // Weeks count in catalogue order: the demo week is 0 (1 is the tutorial).
+      Filter("week-demo", "WeekFilter", {{"week", 0}}),
       Filter("any-miss", "MissFilter", {{"totalMiss", 2147483647}, {"compareModes", kLess}}),
       Filter("no-miss", "MissFilter", {{"totalMiss", 1}, {"compareModes", kLess}}),
       Filter("story-demo", "StoryModeWeekFilter", {{"weekFilter", "week-demo"}, {"missFilter", "any-miss"}}),
@@ -152,7 +161,7 @@ Json CollectionJson() {
                   Json::array({Reward("echo-background", kUnlockBackground, 1, "Background of Echo Bloom")})),
       Achievement("GeneralAchievement", "either-way", "Either Way", "Play sharp, or score big in free play", star,
                   {"either-way"}),
-      Achievement("GeneralAchievement", "regular", "Regular", "Finish ~week~ week songs three times", note,
+      Achievement("GeneralAchievement", "regular", "Regular", "Finish the demo week's songs three times", note,
                   {"three-week-plays"}, Json::array({Reward("coins-30", kCoins, 30, "30 coins")})),
       Achievement("GeneralAchievement", "twice-today", "Twice Today", "Finish a demo song twice in one sitting", note,
                   {"two-plays-today"}),
@@ -262,7 +271,8 @@ std::vector<ContentFile> AchievementFiles() {
                                    {"achievements/unlock_mode_icon.png", OpenLock().EncodePNG()},
                                    {"achievements/icons/trophy.png", Trophy().EncodePNG()},
                                    {"achievements/icons/note.png", Note().EncodePNG()},
-                                   {"achievements/icons/star.png", Star().EncodePNG()}};
+                                   {"achievements/icons/star.png", Star().EncodePNG()},
+                                   {"achievements/icons/no-picture.png", NoPicture().EncodePNG()}};
   files.insert(files.end(), rest.begin(), rest.end());
   return files;
 }

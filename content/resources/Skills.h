@@ -78,9 +78,9 @@ class IncreaseCoinSkill : public BaseSkill, public IPassiveSkill, public IExtraI
 class AutoPlaySkill : public BaseSkill, public IActiveSkill {
  public:
   std::string TypeName() const override { return "AutoPlaySkill"; }
-  std::string skillName = "Auto play";
-  int autoPlayTimeInSeconds = 10;
-  int refillTimeInSeconds = 20;
+  std::string skillName = "Auto Play";
+  int autoPlayTimeInSeconds = 5;
+  int refillTimeInSeconds = 30;
 
   std::string Name() const override { return skillName; }
   std::string Information() const override;

@@ -75,8 +75,8 @@ GameObject* WeekClearPanel(Transform* parent) {
   auto* clear = panel->AddComponent<KezWeekClear>();
   Transform* t = panel->transform();
   clear->txtResult = Label("txtResult", t);
-  clear->coinRewardInfo = Panel("CoinReward", t, false);
-  Label("txtCoin", clear->coinRewardInfo->transform());
+  // The result's own coin panel: the boost offer and the coins' flight.
+  clear->coinRewardInfo = BuildCoinRewardPanel(t);
   clear->gUnlockWeek = Panel("UnlockWeek", t, false);
   clear->txtResult2 = Label("txtResult2", clear->gUnlockWeek->transform());
   // The strip runs the screen's width; nodes past its edges scroll in.

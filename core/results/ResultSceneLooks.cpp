@@ -242,30 +242,23 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
     InScriptTextTranslatorUI::AddTo(result);
     PlaceCentred(result->gameObject(), {0, 370}, {620, 130});
   }
-  if (GameObject* coins = screen.coinRewardInfo.get()) {
-    PlaceCentred(coins, {0, 255}, {320, 64});
-    Image* coin = AddPicture(coins->transform(), "Coin", PanelPictures::IconSprite(Icon::Coin), PanelColors::gold);
-    PlaceCentred(coin->gameObject(), {-70, 0}, {56, 56});
-    if (Text* amount = coins->GetComponentInChildren<Text>(true)) {
-      StyleLabel(amount, 40, TextAnchor::MiddleLeft, PanelColors::gold, true);
-      PlaceCentred(amount->gameObject(), {50, 0}, {180, 60});
-    }
-  }
+  // The coin panel on the left, the unlocked week beside it.
+  if (GameObject* coins = screen.coinRewardInfo.get()) PlaceCentred(coins, {-200, 160}, {220, 272});
   if (GameObject* unlocked = screen.gUnlockWeek.get()) {
-    PlaceCentred(unlocked, {0, 110}, {600, 190});
+    PlaceCentred(unlocked, {115, 160}, {390, 190});
     Image* back =
         AddPicture(unlocked->transform(), "Back",
-                   PanelPictures::Card(600, 190, 24, Color(0.2f, 0.12f, 0.4f, 1), PanelColors::gold), Color::white());
+                   PanelPictures::Card(390, 190, 24, Color(0.2f, 0.12f, 0.4f, 1), PanelColors::gold), Color::white());
     StretchRect(back->gameObject());
     back->transform()->SetSiblingIndex(0);
-    Text* header = AddLabel(unlocked->transform(), "UnlockTitle", "NEW WEEK UNLOCKED!", 30, TextAnchor::MiddleCenter,
+    Text* header = AddLabel(unlocked->transform(), "UnlockTitle", "NEW WEEK UNLOCKED!", 26, TextAnchor::MiddleCenter,
                             PanelColors::lavender, true);
     TextTranslatorUI::AddTo(header);
-    PlaceCentred(header->gameObject(), {0, 60}, {560, 44});
+    PlaceCentred(header->gameObject(), {0, 60}, {360, 44});
     if (Text* names = screen.txtResult2.get()) {
-      StyleLabel(names, 28, TextAnchor::MiddleCenter, Color::white(), true);
+      StyleLabel(names, 26, TextAnchor::MiddleCenter, Color::white(), true);
       InScriptTextTranslatorUI::AddTo(names);
-      PlaceCentred(names->gameObject(), {0, -24}, {560, 110});
+      PlaceCentred(names->gameObject(), {0, -24}, {360, 110});
     }
   }
   DressButton(button, {"Home", PanelColors::home, Icon::Home, {420, 104}});

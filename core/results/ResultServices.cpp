@@ -67,13 +67,13 @@ void IResultPlatform::SetScreenOrientation(const std::string& sceneName) {
   SceneController::SetScreenOrientation(sceneName);
 }
 
-void IResultPlatform::ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes) {
+void IResultPlatform::ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes, bool withItems) {
   auto* info = panel ? panel->GetComponent<CoinRewardInfo>() : nullptr;
   if (!info) return;
   info->SetInfo(coinBonus, xCoinTimes);
   // The gacha items the play earned, one slot each.
   std::vector<ItemRewardView> items;
-  if (DataTransaction* dt = DataTransaction::Instance())
+  if (DataTransaction* dt = withItems ? DataTransaction::Instance() : nullptr)
     for (const auto& earned : dt->listGachaItemRewards)
       if (earned && earned->itemMaster) items.push_back({earned->itemMaster->icon, earned->num});
   info->SetItemRewardInfo(items);

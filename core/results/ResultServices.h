@@ -118,7 +118,9 @@ class IResultPlatform {
   // Fills the coin panel (still hidden) with the play's coins: its boost
   // offer, its items, and the coin flights when it shows and when boosted.
   // Default: the panel's CoinRewardInfo and CoinAnimationController.
-  virtual void ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes);
+  // `withItems`: the gacha items the play earned beside the coins (the week
+  // clear shows coins only).
+  virtual void ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes, bool withItems = true);
   // The selected hero collection still holds a locked, ad-unlockable character
   // whose id has no "default-". Default: the selected character resources.
   virtual bool HasLockedAdUnlockHero();

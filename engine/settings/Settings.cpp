@@ -127,6 +127,8 @@ bool Settings::Save() {
   return false;
 }
 
+bool Settings::HasUnsavedChanges() { return Store().HasUnsavedChanges(); }
+
 const std::string& Settings::NotSavedReason() { return Notice().reason; }
 
 void Settings::SetNotSavedHandler(std::function<void(const std::string&)> handler) {

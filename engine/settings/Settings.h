@@ -24,6 +24,8 @@ class Settings {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static bool Save();
+  // Whether anything changed since the last Save.
+  static bool HasUnsavedChanges();
   static SettingKind KindOf(const std::string& key);
 
   // Switches to a file store (saving the current one first). False when the

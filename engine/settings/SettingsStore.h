@@ -33,6 +33,8 @@ class SettingsStore {
   // Why the last Save failed, or why nothing can be saved at all; empty when
   // saves go through.
   virtual std::string SaveError() const { return ""; }
+  // Whether a Save would write anything.
+  virtual bool HasUnsavedChanges() const { return true; }
 
   SettingKind KindOf(const std::string& key) const {
     const SettingValue* v = Find(key);
@@ -56,6 +58,7 @@ class MemorySettingsStore : public SettingsStore {
   int commitCount() const { return commits_; }
   // Whether anything changed since the last Save.
   bool hasUnsavedChanges() const { return dirty_; }
+  bool HasUnsavedChanges() const override { return dirty_; }
   size_t Count() const { return values_.size(); }
   Snapshot TakeSnapshot() const { return values_; }
   void Restore(const Snapshot& snapshot);

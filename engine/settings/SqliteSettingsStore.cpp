@@ -280,7 +280,8 @@ void SqliteSettingsStore::Set(const std::string& key, SettingValue value) {
 }
 
 void SqliteSettingsStore::Delete(const std::string& key) {
-  values_.erase(key);
+  // The whole table is in memory: a key it lacks is not in the file either.
+  if (values_.erase(key) == 0) return;
   changed_.insert(key);
 }
 

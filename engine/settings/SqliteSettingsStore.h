@@ -32,6 +32,7 @@ class SqliteSettingsStore : public SettingsStore {
   void DeleteAll() override;
   bool Save() override;
   std::string SaveError() const override { return saveError_; }
+  bool HasUnsavedChanges() const override { return cleared_ || !changed_.empty(); }
 
   const std::string& path() const { return path_; }
   // Opened read-only: nothing will be saved.

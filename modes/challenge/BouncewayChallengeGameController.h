@@ -4,6 +4,8 @@
 // run.
 #include <string>
 
+#include "content/songs/Song.h"
+#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/challenge/ChallengeGameSteps.h"
@@ -17,6 +19,13 @@ class BouncewayChallengeGameController : public ChallengeGameSteps<BouncewayGame
   void Start() override {
     ChallengeGameSteps<BouncewayGameController>::Start();
     session->SetMode(GameMode::Challenge);
+  }
+  // One amount on every difficulty, and the multiplier of the play before
+  // is left as it was: the hop has no challenge table of its own.
+  int GetCoinBonus(GameResult result) override {
+    if (result != GameResult::WIN || !GoalMet()) return 0;
+    const int b = song ? song->GetCoinBonus(session->difficulty()) : -1;
+    return b == -1 ? GameConfig::NUM_COIN_BONUS_EACH_SONG_CHALLENGE : b;
   }
 };
 

@@ -1,6 +1,7 @@
 #include "modes/challenge/ChallengeGameResult.h"
 
 #include "core/play/config/GameConfig.h"
+#include "core/results/ResultServices.h"
 #include "core/stage/BoostState.h"
 #include "engine/routines/Routines.h"
 #include "misc/analytics/AnalyticsHub.h"
@@ -80,10 +81,11 @@ void ChallengeGameResult::Show(ChallengePtr shown, ChallengeAchievementPtr goal,
   shownIf(btnNext, success);
   shownIf(btnReplay, !success);
   shownIf(btnUnlockAndNext, challenge && ChallengeOffersPassByAd(*challenge));
+  // The coin panel with the items the win earned; the coins fly as it shows.
   if (GameObject* coins = coinRewardInfo.get()) {
     const int bonus = dt ? dt->coinBonus : 0;
+    if (bonus >= 1) ResultServices::Platform().ShowCoinReward(coins, bonus, 1);
     coins->SetActive(bonus >= 1);
-    if (Text* t = txtCoins.get()) t->text = "+" + std::to_string(bonus);
   }
   gameObject()->SetActive(true);
   isResultShown = true;

@@ -32,7 +32,6 @@ class ChallengeGameResult : public KezGameResult {
   std::string TypeName() const override { return "ChallengeGameResult"; }
 
   Ref<Text> txtGameResult;
-  Ref<Text> txtCoins;  // in the coin block
   ChallengePtr challenge;
   ChallengeAchievementPtr challengeAchievement;
   // Where the map is: the way back after a pass by advertisement.
@@ -47,10 +46,7 @@ class ChallengeGameResult : public KezGameResult {
 
   void Show(ChallengePtr shown, ChallengeAchievementPtr goal, const std::shared_ptr<FinishedSongActivity>& finished);
 
-  void RemapRefs(const engine::RefRemap& remap) override {
-    remap(txtGameResult);
-    remap(txtCoins);
-  }
+  void RemapRefs(const engine::RefRemap& remap) override { remap(txtGameResult); }
 };
 
 class ChallengeBrokenGameResult : public engine::CopyableComponent<ChallengeBrokenGameResult, engine::Behaviour> {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "online/backup/DataTransaction.h"
+#include "progression/rewards/CoinRewardPanel.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -49,7 +50,7 @@ GameObject* ChallengeResultButton(Transform* parent, const std::string& name, co
   ButtonLook look;
   look.label = label;
   look.color = color;
-  look.size = {420, 100};
+  look.size = {400, 100};
   DressButton(go, look);
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceCentred(go, position, {420, 100});
@@ -91,24 +92,20 @@ void BuildChallengeResultScene() {
   PlaceCentred(result->txtGameResult->gameObject(), {0, 420}, {640, 120});
   result->txtResult = AddLabel(rt, "txtResult", "", 30, TextAnchor::UpperCenter, PanelColors::lavender);
   PlaceCentred(result->txtResult->gameObject(), {0, 190}, {600, 260});
-  GameObject* coins = GameObject::CreateUI("CoinReward", rt);
-  PlaceCentred(coins, {0, 10}, {400, 70});
-  Image* coin =
-      AddPicture(coins->transform(), "Coin", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
-  PlaceRect(coin->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {60, 0}, {60, 60});
-  result->txtCoins = AddLabel(coins->transform(), "txtCoin", "", 44, TextAnchor::MiddleLeft, PanelColors::gold, true);
-  PlaceRect(result->txtCoins->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {140, 0}, {-140, 0});
+  // The result's coin panel (boost offer, items, the coins' flight) beside the buttons.
+  GameObject* coins = BuildCoinRewardPanel(rt);
+  PlaceCentred(coins, {205, -250}, {220, 272});
   result->coinRewardInfo = coins;
   Ref<ChallengeGameResult> r(result);
-  result->btnNext = ChallengeResultButton(rt, "btnNext", "NEXT", PanelColors::go, {0, -130}, toMap);
-  result->btnReplay = ChallengeResultButton(rt, "btnReplay", "REPLAY", PanelColors::replay, {0, -130}, [r] {
+  result->btnNext = ChallengeResultButton(rt, "btnNext", "NEXT", PanelColors::go, {-115, -130}, toMap);
+  result->btnReplay = ChallengeResultButton(rt, "btnReplay", "REPLAY", PanelColors::replay, {-115, -130}, [r] {
     if (ChallengeGameResult* p = r.get()) p->OnClickBtnReplay();
   });
   result->btnUnlockAndNext =
-      ChallengeResultButton(rt, "btnUnlockAndNext", "PASS BY AD", PanelColors::advert, {0, -250}, [r] {
+      ChallengeResultButton(rt, "btnUnlockAndNext", "PASS BY AD", PanelColors::advert, {-115, -250}, [r] {
         if (ChallengeGameResult* p = r.get()) p->OnClickBtnUnlockAndNext();
       });
-  result->btnHome = ChallengeResultButton(rt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap);
+  result->btnHome = ChallengeResultButton(rt, "btnHome", "MAP", PanelColors::home, {-115, -370}, toMap);
   controller->challengeGameResult = result;
 
   GameObject* brokenPanel = ChallengeResultPanel(t, "ChallengeBrokenGameResult");

@@ -17,7 +17,6 @@
 #include "progression/activities/LostGameActivity.h"
 #include "progression/challenges/GameActivityCenter.h"
 #include "progression/rewards/RewardSystem.h"
-#include "ui/toolkit/DelayedCall.h"
 
 namespace game {
 
@@ -40,13 +39,21 @@ void WritePendingList(const std::vector<AchievementEventHandler::PendingHandOver
   else engine::Settings::SetString(AchievementEventHandler::kPendingKey, AchievementEventHandler::WritePending(list));
 }
 
+// A play's frames write nothing to the disk: what a play changes is saved
+// with its result (flags and waits together, so a stop keeps both or neither).
+bool InPlay() { return RunningPlay::IsPlaying() || RunningPlay::IsPreparing(); }
+
+void SaveIfChanged() {
+  if (!InPlay() && engine::Settings::HasUnsavedChanges()) engine::Settings::Save();
+}
+
 void StorePending(const std::vector<AchievementEventHandler::PendingHandOver>& list) {
   using Step = RewardSystem::GrantStep;
   RewardSystem::Step(Step::Marked);
   WritePendingList(list);
   RewardSystem::Step(Step::BeforeSave);
   // Written through at once: a stop of the game must not lose the flags or the wait.
-  engine::Settings::Save();
+  SaveIfChanged();
   RewardSystem::Step(Step::PendingSaved);
 }
 
@@ -92,8 +99,9 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivity>& activi
   const AchievementList matched = achievementCollection->IsMatched(activity.get());
   for (const auto& a : matched) AchievementServices::CollectedThisRun().push_back(a->Id());
   achievementNotificationController->Show(matched);
-  if (GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED < 1) {
-    if (!matched.empty()) engine::Settings::Save();
+  // Nothing collected: only counts may have moved, and nothing waits.
+  if (matched.empty() || GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED < 1) {
+    SaveIfChanged();
     return;
   }
   RewardList rewards;
@@ -106,9 +114,15 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivity>& activi
   list.push_back(pending);
   StorePending(list);
   engine::Ref<AchievementEventHandler> self(this);
-  StartCoroutine(DelayedCall::After(kRewardDelay, [self, id = pending.activity, rewards] {
-    if (AchievementEventHandler* handler = self.get()) handler->HandOver(id, rewards);
-  }));
+  StartCoroutine(HandOverAfterDelay(pending.activity, rewards));
+}
+
+engine::Routine AchievementEventHandler::HandOverAfterDelay(std::string activityId, RewardList rewards) {
+  co_await engine::Seconds(kRewardDelay);
+  // Collected mid-song: handed over once the play is over.
+  auto afterPlay = engine::Until([] { return !InPlay(); });
+  co_await afterPlay;
+  HandOver(activityId, rewards);
 }
 
 void AchievementEventHandler::HandOver(const std::string& activityId, const RewardList& rewards) {
@@ -120,7 +134,7 @@ void AchievementEventHandler::HandOver(const std::string& activityId, const Rewa
   // The wait's end goes into the grant's one save: a stop keeps both or neither.
   WritePendingList(list);
   AchievementServices::Rewards().HandleReceivedRewards(handed);
-  engine::Settings::Save();  // nothing left to write after a real grant
+  SaveIfChanged();  // nothing left to write after a real grant
 }
 
 void AchievementEventHandler::HandOverLeftFromLastRun() {

@@ -13,6 +13,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
+#include "engine/routines/Routine.h"
 #include "progression/achievements/AchievementCollection.h"
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/challenges/GameActivityHandler.h"
@@ -59,6 +60,7 @@ class AchievementEventHandler : public engine::Behaviour, public GameActivityHan
   void RemapRefs(const engine::RefRemap& remap) override { remap(achievementNotificationController); }
 
  private:
+  engine::Routine HandOverAfterDelay(std::string activityId, RewardList rewards);
   void HandOver(const std::string& activityId, const RewardList& rewards);
   void HandOverLeftFromLastRun();
   std::string id_;

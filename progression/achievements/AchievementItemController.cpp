@@ -77,8 +77,12 @@ void AchievementItemController::OnClick() {
     if (const auto* countable = dynamic_cast<const BaseCountableFilter*>(f.get()))
       conditions.insert(conditions.end(), countable->Targets().begin(), countable->Targets().end());
   std::string songId;
-  if (const auto* song = First<SongFilter>(conditions))
-    if (const auto target = song->GetTargetSong()) songId = target->id;
+  if (const auto* song = First<SongFilter>(conditions)) {
+    const auto target = song->GetTargetSong();
+    // A song that is not in the list changes nothing.
+    if (!target) return;
+    songId = target->id;
+  }
   int week = 0;
   if (const auto* w = First<WeekFilter>(conditions)) week = w->Week();
   bool story = false;

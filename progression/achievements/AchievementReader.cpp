@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "core/play/level/LevelController.h"
 #include "engine/files/File.h"
 #include "engine/files/Path.h"
 #include "engine/json/Json.h"
@@ -17,6 +18,7 @@
 #include "progression/achievements/LostGameAchievement.h"
 #include "progression/conditions/FilterReader.h"
 #include "progression/conditions/SongFilter.h"
+#include "progression/conditions/WeekFilter.h"
 
 namespace game {
 
@@ -123,6 +125,23 @@ AchievementPtr ReadAchievement(RecordReader& reader, const JsonNode& node, const
   return nullptr;
 }
 
+// A week filter the catalogue has no songs for can never be met; said once,
+// when the records are read (only once a song list is there to ask).
+void WarnOfUnknownWeeks(const FilterSet& set, const std::string& source) {
+  const LevelController* level = LevelController::ins;
+  if (!level || level->listSong.empty()) return;
+  set.Each([&](const std::string& id, const FilterPtr& filter) {
+    const auto* week = dynamic_cast<const WeekFilter*>(filter.get());
+    if (!week) return;
+    const bool known =
+        week->useWeekId ? !level->GetWeekSong(week->weekId).empty() : !level->GetWeekSong(week->week).empty();
+    if (known) return;
+    engine::Debug::LogWarning(source + ": filter \"" + id + "\" names week " +
+                              (week->useWeekId ? "\"" + week->weekId + "\"" : std::to_string(week->week)) +
+                              ", which the catalogue does not have");
+  });
+}
+
 void CollectFilterErrors(const FilterSet& set, std::vector<std::string>* errors) {
   if (errors) errors->insert(errors->end(), set.Errors().begin(), set.Errors().end());
 }
@@ -142,6 +161,7 @@ std::shared_ptr<AchievementCollection> AchievementReader::ReadCollection(std::st
   }
   FilterSet filters = FilterReader::Read((*doc)["filters"], FilterReader::OwnersOf((*doc)["achievements"]), source);
   CollectFilterErrors(filters, errors);
+  WarnOfUnknownWeeks(filters, source);
   RecordReader reader(filters, source, errors);
   reader.EachRecord((*doc)["achievements"], "achievement", [&](const JsonNode& node, const std::string& where) {
     if (auto a = ReadAchievement(reader, node, where)) collection->allAchievements.push_back(std::move(a));

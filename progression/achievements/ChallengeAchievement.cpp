@@ -2,6 +2,7 @@
 
 #include "content/songs/Song.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/resources/Resources.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/conditions/SongFilter.h"
 #include "progression/economy/MatchRecordEvent.h"
@@ -32,6 +33,17 @@ bool ChallengeAchievement::IsMatched(const IGameActivity* activity) {
 std::string ChallengeAchievement::SongId() const {
   const auto song = songFilter ? songFilter->GetTargetSong() : nullptr;
   return song ? song->id : std::string();
+}
+
+std::string ChallengeAchievement::ShownTitle() const {
+  if (HasSong()) return Title();
+  return name.empty() ? id : name;
+}
+
+std::shared_ptr<engine::Sprite> ChallengeAchievement::SongIcon() const {
+  const auto song = songFilter ? songFilter->GetTargetSong() : nullptr;
+  if (song && song->opCharacterIcon) return song->opCharacterIcon;
+  return engine::Resources::Load<engine::Sprite>(kNoPicturePath);
 }
 
 std::vector<GameMode> ChallengeAchievement::GameModes() const {

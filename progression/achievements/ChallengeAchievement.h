@@ -29,6 +29,14 @@ class ChallengeAchievement : public BaseAchievement {
 
   // The id of the song filter's song; "" when it names none.
   std::string SongId() const;
+  // The task's song is on this device's list (SongId is empty otherwise).
+  bool HasSong() const { return !SongId().empty(); }
+  // The title as the screens show it: the task's own name while the song
+  // that would fill it is not on the list.
+  std::string ShownTitle() const;
+  // The task's picture: its song's opponent, or the "no picture" art.
+  std::shared_ptr<engine::Sprite> SongIcon() const;
+  static constexpr const char* kNoPicturePath = "achievements/icons/no-picture";
   Difficulty DifficultMode() const { return difficultMode; }
   // As authored; free play alone when none is.
   std::vector<GameMode> GameModes() const;

@@ -35,14 +35,12 @@ void EndLoading() {
 
 void ChallengeAchievementDetail::Show(ChallengePtr shownChallenge, ChallengeAchievementPtr task) {
   challenge = std::move(shownChallenge);
-  LevelController* level = LevelController::ins;
-  const auto song = level ? level->GetSong(task->SongId()) : nullptr;
   achievement = std::move(task);
   txtDescription->text = achievement->Description();
-  txtTitle->text = achievement->Title();
+  txtTitle->text = achievement->ShownTitle();
   adsIcon->SetActive(achievement->HasGotOverByAds(challenge->id));
   gameObject()->SetActive(true);
-  imgIcon->sprite = song ? song->opCharacterIcon : nullptr;
+  imgIcon->sprite = achievement->SongIcon();
   UIUtility::FitHeightToSprite(imgIcon.get());
   const std::vector<GameMode> modes = achievement->GameModes();
 
@@ -81,6 +79,11 @@ void ChallengeAchievementDetail::OnPlayButtonClicked() {
   // A locked challenge's tasks can be read, not played.
   if (challenge->Locked()) {
     SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Pass a challenge before this one to play it"));
+    return;
+  }
+  // A song this device does not list cannot start; nothing is selected or switched.
+  if (!achievement->HasSong()) {
+    SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Download this task's song to play it"));
     return;
   }
   if (!achievement->HasGotOverByAds(challenge->id)) {

@@ -31,6 +31,10 @@ class FilterSet {
   void AddError(std::string message);
 
   void Add(const std::string& id, FilterPtr filter) { byId_[id] = std::move(filter); }
+  template <class Visit>
+  void Each(Visit visit) const {
+    for (const auto& [id, filter] : byId_) visit(id, filter);
+  }
 
  private:
   std::unordered_map<std::string, FilterPtr> byId_;

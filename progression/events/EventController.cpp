@@ -73,6 +73,10 @@ void EventController::BuildWeekList() {
     content->sizeDelta = Vector2(content->sizeDelta.x, rowHeight * static_cast<float>(totalRows_));
   for (int b = 0; b < count; ++b) {
     const EventWeekData& week = weeks[static_cast<size_t>(b)];
+    for (const std::string& id : week.rewards)
+      if (!EventRewardGrant::FindReward(id))
+        Debug::LogError("Event " + eventDataMaster->eventId + " week " + week.weekId + " names an unknown reward " +
+                        id);
     GameObject* weekRow = AddRow(gWeekItem.get(), "WeekRow:" + std::to_string(b));
     auto* weekUi = weekRow ? weekRow->GetComponent<WeekEventRegularItemUI>() : nullptr;
     if (weekUi) weekUi->SetData(b, count, week);
@@ -101,8 +105,8 @@ void EventController::BuildWeekList() {
   }
 }
 
-void EventController::HandleReceiveReward(const std::string& eventId, const EventWeekData& weekData) {
-  EventRewardGrant::GrantWeek(eventId, weekData);
+bool EventController::HandleReceiveReward(const std::string& eventId, const EventWeekData& weekData) {
+  return EventRewardGrant::GrantWeek(eventId, weekData);
 }
 
 void EventController::OnClickNext() {
@@ -121,8 +125,10 @@ void EventController::OnClickNext() {
                       std::to_string(count) + " weeks");
   } else if (w >= 1) {
     const EventWeekData& cleared = weeks[static_cast<size_t>(w - 1)];
-    if (!cleared.rewards.empty() && !EventRewardGrant::IsReceived(eventDataMaster->eventId, cleared.weekId)) {
-      HandleReceiveReward(eventDataMaster->eventId, cleared);
+    // A week none of whose rewards is known grants nothing: Next plays on
+    // instead of asking for that claim for good.
+    if (!cleared.rewards.empty() && !EventRewardGrant::IsReceived(eventDataMaster->eventId, cleared.weekId) &&
+        HandleReceiveReward(eventDataMaster->eventId, cleared)) {
       if (WeekEventRewardRegularItemUI* row = clearedRewardItem.get()) {
         row->RemoveClaimButton();
         row->UpdateReceivedRewardStatus(true, true);

@@ -48,8 +48,9 @@ class EventController : public SceneController {
   void BuildWeekList();
   void OnClickNext();
   void OnClickQuit();
-  // Grants the week once (mark, rewards, one save); a claimed week grants nothing.
-  void HandleReceiveReward(const std::string& eventId, const EventWeekData& weekData);
+  // Grants the week once (mark, rewards, one save); false when nothing was
+  // granted (claimed already, or no reward of it is known).
+  bool HandleReceiveReward(const std::string& eventId, const EventWeekData& weekData);
   // A week's event rewards claimed from a reward item: the panel shows them,
   // the week is granted once, and 3 s later the scene opens anew.
   void ReceiveReward(const std::vector<EventReward>& rewards, int weekIndex);

@@ -1,5 +1,7 @@
 #include "progression/events/WeekEventRewardRegularItemUI.h"
 
+#include <algorithm>
+
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
@@ -18,7 +20,10 @@ void WeekEventRewardRegularItemUI::SetData(const std::string& eventId, int index
   LevelController* level = LevelController::ins;
   const bool reached = level && index < level->currentWeek;
   const bool received = EventRewardGrant::IsReceived(eventId, weekData.weekId);
-  if (reached && !received) {
+  // A week none of whose rewards is known has nothing to claim.
+  const bool known = std::any_of(weekData.rewards.begin(), weekData.rewards.end(),
+                                 [](const std::string& id) { return EventRewardGrant::FindReward(id) != nullptr; });
+  if (reached && !received && known) {
     Button* button = gameObject()->GetComponent<Button>();
     if (!button) button = gameObject()->AddComponent<Button>();
     Ref<WeekEventRewardRegularItemUI> self(this);
@@ -70,7 +75,8 @@ void WeekEventRewardRegularItemUI::RemoveClaimButton() {
 }
 
 void WeekEventRewardRegularItemUI::Claim() {
-  if (auto* scene = Object::FindObjectOfType<EventController>()) scene->HandleReceiveReward(eventId_, weekData_);
+  auto* scene = Object::FindObjectOfType<EventController>();
+  if (!scene || !scene->HandleReceiveReward(eventId_, weekData_)) return;
   RemoveClaimButton();
   UpdateReceivedRewardStatus(true, true);
 }

@@ -108,7 +108,7 @@ bool GachaPopup::DrawGacha() {
     }
     // One offer at a time; each has a mark of its own, so it pays once.
     if (offerMark_.empty()) {
-      offerMark_ = "GachaAdOffer-" + gachaMaster->id + "-" + engine::Guid::NewGuid().ToString();
+      offerMark_ = RewardSystem::OneOffMark("GachaAdOffer-" + gachaMaster->id, engine::Guid::NewGuid().ToString());
       offer->gameObject()->SetActive(true);
     }
     return false;
@@ -116,7 +116,7 @@ bool GachaPopup::DrawGacha() {
   // Drawn before the save, so the price and the prize land in the same one.
   std::shared_ptr<RewardData> drawn = gachaDrawer.DrawReward(*gachaMaster, Random());
   if (!drawn) return false;
-  const std::string mark = "GachaDraw-" + gachaMaster->id + "-" + engine::Guid::NewGuid().ToString();
+  const std::string mark = RewardSystem::OneOffMark("GachaDraw-" + gachaMaster->id, engine::Guid::NewGuid().ToString());
   if (!RewardSystem::ins()->BeginPendingClaim(mark, RewardRefs{drawn},
                                               [item, price] { PlayerDataStore::AddGachaItem(item, -price); }))
     return false;

@@ -1,8 +1,13 @@
 #include "progression/rewards/AdAccumulateRewardController.h"
 
+#include <cmath>
+#include <memory>
+#include <string>
+
 #include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/files/File.h"
+#include "engine/image/Texture2D.h"
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
@@ -20,6 +25,65 @@ using namespace engine;
 
 namespace {
 
+// Distance from p to the segment a-b.
+float AdTickDistance(float px, float py, float ax, float ay, float bx, float by) {
+  const float dx = bx - ax, dy = by - ay;
+  const float len2 = dx * dx + dy * dy;
+  float t = len2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0;
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  const float ex = ax + t * dx - px, ey = ay + t * dy - py;
+  return std::sqrt(ex * ex + ey * ey);
+}
+
+// A round box `side` across: its ring, a filled disc when ticked and the
+// tick's stroke drawn up to `drawn` (0 to 1) of its length.
+std::shared_ptr<Sprite> AdTickFrame(int side, Color ring, Color disc, float drawn) {
+  auto texture = std::make_shared<Texture2D>(side, side);
+  const float s = static_cast<float>(side), c = (s - 1) / 2, outer = s / 2 - 1, inner = outer - 5;
+  // The tick: down to its elbow, then up to the right (row 0 is the bottom).
+  const float ax = 0.27f * s, ay = 0.52f * s, bx = 0.43f * s, by = 0.33f * s, ex = 0.75f * s, ey = 0.70f * s;
+  const float first = std::hypot(bx - ax, by - ay), second = std::hypot(ex - bx, ey - by);
+  const float reach = drawn * (first + second);
+  const float fx = reach < first ? ax + (bx - ax) * reach / first : bx;
+  const float fy = reach < first ? ay + (by - ay) * reach / first : by;
+  const float along = reach <= first ? 0 : (reach - first) / second;
+  const float gx = bx + (ex - bx) * along, gy = by + (ey - by) * along;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const float px = static_cast<float>(x), py = static_cast<float>(y);
+      const float d = std::hypot(px - c, py - c);
+      Color out(0, 0, 0, 0);
+      if (d <= inner && drawn > 0) out = disc;
+      if (d > inner && d <= outer) out = ring;
+      const bool tick = drawn > 0 && (AdTickDistance(px, py, ax, ay, fx, fy) < 3.5f ||
+                                      (along > 0 && AdTickDistance(px, py, bx, by, gx, gy) < 3.5f));
+      if (tick) out = Color::white();
+      texture->SetPixel(x, y, out);
+    }
+  texture->Apply();
+  return Sprite::Create(texture, Rect(0, 0, s, s), Vector2(0.5f, 0.5f), 100.0f, 0, SpriteMeshType::FullRect);
+}
+
+// One state's frames on the box: the tick drawing itself, or the empty ring.
+ImageAnimate* AdTickAnimation(Transform* box, const std::string& name, bool ticked) {
+  constexpr int kSide = 56;
+  GameObject* go = GameObject::CreateUI(name, box);
+  StretchRect(go);
+  auto* image = go->AddComponent<Image>();
+  image->raycastTarget = false;
+  auto* frames = go->AddComponent<ImageAnimate>();
+  if (ticked)
+    for (float drawn : {0.25f, 0.5f, 0.75f, 1.0f})
+      frames->spriteList.push_back(AdTickFrame(kSide, PanelColors::go, PanelColors::go, drawn));
+  else frames->spriteList.push_back(AdTickFrame(kSide, Color(0.75f, 0.72f, 0.85f, 1), Color(0, 0, 0, 0), 0));
+  frames->uiImage = image;
+  frames->timeChange = 0.06f;
+  frames->isLoop = false;
+  frames->autoPlay = false;
+  image->sprite = frames->spriteList.back();
+  return frames;
+}
+
 void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   // Under the reward popup, which shows what it grants.
   RectTransform* area = RewardReceivedPopup::BuildOverlayCanvas(root, 1090);
@@ -30,8 +94,9 @@ void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   AddCard(panel, {0, 0}, card);
   popup->container = panel;
   Transform* t = panel->transform();
-  popup->titleTxt = AddLabel(t, "Title", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
-  PlaceCentred(popup->titleTxt->gameObject(), {0, card.y / 2 - 80}, {card.x - 40, 100});
+  // Two lines of up to 40 letters: the count's line must not wrap off the box.
+  popup->titleTxt = AddLabel(t, "Title", "", 26, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(popup->titleTxt->gameObject(), {0, card.y / 2 - 90}, {card.x - 40, 120});
   Image* back = AddPicture(t, "ProgressBack", PanelPictures::Button(440, 28, 14), PanelColors::muted);
   PlaceCentred(back->gameObject(), {0, 60}, {440, 28});
   popup->progressImg = AddPicture(t, "Progress", PanelPictures::Button(440, 28, 14), PanelColors::go);
@@ -40,8 +105,10 @@ void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   for (int i = 0; i < 5; ++i) {
     GameObject* box = GameObject::CreateUI("Check" + std::to_string(i), t);
     PlaceCentred(box, {-160.0f + 80.0f * static_cast<float>(i), 130}, {56, 56});
-    AddPicture(box->transform(), "Box", PanelPictures::Ring(56, 6), Color::white());
-    popup->checkBoxAnimations.emplace_back(box->AddComponent<CheckBoxAnimation>());
+    auto* check = box->AddComponent<CheckBoxAnimation>();
+    check->enable = AdTickAnimation(box->transform(), "Ticked", true);
+    check->disable = AdTickAnimation(box->transform(), "Empty", false);
+    popup->checkBoxAnimations.emplace_back(check);
   }
   popup->rewardIconImg = AddPicture(t, "RewardIcon", nullptr, Color::white());
   PlaceCentred(popup->rewardIconImg->gameObject(), {0, -40}, {110, 110});

@@ -1,5 +1,7 @@
 #include "progression/rewards/AdAccumulateRewardPopup.h"
 
+#include <algorithm>
+
 #include "core/play/config/GameConfig.h"
 #include "engine/text/Format.h"
 #include "engine/tweens/WidgetTweens.h"
@@ -60,11 +62,16 @@ void AdAccumulateRewardPopup::WriteTitle() {
 void AdAccumulateRewardPopup::UpdateView(int shownCount) {
   WriteTitle();
   const int perReward = GameConfig::NUM_AD_ACCUMULATE_PER_REWARD;
+  const int boxes = std::min(perReward, static_cast<int>(checkBoxAnimations.size()));
   for (size_t i = 0; i < checkBoxAnimations.size(); ++i) {
     CheckBoxAnimation* box = checkBoxAnimations[i].get();
     if (!box) continue;
     box->gameObject()->SetActive(static_cast<int>(i) < perReward);
     box->Init(static_cast<int>(i) < shownCount);
+    // The boxes shown stand centred in a row, however many the count needs.
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(box->transform()); rect && static_cast<int>(i) < boxes)
+      rect->anchoredPosition = engine::Vector2(
+          (static_cast<float>(i) - static_cast<float>(boxes - 1) / 2) * kBoxSpacing, rect->anchoredPosition.y);
   }
   if (engine::Image* bar = progressImg.get())
     bar->set_fillAmount(perReward > 0 ? static_cast<float>(shownCount) / static_cast<float>(perReward) : 0.0f);

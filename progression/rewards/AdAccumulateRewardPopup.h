@@ -21,6 +21,8 @@ namespace game {
 class AdAccumulateRewardPopup : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "AdAccumulateRewardPopup"; }
+  // Room of one tick box in its row.
+  static constexpr float kBoxSpacing = 80;
 
   // Set in the template.
   engine::Ref<engine::GameObject> container;

@@ -60,12 +60,14 @@ void AdBannerRewardController::CheckAndShowPopupAfterClickBanner() {
       clicked.empty())
     return;
   const bool isGamePlaying = RunningPlay::IsPlaying();
-  const double out =
-      (GameClock::GetNow() - PlayerDataStore::ParseStoredDate("last_time_out_game", clicked)).TotalSeconds();
+  const engine::DateTime clickedAt = PlayerDataStore::ParseStoredDate("last_time_out_game", clicked);
+  const double out = (GameClock::GetNow() - clickedAt).TotalSeconds();
   const int secondsOut = static_cast<int>(std::clamp(std::trunc(out), -2.0e9, 2.0e9));
   // The click is used up whatever follows: one popup per click.
   PlayerDataStore::SetLastTimeOutGame(std::string());
   engine::Settings::Save();
+  // A stored time that does not read is no click at all.
+  if (clickedAt == engine::DateTime::MinValue) return;
   if (isGetReward) return;
   const int timeOut = GameConfig::TIME_OUT_GAME_AFTER_CLICK_BANNER;
   const bool reward = secondsOut >= timeOut;

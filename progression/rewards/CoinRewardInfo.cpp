@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/play/config/GameConfig.h"
-#include "core/play/scene/PanelLooks.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Guid.h"
@@ -27,15 +26,14 @@ void CoinPanelText(const Ref<Text>& text, const std::string& value) {
   if (Text* t = text.get()) t->text = value;
 }
 
-// The boost is a grant under a claim mark: mark and coins in one call
-// ending in one save, so a second claim of it grants nothing, also after a
-// restart.
+// The boost is a one-off grant under a claim mark: mark and coins in one
+// call ending in one save, so a second claim of it grants nothing, also
+// after a restart. The panel shows the coins itself: no popup.
 bool GrantCoinBoostOnce(const std::string& markKey, int coins) {
   RewardSystem* rewards = RewardSystem::ins();
   if (!rewards) return false;
   auto boost = std::make_shared<RewardData>("coin-boost", RewardKind::GET_COIN, coins);
-  boost->icon = PanelPictures::IconSprite(PanelPictures::Icon::Coin);  // the panel's own coin, in the popup
-  return rewards->Claim(markKey, {boost});
+  return rewards->Claim(markKey, {boost}, {}, RewardSystem::Show::Quiet);
 }
 }  // namespace
 

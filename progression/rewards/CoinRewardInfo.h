@@ -58,7 +58,7 @@ class CoinRewardInfo : public engine::Behaviour {
   // The band under a slider position: floor(v x N), the last band at 1.
   static int BandAt(float value, size_t bands);
   // The stored mark of a granted boost.
-  static std::string ClaimKey(const std::string& claimId) { return "CoinBoostClaimed-" + claimId; }
+  static std::string ClaimKey(const std::string& claimId) { return "CoinBoostClaimed#" + claimId; }
 
   void StartBoostSlider();
   void OnBoostSliderUpdate();

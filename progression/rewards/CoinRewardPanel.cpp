@@ -1,16 +1,24 @@
 #include "progression/rewards/CoinRewardPanel.h"
 
+#include <functional>
 #include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
+
+#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
+#include "ui/home/HomeScenes.h"
 
 namespace game {
 using namespace engine;
 
 namespace {
 constexpr int kCoinPanelSlots = 3;
+constexpr float kSlotStep = 52;
+constexpr int kGachaLayer = 1060;
+// Tall enough for the item row under the boost, short of the song rows below it.
+constexpr float kPanelHeight = 272;
 
 Slider* CoinPanelSlider(Transform* parent) {
   GameObject* go = GameObject::CreateUI("BoostSlider", parent);
@@ -37,10 +45,11 @@ Slider* CoinPanelSlider(Transform* parent) {
 GameObject* BuildCoinRewardPanel(Transform* screen) {
   GameObject* panel = GameObject::CreateUI("CoinReward", screen);
   panel->SetActive(false);
-  PlaceRect(panel, {1, 1}, {1, 1}, {1, 1}, {-16, -420}, {220, 250});
+  PlaceRect(panel, {1, 1}, {1, 1}, {1, 1}, {-16, -376}, {220, kPanelHeight});
   auto* info = panel->AddComponent<CoinRewardInfo>();
   Image* card = panel->AddComponent<Image>();
-  card->sprite = PanelPictures::Card(220, 250, 18, PanelColors::cardFill, PanelColors::cardRim);
+  card->sprite =
+      PanelPictures::Card(220, static_cast<int>(kPanelHeight), 18, PanelColors::cardFill, PanelColors::cardRim);
   Transform* t = panel->transform();
 
   Image* coin = AddPicture(t, "CoinIcon", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
@@ -50,12 +59,12 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
 
   info->boostCoinSlider = CoinPanelSlider(t);
   info->boostCoinText = AddLabel(t, "txtBoostRate", "", 24, TextAnchor::MiddleCenter, Color::white(), true);
-  PlaceRect(info->boostCoinText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -122}, {196, 30});
+  PlaceRect(info->boostCoinText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {196, 28});
 
   GameObject* boost = GameObject::CreateUI("btnBoostCoin", t);
   boost->AddComponent<Button>()->onClick.AddListener(info, &CoinRewardInfo::OnBoostCoin);
-  DressButton(boost, ButtonLook{"", PanelColors::advert, PanelPictures::Icon::Advert, {196, 64}});
-  PlaceRect(boost, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -158}, {196, 64});
+  DressButton(boost, ButtonLook{"", PanelColors::advert, PanelPictures::Icon::Advert, {196, 60}});
+  PlaceRect(boost, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {196, 60});
   info->boostCoinText2 =
       AddLabel(boost->transform(), "txtBoostRate2", "", 30, TextAnchor::MiddleCenter, Color::white(), true);
   // The face lays the rate beside the advert sign, as the rate changes.
@@ -66,12 +75,13 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
   }
   info->boostCoinButton = boost;
 
-  // The earned items, and the way to the gacha they feed.
+  // The earned items, and the way to the gacha they feed, in a row along
+  // the card's foot.
   GameObject* items = GameObject::CreateUI("ItemRewards", t);
-  PlaceRect(items, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, -56}, {220, 48});
+  PlaceRect(items, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 6}, {220, 48});
   for (int k = 0; k < kCoinPanelSlots; ++k) {
     GameObject* slot = GameObject::CreateUI("ItemReward" + std::to_string(k), items->transform());
-    PlaceCentred(slot, {static_cast<float>(k - 1) * 56, 0}, {48, 48});
+    PlaceCentred(slot, {(static_cast<float>(k) - 1.5f) * kSlotStep, 0}, {48, 48});
     info->listItemRewardIcon.emplace_back(AddPicture(slot->transform(), "icon", nullptr, Color::white()));
     info->listItemRewardNum.emplace_back(
         AddLabel(slot->transform(), "num", "", 18, TextAnchor::LowerRight, Color::white(), true));
@@ -80,9 +90,26 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
   }
   GameObject* gacha = GameObject::CreateUI("btnGacha", items->transform());
   DressButton(gacha, ButtonLook{"", PanelColors::go, PanelPictures::Icon::Star, {48, 48}, ButtonLook::Shape::Round});
-  PlaceCentred(gacha, {2 * 56, 0}, {48, 48});
+  PlaceCentred(gacha, {1.5f * kSlotStep, 0}, {48, 48});
   gacha->SetActive(false);
   info->buttonGacha = gacha;
+  // The wheel the items feed, over the result (its controller starts with the screen).
+  std::function<void()> openGacha;
+  Ref<Transform> gachaHolder;
+  if (HomeScenes::buildGacha) {
+    openGacha = HomeScenes::buildGacha(screen, nullptr);
+    if (screen->childCount() > 0) gachaHolder = Ref<Transform>(screen->GetChild(screen->childCount() - 1));
+    // Over the result's prompts, under the prize's popup.
+    if (Transform* holder = gachaHolder.get()) {
+      auto* layer = holder->gameObject()->AddComponent<Canvas>();
+      layer->overrideSorting = true;
+      layer->sortingOrder = kGachaLayer;
+    }
+  }
+  gacha->AddComponent<Button>()->onClick.AddListener([openGacha, gachaHolder] {
+    if (Transform* holder = gachaHolder.get()) holder->SetAsLastSibling();
+    if (openGacha) openGacha();
+  });
 
   // Earned coins fly from the panel's coin to the screen's top corner.
   auto* fly = panel->AddComponent<CoinAnimationController>();

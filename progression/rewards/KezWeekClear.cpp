@@ -77,13 +77,10 @@ Routine KezWeekClear::PlayWeekClearReveal() {
   WeekClearText(txtResult, info + scoreLine);
   co_await Seconds(0.5f);
 
+  // The coin panel: the amount, the boost offer and the coins' flight as it shows.
   if (GameObject* coins = coinRewardInfo.get()) {
+    if (coinBonus_ >= 1) ResultServices::Platform().ShowCoinReward(coins, coinBonus_, 1, false);
     coins->SetActive(coinBonus_ >= 1);
-    if (coinBonus_ >= 1) {
-      if (Text* amount = coins->GetComponentInChildren<Text>(true))
-        amount->text = "+" + TextUtils::FormatThousands(coinBonus_);
-      ResultServices::Platform().ShowCoinReward(coins, coinBonus_, 1);
-    }
   }
   WeekProgressionUI* map = weekProgressionUI.get();
   const int current = level ? level->currentWeek : 0;

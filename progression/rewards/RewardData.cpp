@@ -21,7 +21,10 @@ std::shared_ptr<RewardData> RewardData::FromNode(const engine::JsonNode& node) {
   auto reward = engine::CreateInstance<RewardData>();
   engine::Json::FromJsonOverwrite(node, *reward);
   reward->name = reward->id;
-  if (node["icon"].IsString()) reward->icon = engine::Resources::Load<engine::Sprite>(node["icon"].Value());
+  if (node["icon"].IsString()) {
+    reward->iconPath = node["icon"].Value();
+    reward->icon = engine::Resources::Load<engine::Sprite>(reward->iconPath);
+  }
   return reward;
 }
 

@@ -63,6 +63,9 @@ class RewardData : public engine::Object, public IReward {
   std::vector<std::string> descriptions;
   std::string specialRewardId;
   std::shared_ptr<engine::Sprite> icon;
+  // Where the icon was loaded from, so a waiting grant kept on disk shows it
+  // after a restart; empty for a picture made in code.
+  std::string iconPath;
 
   const std::string& Id() const override { return id; }
   RewardKind RewardType() const override { return rewardType; }

@@ -1,5 +1,6 @@
 #include "progression/rewards/RewardInstall.h"
 
+#include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/resources/Resources.h"
@@ -88,6 +89,10 @@ HomeScenes::HubScreen BuildLoginBonus(Transform* area) {
   Ref<LoginBonusController> owner(controller);
   // What a stopped run left waiting is granted as the player comes back.
   RewardSystem::ins()->FinishAllPendingClaims();
+  // Switched off, or no bonus running: nothing to open, so the hub offers no button.
+  const auto& bonuses = controller->loginBonusCollection;
+  if (GameConfig::IS_LOGIN_BONUS_ENABLED < 1 || !bonuses || bonuses->GetActiveLoginBonuses().empty())
+    return {panel, {}};
   return {panel, [owner] {
             if (LoginBonusController* c = owner.get()) c->ShowLoginBonusPopup();
           }};

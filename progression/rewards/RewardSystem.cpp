@@ -12,6 +12,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelModes.h"
+#include "core/play/scene/PanelPictures.h"
 #include "core/timing/SongClock.h"
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
@@ -67,12 +68,15 @@ struct RewardPendingRecord {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& r : rewards) {
       if (!r) continue;
-      list.push_back({{"id", r->Id()},
-                      {"rewardType", static_cast<int>(r->RewardType())},
-                      {"num", r->Num()},
-                      {"title", r->Title()},
-                      {"description", r->Description()},
-                      {"specialRewardId", r->SpecialRewardId()}});
+      nlohmann::json entry = {{"id", r->Id()},
+                              {"rewardType", static_cast<int>(r->RewardType())},
+                              {"num", r->Num()},
+                              {"title", r->Title()},
+                              {"description", r->Description()},
+                              {"specialRewardId", r->SpecialRewardId()}};
+      if (const auto* data = dynamic_cast<const RewardData*>(r.get()); data && !data->iconPath.empty())
+        entry["icon"] = data->iconPath;
+      list.push_back(std::move(entry));
     }
     return list;
   }
@@ -82,8 +86,11 @@ struct RewardPendingRecord {
     if (!doc || !doc->IsArray()) return out;
     for (const engine::JsonNode& node : *doc) {
       if (!node.IsObject()) continue;
-      auto reward = std::make_shared<RewardData>();
-      if (!engine::Json::FromJsonOverwrite(node, *reward)) continue;
+      auto reward = RewardData::FromNode(node);
+      if (!reward) continue;
+      // Coins carry the coin picture the screens draw in code.
+      if (!reward->icon && reward->rewardType == RewardKind::GET_COIN)
+        reward->icon = PanelPictures::IconSprite(PanelPictures::Icon::Coin);
       out.push_back(std::move(reward));
     }
     return out;
@@ -161,20 +168,41 @@ bool RewardSystem::HasPendingClaim(const std::string& mark) {
   return Settings::HasKey(std::string(kPendingPrefix) + mark);
 }
 
-bool RewardSystem::IsClaimed(const std::string& mark) { return Settings::GetInt(mark, 0) > 0 || HasPendingClaim(mark); }
+bool RewardSystem::IsClaimed(const std::string& mark) {
+  if (HasPendingClaim(mark)) return true;
+  const size_t hash = mark.find('#');
+  if (hash != std::string::npos) return Settings::GetString(mark.substr(0, hash)) == mark.substr(hash + 1);
+  return Settings::GetInt(mark, 0) > 0;
+}
 
-bool RewardSystem::Claim(const std::string& mark, const RewardRefs& rewards, const AlsoWrite& alsoWrite) {
+void RewardSystem::SetMark(const std::string& mark) {
+  const size_t hash = mark.find('#');
+  if (hash != std::string::npos) Settings::SetString(mark.substr(0, hash), mark.substr(hash + 1));
+  else Settings::SetInt(mark, 1);
+}
+
+bool RewardSystem::Claim(const std::string& mark, const RewardRefs& rewards, const AlsoWrite& alsoWrite, Show show) {
   if (mark.empty() || IsClaimed(mark)) return false;
-  Settings::SetInt(mark, 1);
+  SetMark(mark);
   Step(GrantStep::Marked);
   if (alsoWrite) alsoWrite();
-  HandleReceivedRewards(rewards);
+  if (show == Show::Popup) {
+    HandleReceivedRewards(rewards);
+    return true;
+  }
+  const size_t queued = notices.size();
+  GrantAll(rewards);
+  notices.resize(queued);
+  Step(GrantStep::EffectsWritten);
+  Step(GrantStep::BeforeSave);
+  Settings::Save();
+  Step(GrantStep::Saved);
   return true;
 }
 
 bool RewardSystem::BeginPendingClaim(const std::string& mark, const RewardRefs& rewards, const AlsoWrite& alsoWrite) {
   if (mark.empty() || IsClaimed(mark)) return false;
-  Settings::SetInt(mark, 1);
+  SetMark(mark);
   Step(GrantStep::Marked);
   if (alsoWrite) alsoWrite();
   Settings::SetString(std::string(kPendingPrefix) + mark, RewardPendingRecord::Write(rewards).dump());

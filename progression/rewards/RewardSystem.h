@@ -66,9 +66,16 @@ class RewardSystem : public engine::Behaviour {
   // The mark is set (above 0) or its claim waits.
   static bool IsClaimed(const std::string& mark);
   static bool HasPendingClaim(const std::string& mark);
+  // The mark of a one-off claim (a draw, an offer, a boost): one stored key
+  // per slot holds the id of the last one claimed, so the marks of a run's
+  // draws do not pile up. An id is claimed once; ids must not come back.
+  static std::string OneOffMark(const std::string& slot, const std::string& id) { return slot + "#" + id; }
   // False, granting and writing nothing, when the mark is claimed already.
-  // Otherwise mark, source effects, rewards, one save; true.
-  bool Claim(const std::string& mark, const RewardRefs& rewards, const AlsoWrite& alsoWrite = {});
+  // Otherwise mark, source effects, rewards, one save; true. Quiet: no
+  // notice and no popup (the screen shows the grant itself).
+  enum class Show { Popup, Quiet };
+  bool Claim(const std::string& mark, const RewardRefs& rewards, const AlsoWrite& alsoWrite = {},
+             Show show = Show::Popup);
   // The first half of a waiting grant: the mark, the source's effects and
   // the rewards kept as waiting, in one save. False when already claimed.
   bool BeginPendingClaim(const std::string& mark, const RewardRefs& rewards, const AlsoWrite& alsoWrite = {});
@@ -111,6 +118,7 @@ class RewardSystem : public engine::Behaviour {
   void AddCoins(const IReward& reward);
   void AddItems(const IReward& reward);
   void GrantAll(const RewardRefs& rewards);
+  static void SetMark(const std::string& mark);
   static bool PopupMustWait();
   bool PopupShowing();
   // Rewards of a waiting claim kept for this run (with their pictures).

@@ -241,7 +241,8 @@ TEST_F(AchievementScreensTest, ARowsTapLeadsToWhereItIsEarned) {
   EXPECT_FALSE(UiRoute::FindTarget({"SongRow:neon-stride"}));
   OpenList();
   ASSERT_TRUE(Tap("AchievementRow:week-clear"));
-  EXPECT_EQ(game::LevelController::ins->currentWeek, 1);
+  // The demo week, first in the catalogue; not the tutorial after it.
+  EXPECT_EQ(game::LevelController::ins->currentWeek, 0);
   EXPECT_TRUE(UiRoute::FindTarget({"StoryMode", "WeekTitle"}));
   // A collected row leads nowhere.
   Collect("first-stride");
@@ -249,6 +250,18 @@ TEST_F(AchievementScreensTest, ARowsTapLeadsToWhereItIsEarned) {
   engine::Settings::DeleteKey(SceneController::SCENE_MODE_SELECT + "subScene");
   ASSERT_TRUE(Tap("AchievementRow:first-stride"));
   EXPECT_FALSE(engine::Settings::HasKey(SceneController::SCENE_MODE_SELECT + "subScene"));
+  // A row whose song the list does not hold leads nowhere either, not to plain free play.
+  auto& songs = game::LevelController::ins->listSong;
+  const auto kept = songs;
+  std::erase_if(songs, [](const auto& s) { return s->id == "echo-bloom"; });
+  OpenList();
+  engine::Settings::DeleteKey(SceneController::SCENE_MODE_SELECT + "subScene");
+  game::LevelController::ins->SetGameMode(game::GameMode::StoryMode);
+  ASSERT_TRUE(Tap("AchievementRow:echo-hard"));
+  RunFrames(2);
+  EXPECT_FALSE(engine::Settings::HasKey(SceneController::SCENE_MODE_SELECT + "subScene"));
+  EXPECT_EQ(game::LevelController::ins->gameMode, game::GameMode::StoryMode);
+  songs = kept;
 }
 
 std::shared_ptr<game::FinishedSongActivity> Win(const std::string& song) {
@@ -265,6 +278,24 @@ std::vector<std::string> Announced() {
   for (auto* item : panel->GetComponentsInChildren<game::AchievementNotificationItemController>())
     titles.push_back(item->txtTitle->text);
   return titles;
+}
+
+// The demo week is the catalogue's first (week 0): three of its plays earn
+// "regular", and its text names no week number.
+TEST_F(AchievementScreensTest, TheDemoWeeksPlaysEarnItsAchievement) {
+  OpenList();
+  EXPECT_EQ(TextOf("AchievementRow:regular/Content"), "Finish the demo week's songs three times");
+  const auto& demo = game::LevelController::ins->GetWeekSong(0);
+  ASSERT_FALSE(demo.empty());
+  EXPECT_EQ(demo.front()->weekId, "week-demo");
+  for (int i = 0; i < 3; ++i) {
+    auto play = Win("neon-stride");
+    play->Record()->Week = demo.front()->week;
+    play->Record()->WeekId = demo.front()->weekId;
+    game::GameActivityCenter::Instance()->PushActivity(play);
+    RunFrames(2);
+  }
+  EXPECT_TRUE(game::ApplicationStorageRegistry::Instance().AchievementProgress().IsCollected("regular"));
 }
 
 // A hand-over that waits is granted once: when a handler starting within
@@ -342,6 +373,34 @@ TEST_F(AchievementScreensTest, ATaskPlayedByAdsAsksForTheAdAndReportsItOnlyOnceP
 // The task's song is on a content host that answers 404: the download
 // failure popup, the loading cover gone and nothing left playing. A task
 // of a shipped song loads its mode's challenge scene once there is one.
+// Without a content host the device does not list the far task's song: the
+// map and the panel name the task itself with the no-picture art, and PLAY
+// only says the song must be downloaded.
+TEST_F(AchievementScreensTest, ATaskWhoseSongTheDeviceLacksIsNamedPicturedAndStartsNothing) {
+  engine::LogCapture log;
+  engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
+  RunFrames(2);
+  ASSERT_EQ(game::LevelController::ins->GetSong("cinder-drift"), nullptr);
+  ASSERT_TRUE(Tap("btnChallenge"));
+  EXPECT_EQ(TextOf("TaskItem:far-drift/Title"), "far-drift");
+  auto* mapIcon = UiRoute::FindTarget({"TaskItem:far-drift", "Icon"})->GetComponent<engine::Image>();
+  ASSERT_TRUE(mapIcon->sprite);
+  EXPECT_EQ(mapIcon->sprite->name, "no-picture");
+  ASSERT_TRUE(Tap("TaskItem:far-drift"));
+  EXPECT_EQ(TextOf("TaskPanel/Title"), "far-drift");
+  auto* panelIcon = UiRoute::FindTarget({"TaskPanel", "Icon"})->GetComponent<engine::Image>();
+  ASSERT_TRUE(panelIcon->sprite);
+  EXPECT_EQ(panelIcon->sprite->name, "no-picture");
+  const game::GameMode mode = game::LevelController::ins->gameMode;
+  ASSERT_TRUE(Tap("TaskPanel/btnPlayTask"));
+  RunSeconds(1);
+  EXPECT_EQ(toasts, std::vector<std::string>{"Download this task's song to play it"});
+  EXPECT_EQ(game::LevelController::ins->gameMode, mode);
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement(), nullptr);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Can not find level id"));
+  EXPECT_TRUE(UiRoute::FindTarget({"TaskPanel", "Title"})) << "the panel stays";
+}
+
 TEST_F(AchievementScreensTest, ATaskWhoseSongCannotBeFetchedEndsInThePopupAndAShippedOneLoadsItsScene) {
   download_test::DownloadTestServer server;
   engine::AssetArchiveWriter catalogue;

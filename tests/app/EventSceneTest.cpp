@@ -215,6 +215,24 @@ TEST_F(EventSceneTest, AClaimedRowAndAStoredMarkGrantNothingMore) {
   EXPECT_EQ(EventReports(), std::vector<std::string>{"Event:test-fest:play_week_2"});
 }
 
+TEST_F(EventSceneTest, AWeekWhoseRewardsMatchNoRecordIsALoadErrorAndNextPlaysOn) {
+  engine::LogCapture log;
+  auto event = Event(3, {1});
+  event->eventWeeksData[1].rewards = {"no-such-reward"};
+  Open(event, 2);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "Event test-fest week test-fest-1 names an unknown reward no-such-reward"));
+  auto* row = Scene()->clearedRewardItem.get();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetComponent<engine::Button>(), nullptr) << "nothing to claim";
+  ASSERT_TRUE(PlayerTap("btnNext", 60));
+  EXPECT_EQ(EventReports(), std::vector<std::string>{"Event:test-fest:play_week_2"});
+  EXPECT_EQ(CoinsGained(), 0);
+  EXPECT_FALSE(game::PlayerDataStore::IsEventRewardReceived("test-fest", "test-fest-1"));
+  EXPECT_FALSE(row->gFinished->activeSelf()) << "never shown received";
+  EXPECT_FLOAT_EQ(row->bg->color.b, 0.015686275f);
+}
+
 TEST_F(EventSceneTest, EveryWeekClearedStartsOverAtWeekZero) {
   Open(Event(2, {}), 2);
   EXPECT_EQ(Scene()->clearedRewardItem.get(), nullptr);

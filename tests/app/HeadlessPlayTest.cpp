@@ -25,6 +25,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultServices.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
@@ -47,6 +48,7 @@
 #include "progression/achievements/AchievementEventHandler.h"
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/achievements/AchievementNotificationItemController.h"
+#include "progression/achievements/AchievementReader.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/ChartTimeline.h"
@@ -459,6 +461,51 @@ TEST_F(HeadlessSongTest, AStopWithinTheRewardsWaitHandsThemOverAtTheNextStart) {
   EXPECT_EQ(play.Report().achievements, (std::vector<std::string>{"tough-crowd"}));
   StepFor(play, 4.5);
   EXPECT_TRUE(Has(rewards->ids, "coins-10"));
+}
+
+// A play's frames write nothing to the disk, and with every demo achievement
+// collected already its activities (the stage's cheers among them) leave
+// nothing waiting either.
+TEST_F(HeadlessSongTest, APlaysFramesSaveNothingAndActivitiesThatCollectNothingLeaveNothing) {
+  const auto collection = game::AchievementReader::ReadCollection(
+      engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/achievements/AchievementCollection.json")
+          .value_or(""),
+      "demo");
+  ASSERT_FALSE(collection->allAchievements.empty());
+  for (const auto& a : collection->allAchievements)
+    game::ApplicationStorageRegistry::Instance().AchievementProgress().MarkCollected(a->Id());
+  engine::Settings::Save();
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes);
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  while (!play.firstPlayingFrame() && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
+  ASSERT_TRUE(game::RunningPlay::IsPlaying());
+  // Up to the last touch: the play's end saves its result, the frames before it nothing.
+  double lastTouch = 0;
+  {
+    std::ifstream touches(options.inputFile);
+    for (std::string line; std::getline(touches, line);)
+      if (!line.empty() && line[0] != '#') lastTouch = std::max(lastTouch, std::stod(line));
+  }
+  ASSERT_GT(lastTouch, 20);
+  const int commits = settings().commitCount();
+  int frames = 0;
+  while (game::RunningPlay::IsPlaying() && game::RunningPlay::SongTime() < lastTouch &&
+         play.frames() < HeadlessPlay::kDefaultFrameLimit) {
+    play.Step();
+    ++frames;
+    EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
+  }
+  EXPECT_GT(frames, 600);
+  EXPECT_EQ(settings().commitCount(), commits) << "saves during the play's frames";
+  ASSERT_TRUE(play.RunToResult());
+  EXPECT_EQ(play.Report().result, "WIN");
+  StepFor(play, 5);
+  EXPECT_TRUE(play.Report().achievements.empty());
+  EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
 }
 
 TEST_F(HeadlessSongTest, AnAutoPlayCollectsNoAchievements) {

@@ -98,9 +98,8 @@ TEST_F(LoginBonusTest, WithTheSwitchOffNothingIsEarnedButTheDateIsKept) {
   EXPECT_FALSE(EnterHub());
   EXPECT_EQ(Days(), 0);
   EXPECT_EQ(engine::Settings::GetString("last-time-login"), "03/10/2026");
-  // The hub's button still opens it, with nothing to claim.
-  ASSERT_TRUE(PlayerTap("btnLoginBonus", 60));
-  RunFrames(2);
+  // The hub offers no BONUS button that would open nothing.
+  EXPECT_EQ(UiRoute::FindTarget({"btnLoginBonus"}), nullptr);
   engine::GameObject* popup = UiRoute::FindTarget({"LoginBonusPopup"});
   EXPECT_FALSE(popup && popup->activeInHierarchy());
 }

@@ -16,12 +16,15 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectGeometry.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
@@ -114,6 +117,20 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   game::LuckyItem* boost = OnField(play, game::LuckyItemType::LuckyStarItemBoost, 60 * 6);
   ASSERT_NE(boost, nullptr);
   EXPECT_FALSE(game::BoostState::Flag(game::BoostType::LuckyStar)) << "once per chosen boost";
+  {
+    // Its icon stands over the health number at the bar's end, on the screen, not on the number.
+    auto* number = dynamic_cast<engine::RectTransform*>(bar->txtHealth->transform());
+    const engine::Rect box = engine::RectGeometry::WorldRect(number);
+    const engine::Canvas* root = number->gameObject()->GetComponentInParent<engine::Canvas>(true)->rootCanvas();
+    const engine::Camera* ui =
+        root->renderMode == engine::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.get();
+    const engine::Vector2 numberTop =
+        engine::RectTransformUtility::WorldToScreenPoint(ui, engine::Vector3(box.center().x, box.yMax(), 0));
+    const engine::Vector3 icon = gc->mainCamera->WorldToScreenPoint(boost->transform()->position());
+    EXPECT_GT(icon.y, numberTop.y + 20) << "clear of the number";
+    EXPECT_NEAR(icon.x, numberTop.x, 30);
+    EXPECT_LT(icon.x, static_cast<float>(engine::Screen::width()));
+  }
   auto* starController = dynamic_cast<game::LuckyStarItemController*>(
       game::LuckyItemManager::ins->GetListLuckyItemsByType(game::LuckyItemType::LuckyStar));
   ASSERT_NE(starController, nullptr);

@@ -705,7 +705,7 @@ void BuildModeSelect() {
   BuildAchievementEntries(area, menu, hub);
   if (HomeScenes::buildLoginBonus) {
     HomeScenes::HubScreen bonus = HomeScenes::buildLoginBonus(area);
-    if (bonus.screen)
+    if (bonus.screen && bonus.open)
       MakeButton(menu, "btnLoginBonus", "BONUS", PanelColors::advert, {-255, -1120}, {190, 80}, std::move(bonus.open));
   }
   if (HomeScenes::buildGacha) {

@@ -407,8 +407,10 @@ void BuildPlayScene() {
   lucky.anchor = [play, mode] {
     GameController* c = play.get();
     HealthBar* health = c ? c->health.healthBarWidget.get() : nullptr;
+    Text* number = health ? health->txtHealth.get() : nullptr;
     return LuckyItemAnchor(health ? dynamic_cast<RectTransform*>(health->transform()) : nullptr,
-                           c ? c->mainCamera.get() : nullptr, mode);
+                           c ? c->mainCamera.get() : nullptr, mode,
+                           number ? dynamic_cast<RectTransform*>(number->transform()) : nullptr);
   };
   lucky.healthFraction = [play] {
     GameController* c = play.get();

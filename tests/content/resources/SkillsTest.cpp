@@ -32,7 +32,8 @@ TEST_F(SkillsTest, TextsAndDefaultsOfEachSkill) {
   coins.xTimes = 3;
   EXPECT_EQ(coins.ExtraInfo(), "x3");
   AutoPlaySkill autoPlay;
-  EXPECT_EQ(autoPlay.Information(), "Auto play game in 10 seconds. Refill in 20 seconds.");
+  EXPECT_EQ(autoPlay.Name(), "Auto Play");
+  EXPECT_EQ(autoPlay.Information(), "Auto play game in 5 seconds. Refill in 30 seconds.");
 }
 
 TEST_F(SkillsTest, HealingKeepsOnlyAHealthTargetAndRefillsThroughTheBar) {

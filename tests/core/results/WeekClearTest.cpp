@@ -7,6 +7,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "tests/core/results/ResultFixture.h"
 
@@ -69,6 +70,14 @@ TEST_F(WeekClearTest, AClearKeepsWeekUnlockAndCoinsInOneSaveAndTheRevealOpensThe
   EXPECT_EQ(clear->txtResult->text, "SINGER WA - NORMAL\nScore:12,345 - <color=#FBEF73>High score: 12,345</color>");
   RunSeconds(0.5);
   EXPECT_TRUE(Shown(clear->coinRewardInfo));
+  {
+    // The result's coin panel: the week's coins with the boost offer, no items.
+    auto* info = clear->coinRewardInfo->GetComponent<CoinRewardInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->coinText->text, std::to_string(bonus));
+    EXPECT_TRUE(info->boostCoinButton->activeInHierarchy());
+    EXPECT_FALSE(info->buttonGacha->activeSelf());
+  }
   EXPECT_TRUE(Shown(clear->gUnlockWeek));
   EXPECT_EQ(clear->txtResult2->text, "<color=#FBEF73>SINGER WB</color>\nSong b1 - Song b2");
   WeekProgressionUI* map = clear->weekProgressionUI.get();

@@ -11,6 +11,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "modes/challenge/BouncewayChallengeGameController.h"
 #include "modes/challenge/ChallengeGameController.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/activities/FinishedSongActivity.h"
@@ -38,10 +39,11 @@ class ChallengeCoinsTest : public engine::EngineTest {
     engine::EngineTest::TearDown();
   }
   // A controller not started: only its result steps are asked.
-  ChallengeGameController* Controller(Difficulty d, int songBonus, bool bot) {
+  template <class Controller = ChallengeGameController>
+  Controller* ControllerOf(Difficulty d, int songBonus, bool bot) {
     engine::GameObject* go = engine::GameObject::Create("Play");
     go->SetActive(false);
-    auto* gc = go->AddComponent<ChallengeGameController>();
+    auto* gc = go->AddComponent<Controller>();
     level->gameDifficultMode = d;
     level->isBotPlay = bot;
     gc->session = std::make_shared<PlaySession>(level);
@@ -49,6 +51,9 @@ class ChallengeCoinsTest : public engine::EngineTest {
     gc->song->numCoinBonusEasy = gc->song->numCoinBonusNormal = gc->song->numCoinBonusHard =
         gc->song->numCoinBonusHell = songBonus;
     return gc;
+  }
+  ChallengeGameController* Controller(Difficulty d, int songBonus, bool bot) {
+    return ControllerOf<ChallengeGameController>(d, songBonus, bot);
   }
   LevelController* level = nullptr;
 };
@@ -90,6 +95,26 @@ TEST_F(ChallengeCoinsTest, AWonPlayPaysTheTableOrTheSongsValueOnlyWhenTheGoalIsM
     if (!c.bot) {
       EXPECT_EQ(dt->xCoinTimes, 1) << c.name << ": no character factor";
     }
+  }
+}
+
+// The hop pays one amount on every difficulty (or the song's own) and
+// leaves the multiplier of the play before alone.
+TEST_F(ChallengeCoinsTest, AHopChallengePaysTheSameOnEveryDifficultyAndKeepsTheMultiplier) {
+  struct Case {
+    Difficulty difficulty;
+    int songBonus;
+    int coins;
+  };
+  for (const Case& c : {Case{Difficulty::easy, -1, 10}, Case{Difficulty::normal, -1, 10},
+                        Case{Difficulty::hard, -1, 10}, Case{Difficulty::hell, -1, 10}, Case{Difficulty::hard, 7, 7}}) {
+    DataTransaction* dt = DataTransaction::Instance();
+    auto* gc = ControllerOf<BouncewayChallengeGameController>(c.difficulty, c.songBonus, false);
+    dt->onFinishedSongActivity = std::make_shared<FinishedSongActivity>(gc->playResultRecord);
+    dt->xCoinTimes = 3;
+    gc->SaveGameResult(GameResult::WIN);
+    EXPECT_EQ(dt->coinBonus, c.coins) << static_cast<int>(c.difficulty);
+    EXPECT_EQ(dt->xCoinTimes, 3) << static_cast<int>(c.difficulty);
   }
 }
 

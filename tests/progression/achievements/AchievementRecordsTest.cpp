@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/log/Debug.h"
 #include "progression/achievements/GeneralAchievement.h"
 #include "progression/achievements/HiddenAchievement.h"
 #include "tests/progression/achievements/AchievementFixture.h"
@@ -210,6 +211,23 @@ TEST_F(AchievementTest, AnAchievementWhoseFilterFailsCountsAsNotCompletedAndTheO
   EXPECT_EQ(Ids(collection->IsMatched(Finished().get())), (std::vector<std::string>{"first", "last"}));
   EXPECT_FALSE(collection->allAchievements[1]->Collected());
   EXPECT_EQ(Ids(collection->UncollectedAchievements()), (std::vector<std::string>{"broken"}));
+}
+
+// Weeks count in catalogue order: a filter naming a week the song list lacks
+// can never be met, and says so when it is read.
+TEST_F(AchievementTest, AWeekFilterNamingAWeekTheCatalogueLacksIsALoadWarning) {
+  engine::LogCapture log;
+  Collection(R"({"filters": [{"id": "on-3", "type": "WeekFilter", "week": 3},
+                             {"id": "on-2", "type": "WeekFilter", "week": 2},
+                             {"id": "by-id", "type": "WeekFilter", "useWeekId": true, "weekId": "w4"},
+                             {"id": "by-bad-id", "type": "WeekFilter", "useWeekId": true, "weekId": "w9"}],
+                 "achievements": [{"id": "a", "filters": ["on-3", "on-2", "by-id", "by-bad-id"]}]})");
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "filter \"on-2\" names week 2, which the catalogue does not have"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "filter \"by-bad-id\" names week \"w9\", which the catalogue does not have"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "\"on-3\""));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "\"by-id\""));
 }
 
 }  // namespace achievement_records

@@ -300,6 +300,15 @@ TEST_F(GachaPopupTest, ClosingMidSpinGrantsThePrizeAndItemsOpenPopupsShowAtOnce)
   more->specialRewardId = "ticket";
   RewardSystem::ins()->HandleReceivedReward(more);
   EXPECT_EQ(popup->numPlayerItemText->text, "7");
+
+  // Each draw is claimed once, under one stored mark for all the wheel's draws.
+  ASSERT_TRUE(popup->DrawGacha());
+  RunUntil([&] { return !popup->isSpinning && RewardSystem::PendingMarks().empty(); }, 2000);
+  EXPECT_EQ(PlayerDataStore::GetGachaItemCount("ticket"), 6);
+  int marks = 0;
+  for (const auto& [key, value] : settings().committed())
+    if (key.rfind("GachaDraw-", 0) == 0) ++marks;
+  EXPECT_EQ(marks, 1);
 }
 
 // A rewarded interstitial the test answers by hand.

@@ -4,9 +4,12 @@
 // the foreground), and the rewarded interstitial comes from a recording double.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/play/config/GameConfig.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/RectGeometry.h"
 #include "progression/economy/GameClock.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/AdBannerRewardController.h"
@@ -32,11 +35,35 @@ class AdRewardsTest : public RewardFixture {
   }
   static AdAccumulateRewardController& Ads() { return *AdAccumulateRewardController::Instance(); }
   static AdAccumulateRewardPopup* Popup() { return Ads().portraitPopup.get(); }
+  // The boxes on show, read from their pictures: ticked while a frame of the
+  // tick shows (drawing itself, or drawn), empty when the empty ring shows.
   static std::vector<bool> Ticks() {
     std::vector<bool> ticks;
-    for (auto& box : Popup()->checkBoxAnimations)
-      if (box->gameObject()->activeSelf()) ticks.push_back(box->isEnable);
+    for (auto& box : Popup()->checkBoxAnimations) {
+      if (!box->gameObject()->activeSelf()) continue;
+      const auto shows = [](const engine::Ref<ImageAnimate>& frames) {
+        const auto* image = frames ? frames->gameObject()->GetComponent<engine::Image>() : nullptr;
+        return image && frames->gameObject()->activeSelf() && image->sprite &&
+               std::find(frames->spriteList.begin(), frames->spriteList.end(), image->sprite) !=
+                   frames->spriteList.end();
+      };
+      const bool ticked = shows(box->enable), empty = shows(box->disable);
+      EXPECT_NE(ticked, empty) << box->gameObject()->name << " shows one picture";
+      ticks.push_back(ticked);
+    }
     return ticks;
+  }
+  // The shown boxes stand apart, centred under the title.
+  static void ExpectBoxesInARow() {
+    std::vector<engine::Rect> rects;
+    for (auto& box : Popup()->checkBoxAnimations)
+      if (box->gameObject()->activeSelf())
+        rects.push_back(engine::RectGeometry::WorldRect(dynamic_cast<engine::RectTransform*>(box->transform())));
+    ASSERT_FALSE(rects.empty());
+    for (size_t i = 1; i < rects.size(); ++i) EXPECT_FALSE(rects[i].Overlaps(rects[i - 1])) << i;
+    const auto card =
+        engine::RectGeometry::WorldRect(dynamic_cast<engine::RectTransform*>(Popup()->container->transform()));
+    EXPECT_NEAR((rects.front().xMin() + rects.back().xMax()) / 2, card.center().x, 1.0f);
   }
   // An interstitial as the advertising manager shows one: asked first, then counted.
   int shownAds = 0;
@@ -60,6 +87,7 @@ TEST_F(AdRewardsTest, TheFirstUseResetsTheDayAndTwoCountedAdsShowTwoTicksOfThree
   EXPECT_EQ(shownAds, 2);
   Interstitial();
   EXPECT_EQ(Ticks(), (std::vector<bool>{true, true, false}));
+  ExpectBoxesInARow();
   EXPECT_FLOAT_EQ(Popup()->progressImg->fillAmount(), 2.0f / 3);
   EXPECT_EQ(Popup()->titleTxt->text, "Thank for watching ads\nReceive an reward after 1 more ads");
   EXPECT_EQ(Popup()->rewardDescriptionTxt->text, "40 coins");
@@ -76,6 +104,7 @@ TEST_F(AdRewardsTest, TheFourthAdPlaysTheLastStepAndGrantsTheNextRewardOnce) {
   const int coins = PlayerDataStore::GetPlayerCoin();
   Interstitial();
   EXPECT_EQ(Ticks(), (std::vector<bool>{true, true, false}));
+  ExpectBoxesInARow();
   EXPECT_EQ(Popup()->titleTxt->text, "Thank for watching ads\nReceive an reward after 0 more ads");
   // The claim waits on disk with its tally from the start.
   EXPECT_EQ(RewardSystem::PendingMarks(), std::vector<std::string>{"AdAccumulateReward-07/04/2026-0"});
@@ -182,6 +211,15 @@ TEST_F(BannerRewardTest, SwitchedOnTheTimeOutDecidesTheRewardOncePerScene) {
   Pending(30);
   Banner().SetTimeClickBanner();
   EXPECT_TRUE(PlayerDataStore::GetLastTimeOutGame().empty());
+}
+
+TEST_F(BannerRewardTest, AStoredClickTimeThatDoesNotReadCountsAsNoClick) {
+  GameConfig::BANNER_CLICK_REWARD_ENABLE = 1;
+  PlayerDataStore::SetLastTimeOutGame(std::string("not a time"));
+  Banner().CheckAndShowPopupAfterClickBanner();
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(Banner().isGetReward) << "no lucky star";
+  EXPECT_TRUE(PlayerDataStore::GetLastTimeOutGame().empty()) << "and it is forgotten";
 }
 
 // ---------------------------------------------------------------- the automatic offer

@@ -5,6 +5,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/results/ResultServices.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectGeometry.h"
@@ -12,7 +13,9 @@
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/CoinRewardPanel.h"
+#include "progression/rewards/RewardSystem.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
+#include "ui/home/HomeScenes.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -100,7 +103,8 @@ TEST_F(CoinRewardInfoTest, TenCoinsBoostedAtTheMiddleGrantFortyOnceInOneSave) {
   ads->reward();  // a doubled callback
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), balance + 40);
   EXPECT_EQ(settings().commitCount(), commits + 1) << "mark and coins in one save";
-  EXPECT_TRUE(settings().committed().count(CoinRewardInfo::ClaimKey(info->claimId)));
+  EXPECT_TRUE(RewardSystem::IsClaimed(CoinRewardInfo::ClaimKey(info->claimId)));
+  EXPECT_TRUE(RewardSystem::ins()->notices.empty()) << "the panel shows the coins: no popup over it";
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(info->coinText->text, "50");
   EXPECT_FALSE(info->boostCoinButton->activeSelf());
@@ -120,6 +124,20 @@ TEST_F(CoinRewardInfoTest, TenCoinsBoostedAtTheMiddleGrantFortyOnceInOneSave) {
   again->OnBoostCoin();
   ads->reward();
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), balance + 40);
+
+  // Another result's boost pays, and the store keeps one mark for all of them.
+  auto* next = BuildCoinRewardPanel(screen->transform())->GetComponent<CoinRewardInfo>();
+  next->gameObject()->SetActive(true);
+  next->SetInfo(10, 1);
+  next->boostCoinSlider->set_value(0.5f);
+  next->OnBoostSliderUpdate();
+  next->OnBoostCoin();
+  ads->reward();
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), balance + 80);
+  int marks = 0;
+  for (const auto& [key, value] : settings().committed())
+    if (key.rfind("CoinBoostClaimed", 0) == 0) ++marks;
+  EXPECT_EQ(marks, 1);
 }
 
 TEST_F(CoinRewardInfoTest, NoAdvertisementToastsAndSweepsAgainAClosedOneSweepsAgain) {
@@ -217,6 +235,48 @@ TEST_F(CoinRewardInfoTest, AFlyingCoinCrossesFromThePanelsCoinToTheCorner) {
   EXPECT_NEAR(alongX, alongY, 0.05f);
   RunSeconds(0.3);
   EXPECT_TRUE(fly->coinPool.usedItems.empty());
+}
+
+// The items a win earned sit inside the panel, beside a gacha button that
+// opens the wheel over the result.
+TEST_F(CoinRewardInfoTest, TheGachaButtonOpensTheWheelOverTheResultAndTheItemsSitInThePanel) {
+  engine::SlotRestore keep{HomeScenes::buildGacha};
+  int opened = 0;
+  engine::Transform* holderParent = nullptr;
+  HomeScenes::buildGacha = [&](engine::Transform* area, engine::GameObject* button) -> std::function<void()> {
+    EXPECT_EQ(button, nullptr) << "the panel alone shows or hides it";
+    holderParent = area;
+    engine::GameObject::CreateUI("GachaController", area);
+    return [&opened] { ++opened; };
+  };
+  GameObject* area = engine::GameObject::CreateUI("Area");
+  dynamic_cast<engine::RectTransform*>(area->transform())->sizeDelta = engine::Vector2(450, 800);
+  GameObject* shown = BuildCoinRewardPanel(area->transform());
+  EXPECT_EQ(holderParent, area->transform());
+  engine::GameObject::CreateUI("LaterSibling", area->transform());
+  shown->SetActive(true);
+  auto* panelInfo = shown->GetComponent<CoinRewardInfo>();
+  panelInfo->SetItemRewardInfo({{nullptr, 2}});
+  GameObject* gacha = panelInfo->buttonGacha.get();
+  ASSERT_TRUE(gacha->activeSelf());
+  auto* button = gacha->GetComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  button->Press();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(area->transform()->GetChild(area->transform()->childCount() - 1)->gameObject()->name, "GachaController")
+      << "the wheel opens over what the screen laid after the panel";
+
+  auto rect = [](const engine::GameObject* go) {
+    return engine::RectGeometry::WorldRect(dynamic_cast<const engine::RectTransform*>(go->transform()));
+  };
+  const auto card = rect(shown);
+  for (const GameObject* part : {panelInfo->listItemReward[0].get(), gacha}) {
+    const auto r = rect(part);
+    EXPECT_GE(r.yMin(), card.yMin()) << part->name;
+    EXPECT_LE(r.yMax(), card.yMax()) << part->name;
+    EXPECT_GE(r.xMin(), card.xMin()) << part->name;
+    EXPECT_LE(r.xMax(), card.xMax()) << part->name;
+  }
 }
 
 }  // namespace

@@ -229,6 +229,7 @@ TEST_F(RewardSystemTest, AWaitingClaimIsSavedWithItsMarkAndFinishedOnceNowOrAtTh
   const int coins = PlayerDataStore::GetPlayerCoin();
   auto reward = std::make_shared<RewardData>("spin", RewardKind::GET_ITEM, 3);
   reward->specialRewardId = "star";
+  reward->iconPath = "gacha/icons/star";
   ASSERT_TRUE(
       System().BeginPendingClaim("gacha-1", RewardRefs{reward}, [] { PlayerDataStore::SubtractPlayerCoin(5); }));
   EXPECT_FALSE(System().BeginPendingClaim("gacha-1", RewardRefs{reward}));
@@ -239,6 +240,10 @@ TEST_F(RewardSystemTest, AWaitingClaimIsSavedWithItsMarkAndFinishedOnceNowOrAtTh
   EXPECT_EQ(disk.at("PlayerCoin").intValue, coins - 5);
   EXPECT_EQ(disk.count("gachaItem_star"), 0u);
   EXPECT_TRUE(RewardSystem::HasPendingClaim("gacha-1"));
+  EXPECT_NE(
+      disk.at(std::string(RewardSystem::kPendingPrefix) + "gacha-1").stringValue.find(R"("icon":"gacha/icons/star")"),
+      std::string::npos)
+      << "the picture is found again after a restart";
   EXPECT_FALSE(ShownPopup());
 
   ASSERT_TRUE(System().BeginPendingClaim("gacha-2", RewardRefs{Reward(RewardKind::GET_COIN, 40)}));
@@ -253,6 +258,9 @@ TEST_F(RewardSystemTest, AWaitingClaimIsSavedWithItsMarkAndFinishedOnceNowOrAtTh
   engine::Object::DestroyImmediate(System().gameObject());
   EXPECT_EQ(System().FinishAllPendingClaims(), 1);
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins - 5 + 40);
+  ASSERT_NE(ShownPopup(), nullptr);
+  EXPECT_EQ(ShownPopup()->numText->text, "x40");
+  EXPECT_TRUE(ShownPopup()->rewardIcon->sprite) << "the coins keep their picture across the restart";
   EXPECT_TRUE(RewardSystem::PendingMarks().empty());
   EXPECT_FALSE(settings().committed().count(RewardSystem::kPendingIndexKey));
   EXPECT_TRUE(RewardSystem::IsClaimed("gacha-2"));
