@@ -1,6 +1,7 @@
 #pragma once
-// rb_content_server run by a test as its own process on a free port of
-// 127.0.0.1, stopped (SIGTERM, then waited for) when the object goes.
+// rb_content_server (or another of the game's servers) run by a test as its
+// own process on a free port of 127.0.0.1, stopped (SIGTERM, then waited
+// for) when the object goes.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,21 +15,23 @@ extern char** environ;
 
 namespace app::testing {
 
-class ContentServerProcess {
+// A server executable of the game's as a process of its own: it prints
+// "serving ... at http://127.0.0.1:PORT" first, and that port is kept.
+class ServerProcess {
  public:
-  explicit ContentServerProcess(const std::string& folder, std::vector<std::string> options = {}) {
+  ServerProcess(const std::string& binary, std::vector<std::string> options) {
     int fds[2];
     if (::pipe(fds) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<std::string> args{RB_CONTENT_SERVER, folder};
+    std::vector<std::string> args{binary};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int rc = posix_spawn(&pid_, RB_CONTENT_SERVER, &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (rc != 0) {
@@ -42,15 +45,15 @@ class ContentServerProcess {
     const size_t colon = output_.rfind(':');
     if (output_.rfind("serving ", 0) == 0 && colon != std::string::npos) port_ = std::stoi(output_.substr(colon + 1));
   }
-  ~ContentServerProcess() {
+  ~ServerProcess() {
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
     }
     if (out_) std::fclose(out_);
   }
-  ContentServerProcess(const ContentServerProcess&) = delete;
-  ContentServerProcess& operator=(const ContentServerProcess&) = delete;
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
 
   bool started() const { return port_ > 0; }
   int port() const { return port_; }
@@ -63,6 +66,18 @@ class ContentServerProcess {
   FILE* out_ = nullptr;
   int port_ = 0;
   std::string output_;
+};
+
+class ContentServerProcess : public ServerProcess {
+ public:
+  explicit ContentServerProcess(const std::string& folder, std::vector<std::string> options = {})
+      : ServerProcess(RB_CONTENT_SERVER, WithFolder(folder, std::move(options))) {}
+
+ private:
+  static std::vector<std::string> WithFolder(const std::string& folder, std::vector<std::string> options) {
+    options.insert(options.begin(), folder);
+    return options;
+  }
 };
 
 }  // namespace app::testing

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
@@ -567,42 +568,14 @@ class BackendProcess {
       std::fputs("{\"generalToken\": \"kill-token\"}", config);
       std::fclose(config);
     }
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<std::string> args{RB_BACKEND, "--data", dir + "/data", "--config", dir + "/config.json"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int rc = posix_spawn(&pid_, RB_BACKEND, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (rc != 0) {
-      pid_ = -1;
-      ::close(fds[0]);
-      return;
-    }
-    out_ = ::fdopen(fds[0], "r");
-    char line[512] = {};
-    const std::string said = out_ && std::fgets(line, sizeof line, out_) ? line : "";
-    const size_t colon = said.rfind(':');
-    if (said.rfind("serving ", 0) == 0 && colon != std::string::npos) port_ = std::stoi(said.substr(colon + 1));
-  }
-  ~BackendProcess() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (out_) std::fclose(out_);
+    server_ = std::make_unique<app::testing::ServerProcess>(
+        RB_BACKEND, std::vector<std::string>{"--data", dir + "/data", "--config", dir + "/config.json"});
   }
   BackendProcess(const BackendProcess&) = delete;
   BackendProcess& operator=(const BackendProcess&) = delete;
 
-  int port() const { return port_; }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int port() const { return server_ ? server_->port() : 0; }
+  std::string Url() const { return server_ ? server_->Url("") : ""; }
   // Whether the backend still keeps a backup under the id, read from its database.
   bool Keeps(const std::string& backupId) const {
     sqlite3* db = nullptr;
@@ -622,9 +595,7 @@ class BackendProcess {
 
  private:
   std::string dir_;
-  pid_t pid_ = -1;
-  FILE* out_ = nullptr;
-  int port_ = 0;
+  std::unique_ptr<app::testing::ServerProcess> server_;
 };
 
 // The game's HTTP client, telling the round when a restore's reply came
