@@ -4,6 +4,7 @@
 // key is one a request header can carry, a taken address is http(s).
 #include <string>
 
+#include "engine/text/Uri.h"
 #include "fuzz/FuzzEngine.h"
 #include "online/clients/BackendIdentity.h"
 #include "online/clients/BackendSettings.h"
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::BackendSettings settings;
   std::string error;
   if (game::BackendSettings::FromText(text, settings, error)) {
-    RB_FUZZ_CHECK(settings.baseUrl.empty() || settings.baseUrl.rfind("http", 0) == 0);
+    // Schemes read in any case ("HTTP://" is an http address).
+    RB_FUZZ_CHECK(settings.baseUrl.empty() || engine::UrlPolicy::IsWebUrl(settings.baseUrl));
   } else {
     RB_FUZZ_CHECK(!error.empty());
   }
