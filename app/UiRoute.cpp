@@ -1,14 +1,21 @@
 #include "app/UiRoute.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
+#include "app/BouncewayAutoSteer.h"
 #include "app/DialogueReader.h"
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
+#include "app/PlayTouches.h"
+#include "app/TouchScriptPlayer.h"
 #include "app/WindowScene.h"
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -20,11 +27,13 @@
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/reflect/EnumTable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -32,6 +41,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
+#include "modes/bounceway/BouncewayGameController.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "modes/webgame/Html5Game.h"
@@ -84,9 +94,11 @@ UiRoute::UiRoute(RunOptions options, UiScript script) : options_(std::move(optio
 
 UiRoute::~UiRoute() {
   if (!started_) return;
+  engine::SceneManager::sceneLoaded.Remove(sceneLoaded_);
+  // An auto play the route asked for ends with the route.
+  if (game::GameController* gc = game::RunningPlay::Controller()) gc->StopAutoPlay();
   if (!engine::Application::isQuitting()) engine::Application::Quit();
   engine::EngineLoop::ResetEngine();
-  game::GameConfig::AUTO_PLAY = false;
   game::TwoDrummelGameController::autoPlaySide = 1;
 }
 
@@ -105,6 +117,8 @@ bool UiRoute::Start(std::string& error) {
     engine::Application::set_persistentDataPath(options_.dataDir);
   }
   started_ = true;
+  // A play scene's controller is met before its first frame starts the load, so an auto play is asked in time.
+  sceneLoaded_ = engine::SceneManager::sceneLoaded.Add([this](engine::Scene, engine::LoadSceneMode) { FollowPlay(); });
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
   if (!options_.backend.empty() && !game::BackendSettings::Configure(options_.backend, error)) {
@@ -307,6 +321,113 @@ std::string UiRoute::WhyNotExpected(const UiStep& step) {
   return first;
 }
 
+std::optional<double> UiRoute::FirstNumber(const std::string& shown) {
+  // Read as the player sees it: without the rich text's tags ("<color=#0A09AB>000</color>120").
+  std::string text;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const size_t close = shown[i] == '<' ? shown.find('>', i) : std::string::npos;
+    if (close != std::string::npos) i = close;
+    else text += shown[i];
+  }
+  auto digit = [&](size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
+  size_t at = 0;
+  while (at < text.size() && !digit(at)) ++at;
+  if (at == text.size()) return std::nullopt;
+  const bool negative = at > 0 && text[at - 1] == '-';
+  std::string kept;
+  for (size_t i = at; i < text.size(); ++i) {
+    if (digit(i)) kept += text[i];
+    else if (text[i] == ',' && digit(i + 1) && kept.find('.') == std::string::npos) continue;  // thousands
+    else if (text[i] == '.' && digit(i + 1) && kept.find('.') == std::string::npos) kept += '.';
+    else break;
+  }
+  const double value = std::strtod(kept.c_str(), nullptr);
+  return negative ? -value : value;
+}
+
+namespace {
+std::string NumberText(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+  std::string s = std::to_string(v);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+// "is 120, not >= 150"; empty when it holds.
+std::string Against(double found, const UiStep& step, const std::string& is = "is") {
+  if (Holds(found, step.op, step.number)) return {};
+  return " " + is + " " + NumberText(found) + ", not " + OpText(step.op) + " " + NumberText(step.number);
+}
+}  // namespace
+
+std::string UiRoute::WhyNotOutcome(const UiStep& step) {
+  switch (step.kind) {
+    case UiStep::Kind::ExpectNumber: {
+      const std::string name = PathText(step.path);
+      const auto found = FindAll(step.path, false);
+      if (found.empty()) {
+        if (!FindAll(step.path, true).empty()) return name + " is hidden";
+        return "no " + name + " on scene " + engine::SceneManager::GetActiveScene().name;
+      }
+      std::string first;
+      for (engine::GameObject* go : found) {
+        const auto shown = ShownText(go);
+        const auto number = shown ? FirstNumber(*shown) : std::nullopt;
+        if (number && Holds(*number, step.op, step.number)) return {};
+        if (!first.empty()) continue;
+        if (!shown) first = name + " shows no text";
+        else if (!number) first = name + " reads \"" + *shown + "\", no number";
+        else first = name + " reads \"" + *shown + "\"," + Against(*number, step, "that is");
+      }
+      return first;
+    }
+    case UiStep::Kind::Coins: {
+      const std::string why = Against(game::PlayerDataStore::GetPlayerCoin(), step, "are");
+      return why.empty() ? why : "coins" + why;
+    }
+    case UiStep::Kind::Best: {
+      game::GameMode mode = game::GameMode::FreePlay;
+      if (!step.mode.empty()) {
+        const auto named = engine::EnumTable<game::GameMode>::Parse(step.mode);
+        if (!named) return "no mode " + step.mode + " to read a best of";
+        mode = *named;
+      }
+      const std::string why = Against(game::PlayerDataStore::GetHighScore(mode, step.text), step);
+      return why.empty() ? why : "the best of " + step.text + why;
+    }
+    case UiStep::Kind::Stored: {
+      const std::string& key = step.text;
+      const engine::SettingKind kind = engine::Settings::KindOf(key);
+      if (kind == engine::SettingKind::None) return "stored " + key + " is not set";
+      std::string shown;
+      if (kind == engine::SettingKind::String) shown = engine::Settings::GetString(key);
+      else if (kind == engine::SettingKind::Int) shown = std::to_string(engine::Settings::GetInt(key));
+      else shown = NumberText(static_cast<double>(engine::Settings::GetFloat(key)));
+      if (!step.hasNumber) {
+        const bool same = shown == step.value;
+        if (same == (step.op == UiStep::Op::Eq)) return {};
+        return "stored " + key + " is \"" + shown + "\", not " + OpText(step.op) + " " + step.value;
+      }
+      const auto number =
+          kind == engine::SettingKind::String
+              ? FirstNumber(shown)
+              : std::optional<double>(kind == engine::SettingKind::Int ? engine::Settings::GetInt(key)
+                                                                       : engine::Settings::GetFloat(key));
+      if (!number || (kind == engine::SettingKind::String && NumberText(*number) != shown))
+        return "stored " + key + " is \"" + shown + "\", not a number";
+      const std::string why = Against(*number, step);
+      return why.empty() ? why : "stored " + key + why;
+    }
+    case UiStep::Kind::Achievement: {
+      const bool collected = game::ApplicationStorageRegistry::Instance().AchievementProgress().IsCollected(step.text);
+      if (collected == step.collected) return {};
+      return "achievement " + step.text + (collected ? " is collected" : " is not collected");
+    }
+    default: return {};
+  }
+}
+
 void UiRoute::Shoot(const std::string& what) {
   CheckScreen();
   if (shoot) shoot(what);
@@ -329,6 +450,7 @@ bool UiRoute::Playing() const {
 }
 
 void UiRoute::Observe() {
+  FollowPlay();
   const std::string scene = engine::SceneManager::GetActiveScene().name;
   if (scenes_.empty() || scenes_.back() != scene) {
     scenes_.push_back(scene);
@@ -376,7 +498,7 @@ void UiRoute::Observe() {
     PlayReport r;
     if (const game::DataTransaction* data = game::DataTransaction::Instance())
       r = PlayReport::FromFinishedPlay(*data, maxCombo_);
-    r.autoplay = true;
+    r.autoplay = playAuto_;
     maxCombo_ = 0;
     results_.push_back(r);
     if (onLine) {
@@ -390,7 +512,7 @@ void UiRoute::Observe() {
     PlayReport r;
     if (const game::DataTransaction* data = game::DataTransaction::Instance())
       r = PlayReport::FromFinishedPlay(*data, maxCombo_);
-    r.autoplay = true;
+    r.autoplay = playAuto_;
     if (const game::LevelController* level = game::LevelController::ins) {
       if (auto song = level->GetCurrentSong()) r.song = song->id;
       r.difficulty = DifficultyName(level->gameDifficultMode);
@@ -407,8 +529,57 @@ void UiRoute::Observe() {
   resultShown_ = result != nullptr;
 }
 
+void UiRoute::FollowPlay() {
+  game::GameController* gc = game::RunningPlay::Controller();
+  if (gc != followed_.get()) {
+    followed_ = gc;
+    playerGiven_ = false;
+    if (player_) engine::Object::Destroy(player_.get());
+    player_ = nullptr;
+    if (!gc) return;
+    // The next play takes what the script asked for; the one after, touches again.
+    playInput_ = nextInput_;
+    playTouches_ = std::move(nextTouches_);
+    nextInput_ = PlayInput::Chart;
+    nextTouches_ = TouchScript{};
+    playAuto_ = playInput_ == PlayInput::Auto;
+    // What the auto-play skill does, before the play loads (its notes are laid out for it).
+    if (playAuto_) gc->AutoPlay();
+  }
+  if (!gc) return;
+  // A controller that plays one song after another (the food table) gets touches for each.
+  if (playerGiven_ && gc->levelData.get() != playedChart_.get() && gc->isPlaying()) {
+    playerGiven_ = false;
+    if (player_) engine::Object::Destroy(player_.get());
+    player_ = nullptr;
+  }
+  if (playerGiven_) return;
+  const bool halted = gc->gameState == game::GameState::PAUSE_TUTORIAL;
+  if (!gc->isPlaying() && !halted) return;
+  playerGiven_ = true;
+  playedChart_ = gc->levelData.get();
+  auto* holder = engine::GameObject::Create("RoutePlayer");
+  engine::Object::DontDestroyOnLoad(holder);
+  player_ = holder;
+  if (playAuto_) {
+    if (onLine) onLine("play: auto play");
+    return;
+  }
+  // The hop play is steered, not tapped: a finger slides the ball onto each platform.
+  if (playInput_ == PlayInput::Chart && dynamic_cast<game::BouncewayGameController*>(gc)) {
+    holder->AddComponent<BouncewayAutoSteer>();
+    if (onLine) onLine("play: a finger steering");
+    return;
+  }
+  std::optional<TouchScript> touches;
+  if (playInput_ == PlayInput::File) touches = std::move(playTouches_);
+  else touches = TouchesForPlay(*gc, options_.side);
+  if (!touches) return;
+  if (onLine) onLine("play: " + std::to_string(touches->touches().size()) + " touches");
+  holder->AddComponent<TouchScriptPlayer>()->script = std::move(*touches);
+}
+
 void UiRoute::Frame() {
-  game::GameConfig::AUTO_PLAY = true;
   if (pump && !pump()) engine::Application::Quit();
   engine::EngineLoop::RunFrame(engine::EngineLoop::frameStep());
   // The story's dialogue is read as it comes, between the route's own taps;
@@ -423,9 +594,10 @@ void UiRoute::RunFor(double seconds) {
   while (engine::Time::realtimeAsDouble() < end && !engine::Application::isQuitting()) Frame();
 }
 
-bool UiRoute::Tap(const UiStep& step, std::string& error) {
+bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double patience) {
+  if (tapped) *tapped = false;
   const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
-  double waited = 0;
+  double waited = 0, lookedFor = 0;
   double tappableSince = -1;  // when the button last became tappable; below 0: it is not
   const auto startedAt = std::chrono::steady_clock::now();
   std::string why = "the screen is still changing";
@@ -453,11 +625,12 @@ bool UiRoute::Tap(const UiStep& step, std::string& error) {
         Frame();
         lastTapAt_ = engine::Time::realtimeAsDouble();
         checkDueAt_ = lastTapAt_ + kTapSettle;
+        if (tapped) *tapped = true;
         return true;
       }
     }
     // A popup that may not come: none within a moment and the route goes on.
-    if (step.ifShown && tappableSince < 0 && waited > kIfShownPatience) return true;
+    if (step.ifShown && tappableSince < 0 && lookedFor > patience) return true;
     if (waited > kTapPatience && RealSecondsSince(startedAt) > kRealPatience) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");
@@ -466,6 +639,8 @@ bool UiRoute::Tap(const UiStep& step, std::string& error) {
     const bool playing = Playing();
     Frame();
     if (!playing) waited += engine::Time::realtimeAsDouble() - now;
+    // A popup's moment starts once the screen can be read.
+    if (!playing && now >= settled && !reading) lookedFor += engine::Time::realtimeAsDouble() - now;
   }
 }
 
@@ -474,6 +649,25 @@ bool UiRoute::Expect(const UiStep& step, std::string& error) {
   const auto startedAt = std::chrono::steady_clock::now();
   for (;;) {
     const std::string why = WhyNotExpected(step);
+    if (why.empty()) return true;
+    if ((waited > kExpectPatience && RealSecondsSince(startedAt) > kRealPatience) ||
+        engine::Application::isQuitting()) {
+      error = "line " + std::to_string(step.line) + ": " + why;
+      Shoot(scenes_.back() + "-failed");
+      return false;
+    }
+    const double now = engine::Time::realtimeAsDouble();
+    const bool playing = Playing();
+    Frame();
+    if (!playing) waited += engine::Time::realtimeAsDouble() - now;
+  }
+}
+
+bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
+  double waited = 0;
+  const auto startedAt = std::chrono::steady_clock::now();
+  for (;;) {
+    const std::string why = WhyNotOutcome(step);
     if (why.empty()) return true;
     if ((waited > kExpectPatience && RealSecondsSince(startedAt) > kRealPatience) ||
         engine::Application::isQuitting()) {
@@ -498,9 +692,18 @@ bool UiRoute::Run(std::string& error) {
       return false;
     }
     switch (step.kind) {
-      case UiStep::Kind::Tap:
-        if (!Tap(step, error)) return false;
+      case UiStep::Kind::Tap: {
+        if (!step.repeat) {
+          if (!Tap(step, error)) return false;
+          break;
+        }
+        // tap*: one popup after another for as long as they come; the first
+        // may wait for what holds it back (an achievement's notification).
+        bool tapped = true;
+        for (int times = 0; tapped && times < kMaxRepeats; ++times)
+          if (!Tap(step, error, &tapped, times == 0 ? kFirstOfRunPatience : kIfShownPatience)) return false;
         break;
+      }
       case UiStep::Kind::Expect:
       case UiStep::Kind::Absent:
         if (!Expect(step, error)) return false;
@@ -524,6 +727,25 @@ bool UiRoute::Run(std::string& error) {
         }
         onLine("page: " + step.text);
         Frame();
+        break;
+      case UiStep::Kind::Touches: {
+        std::string why;
+        auto touches = TouchScript::LoadFile(step.text, &why);
+        if (!touches) {
+          error = "line " + std::to_string(step.line) + ": " + why;
+          return false;
+        }
+        nextInput_ = PlayInput::File;
+        nextTouches_ = std::move(*touches);
+        break;
+      }
+      case UiStep::Kind::AutoPlay: nextInput_ = PlayInput::Auto; break;
+      case UiStep::Kind::ExpectNumber:
+      case UiStep::Kind::Stored:
+      case UiStep::Kind::Coins:
+      case UiStep::Kind::Best:
+      case UiStep::Kind::Achievement:
+        if (!CheckOutcome(step, error)) return false;
         break;
     }
   }

@@ -4,7 +4,9 @@
 // centre of its object's rectangle on the screen, sent through the event
 // system's raycast as a mouse's is, once nothing covers the object, it is on
 // the screen, enabled and something listens; text and keys arrive as the
-// window's text and key events do. The plays run by auto play. Says which
+// window's text and key events do. Each play is a player's: touches made
+// from its chart go in as a finger's do (or a script's timeline, or the
+// game's own auto play when the script asks for it). Says which
 // scene comes up and what each result screen shows; in a window it can save
 // a picture of every screen.
 #include <functional>
@@ -15,13 +17,19 @@
 #include "app/PlayReport.h"
 #include "app/RunOptions.h"
 #include "app/ScreenCheck.h"
+#include "app/TouchScript.h"
 #include "app/UiScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
+#include "engine/objects/Ref.h"
 
 namespace engine {
 class GameObject;
 }
+namespace game {
+class GameController;
+class LevelData;
+}  // namespace game
 
 namespace app {
 
@@ -38,12 +46,16 @@ class UiRoute {
   // Virtual seconds after a tap before the next one looks for its button, so
   // it never lands on the screen the last tap is leaving.
   static constexpr double kTapSettle = 1;
-  // How long a tap? waits for its popup (game seconds).
+  // How long a tap? waits for its popup (game seconds), and a tap* for the
+  // first of its run.
   static constexpr double kIfShownPatience = 2;
+  static constexpr double kFirstOfRunPatience = 10;
   // Virtual seconds a button stays tappable before the player taps it.
   static constexpr double kReaction = 0.5;
   // Virtual seconds run after the last step, for its scene change.
   static constexpr double kSettleSeconds = 5;
+  // Taps a tap* makes at most, should its popup never stop coming.
+  static constexpr int kMaxRepeats = 50;
   // Frames between two looks for a popup to say.
   static constexpr int kPopupCheckFrames = 10;
 
@@ -93,6 +105,11 @@ class UiRoute {
   // Why the object is not on screen with that text (for absent: why it is);
   // empty when the step holds.
   static std::string WhyNotExpected(const UiStep& step);
+  // Why an outcome step (expect-number, stored, coins, best, achievement)
+  // does not hold, naming what was found; empty when it holds.
+  static std::string WhyNotOutcome(const UiStep& step);
+  // The first number in a text ("Score: 1,250" reads 1250); none without one.
+  static std::optional<double> FirstNumber(const std::string& text);
 
  private:
   void Frame();
@@ -100,8 +117,12 @@ class UiRoute {
   void Shoot(const std::string& what);
   void CheckScreen();
   bool Playing() const;
-  bool Tap(const UiStep& step, std::string& error);
+  // `tapped`: whether the tap landed (a tap? whose popup did not come: not).
+  bool Tap(const UiStep& step, std::string& error, bool* tapped = nullptr, double patience = kIfShownPatience);
   bool Expect(const UiStep& step, std::string& error);
+  bool CheckOutcome(const UiStep& step, std::string& error);
+  // Gives a play that starts its player: the touches, a timeline or auto play.
+  void FollowPlay();
   void RunFor(double seconds);
 
   RunOptions options_;
@@ -122,6 +143,18 @@ class UiRoute {
   std::string toastShown_;
   double checkDueAt_ = -1;  // the run's clock; below 0: none due
   std::vector<ScreenCheck::Finding> faults_;
+  // What plays the next play, and the one running.
+  enum class PlayInput { Chart, File, Auto };
+  PlayInput nextInput_ = PlayInput::Chart;
+  TouchScript nextTouches_;
+  PlayInput playInput_ = PlayInput::Chart;
+  TouchScript playTouches_;
+  engine::Ref<game::GameController> followed_;
+  bool playerGiven_ = false;
+  bool playAuto_ = false;  // the last play was an auto play
+  engine::Ref<engine::GameObject> player_;
+  engine::Ref<game::LevelData> playedChart_;
+  int sceneLoaded_ = 0;
 };
 
 }  // namespace app

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "engine/text/Str.h"
 
@@ -89,8 +91,63 @@ bool ShotName(const std::string& name) {
   return name.front() != '.';
 }
 
-constexpr const char* kVerbs = "tap, tap?, type, key, wait, expect, absent, shot or page";
+constexpr const char* kVerbs =
+    "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, expect-number, stored, coins, "
+    "best "
+    "or achievement";
+
+// A number as a script writes it: an optional sign, digits and a point.
+std::optional<double> NumberOf(const std::string& word) {
+  if (word.empty() || word.size() > 32) return std::nullopt;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || (i == 0 && (c == '-' || c == '+'))))
+      return std::nullopt;
+  }
+  size_t used = 0;
+  double v = 0;
+  try {
+    v = std::stod(word, &used);
+  } catch (...) {
+    return std::nullopt;
+  }
+  if (used != word.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<UiStep::Op> OpOf(const std::string& word) {
+  static const std::pair<const char*, UiStep::Op> kOps[] = {{"==", UiStep::Op::Eq}, {"!=", UiStep::Op::Ne},
+                                                            {"<", UiStep::Op::Lt},  {"<=", UiStep::Op::Le},
+                                                            {">", UiStep::Op::Gt},  {">=", UiStep::Op::Ge}};
+  for (const auto& [text, op] : kOps)
+    if (word == text) return op;
+  return std::nullopt;
+}
 }  // namespace
+
+const char* OpText(UiStep::Op op) {
+  switch (op) {
+    case UiStep::Op::Eq: return "==";
+    case UiStep::Op::Ne: return "!=";
+    case UiStep::Op::Lt: return "<";
+    case UiStep::Op::Le: return "<=";
+    case UiStep::Op::Gt: return ">";
+    case UiStep::Op::Ge: return ">=";
+  }
+  return "==";
+}
+
+bool Holds(double found, UiStep::Op op, double wanted) {
+  switch (op) {
+    case UiStep::Op::Eq: return found == wanted;
+    case UiStep::Op::Ne: return found != wanted;
+    case UiStep::Op::Lt: return found < wanted;
+    case UiStep::Op::Le: return found <= wanted;
+    case UiStep::Op::Gt: return found > wanted;
+    case UiStep::Op::Ge: return found >= wanted;
+  }
+  return false;
+}
 
 std::string PathText(const std::vector<std::string>& path) {
   std::string out;
@@ -140,8 +197,9 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       }
       return word;
     };
-    if (verb == "tap?") {
+    if (verb == "tap?" || verb == "tap*") {
       step.ifShown = true;
+      step.repeat = verb == "tap*";
       verb = "tap";
     }
     if (verb == "tap" || verb == "expect" || verb == "absent") {
@@ -193,6 +251,67 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       auto word = onlyWord("<address>");
       if (!word) return std::nullopt;
       step.text = *word;
+    } else if (verb == "touches") {
+      step.kind = UiStep::Kind::Touches;
+      auto word = onlyWord("<file>");
+      if (!word) return std::nullopt;
+      step.text = *word;
+    } else if (verb == "autoplay") {
+      step.kind = UiStep::Kind::AutoPlay;
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after autoplay");
+    } else if (verb == "expect-number" || verb == "stored" || verb == "coins" || verb == "best") {
+      step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
+                  : verb == "stored"      ? UiStep::Kind::Stored
+                  : verb == "coins"       ? UiStep::Kind::Coins
+                                          : UiStep::Kind::Best;
+      const std::string usage = verb == "expect-number" ? "expect-number <object path> <op> <number>"
+                                : verb == "stored"      ? "stored <key> <op> <value>"
+                                : verb == "coins"       ? "coins <op> <number>"
+                                                        : "best [<mode>:]<song> <op> <number>";
+      if (step.kind != UiStep::Kind::Coins) {
+        const std::string word = NextWord(rest);
+        if (word.empty()) return fail("expected '" + usage + "'");
+        if (step.kind == UiStep::Kind::ExpectNumber) {
+          auto path = PathOf(word);
+          if (!path) return fail("'" + word + "' is not an object path");
+          step.path = std::move(*path);
+        } else if (!ValidName(word)) {
+          return fail("'" + word + "' is not a name");
+        } else if (step.kind == UiStep::Kind::Best && word.find(':') != std::string::npos) {
+          step.mode = word.substr(0, word.find(':'));
+          step.text = word.substr(word.find(':') + 1);
+          if (step.mode.empty() || step.text.empty()) return fail("'" + word + "' is not <mode>:<song>");
+        } else {
+          step.text = word;
+        }
+      }
+      const std::string opWord = NextWord(rest);
+      const auto op = OpOf(opWord);
+      if (!op) return fail("expected '" + usage + "' with <op> one of == != < <= > >=");
+      step.op = *op;
+      const std::string wanted = NextWord(rest);
+      if (wanted.empty()) return fail("expected '" + usage + "'");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the value");
+      if (auto number = NumberOf(wanted)) {
+        step.number = *number;
+      } else if (step.kind == UiStep::Kind::Stored && (step.op == UiStep::Op::Eq || step.op == UiStep::Op::Ne)) {
+        step.hasNumber = false;
+        step.value = wanted;
+      } else {
+        return fail("'" + wanted + "' is not a number");
+      }
+    } else if (verb == "achievement") {
+      step.kind = UiStep::Kind::Achievement;
+      const std::string id = NextWord(rest);
+      if (id.empty() || !ValidName(id)) return fail("expected 'achievement <id> collected' (or 'not collected')");
+      step.text = id;
+      std::string word = NextWord(rest);
+      if (word == "not") {
+        step.collected = false;
+        word = NextWord(rest);
+      }
+      if (word != "collected") return fail("expected 'achievement <id> collected' (or 'not collected')");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after collected");
     } else {
       return fail("unknown action '" + verb + "' (" + kVerbs + ")");
     }
@@ -217,7 +336,18 @@ std::optional<UiScript> UiScript::LoadFile(const std::string& path, std::string*
       return std::nullopt;
     }
   }
-  return Parse(text, path, error);
+  auto script = Parse(text, path, error);
+  if (!script) return script;
+  // A timeline named by a relative path lies beside the script, else in the journeys' data folder there.
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(path).parent_path();
+  for (UiStep& step : script->steps_) {
+    if (step.kind != UiStep::Kind::Touches || fs::path(step.text).is_absolute()) continue;
+    std::error_code ec;
+    const fs::path beside = folder / step.text;
+    step.text = (fs::is_regular_file(beside, ec) ? beside : folder / "data" / step.text).string();
+  }
+  return script;
 }
 
 UiScript UiScript::DemoRoute() {
@@ -238,8 +368,10 @@ UiScript UiScript::DemoRoute() {
       "0 tap? btnCloseMap\n"
       "0 tap btnNextWeek     # on to the demo week\n"
       "0 tap btnStartWeek    # the demo week's first track\n"
+      "0 tap* RewardReceivedPopup/btnClose  # the rewards of what the play collected\n"
       "0 tap btnNext         # its result: on to the second track\n" +
-      advert + "0 tap btnNext         # the second result: the week is cleared\n" + advert +
+      advert + "0 tap* RewardReceivedPopup/btnClose\n"
+      "0 tap btnNext         # the second result: the week is cleared\n" + advert +
       "0 tap btnClearWeek    # back to the hub's story weeks\n" + advert +
       "0 tap? GachaPopup/btnClose  # the lucky wheel, when the wins earned its price: shut\n"
       "0 tap StoryMode/btnBack\n"
@@ -247,6 +379,7 @@ UiScript UiScript::DemoRoute() {
       "0 tap TabStrip/Scroller/Content/TabAll(Clone)\n"
       "0 tap SongRow:echo-bloom/UnlockGroup/Difficulty   # normal on to hard\n"
       "0 tap SongRow:echo-bloom/UnlockGroup/Play\n"
+      "0 tap* RewardReceivedPopup/btnClose\n"
       "0 tap btnHome         # its result: back to the hub, on the song list\n" +
       advert +
       "0 tap? GachaPopup/btnClose  # the lucky wheel, when these wins first pay its price\n"

@@ -4,6 +4,9 @@
 // a comment; blank lines are skipped:
 //   [<seconds>] tap <object path>       a click on the object's centre (a picture on
 //                                       the play field: where the camera draws it)
+//   [<seconds>] tap? <object path>      the same for a popup that may not come (none within a moment: on)
+//   [<seconds>] tap* <object path>      tap? for each of a run of popups (reward popups), the first
+//                                       within 10 s, each next within a moment
 //   [<seconds>] type <text>             text typed into the focused field
 //   [<seconds>] key <key name>          a key pressed and let go (Return, Escape, A, Alpha1, ...)
 //   [<seconds>] wait <seconds>          time passes
@@ -11,6 +14,20 @@
 //   [<seconds>] absent <object path>    no such object is on screen (none, or hidden)
 //   [<seconds>] shot <name>             a picture of the window, named
 //   [<seconds>] page <address>          the open web page navigates there (its call to the game)
+//   [<seconds>] touches <file>          the next play is played by that touch timeline (the --input
+//                                       format); a relative path is found beside the script, else in
+//                                       the journeys data folder (RB_JOURNEY_DATA)
+//   [<seconds>] autoplay                the next play is played by the game's own auto play
+// Outcomes, each waited for as an expect is and failing with what it found
+// ("line 9: coins are 120, not >= 150"); <op> is one of == != < <= > >=:
+//   [<seconds>] expect-number <object path> <op> <number>   the first number the object shows
+//   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
+//                                               is a text, compared with == or != only
+//   [<seconds>] coins <op> <number>             the player's coins
+//   [<seconds>] best [<mode>:]<song> <op> <number>   the song's stored best (mode FreePlay unless named)
+//   [<seconds>] achievement <id> collected      the achievement is collected (or: not collected)
+// Without a touches or autoplay step a play is played by touches made from
+// its chart: every note of the player's side pressed at its perfect time.
 // The leading seconds of the run's virtual clock (a decimal number, not
 // below 0) hold the step back until then. An object path names an object by
 // its object names, parent first, joined by '/', matched against the end of
@@ -30,18 +47,48 @@ namespace app {
 std::string PathText(const std::vector<std::string>& path);
 
 struct UiStep {
-  enum class Kind { Tap, Type, Key, Wait, Expect, Absent, Shot, Page };
+  enum class Kind {
+    Tap,
+    Type,
+    Key,
+    Wait,
+    Expect,
+    Absent,
+    Shot,
+    Page,
+    Touches,
+    AutoPlay,
+    ExpectNumber,
+    Stored,
+    Coins,
+    Best,
+    Achievement
+  };
+  enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
   Kind kind = Kind::Tap;
   double time = 0;                // not before these seconds of the run
   std::vector<std::string> path;  // tap, expect, absent: object names, parent first
-  std::string text;               // type: the text; expect: the text wanted; shot: the name; page: the address
-  bool hasText = false;           // expect: a text was given
-  bool ifShown = false;           // tap?: a popup that may not come; none within a moment is no fault
+  // type: the text; expect: the text wanted; shot: the name; page: the address; touches: the file;
+  // stored: the key; best: the song; achievement: the id
+  std::string text;
+  Op op = Op::Eq;         // the outcome steps' comparison
+  double number = 0;      // ... against this number
+  std::string value;      // stored: a text value (when `hasNumber` is false)
+  bool hasNumber = true;  // stored: the value is a number
+  std::string mode;       // best: the mode's name
+  bool collected = true;  // achievement: collected, or not
+  bool hasText = false;   // expect: a text was given
+  bool ifShown = false;   // tap?: a popup that may not come; none within a moment is no fault
+  bool repeat = false;    // tap*: tapped again for as long as it comes
   engine::KeyCode key = engine::KeyCode::None;
   double seconds = 0;  // wait
   int line = 0;
   std::string PathText() const { return app::PathText(path); }
 };
+
+// ">=": the comparison as a script writes it; whether `found op wanted` holds.
+const char* OpText(UiStep::Op op);
+bool Holds(double found, UiStep::Op op, double wanted);
 
 class UiScript {
  public:

@@ -170,6 +170,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("CHOOSE A MODE", "CHOISIS UN MODE"),
       T("STORY MODE", "MODE HISTOIRE"),
       T("FREE PLAY", "JEU LIBRE"),
+      T("Free Play", "Jeu libre"),  // a mode named in an achievement's text
       T("NOTE UP", "NOTES MONTANTES"),
       T("MORE", "PLUS"),
       T("MORE MODES", "AUTRES MODES"),

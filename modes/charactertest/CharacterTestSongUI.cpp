@@ -52,7 +52,8 @@ void CharacterTestSongUI::LoadPlayScene() {
 }
 
 void CharacterTestSongUI::ShowUnlockAd() {
-  if (GameConfig::AUTO_PLAY) {
+  // As the other rows: no advert shown, none counted, outside the debug mode.
+  if (GameConfig::AUTO_PLAY && PlayerDataStore::ThisRun().debugMode) {
     OnUnlockAdWatched(true);
     return;
   }

@@ -26,6 +26,8 @@ void AchievementNotificationController::Show(const AchievementList& achievements
 
 void AchievementNotificationController::BindToUI(const std::shared_ptr<IAchievement>& achievement) {
   engine::GameObject* item = engine::Object::Instantiate(collectedAchievementPrefab.get());
+  // A template gone with an earlier run announces nothing rather than crash.
+  if (!item || !item->GetComponent<AchievementNotificationItemController>()) return;
   item->GetComponent<AchievementNotificationItemController>()->Show(achievement);
   CommonUtils::AttachToParent(item->transform(), collectedAchievementContainer.get());
 }

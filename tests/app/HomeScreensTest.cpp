@@ -1085,8 +1085,8 @@ TEST_F(HomeScreensTest, ClearingAWeekLeadsToTheHubWithTheWeekItUnlocked) {
   game::SceneFlowServices::ads.reset();
   game::SceneFlowServices::popup.reset();
   auto script = UiScript::Parse(
-      "0 tap btnEnter\n0 tap btnStoryMode\n0 tap btnStartWeek\n0 tap btnNext\n0 tap btnNext\n"
-      "0 tap btnClearWeek\n",
+      "0 tap btnEnter\n0 tap btnStoryMode\n0 tap btnStartWeek\n0 tap* RewardReceivedPopup/btnClose\n0 tap btnNext\n"
+      "0 tap* RewardReceivedPopup/btnClose\n0 tap btnNext\n0 tap btnClearWeek\n",
       "week clear");
   ASSERT_TRUE(script);
   UiRoute route(RunOptions{}, *script);

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/level/LevelModes.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace app {
@@ -108,6 +112,56 @@ TEST_F(UiRouteTest, AnExpectationNamesAMissingHiddenOrOtherText) {
   EXPECT_EQ(UiRoute::WhyNotExpected(absent), "") << "hidden counts as absent";
   absent.path = {"Title"};
   EXPECT_EQ(UiRoute::WhyNotExpected(absent), "Title at (225,400) is on screen");
+}
+
+TEST_F(UiRouteTest, AnOutcomeThatDoesNotHoldNamesWhatWasFound) {
+  layout::Label(canvas, "Score", "Score: 1,250", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 60));
+  layout::Label(canvas, "Title", "RESULT", 30, Vector2(0.5f, 0.5f), Vector2(0, 100), Vector2(300, 60));
+  game::PlayerDataStore::SetPlayerCoin(120);
+  game::PlayerDataStore::SetHighScoreIfHigher(game::GameMode::FreePlay, "neon-stride", 900);
+  engine::Settings::SetInt("PlayCount", 3);
+  engine::Settings::SetString("language_code", "fr");
+  game::ApplicationStorageRegistry::Instance().AchievementProgress().MarkCollected("first-clear");
+  RunFrame();
+  struct Case {
+    const char* line;
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"expect-number Score == 1250", ""},
+           Case{"expect-number Score > 2000", "Score reads \"Score: 1,250\", that is 1250, not > 2000"},
+           Case{"expect-number Title >= 0", "Title reads \"RESULT\", no number"},
+           Case{"expect-number Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+           Case{"coins >= 120", ""},
+           Case{"coins >= 150", "coins are 120, not >= 150"},
+           Case{"best neon-stride == 900", ""},
+           Case{"best neon-stride > 900", "the best of neon-stride is 900, not > 900"},
+           Case{"best BouncewayFreePlay:neon-stride == 0", ""},
+           Case{"best Nowhere:neon-stride == 0", "no mode Nowhere to read a best of"},
+           Case{"stored PlayCount < 4", ""},
+           Case{"stored PlayCount == 4", "stored PlayCount is 3, not == 4"},
+           Case{"stored language_code == fr", ""},
+           Case{"stored language_code != fr", "stored language_code is \"fr\", not != fr"},
+           Case{"stored language_code > 1", "stored language_code is \"fr\", not a number"},
+           Case{"stored Unset == 0", "stored Unset is not set"},
+           Case{"achievement first-clear collected", ""},
+           Case{"achievement first-clear not collected", "achievement first-clear is collected"},
+           Case{"achievement week-two collected", "achievement week-two is not collected"},
+       }) {
+    std::string error;
+    auto script = UiScript::Parse(c.line, "s", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
+  }
+}
+
+TEST_F(UiRouteTest, TheFirstNumberOfATextIsRead) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"Score: 1,250", 1250},    {"x3", 3},          {"-12 coins", -12},
+      {"98.5%", 98.5},           {"1,2,3", 123},     {"2.5.1", 2.5},
+      {"none", std::nullopt},    {"", std::nullopt}, {"<color=#0A09AB>000</color>120", 120},
+      {"<b>x</b>", std::nullopt}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(UiRoute::FirstNumber(text), number) << text;
 }
 
 }  // namespace

@@ -3,18 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace app {
 namespace {
 
 using Kind = UiStep::Kind;
+constexpr const char* kVerbs =
+    "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, expect-number, stored, coins, "
+    "best "
+    "or achievement";
 
 TEST(UiScriptTest, ReadsTapsWithPathsCommentsAndBlankLines) {
   std::string error;
-  auto script = UiScript::Parse("# start\n\n0 tap btnEnter\n1.5 tap StoryMode/btnBack   # close\ntap? Popup/btnClose\n",
-                                "s", &error);
+  auto script = UiScript::Parse(
+      "# start\n\n0 tap btnEnter\n1.5 tap StoryMode/btnBack   # close\ntap? Popup/btnClose\ntap* Reward/btnClose\n",
+      "s", &error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->steps().size(), 3u);
+  ASSERT_EQ(script->steps().size(), 4u);
   EXPECT_EQ(script->steps()[0].path, (std::vector<std::string>{"btnEnter"}));
+  EXPECT_FALSE(script->steps()[2].repeat);
+  EXPECT_TRUE(script->steps()[3].ifShown);
+  EXPECT_TRUE(script->steps()[3].repeat) << "a run of popups";
   EXPECT_FALSE(script->steps()[0].ifShown);
   // A tap on a popup that may not come.
   EXPECT_EQ(script->steps()[2].kind, UiStep::Kind::Tap);
@@ -77,18 +89,15 @@ TEST(UiScriptTest, APageStepCarriesTheAddressThePageGoesTo) {
 TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
   struct Case {
     const char* text;
-    const char* message;
+    std::string message;
   };
-  for (const Case c : {
-           Case{"0 tap a\nsoon tap b\n",
-                "s:2: unknown action 'soon' (tap, tap?, type, key, wait, expect, absent, shot or page)"},
+  for (const Case& c : {
+           Case{"0 tap a\nsoon tap b\n", std::string("s:2: unknown action 'soon' (") + kVerbs + ")"},
            Case{"-1 tap a\n", "s:1: '-1' is not a time in seconds from 0"},
            Case{"nan tap a\n", "s:1: 'nan' is not a time in seconds from 0"},
-           Case{"0 press a\n",
-                "s:1: unknown action 'press' (tap, tap?, type, key, wait, expect, absent, shot or page)"},
+           Case{"0 press a\n", std::string("s:1: unknown action 'press' (") + kVerbs + ")"},
            Case{"0 tap\n", "s:1: expected 'tap <object path>'"},
-           Case{"0\n",
-                "s:1: expected a step after the time (tap, tap?, type, key, wait, expect, absent, shot or page)"},
+           Case{"0\n", std::string("s:1: expected a step after the time (") + kVerbs + ")"},
            Case{"0 tap a b\n", "s:1: unexpected 'b' after the object path"},
            Case{"0 tap a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"0 tap a/\n", "s:1: 'a/' is not an object path"},
@@ -106,11 +115,96 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"# nothing\n", "s:1: no steps"},
            Case{"page\n", "s:1: expected 'page <address>'"},
            Case{"page vexa://tap x\n", "s:1: unexpected 'x' after the address"},
+           Case{"touches\n", "s:1: expected 'touches <file>'"},
+           Case{"autoplay now\n", "s:1: unexpected 'now' after autoplay"},
+           Case{"coins about 3\n", "s:1: expected 'coins <op> <number>' with <op> one of == != < <= > >="},
+           Case{"coins >= many\n", "s:1: 'many' is not a number"},
+           Case{"coins >= 1e3\n", "s:1: '1e3' is not a number"},
+           Case{"coins >= 3 4\n", "s:1: unexpected '4' after the value"},
+           Case{"stored lang < fr\n", "s:1: 'fr' is not a number"},
+           Case{"expect-number a//b > 1\n", "s:1: 'a//b' is not an object path"},
+           Case{"best :neon > 1\n", "s:1: ':neon' is not <mode>:<song>"},
+           Case{"best neon\n", "s:1: expected 'best [<mode>:]<song> <op> <number>' with <op> one of == != < <= > >="},
+           Case{"achievement first-song\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
+           Case{"achievement first-song done\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
        }) {
     std::string error;
     EXPECT_FALSE(UiScript::Parse(c.text, "s", &error)) << c.text;
     EXPECT_EQ(error, c.message);
   }
+}
+
+TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
+  std::string error;
+  auto script = UiScript::Parse(
+      "touches taps.txt\n"
+      "autoplay\n"
+      "expect-number Result/Score >= 100\n"
+      "stored language_code == fr\n"
+      "stored PlayCount != 0\n"
+      "coins < -2.5\n"
+      "best neon-stride > 0\n"
+      "best BouncewayFreePlay:neon-stride <= 10\n"
+      "achievement first-clear collected\n"
+      "achievement week-two not collected\n",
+      "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 10u);
+  EXPECT_EQ(s[0].kind, Kind::Touches);
+  EXPECT_EQ(s[0].text, "taps.txt");
+  EXPECT_EQ(s[1].kind, Kind::AutoPlay);
+  EXPECT_EQ(s[2].kind, Kind::ExpectNumber);
+  EXPECT_EQ(s[2].PathText(), "Result/Score");
+  EXPECT_EQ(s[2].op, UiStep::Op::Ge);
+  EXPECT_DOUBLE_EQ(s[2].number, 100);
+  EXPECT_EQ(s[3].kind, Kind::Stored);
+  EXPECT_FALSE(s[3].hasNumber) << "a word is a text";
+  EXPECT_EQ(s[3].value, "fr");
+  EXPECT_TRUE(s[4].hasNumber);
+  EXPECT_EQ(s[4].op, UiStep::Op::Ne);
+  EXPECT_EQ(s[5].kind, Kind::Coins);
+  EXPECT_EQ(s[5].op, UiStep::Op::Lt);
+  EXPECT_DOUBLE_EQ(s[5].number, -2.5);
+  EXPECT_EQ(s[6].kind, Kind::Best);
+  EXPECT_EQ(s[6].text, "neon-stride");
+  EXPECT_EQ(s[6].mode, "");
+  EXPECT_EQ(s[7].mode, "BouncewayFreePlay");
+  EXPECT_EQ(s[7].text, "neon-stride");
+  EXPECT_EQ(s[7].op, UiStep::Op::Le);
+  EXPECT_EQ(s[8].kind, Kind::Achievement);
+  EXPECT_EQ(s[8].text, "first-clear");
+  EXPECT_TRUE(s[8].collected);
+  EXPECT_FALSE(s[9].collected);
+}
+
+TEST(UiScriptTest, ComparisonsHoldAsWritten) {
+  using Op = UiStep::Op;
+  struct Case {
+    double found;
+    Op op;
+    double wanted;
+    bool holds;
+  };
+  for (const Case c : {Case{3, Op::Eq, 3, true}, Case{3, Op::Ne, 3, false}, Case{2, Op::Lt, 3, true},
+                       Case{3, Op::Lt, 3, false}, Case{3, Op::Le, 3, true}, Case{4, Op::Gt, 3, true},
+                       Case{3, Op::Gt, 3, false}, Case{3, Op::Ge, 3, true}, Case{2, Op::Ge, 3, false}})
+    EXPECT_EQ(Holds(c.found, c.op, c.wanted), c.holds) << c.found << OpText(c.op) << c.wanted;
+}
+
+TEST(UiScriptTest, ATimelineIsFoundBesideTheScriptElseInItsDataFolder) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "ui-script-touches";
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "beside.txt") << "0 down 0\n";
+  std::ofstream(dir / "data" / "kept.txt") << "0 down 0\n";
+  std::ofstream(dir / "route.ui") << "touches beside.txt\ntouches kept.txt\ntouches /abs/taps.txt\n";
+  std::string error;
+  auto script = UiScript::LoadFile((dir / "route.ui").string(), &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->steps()[0].text, (dir / "beside.txt").string());
+  EXPECT_EQ(script->steps()[1].text, (dir / "data" / "kept.txt").string());
+  EXPECT_EQ(script->steps()[2].text, "/abs/taps.txt");
 }
 
 TEST(UiScriptTest, TheDemoRouteGoesHomeAgain) {

@@ -175,7 +175,9 @@ void SongUI::viewAdsToUnlock() {
 }
 
 void SongUI::ShowUnlockAd() {
-  if (GameConfig::AUTO_PLAY) {
+  // Counted without an advert only for testers: auto play alone (the skill,
+  // a scripted run) unlocks nothing it did not pay for.
+  if (GameConfig::AUTO_PLAY && PlayerDataStore::ThisRun().debugMode) {
     CountUnlockAd(true);
     return;
   }

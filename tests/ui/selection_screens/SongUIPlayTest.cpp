@@ -282,8 +282,10 @@ TEST_F(SongUIPlayTest, FromTheSecondPlayAnInterstitialComesBeforeThePlayScene) {
   }
 }
 
-TEST_F(SongUIPlayTest, AutoPlayCountsAnAdWithoutShowingOneAndReloadsTheListOnUnlock) {
+TEST_F(SongUIPlayTest, DebugAutoPlayCountsAnAdWithoutShowingOneAndReloadsTheListOnUnlock) {
+  // Only the testers' auto play counts one without an advert (rows of every kind: UnlockAdRowsTest).
   GameConfig::AUTO_PLAY = true;
+  PlayerDataStore::ThisRun().debugMode = true;
   GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 1;
   SetCatalogue({MakeSong("u"), MakeSong("v")});
   Reopen();
@@ -296,6 +298,7 @@ TEST_F(SongUIPlayTest, AutoPlayCountsAnAdWithoutShowingOneAndReloadsTheListOnUnl
   EXPECT_EQ(Active(), FreePlayScene::kSceneName);
   EXPECT_TRUE(Row(0)->isUnlocked) << "the list was filled again";
   EXPECT_FALSE(LoadingShown());
+  PlayerDataStore::ThisRun().debugMode = false;
 }
 
 TEST_F(SongUIPlayTest, PracticeRowsPlayAsPractice) {

@@ -1,0 +1,131 @@
+// Every kind of song row counts an unlock advert only once one was shown and
+// paid: auto play (the skill, a scripted run) counts none it did not show;
+// only the debug mode's auto play counts one without an advert.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/songs/Song.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "modes/bounceway/BouncewaySongUI.h"
+#include "modes/charactertest/CharacterTestSongUI.h"
+#include "modes/shooting/ShottingGameSongUI.h"
+#include "modes/versus/TwoDrummelSongUI.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
+#include "tests/ui/sceneflow/SceneFlowTestSupport.h"
+#include "ui/selection_screens/FreePlayScene.h"
+
+namespace game {
+namespace {
+
+class PaidAds : public ISceneAds {
+ public:
+  enum class Answer { Reward, NoAds, Skip };
+  Answer answer = Answer::Reward;
+  int asked = 0;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
+    if (cb) cb(false);
+  }
+  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
+                      bool) override {
+    ++asked;
+    if (answer == Answer::Reward && onReward) onReward();
+    if (answer == Answer::NoAds && onNoAds) onNoAds();
+    if (answer == Answer::Skip && onSkipped) onSkipped();
+  }
+};
+
+struct RowKind {
+  const char* name;
+  GameMode mode;
+  std::function<SongUI*(engine::GameObject&)> add;
+};
+
+class UnlockAdRowsTest : public SceneFlowTest {
+ protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  std::shared_ptr<PaidAds> ads = std::make_shared<PaidAds>();
+  bool autoPlayBefore = GameConfig::AUTO_PLAY;
+  int adsBefore = GameConfig::NUMBER_ADS_TO_UNLOCK_SONG;
+
+  void SetUp() override {
+    SceneFlowTest::SetUp();
+    SceneFlowServices::ads = ads;
+    SceneFlowServices::showToast = [](const std::string&) {};
+  }
+  void TearDown() override {
+    GameConfig::AUTO_PLAY = autoPlayBefore;
+    GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = adsBefore;
+    PlayerDataStore::ThisRun().debugMode = false;
+    SceneFlowTest::TearDown();
+  }
+
+  static int Watched(const SongUI& row) {
+    if (row.gameMode == GameMode::CharacterTest)
+      return PlayerDataStore::GetCharacterTestSongAdsCount(row.songID, "hero");
+    return PlayerDataStore::GetSongAdsCount(row.gameMode, row.songID);
+  }
+};
+
+TEST_F(UnlockAdRowsTest, AutoPlayCountsNoAdvertThatWasNotShownOutsideTheDebugMode) {
+  const RowKind kinds[] = {
+      {"free play", GameMode::FreePlay, [](engine::GameObject& go) { return go.AddComponent<SongUI>(); }},
+      {"hop", GameMode::BouncewayFreePlay, [](engine::GameObject& go) { return go.AddComponent<BouncewaySongUI>(); }},
+      {"versus", GameMode::TwoDrummel, [](engine::GameObject& go) { return go.AddComponent<TwoDrummelSongUI>(); }},
+      {"shooting", GameMode::FreePlayShottingGame,
+       [](engine::GameObject& go) { return go.AddComponent<ShottingGameSongUI>(); }},
+      {"character test", GameMode::CharacterTest,
+       [](engine::GameObject& go) {
+         auto* row = go.AddComponent<CharacterTestSongUI>();
+         CharacterData who;
+         who.characterID = "hero";
+         row->SetCurrentCharacter(who);
+         return row;
+       }},
+      {"character test 2", GameMode::CharacterTestV2,
+       [](engine::GameObject& go) { return go.AddComponent<CharacterTestSongUIV2>(); }},
+  };
+  // Shipped songs take the configured count (the character test's rows read it).
+  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 5;
+  auto* level = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+  engine::Transform* area = engine::GameObject::CreateUI("Area")->transform();
+  int n = 0;
+  for (const RowKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    auto song = std::make_shared<Song>();
+    song->id = song->songName = "locked-song-" + std::to_string(++n);
+    level->allSongs = level->listSong = {song};
+    SongUI* row = FreePlayScene::BuildSongRow(area, "Row", kind.add);
+    ASSERT_NE(row, nullptr);
+    row->gameObject()->SetActive(true);
+    row->gameMode = kind.mode;
+    row->SetInfo("1", song, 0, 5, false, false, 5);
+    ASSERT_FALSE(row->isUnlocked);
+    ads->asked = 0;
+
+    GameConfig::AUTO_PLAY = true;
+    for (PaidAds::Answer unpaid : {PaidAds::Answer::Skip, PaidAds::Answer::NoAds}) {
+      ads->answer = unpaid;
+      row->ShowUnlockAd();
+    }
+    EXPECT_EQ(ads->asked, 2) << "auto play still asks for the advert";
+    EXPECT_EQ(Watched(*row), 0) << "an advert skipped or not had is not counted";
+    ads->answer = PaidAds::Answer::Reward;
+    row->ShowUnlockAd();
+    EXPECT_EQ(Watched(*row), 1) << "a paid advert is counted";
+
+    PlayerDataStore::ThisRun().debugMode = true;
+    row->ShowUnlockAd();
+    EXPECT_EQ(ads->asked, 3) << "the debug mode's auto play shows none";
+    EXPECT_EQ(Watched(*row), 2);
+    PlayerDataStore::ThisRun().debugMode = false;
+    GameConfig::AUTO_PLAY = false;
+  }
+}
+
+}  // namespace
+}  // namespace game
