@@ -34,12 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RB_FUZZ_CHECK(!route->steps().empty());
     for (const auto& step : route->steps()) {
       RB_FUZZ_CHECK(std::isfinite(step.time) && step.time >= 0 && step.line >= 1);
-      const bool pathed = step.kind == app::UiStep::Kind::Tap || step.kind == app::UiStep::Kind::Expect ||
-                          step.kind == app::UiStep::Kind::Absent;
+      using Kind = app::UiStep::Kind;
+      const bool pathed = step.kind == Kind::Tap || step.kind == Kind::Expect || step.kind == Kind::Absent ||
+                          step.kind == Kind::ExpectNumber;
       RB_FUZZ_CHECK(pathed == !step.path.empty());
       for (const auto& name : step.path) RB_FUZZ_CHECK(!name.empty() && name.find('/') == std::string::npos);
       if (step.kind == app::UiStep::Kind::Type) RB_FUZZ_CHECK(!step.text.empty());
       if (step.kind == app::UiStep::Kind::Wait) RB_FUZZ_CHECK(std::isfinite(step.seconds) && step.seconds >= 0);
+      // An outcome compares with a finite number, or (a stored text) with a word.
+      const bool outcome = step.kind == Kind::ExpectNumber || step.kind == Kind::Stored || step.kind == Kind::Coins ||
+                           step.kind == Kind::Best;
+      if (outcome) RB_FUZZ_CHECK(step.hasNumber ? std::isfinite(step.number) : !step.value.empty());
+      if (step.kind == Kind::Touches || step.kind == Kind::Achievement) RB_FUZZ_CHECK(!step.text.empty());
     }
   } else {
     RB_FUZZ_CHECK(error.rfind("route.txt:", 0) == 0);
