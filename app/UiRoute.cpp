@@ -83,8 +83,10 @@ game::TwoDrummelGameResult* RouteVersusResult() {
 }  // namespace
 
 UiRoute::UiRoute(RunOptions options, UiScript script) : options_(std::move(options)), script_(std::move(script)) {
+  // A finger of its own: the play's touches hold the lanes' fingers.
   click = [](engine::Vector2 p, bool down) {
-    engine::Input::Inject(down ? engine::InputEvent::TouchDown(0, p) : engine::InputEvent::TouchUp(0, p));
+    engine::Input::Inject(down ? engine::InputEvent::TouchDown(kTapFinger, p)
+                               : engine::InputEvent::TouchUp(kTapFinger, p));
   };
   typeText = [](const std::string& text) { engine::Input::Inject(engine::InputEvent::Text(text)); };
   key = [](engine::KeyCode k, bool down) {
@@ -598,6 +600,7 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
   if (tapped) *tapped = false;
   const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
   double waited = 0, lookedFor = 0;
+  const bool playingBefore = Playing();
   double tappableSince = -1;  // when the button last became tappable; below 0: it is not
   const auto startedAt = std::chrono::steady_clock::now();
   std::string why = "the screen is still changing";
@@ -629,8 +632,12 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
         return true;
       }
     }
-    // A popup that may not come: none within a moment and the route goes on.
-    if (step.ifShown && tappableSince < 0 && lookedFor > patience) return true;
+    // A popup that may not come: none within a moment (a tap*'s run counts
+    // from when the screen can be read), or a play that starts meanwhile, and
+    // the route goes on.
+    const bool playStarted = !step.repeat && !playingBefore && Playing();
+    if (step.ifShown && tappableSince < 0 && ((step.repeat ? lookedFor : waited) > patience || playStarted))
+      return true;
     if (waited > kTapPatience && RealSecondsSince(startedAt) > kRealPatience) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");

@@ -56,6 +56,8 @@ class UiRoute {
   static constexpr double kSettleSeconds = 5;
   // Taps a tap* makes at most, should its popup never stop coming.
   static constexpr int kMaxRepeats = 50;
+  // The finger a tap is made with, apart from the eight a play's touches use.
+  static constexpr int kTapFinger = 9;
   // Frames between two looks for a popup to say.
   static constexpr int kPopupCheckFrames = 10;
 

@@ -4,7 +4,8 @@
 // a comment; blank lines are skipped:
 //   [<seconds>] tap <object path>       a click on the object's centre (a picture on
 //                                       the play field: where the camera draws it)
-//   [<seconds>] tap? <object path>      the same for a popup that may not come (none within a moment: on)
+//   [<seconds>] tap? <object path>      the same for a popup that may not come (none within a moment,
+//                                       or a play starts meanwhile: on)
 //   [<seconds>] tap* <object path>      tap? for each of a run of popups (reward popups), the first
 //                                       within 10 s, each next within a moment
 //   [<seconds>] type <text>             text typed into the focused field
