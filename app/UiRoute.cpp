@@ -19,6 +19,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/level/LevelProgress.h"
 #include "core/play/session/RunningPlay.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
@@ -516,9 +517,14 @@ void UiRoute::Observe() {
       r = PlayReport::FromFinishedPlay(*data, maxCombo_);
     r.autoplay = playAuto_;
     if (const game::LevelController* level = game::LevelController::ins) {
-      if (auto song = level->GetCurrentSong()) r.song = song->id;
+      if (auto song = level->GetCurrentSong()) {
+        r.song = song->id;
+        r.highScore = game::LevelProgress::GetHighScore(level->SongScoreMode(), level->EventIdText() + r.song);
+      }
+      r.newHighScore = level->isNewHighScore;
       r.difficulty = DifficultyName(level->gameDifficultMode);
     }
+    r.playerCoin = game::LevelProgress::GetPlayerCoin();
     if (!playDifficulty_.empty()) r.difficulty = playDifficulty_;
     playDifficulty_.clear();
     results_.push_back(r);

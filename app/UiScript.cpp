@@ -370,9 +370,10 @@ UiScript UiScript::DemoRoute() {
       "0 tap btnStartWeek    # the demo week's first track\n"
       "0 tap* RewardReceivedPopup/btnClose  # the rewards of what the play collected\n"
       "0 tap btnNext         # its result: on to the second track\n" +
-      advert + "0 tap* RewardReceivedPopup/btnClose\n"
-      "0 tap btnNext         # the second result: the week is cleared\n" + advert +
-      "0 tap btnClearWeek    # back to the hub's story weeks\n" + advert +
+      advert +
+      "0 tap* RewardReceivedPopup/btnClose\n"
+      "0 tap btnNext         # the second result: the week is cleared\n" +
+      advert + "0 tap btnClearWeek    # back to the hub's story weeks\n" + advert +
       "0 tap? GachaPopup/btnClose  # the lucky wheel, when the wins earned its price: shut\n"
       "0 tap StoryMode/btnBack\n"
       "0 tap btnFreePlay     # the song list, from its ALL tab\n"

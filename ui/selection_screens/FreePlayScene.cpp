@@ -112,7 +112,7 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   row->unlockGroup = unlockGroup;
   // The song's best in the row's mode, over the play button; hidden without one.
   Text* best = AddLabel(unlockGroup->transform(), "Highscore", "", 18, TextAnchor::MiddleRight, PanelColors::gold);
-  PlaceRect(best->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 54}, {240, 24});
+  PlaceRect(best->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 54}, {180, 24});
   best->raycastTarget = false;
   best->gameObject()->AddComponent<HighScore>();
   GameObject* play = AddButton(unlockGroup->transform(), "Play", {"PLAY", PanelColors::go, std::nullopt, {150, 80}});
@@ -132,11 +132,12 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   }
   row->selectMode = selector;
   OnTap(difficulty, selector, &SelectMode::OnClickCurrentMode);
-  // Wired and shown by the row when song boards apply.
+  // Wired and shown by the row when song boards apply; in the top strip, left
+  // of the best, where it covers neither the difficulty nor the star.
   GameObject* board =
       AddButton(unlockGroup->transform(), "Leaderboard",
-                {"", PanelColors::replay, PanelPictures::Icon::Podium, {64, 64}, ButtonLook::Shape::Round});
-  PlaceRect(board, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-270, 0}, {64, 64});
+                {"", PanelColors::replay, PanelPictures::Icon::Podium, {40, 40}, ButtonLook::Shape::Round});
+  PlaceRect(board, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-214, 54}, {40, 40});
   row->songLeaderboardButton = board->GetComponent<Button>();
   board->SetActive(false);
 
