@@ -1,7 +1,8 @@
 // Records read field by name from JSON (the song catalogue, the date
 // service's answer, and a record with every kind of field the tables know).
 // A read never throws; what the writer makes of a record always reads back,
-// and one more write gives the same text.
+// and one more write gives the same text. The fast view reads every text as
+// the reader of nodes does: the same record, the same catalogue verdict.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "content/songs/TimeData.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
+#include "engine/json/JsonView.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "fuzz/FuzzEngine.h"
@@ -75,6 +77,21 @@ void RoundTrip(const std::string& text) {
   RB_FUZZ_CHECK(engine::Json::FromJsonOverwrite(std::string_view(text), *again) == read.ok());
 }
 
+void ViewAgrees(const std::string& text) {
+  auto nodes = engine::Json::Parse(text);
+  auto view = engine::Json::ParseView(text);
+  RB_FUZZ_CHECK(nodes.ok() == view.ok());
+  if (!nodes || !view) return;
+  Stage fromNodes, fromView;
+  const bool readNodes = engine::Json::FromJsonOverwrite(*nodes, fromNodes);
+  RB_FUZZ_CHECK(engine::Json::FromJsonOverwrite(view->Root(), fromView) == readNodes);
+  RB_FUZZ_CHECK(engine::Json::ToJson(fromView) == engine::Json::ToJson(fromNodes));
+  std::string nodesError, viewError;
+  const bool catalogue = game::SongData::FromDocument(*nodes, &nodesError) != nullptr;
+  RB_FUZZ_CHECK((game::SongData::FromView(view->Root(), &viewError) != nullptr) == catalogue);
+  RB_FUZZ_CHECK(viewError == nodesError);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -86,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Reset();
   const std::string text = fuzz::Text(data, size);
   RoundTrip(text);
+  ViewAgrees(text);
   std::string error;
   if (!game::SongData::FromJson(text, &error)) RB_FUZZ_CHECK(!error.empty());
   const game::TimeData date = game::TimeData::FromResponse(true, text);

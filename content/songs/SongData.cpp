@@ -9,6 +9,7 @@
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
+#include "engine/json/JsonView.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -128,15 +129,118 @@ void ReadField(const engine::JsonNode& doc, const char* key, T& field) {
   if (auto n = doc[key]; !n.IsMissing()) engine::Json::FromJsonOverwrite(n, field);
 }
 
+// The same readers over the fast view.
+std::shared_ptr<engine::Sprite> Icon(const engine::JsonView& node) {
+  if (!node.IsString() || !SongData::iconLoader) return nullptr;
+  std::string path(node.Text());
+  if (path.empty()) return nullptr;
+  return SongData::iconLoader(path);
+}
+
+std::shared_ptr<Song> ReadSong(const engine::JsonView& node) {
+  auto song = std::make_shared<Song>();
+  if (!engine::Json::FromJsonOverwrite(node, *song)) return nullptr;
+  // One pass for the members read by hand (the last of a repeated key).
+  engine::JsonView urls, mine, theirs, mod;
+  node.ForEachMember([&](std::string_view key, engine::JsonView v) {
+    if (key == "songUrlCollection") urls = v;
+    else if (key == "myCharacterIcon") mine = v;
+    else if (key == "opCharacterIcon") theirs = v;
+    else if (key == "modIcon") mod = v;
+  });
+  if (urls.IsObject()) {
+    auto collection = std::make_shared<SongUrlCollection>();
+    collection->songUrls.clear();
+    engine::Json::FromJsonOverwrite(urls, *collection);
+    song->songUrlCollection = collection;
+  }
+  song->myCharacterIcon = Icon(mine);
+  song->opCharacterIcon = Icon(theirs);
+  song->modIcon = Icon(mod);
+  return song;
+}
+
 }  // namespace
 
 std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string* error) {
-  auto doc = engine::Json::Parse(text);
+  auto doc = engine::Json::ParseView(text);
   if (!doc) {
     if (error) *error = doc.error;
     return nullptr;
   }
-  return FromDocument(*doc, error);
+  return FromView(doc->Root(), error);
+}
+
+std::shared_ptr<SongData> SongData::FromView(const engine::JsonView& d, std::string* error) {
+  if (!d.IsObject()) {
+    if (error) *error = "the catalogue is not a JSON object";
+    return nullptr;
+  }
+  // One pass over the top level; a repeated key reads its last value.
+  engine::JsonView list, temp, event, newIds, hotIds, weeks, mods, url, backupUrl, packageId, version, size, build,
+      songsInBuild, banners, masters;
+  const std::pair<std::string_view, engine::JsonView*> keys[] = {{"listSong", &list},
+                                                                 {"tempSong", &temp},
+                                                                 {"eventData", &event},
+                                                                 {"listNewSongsID", &newIds},
+                                                                 {"listHotSongsID", &hotIds},
+                                                                 {"weeksRelationships", &weeks},
+                                                                 {"modInfos", &mods},
+                                                                 {"cloudSongDataUrl", &url},
+                                                                 {"cloudSongDataBackupUrl", &backupUrl},
+                                                                 {"cloudSongDataGamePackageId", &packageId},
+                                                                 {"cloudSongDataGameVersion", &version},
+                                                                 {"bundleFileSize", &size},
+                                                                 {"buildVersion", &build},
+                                                                 {"numSongBuild", &songsInBuild},
+                                                                 {"localAdsBanners", &banners},
+                                                                 {"eventDataMasters", &masters}};
+  d.ForEachMember([&](std::string_view key, engine::JsonView v) {
+    for (const auto& [name, slot] : keys)
+      if (name == key) {
+        *slot = v;
+        return;
+      }
+  });
+  if (!list.IsMissing() && !list.IsArray()) {
+    if (error) *error = "\"listSong\" is not a list";
+    return nullptr;
+  }
+  auto data = std::make_shared<SongData>();
+  data->listSong.reserve(list.Count());
+  for (engine::JsonView n : list.AsElements()) {
+    auto s = ReadSong(n);
+    if (!s) {
+      if (error) *error = "a song entry is not an object";
+      return nullptr;
+    }
+    data->listSong.push_back(std::move(s));
+  }
+  if (temp.IsObject())
+    if (auto s = ReadSong(temp)) data->tempSong = *s;
+  auto read = [](const engine::JsonView& v, auto& field) {
+    if (!v.IsMissing()) engine::Json::FromJsonOverwrite(v, field);
+  };
+  read(event, data->eventData);
+  read(newIds, data->listNewSongsID);
+  read(hotIds, data->listHotSongsID);
+  read(weeks, data->weeksRelationships);
+  read(mods, data->modInfos);
+  read(url, data->cloudSongDataUrl);
+  read(backupUrl, data->cloudSongDataBackupUrl);
+  read(packageId, data->cloudSongDataGamePackageId);
+  read(version, data->cloudSongDataGameVersion);
+  read(size, data->bundleFileSize);
+  read(build, data->buildVersion);
+  read(songsInBuild, data->numSongBuild);
+  read(banners, data->localAdsBanners);
+  if (masters.IsArray()) {
+    for (engine::JsonView n : masters.AsElements()) {
+      auto e = std::make_shared<EventDataMaster>();
+      if (engine::Json::FromJsonOverwrite(n, *e)) data->eventDataMasters.push_back(std::move(e));
+    }
+  }
+  return data;
 }
 
 std::shared_ptr<SongData> SongData::FromDocument(const engine::JsonNode& d, std::string* error) {
@@ -184,7 +288,7 @@ std::shared_ptr<SongData> SongData::FromDocument(const engine::JsonNode& d, std:
 
 bool SongData::IsCatalogueAssetName(const std::string& name) { return name.find(".asset") != std::string::npos; }
 
-std::optional<engine::JsonNode> SongData::ReadArchiveDocument(const std::string& path, std::string* error) {
+std::optional<engine::JsonViewDocument> SongData::ReadArchiveDocument(const std::string& path, std::string* error) {
   auto fail = [error](const std::string& why) {
     if (error) *error = why;
     return std::nullopt;
@@ -194,7 +298,7 @@ std::optional<engine::JsonNode> SongData::ReadArchiveDocument(const std::string&
   std::string refused;
   auto archive = engine::AssetArchive::LoadFromMemory(std::move(*bytes), "", &refused);
   if (!archive) return fail("it " + refused);
-  std::optional<engine::JsonNode> doc;
+  std::optional<engine::JsonViewDocument> doc;
   std::string why = "no catalogue in the archive";
   for (const std::string& name : archive->GetAllAssetNames()) {
     if (!IsCatalogueAssetName(name)) continue;
@@ -203,7 +307,7 @@ std::optional<engine::JsonNode> SongData::ReadArchiveDocument(const std::string&
       why = name + " is not a text";
       break;
     }
-    auto parsed = engine::Json::Parse(entry->text);
+    auto parsed = engine::Json::ParseView(entry->text);
     if (parsed) doc = std::move(*parsed);
     else why = parsed.error;
     break;

@@ -14,6 +14,11 @@
 #include "engine/json/JsonNode.h"
 #include "engine/objects/Object.h"
 
+namespace engine {
+class JsonView;          // engine/json/JsonView.h
+class JsonViewDocument;  // engine/json/JsonView.h
+}  // namespace engine
+
 namespace game {
 
 class SongData : public engine::Object {
@@ -66,13 +71,19 @@ class SongData : public engine::Object {
 
   // Reading the stored form. Icons are named by resource path and resolved
   // through iconLoader (none when it is unset or finds nothing).
+  // Read through the fast view: no document of nodes is built, and each
+  // record's members are read in one pass.
   static std::shared_ptr<SongData> FromJson(std::string_view text, std::string* error = nullptr);
-  // The same from a parsed document (parsed off the main thread, say).
+  // The same from a parsed view (parsed off the main thread, say).
+  static std::shared_ptr<SongData> FromView(const engine::JsonView& doc, std::string* error = nullptr);
+  // The same from an ordered document: the reader of nodes the view reader
+  // must agree with.
   static std::shared_ptr<SongData> FromDocument(const engine::JsonNode& doc, std::string* error = nullptr);
-  // The parsed catalogue document of a catalogue archive file, read without
-  // touching anything of the running game: safe on a worker thread. None
-  // (with `error`) when the file, its archive or its JSON does not read.
-  static std::optional<engine::JsonNode> ReadArchiveDocument(const std::string& path, std::string* error = nullptr);
+  // The parsed catalogue of a catalogue archive file, read without touching
+  // anything of the running game: safe on a worker thread. None (with
+  // `error`) when the file, its archive or its JSON does not read.
+  static std::optional<engine::JsonViewDocument> ReadArchiveDocument(const std::string& path,
+                                                                     std::string* error = nullptr);
   // A JSON file, or a downloaded catalogue archive (its first entry whose
   // name holds ".asset" is the JSON).
   static std::shared_ptr<SongData> LoadFile(const std::string& path);

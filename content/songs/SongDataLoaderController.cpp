@@ -1,12 +1,15 @@
 #include "content/songs/SongDataLoaderController.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/files/File.h"
+#include "engine/json/JsonView.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -134,18 +137,19 @@ engine::Routine SongDataLoaderController::OpenCatalogue(std::string path, std::s
   // Read, unpacked and parsed on a worker thread: a catalogue of many songs
   // holds up no frame. The records are made here, on the main thread.
   struct Read {
-    std::optional<engine::JsonNode> doc;
+    std::shared_ptr<engine::JsonViewDocument> doc;  // shared: a task's result is copied
     std::string error;
   };
   auto task = engine::BackgroundWork::Run<Read>([path](engine::BackgroundWork::Progress&) {
     Read r;
-    r.doc = SongData::ReadArchiveDocument(path, &r.error);
+    if (auto doc = SongData::ReadArchiveDocument(path, &r.error))
+      r.doc = std::make_shared<engine::JsonViewDocument>(std::move(*doc));
     return r;
   });
   co_await task;
   const std::optional<Read>& read = task->result();
   std::string error = read ? read->error : task->error();
-  std::shared_ptr<SongData> data = read && read->doc ? SongData::FromDocument(*read->doc, &error) : nullptr;
+  std::shared_ptr<SongData> data = read && read->doc ? SongData::FromView(read->doc->Root(), &error) : nullptr;
   if (!data) Debug::LogError("Song catalogue " + path + " does not read: " + error);
   *out = std::move(data);
   *why = std::move(error);

@@ -10,6 +10,7 @@
 namespace engine {
 
 class JsonViewDocument;  // engine/json/JsonView.h
+class JsonView;
 
 class Json {
  public:
@@ -43,6 +44,10 @@ class Json {
   static bool FromJsonOverwrite(std::string_view text, T& value);
   template <class T>
   static bool FromJsonOverwrite(const JsonNode& node, T& value);
+  // The same over the fast view, with the same outcome as over the
+  // document parsed from the same text.
+  template <class T>
+  static bool FromJsonOverwrite(const JsonView& view, T& value);
   // Compact, or indented by four spaces when pretty.
   template <class T>
   static std::string ToJson(const T& value, bool pretty = false);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include "engine/json/JsonView.h"
 
 namespace engine::detail {
 
@@ -29,7 +32,101 @@ bool ReadInt(const OrderedJson& j, void* value, const TypeOps& t) {
   return true;
 }
 
+std::int64_t Truncated(double d) {
+  d = std::trunc(d);
+  return d <= -9.2233720368547758e18  ? INT64_MIN
+         : d >= 9.2233720368547758e18 ? INT64_MAX
+                                      : static_cast<std::int64_t>(d);
+}
+
+// As ReadInt, over the view's number kinds.
+bool ReadViewInt(const JsonView& j, void* value, const TypeOps& t) {
+  if (t.kind == FieldKind::Bool) {
+    if (!j.IsBool()) return false;
+    t.setInt(value, j.AsBool() ? 1 : 0);
+    return true;
+  }
+  if (!j.IsNumber()) return false;
+  const simdjson::dom::element& e = j.raw();
+  std::int64_t v;
+  switch (e.type()) {
+    case JsonView::Kind::INT64: v = e.get_int64().value_unsafe(); break;
+    case JsonView::Kind::UINT64: {
+      auto u = e.get_uint64().value_unsafe();
+      v = u > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(u);
+      break;
+    }
+    default: {
+      double d = e.get_double().value_unsafe();
+      if (std::isnan(d)) return false;
+      v = Truncated(d);
+    }
+  }
+  t.setInt(value, v);
+  return true;
+}
+
+// Fields of a record small enough keep their member slots on the stack.
+constexpr size_t kStackFields = 96;
+
 }  // namespace
+
+bool ReadJsonViewValue(const JsonView& j, void* value, const TypeOps& t) {
+  switch (t.kind) {
+    case FieldKind::Int:
+    case FieldKind::Int64:
+    case FieldKind::Enum:
+    case FieldKind::Bool: return ReadViewInt(j, value, t);
+    case FieldKind::Float:
+    case FieldKind::Double:
+      if (!j.IsNumber()) return false;
+      t.setReal(value, j.AsDouble());
+      return true;
+    case FieldKind::String:
+      if (!j.IsString()) return false;
+      t.setString(value, std::string(j.Text()));
+      return true;
+    case FieldKind::Record: {
+      if (!j.IsObject()) return false;
+      const std::vector<FieldInfo>& fields = t.record().fields;
+      const size_t n = fields.size();
+      JsonView onStack[kStackFields];
+      std::vector<JsonView> onHeap;
+      JsonView* slots = onStack;
+      if (n > kStackFields) {
+        onHeap.resize(n);
+        slots = onHeap.data();
+      }
+      // One pass over the members; a key written twice ends on its last
+      // value, as in the document. Members mostly come in field order, so
+      // the search starts past the last field found.
+      size_t cursor = 0;
+      j.ForEachMember([&](std::string_view key, JsonView member) {
+        for (size_t k = 0; k < n; ++k) {
+          size_t i = cursor + k < n ? cursor + k : cursor + k - n;
+          if (!fields[i].serialized || fields[i].name != key) continue;
+          slots[i] = member;
+          cursor = i + 1 < n ? i + 1 : 0;
+          return;
+        }
+      });
+      for (size_t i = 0; i < n; ++i)
+        if (!slots[i].IsMissing()) ReadJsonViewValue(slots[i], fields[i].Address(value), *fields[i].type);
+      return true;
+    }
+    case FieldKind::List: {
+      if (!j.IsArray()) return false;
+      t.listResize(value, 0);
+      t.listResize(value, j.Count());
+      size_t i = 0;
+      for (JsonView e : j.AsElements()) ReadJsonViewValue(e, t.listAt(value, i++), *t.element);
+      return true;
+    }
+    case FieldKind::Reference:
+    case FieldKind::Other: return false;
+  }
+  return false;
+}
 
 bool ReadJsonValue(const OrderedJson& j, void* value, const TypeOps& t) {
   switch (t.kind) {

@@ -12,6 +12,7 @@ namespace engine {
 namespace detail {
 // False when the JSON value has the wrong kind for the type (nothing changed).
 bool ReadJsonValue(const OrderedJson& json, void* value, const TypeOps& type);
+bool ReadJsonViewValue(const JsonView& json, void* value, const TypeOps& type);
 OrderedJson WriteJsonValue(const void* value, const TypeOps& type);
 std::string DumpJson(const OrderedJson& json, bool pretty);
 }  // namespace detail
@@ -36,6 +37,11 @@ template <class T>
 bool Json::FromJsonOverwrite(const JsonNode& node, T& value) {
   if (!node.raw()) return false;
   return detail::ReadJsonValue(*node.raw(), &value, OpsOf<T>());
+}
+
+template <class T>
+bool Json::FromJsonOverwrite(const JsonView& view, T& value) {
+  return detail::ReadJsonViewValue(view, &value, OpsOf<T>());
 }
 
 template <class T>

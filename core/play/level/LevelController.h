@@ -12,6 +12,7 @@
 #include "content/songs/SongCatalogueRecords.h"
 #include "core/play/level/LevelModes.h"
 #include "core/play/level/LevelServices.h"
+#include "core/play/level/WeekInfoList.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/text/DateTime.h"
@@ -41,7 +42,7 @@ class LevelController : public engine::Behaviour {
   SongList listSong;
   engine::DateTime NewSongCreatedDate;
   std::vector<WeekRelationship> listWeekRelationships;
-  std::vector<WeekInfo> weeksInfo;
+  WeekInfoList weeksInfo;
   SongList allSongs;
   int currentSongId = 0;
   GameMode gameMode = GameMode::FreePlay;

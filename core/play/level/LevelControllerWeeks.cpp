@@ -3,6 +3,9 @@
 // week-clear bonus.
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -19,14 +22,25 @@ using engine::Debug;
 std::vector<WeekInfo> LevelController::GetWeekInfos() const {
   std::vector<WeekInfo> out;
   const EventDataMaster* event = CurrentEvent();
-  int last = GetMaxWeekLocal();
-  for (int w = 0; w <= last; ++w) {
-    SongList songs = GetWeekSong(w);
-    if (songs.empty()) continue;
+  const int last = GetMaxWeekLocal();
+  // Each week's songs in list order, found in one pass over the list.
+  std::vector<std::pair<int, size_t>> byWeek;
+  byWeek.reserve(listSong.size());
+  for (size_t i = 0; i < listSong.size(); ++i)
+    if (int w = listSong[i]->week; w >= 0 && w <= last) byWeek.emplace_back(w, i);
+  std::stable_sort(byWeek.begin(), byWeek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t at = 0; at < byWeek.size();) {
+    const int w = byWeek[at].first;
+    size_t next = at;
+    while (next < byWeek.size() && byWeek[next].first == w) ++next;
+    const Song& first = *listSong[byWeek[at].second];
+    const bool several = next - at > 1;
+    const Song& second = several ? *listSong[byWeek[at + 1].second] : first;
+    at = next;
     if (event && std::any_of(event->eventWeeksData.begin(), event->eventWeeksData.end(),
-                             [&](const EventWeekData& e) { return e.weekId == songs.front()->weekId; }))
+                             [&](const EventWeekData& e) { return e.weekId == first.weekId; }))
       continue;
-    const Song& ref = (songs.front()->id == Song::TutorialId && songs.size() > 1) ? *songs[1] : *songs.front();
+    const Song& ref = (first.id == Song::TutorialId && several) ? second : first;
     WeekInfo info;
     info.week = w;
     info.weekId = ref.weekId;
@@ -44,15 +58,17 @@ std::vector<WeekInfo> LevelController::GetWeekInfos() const {
 void LevelController::BuildWeekRelationships() {
   listWeekRelationships.clear();
   weeksInfo = GetWeekInfos();
+  // The catalogue's links by week id (the first of an id written twice).
+  std::unordered_map<std::string_view, WeekRelationship*> linked;
+  if (songData) {
+    linked.reserve(songData->weeksRelationships.size());
+    for (auto& r : songData->weeksRelationships) linked.emplace(r.weekId, &r);
+  }
+  listWeekRelationships.reserve(weeksInfo.size());
   for (size_t i = 0; i < weeksInfo.size(); ++i) {
     const std::string& id = weeksInfo[i].weekId;
-    WeekRelationship* fromCatalogue = nullptr;
-    if (songData)
-      for (auto& r : songData->weeksRelationships)
-        if (r.weekId == id) {
-          fromCatalogue = &r;
-          break;
-        }
+    auto found = linked.find(id);
+    WeekRelationship* fromCatalogue = found == linked.end() ? nullptr : found->second;
     WeekRelationship made;
     WeekRelationship& rel = fromCatalogue ? *fromCatalogue : made;
     if (!fromCatalogue) {
@@ -102,17 +118,9 @@ std::vector<std::string> LevelController::GetListWeekName() const {
   return out;
 }
 
-const WeekInfo* LevelController::FindWeek(int week) const {
-  for (const auto& w : weeksInfo)
-    if (w.week == week) return &w;
-  return nullptr;
-}
+const WeekInfo* LevelController::FindWeek(int week) const { return weeksInfo.Find(week); }
 
-const WeekInfo* LevelController::FindWeekById(const std::string& weekId) const {
-  for (const auto& w : weeksInfo)
-    if (w.weekId == weekId) return &w;
-  return nullptr;
-}
+const WeekInfo* LevelController::FindWeekById(const std::string& weekId) const { return weeksInfo.FindById(weekId); }
 
 std::string LevelController::GetWeekIdByWeek(int week) const {
   if (const WeekInfo* w = FindWeek(week)) return w->weekId;
@@ -131,14 +139,8 @@ bool LevelController::IsWeekUnlocked(GameMode mode, int week) const {
   if (!found) return false;
   int minWeeks = GameConfig::MIN_WEEK_IN_MOD_TO_UNLOCK_FIRST_WEEK;
   if (minWeeks > 0) {
-    int count = 0;
-    int smallest = std::numeric_limits<int>::max();
-    for (const auto& w : weeksInfo)
-      if (w.modId == found->modId) {
-        ++count;
-        smallest = std::min(smallest, w.week);
-      }
-    if (count >= minWeeks && smallest == week) return true;
+    const WeekInfoList::Mod mod = weeksInfo.ModOf(found->modId);
+    if (mod.count >= minWeeks && mod.smallestWeek == week) return true;
   }
   return LevelProgress::IsWeekUnlocked(mode, found->weekId);
 }
@@ -187,6 +189,11 @@ void LevelController::SetCurrentWeekUnlock(int week) {
 const WeekRelationship* LevelController::FindRelationship(int week) const {
   const WeekInfo* w = FindWeek(week);
   if (!w) return nullptr;
+  // The links are built row by row beside the weeks: the first row of the
+  // id holds its links, unless the lists were changed apart.
+  const size_t row = static_cast<size_t>(FindWeekById(w->weekId) - weeksInfo.items().data());
+  if (row < listWeekRelationships.size() && listWeekRelationships[row].weekId == w->weekId)
+    return &listWeekRelationships[row];
   for (const auto& r : listWeekRelationships)
     if (r.weekId == w->weekId) return &r;
   return nullptr;
@@ -223,11 +230,7 @@ template <class T, class F>
 std::vector<T> MapKnown(const LevelController& c, const std::vector<std::string>& ids, F f) {
   std::vector<T> out;
   for (const auto& id : ids)
-    for (const auto& w : c.weeksInfo)
-      if (w.weekId == id) {
-        out.push_back(f(w));
-        break;
-      }
+    if (const WeekInfo* w = c.weeksInfo.FindById(id)) out.push_back(f(*w));
   return out;
 }
 }  // namespace

@@ -2,6 +2,11 @@
 // stored unlock keys and the catalogue's reading.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/songs/AnimationData.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -12,6 +17,7 @@
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -298,6 +304,104 @@ TEST_F(SongRecordTest, SmallRecords) {
   TimeData damaged = TimeData::FromResponse(true, R"({"year": 2025, "month": 13})");
   EXPECT_EQ(damaged.month, today.month);
   EXPECT_TRUE(log.Contains("not a date"));
+}
+
+namespace {
+
+// Everything a catalogue holds, as one text: two readers agree when their
+// texts are equal.
+std::string Dump(const SongData& d) {
+  using engine::Json;
+  std::string out;
+  auto song = [&](const Song& s) {
+    out += Json::ToJson(s) + Json::ToJson(*s.songUrlCollection);
+    for (const auto& icon : {s.myCharacterIcon, s.opCharacterIcon, s.modIcon}) out += icon ? icon->name : "-";
+    out += "\n";
+  };
+  for (const auto& s : d.listSong) song(*s);
+  song(d.tempSong);
+  out += Json::ToJson(d.eventData) + Json::ToJson(d.listNewSongsID) + Json::ToJson(d.listHotSongsID) +
+         Json::ToJson(d.weeksRelationships) + Json::ToJson(d.modInfos) + Json::ToJson(d.localAdsBanners) + "\n";
+  out += d.cloudSongDataUrl + "|" + d.cloudSongDataBackupUrl + "|" + d.cloudSongDataGamePackageId + "|" +
+         d.cloudSongDataGameVersion + "|" + std::to_string(d.bundleFileSize) + "|" + std::to_string(d.buildVersion) +
+         "|" + std::to_string(d.numSongBuild) + "\n";
+  for (const auto& e : d.eventDataMasters) out += Json::ToJson(*e) + "\n";
+  return out;
+}
+
+// The reader of nodes the catalogue was read with before: the fast reader
+// must give the same catalogue, and the same error, for every text.
+std::shared_ptr<SongData> ReadAsNodes(const std::string& text, std::string* error) {
+  auto doc = engine::Json::Parse(text);
+  if (!doc) {
+    *error = doc.error;
+    return nullptr;
+  }
+  return SongData::FromDocument(*doc, error);
+}
+
+void ExpectSameCatalogue(const std::string& text, const std::string& what) {
+  std::string nodesError = "-", viewError = "-";
+  auto nodes = ReadAsNodes(text, &nodesError);
+  auto view = SongData::FromJson(text, &viewError);
+  EXPECT_EQ(viewError, nodesError) << what;
+  ASSERT_EQ(view == nullptr, nodes == nullptr) << what;
+  if (nodes) {
+    EXPECT_EQ(Dump(*view), Dump(*nodes)) << what;
+  }
+}
+
+}  // namespace
+
+TEST_F(SongRecordTest, TheFastReaderGivesTheCatalogueTheNodeReaderGave) {
+  SongData::iconLoader = [](const std::string& path) {
+    auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4),
+                                         engine::Vector2(0.5f, 0.5f));
+    sprite->name = path;
+    return sprite;
+  };
+  const char* env = std::getenv("RB_ASSETS");
+  const std::string assets = env && *env ? env : "assets";
+  for (const char* shipped : {"SongData.json", "SongDataCharacterTest.json"}) {
+    auto text = engine::File::ReadAllText(assets + "/" + shipped);
+    ASSERT_TRUE(text) << shipped;
+    ExpectSameCatalogue(*text, shipped);
+  }
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      // A key written twice reads its last value, also when that value has
+      // the wrong kind (the field keeps its default).
+      {"repeated keys",
+       R"({"listSong": [{"id": "a", "id": "b", "week": 4, "week": "x", "songName": "One",
+           "songUrlCollection": {"songUrls": [{"assetUrl": "u1"}]}, "songUrlCollection": 3,
+           "myCharacterIcon": "i/a", "myCharacterIcon": "i/b"}],
+           "buildVersion": 2, "buildVersion": 7})"},
+      // Numbers of every form into ints, floats, bools and enums.
+      {"numbers",
+       R"({"listSong": [{"week": 2.9, "numCoinUnlock": -3.7, "maxPP": 18446744073709551615, "bpm": -9223372036854775809,
+           "specialMaxPPBonus": 1e300, "speedMultiple": 1e-3, "startTime": -0, "endTime": 12345678901234567890123,
+           "hasVocal": 1, "isFreePlayOnly": true, "unlockType": 3, "songType": 9, "bundleFileSize": "7"}],
+           "numSongBuild": 4.5, "bundleFileSize": 2.25})"},
+      // Members of the wrong kind keep their defaults; unknown ones are left.
+      {"wrong kinds",
+       R"({"listSong": [{"id": 5, "songName": ["x"], "weekId": null, "isIncludeInBuild": "false",
+           "songUrlCollection": {"songUrls": [3, {"difficultMode": 2, "assetUrl": "b"}, null]}, "later": {}}],
+           "tempSong": {"id": "t", "opCharacterIcon": ""}, "listNewSongsID": [1, "n", null],
+           "weeksRelationships": {"weekId": "w"}, "modInfos": [{"modId": "m"}, 4],
+           "eventDataMasters": [{"eventId": "e"}, 7, {"eventWeeksData": [{"weekId": "w9"}]}],
+           "eventData": "none", "cloudSongDataUrl": "https://host.example/a\u00e9\n"})"},
+      {"empty", "{}"},
+      {"no songs list kind", R"({"listSong": null})"},
+      // What does not read, with the same error.
+      {"not an object", "[1, 2]"},
+      {"a song that is not an object", R"({"listSong": [{"id": "a"}, "b"]})"},
+      {"a list that is not a list", R"({"listSong": {"id": "a"}})"},
+      {"broken text", R"({"listSong": [{"id": "a"})"},
+      {"a byte order mark", "\xEF\xBB\xBF{\"listSong\": []}"},
+      {"bad bytes", "{\"listSong\": [{\"id\": \"\xFF\"}]}"},
+      {"too deep", std::string(600, '[') + std::string(600, ']')},
+  };
+  for (const auto& [what, text] : cases) ExpectSameCatalogue(text, what);
+  SongData::iconLoader = nullptr;
 }
 
 }  // namespace game

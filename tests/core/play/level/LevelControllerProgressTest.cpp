@@ -2,6 +2,8 @@
 // and profile stores on in-memory settings.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/level/LevelFixture.h"
@@ -71,6 +73,32 @@ TEST_F(LevelTest, FirstWeekOfALargeModNeedsNoUnlock) {
   EXPECT_TRUE(c->IsWeekUnlocked(GameMode::StoryMode, 4));
   EXPECT_FALSE(c->IsWeekUnlocked(GameMode::FreePlay, 4));  // per mode
   EXPECT_FALSE(c->IsWeekUnlocked(GameMode::StoryMode, 99));
+}
+
+// The week lookups are indexed; a list refilled in place, to the same
+// length, must be found as it is now, first rows first.
+TEST_F(LevelTest, WeekLookupsFollowTheListAfterItIsRefilled) {
+  GameConfig::MIN_WEEK_IN_MOD_TO_UNLOCK_FIRST_WEEK = 2;
+  auto* c = ThreeWeeks();
+  Settings::DeleteAll();
+  ASSERT_EQ(c->GetWeekIdByWeek(1), "wb");
+  EXPECT_FALSE(c->IsWeekUnlocked(GameMode::StoryMode, 1));
+  c->weeksInfo.clear();
+  for (auto [week, id, mod] : {std::tuple{1, "wx", "m"}, {2, "wy", "m"}, {1, "wz", "n"}}) {
+    WeekInfo info;
+    info.week = week;
+    info.weekId = id;
+    info.modId = mod;
+    c->weeksInfo.push_back(info);
+  }
+  EXPECT_EQ(c->GetWeekIdByWeek(1), "wx");
+  EXPECT_EQ(c->GetWeekByWeekId("wz"), 1);
+  engine::LogCapture log;
+  EXPECT_EQ(c->GetWeekByWeekId("wb"), 0);
+  EXPECT_TRUE(c->IsWeekUnlocked(GameMode::StoryMode, 1)) << "the first week of a mod of two";
+  EXPECT_FALSE(c->IsWeekUnlocked(GameMode::StoryMode, 2));
+  c->weeksInfo[0].modId = "alone";
+  EXPECT_FALSE(c->IsWeekUnlocked(GameMode::StoryMode, 1)) << "its mod now has one week";
 }
 
 TEST_F(LevelTest, WeekRecordsTakeTheirNameAndModFromTheReferenceSong) {
