@@ -1,9 +1,12 @@
 // Drawing the play scene of the demo song in a 450 x 800 window over ten
 // seconds of the song, where its notes come thick: the presenter's CPU time
-// per frame (its draw and the renderer's flush of it; showing the frame is
-// the display's part) beside the game's own frame time, with the software
-// renderer and with a hardware one; and the worst frame of a whole play in
-// the window, from its first playable frame on. The window wants a display (`xvfb-run
+// per frame (its draw and the renderer's flush of it) beside the game's own
+// frame time, and the window's whole frame (the step, the draw and showing
+// it, in the CPU of every thread of the process: a GL drawn in software
+// draws on threads of its own), with the software renderer (the window's
+// framebuffer, the game's own choice) and with a hardware one; and the worst
+// frame of a whole play in the window, from its first playable frame on. The
+// window wants a display (`xvfb-run
 // -a`; SDL's offscreen driver stands in without one). Exits non-zero when the
 // song does not load, a renderer does not open or a frame fails to draw.
 #include <benchmark/benchmark.h>
@@ -35,6 +38,12 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
 std::string DataDir() {
   return (std::filesystem::temp_directory_path() / ("rb-bench-desktop-" + std::to_string(::getpid()))).string();
 }
@@ -57,6 +66,9 @@ struct Target {
       return false;
     }
     videoStarted = true;
+    // The software renderer shows its frames as the game's window does:
+    // through the window system, not a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, hardware ? "1" : "0");
     window =
         SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, SDL_WINDOW_SHOWN);
     renderer =
@@ -101,17 +113,19 @@ void BM_PlayScenePresenter(benchmark::State& state) {
       presenter.Draw();
       SDL_RenderPresent(target.renderer);
       const int uploadsBefore = presenter.textures().uploads(), textsBefore = text.piecesDrawn();
-      double game = 0, present = 0;
+      double game = 0, present = 0, frame = 0;
       int sprites = 0, batches = 0;
       for (auto _ : state) {
+        const double p0 = ProcessSeconds();
         const double t0 = ThreadSeconds();
         play.Step();
         const double t1 = ThreadSeconds();
         presenter.Draw();
         const bool flushed = SDL_RenderFlush(target.renderer) == 0;
         const double t2 = ThreadSeconds();
-        // The window shows the frame (not counted: the display's part).
+        // The window shows the frame (in the whole frame only: the display's part).
         SDL_RenderPresent(target.renderer);
+        frame += ProcessSeconds() - p0;
         if (!flushed) {
           gFailed = true;
           state.SkipWithError((std::string("the frame did not draw: ") + SDL_GetError()).c_str());
@@ -125,6 +139,7 @@ void BM_PlayScenePresenter(benchmark::State& state) {
       const double n = static_cast<double>(state.iterations());
       state.counters["game_ms"] = game * 1000 / n;
       state.counters["present_ms"] = present * 1000 / n;
+      state.counters["window_frame_cpu_ms"] = frame * 1000 / n;
       state.counters["sprites"] = sprites / n;
       state.counters["batches"] = batches / n;
       state.counters["copies_made"] = presenter.copies().made();

@@ -132,9 +132,14 @@ struct ClipStream {
   // compete with the decoder).
   bool ahead = true;
   int64_t wanted = 0;  // under the mutex
+  int64_t from = 0;    // frames decoded at load
   std::mutex mutex;
   std::condition_variable moved, asked;
-  std::thread worker;
+  std::thread worker;  // started under the mutex, or before the clip is shared
+
+  void StartWorker() {
+    worker = std::thread([this] { Run(from); });
+  }
 
   ~ClipStream() {
     {
@@ -231,7 +236,12 @@ class AudioDecoder {
                   " bytes can hold");
     if (DataChunkCut(sf)) return fail("truncated: the data chunk runs past the end of the file");
 
-    if (lengthKnown && exactLength && info.frames >= int64_t{AudioClip::kStreamSeconds} * info.samplerate)
+    // Short Vorbis clips too: a start loads several and plays none at once,
+    // and their decode is what a load of one costs.
+    const bool vorbis = (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS;
+    if (lengthKnown && exactLength &&
+        (info.frames >= int64_t{AudioClip::kStreamSeconds} * info.samplerate ||
+         (vorbis && info.frames > AudioClip::kFirstFrames)))
       return Stream(std::move(stream), info, bytes, nameHint, owned, fail);
 
     std::vector<float> data;
@@ -277,8 +287,8 @@ class AudioDecoder {
     stream->ahead = AudioSettings::isHeard();
     // Not value-initialised: a long song's buffer is not touched before the decoder fills it.
     stream->pcm.reset(new float[static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels)]);
-    constexpr sf_count_t kFirst = 4096;
-    sf_count_t got = sf_readf_float(stream->sf, stream->pcm.get(), std::min<sf_count_t>(kFirst, info.frames));
+    sf_count_t got =
+        sf_readf_float(stream->sf, stream->pcm.get(), std::min<sf_count_t>(AudioClip::kFirstFrames, info.frames));
     if (got <= 0) {
       if (sf_error(stream->sf) != SF_ERR_NO_ERROR)
         return fail(std::string("decoding failed (") + sf_strerror(stream->sf) + ")");
@@ -290,8 +300,10 @@ class AudioDecoder {
     stream->decoded = &clip->decoded_;
     clip->decoded_.store(got, std::memory_order_release);
     detail::ClipStream* raw = stream.get();
+    raw->from = got;
     clip->stream_ = std::move(stream);
-    raw->worker = std::thread([raw, got] { raw->Run(got); });
+    // Unheard, no thread waits beside a clip nobody plays.
+    if (raw->ahead) raw->StartWorker();
     AudioLoadResult result;
     result.clip = std::move(clip);
     return result;
@@ -320,6 +332,7 @@ void AudioClip::WaitSlow(int64_t frames) const {
   detail::ClipStream* s = stream_.get();
   if (!s) return;
   std::unique_lock<std::mutex> lock(s->mutex);
+  if (!s->worker.joinable() && !s->cancel.load()) s->StartWorker();
   if (frames > s->wanted) {
     s->wanted = frames;
     s->asked.notify_all();

@@ -35,8 +35,12 @@ class AudioClip : public Object {
   // Frames beyond this are refused: a header that claims more is corrupt or hostile.
   static constexpr int64_t kMaxFrames = int64_t{48000} * 60 * 60;  // one hour at 48 kHz
   static constexpr int kMaxChannels = 8;
-  // Files at least this long (seconds) decode on a worker thread.
+  // Files of a stated length at least this long (seconds), and Ogg Vorbis
+  // files of more than kFirstFrames, decode their first frames at load and
+  // the rest on a worker thread: at once where a device is heard, else once
+  // a reader first asks past them.
   static constexpr int kStreamSeconds = 8;
+  static constexpr int kFirstFrames = 4096;
 
   AudioClip(std::string name_, int frames, int channels, int frequency);
   ~AudioClip() override;

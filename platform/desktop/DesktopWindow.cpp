@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
@@ -73,12 +74,22 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& o, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail(why);
   }
+  // The presenter's 2D draw goes straight into the window's framebuffer:
+  // where GL is itself drawn in software (as on a machine without a GPU) its
+  // path costs three to four times the CPU a frame, and its libraries alone
+  // hold some 60 MB. A renderer the environment names (SDL_RENDER_DRIVER)
+  // is taken instead.
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool other = !o.softwareRenderer && named && *named && std::string(named) != "software";
   const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!o.softwareRenderer) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+  if (other) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!w->renderer_) {
-    if (!o.softwareRenderer)
-      engine::Debug::LogWarning(std::string("desktop: no hardware renderer (") + SDL_GetError() +
+    if (other)
+      engine::Debug::LogWarning(std::string("desktop: the renderer ") + named + " does not open (" + SDL_GetError() +
                                 "); drawing in software");
+    // Shown by the window system itself, not through a GL texture SDL
+    // would otherwise make for the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!w->renderer_) {

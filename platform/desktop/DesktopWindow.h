@@ -25,6 +25,7 @@ class DesktopWindow {
     int width = 450;  // a tall 9:16 screen, as the play is laid out for
     int height = 800;
     bool vsync = true;
+    // The framebuffer path even when SDL_RENDER_DRIVER names another.
     bool softwareRenderer = false;
     bool resizable = true;
     std::string fontDir = DesktopText::kDefaultFontDir;

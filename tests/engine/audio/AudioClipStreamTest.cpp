@@ -1,9 +1,13 @@
-// Long files decode on a worker thread: the shape is known at once and every
-// read gets the samples a full decode gives, whenever it comes.
+// Files decode past their first frames on a worker thread: the shape is
+// known at once and every read gets the samples a full decode gives,
+// whenever it comes.
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -88,6 +92,23 @@ TEST_F(AudioClipStreamTest, LongSongHasItsShapeAtOnceAndEveryReadMatchesAFullDec
   ASSERT_EQ(all.size(), full.size());
   EXPECT_TRUE(std::equal(all.begin(), all.end(), full.begin()));
   EXPECT_TRUE(clip.isDecoded());
+}
+
+// A start loads short clips it plays later or never: unheard, nothing past
+// their first frames decodes until a read asks.
+TEST_F(AudioClipStreamTest, AShortClipDecodesPastItsFirstFramesOnlyOnceRead) {
+  ASSERT_FALSE(AudioSettings::isHeard());
+  std::string err;
+  const std::string path = Write("count.ogg", AudioFile::Encode(AudioFileFormat::Ogg, Sweep(kRate), 1, kRate, &err));
+  ASSERT_TRUE(err.empty()) << err;
+  const std::vector<float> full = FullDecode(path);
+  AudioLoadResult r = AudioClip::LoadFromFile(path);
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.clip->samples(), static_cast<int>(full.size()));
+  EXPECT_EQ(r.clip->decodedFrames(), AudioClip::kFirstFrames);
+  std::span<const float> all = r.clip->data();
+  ASSERT_EQ(all.size(), full.size());
+  EXPECT_TRUE(std::equal(all.begin(), all.end(), full.begin()));
 }
 
 TEST_F(AudioClipStreamTest, MixingNearTheEndRightAfterTheLoadHearsTheRealSamples) {
