@@ -86,8 +86,10 @@
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/HubButtons.h"
+#include "ui/profile/PlayerInfo.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -1262,24 +1264,36 @@ TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWit
 // ---------------------------------------------------------------- purchases
 
 // The ways a player buys or unlocks in the shops: the weapon shop by coins
-// and by an advertisement (which answers twice), and a hero by coins on the
-// selection hub, each tapped twice. Killed at a random moment from the tap
-// to a little after, or the moment the screen shows the item bought, the
-// next run holds the item with its price paid once, or neither; shown
-// bought, it holds both.
+// and by an advertisement, a hero by coins and by an advertisement on the
+// selection hub, and coins for an advertisement; the shops' buttons tapped
+// twice, each advertisement answering twice. Killed at a random moment from the tap to
+// a little after, or the moment the screen shows the item bought, the next
+// run holds the item with its price paid (or its coins granted) once, or
+// neither; shown bought, it holds both.
 class PurchaseKillTest : public engine::EngineTest {};
+
+// A question answered with its first button at once.
+class YesPopup : public game::ICommonPopup {
+ public:
+  void ShowWithIcon(const std::string&, const std::string&, const Buttons& buttons, bool) override {
+    if (!buttons.empty() && buttons.front().second) buttons.front().second();
+  }
+  void Hide() override {}
+};
 
 TEST_F(PurchaseKillTest, AKilledPurchaseKeepsWhatTheScreenShowedBoughtAndChargesOnce) {
   if (!InFreshProcess()) return;
-  enum Path { WeaponByCoins, WeaponByAd, HeroByCoins };
+  enum Path { WeaponByCoins, WeaponByAd, HeroByCoins, HeroByAd, CoinsByAd };
   struct Way {
     Path path;
-    const char* key;  // the unlock the purchase writes
-    int price;
+    const char* key;  // the unlock (or count) the purchase writes to 1
+    int price;        // negative: coins it pays
   };
   const Way ways[] = {{WeaponByCoins, "UnlockWeaponplasma-saber", 500},
                       {WeaponByAd, "UnlockWeaponlaser-blade-2", 0},
-                      {HeroByCoins, "UnlockCharacterrival", 120}};
+                      {HeroByCoins, "UnlockCharacterrival", 120},
+                      {HeroByAd, "UnlockCharacterrival", 0},
+                      {CoinsByAd, "NumTimeGetMoreCoinByAdsInDay", -game::GameConfig::NUM_COIN_GET_MORE_BY_ADS}};
   constexpr int kCoins = 600;
   auto child = [&](const Way& way, Round& r, int out) {
     engine::Application::set_persistentDataPath(r.dir);
@@ -1292,20 +1306,34 @@ TEST_F(PurchaseKillTest, AKilledPurchaseKeepsWhatTheScreenShowedBoughtAndCharges
     game::SceneFlowServices::ads = std::make_shared<RewardedAdsTwice>();
     game::SceneFlowServices::showToast = [](const std::string&) {};
     std::function<void()> tap;
-    if (way.path == HeroByCoins) {
+    // A tap on a button while it shows: once the item is bought it is gone.
+    auto tapShown = [](const char* name) {
+      return [name] {
+        if (engine::GameObject* button = engine::GameObject::Find(name))
+          button->GetComponent<engine::Button>()->onClick.Invoke();
+      };
+    };
+    if (way.path == CoinsByAd) {
+      // The offer's question answered yes, the advertisement answering twice.
+      game::SceneFlowServices::popup = std::make_shared<YesPopup>();
+      auto* info = engine::GameObject::CreateUI("Coins")->AddComponent<game::PlayerInfo>();
+      tap = [info] { info->OnAddMoreCoin(); };
+    } else if (way.path == HeroByCoins || way.path == HeroByAd) {
       engine::Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
       game::GameConfig::IS_CALL_API_REQUEST = 0;
       game::RegisterLoadingTemplates();
       game::SelectionHubScene::Register();
       if (!engine::SceneManager::LoadSceneNow(game::SelectionHubScene::kSceneName)) _exit(4);
       engine::EngineLoop::RunFrames(3);
+      if (way.path == HeroByAd) {
+        // The rival offered for an advertisement in place of its price.
+        auto* rival = engine::GameObject::Find("rival")->GetComponent<game::CharacterSelectCell>();
+        rival->coin = 0;
+        rival->canUnlockByAds = true;
+      }
       game::PressButton("rival");
       engine::EngineLoop::RunFrames(3);
-      // A tap while the button shows: once bought it is gone.
-      tap = [] {
-        if (engine::GameObject* button = engine::GameObject::Find("UnlockCoin"))
-          button->GetComponent<engine::Button>()->onClick.Invoke();
-      };
+      tap = tapShown(way.path == HeroByAd ? "UnlockAds" : "UnlockCoin");
     } else {
       game::WeaponShopData stock;
       stock.weapons = {{"laser-blade-1", "w/a", 0}, {"laser-blade-2", "w/b", 0}, {"plasma-saber", "w/c", 500}};
@@ -1321,7 +1349,8 @@ TEST_F(PurchaseKillTest, AKilledPurchaseKeepsWhatTheScreenShowedBoughtAndCharges
     tap();
     // The screen now shows it bought.
     Send(out, engine::Settings::GetInt(way.key, 0) == 1 ? 'b' : 'x');
-    tap();  // a second tap
+    // A second tap; another watched advertisement for coins pays again, as it should.
+    if (way.path != CoinsByAd) tap();
     engine::EngineLoop::RunFrames(2);
     Send(out, 'e');
     for (;;) ::pause();

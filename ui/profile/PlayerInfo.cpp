@@ -1,5 +1,7 @@
 #include "ui/profile/PlayerInfo.h"
 
+#include <memory>
+
 #include "core/play/config/GameConfig.h"
 #include "engine/text/Str.h"
 #include "platform/PlatformServices.h"
@@ -49,8 +51,12 @@ void PlayerInfo::OnAddMoreCoin() {
       SceneFlowServices::Translate(kTitleKey, kTitle), message,
       {{SceneFlowServices::Translate(kYesKey, kYes),
         [] {
+          // One advertisement pays once, however often its network says it was watched.
+          auto paid = std::make_shared<bool>(false);
           SceneFlowServices::Ads().ShowRewardedAd(
-              [] {
+              [paid] {
+                if (*paid) return;
+                *paid = true;
                 PlayerDataStore::GrantAndSave(
                     [] {
                       PlayerDataStore::AddPlayerCoin(GameConfig::NUM_COIN_GET_MORE_BY_ADS);
