@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -265,6 +266,28 @@ TEST_F(BackendServerTest, SlowClientsAreDroppedAndHoldUpNobodyElse) {
     EXPECT_EQ(res->status, 200);
   }
   for (auto& client : slow) EXPECT_EQ(client->Answer().rfind("HTTP/1.1 408", 0), 0u) << "a late head is dropped";
+}
+
+TEST_F(BackendServerTest, PastItsClientCapTheServerTurnsAClientAwayAtOnce) {
+  config_.headTimeoutMs = 3000;
+  config_.maxClients = 4;
+  Restart();
+  std::vector<std::unique_ptr<SlowClient>> slow;
+  for (int i = 0; i < 4; ++i) {
+    slow.push_back(std::make_unique<SlowClient>(port_));
+    ASSERT_TRUE(slow.back()->connected());
+  }
+  // The slow ones hold every place until their head times out; one more waits for nobody.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  httplib::Client client("127.0.0.1", port_);
+  client.set_read_timeout(std::chrono::seconds(2));
+  auto turned = client.Get("/geo");
+  ASSERT_TRUE(turned) << "a client past the cap is answered, not left hanging";
+  EXPECT_EQ(turned->status, 503);
+  for (auto& c : slow) EXPECT_EQ(c->Answer().rfind("HTTP/1.1 408", 0), 0u);
+  auto after = Client().Get("/geo");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->status, 200) << "the places are free again once the slow clients went";
 }
 
 TEST_F(BackendServerTest, FirstRegistrationWinsAndKeysAreKeptAsDigests) {
