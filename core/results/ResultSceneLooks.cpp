@@ -261,7 +261,8 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
       PlaceCentred(names->gameObject(), {0, -24}, {360, 110});
     }
   }
-  DressButton(button, {"Home", PanelColors::home, Icon::Home, {420, 104}});
+  // It goes back to the hub's weeks, where the next week waits.
+  DressButton(button, {"Continue", PanelColors::go, Icon::Next, {420, 104}});
   TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));
   PlaceCentred(button, {0, -470}, {420, 104});
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "content/delivery/ModListScene.h"
@@ -397,10 +399,32 @@ void AddModeLocker(Transform* area, GameObject* button) {
   locker->modeWarning = ModeWarning(area);
 }
 
+// The character sub-screen also shows the map list alone, opened from MORE:
+// then it is headed MAPS, its character tabs step aside and BACK returns there.
+struct CharacterPanelUse {
+  Ref<Text> heading;
+  std::vector<Ref<GameObject>> tabs;
+  std::string returnTo;  // the hub's sub-screen BACK reopens; empty: the hub
+
+  void Head(const std::string& text) {
+    Text* label = heading.get();
+    if (!label) return;
+    label->text = text;
+    if (auto* translated = label->GetComponent<TextTranslatorUI>()) {
+      translated->originText = text;
+      translated->OnUpdateTextLandguage();
+    }
+  }
+  void ShowTabs(bool show) {
+    for (const Ref<GameObject>& tab : tabs)
+      if (GameObject* g = tab.get()) g->SetActive(show);
+  }
+};
+
 // The "character" sub-screen: the character view with its list tabs and a
 // way back to the hub.
 void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& hub,
-                             const std::vector<GameObject*>& hidden) {
+                             const std::vector<GameObject*>& hidden, const std::shared_ptr<CharacterPanelUse>& use) {
   GameObject* panel = GameObject::CreateUI("character", area);
   panel->SetActive(false);
   StretchRect(panel);
@@ -422,17 +446,24 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
       stage->gameObject()->SetActive(false);
     }
   Transform* t = panel->transform();
-  MakeLabel(t, "Heading", "CHARACTERS", 40, {0, -50}, {680, 60}, PanelColors::gold);
+  use->heading = MakeLabel(t, "Heading", "CHARACTERS", 40, {0, -50}, {680, 60}, PanelColors::gold);
   Ref<SelectCharacterViewUI> v(view);
+  const int firstTab = t->childCount();
   MakeButton(t, "btnHeroes", "HEROES", PanelColors::replay, {-230, -115}, {200, 72}, [v] {
     if (SelectCharacterViewUI* s = v.get()) s->OpenListHeroes();
   });
   MakeButton(t, "btnSongs", "SONGS", PanelColors::replay, {0, -115}, {200, 72}, [v] {
     if (SelectCharacterViewUI* s = v.get()) s->OpenListSongs();
   });
-  MakeButton(t, "btnBack", "BACK", PanelColors::home, {230, -115}, {200, 72}, [hub, p = Ref<GameObject>(panel)] {
+  MakeButton(t, "btnBack", "BACK", PanelColors::home, {230, -115}, {200, 72}, [hub, use, p = Ref<GameObject>(panel)] {
     if (GameObject* g = p.get()) g->SetActive(false);
-    if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+    const std::string back = std::exchange(use->returnTo, std::string());
+    use->Head("CHARACTERS");
+    use->ShowTabs(true);
+    ModeSelectController* h = hub.get();
+    if (!h) return;
+    if (back.empty()) h->OnCloseSubScreen();
+    else h->OpenSubScreen(back);
   });
   MakeButton(t, "btnTouchEffects", "EFFECTS", PanelColors::replay, {-230, -200}, {200, 72}, [v] {
     if (SelectCharacterViewUI* s = v.get()) s->OpenListTouchEffect();
@@ -461,6 +492,8 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
              [] { ScreenTrip::Go(CharacterScreensScene::kListSceneName); });
   MakeButton(t, "btnCountIn", "COUNT-INS", PanelColors::muted, {230, -278}, {200, 64},
              [] { ScreenTrip::Go(SongOptionScenes::kCountInListScene); });
+  for (int i = firstTab; i < t->childCount(); ++i)
+    if (GameObject* tab = t->GetChild(i)->gameObject(); tab->name != "btnBack") use->tabs.emplace_back(tab);
   ModeSelectController* h = hub.get();
   h->selectCharacterViewUI = view;
   h->subScenes.emplace_back(panel);
@@ -510,7 +543,8 @@ void AddMoreSubScreen(const Ref<ModeSelectController>& hub, GameObject* menu, Ga
   screen->SetActive(false);
 }
 
-Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub, GameObject* menu) {
+Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub, GameObject* menu,
+                          const std::shared_ptr<CharacterPanelUse>& characterPanel) {
   GameObject* panel = GameObject::CreateUI(HomeScenes::kMoreModesName, area);
   StretchRect(panel);
   Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kBackdrop, true);
@@ -564,13 +598,17 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
                BackupScreen::Show(screen.get());
              });
   // The map list lives on the character sub-screen: opened there by its link.
-  MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84}, [hub, p = Ref<GameObject>(panel)] {
-    ModeSelectController* h = hub.get();
-    if (!h || !h->selectCharacterViewUI) return;
-    if (GameObject* g = p.get()) g->SetActive(false);
-    LevelController::Ensure().screenName = "Map";
-    h->OpenSubScreen("character");
-  });
+  MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84},
+             [hub, characterPanel, p = Ref<GameObject>(panel)] {
+               ModeSelectController* h = hub.get();
+               if (!h || !h->selectCharacterViewUI) return;
+               if (GameObject* g = p.get()) g->SetActive(false);
+               characterPanel->returnTo = HomeScenes::kMoreModesName;
+               characterPanel->Head("MAPS");
+               characterPanel->ShowTabs(false);
+               LevelController::Ensure().screenName = "Map";
+               h->OpenSubScreen("character");
+             });
   panel->SetActive(false);
   return t;
 }
@@ -602,7 +640,8 @@ void BuildModeSelect() {
              [] { ScreenTrip::Go(ModListScene::kSceneName); });
   MakeButton(menu, "btnMusic", "MUSIC", PanelColors::replay, {0, -975}, {190, 100},
              [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
-  Transform* more = BuildMoreModes(area, hub, menuObject);
+  auto characterPanel = std::make_shared<CharacterPanelUse>();
+  Transform* more = BuildMoreModes(area, hub, menuObject, characterPanel);
   MakeButton(menu, "btnMore", "MORE", PanelColors::advert, {255, -975}, {190, 100}, [hub, more] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen(more->gameObject()->name);
   });
@@ -685,7 +724,7 @@ void BuildModeSelect() {
   hubComponent->weekSelect = weeks;
   hubComponent->selectMode = selector;
   hubComponent->subScenes.emplace_back(weeks->gameObject());
-  if (HomeScenes::buildCharacterView) BuildCharacterSubScreen(area, hub, {backdrop, menuObject});
+  if (HomeScenes::buildCharacterView) BuildCharacterSubScreen(area, hub, {backdrop, menuObject}, characterPanel);
   if (HomeScenes::buildFreePlay) {
     if (GameObject* freePlay = HomeScenes::buildFreePlay(area)) {
       hubComponent->freePlayController = freePlay;

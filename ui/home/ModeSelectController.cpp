@@ -214,7 +214,13 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
   SceneController::OpenSubScreen(name);
   if (GameObject* a = achievement.get()) a->SetActive(false);
   const std::string& s = currentSubScreen;
-  auto freePlay = [this] { Activate(freePlayController); };
+  // A mode whose list is a screen of its own (shooting) already showed it:
+  // the plain list behind it would be met on its way back, in that mode.
+  auto freePlay = [this, &s] {
+    for (const Ref<GameObject>& panel : subScenes)
+      if (GameObject* g = panel.get(); g && g->name == s && g != freePlayController.get()) return;
+    Activate(freePlayController);
+  };
   if (s == "StoryMode") {
     SetMode(GameMode::StoryMode);
     if (WeekSelect* w = weekSelect.get()) w->gameObject()->SetActive(true);

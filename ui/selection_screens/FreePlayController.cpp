@@ -3,6 +3,7 @@
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameRun.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
@@ -25,8 +26,21 @@ bool IsListSubScreen(const std::string& name) {
 
 }  // namespace
 
+std::string FreePlayController::Heading(GameMode mode) {
+  switch (mode) {
+    case GameMode::FreePlayNoteUp: return "NOTE UP";
+    case GameMode::TwoDrummel: return "VERSUS";
+    case GameMode::FreePlayLandscape: return "SIDEWAYS";
+    case GameMode::FreePlayShottingGame: return "SHOOTING";
+    case GameMode::BouncewayFreePlay: return "BOUNCE";
+    case GameMode::PracticeFreePlay: return "PRACTICE MODE";
+    default: return "FREE PLAY";
+  }
+}
+
 void FreePlayController::RemapRefs(const RefRemap& remap) {
   SceneController::RemapRefs(remap);
+  remap(title);
   for (auto& s : freePlaySettings) {
     remap(s.songPrefab);
     remap(s.songPrefabNew);
@@ -148,6 +162,14 @@ void FreePlayController::OnEnable() {
     take(list->textNoticeSongPrefab, setting->textNoticeSongPrefab);
     take(list->songAdsPrefab, setting->songAdsPrefab);
     take(list->songWithButtonPlayFullPrefab, setting->songWithButtonPlayFullPrefab);
+  }
+  if (Text* heading = title.get()) {
+    heading->text = Heading(gameMode);
+    // Translated from the mode's own heading.
+    if (auto* translated = heading->GetComponent<TextTranslatorUI>()) {
+      translated->originText = heading->text;
+      translated->OnUpdateTextLandguage();
+    }
   }
   if (list && enabledOnce_ && oldMode != gameMode) list->ResetData();
   enabledOnce_ = true;

@@ -10,6 +10,7 @@
 #include "core/play/level/LevelModes.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/Text.h"
 #include "ui/helpers/FreePlayListState.h"
 #include "ui/selection_screens/FreePlayTabLinks.h"
 #include "ui/toolkit/SceneController.h"
@@ -41,6 +42,9 @@ class FreePlayController : public SceneController, public IFreePlayTabScreen {
   Ref<FreePlayTabHeaderControllerNew> tabHeaderController;
   // The practice list's own tab bar, shown in its place in practice free play.
   Ref<GameObject> practiceTabBar;
+  // The list's heading: it names the mode the list plays in.
+  Ref<Text> title;
+  static std::string Heading(GameMode mode);
   // Kept for the whole run (GameRun), one record per mode.
   static std::vector<FreePlayTabState>& TabStates();
 

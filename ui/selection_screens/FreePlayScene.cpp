@@ -313,6 +313,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeaderHeight});
   Text* title = AddLabel(t, "Title", "FREE PLAY", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(title);
+  screen->title = title;
   PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
   GameObject* backButton =
       AddButton(t, "Back", {"", PanelColors::home, PanelPictures::Icon::Home, {80, 80}, ButtonLook::Shape::Round});
