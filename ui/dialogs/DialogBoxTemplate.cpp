@@ -104,7 +104,9 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
 
   GameObject* canvasObject = GameObject::CreateUI("BoxCanvas", root.transform());
   auto* canvas = canvasObject->AddComponent<Canvas>();
-  canvas->sortingOrder = 900;  // over the play's own screens
+  // Under the play's own canvas, so its skip and pause buttons (and the pause
+  // screen, and what opens over it) stay in front of the box's touch area.
+  canvas->sortingOrder = -1;
   auto* scaler = canvasObject->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(1080, 1920);

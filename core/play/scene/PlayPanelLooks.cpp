@@ -78,7 +78,8 @@ void DressSkipButton(GameUI& ui) {
   GameObject* skip = ui.gButtonSkip.get();
   if (!skip) return;
   Caption(skip, {"Skip", PanelColors::muted, Icon::Skip, {220, 84}, ButtonLook::Shape::Wide, 32});
-  PlaceRect(skip, {1, 0}, {1, 0}, {1, 0}, {-28, 210}, {220, 84});
+  // Top right, clear of the dialogue box that opens the story's stages.
+  PlaceRect(skip, {1, 1}, {1, 1}, {1, 1}, {-28, -40}, {220, 84});
 }
 
 void DressGameOver(GameObject* panel, Camera* stageCamera) {
