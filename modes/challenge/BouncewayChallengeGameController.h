@@ -14,6 +14,7 @@ namespace game {
 
 class BouncewayChallengeGameController : public ChallengeGameSteps<BouncewayGameController> {
  public:
+  BouncewayChallengeGameController() { modeSelectWait = 1.0f; }
   std::string TypeName() const override { return "BouncewayChallengeGameController"; }
 
   void Start() override {

@@ -43,4 +43,9 @@ GameController* MakeChallengePlayController(engine::GameObject& root, const Leve
   return gc;
 }
 
+Routine ChallengeGameController::GoToHomeRoutine() {
+  co_await Seconds(kLeaveSeconds);
+  LoadAfterAdvert(SCENE_MODE_SELECT);
+}
+
 }  // namespace game

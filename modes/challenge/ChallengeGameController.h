@@ -15,7 +15,12 @@ class LevelController;
 
 class ChallengeGameController : public ChallengeGameSteps<GameController> {
  public:
+  ChallengeGameController() { modeSelectWait = kLeaveSeconds; }
   std::string TypeName() const override { return "ChallengeGameController"; }
+  // The pause screen's exit: always the menu, a second after the tap.
+  Routine GoToHomeRoutine() override;
+
+  static constexpr float kLeaveSeconds = 1.0f;
 };
 
 // The maker of a challenge play's controller: the one of the task's kind

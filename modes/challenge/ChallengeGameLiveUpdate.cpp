@@ -45,7 +45,8 @@ void ChallengeGameLiveUpdate::Start() {
       PlaceRect(text->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -205}, {460, 120});
       txtChallengeGameInformation = text;
     }
-  if (engine::Text* t = txtChallengeGameInformation.get()) t->text = LiveGoalText(MatchRecorder());
+  if (engine::Text* t = txtChallengeGameInformation.get())
+    t->text = LiveGoalText(*ChallengeLiveUpdateData::CreateEmpty()->MatchRecord());
 }
 
 void ChallengeGameLiveUpdate::Dispose() {
@@ -54,8 +55,9 @@ void ChallengeGameLiveUpdate::Dispose() {
 
 void ChallengeGameLiveUpdate::Handle(const std::shared_ptr<GameActivity>& activity) {
   const auto* update = dynamic_cast<const ChallengeLiveUpdateActivity*>(activity.get());
-  if (!update || !update->Record()) return;
-  if (engine::Text* t = txtChallengeGameInformation.get()) t->text = LiveGoalText(*update->Record());
+  const auto data = update ? update->GetData() : nullptr;
+  if (!data || !data->MatchRecord()) return;
+  if (engine::Text* t = txtChallengeGameInformation.get()) t->text = LiveGoalText(*data->MatchRecord());
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "engine/text/Guid.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/activities/ChallengeBrokenActivity.h"
@@ -22,6 +25,7 @@
 #include "progression/challenges/BaseChallenge.h"
 #include "progression/challenges/GameActivityCenter.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -140,6 +144,21 @@ class ChallengeGameSteps : public Mode, public GameActivityHandler {
     if (this->nextSceneOperation) this->nextSceneOperation->allowSceneActivation = false;
   }
 
+  // The play screen's way out to the menu, or to the running event's scene:
+  // the music stops and the loading cover and the banner show first.
+  void GoToModeSelect() {
+    PlayPanelServices::StopBGM();
+    if (SceneLoading* loading = SceneLoading::Instance()) loading->StartLoading();
+    PlayScreenServices::Ads().showBannerView(false);
+    this->StartCoroutine(ModeSelectRoutine());
+  }
+  Routine ModeSelectRoutine() {
+    co_await Seconds(modeSelectWait);
+    const LevelController* level = LevelController::ins;
+    const bool inEvent = level && !level->EventIdText().empty();
+    this->LoadAfterAdvert(inEvent ? SceneController::SCENE_EVENT_REGULAR : SceneController::SCENE_MODE_SELECT);
+  }
+
   // The play's record as it stands, to the judge and the live text.
   void PushProgress() {
     this->FillPlayResult();
@@ -157,6 +176,8 @@ class ChallengeGameSteps : public Mode, public GameActivityHandler {
  protected:
   // A mode whose wrong presses are not scoring events turns this off.
   bool pushesWrongPresses = true;
+  // How long the way out to the menu waits before its advert.
+  float modeSelectWait = GameConfig::ANIM_TIME;
 
  private:
   std::string handlerId_ = engine::Guid::NewGuid().ToString();

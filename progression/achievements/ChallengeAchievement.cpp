@@ -76,6 +76,12 @@ bool ChallengeAchievement::IsBroken(const MatchRecorder& record) const {
   return false;
 }
 
+FilterPtr ChallengeAchievement::BreakingFilter(const MatchRecorder& record) const {
+  for (const auto& f : filters)
+    if (auto* r = dynamic_cast<IResultFilter*>(f.get()); r && r->IsBroken(record)) return f;
+  return nullptr;
+}
+
 std::string ChallengeAchievement::DescribeResult(const MatchRecorder& record) const {
   return JoinLines(ResultFilters(), [&](IResultFilter& r) { return r.DescribeResult(record); });
 }

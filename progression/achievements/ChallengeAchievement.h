@@ -44,6 +44,8 @@ class ChallengeAchievement : public BaseAchievement {
   std::string Description() const;
   // Whether a goal judging the record is already out of reach.
   bool IsBroken(const MatchRecorder& record) const;
+  // The first goal the running record already rules out; none while all can still be met.
+  FilterPtr BreakingFilter(const MatchRecorder& record) const;
   // The coloured line of each result goal, one a line.
   std::string DescribeResult(const MatchRecorder& record) const;
   // "- " and the line of each result goal for a finished play.

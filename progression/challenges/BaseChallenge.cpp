@@ -47,6 +47,12 @@ bool BaseChallenge::IsBroken(const MatchRecorder& record) {
   return goal && goal->IsBroken(record);
 }
 
+FilterPtr BaseChallenge::BreakingFilter(const MatchRecorder& record) {
+  if (!IsBroken(record)) return nullptr;
+  const ChallengeAchievementPtr goal = PlayingChallengeAchievement();
+  return goal ? goal->BreakingFilter(record) : nullptr;
+}
+
 void BaseChallenge::SelectForPlay(ChallengeAchievementPtr goal) {
   PlayingChallenge() = shared_from_this();
   PlayingChallengeAchievement() = std::move(goal);

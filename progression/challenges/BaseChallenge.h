@@ -50,6 +50,8 @@ class BaseChallenge : public engine::DataAsset, public std::enable_shared_from_t
   virtual bool IsMet(const GameActivity& activity);
   // The task being played can no longer be met by the running record.
   virtual bool IsBroken(const MatchRecorder& record);
+  // The goal of the task being played that the record broke, when it broke one.
+  virtual FilterPtr BreakingFilter(const MatchRecorder& record);
   // This challenge and the task become the ones being played.
   virtual void SelectForPlay(ChallengeAchievementPtr goal);
   // Nothing is being played any more (a play that could not start).

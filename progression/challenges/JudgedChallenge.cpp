@@ -17,6 +17,8 @@ class TaskJudgedChallenge : public JudgedChallenge {
   // The challenge's kind judges (one that no play passes says no).
   bool IsBroken(const MatchRecorder& record) override { return challenge_->IsBroken(record); }
   bool IsMet(const GameActivity& activity) override { return challenge_->IsMet(activity); }
+  FilterPtr BreakingFilter(const MatchRecorder& record) override { return challenge_->BreakingFilter(record); }
+  std::shared_ptr<BaseChallenge> Challenge() const override { return challenge_; }
 
  private:
   std::shared_ptr<BaseChallenge> challenge_;

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class BaseAchievementFilter;
+class BaseChallenge;
 class GameActivity;
 class MatchRecorder;
 
@@ -16,6 +18,10 @@ class JudgedChallenge {
   virtual std::string Id() const = 0;
   virtual std::string AchievementId() const = 0;
   virtual bool IsBroken(const MatchRecorder& record) = 0;
+  // The goal that broke, for the broken result; may be none.
+  virtual std::shared_ptr<BaseAchievementFilter> BreakingFilter(const MatchRecorder& record) = 0;
+  // The challenge the play's accepted record is handed on with.
+  virtual std::shared_ptr<BaseChallenge> Challenge() const = 0;
   // On true the task is already marked collected (got over, not by ads) and
   // its collected event sent.
   virtual bool IsMet(const GameActivity& activity) = 0;

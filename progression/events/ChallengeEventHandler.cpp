@@ -8,6 +8,8 @@
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/challenges/GameActivityCenter.h"
 #include "progression/challenges/JudgedChallenge.h"
+#include "progression/conditions/BaseAchievementFilter.h"
+#include "progression/economy/ChallengeMatchActivity.h"
 
 namespace game {
 
@@ -40,16 +42,21 @@ void ChallengeEventHandler::Handle(const std::shared_ptr<GameActivity>& activity
   if (!challenge) return;
   IChallengeEvent& report = *AnalyticsHub::Instance().ChallengeEvent;
   if (const auto* update = dynamic_cast<const ChallengeLiveUpdateActivity*>(activity.get())) {
-    if (!update->Record() || !challenge->IsBroken(*update->Record())) return;
+    const std::shared_ptr<MatchRecorder> record = update->GetData()->MatchRecord();
+    if (!record || !challenge->IsBroken(*record)) return;
     if (GameActivityCenter* center = GameActivityCenter::Instance())
-      center->PushActivity(std::make_shared<ChallengeBrokenActivity>(challenge, update->Record()));
+      center->PushActivity(
+          std::make_shared<ChallengeBrokenActivity>(challenge, record, challenge->BreakingFilter(*record)));
     report.OnBrokeChallengeWhilePlaying(challenge->Id(), challenge->AchievementId());
     return;
   }
-  if (dynamic_cast<const FinishedSongActivity*>(activity.get())) {
+  if (const auto* finished = dynamic_cast<const FinishedSongActivity*>(activity.get())) {
     if (challenge->IsMet(*activity)) {
       ApplicationStorageRegistry::Instance().ChallengeProgress().SetGotOver(challenge->Id(),
                                                                             challenge->AchievementId());
+      // The accepted record goes on to the challenge's own conditions.
+      if (GameActivityCenter* center = GameActivityCenter::Instance())
+        center->PushActivity(std::make_shared<ChallengeMatchActivity>(challenge->Challenge(), finished->Record()));
       return;
     }
     report.OnBrokeChallengeAtEnd(challenge->Id(), challenge->AchievementId());

@@ -8,11 +8,15 @@
 
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/revive/PlayPanelServices.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
+#include "engine/time/Time.h"
 #include "modes/challenge/BouncewayChallengeGameController.h"
 #include "modes/challenge/ChallengeGameController.h"
+#include "modes/challenge/DTUChallengeGameController.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/challenges/BaseChallenge.h"
@@ -132,6 +136,85 @@ TEST_F(ChallengeCoinsTest, APlayRecordsAndPaysOnce) {
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin() - walletBefore, 10);
   RunFrame();
   EXPECT_EQ(loads, 1);
+}
+
+// Where the play screen's way out leads, and when: the scene it asks for
+// and the clock at the ask.
+class LeaveRecorder : public IPlayOutcomeSink {
+ public:
+  std::vector<std::pair<std::string, double>> loads;
+  void AddScore(int, bool, bool) override {}
+  void LoadScene(const std::string& name) override { loads.emplace_back(name, engine::Time::unscaledTimeAsDouble()); }
+};
+
+class NoAdvert : public IReviveAds {
+ public:
+  int asked = 0;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> onShown, std::function<void()>) override {
+    ++asked;
+    if (onShown) onShown(false);
+  }
+  void ShowRewardedInterstitialAd(std::function<void()>, std::function<void()>, std::function<void()>) override {}
+};
+
+class ChallengeLeaveTest : public ChallengeCoinsTest {
+ protected:
+  engine::SlotRestore keep{PlayPanelServices::ads, PlayPanelServices::stopBGM};
+  NoAdvert ads;
+  LeaveRecorder sink;
+  int stops = 0;
+  void SetUp() override {
+    ChallengeCoinsTest::SetUp();
+    PlayPanelServices::ads = &ads;
+    PlayPanelServices::stopBGM = [this] { ++stops; };
+  }
+  // A controller that runs routines but never its play's start-up.
+  template <class Controller>
+  Controller* Idle() {
+    auto* gc = ControllerOf<Controller>(Difficulty::normal, -1, false);
+    gc->set_enabled(false);
+    gc->gameObject()->SetActive(true);
+    gc->services.outcomeSink = &sink;
+    return gc;
+  }
+  // Seconds from the tap to the scene asked for, and its name.
+  template <class Controller>
+  std::pair<std::string, double> Leave(bool pause) {
+    auto* gc = Idle<Controller>();
+    sink.loads.clear();
+    const double t0 = engine::Time::unscaledTimeAsDouble();
+    if (pause) gc->GoToHome();
+    else gc->GoToModeSelect();
+    RunUntil([&] { return !sink.loads.empty(); }, 100000);
+    if (sink.loads.empty()) return {"", -1};
+    return {sink.loads.front().first, sink.loads.front().second - t0};
+  }
+};
+
+TEST_F(ChallengeLeaveTest, TheWayOutWaitsItsKindsTimeAndLeadsToTheMenuOrTheRunningEvent) {
+  constexpr double kSlack = 0.1;
+  auto [scene, seconds] = Leave<ChallengeGameController>(false);
+  EXPECT_EQ(scene, SceneController::SCENE_MODE_SELECT);
+  EXPECT_NEAR(seconds, 1.0, kSlack);
+  EXPECT_EQ(stops, 1) << "the music stops at the tap";
+  EXPECT_EQ(ads.asked, 1) << "behind the advert";
+
+  std::tie(scene, seconds) = Leave<BouncewayChallengeGameController>(false);
+  EXPECT_EQ(scene, SceneController::SCENE_MODE_SELECT);
+  EXPECT_NEAR(seconds, 1.0, kSlack) << "the hop waits a second too";
+
+  std::tie(scene, seconds) = Leave<DTUChallengeGameController>(false);
+  EXPECT_EQ(scene, SceneController::SCENE_MODE_SELECT);
+  EXPECT_LT(seconds, 1.0 - kSlack) << "the rising notes leave after the short wait";
+
+  level->eventId = "spring";
+  std::tie(scene, seconds) = Leave<ChallengeGameController>(false);
+  EXPECT_EQ(scene, SceneController::SCENE_EVENT_REGULAR);
+
+  // The pause screen's exit goes to the menu, whatever is running.
+  std::tie(scene, seconds) = Leave<ChallengeGameController>(true);
+  EXPECT_EQ(scene, SceneController::SCENE_MODE_SELECT);
+  EXPECT_NEAR(seconds, 1.0, kSlack);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "progression/challenges/BaseChallenge.h"
 #include "progression/challenges/GameActivityCenter.h"
 #include "progression/challenges/JudgedChallenge.h"
+#include "progression/conditions/MissFilter.h"
+#include "progression/economy/ChallengeMatchActivity.h"
 
 namespace game {
 namespace {
@@ -40,6 +42,10 @@ class RecordingChallenge : public JudgedChallenge {
     ++metAsks;
     return meets;
   }
+  std::shared_ptr<BaseAchievementFilter> broke;
+  std::shared_ptr<BaseAchievementFilter> BreakingFilter(const MatchRecorder&) override { return broke; }
+  std::shared_ptr<BaseChallenge> base = std::make_shared<BaseChallenge>();
+  std::shared_ptr<BaseChallenge> Challenge() const override { return base; }
 };
 
 class RecordingChallengeEvents : public IChallengeEvent {
@@ -65,10 +71,14 @@ class BrokenListener : public GameActivityHandler {
  public:
   std::string id = "listener";
   int broken = 0;
+  std::vector<std::shared_ptr<GameActivity>> seen;
   const std::string& Id() const override { return id; }
-  void Handle(const std::shared_ptr<GameActivity>&) override { ++broken; }
+  void Handle(const std::shared_ptr<GameActivity>& a) override {
+    seen.push_back(a);
+    if (dynamic_cast<const ChallengeBrokenActivity*>(a.get())) ++broken;
+  }
   const HandlesActivitiesAttribute& HandledActivities() const override {
-    static const HandlesActivitiesAttribute kinds{{"ChallengeBrokenActivity"}};
+    static const HandlesActivitiesAttribute kinds{{"ChallengeBrokenActivity", "ChallengeMatchActivity"}};
     return kinds;
   }
 };
@@ -120,6 +130,32 @@ TEST_F(ChallengeEventHandlerTest, EveryBreakingUpdatePublishesABreakAndReportsIt
   EXPECT_EQ(challenge->brokenAsks, 3) << "a broken activity never reaches the handler";
 }
 
+TEST_F(ChallengeEventHandlerTest, ABreakCarriesTheRecordAndTheGoalThatBroke) {
+  challenge->breaks = true;
+  challenge->broke = MissFilter::Create(0, CompareMode::EQUALS);
+  const auto record = Record();
+  Push(std::make_shared<ChallengeLiveUpdateActivity>(record));
+  RunFrames(2);
+  ASSERT_EQ(listener.seen.size(), 1u);
+  const auto* broken = dynamic_cast<const ChallengeBrokenActivity*>(listener.seen.front().get());
+  ASSERT_NE(broken, nullptr);
+  const auto context = broken->BrokenContext();
+  EXPECT_EQ(context->MatchRecorder(), record) << "the play's own record, not a copy";
+  EXPECT_EQ(context->Filter(), challenge->broke);
+}
+
+TEST_F(ChallengeEventHandlerTest, AnUpdatePushedBeforeTheHandlerRegistersWaitsForIt) {
+  handler->Dispose();
+  challenge->breaks = true;
+  Push(std::make_shared<ChallengeLiveUpdateActivity>(Record()));
+  RunFrames(2);
+  EXPECT_EQ(challenge->brokenAsks, 0);
+  GameActivityCenter::Instance()->Register(handler);
+  RunFrames(2);
+  EXPECT_EQ(challenge->brokenAsks, 1) << "an unhandled live update stays queued";
+  EXPECT_EQ(listener.broken, 1);
+}
+
 TEST_F(ChallengeEventHandlerTest, AFinishedPlayIsStoredWhenMetAndReportedWhenNot) {
   challenge->breaks = true;
   Push(std::make_shared<FinishedSongActivity>(Record()));
@@ -134,6 +170,15 @@ TEST_F(ChallengeEventHandlerTest, AFinishedPlayIsStoredWhenMetAndReportedWhenNot
   RunFrame();
   EXPECT_TRUE(sent.empty()) << "a met challenge is never reported broken";
   EXPECT_TRUE(Store().HasGotOver("w3", "nomiss"));
+  EXPECT_TRUE(listener.seen.empty()) << "published for a later frame";
+  RunFrame();
+  ASSERT_EQ(listener.seen.size(), 1u) << "only the met finish hands its record on";
+  const auto* match = dynamic_cast<const ChallengeMatchActivity*>(listener.seen.front().get());
+  ASSERT_NE(match, nullptr);
+  EXPECT_EQ(match->Challenge(), challenge->base);
+  const auto event = std::dynamic_pointer_cast<ChallengeMatchEvent>(match->ToAchievementEvent());
+  ASSERT_NE(event, nullptr);
+  EXPECT_NE(event->MatchRecord(), nullptr);
 }
 
 TEST_F(ChallengeEventHandlerTest, NothingIsJudgedOutsideAChallengePlayOrAfterDispose) {
