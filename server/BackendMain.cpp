@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
                                {"modeToken", config.modeToken},
                                {"songToken", config.songToken},
                                {"generalToken", config.generalToken},
+                               {"supporterToken", config.supporterToken},
                                {"gateway",
                                 {{"apiKey", config.gatewayApiKey},
                                  {"credential", config.gatewayCredential},

@@ -165,8 +165,8 @@ bool BackendConfig::FromText(const std::string& text, BackendConfig& out, std::s
     return true;
   };
   if (!text_of(root, "modeToken", out.modeToken) || !text_of(root, "songToken", out.songToken) ||
-      !text_of(root, "generalToken", out.generalToken) || !text_of(root, "ppTableKey", out.ppTableKey) ||
-      !text_of(root, "playerInfoTableKey", out.playerInfoTableKey))
+      !text_of(root, "generalToken", out.generalToken) || !text_of(root, "supporterToken", out.supporterToken) ||
+      !text_of(root, "ppTableKey", out.ppTableKey) || !text_of(root, "playerInfoTableKey", out.playerInfoTableKey))
     return false;
   if (auto g = root.find("gateway"); g != root.end()) {
     if (!g->is_object()) {
@@ -579,7 +579,8 @@ void BackendServer::Routes() {
       return Reply(res, 200, OrderedJson{{"status", "fail"}, {"countryCode", ""}});
     Reply(res, 200, OrderedJson{{"status", "success"}, {"countryCode", *country}});
   });
-  PromotionRoutes::Register(s, {config_.modeToken, config_.seed.value("ads_banners", OrderedJson())}, caller);
+  PromotionRoutes::Register(
+      s, {config_.generalToken, config_.supporterToken, config_.seed.value("ads_banners", OrderedJson())}, caller);
   Html5GameRoutes::Register(s, config_.seed.value("html5_games", OrderedJson()));
   s.Get("/ads_master.json", [this](const httplib::Request&, httplib::Response& res) {
     auto ads = config_.seed.find("ads_master");

@@ -30,8 +30,10 @@ class GuardedHttpServer;
 struct BackendConfig {
   // "cloudToken" of the game-mode and of the song services; empty: not asked.
   std::string modeToken, songToken;
-  // "cloudToken" of the backup service; empty: not asked.
+  // "cloudToken" of the backup and the banner services; empty: not asked.
   std::string generalToken;
+  // "cloudToken" of the support desk; empty: not asked.
+  std::string supporterToken;
   // The gateway's path parts; an empty secret switches the gateway off.
   std::string gatewayApiKey, gatewayCredential, gatewaySecret;
   std::string ppTableKey = "pp10";

@@ -199,6 +199,7 @@ std::vector<uint8_t> PromotionRoutes::BannerPicture(const std::string& id, bool 
 void PromotionRoutes::Register(httplib::Server& s, PromotionSettings settings, CallerCheck caller) {
   auto desk = std::make_shared<PromoDesk>();
   const std::string token = settings.bannerToken;
+  const std::string deskToken = settings.supporterToken;
   const OrderedJson configured = std::move(settings.banners);
 
   s.Get("/adsBanners", [caller, token, configured](const httplib::Request& req, httplib::Response& res) {
@@ -285,8 +286,8 @@ void PromotionRoutes::Register(httplib::Server& s, PromotionSettings settings, C
     PromoReply(res, 200, OrderedJson{{"value", ++desk->hits[key]}});
   });
 
-  s.Get("/supporter/user-information", [caller, desk](const httplib::Request& req, httplib::Response& res) {
-    auto device = caller(req, res, "");
+  s.Get("/supporter/user-information", [caller, deskToken, desk](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, deskToken);
     if (!device) return;
     if (req.get_param_value("deviceId") != *device) return PromoRefuse(res, 403, "the request names another device");
     std::lock_guard<std::mutex> hold(desk->mutex);
@@ -295,8 +296,8 @@ void PromotionRoutes::Register(httplib::Server& s, PromotionSettings settings, C
     PromoReply(res, 200, OrderedJson{{"email", it->second.first}, {"subscribed", it->second.second}});
   });
 
-  s.Post("/supporter/follow-us", [caller, desk](const httplib::Request& req, httplib::Response& res) {
-    auto device = caller(req, res, "");
+  s.Post("/supporter/follow-us", [caller, deskToken, desk](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, deskToken);
     if (!device) return;
     auto body = PromoBody(req, res);
     if (!body || !PromoSameDevice(*body, "deviceId", *device, res)) return;
@@ -309,8 +310,8 @@ void PromotionRoutes::Register(httplib::Server& s, PromotionSettings settings, C
   });
 
   for (const auto& [path, subscribed] : {std::pair{"/supporter/subscribe", true}, {"/supporter/unsubscribe", false}})
-    s.Post(path, [caller, desk, on = subscribed](const httplib::Request& req, httplib::Response& res) {
-      auto device = caller(req, res, "");
+    s.Post(path, [caller, deskToken, desk, on = subscribed](const httplib::Request& req, httplib::Response& res) {
+      auto device = caller(req, res, deskToken);
       if (!device) return;
       auto body = PromoBody(req, res);
       if (!body || !PromoSameDevice(*body, "deviceId", *device, res)) return;
@@ -321,8 +322,8 @@ void PromotionRoutes::Register(httplib::Server& s, PromotionSettings settings, C
       PromoReply(res, 200, OrderedJson{{"success", true}});
     });
 
-  s.Post("/supporter/feedback", [caller, desk](const httplib::Request& req, httplib::Response& res) {
-    auto device = caller(req, res, "");
+  s.Post("/supporter/feedback", [caller, deskToken, desk](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, deskToken);
     if (!device) return;
     auto body = PromoBody(req, res);
     if (!body) return;

@@ -27,7 +27,8 @@ using CallerCheck =
     std::function<std::optional<std::string>(const httplib::Request&, httplib::Response&, const std::string& token)>;
 
 struct PromotionSettings {
-  std::string bannerToken;  // "cloudToken" of the banner service; empty: not asked
+  std::string bannerToken;     // "cloudToken" of the banner service; empty: not asked
+  std::string supporterToken;  // "cloudToken" of the support desk; empty: not asked
   // The operators' delivery ({"banners": [...]}); null: the built-in one.
   engine::OrderedJson banners;
 };

@@ -8,6 +8,7 @@
 namespace game {
 
 OnAdsBannerClickedRequest::OnAdsBannerClickedRequest() : gamePackageId(engine::Application::identifier) {}
+OnAdsBannerViewedRequest::OnAdsBannerViewedRequest() : gamePackageId(engine::Application::identifier) {}
 
 AdsBannerClient::AdsBannerClient(engine::Behaviour* hostComponent, std::shared_ptr<IHttpRequestClient> http)
     : ServiceClientBase(hostComponent, http ? std::move(http) : MakeBackendHttp()) {}
@@ -17,7 +18,7 @@ std::string AdsBannerClient::AdsBannerUrl() { return BackendSettings::Current().
 namespace {
 HttpHeaders AdsBannerHeaders() {
   HttpHeaders headers;
-  headers.Add("cloudToken", BackendSettings::Current().modeToken);
+  headers.Add("cloudToken", BackendSettings::Current().generalToken);
   return headers;
 }
 }  // namespace
@@ -44,6 +45,15 @@ void AdsBannerClient::OnAdsBannerClicked(const OnAdsBannerClickedRequest& reques
   const std::string body = CommonUtils::ToPrettyJson(request);
   std::shared_ptr<IHttpRequestClient> http = httpClient;
   const std::string url = AdsBannerUrl() + "/click";
+  SendRequest<GeneralResponse>([http, url, body](HttpHeaders h) { return http->PostJsonText(url, body, std::move(h)); },
+                               AdsBannerHeaders(), nullptr, nullptr);
+}
+
+void AdsBannerClient::OnAdsBannerViewed(const OnAdsBannerViewedRequest& request) {
+  const std::string body = CommonUtils::ToPrettyJson(request);
+  DebugLogger::LogInfo("VIEW: " + body);
+  std::shared_ptr<IHttpRequestClient> http = httpClient;
+  const std::string url = AdsBannerUrl() + "/view";
   SendRequest<GeneralResponse>([http, url, body](HttpHeaders h) { return http->PostJsonText(url, body, std::move(h)); },
                                AdsBannerHeaders(), nullptr, nullptr);
 }

@@ -17,6 +17,7 @@ class IAdsBannerClient : public virtual IServiceClient {
   virtual void GetAdsBanners(std::function<void(const CloudAdsBannerCollection&)> onSuccess,
                              std::function<void()> onFailed) = 0;
   virtual void OnAdsBannerClicked(const OnAdsBannerClickedRequest& request) = 0;
+  virtual void OnAdsBannerViewed(const OnAdsBannerViewedRequest& request) = 0;
   virtual void SubmitAdsBannerEvents(const AdsBannerEventRequest& request, std::function<void()> onSent,
                                      std::function<void()> onFailed) = 0;
 };
@@ -30,6 +31,7 @@ class AdsBannerClient : public ServiceClientBase, public IAdsBannerClient {
   void GetAdsBanners(std::function<void(const CloudAdsBannerCollection&)> onSuccess,
                      std::function<void()> onFailed) override;
   void OnAdsBannerClicked(const OnAdsBannerClickedRequest& request) override;
+  void OnAdsBannerViewed(const OnAdsBannerViewedRequest& request) override;
   void SubmitAdsBannerEvents(const AdsBannerEventRequest& request, std::function<void()> onSent,
                              std::function<void()> onFailed) override;
 };

@@ -35,6 +35,7 @@ bool BackendSettings::FromText(const std::string& text, BackendSettings& out, st
   s.modeToken = text_of(root["modeToken"]);
   s.songToken = text_of(root["songToken"]);
   s.generalToken = text_of(root["generalToken"]);
+  s.supporterToken = text_of(root["supporterToken"]);
   const engine::JsonNode gateway = root["gateway"];
   s.gatewayApiKey = text_of(gateway["apiKey"]);
   s.gatewayCredential = text_of(gateway["credential"]);

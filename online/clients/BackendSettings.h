@@ -13,6 +13,8 @@ struct BackendSettings {
   std::string modeToken, songToken;
   // The cloud token of the backup (and banner) service.
   std::string generalToken;
+  // The support desk's own cloud token.
+  std::string supporterToken;
   // The REST gateway's deployment settings.
   std::string gatewayApiKey, gatewayCredential, gatewaySecret;
   // "https://" + api key + "." + stage + suffix is the gateway's host unless

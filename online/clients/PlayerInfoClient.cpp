@@ -42,8 +42,8 @@ void PlayerInfoClient::PostPlayerInfo(const PostPlayerInfoRequest& request, OnAn
 
 void PlayerInfoClient::UploadAvatar(const UploadAvatarRequest& request, OnAnswer<UploadAvatarResponse> onSuccess,
                                     OnFailed onFailed) {
-  // With backend calls off no answer would come to end the popup's overlay.
-  if (!request.texture || GameConfig::IS_CALL_API_REQUEST <= 0) {
+  // The upload goes out whatever the backend-calls switch says.
+  if (!request.texture) {
     if (onFailed) onFailed();
     return;
   }
@@ -57,7 +57,7 @@ void PlayerInfoClient::UploadAvatar(const UploadAvatarRequest& request, OnAnswer
   std::shared_ptr<IHttpRequestClient> http = httpClient;
   const std::string url = s.AvatarUploadUrl();
   auto sections = std::make_shared<std::vector<engine::MultipartFormSection>>(std::move(form));
-  SendRequest<UploadAvatarResponse>(
+  SendUngatedRequest<UploadAvatarResponse>(
       [http, url, sections](HttpHeaders h) { return http->PostForm(url, *sections, std::move(h)); }, std::move(headers),
       std::move(onSuccess), std::move(onFailed));
 }

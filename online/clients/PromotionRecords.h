@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/OrderedMap.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/clients/BackendRecords.h"
 #include "ui/support/SupportServices.h"
@@ -34,6 +35,42 @@ class OnAdsBannerClickedRequest : public IJsonRecord {
     f.Add("os", &OnAdsBannerClickedRequest::os);
     f.Add("bannerCounters", &OnAdsBannerClickedRequest::bannerCounters);
   }
+};
+
+// Banners seen, reported at once (no screen sends it: views travel as the
+// day's counters).
+class OnAdsBannerViewedRequest : public IJsonRecord {
+ public:
+  std::string rawBannerIds;
+  std::string gamePackageId;
+  std::string os = "android";
+  std::vector<BannerCounter> bannerCounters;
+  OnAdsBannerViewedRequest();
+  static void DescribeFields(engine::FieldList<OnAdsBannerViewedRequest>& f) {
+    f.Add("rawBannerIds", &OnAdsBannerViewedRequest::rawBannerIds);
+    f.Add("gamePackageId", &OnAdsBannerViewedRequest::gamePackageId);
+    f.Add("os", &OnAdsBannerViewedRequest::os);
+    f.Add("bannerCounters", &OnAdsBannerViewedRequest::bannerCounters);
+  }
+};
+
+// The device's own fields only: a subscription change, or the question
+// what the desk knows of the device.
+class SubscribeRequest : public ExtendedRequest {
+ public:
+  static void DescribeFields(engine::FieldList<SubscribeRequest>& f) { f.Base<ExtendedRequest>(); }
+};
+
+class UnsubscribeRequest : public ExtendedRequest {
+ public:
+  static void DescribeFields(engine::FieldList<UnsubscribeRequest>& f) { f.Base<ExtendedRequest>(); }
+};
+
+class GetUserInformationRequest : public ExtendedRequest {
+ public:
+  // "os", "deviceId", "gamePackageId", in that order.
+  engine::OrderedMap<std::string, std::string> MakeQuery() const;
+  static void DescribeFields(engine::FieldList<GetUserInformationRequest>& f) { f.Base<ExtendedRequest>(); }
 };
 
 class FollowUsRequest : public ExtendedRequest {

@@ -92,7 +92,12 @@ void ServiceClientBase::SendExchange(MakeRequest make, HttpHeaders headers, Read
 
 void ServiceClientBase::SendExchange(MakeRequest make, HttpHeaders headers, ReadAnswer read,
                                      std::function<void(ExchangeFailure)> onFailed) const {
-  if (GameConfig::IS_CALL_API_REQUEST <= 0) return;
+  Exchange(std::move(make), std::move(headers), std::move(read), std::move(onFailed), true);
+}
+
+void ServiceClientBase::Exchange(MakeRequest make, HttpHeaders headers, ReadAnswer read,
+                                 std::function<void(ExchangeFailure)> onFailed, bool gated) const {
+  if (gated && GameConfig::IS_CALL_API_REQUEST <= 0) return;
   engine::Behaviour* runner = host.get();
   if (!BackendSettings::Current().Configured() || !runner || !runner->isActiveAndEnabled()) {
     if (onFailed) onFailed(ExchangeFailure::NoNetwork);

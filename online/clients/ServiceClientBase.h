@@ -80,15 +80,16 @@ class ServiceClientBase {
   template <class Response>
   void SendRequest(MakeRequest make, HttpHeaders headers, std::function<void(const Response&)> onSuccess,
                    std::function<void()> onFailed) const {
-    SendExchange(
-        std::move(make), std::move(headers),
-        [onSuccess](const engine::JsonNode& root) {
-          std::optional<Response> record = ReadRecord<Response>(root);
-          if (!record) return false;
-          if (onSuccess) onSuccess(*record);
-          return true;
-        },
-        std::move(onFailed));
+    SendExchange(std::move(make), std::move(headers), Reader<Response>(std::move(onSuccess)), std::move(onFailed));
+  }
+  // The same for an exchange the backend-calls switch does not cover: it is
+  // sent, or fails, whatever the switch says.
+  template <class Response>
+  void SendUngatedRequest(MakeRequest make, HttpHeaders headers, std::function<void(const Response&)> onSuccess,
+                          std::function<void()> onFailed) const {
+    std::function<void(ExchangeFailure)> told;
+    if (onFailed) told = [onFailed](ExchangeFailure) { onFailed(); };
+    Exchange(std::move(make), std::move(headers), Reader<Response>(std::move(onSuccess)), std::move(told), false);
   }
 
   // A client makes its own HTTP client unless one is given.
@@ -103,6 +104,19 @@ class ServiceClientBase {
 
   const engine::Ref<engine::Behaviour> host;
   const std::shared_ptr<IHttpRequestClient> httpClient;
+
+ private:
+  template <class Response>
+  static ReadAnswer Reader(std::function<void(const Response&)> onSuccess) {
+    return [onSuccess = std::move(onSuccess)](const engine::JsonNode& root) {
+      std::optional<Response> record = ReadRecord<Response>(root);
+      if (!record) return false;
+      if (onSuccess) onSuccess(*record);
+      return true;
+    };
+  }
+  void Exchange(MakeRequest make, HttpHeaders headers, ReadAnswer read, std::function<void(ExchangeFailure)> onFailed,
+                bool gated) const;
 };
 
 }  // namespace game

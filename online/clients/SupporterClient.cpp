@@ -7,8 +7,23 @@ namespace game {
 SupporterClient::SupporterClient(engine::Behaviour* hostComponent, std::shared_ptr<IHttpRequestClient> http)
     : ServiceClientBase(hostComponent, http ? std::move(http) : MakeBackendHttp()) {}
 
-// The desk knows its callers by their device keys; it has no cloud token.
+engine::OrderedMap<std::string, std::string> GetUserInformationRequest::MakeQuery() const {
+  engine::OrderedMap<std::string, std::string> query;
+  query.Add("os", os);
+  query.Add("deviceId", deviceId);
+  query.Add("gamePackageId", gamePackageId);
+  return query;
+}
+
 std::string SupporterClient::SupporterUrl() { return BackendSettings::Current().baseUrl + "/supporter"; }
+
+namespace {
+HttpHeaders SupporterHeaders() {
+  HttpHeaders headers;
+  headers.Add("cloudToken", BackendSettings::Current().supporterToken);
+  return headers;
+}
+}  // namespace
 
 template <class Response>
 void SupporterClient::Post(const std::string& path, std::string body, std::function<void(const Response&)> onAnswer,
@@ -16,7 +31,7 @@ void SupporterClient::Post(const std::string& path, std::string body, std::funct
   std::shared_ptr<IHttpRequestClient> http = httpClient;
   const std::string url = SupporterUrl() + path;
   SendRequest<Response>([http, url, body](HttpHeaders h) { return http->PostJsonText(url, body, std::move(h)); },
-                        HttpHeaders{}, std::move(onAnswer), std::move(onFailed));
+                        SupporterHeaders(), std::move(onAnswer), std::move(onFailed));
 }
 
 void SupporterClient::SendFeedback(const SendFeedbackRequest& request,
@@ -31,27 +46,23 @@ void SupporterClient::FollowUs(const FollowUsRequest& request, std::function<voi
 }
 
 void SupporterClient::Subscribe(std::function<void(const SuccessResponse&)> onAnswer, std::function<void()> onFailed) {
-  Post<SuccessResponse>("/subscribe", CommonUtils::ToPrettyJson(ExtendedRequest()), std::move(onAnswer),
+  Post<SuccessResponse>("/subscribe", CommonUtils::ToPrettyJson(SubscribeRequest()), std::move(onAnswer),
                         std::move(onFailed));
 }
 
 void SupporterClient::Unsubscribe(std::function<void(const SuccessResponse&)> onAnswer,
                                   std::function<void()> onFailed) {
-  Post<SuccessResponse>("/unsubscribe", CommonUtils::ToPrettyJson(ExtendedRequest()), std::move(onAnswer),
+  Post<SuccessResponse>("/unsubscribe", CommonUtils::ToPrettyJson(UnsubscribeRequest()), std::move(onAnswer),
                         std::move(onFailed));
 }
 
 void SupporterClient::GetUserInformation(std::function<void(const UserInformation&)> onAnswer,
                                          std::function<void()> onFailed) {
-  const ExtendedRequest request;
-  HttpQueries query;
-  query.Add("os", request.os);
-  query.Add("deviceId", request.deviceId);
-  query.Add("gamePackageId", request.gamePackageId);
+  const HttpQueries query = GetUserInformationRequest().MakeQuery();
   std::shared_ptr<IHttpRequestClient> http = httpClient;
   const std::string url = SupporterUrl() + "/user-information";
   SendRequest<UserInformation>([http, url, query](HttpHeaders h) { return http->Get(url, std::move(h), query); },
-                               HttpHeaders{}, std::move(onAnswer), std::move(onFailed));
+                               SupporterHeaders(), std::move(onAnswer), std::move(onFailed));
 }
 
 }  // namespace game

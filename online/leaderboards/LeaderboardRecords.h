@@ -75,6 +75,18 @@ class PostGameModeScoreRequest : public IJsonRecord {
   }
 };
 
+// A name change of the player on a mode board. The backend takes the
+// name with each post instead, so nothing sends it.
+class UpdatePlayerNameRequest : public IJsonRecord {
+ public:
+  GamePlayer player;
+  std::string gameModeName;
+  static void DescribeFields(engine::FieldList<UpdatePlayerNameRequest>& f) {
+    f.Add("player", &UpdatePlayerNameRequest::player);
+    f.Add("gameModeName", &UpdatePlayerNameRequest::gameModeName);
+  }
+};
+
 class GetSongLeaderboardRequest : public ExtendedRequest {
  public:
   std::string leaderboardKey;

@@ -1,11 +1,29 @@
 #include "online/leaderboards/PlayerInfoRecords.h"
 
+#include <charconv>
+#include <optional>
+#include <system_error>
+
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
-#include "engine/json/Json.h"
 #include "engine/text/Str.h"
 
 namespace game {
+
+namespace {
+
+// An optional sign and decimal digits that fit an int.
+std::optional<int> WholeTypeNumber(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  int value = 0;
+  auto [end, error] = std::from_chars(first, last, value);
+  if (first == last || error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+}  // namespace
 
 std::string PlayerInfoRowData::UserKey() const {
   return engine::EnumTable<PlayerInfoType>::ToString(type) + "_" + subData;
@@ -41,9 +59,13 @@ PlayerStatisticsSummary::PlayerStatisticsSummary(const std::vector<PlayerInfoRow
         type = e.value;
         known = true;
       }
+    // A whole number is the type's value as it stands: one no type has
+    // leaves the row out.
     if (!known) {
-      if (auto number = engine::Json::ParseNumber(head); number && *number >= 0 && *number <= 2)
-        type = static_cast<PlayerInfoType>(static_cast<int>(*number));
+      if (std::optional<int> value = WholeTypeNumber(head)) {
+        if (*value < 0 || *value > 2) continue;
+        type = static_cast<PlayerInfoType>(*value);
+      }
     }
     switch (type) {
       case PlayerInfoType::FavoriteSong:

@@ -14,6 +14,7 @@
 #include "engine/settings/Settings.h"
 #include "online/backup/DataTransaction.h"
 #include "online/stores/LocalObjectStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
@@ -233,7 +234,14 @@ int PlayerPPSystem::ApplyPlayResult(const PPPlayFacts& play, const std::shared_p
         },
         nullptr);
   }
-  UpdateSongPP(play.songId, pp);
+  // The song's best is the statistics' copy; a write it cannot make must not
+  // keep the won play from its result, and the rest is kept already.
+  try {
+    UpdateSongPP(play.songId, pp);
+  } catch (const ObjectStoreError& e) {
+    engine::Debug::LogError(std::string("PlayerPPSystem: the song's points are not kept: ") + e.what());
+    SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent(kSongPPNotKept));
+  }
   return finish(pp);
 }
 

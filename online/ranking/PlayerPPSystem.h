@@ -70,6 +70,9 @@ class PlayerPPSystem {
   int totalNotes = 0;
   int maxCombo = 0;
 
+  // Told once when a play's song points cannot be written.
+  static constexpr const char* kSongPPNotKept = "The song's points could not be saved on this device";
+
   static bool IsPPRankingEnable();
   bool IsPPGameMode(GameMode mode) const;
   float GetMaxPPRatio(Difficulty difficulty) const;

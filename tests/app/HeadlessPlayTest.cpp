@@ -43,6 +43,7 @@
 #include "engine/ui/EventSystem.h"
 #include "online/backup/DataTransaction.h"
 #include "online/ranking/PlayerPPSystem.h"
+#include "online/stores/LocalObjectStore.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "progression/achievements/AchievementEventHandler.h"
@@ -53,6 +54,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/ChartTimeline.h"
 #include "ui/popups/ToastManager.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
@@ -315,6 +317,51 @@ TEST_F(HeadlessSongTest, ANamedPlayersWinEarnsPerformancePointsAndItsLateAnswerP
   ASSERT_EQ(board->answers.size(), 1u);
   board->answers[0]();
   EXPECT_EQ(board->totals, std::vector<int>{expected}) << "the total of the stored best PP";
+}
+
+// The song points' file cannot be written (a folder stands where it goes):
+// the won play still reaches its result, says so once on screen and in the
+// log, and keeps its best, its coins and its top points.
+TEST_F(HeadlessSongTest, AWonPlayWhoseSongPointsCannotBeWrittenStillReachesItsResult) {
+  const engine::SlotRestore keep(game::SceneFlowServices::showToast);
+  auto board = std::make_shared<LateLeaderboard>();
+  game::PPLeaderboardClient() = board;
+  const auto blocked = game::LocalObjectStore::PathFor(game::PlayerPPSystem::AllSongPPKey());
+  ASSERT_TRUE(blocked);
+  std::filesystem::create_directories(*blocked);
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes);
+  std::vector<std::string> toasts, errors;
+  PlayReport r;
+  {
+    HeadlessPlay play(options);
+    play.onLog = [&](engine::LogLevel level, const std::string& text) {
+      if (level == engine::LogLevel::Error) errors.push_back(text);
+    };
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    game::SceneFlowServices::showToast = [&](const std::string& text) { toasts.push_back(text); };
+    game::ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("hero");
+    ASSERT_TRUE(play.RunToResult());
+    r = play.Report();
+  }
+  game::PPLeaderboardClient().reset();
+  EXPECT_EQ(r.result, "WIN");
+  EXPECT_GT(r.performancePoints, 0);
+  EXPECT_EQ(std::count(toasts.begin(), toasts.end(), game::PlayerPPSystem::kSongPPNotKept), 1);
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [](const std::string& e) { return e.find("points are not kept") != std::string::npos; }),
+            1);
+  // What the play earned elsewhere is stored.
+  EXPECT_TRUE(r.newHighScore);
+  EXPECT_EQ(game::PlayerDataStore::GetHighScore(game::GameMode::FreePlay, "neon-stride"), r.highScore);
+  EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), r.playerCoin);
+  const auto top = game::PlayerPPSystem().LoadTopPPList().listPlayerPP;
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0].pp, r.performancePoints);
+  EXPECT_EQ(board->posts.size(), 1u) << "the post goes out as ever";
+  EXPECT_TRUE(std::filesystem::is_directory(*blocked)) << "nothing moved aside";
 }
 
 TEST_F(HeadlessSongTest, TouchingTheWrongLanesLosesAfterTheGameOverScreen) {

@@ -43,6 +43,7 @@ class FullscreenBannerService : public game::IAdsBannerClient {
     onSuccess(delivery);
   }
   void OnAdsBannerClicked(const game::OnAdsBannerClickedRequest&) override {}
+  void OnAdsBannerViewed(const game::OnAdsBannerViewedRequest&) override {}
   void SubmitAdsBannerEvents(const game::AdsBannerEventRequest&, std::function<void()> onSent,
                              std::function<void()>) override {
     onSent();

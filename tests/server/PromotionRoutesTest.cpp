@@ -45,7 +45,13 @@ class PromotionRoutesTest : public ::testing::Test {
     if (!res || res->status != 200) return "";
     return engine::Json::ParseOrderedDocument(res->body)->value("deviceKey", "");
   }
-  httplib::Headers Key(const std::string& key) const { return {{"deviceKey", key}, {"cloudToken", config_.modeToken}}; }
+  // The banner service's headers, and the support desk's.
+  httplib::Headers Key(const std::string& key) const {
+    return {{"deviceKey", key}, {"cloudToken", config_.generalToken}};
+  }
+  httplib::Headers Desk(const std::string& key) const {
+    return {{"deviceKey", key}, {"cloudToken", config_.supporterToken}};
+  }
   // Status and parsed body (null when it is no JSON).
   std::pair<int, OrderedJson> Get(const std::string& path, const httplib::Headers& headers) {
     auto res = Client().Get(path.c_str(), headers);
@@ -78,11 +84,17 @@ class PromotionRoutesTest : public ::testing::Test {
 };
 
 TEST_F(PromotionRoutesTest, DeliveryNamesThisGameAndPicturesOfThisServer) {
+  config_.generalToken = "general-token";
   config_.modeToken = "mode-token";
   Start();
   const std::string key = Register("devA");
-  EXPECT_EQ(Get("/adsBanners?gamePackageId=com.rhythmbattle.game&os=android", {{"cloudToken", "mode-token"}}).first,
+  EXPECT_EQ(Get("/adsBanners?gamePackageId=com.rhythmbattle.game&os=android", {{"cloudToken", "general-token"}}).first,
             401);
+  EXPECT_EQ(Get("/adsBanners?gamePackageId=com.rhythmbattle.game&os=android",
+                {{"deviceKey", key}, {"cloudToken", "mode-token"}})
+                .first,
+            401)
+      << "the banners take the backup's token";
   EXPECT_EQ(Get("/adsBanners?gamePackageId=com.rhythmbattle.game&os=android", {{"deviceKey", key}}).first, 401);
   EXPECT_EQ(Get("/adsBanners?gamePackageId=..%2F..&os=android", Key(key)).first, 400);
   auto [status, delivery] = Get("/adsBanners?gamePackageId=com.rhythmbattle.game&os=android", Key(key));
@@ -154,44 +166,47 @@ TEST_F(PromotionRoutesTest, EventCountersAreCheckedBeforeTheyCount) {
 }
 
 TEST_F(PromotionRoutesTest, DeskKeepsTheAddressAndTheSubscription) {
+  config_.supporterToken = "desk-token";
+  config_.generalToken = "general-token";
   Start();
   const std::string key = Register("devA");
   Register("devB");
   const std::string info = "/supporter/user-information?os=android&deviceId=devA&gamePackageId=com.rhythmbattle.game";
-  auto first = Get(info, Key(key));
+  EXPECT_EQ(Get(info, Key(key)).first, 401) << "the desk has a token of its own";
+  auto first = Get(info, Desk(key));
   EXPECT_EQ(first.first, 200);
   EXPECT_EQ(first.second, (OrderedJson{{"email", ""}, {"subscribed", false}}));
-  EXPECT_EQ(Get("/supporter/user-information?os=android&deviceId=devB&gamePackageId=x", Key(key)).first, 403);
+  EXPECT_EQ(Get("/supporter/user-information?os=android&deviceId=devB&gamePackageId=x", Desk(key)).first, 403);
   OrderedJson follow = Device("devA");
   follow["email"] = "pal at moonvault";
-  EXPECT_EQ(Post("/supporter/follow-us", follow, Key(key)).second["success"], false);
+  EXPECT_EQ(Post("/supporter/follow-us", follow, Desk(key)).second["success"], false);
   follow["email"] = "pal@moonvault.example";
-  EXPECT_EQ(Post("/supporter/follow-us", follow, Key(key)).second,
+  EXPECT_EQ(Post("/supporter/follow-us", follow, Desk(key)).second,
             (OrderedJson{{"success", true}, {"subscribed", true}}));
   OrderedJson otherDevice = follow;
   otherDevice["deviceId"] = "devB";
-  EXPECT_EQ(Post("/supporter/follow-us", otherDevice, Key(key)).first, 403);
-  EXPECT_EQ(Get(info, Key(key)).second, (OrderedJson{{"email", "pal@moonvault.example"}, {"subscribed", true}}));
-  EXPECT_EQ(Post("/supporter/unsubscribe", Device("devA"), Key(key)).second["success"], true);
-  EXPECT_EQ(Get(info, Key(key)).second["subscribed"], false);
+  EXPECT_EQ(Post("/supporter/follow-us", otherDevice, Desk(key)).first, 403);
+  EXPECT_EQ(Get(info, Desk(key)).second, (OrderedJson{{"email", "pal@moonvault.example"}, {"subscribed", true}}));
+  EXPECT_EQ(Post("/supporter/unsubscribe", Device("devA"), Desk(key)).second["success"], true);
+  EXPECT_EQ(Get(info, Desk(key)).second["subscribed"], false);
 }
 
 TEST_F(PromotionRoutesTest, FeedbackIsAnsweredRefusedOrLimited) {
   Start();
   const std::string key = Register("devA");
   Register("devB");
-  EXPECT_EQ(Post("/supporter/feedback", FeedbackOf("devB", "pal@moonvault.example", "hi"), Key(key)).first, 403);
-  EXPECT_EQ(Post("/supporter/feedback", {{"feedback", "hi"}}, Key(key)).first, 400);
-  const auto blank = Post("/supporter/feedback", FeedbackOf("devA", "pal@moonvault.example", "  \n"), Key(key));
+  EXPECT_EQ(Post("/supporter/feedback", FeedbackOf("devB", "pal@moonvault.example", "hi"), Desk(key)).first, 403);
+  EXPECT_EQ(Post("/supporter/feedback", {{"feedback", "hi"}}, Desk(key)).first, 400);
+  const auto blank = Post("/supporter/feedback", FeedbackOf("devA", "pal@moonvault.example", "  \n"), Desk(key));
   EXPECT_EQ(blank.second["success"], false);
   EXPECT_EQ(blank.second["message"], "Please write your feedback first!");
-  const auto sent = Post("/supporter/feedback", FeedbackOf("devA", "pal@moonvault.example", "More songs"), Key(key));
+  const auto sent = Post("/supporter/feedback", FeedbackOf("devA", "pal@moonvault.example", "More songs"), Desk(key));
   EXPECT_EQ(sent.first, 200);
   EXPECT_EQ(sent.second["success"], true);
   EXPECT_EQ(sent.second["id"], "fb-1");
-  EXPECT_EQ(Post("/supporter/feedback", FeedbackOf("devA", "a@b.c", std::string(5000, 'x')), Key(key)).first, 400);
-  for (int i = 1; i < 20; ++i) Post("/supporter/feedback", FeedbackOf("devA", "a@b.cd", "again"), Key(key));
-  const auto limited = Post("/supporter/feedback", FeedbackOf("devA", "a@b.cd", "again"), Key(key));
+  EXPECT_EQ(Post("/supporter/feedback", FeedbackOf("devA", "a@b.c", std::string(5000, 'x')), Desk(key)).first, 400);
+  for (int i = 1; i < 20; ++i) Post("/supporter/feedback", FeedbackOf("devA", "a@b.cd", "again"), Desk(key));
+  const auto limited = Post("/supporter/feedback", FeedbackOf("devA", "a@b.cd", "again"), Desk(key));
   EXPECT_EQ(limited.second["success"], false);
   EXPECT_EQ(limited.second["message"], "Too many feedbacks for now, please try again later!");
 }

@@ -284,7 +284,9 @@ class GameLeaderboards : public ISongLeaderboard, public IResultLeaderboards {
   void OpenSongLeaderboard(const Song& song) override { LeaderboardScenes::OpenSongBoard(song); }
   bool IsPPRankingEnabled() override { return PlayerPPSystem::IsPPRankingEnable(); }
   void FillPPRankingPanel(GameObject* panel) override {
-    if (panel) PPRankingScreens::BuildInto(panel);
+    if (!panel) return;
+    // The result screen has no name popup of its own: the ranking brings one.
+    PPRankingScreens::BuildInto(panel)->playerNamePopup = PlayerNamePopup::Build(panel->transform());
   }
 };
 

@@ -201,9 +201,10 @@ void FillPPRanking(GameObject* panel) {
                                  call(&PlayerPPRankingController::OnScrollToMyPlayerIndex));
   LeaderboardScenes::BoardButton(t, "btnPPHelp", "HELP", PanelColors::replay, {230, -1220}, {220, 80},
                                  call(&PlayerPPRankingController::OnClickHelp));
-  // Without a name the player posts no points; the name popup sets one.
+  // Without a name the player posts no points; the name popup sets one. It
+  // sits under the first place and between the second and third, clear of all.
   screen->setNameBtn = LeaderboardScenes::BoardButton(
-      t, "btnSetName", "SET NAME", PanelColors::go, {0, -355}, {260, 60},
+      t, "btnSetName", "SET NAME", PanelColors::go, {0, -372}, {220, 50},
       [ref] {
         if (PlayerPPRankingController* c = ref.get()) c->AskName();
       },

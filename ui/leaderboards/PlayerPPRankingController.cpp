@@ -41,18 +41,20 @@ bool PlayerPPRankingController::IsHelpUrlSafe(const std::string& url) {
 void PlayerPPRankingController::OnEnable() {
   const bool named = PPRankingNamed();
   if (engine::GameObject* button = setNameBtn.get()) button->SetActive(!named);
+  if (!named) AskName();
+  else if (PlayerNamePopup* popup = playerNamePopup.get(); popup && popup->IsShown()) popup->Hide();
+  // The hub's sync ran before this run's plays.
+  if (postOwnProfileRows && CanLoad()) postOwnProfileRows();
   LoadPPRankingData();
 }
 
 void PlayerPPRankingController::AskName() {
   PlayerNamePopup* popup = playerNamePopup.get();
   if (!popup) return;
+  // Each screen that asks takes the popup's close for itself, as the boards do.
   engine::Ref<PlayerPPRankingController> self(this);
   popup->onClose = [self] {
-    PlayerPPRankingController* c = self.get();
-    if (!c || !c->gameObject()->activeInHierarchy()) return;
-    if (engine::GameObject* button = c->setNameBtn.get()) button->SetActive(!PPRankingNamed());
-    c->LoadPPRankingData();
+    if (PlayerPPRankingController* c = self.get()) c->OnPlayerNamePopupClosed();
   };
   popup->Show();
 }

@@ -3,6 +3,7 @@
 // recycling list with the window around the player's own place after it,
 // and the own row pinned while it is out of view. The stored copy shows at
 // once; every showing fetches a fresh board, which replaces both.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class PlayerPPRankingController : public engine::CopyableComponent<PlayerPPRanki
   engine::Ref<engine::GameObject> setNameBtn;
   // The ranking scene's name popup; none: no popup to show.
   engine::Ref<PlayerNamePopup> playerNamePopup;
+  // Posts this device's profile figures that grew since their last post, so
+  // its statistics show its latest plays; none: nothing posted.
+  static inline std::function<void()> postOwnProfileRows;
   std::vector<LeaderboardPlayerPP> boardPlayers;
   std::vector<LeaderboardPlayerPP> listPlayers;
   bool hasMyPlayerRow = false;
@@ -39,7 +43,8 @@ class PlayerPPRankingController : public engine::CopyableComponent<PlayerPPRanki
 
   void OnEnable() override;
   void Start() override;
-  // Shows the name popup; the ranking loads again when it closes.
+  // Shows the name popup (every showing does while the player has no name);
+  // its close re-applies the stored copy under the name saved.
   void AskName();
 
   void LoadPPRankingData();

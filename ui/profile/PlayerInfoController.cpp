@@ -17,6 +17,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
+#include "ui/leaderboards/PlayerPPRankingController.h"
 #include "ui/profile/PlayerInfo.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection_screens/CoinLabel.h"
@@ -89,6 +90,11 @@ void PlayerInfoController::CheckAndUpdatePlayerInfoCloud() {
   CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
   if (!IsPlayerInfoCloudEnable() || IsUpdatePlayerInfoToCloud) return;
   IsUpdatePlayerInfoToCloud = true;
+  PostLaggingProfileRows();
+}
+
+void PlayerInfoController::PostLaggingProfileRows() {
+  if (!IsPlayerInfoCloudEnable()) return;
   const int total = PlayerPPSystem::GetAllSongPPSum();
   if (PlayerDataStore::GetTotalPPAllTimeCloud() < total)
     ProfileRowPost(
@@ -163,6 +169,9 @@ void PlayerInfoController::UpdatePlayerCoin() {
 void PlayerInfoController::Install() {
   HomeServices::checkPlayerInfoCloud = [] {
     if (PlayerInfoController* controller = Instance()) controller->CheckAndUpdatePlayerInfoCloud();
+  };
+  PlayerPPRankingController::postOwnProfileRows = [] {
+    if (PlayerInfoController* controller = Instance()) controller->PostLaggingProfileRows();
   };
   auto coins = std::make_shared<ProfileCoinDisplay>();
   SongListServices::coinDisplay = coins;

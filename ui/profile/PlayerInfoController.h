@@ -39,6 +39,9 @@ class PlayerInfoController : public Singleton<PlayerInfoController> {
   static bool IsCustomAvatarId(const std::string& avatarId);
 
   void CheckAndUpdatePlayerInfoCloud();
+  // The rows whose figure grew past the last confirmed post, posted now (the
+  // sync's posts; the points ranking runs them again as it opens).
+  void PostLaggingProfileRows();
   void CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
   // Built-in ids answer at once; uploaded ones later, from the cache or a download.
   void GetAvatarIcon(const std::string& avatarId, std::function<void(std::shared_ptr<engine::Sprite>)> onSuccess,

@@ -9,6 +9,7 @@
 #include "engine/testing/EngineTest.h"
 #include "online/clients/BackendSettings.h"
 #include "online/clients/PromotionClients.h"
+#include "online/clients/ServiceClientBase.h"
 #include "server/BackendServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
@@ -46,6 +47,8 @@ class PromotionClientsTest : public engine::EngineTest {
     BackendSettings s;
     s.baseUrl = url;
     s.modeToken = "mode-token";
+    s.generalToken = "general-token";
+    s.supporterToken = "desk-token";
     BackendSettings::Current() = s;
   }
   static void Settle(const Tally& tally) {
@@ -70,26 +73,45 @@ TEST_F(PromotionClientsTest, EachCallSendsItsMethodPathTokenAndBody) {
   feedback.feedback.type = 2;
   feedback.feedback.email = "pal@moonvault.example";
   feedback.feedback.content = "More songs";
+  OnAdsBannerClickedRequest click;
+  click.bannerId = "b1";
+  OnAdsBannerViewedRequest view;
+  view.rawBannerIds = "b1,b2";
+  // A report whose answer nobody hears: done once it went out and came back.
+  auto unanswered = [this](std::function<void()> send) {
+    return [this, send](Tally& t) {
+      const size_t before = server.Requests().size();
+      send();
+      if (RunFramesUntil(
+              [&] { return server.Requests().size() > before && ServiceClientBase::ExchangesInFlight() == 0; }))
+        ++t.ok;
+    };
+  };
+  const std::string noCounters = R"(","os":"android","bannerCounters":[]})";
   const struct {
     const char* what;
     std::function<void(Tally&)> call;
     std::string method, target, token, body;
   } cases[] = {
       {"banners", [](Tally& t) { banners().GetAdsBanners(t.Ok<CloudAdsBannerCollection>(), t.Failed()); }, "GET",
-       "/adsBanners?gamePackageId=" + app + "&os=android", "mode-token", ""},
+       "/adsBanners?gamePackageId=" + app + "&os=android", "general-token", ""},
       {"events", [&](Tally& t) { banners().SubmitAdsBannerEvents(events, t.Done(), t.Failed()); }, "POST",
-       "/adsBanners/events", "mode-token",
+       "/adsBanners/events", "general-token",
        "{" + device + R"(,"bannerCounters":[{"bannerId":"b1","clicked":1,"viewed":3}]})"},
+      {"click", unanswered([&] { banners().OnAdsBannerClicked(click); }), "POST", "/adsBanners/click", "general-token",
+       R"({"bannerId":"b1","gamePackageId":")" + app + noCounters},
+      {"view", unanswered([&] { banners().OnAdsBannerViewed(view); }), "POST", "/adsBanners/view", "general-token",
+       R"({"rawBannerIds":"b1,b2","gamePackageId":")" + app + noCounters},
       {"user", [](Tally& t) { desk().GetUserInformation(t.Ok<UserInformation>(), t.Failed()); }, "GET",
-       "/supporter/user-information?os=android&deviceId=devA&gamePackageId=" + app, "", ""},
+       "/supporter/user-information?os=android&deviceId=devA&gamePackageId=" + app, "desk-token", ""},
       {"follow", [&](Tally& t) { desk().FollowUs(follow, t.Ok<FollowUsResponse>(), t.Failed()); }, "POST",
-       "/supporter/follow-us", "", "{" + device + R"(,"email":"pal@moonvault.example"})"},
+       "/supporter/follow-us", "desk-token", "{" + device + R"(,"email":"pal@moonvault.example"})"},
       {"subscribe", [](Tally& t) { desk().Subscribe(t.Ok<SuccessResponse>(), t.Failed()); }, "POST",
-       "/supporter/subscribe", "", "{" + device + "}"},
+       "/supporter/subscribe", "desk-token", "{" + device + "}"},
       {"unsubscribe", [](Tally& t) { desk().Unsubscribe(t.Ok<SuccessResponse>(), t.Failed()); }, "POST",
-       "/supporter/unsubscribe", "", "{" + device + "}"},
+       "/supporter/unsubscribe", "desk-token", "{" + device + "}"},
       {"feedback", [&](Tally& t) { desk().SendFeedback(feedback, t.Ok<SendFeedbackResponse>(), t.Failed()); }, "POST",
-       "/supporter/feedback", "",
+       "/supporter/feedback", "desk-token",
        R"({"feedback":{"userId":"devA","type":2,"gamePackageId":")" + app +
            R"(","email":"pal@moonvault.example","content":"More songs"}})"},
   };
@@ -145,6 +167,8 @@ TEST_F(PromotionClientsTest, AWholeExchangeWithTheBackend) {
   std::filesystem::create_directories(folder);
   backend::BackendConfig config;
   config.modeToken = "mode-token";
+  config.generalToken = "general-token";
+  config.supporterToken = "desk-token";
   backend::BackendServer real(config, folder);
   const int port = real.Start(0);
   ASSERT_GT(port, 0);

@@ -76,6 +76,15 @@ TEST_F(LeaderboardRecordsTest, TheStatisticsSummaryKeepsTheFirstOfEqualScores) {
   EXPECT_EQ(s.totalPP, 90) << "a later TotalPP row replaces the unknown one";
   const PlayerStatisticsSummary unknownSong({row("MaxPPOfSong_s_9", 5)}, names);
   EXPECT_EQ(unknownSong.maxPPSongName, "s_9");
+  // A number names the type by its value; one outside the types is left out.
+  const PlayerStatisticsSummary numbered(
+      {row("0_", 30), row("1_s1", 60), row("2_s1", 3), row("3_", 999), row("-1_", 998), row("+0_", 40)}, names);
+  EXPECT_EQ(numbered.totalPP, 40);
+  EXPECT_EQ(numbered.maxPP, 60);
+  EXPECT_EQ(numbered.maxPPSongName, "Song One");
+  EXPECT_EQ(numbered.favoriteSongName, "Song One");
+  EXPECT_EQ(PlayerStatisticsSummary({row("7_", 5)}, names).totalPP, 0);
+  EXPECT_EQ(PlayerStatisticsSummary({row("1.5_", 5)}, names).totalPP, 5) << "not a whole number: read as a name";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class ScriptedBannerService : public IAdsBannerClient {
     else onFailed();
   }
   void OnAdsBannerClicked(const OnAdsBannerClickedRequest&) override {}
+  void OnAdsBannerViewed(const OnAdsBannerViewedRequest&) override {}
   void SubmitAdsBannerEvents(const AdsBannerEventRequest& request, std::function<void()> onSent,
                              std::function<void()> onFailed) override {
     submitted.push_back(request.bannerCounters);

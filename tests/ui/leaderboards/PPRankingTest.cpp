@@ -155,6 +155,37 @@ TEST_F(PPRankingTest, TheOwnRowIsYellowWithItsNameAndAReusedRowTurnsWhite) {
   EXPECT_FALSE(songs->gameObject()->activeSelf());
 }
 
+TEST_F(PPRankingTest, UnnamedEachShowingAsksTheNameAndASavedNameBringsThePinnedRowFromTheStoredCopy) {
+  PlayerNamePopup* popup = ranking->playerNamePopup.get();
+  ASSERT_NE(popup, nullptr);
+  // The mode board asks as the scene starts; its close is not this test's.
+  for (int i = 0; i < 5; ++i) engine::EngineLoop::RunFrame();
+  popup->onClose = nullptr;
+  popup->Hide();
+  Named(false);
+  ShowWith(TotalBoard(40, 30));
+  EXPECT_TRUE(popup->IsShown());
+  EXPECT_TRUE(ranking->setNameBtn->activeSelf());
+  EXPECT_FALSE(ranking->hasMyPlayerRow) << "no pinned row without a name";
+  // Offline now: the name saved re-applies the stored copy, with no fetch.
+  server.SetMode(BackendTestServer::Mode::Status500);
+  const size_t before = Gets();
+  popup->nameField->set_text("Alpha");
+  popup->SaveName();
+  EXPECT_FALSE(popup->IsShown());
+  EXPECT_FALSE(ranking->setNameBtn->activeSelf());
+  EXPECT_TRUE(ranking->hasMyPlayerRow);
+  EXPECT_TRUE(ranking->myPlayerPPRankingItem->gameObject()->activeSelf());
+  EXPECT_EQ(ranking->myPlayerPPRankingItem->playerNameTxt->text, "Alpha");
+  EXPECT_EQ(Gets(), before);
+  // Named, a showing leaves the popup down; SET NAME still asks.
+  ranking->gameObject()->SetActive(false);
+  ranking->gameObject()->SetActive(true);
+  EXPECT_FALSE(popup->IsShown());
+  ranking->AskName();
+  EXPECT_TRUE(popup->IsShown());
+}
+
 TEST_F(PPRankingTest, AFetchedBoardIsStoredAndShownAtOnceOnTheNextScene) {
   Named();
   ShowWith(TotalBoard(6, -1));

@@ -31,6 +31,7 @@ class ForceUpdateClicks : public IAdsBannerClient {
     onFailed();
   }
   void OnAdsBannerClicked(const OnAdsBannerClickedRequest& request) override { clicked.push_back(request.bannerId); }
+  void OnAdsBannerViewed(const OnAdsBannerViewedRequest&) override {}
   void SubmitAdsBannerEvents(const AdsBannerEventRequest&, std::function<void()>, std::function<void()>) override {}
   std::vector<std::string> clicked;
 };

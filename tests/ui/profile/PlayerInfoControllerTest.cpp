@@ -206,11 +206,14 @@ TEST_F(PlayerInfoControllerTest, TheUploadSendsTheDeviceIdThenTheJpegAndJudgesTh
     BackendTestServer::Mode mode;
     const char* answer;
     int ok, failed;
+    int calls = 1;  // the backend-calls switch, which the upload does not heed
   } cases[] = {{"accepted", BackendTestServer::Mode::Answer, R"({"success":true,"avatarId":"customx"})", 1, 0},
                {"refused in the body", BackendTestServer::Mode::Answer, R"({"success":false})", 1, 0},
                {"500", BackendTestServer::Mode::Status500, "{}", 0, 1},
-               {"garbage", BackendTestServer::Mode::Garbage, "{}", 0, 1}};
+               {"garbage", BackendTestServer::Mode::Garbage, "{}", 0, 1},
+               {"backend calls off", BackendTestServer::Mode::Answer, R"({"success":true})", 1, 0, 0}};
   for (const auto& c : cases) {
+    GameConfig::IS_CALL_API_REQUEST = c.calls;
     server.SetMode(c.mode);
     server.SetAnswer(c.answer);
     int ok = 0, failed = 0;
