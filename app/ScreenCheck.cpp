@@ -227,6 +227,15 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
           const float x = column == 0 ? p.rect.xMin() : column == 1 ? p.rect.center().x - w / 2 : p.rect.xMax() - w;
           const float y = row == 0 ? p.rect.yMax() - h : row == 1 ? p.rect.center().y - h / 2 : p.rect.yMin();
           drawn = Rect(x, y, w, h);
+          // A label overflowing its rect still must stay on its button's face;
+          // a badge on a pill of its own may sit across the face's corner.
+          GameObject* face = go->ParentObject();
+          if (face && face->GetComponent<engine::Button>() && !go->GetComponent<engine::Image>()) {
+            const auto faceRect = OnScreen(dynamic_cast<engine::RectTransform*>(face->transform()),
+                                           face->GetComponentInParent<engine::Canvas>());
+            if (faceRect && (drawn.xMin() < faceRect->xMin() - kSlack || drawn.xMax() > faceRect->xMax() + kSlack))
+              add(go, "text " + Quoted(plain) + " runs past its button", Box(drawn) + " on " + Box(*faceRect));
+          }
         }
       }
     } else if (auto* image = dynamic_cast<engine::Image*>(g)) {

@@ -1,7 +1,8 @@
 #pragma once
 // Looks at the UI a player sees now, as a person checking a screen would,
 // and names each fault by the object's path and what is wrong with it:
-// a text that does not fit its rect at the size it is drawn, a text with a
+// a text that does not fit its rect at the size it is drawn or runs past
+// the button it labels, a text with a
 // placeholder left in it ("~songName~", "{0}"), two pressable objects on top
 // of each other (unless one holds the other, in the tree or on the screen as
 // a card holds its button, or the front one is on a panel that covers what

@@ -86,6 +86,20 @@ TEST_F(ScreenCheckTest, ATextWiderOrTallerThanItsRectDoesNotFit) {
   }
 }
 
+// The label's own rect is wide enough: only the face it sits on is not.
+TEST_F(ScreenCheckTest, AButtonsLabelThatOverflowsItsFaceRunsPastIt) {
+  for (const float width : {320.0f, 200.0f}) {
+    SCOPED_TRACE(width);
+    Button* button = MakeButton("btnMode", canvas, Vector2(225, 400), Vector2(width, 80));
+    Text* label = layout::Label(button->transform(), "Label", "NOTES MONTANTES", 28, Vector2(0.5f, 0.5f), Vector2(0, 0),
+                                Vector2(400, 60));
+    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    if (width < 300) ExpectOnly("Screen/btnMode/Label", "runs past its button");
+    else EXPECT_EQ(Findings(), std::vector<std::string>());
+    Object::DestroyImmediate(button->gameObject());
+  }
+}
+
 TEST_F(ScreenCheckTest, APlaceholderLeftInATextIsNamed) {
   for (const char* text : {"Play ~songName~ now", "{0} coins"}) {
     Text* label = layout::Label(canvas, "Label", text, 20, Vector2(0, 0), Vector2(225, 400), Vector2(400, 40));

@@ -11,6 +11,7 @@
 #include "content/songs/SongDataLoaderController.h"
 #include "core/music/MusicPlayerScene.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
@@ -393,8 +394,13 @@ void AddModeLocker(Transform* area, GameObject* button) {
   auto* locker = button->AddComponent<Locker>();
   Image* lock = AddPicture(button->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
                            PanelColors::lavender);
-  PlaceRect(lock->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {44, 44});
+  PlaceRect(lock->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {36, 36});
   lock->gameObject()->SetActive(false);
+  // The label makes room for the lock while it shows.
+  if (auto* face = button->GetComponent<ButtonFaceLayout>()) {
+    face->badge = lock->gameObject();
+    face->badgeWidth = 46;
+  }
   locker->lockIcon = lock->gameObject();
   locker->modeWarning = ModeWarning(area);
 }
@@ -506,7 +512,7 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
     HomeScenes::HubScreen screen = HomeScenes::buildAchievements(area);
     if (screen.screen) {
       h->achievement = screen.screen;
-      MakeButton(menu, "btnAchievements", "ACHIEVEMENTS", PanelColors::gold, {-185, -42}, {320, 66},
+      MakeButton(menu, "btnAchievements", "ACHIEVEMENTS", PanelColors::gold, {-180, -60}, {320, 66},
                  std::move(screen.open));
     }
   }
@@ -516,7 +522,7 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
     });
     if (tasks) {
       h->subScenes.emplace_back(tasks);
-      GameObject* button = MakeButton(menu, "btnChallenge", "CHALLENGE", PanelColors::gold, {185, -42}, {320, 66},
+      GameObject* button = MakeButton(menu, "btnChallenge", "CHALLENGE", PanelColors::gold, {180, -60}, {320, 66},
                                       On(hub, &ModeSelectController::OnChallengeMenuClicked));
       AddModeLocker<ChallengeModeLocker>(area, button);
     }
@@ -552,7 +558,7 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   cover->raycastTarget = true;
   Transform* t = panel->transform();
   MakeLabel(t, "Heading", "MORE MODES", 48, {0, -110}, {680, 70}, PanelColors::gold);
-  MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, [hub, p = Ref<GameObject>(panel)] {
+  MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1195}, {300, 90}, [hub, p = Ref<GameObject>(panel)] {
     if (GameObject* g = p.get()) g->SetActive(false);
     if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
   });
@@ -627,7 +633,7 @@ void BuildModeSelect() {
   GameObject* menuObject = GameObject::CreateUI("Menu", area);
   StretchRect(menuObject);
   Transform* menu = menuObject->transform();
-  MakeLabel(menu, "Title", "CHOOSE A MODE", 48, {0, -110}, {680, 70}, PanelColors::gold);
+  MakeLabel(menu, "Title", "CHOOSE A MODE", 48, {0, -130}, {680, 70}, PanelColors::gold);
   MakeButton(menu, "btnStoryMode", "STORY MODE", PanelColors::go, {0, -330}, {460, 120},
              On(hub, &ModeSelectController::OnClickStoryMode));
   MakeButton(menu, "btnFreePlay", "FREE PLAY", PanelColors::replay, {0, -490}, {460, 120},
@@ -636,24 +642,24 @@ void BuildModeSelect() {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen("character");
   });
   // Screens of their own; their BACK comes back to the hub.
-  MakeButton(menu, "btnMods", "MODS", PanelColors::replay, {-255, -975}, {190, 100},
+  MakeButton(menu, "btnMods", "MODS", PanelColors::replay, {-235, -960}, {200, 100},
              [] { ScreenTrip::Go(ModListScene::kSceneName); });
-  MakeButton(menu, "btnMusic", "MUSIC", PanelColors::replay, {0, -975}, {190, 100},
+  MakeButton(menu, "btnMusic", "MUSIC", PanelColors::replay, {0, -960}, {200, 100},
              [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
   auto characterPanel = std::make_shared<CharacterPanelUse>();
   Transform* more = BuildMoreModes(area, hub, menuObject, characterPanel);
-  MakeButton(menu, "btnMore", "MORE", PanelColors::advert, {255, -975}, {190, 100}, [hub, more] {
+  MakeButton(menu, "btnMore", "MORE", PanelColors::advert, {235, -960}, {200, 100}, [hub, more] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen(more->gameObject()->name);
   });
   // The hub's way back is HOME.
-  BackKey::Mark(MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
+  BackKey::Mark(MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1095}, {260, 90},
                            On(hub, &ModeSelectController::OnClickHome)));
   // The free-play list with the notes rising.
-  GameObject* noteUp = MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
+  GameObject* noteUp = MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1200}, {200, 80},
                                   On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   AddModeLocker<NodeUpModeLocker>(area, noteUp);
   // Two players on one device: the versus song list.
-  GameObject* versus = MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1225}, {190, 80},
+  GameObject* versus = MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {235, -1200}, {200, 80},
                                   On(hub, &ModeSelectController::OnClickFreePlayTwoDrummel));
   AddModeLocker<TwoDrummelModeLocker>(area, versus);
   // The testers' screens, shown in the game's debug mode.
@@ -737,7 +743,7 @@ void BuildModeSelect() {
         })) {
       hubComponent->subScenes.emplace_back(shooting);
       // The side modes' row, under HOME.
-      GameObject* button = MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-255, -1225}, {190, 80},
+      GameObject* button = MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-235, -1200}, {200, 80},
                                       On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
       AddModeLocker<ShottingGameModeLocker>(area, button);
     }
@@ -745,11 +751,11 @@ void BuildModeSelect() {
   if (HomeScenes::buildLoginBonus) {
     HomeScenes::HubScreen bonus = HomeScenes::buildLoginBonus(area);
     if (bonus.screen && bonus.open)
-      MakeButton(menu, "btnLoginBonus", "BONUS", PanelColors::advert, {-255, -1120}, {190, 80}, std::move(bonus.open));
+      MakeButton(menu, "btnLoginBonus", "BONUS", PanelColors::advert, {-240, -1095}, {190, 80}, std::move(bonus.open));
   }
   if (HomeScenes::buildGacha) {
     auto open = std::make_shared<std::function<void()>>();
-    GameObject* wheel = MakeButton(menu, "btnGacha", "WHEEL", PanelColors::advert, {255, -1120}, {190, 80}, [open] {
+    GameObject* wheel = MakeButton(menu, "btnGacha", "WHEEL", PanelColors::advert, {240, -1095}, {190, 80}, [open] {
       if (*open) (*open)();
     });
     *open = HomeScenes::buildGacha(area, wheel);

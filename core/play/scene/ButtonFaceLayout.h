@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,13 +23,24 @@ class ButtonFaceLayout : public engine::Behaviour {
   Shape shape = Shape::Wide;
   engine::Vector2 size;
   int fontSize = 36;
+  // A mark at the face's right end (a lock): while it shows, the label
+  // keeps clear of it.
+  engine::Ref<engine::GameObject> badge;
+  float badgeWidth = 0;
 
-  // Places the icon and label for the label's current text.
+  // Places the icon and label for the label's current text; a label too
+  // long for the face (a longer word of another language) is set smaller.
   void Lay();
   void LateUpdate() override;
 
  private:
   std::string laidText_;
+  bool laidBadge_ = false;
+  bool BadgeShown() const;
+  // Sets the label's words on two lines at the largest size that fits
+  // `room` and the face's height; false (and the label as it was) when one
+  // line at its size now reads as well.
+  bool WrapInTwo(engine::Text& text, float room, float height, float widen);
 };
 
 }  // namespace game
