@@ -173,17 +173,7 @@ Routine KezGameResult::RevealResult() {
   auto* level = Level();
   auto song = CurrentSong();
   const int score = level ? level->currentScore : 0;
-  const int topPercent = data ? data->topPercent : 0;
   const std::string title = song ? song->singer + " - " + song->songName + " - " : "";
-
-  std::string block;
-  if (data) {
-    block = ResultText::FormatTranslated(
-        RESULT_FORMAT, {data->perfectCount, data->goodCount, data->coolCount, data->badCount, data->missCount,
-                        data->gameAccuracy, data->ratingFC, data->TotalNote()});
-  }
-  const std::string topLine = ResultText::FormatTranslated("\n<color=#4BCEFF>Top {0}% player</color>", {topPercent});
-  const std::string ppLine = "\n<color=#4bff99>PP: " + std::to_string(data ? data->playerPP : 0) + "</color>";
 
   if (gameResultText.get()) {
     SetText(gameResultText,
@@ -211,6 +201,25 @@ Routine KezGameResult::RevealResult() {
       panel->SetActive(true);
     }
   }
+  {
+    Routine text = ShowResultText();
+    co_await std::move(text);
+  }
+}
+
+Routine KezGameResult::ShowResultText() {
+  auto* data = Data();
+  auto* level = Level();
+  auto song = CurrentSong();
+  const int topPercent = data ? data->topPercent : 0;
+  std::string block;
+  if (data) {
+    block = ResultText::FormatTranslated(
+        RESULT_FORMAT, {data->perfectCount, data->goodCount, data->coolCount, data->badCount, data->missCount,
+                        data->gameAccuracy, data->ratingFC, data->TotalNote()});
+  }
+  const std::string topLine = ResultText::FormatTranslated("\n<color=#4BCEFF>Top {0}% player</color>", {topPercent});
+  const std::string ppLine = "\n<color=#4bff99>PP: " + std::to_string(data ? data->playerPP : 0) + "</color>";
   SetText(txtResult, "");
   auto append = [this](const std::string& s) {
     if (auto* t = txtResult.get()) t->text += s;

@@ -69,7 +69,10 @@ class KezGameResult : public Behaviour {
   virtual void OnClickButtonUnlockByCoinAndNext();
   virtual void OnClickBtnUnlockAndNext();
   virtual void OnClickBtnNext();
+  // Title, score, song name, badges, then the result text.
   virtual Routine RevealResult();
+  // The result text revealed line by line; sets isResultShown at its end.
+  virtual Routine ShowResultText();
   virtual void OnClickBtnReplay();
   virtual void OnClickBtnReplayPractice();
   void OnClickBtnHome();

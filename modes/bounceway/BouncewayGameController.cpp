@@ -24,12 +24,14 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/video/VideoPlayer.h"
 #include "modes/bounceway/BouncewayConfig.h"
 #include "modes/bounceway/BouncewayGameManager.h"
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewayTrack.h"
 #include "modes/bounceway/Player.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/events/DataEventHandler.h"
 
 namespace game {
 
@@ -38,6 +40,7 @@ namespace {
 constexpr float kHopSkipStep = 1.0f / 60.0f;
 constexpr float kHopMapScale = 1.3f;
 constexpr float kHopFocusMoveTime = 0.5f;
+constexpr const char* kVideoLayer = "LuckyStar";
 }  // namespace
 
 GameController* BouncewayGameController::AddTo(GameObject& root, const LevelController* /*level*/) {
@@ -162,6 +165,7 @@ void BouncewayGameController::OnBoxTriggerPrefectLine(BouncewayNoteData* note) {
 void BouncewayGameController::FocusCharacter(Character* character) {
   PlayCamera& camera = effectsLink.GetPlayCamera();
   if (camera.isFocusLocked) return;
+  camera.focusedCharacter = Ref<Character>(character);
   camera.timeSinceFocusChange = 0;
   Transform* bg = background.get();
   if (!bg) return;
@@ -197,10 +201,12 @@ void BouncewayGameController::SkipTime(float seconds) {
   if (musicController) musicController->SetTimePlayMusic(newTime);
   if (BouncewayMusicController* m = hopMusic.get()) m->SkipNoteToTime(newTime);
   const std::vector<TimeMusicTrigger*> triggers = Object::FindObjectsOfType<TimeMusicTrigger>();
+  DataEventHandler* events = DataEventHandler::ins.get();
   const float step = std::max(Time::deltaTime(), kHopSkipStep);
   for (float a = 0; a < newTime;) {
     a += step;
     for (TimeMusicTrigger* trigger : triggers) trigger->CheckAndTrigger(a);
+    if (events) events->TriggerEvent(a);
   }
 }
 
@@ -224,6 +230,16 @@ void BouncewayGameController::ApplyMapMasks() {
   if (!map) return;
   for (SpriteRenderer* r : map->GetComponentsInChildren<SpriteRenderer>(true))
     r->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  for (VideoPlayer* video : map->GetComponentsInChildren<VideoPlayer>(true))
+    SetLayerRecursively(video->gameObject(), kVideoLayer, nullptr);
+}
+
+void BouncewayGameController::PrewarmPools() {
+  // Only the hit texts: the platforms stand for the notes, so no note pools.
+  MapData* map = mapData.get();
+  if (!map || !musicController || !feedback) return;
+  if (GameObject* text = map->textScoreBonusEffect.get())
+    StartCoroutine(feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
 }
 
 Routine BouncewayGameController::SetUpTapAreas() {

@@ -70,6 +70,7 @@ class BouncewayGameController : public GameController {
   void FocusObject(GameObject* /*object*/) {}
 
   void ApplyMapMasks();
+  void PrewarmPools() override;
   void DisableTouchNoteEvents();
 
  private:

@@ -21,6 +21,8 @@ class GameUI : public engine::Behaviour {
   engine::Ref<TextScoreBonusEffect> scoreBonusText;
   engine::Ref<engine::Text> scoreText;
   engine::Ref<engine::RectTransform> progressStar;
+  // The bar's frame; its width sets progressWidth. Optional.
+  engine::Ref<engine::RectTransform> progressFrame;
   engine::Ref<engine::GameObject> star1, star2, star3;
   engine::Ref<engine::GameObject> loadingTextObj;
   float progressWidth = 1165;

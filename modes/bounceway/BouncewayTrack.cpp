@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/play/scene/PlayPictures.h"
+#include "core/play/scene/PlaySceneLooks.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/LayerMask.h"
@@ -23,6 +24,7 @@
 #include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "modes/bounceway/StreamedVideoSongPlayer.h"
+#include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/MotionEffects.h"
 #include "ui/toolkit/ObjectPool.h"
 
@@ -56,7 +58,7 @@ SpriteRenderer* TrackSprite(const std::string& name, Transform* parent, const ch
   return r;
 }
 
-// A platform: its top, its arrow icon over it, and the box it lands on.
+// A platform: its top, its note's picture over it, and the box it lands on.
 GameObject* TrackPlatformTemplate(const std::string& name, Transform* parent, bool moving) {
   GameObject* go = GameObject::Create(name, parent);
   go->SetActive(false);
@@ -64,26 +66,26 @@ GameObject* TrackPlatformTemplate(const std::string& name, Transform* parent, bo
   auto* platform = go->AddComponent<Platform>();
   TrackSprite("Top", go->transform(), BouncewayTrack::kPlatformPicture, Color(0.85f, 0.95f, 1, 1),
               Vector3(1.8f, 1.8f, 1), 2);
-  SpriteRenderer* icon =
+  SpriteRenderer* picture =
       TrackSprite("Icon", go->transform(), BouncewayTrack::kPlatformPicture, Color::white(), Vector3(1.1f, 1.1f, 1), 3);
-  icon->sprite = nullptr;  // its note's arrow, drawn a unit across
-  icon->transform()->localScale = Vector3(1.1f, 1.1f, 1);
-  platform->icon = Ref<SpriteRenderer>(icon);
+  picture->sprite = nullptr;  // its note's arrow, drawn a unit across
+  picture->transform()->localScale = Vector3(1.1f, 1.1f, 1);
+  platform->sprite = Ref<SpriteRenderer>(picture);
+  for (int lane = 0; lane < 4; ++lane) platform->noteSprites.push_back(PlayPictures::NoteHead(lane));
   if (moving) go->AddComponent<MovingLoop>()->range = 1;
   return go;
 }
 
-// The floor strip under a platform, with its blink after a miss.
+// The floor plate under a platform: its red cover blinks after a miss.
 GameObject* TrackStripTemplate(Transform* parent) {
   GameObject* go = GameObject::Create("Strip", parent);
   go->SetActive(false);
   auto* strip = go->AddComponent<Platform>();
   TrackSprite("Floor", go->transform(), BouncewayTrack::kStripPicture, Color(1, 1, 1, 0.35f), Vector3(2.4f, 1.2f, 1),
               0);
-  SpriteRenderer* fail = TrackSprite("Fail", go->transform(), BouncewayTrack::kStripPicture, Color(1, 0.2f, 0.2f, 0.6f),
+  SpriteRenderer* fail = TrackSprite("Fail", go->transform(), BouncewayTrack::kStripPicture, Color(1, 0.2f, 0.2f, 0),
                                      Vector3(2.4f, 1.2f, 1), 1);
-  fail->gameObject()->SetActive(false);
-  strip->failEffect = Ref<GameObject>(fail->gameObject());
+  strip->meshRenderer = Ref<SpriteRenderer>(fail);
   return go;
 }
 
@@ -117,6 +119,10 @@ Pool* TrackPool(const std::string& name, Transform* parent, GameObject* item, in
   return pool;
 }
 
+// The bar's top edge below the play's own time bar and pause row, and its side margins.
+constexpr float kHudBarTop = 124;
+constexpr float kHudBarMargin = 24;
+
 RectTransform* HudPlace(GameObject* go, Vector2 anchor, Vector2 position, Vector2 size) {
   auto* rt = static_cast<RectTransform*>(go->transform());
   rt->anchorMin = rt->anchorMax = anchor;
@@ -144,7 +150,8 @@ Bounceway::GameUI* BouncewayTrack::BuildHud() {
   GameObject* canvasObject = GameObject::CreateUI("BouncewayHud");
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->sortingOrder = 5;
-  Transform* c = canvasObject->transform();
+  // Laid out in the screen's canvas, so it fits any window.
+  Transform* c = FitCanvasToScreen(canvasObject);
   GameObject* panel = GameObject::CreateUI("GameUI", c);
   auto* rt = static_cast<RectTransform*>(panel->transform());
   rt->anchorMin = Vector2(0, 0);
@@ -152,27 +159,36 @@ Bounceway::GameUI* BouncewayTrack::BuildHud() {
   rt->sizeDelta = Vector2(0, 0);
   auto* hud = panel->AddComponent<Bounceway::GameUI>();
   Transform* p = panel->transform();
-  hud->scoreText = Ref<Text>(HudText(p, "Score", "0", 56, Vector2(0, -250)));
-  // The bar's frame, then its fill growing from the left.
-  constexpr float barWidth = 560;
+  // The play's own score counter shows the score; this one is kept for the
+  // mode's rules but not drawn a second time over the track.
+  Text* score = HudText(p, "Score", "0", 56, Vector2(0, -250));
+  score->gameObject()->SetActive(false);
+  hud->scoreText = Ref<Text>(score);
+  // The bar's frame across the top below the play's own row, then its fill growing from the left.
   GameObject* frame = GameObject::CreateUI("ProgressFrame", p);
-  HudPlace(frame, Vector2(0.5f, 1), Vector2(0, -190), Vector2(barWidth + 8, 26));
+  RectTransform* frameRect = HudPlace(frame, Vector2(0.5f, 1), Vector2(0, -kHudBarTop), Vector2(0, 26));
+  frameRect->anchorMin = Vector2(0, 1);
+  frameRect->anchorMax = Vector2(1, 1);
+  frameRect->sizeDelta = Vector2(-2 * kHudBarMargin, 26);
   frame->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
   GameObject* fill = GameObject::CreateUI("ProgressStar", frame->transform());
   RectTransform* fillRect = HudPlace(fill, Vector2(0, 0.5f), Vector2(4, 0), Vector2(0, 18));
   fillRect->pivot = Vector2(0, 0.5f);
   fill->AddComponent<Image>()->color = Color(1, 0.85f, 0.3f, 1);
   hud->progressStar = Ref<RectTransform>(fillRect);
-  hud->progressWidth = barWidth;
+  hud->progressFrame = Ref<RectTransform>(frameRect);
   Ref<GameObject>* stars[] = {&hud->star1, &hud->star2, &hud->star3};
   for (int i = 0; i < 3; ++i) {
     GameObject* star = GameObject::CreateUI("Star" + std::to_string(i + 1), frame->transform());
-    HudPlace(star, Vector2(0.3f + 0.3f * static_cast<float>(i), 0.5f), Vector2(0, 0), Vector2(40, 40));
+    HudPlace(star, Vector2(0.3f + 0.3f * static_cast<float>(i), 0.5f), Vector2(0, 0), Vector2(32, 32));
     star->AddComponent<Image>()->color = Color(1, 0.95f, 0.4f, 1);
     star->SetActive(false);
     *stars[i] = Ref<GameObject>(star);
   }
-  Text* loading = HudText(p, "LoadingText", "Loading...", 40, Vector2(0, -640));
+  Text* loading = HudText(p, "LoadingText", "Loading...", 40, Vector2(0, 0));
+  RectTransform* loadingRect = static_cast<RectTransform*>(loading->transform());
+  loadingRect->anchorMin = loadingRect->anchorMax = Vector2(0.5f, 0.5f);
+  loadingRect->sizeDelta = Vector2(300, 56);
   hud->loadingTextObj = Ref<GameObject>(loading->gameObject());
   return hud;
 }
@@ -183,6 +199,8 @@ void BouncewayHudLink::Update() {
   if (!ui || !gc) return;
   if (gc->isPlaying()) ui->HideLoadingText();
   if (gc->score != score_) ui->UpdateScoreUI(score_ = gc->score);
+  // The bar is as wide as the window lets it be, less the fill's inset.
+  if (RectTransform* frame = ui->progressFrame.get()) ui->progressWidth = std::max(0.0f, frame->rect().width - 8);
   BouncewayMusicController* m = music.get();
   const float length = m ? m->totalTimePlay : 0.0f;
   if (length > 0) ui->UpdateProgressStar(std::clamp(static_cast<float>(gc->songClock.Now()) / length, 0.0f, 1.0f));
@@ -198,7 +216,18 @@ int BouncewayTrack::Layer() {
 
 void TrackCameraFollow::Start() {
   // The play's camera draws everything but the stage; the track is this camera's alone.
-  if (Camera* play = playCamera.get()) play->cullingMask &= ~(1 << BouncewayTrack::Layer());
+  BouncewayGameController* gc = play.get();
+  if (Camera* main = gc ? gc->mainCamera.get() : nullptr) main->cullingMask &= ~(1 << BouncewayTrack::Layer());
+}
+
+void StageMaskFit::LateUpdate() {
+  BouncewayGameController* gc = play.get();
+  Camera* stage = gc ? gc->mapCamera.get() : nullptr;
+  if (!stage) return;
+  const float height = 2 * stage->orthographicSize;
+  const Vector3 at = stage->transform()->position();
+  transform()->set_position(Vector3(at.x, at.y, 0));
+  transform()->localScale = Vector3(height * stage->aspect(), height, 1);
 }
 
 void TrackCameraFollow::LateUpdate() {
@@ -221,7 +250,7 @@ void BouncewayTrack::Build(BouncewayGameController& controller, GameObject& root
   camera->clearFlags = CameraClearFlags::Depth;
   camera->cullingMask = 1 << Layer();
   auto* follow = cameraObject->AddComponent<TrackCameraFollow>();
-  follow->playCamera = controller.mainCamera;
+  follow->play = Ref<BouncewayGameController>(&controller);
 
   // The road the platforms stand on.
   GameObject* road = GameObject::Create("Road", cameraObject->transform());
@@ -275,6 +304,12 @@ void BouncewayTrack::Build(BouncewayGameController& controller, GameObject& root
       if (BouncewayGameManager* m = reset.get()) m->InitGame();
     };
   }
+  // Every stage picture is drawn inside masks only (ApplyMapMasks): this one shows the stage.
+  GameObject* maskObject = GameObject::Create("StageMask");
+  auto* mask = maskObject->AddComponent<SpriteMask>();
+  mask->sprite = PlayPictures::White();
+  maskObject->AddComponent<StageMaskFit>()->play = Ref<BouncewayGameController>(&controller);
+  maskObject->layer = MapLayer();
   (void)root;
   auto* link = track->AddComponent<BouncewayHudLink>();
   link->play = Ref<BouncewayGameController>(&controller);

@@ -22,8 +22,17 @@ class TrackCameraFollow : public Behaviour {
   static constexpr float kHeight = 20;
   static constexpr float kAhead = 14;
   Ref<Player> ball;
-  Ref<Camera> playCamera;  // the play's own camera leaves the track to this one
+  Ref<BouncewayGameController> play;  // its play camera leaves the track to this one
   void Start() override;
+  void LateUpdate() override;
+};
+
+// The mask the stage's pictures are drawn inside: the stage camera's whole
+// view, kept on it as the window or the camera changes.
+class StageMaskFit : public Behaviour {
+ public:
+  std::string TypeName() const override { return "StageMaskFit"; }
+  Ref<BouncewayGameController> play;
   void LateUpdate() override;
 };
 

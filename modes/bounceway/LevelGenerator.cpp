@@ -46,15 +46,18 @@ void LevelGenerator::ReturnBack(GameObject* back) {
 
 void LevelGenerator::Dress(Platform* platform, const BouncewayNoteData* note) {
   // A pooled platform comes back with its last note's arrow: it must not steer this lane.
-  platform->Reset();
+  platform->noteID = -1;
+  if (SpriteRenderer* picture = platform->sprite.get()) picture->sprite = nullptr;
   if (note) {
     BouncewayGameController* gc = gameController.get();
     GameObject* templ = gc ? gc->boxSquarePrefab.get() : nullptr;
-    if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) {
-      const size_t index = static_cast<size_t>(note->noteId % 4);
-      platform->SetSprite(note->noteId, index < box->iconSpriteList.size() ? box->iconSpriteList[index] : nullptr);
-      platform->SetSpriteColor(box->customColor);
-    }
+    BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr;
+    const size_t index = static_cast<size_t>(note->noteId % 4);
+    // The note skin's arrows when it has them, else the platform's own.
+    if (box && index < box->iconSpriteList.size() && box->iconSpriteList[index])
+      platform->SetSprite(note->noteId, box->iconSpriteList[index]);
+    else platform->SetSprite(note->noteId);
+    if (box) platform->SetSpriteColor(box->customColor);
   }
   platform->noteData = note;
 }

@@ -22,6 +22,7 @@
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/toolkit/ObjectEnable.h"
 
 namespace game {
 
@@ -197,6 +198,15 @@ void FoodGameController::ShowTable(bool shown) {
   FoodSetActive(table, shown);
   FoodSetActive(pauseButton, !shown);
   if (tTapArea) tTapArea->gameObject()->SetActive(!shown);
+  // The last excerpt's time and combo go with it; the next one shows its own.
+  Transform* hud = foodUI ? foodUI->hudContainer.get() : nullptr;
+  for (const char* name : {"TimeBar", "ComboNumber"}) {
+    Transform* part = hud ? hud->Find(name) : nullptr;
+    if (!part) continue;
+    auto* remote = part->GetComponent<ObjectEnableController>();
+    if (shown || !remote) part->gameObject()->SetActive(!shown);
+    else remote->ApplyObjectEnable();
+  }
 }
 
 // ---------------------------------------------------------------- intro and ends

@@ -47,11 +47,13 @@ void KezGameResultFood::SetupButtons() {
   FoodResultShow(btnUnlockAndReplay, false);
   FoodResultShow(btnNext, false);
   FoodResultShow(btnUnlockByCoinAndNext, false);
+  // A run is always won: no practice replay, as after any won song.
+  FoodResultShow(btnReplayPractice, false);
   FoodResultShow(btnReplay, true);
   FoodResultShow(btnHome, true);
 }
 
-Routine KezGameResultFood::RevealResult() {
+Routine KezGameResultFood::ShowResultText() {
   LevelController* level = playLevel.get();
   const int score = level ? level->currentScore : 0;
   const int bestScore = PlayerDataStore::GetHighScore(GameMode::Food, kScoreKey);

@@ -22,7 +22,8 @@ class KezGameResultFood : public KezGameResult {
   static std::string ScoreLine(int score, int best);
 
   void SetupButtons() override;
-  Routine RevealResult() override;
+  // The panel's own reveal (title, score) stays; only its result text is the run's.
+  Routine ShowResultText() override;
 };
 
 class FoodGameResultController : public GameResultSceneController {

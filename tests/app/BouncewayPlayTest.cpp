@@ -214,8 +214,8 @@ TEST_F(BouncewayPlayTest, AChosenNoteSkinTintsThePlatformArrows) {
     game::BouncewayGameController* gc = Hop();
     if (!gc || !gc->isPlaying()) continue;
     for (auto* platform : engine::Object::FindObjectsOfType<game::Platform>())
-      if (platform->noteData && platform->icon && platform->icon->sprite) {
-        EXPECT_EQ(platform->icon->color, engine::Color(0.25f, 0.5f, 0.75f, 1));
+      if (platform->noteData && platform->sprite && platform->sprite->sprite) {
+        EXPECT_EQ(platform->sprite->color, engine::Color(0.25f, 0.5f, 0.75f, 1));
         ++dressed;
       }
   }

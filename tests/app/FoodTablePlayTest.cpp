@@ -252,6 +252,12 @@ TEST_F(FoodTablePlayTest, TheResultKeepsTheBestDishesAndScoreAndPushesNoActivity
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(Until([&] { return panel->isResultShown; }));
     EXPECT_EQ(panel->txtResult->text, std::string(r.disk) + r.line);
+    // The rest of the panel is the standard one's: the win title and the run's score.
+    ASSERT_TRUE(panel->gameResultText);
+    EXPECT_NE(panel->gameResultText->text.find("VICTORY"), std::string::npos) << panel->gameResultText->text;
+    ASSERT_TRUE(panel->txtScore);
+    EXPECT_EQ(panel->txtScore->text, game::KezGameResult::ScoreText(r.score));
+    EXPECT_FALSE(panel->btnReplayPractice->activeSelf());
     EXPECT_FALSE(panel->btnNext->activeSelf());
     EXPECT_FALSE(panel->btnUnlockAndNext->activeSelf());
     EXPECT_TRUE(panel->btnReplay->activeSelf());

@@ -279,7 +279,7 @@ class GameController : public SceneController,
   }
   static Component* NotePoolPart(GameObject* go) { return NoteBoxPools::NotePoolPart(go); }
   static BoxBase* LiveBox(const SceneObjectPool& pool, size_t i) { return NoteBoxPools::LiveBox(pool, i); }
-  void PrewarmPools();
+  virtual void PrewarmPools();
 
   // --- note visuals and events ---
   // The scoring widgets' view of this controller (see PlayScoringLink).

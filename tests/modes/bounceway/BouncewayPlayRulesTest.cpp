@@ -7,9 +7,12 @@
 #include "core/play/ui/PreGameOverController.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
+#include "engine/tweens/Tweens.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayGameManager.h"
 #include "modes/bounceway/BouncewayMusicController.h"
+#include "modes/bounceway/BouncewayPieces.h"
+#include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
@@ -212,6 +215,42 @@ TEST_F(BouncewayPlayRulesTest, AWrongLandingUnderGhostTapCostsNoHealthButIsTheRe
   bw->MissPressButton(2, false);
   EXPECT_LT(health.currentHealth(), before);
   EXPECT_EQ(gc->missCount, 1);
+}
+
+TEST_F(BouncewayPlayRulesTest, ALandingSingsItsNoteAndAMissCostsHealthSingsTheMissAndBlinksThePlate) {
+  Notes({{0.5f, 2, true, 0}, {1.0f, 3, true, 0}, {1.5f, 1, true, 0}, {2.0f, 0, true, 0}, {2.5f, 2, true, 0}});
+  StartPlay(10);
+  LevelGenerator* generator = bw->gameManager->levelGenerator.get();
+  ASSERT_NE(generator, nullptr);
+  generator->Init();
+  Player* ball = bw->player.get();
+  auto aimAt = [&](float sideways) {
+    ball->previousPlatform = generator->GetSpecificPlatform(0);
+    ball->targetPlatform = generator->GetSpecificPlatform(1);
+    ball->targetStrip = generator->GetSpecificPlatformBack(1);
+    ASSERT_TRUE(ball->targetPlatform && ball->targetStrip);
+    ball->transform()->set_position(ball->targetPlatform->position() + Vector3(sideways, 0, 0));
+    ball->jumpingPart->localPosition = Vector3(0, 0, 0);
+  };
+  aimAt(0);
+  const int landed = ball->targetPlatform->GetComponent<Platform>()->noteData->noteId;
+  ball->Land();
+  EXPECT_EQ(me->calls, (std::vector<std::string>{"sing " + std::to_string(landed)}));
+  EXPECT_EQ(gc->missCount, 0);
+
+  me->calls.clear();
+  const float before = health.currentHealth();
+  aimAt(4);
+  Platform* plate = ball->targetStrip->GetComponent<Platform>();
+  ASSERT_TRUE(plate->meshRenderer);
+  const int following = generator->GetSpecificPlatform(2)->GetComponent<Platform>()->noteID;
+  ball->Land();
+  ASSERT_FALSE(me->calls.empty());
+  EXPECT_EQ(me->calls.back(), "miss " + std::to_string(following)) << "the hero misses the note ahead";
+  EXPECT_EQ(gc->missCount, 1);
+  EXPECT_LT(health.currentHealth(), before);
+  for (int i = 0; i < 10; ++i) Tweens::Update(0.01f, 0.01f);
+  EXPECT_NEAR(plate->meshRenderer->color.a, 1, 0.02f) << "the missed platform's plate blinks";
 }
 
 TEST_F(BouncewayPlayRulesTest, AWonSongPaysTheModesCoinsAndALostOneNone) {

@@ -5,10 +5,12 @@
 
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/selection_screens/SelectMode.h"
 
 namespace game {
 namespace {
@@ -65,6 +67,27 @@ TEST_F(CharacterTestSongUITest, AnOnlineSongThatCostsNothingIsOpenWhateverIsStor
   row->SetInfo("1", song, 0, 5, false, false, 5);
   EXPECT_TRUE(row->isUnlocked);
   EXPECT_EQ(row->totalNumAdsToUnlock, 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(CharacterTestSongUITest, TheSecondTestsRowsPlayTheHardChartWhateverTheDifficultyShows) {
+  LevelController& level = LevelController::Ensure();
+  level.gameDifficultMode = Difficulty::easy;
+  engine::GameObject* go = engine::GameObject::CreateUI("CharacterTestV2SongRow");
+  auto* row = go->AddComponent<CharacterTestSongUIV2>();
+  row->gameMode = GameMode::CharacterTestV2;
+  row->songID = song->id;
+  auto* shown = engine::GameObject::CreateUI("Difficulty", go->transform())->AddComponent<SelectMode>();
+  shown->currentDifficultMode = Difficulty::easy;
+  row->selectMode = engine::Ref<SelectMode>(shown);
+  row->StartGameWithSong();
+  EXPECT_EQ(level.gameDifficultMode, Difficulty::hard);
+  EXPECT_EQ(level.gameMode, GameMode::CharacterTestV2);
 }
 
 }  // namespace
