@@ -247,6 +247,7 @@ TEST_F(FoodTablePlayTest, TheResultKeepsTheBestDishesAndScoreAndPushesNoActivity
     level.listSong[0]->id = "food-run";
     level.AddScore(r.score, false, true);  // what the excerpts and the game over add
     game::DataTransaction::Instance()->totalDisk = r.dishes;
+    game::DataTransaction::Instance()->gameResult = game::GameResult::WIN;  // as the run's end records it
     engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_FOOD_GAME_RESULT);
     auto* panel = engine::Object::FindObjectOfType<game::KezGameResultFood>(true);
     ASSERT_NE(panel, nullptr);

@@ -9,6 +9,18 @@
 namespace game {
 namespace {
 
+// What the revival asks of the music, passed on to the play's own.
+class RewindRecorder : public ChartPlayMusic {
+ public:
+  ChartPlayMusic* music = nullptr;
+  float asked = -100;
+  double GetCurrentTimePlay() override { return music->GetCurrentTimePlay(); }
+  void SetTimePlayMusic(float time) override {
+    asked = time;
+    music->SetTimePlayMusic(time);
+  }
+};
+
 class FoodRevivalTest : public PlayFixture {
  protected:
   GameController* MakeController(GameObject* root) override { return FoodGameController::AddTo(*root, nullptr); }
@@ -26,9 +38,13 @@ TEST_F(FoodRevivalTest, TheBarRefillsToFifteenOrThirtyAndTheMusicRewindsTwoSecon
     music.SetTimePlayMusic(r.at);
     gc->songClock.ProcessFrame(0);
     health.health = 0;
+    RewindRecorder rewind;
+    rewind.music = &music;
+    gc->musicController = &rewind;
     gc->Revival(r.half);
+    gc->musicController = &music;
     EXPECT_FLOAT_EQ(health.currentHealth(), r.health) << r.half << " at " << r.at;
-    EXPECT_NEAR(music.GetCurrentTimePlay(), r.music, 1e-3) << r.half << " at " << r.at;
+    EXPECT_NEAR(rewind.asked, r.music, 1e-3) << r.half << " at " << r.at;
   }
 }
 
