@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <regex>
-#include <set>
 
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -181,6 +181,12 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     found.push_back({PathOf(go), std::move(rule), std::move(detail)});
   };
 
+  // Each shown text where its letters are drawn, for the pictures in front of it.
+  struct DrawnText {
+    const Placed* placed;
+    Rect letters;
+  };
+  std::vector<DrawnText> texts;
   for (const Placed& p : placed) {
     Graphic* g = p.graphic;
     GameObject* go = g->gameObject();
@@ -227,6 +233,7 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
           const float x = column == 0 ? p.rect.xMin() : column == 1 ? p.rect.center().x - w / 2 : p.rect.xMax() - w;
           const float y = row == 0 ? p.rect.yMax() - h : row == 1 ? p.rect.center().y - h / 2 : p.rect.yMin();
           drawn = Rect(x, y, w, h);
+          texts.push_back({&p, drawn});
           // A label overflowing its rect still must stay on its button's face;
           // a badge on a pill of its own may sit across the face's corner.
           GameObject* face = go->ParentObject();
@@ -255,6 +262,47 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
             Box(drawn) + " in " + Box(*viewport));
     } else if (drawn.Overlaps(screen) && !Inside(drawn, screen, kSlack)) {
       add(go, "lies partly off the screen", Box(drawn) + " on " + Box(screen));
+    }
+  }
+
+  // An icon drawn over a text's letters on the same canvas (a lock over a
+  // label, a coin over a number), unless a panel in front hides the text.
+  const float screenArea = screen.width * screen.height;
+  auto hiddenByPanel = [&](const DrawnText& t) {
+    return std::any_of(
+        placed.begin() + static_cast<std::ptrdiff_t>(t.placed->order) + 1, placed.end(), [&](const Placed& q) {
+          return !dynamic_cast<engine::TextLabel*>(q.graphic) && q.graphic->EffectiveAlpha() > 0.01f &&
+                 q.rect.width * q.rect.height >= kPanelShare * screenArea && Inside(t.letters, q.rect, kSlack);
+        });
+  };
+  // What tweens move now: a coin or a badge in flight crosses texts on its way.
+  auto inFlight = [](GameObject* go) {
+    using engine::detail::TweenRunner;
+    for (GameObject* o = go; o; o = o->ParentObject()) {
+      bool moved = TweenRunner::AnyMatching(o) || TweenRunner::AnyMatching(o->transform());
+      o->ForEachComponent([&](engine::Component* c) { moved = moved || TweenRunner::AnyMatching(c); });
+      if (moved) return true;
+    }
+    return false;
+  };
+  for (const Placed& p : placed) {
+    Graphic* g = p.graphic;
+    if (!dynamic_cast<engine::Image*>(g) && !dynamic_cast<engine::RawImage*>(g)) continue;
+    if (g->EffectiveAlpha() < 0.5f || p.rect.width * p.rect.height >= kPanelShare * screenArea) continue;
+    auto* canvas = g->GetComponentInParent<engine::Canvas>();
+    if (!canvas) continue;
+    for (const DrawnText& t : texts) {
+      if (t.placed->order >= p.order) continue;
+      auto* textCanvas = t.placed->graphic->GetComponentInParent<engine::Canvas>();
+      if (!textCanvas || textCanvas->rootCanvas() != canvas->rootCanvas()) continue;
+      // An icon: no wider or taller than twice the letters' height (frames and cards hold texts on purpose).
+      const float letters = t.letters.height;
+      if (p.rect.width > 2 * letters || p.rect.height > 2 * letters) continue;
+      const Rect both = Intersection(p.rect, t.letters);
+      if (both.width <= kLetterSlack || both.height <= kLetterSlack || hiddenByPanel(t)) continue;
+      if (inFlight(g->gameObject())) break;
+      add(g->gameObject(), "lies over the text " + PathOf(t.placed->graphic->gameObject()), Box(both));
+      break;
     }
   }
 

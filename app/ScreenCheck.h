@@ -7,8 +7,8 @@
 // of each other (unless one holds the other, in the tree or on the screen as
 // a card holds its button, or the front one is on a panel that covers what
 // is behind), a shown object cut by the screen's edge or
-// drawn outside its scroll view, a picture with no sprite (drawn as a white
-// square), a button nothing listens to, and a panel covering most of the
+// drawn outside its scroll view, an icon drawn over a text's letters, a
+// picture with no sprite (drawn as a white square), a button nothing listens to, and a panel covering most of the
 // screen that lets a tap beside it reach what is behind it.
 #include <functional>
 #include <optional>
@@ -38,6 +38,8 @@ class ScreenCheck {
   static constexpr float kPanelShare = 0.7f;
   // Pixels a text or rect may pass its bound by (rounding of the layout).
   static constexpr float kSlack = 1.5f;
+  // Pixels a picture may reach into a text's letters by (a rounded corner, a glow).
+  static constexpr float kLetterSlack = 3.0f;
 
   struct Finding {
     std::string path;    // the object's path, root first ("Home/Canvas/btnPlay")

@@ -796,9 +796,14 @@ TEST_F(RestoreKillTest, ARestoreKilledAfterTheReplyOrCutOffOrRefusedLosesNothing
     RunRounds(
         100, 4, folder.path() + "/rounds", [&](Round& r, int out) { RestoreUntilKilled(r, out, url, kind.drops); },
         [&](Round& r) {
+          // The kill falls from the reply to a little past the save; a quarter
+          // of the rounds die at the reply itself and a quarter once saved, so
+          // both sides are met however loaded the machine is.
+          const unsigned spread = random() % static_cast<unsigned>(savedAfterUs * 3 / 2 + 1);
+          if (r.index % 4 == 0) r.delay = std::chrono::microseconds(0);
+          else if (r.index % 4 == 1 && !kind.refused) r.trigger = 's';
+          else r.delay = std::chrono::microseconds(spread);
           r.index += base;
-          // The kill falls from the reply to a little past the save.
-          r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(savedAfterUs * 3 / 2 + 1));
         },
         [&](const Round& r) {
           (CheckRound(r, backend) ? saved : unsaved)++;

@@ -11,6 +11,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/tweens/Tween.h"
+#include "engine/tweens/WidgetTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -126,6 +128,23 @@ TEST_F(ScreenCheckTest, PressableObjectsOverlapUnlessOneHoldsTheOtherOrAPanelCov
   layout::Fill(popup, Color(0, 0, 0, 0.6f));
   MakeButton("btnOk", popup, Vector2(200, 300));
   EXPECT_EQ(Findings(), std::vector<std::string>());
+}
+
+TEST_F(ScreenCheckTest, AnIconInFrontOfATextsLettersIsNamedButNotOneBehindThemOrInFlight) {
+  Button* mode = MakeButton("btnShooting", canvas, Vector2(225, 400), Vector2(200, 60));
+  layout::Label(mode->transform(), "Label", "SHOOTING", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 60));
+  Image* lock = MakePicture("Lock", mode->transform(), Vector2(170, 30));
+  static_cast<RectTransform*>(lock->transform())->sizeDelta = Vector2(40, 40);
+  ExpectOnly("Screen/btnShooting/Lock", "lies over the text Screen/btnShooting/Label");
+
+  lock->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "drawn behind the letters, the name stays whole";
+  lock->transform()->SetAsLastSibling();
+  auto flight = Tweens::Fade(lock, 0, 5);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a picture on its way crosses texts";
+  flight->Kill();
+  static_cast<RectTransform*>(lock->transform())->anchoredPosition = Vector2(205, 60);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "beside the letters, in the button's corner";
 }
 
 TEST_F(ScreenCheckTest, AnObjectCutByTheScreensEdgeOrDrawnOutsideItsScrollViewIsNamed) {
