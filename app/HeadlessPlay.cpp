@@ -263,7 +263,17 @@ bool HeadlessPlay::Start(std::string& error) {
   }
   level->gameDifficultMode = options_.difficulty;
   level->tapAreaControlMode = options_.tapControl;
-  if (!options_.characters.empty()) level->currentCharacterIndex = TestCharacterIndex(options_.characters.front());
+  if (!options_.characters.empty()) {
+    level->currentCharacterIndex = TestCharacterIndex(options_.characters.front());
+    if (level->currentCharacterIndex < 0) {
+      // Refused before the first frame: a test of nobody would never end.
+      std::string known;
+      for (const game::CharacterData& c : game::CharacterConfig::LoadShipped().characterData)
+        known += " " + c.characterID;
+      error = "unknown character '" + options_.characters.front() + "' (characters:" + known + ")";
+      return false;
+    }
+  }
   if (options_.music.empty()) level->StartGame(options_.mode, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
 

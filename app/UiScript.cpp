@@ -439,6 +439,7 @@ UiScript UiScript::WebGameRoute() {
       "absent FailurePanel/txtFailure\n"
       "wait 1.5              # the start script runs a second after the page loaded\n"
       "page vexa://tap?hops=1\n"
+      "tap? AdAccumulate/btnCloseAdAccumulate  # or the offer comes over the open page\n"
       "tap btnCloseWeb\n"
       "expect ModeSelectCanvas\n";
   return *Parse(kRoute, "web game route");

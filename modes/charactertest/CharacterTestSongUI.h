@@ -34,6 +34,8 @@ class CharacterTestSongUIV2 : public SongUI {
                bool isLiked, bool unlocked, int totalAdsToUnlock) override;
   void StartGameWithSong() override;
   void LoadPlayScene() override;
+  // The second test reports its watched adverts under the shooting list's name.
+  std::string WatchAdsEventPrefix() const override { return "ShottingGameFreePlay:WatchAds:"; }
 };
 
 }  // namespace game

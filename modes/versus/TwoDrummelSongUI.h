@@ -17,6 +17,7 @@ class TwoDrummelSongUI : public SongUI {
   bool EndsLoadingAfterPrepare() override { return true; }
   // The panel's play button.
   void StartPlaySong();
+  std::string WatchAdsEventPrefix() const override { return "TwoDrummelFreePlay:WatchAds:"; }
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "core/music/MusicController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
@@ -256,13 +257,20 @@ TEST_F(CharacterTestPlayTest, ASoundFontCharacterSingsTheTappedNotesOnItsFont) {
   EXPECT_EQ(gc->character->SoundFontClip.get(), look->GetComponent<game::Character>()->SoundFontClip.get());
 }
 
-TEST_F(CharacterTestPlayTest, ACharacterTheListDoesNotHoldLeadsBackToTheListWithAToast) {
+TEST_F(CharacterTestPlayTest, ACharacterTheListDoesNotHoldIsRefusedAtStartAndInTheGameLeadsBackWithAToast) {
   RunOptions options;
   options.mode = game::GameMode::CharacterTest;
   options.characters = {"nobody"};
-  HeadlessPlay play(options);
   std::string error;
+  EXPECT_FALSE(HeadlessPlay(options).Start(error));
+  EXPECT_NE(error.find("unknown character 'nobody' (characters: hero rival"), std::string::npos) << error;
+
+  // A test the list cannot find its character for, as the game meets it.
+  options.characters = {"hero"};
+  HeadlessPlay play(options);
+  error.clear();
   ASSERT_TRUE(play.Start(error)) << error;
+  game::LevelController::ins->currentCharacterIndex = -1;
   bool toast = false;
   for (int i = 0;
        i < 600 && engine::SceneManager::GetActiveScene().name != game::SelectionHubScene::kCharacterTestSceneName;

@@ -22,11 +22,10 @@ class WebGameRunTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(server.started()) << server.output(); }
   // The game's names and the test's own folders only: nothing of it comes from outside.
   Result Run(const std::string& game) {
-    // No advert fills: no interstitial, nor the day's offer before one, stands before the game.
+    // The adverts as a player meets them: the day's offer is closed when it comes.
     const std::string command = std::string(RB_GAME) + " --mode WebGame --web-game " + game +
-                                " --headless --verbose --debug-mode --ads=nofill --assets " + RB_SOURCE_DIR +
-                                "/assets" + " --content-host " + server.Url("") + " --data-dir " + folder.file("data") +
-                                " 2>&1";
+                                " --headless --verbose --debug-mode --assets " + RB_SOURCE_DIR + "/assets" +
+                                " --content-host " + server.Url("") + " --data-dir " + folder.file("data") + " 2>&1";
     Result r;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return r;

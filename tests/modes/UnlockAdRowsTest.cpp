@@ -3,6 +3,7 @@
 // only the debug mode's auto play counts one without an advert.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "modes/shooting/ShottingGameSongUI.h"
 #include "modes/versus/TwoDrummelSongUI.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
@@ -43,6 +46,8 @@ struct RowKind {
   const char* name;
   GameMode mode;
   std::function<SongUI*(engine::GameObject&)> add;
+  // The analytics event a paid advert sends, before the song id.
+  const char* watchedEvent;
 };
 
 class UnlockAdRowsTest : public SceneFlowTest {
@@ -52,8 +57,13 @@ class UnlockAdRowsTest : public SceneFlowTest {
   bool autoPlayBefore = GameConfig::AUTO_PLAY;
   int adsBefore = GameConfig::NUMBER_ADS_TO_UNLOCK_SONG;
 
+  platform::FakeAnalyticsService* analytics = nullptr;
+
   void SetUp() override {
     SceneFlowTest::SetUp();
+    auto fake = std::make_unique<platform::FakeAnalyticsService>();
+    analytics = fake.get();
+    platform::PlatformServices::Install(std::move(fake));
     SceneFlowServices::ads = ads;
     SceneFlowServices::showToast = [](const std::string&) {};
   }
@@ -62,6 +72,11 @@ class UnlockAdRowsTest : public SceneFlowTest {
     GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = adsBefore;
     PlayerDataStore::ThisRun().debugMode = false;
     SceneFlowTest::TearDown();
+  }
+
+  long Sent(const std::string& event) const {
+    const std::vector<std::string> sent = analytics->DesignEventIds();
+    return std::count(sent.begin(), sent.end(), event);
   }
 
   static int Watched(const SongUI& row) {
@@ -73,11 +88,14 @@ class UnlockAdRowsTest : public SceneFlowTest {
 
 TEST_F(UnlockAdRowsTest, AutoPlayCountsNoAdvertThatWasNotShownOutsideTheDebugMode) {
   const RowKind kinds[] = {
-      {"free play", GameMode::FreePlay, [](engine::GameObject& go) { return go.AddComponent<SongUI>(); }},
-      {"hop", GameMode::BouncewayFreePlay, [](engine::GameObject& go) { return go.AddComponent<BouncewaySongUI>(); }},
-      {"versus", GameMode::TwoDrummel, [](engine::GameObject& go) { return go.AddComponent<TwoDrummelSongUI>(); }},
+      {"free play", GameMode::FreePlay, [](engine::GameObject& go) { return go.AddComponent<SongUI>(); },
+       "FreePlay:WatchAds:"},
+      {"hop", GameMode::BouncewayFreePlay, [](engine::GameObject& go) { return go.AddComponent<BouncewaySongUI>(); },
+       "BouncewayFreePlay:WatchAds:"},
+      {"versus", GameMode::TwoDrummel, [](engine::GameObject& go) { return go.AddComponent<TwoDrummelSongUI>(); },
+       "TwoDrummelFreePlay:WatchAds:"},
       {"shooting", GameMode::FreePlayShottingGame,
-       [](engine::GameObject& go) { return go.AddComponent<ShottingGameSongUI>(); }},
+       [](engine::GameObject& go) { return go.AddComponent<ShottingGameSongUI>(); }, "ShottingGameFreePlay:WatchAds:"},
       {"character test", GameMode::CharacterTest,
        [](engine::GameObject& go) {
          auto* row = go.AddComponent<CharacterTestSongUI>();
@@ -85,9 +103,11 @@ TEST_F(UnlockAdRowsTest, AutoPlayCountsNoAdvertThatWasNotShownOutsideTheDebugMod
          who.characterID = "hero";
          row->SetCurrentCharacter(who);
          return row;
-       }},
+       },
+       "CharacterTest:WatchAds:hero:"},
       {"character test 2", GameMode::CharacterTestV2,
-       [](engine::GameObject& go) { return go.AddComponent<CharacterTestSongUIV2>(); }},
+       [](engine::GameObject& go) { return go.AddComponent<CharacterTestSongUIV2>(); },
+       "ShottingGameFreePlay:WatchAds:"},
   };
   // Shipped songs take the configured count (the character test's rows read it).
   GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 5;
@@ -114,9 +134,12 @@ TEST_F(UnlockAdRowsTest, AutoPlayCountsNoAdvertThatWasNotShownOutsideTheDebugMod
     }
     EXPECT_EQ(ads->asked, 2) << "auto play still asks for the advert";
     EXPECT_EQ(Watched(*row), 0) << "an advert skipped or not had is not counted";
+    const std::string watched = kind.watchedEvent + song->id;
+    EXPECT_EQ(Sent(watched), 0) << "no event for an advert not paid";
     ads->answer = PaidAds::Answer::Reward;
     row->ShowUnlockAd();
     EXPECT_EQ(Watched(*row), 1) << "a paid advert is counted";
+    EXPECT_EQ(Sent(watched), 1) << watched;
 
     PlayerDataStore::ThisRun().debugMode = true;
     row->ShowUnlockAd();
