@@ -46,17 +46,24 @@ class SongLeaderboardTest : public engine::EngineTest {
     engine::SystemInfo::deviceUniqueIdentifier = "me";
     BackendSettings::Current().baseUrl = server.Url();
     LeaderboardScenes::Install();
-    // Named while the scene starts, so the mode board loads at once as it
-    // would for a named player; each case sets the name it needs.
-    ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("Starter");
-    engine::SceneManager::LoadScene(SceneController::SCENE_LEADERBOARD);
-    engine::EngineLoop::RunFrame();
+    // Unnamed as the scene starts: the mode board asks for a name and would
+    // load once the popup closes. Its load is not this suite's: a late answer
+    // of it (its warning, its requests) must never stand for a song board's,
+    // so it is let go before any case. Each case sets the name it needs.
     ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("Anonymous");
+    engine::SceneManager::LoadScene(SceneController::SCENE_LEADERBOARD);
+    for (int i = 0; i < 5; ++i) engine::EngineLoop::RunFrame();
     // The scene's start brings the platform's own device id: this test's goes over it.
     engine::SystemInfo::deviceUniqueIdentifier = "me";
     GamePlayer::SetCurrentPlayer(GamePlayer::Local());
     board = engine::Object::FindObjectOfType<SongLeaderboardController>(true);
     ASSERT_NE(board, nullptr);
+    PlayerNamePopup* popup = board->playerNamePopup.get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsShown()) << "the mode board asked";
+    popup->onClose = nullptr;
+    popup->Hide();
+    ASSERT_TRUE(server.Requests().empty());
     song.id = "s1";
     song.songName = "Song One";
   }
