@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/TouchScriptPlayer.h"
+#include "app/tools/TouchTimeline.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -22,21 +23,7 @@ std::string LaneTimelineFor(const std::vector<NoteTouch>& notes, double minHold)
     const double down = std::max(0.0, n.time);
     byLane[n.lane].emplace_back(down, down + std::max(minHold, n.length));
   }
-  std::vector<std::pair<double, std::string>> lines;
-  for (auto& [lane, touches] : byLane) {
-    std::sort(touches.begin(), touches.end());
-    for (size_t i = 0; i < touches.size(); ++i) {
-      double up = touches[i].second;
-      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);  // lifted before the next
-      if (up <= touches[i].first) continue;                                         // crowded out by the next
-      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
-      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
-    }
-  }
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string text;
-  for (const auto& [time, line] : lines) text += line + "\n";
-  return text;
+  return content::LaneTouchLines(byLane);
 }
 
 std::string SightTimelineFor(const std::vector<NoteTouch>& notes, const std::vector<double>& laneX, double downX) {

@@ -658,29 +658,19 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
 }
 
 bool UiRoute::Expect(const UiStep& step, std::string& error) {
-  double waited = 0;
-  const auto startedAt = std::chrono::steady_clock::now();
-  for (;;) {
-    const std::string why = WhyNotExpected(step);
-    if (why.empty()) return true;
-    if ((waited > kExpectPatience && RealSecondsSince(startedAt) > kRealPatience) ||
-        engine::Application::isQuitting()) {
-      error = "line " + std::to_string(step.line) + ": " + why;
-      Shoot(scenes_.back() + "-failed");
-      return false;
-    }
-    const double now = engine::Time::realtimeAsDouble();
-    const bool playing = Playing();
-    Frame();
-    if (!playing) waited += engine::Time::realtimeAsDouble() - now;
-  }
+  return WaitUntilHolds(step, error, [this](const UiStep& s) { return WhyNotExpected(s); });
 }
 
 bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
+  return WaitUntilHolds(step, error, [this](const UiStep& s) { return WhyNotOutcome(s); });
+}
+
+bool UiRoute::WaitUntilHolds(const UiStep& step, std::string& error,
+                             const std::function<std::string(const UiStep&)>& whyNot) {
   double waited = 0;
   const auto startedAt = std::chrono::steady_clock::now();
   for (;;) {
-    const std::string why = WhyNotOutcome(step);
+    const std::string why = whyNot(step);
     if (why.empty()) return true;
     if ((waited > kExpectPatience && RealSecondsSince(startedAt) > kRealPatience) ||
         engine::Application::isQuitting()) {

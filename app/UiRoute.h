@@ -123,6 +123,8 @@ class UiRoute {
   bool Tap(const UiStep& step, std::string& error, bool* tapped = nullptr, double patience = kIfShownPatience);
   bool Expect(const UiStep& step, std::string& error);
   bool CheckOutcome(const UiStep& step, std::string& error);
+  // Runs frames until `whyNot` finds nothing wrong, or past the patience.
+  bool WaitUntilHolds(const UiStep& step, std::string& error, const std::function<std::string(const UiStep&)>& whyNot);
   // Gives a play that starts its player: the touches, a timeline or auto play.
   void FollowPlay();
   void RunFor(double seconds);

@@ -40,21 +40,7 @@ std::string TouchTimelineFor(const std::vector<TimelineNote>& notes, const Touch
     byLane[(n.lane + options.laneShift) % 4].emplace_back(down, down + std::max(options.minHold, n.lengthMs / 1000));
   }
   if (options.playerNotes) *options.playerNotes = touched;
-  std::vector<std::pair<double, std::string>> lines;
-  for (auto& [lane, touches] : byLane) {
-    std::sort(touches.begin(), touches.end());
-    for (size_t i = 0; i < touches.size(); ++i) {
-      double up = touches[i].second;
-      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);  // lifted before the next
-      if (up <= touches[i].first) continue;                                         // crowded out by the next
-      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
-      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
-    }
-  }
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string text;
-  for (const auto& [time, line] : lines) text += line + "\n";
-  return text;
+  return LaneTouchLines(byLane);
 }
 
 }  // namespace content

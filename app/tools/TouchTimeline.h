@@ -2,10 +2,34 @@
 // A touch timeline (the --input format) for a chart's player notes: each
 // note pressed near its time and held for its length, lifted before the
 // next on its lane. For plays that measure or compare, not for the game.
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content {
+
+// Each lane's presses (down, up seconds) as timeline lines in time order:
+// a press is lifted before the next on its lane, or left out when the next
+// crowds it out. Shared with the journeys' touch plays, so header-only.
+inline std::string LaneTouchLines(std::map<int, std::vector<std::pair<double, double>>>& byLane) {
+  std::vector<std::pair<double, std::string>> lines;
+  for (auto& [lane, touches] : byLane) {
+    std::sort(touches.begin(), touches.end());
+    for (size_t i = 0; i < touches.size(); ++i) {
+      double up = touches[i].second;
+      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);
+      if (up <= touches[i].first) continue;
+      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
+      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
+    }
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  for (const auto& [time, line] : lines) text += line + "\n";
+  return text;
+}
 
 struct TouchTimelineOptions {
   // Each press is off its note by up to this many seconds either way, from a
