@@ -2,10 +2,12 @@
 
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/GameResultSceneController.h"
 #include "core/results/ResultServices.h"
 #include "engine/log/Debug.h"
+#include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -69,6 +71,7 @@ engine::Routine TwoDrummelGameResult::Reveal(const ITwoDrummelGamePlay* play) {
   auto step = [] { ResultServices::Audio().PlaySFX("clickText", "", -1); };
   if (engine::Text* line = gameResult.get()) {
     line->text = OutcomeLine(*play);
+    line->font = SceneFlowServices::FontFor(line->font);
     line->gameObject()->SetActive(true);
   }
   step();
@@ -112,8 +115,13 @@ void TwoDrummelGameResult::OnClickBtnUnlockAndReplay() {
         PlayerDataStore::SetSongAdsCount(GameMode::TwoDrummel, id, n + 1);
         if (needed - n - 1 <= 0) {
           PlayerDataStore::SetSongUnlocked(GameMode::TwoDrummel, id, 1);
+          if (GameStatic* statics = GameStatic::ins) {
+            statics->setLastSongsUnlock(id);
+            statics->countTotalNumberSongUnlock();
+          }
           SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3003", "Unlocked successfully"));
         }
+        platform::PlatformServices::analytics().NewDesignEvent("FreePlay:WatchAds:" + id);
         if (TwoDrummelGameResult* panel = self.get()) panel->OnClickBtnReplay();
       },
       [] {
