@@ -25,23 +25,6 @@
 namespace game {
 namespace {
 
-class PaidAds : public ISceneAds {
- public:
-  enum class Answer { Reward, NoAds, Skip };
-  Answer answer = Answer::Reward;
-  int asked = 0;
-  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
-    if (cb) cb(false);
-  }
-  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
-                      bool) override {
-    ++asked;
-    if (answer == Answer::Reward && onReward) onReward();
-    if (answer == Answer::NoAds && onNoAds) onNoAds();
-    if (answer == Answer::Skip && onSkipped) onSkipped();
-  }
-};
-
 struct RowKind {
   const char* name;
   GameMode mode;
@@ -53,7 +36,7 @@ struct RowKind {
 class UnlockAdRowsTest : public SceneFlowTest {
  protected:
   game::testing::SceneFlowServicesRestore keepSceneFlow;
-  std::shared_ptr<PaidAds> ads = std::make_shared<PaidAds>();
+  std::shared_ptr<test::ScriptedAds> ads = std::make_shared<test::ScriptedAds>();
   bool autoPlayBefore = GameConfig::AUTO_PLAY;
   int adsBefore = GameConfig::NUMBER_ADS_TO_UNLOCK_SONG;
 
@@ -125,25 +108,25 @@ TEST_F(UnlockAdRowsTest, AutoPlayCountsNoAdvertThatWasNotShownOutsideTheDebugMod
     row->gameMode = kind.mode;
     row->SetInfo("1", song, 0, 5, false, false, 5);
     ASSERT_FALSE(row->isUnlocked);
-    ads->asked = 0;
+    ads->rewardedShown = 0;
 
     GameConfig::AUTO_PLAY = true;
-    for (PaidAds::Answer unpaid : {PaidAds::Answer::Skip, PaidAds::Answer::NoAds}) {
-      ads->answer = unpaid;
+    for (test::ScriptedAds::Rewarded unpaid : {test::ScriptedAds::Rewarded::Skip, test::ScriptedAds::Rewarded::NoAds}) {
+      ads->rewarded = unpaid;
       row->ShowUnlockAd();
     }
-    EXPECT_EQ(ads->asked, 2) << "auto play still asks for the advert";
+    EXPECT_EQ(ads->rewardedShown, 2) << "auto play still asks for the advert";
     EXPECT_EQ(Watched(*row), 0) << "an advert skipped or not had is not counted";
     const std::string watched = kind.watchedEvent + song->id;
     EXPECT_EQ(Sent(watched), 0) << "no event for an advert not paid";
-    ads->answer = PaidAds::Answer::Reward;
+    ads->rewarded = test::ScriptedAds::Rewarded::Reward;
     row->ShowUnlockAd();
     EXPECT_EQ(Watched(*row), 1) << "a paid advert is counted";
     EXPECT_EQ(Sent(watched), 1) << watched;
 
     PlayerDataStore::ThisRun().debugMode = true;
     row->ShowUnlockAd();
-    EXPECT_EQ(ads->asked, 3) << "the debug mode's auto play shows none";
+    EXPECT_EQ(ads->rewardedShown, 3) << "the debug mode's auto play shows none";
     EXPECT_EQ(Watched(*row), 2);
     PlayerDataStore::ThisRun().debugMode = false;
     GameConfig::AUTO_PLAY = false;

@@ -29,27 +29,10 @@
 namespace game {
 namespace {
 
-class AnsweredAds : public ISceneAds {
- public:
-  enum class Answer { Reward, NoAds, Skip };
-  Answer answer = Answer::Reward;
-  int rewardedAsked = 0;
-  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
-    if (cb) cb(false);
-  }
-  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
-                      bool) override {
-    ++rewardedAsked;
-    if (answer == Answer::Reward && onReward) onReward();
-    if (answer == Answer::NoAds && onNoAds) onNoAds();
-    if (answer == Answer::Skip && onSkipped) onSkipped();
-  }
-};
-
 class ShootingPanelsTest : public SceneFlowTest {
  protected:
   game::testing::SceneFlowServicesRestore keepSceneFlow;
-  std::shared_ptr<AnsweredAds> ads = std::make_shared<AnsweredAds>();
+  std::shared_ptr<test::ScriptedAds> ads = std::make_shared<test::ScriptedAds>();
   std::vector<std::string> toasts;
   platform::FakeAnalyticsService* analytics = nullptr;
   Transform* area = nullptr;
@@ -123,14 +106,14 @@ TEST_F(ShootingPanelsTest, ARewardedAdvertisementChoosesTheShownGunForGood) {
   SelectGunController* chooser = ShootingScreens::BuildGunChooser(area, ThreeGuns());
   chooser->Show();
   chooser->NextGun();
-  for (auto answer : {AnsweredAds::Answer::NoAds, AnsweredAds::Answer::Skip}) {
-    ads->answer = answer;
+  for (auto answer : {test::ScriptedAds::Rewarded::NoAds, test::ScriptedAds::Rewarded::Skip}) {
+    ads->rewarded = answer;
     chooser->SelectGun();
     EXPECT_EQ(PlayerDataStore::ThisRun().currentGunId.get(), "gun-1");
   }
   ASSERT_EQ(toasts.size(), 2u);
   EXPECT_EQ(toasts[0], "No ads or network is not available, please try again later");
-  ads->answer = AnsweredAds::Answer::Reward;
+  ads->rewarded = test::ScriptedAds::Rewarded::Reward;
   chooser->SelectGun();
   EXPECT_EQ(PlayerDataStore::ThisRun().currentGunId.get(), "gun-2");
   EXPECT_EQ(Settings::GetString("current_gun_id", ""), "gun-2");
@@ -149,7 +132,7 @@ TEST_F(ShootingPanelsTest, AChooserWithoutGunsOrWithoutTheChosenOneDoesNothingOn
   empty->PrevGun();
   empty->SelectGun();
   empty->OnGunAdRewarded();
-  EXPECT_EQ(ads->rewardedAsked, 0);
+  EXPECT_EQ(ads->rewardedShown, 0);
   EXPECT_EQ(PlayerDataStore::ThisRun().currentGunId.get(), "gun-1");
 
   PlayerDataStore::ThisRun().currentGunId = "gun-404";
@@ -243,11 +226,11 @@ TEST_F(ShootingPanelsTest, AWatchedAdvertisementUnlocksTheEntryAndPutsItInUse) {
   WeaponSelect* shop = ShootingScreens::BuildShop(area, Stock());
   shop->Open();
   shop->Cells()[1]->OnClick();
-  ads->answer = AnsweredAds::Answer::NoAds;
+  ads->rewarded = test::ScriptedAds::Rewarded::NoAds;
   shop->OnPreviewUnlockWithAds();
   EXPECT_FALSE(WeaponSelect::IsUnlocked("laser-blade-2"));
   EXPECT_EQ(toasts.size(), 1u);
-  ads->answer = AnsweredAds::Answer::Reward;
+  ads->rewarded = test::ScriptedAds::Rewarded::Reward;
   shop->OnPreviewUnlockWithAds();
   EXPECT_TRUE(WeaponSelect::IsUnlocked("laser-blade-2"));
   EXPECT_EQ(Settings::GetString("InUseWeapon", ""), "laser-blade-2");
@@ -270,7 +253,7 @@ TEST_F(ShootingPanelsTest, AShopWithoutEntriesDoesNothing) {
   shop->OnUnlockWithCoin();
   shop->OnCellUnlock(nullptr, true);
   shop->OnCellClick(nullptr);
-  EXPECT_EQ(ads->rewardedAsked, 0);
+  EXPECT_EQ(ads->rewardedShown, 0);
   EXPECT_EQ(shop->GetWeapon(), nullptr);
   EXPECT_FALSE(Settings::HasKey("InUseWeapon"));
   EXPECT_TRUE(Events().empty());
@@ -322,15 +305,15 @@ TEST_F(ShootingPanelsTest, EveryWatchedAdvertisementStartsTheShootingPlayAndTheT
   // Auto play counts one without an advertisement only in the debug mode.
   GameConfig::AUTO_PLAY = true;
   row->ShowUnlockAd();
-  EXPECT_EQ(ads->rewardedAsked, 1);
+  EXPECT_EQ(ads->rewardedShown, 1);
   PlayerDataStore::ThisRun().debugMode = true;
   row->ShowUnlockAd();
   PlayerDataStore::ThisRun().debugMode = false;
   GameConfig::AUTO_PLAY = false;
-  EXPECT_EQ(ads->rewardedAsked, 1);
+  EXPECT_EQ(ads->rewardedShown, 1);
   EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlayShottingGame, "neon-stride"), 5);
   // No advertisement: nothing is counted.
-  ads->answer = AnsweredAds::Answer::NoAds;
+  ads->rewarded = test::ScriptedAds::Rewarded::NoAds;
   row->ShowUnlockAd();
   EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlayShottingGame, "neon-stride"), 5);
   EXPECT_EQ(toasts.back(), "No ads or network is not available, please try again later");

@@ -1,6 +1,8 @@
 #pragma once
 // Shared fixture: a fresh engine with the loading overlays' templates and no
 // outside hooks installed.
+#include <functional>
+
 #include "engine/testing/EngineTest.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -16,4 +18,28 @@ class SceneFlowTest : public engine::EngineTest {
   }
 };
 
+namespace test {
+
+// Rewarded and interstitial advertisements answered by the test.
+class ScriptedAds : public ISceneAds {
+ public:
+  enum class Rewarded { Reward, NoAds, Skip };
+  Rewarded rewarded = Rewarded::Reward;
+  bool interstitialShown = false;
+  int interstitials = 0, rewardedShown = 0;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()> cbClose) override {
+    ++interstitials;
+    if (cb) cb(interstitialShown);
+    if (interstitialShown && cbClose) cbClose();
+  }
+  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
+                      bool) override {
+    ++rewardedShown;
+    if (rewarded == Rewarded::Reward && onReward) onReward();
+    if (rewarded == Rewarded::NoAds && onNoAds) onNoAds();
+    if (rewarded == Rewarded::Skip && onSkipped) onSkipped();
+  }
+};
+
+}  // namespace test
 }  // namespace game

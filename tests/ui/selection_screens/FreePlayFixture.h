@@ -29,27 +29,6 @@ namespace game::test {
 using namespace engine;
 using SongPtr = std::shared_ptr<Song>;
 
-// Rewarded and interstitial advertisements answered by the test.
-class ScriptedAds : public ISceneAds {
- public:
-  enum class Rewarded { Reward, NoAds, Skip };
-  Rewarded rewarded = Rewarded::Reward;
-  bool interstitialShown = false;
-  int interstitials = 0, rewardedShown = 0;
-  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()> cbClose) override {
-    ++interstitials;
-    if (cb) cb(interstitialShown);
-    if (interstitialShown && cbClose) cbClose();
-  }
-  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
-                      bool) override {
-    ++rewardedShown;
-    if (rewarded == Rewarded::Reward && onReward) onReward();
-    if (rewarded == Rewarded::NoAds && onNoAds) onNoAds();
-    if (rewarded == Rewarded::Skip && onSkipped) onSkipped();
-  }
-};
-
 class RecordingPopup : public ICommonPopup {
  public:
   std::string title, message;
