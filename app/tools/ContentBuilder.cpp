@@ -143,7 +143,8 @@ class Writer {
 const char* const kDemoWeek = "week-demo";
 const char* const kPracticeWeek = "week-tutorial";
 const char* const kDemoEvent = "bloom-fest";
-const char* const kDemoEventUnreadable = "bloom-fest-lost";
+// An event of an older catalogue, no longer shipped: rebuilding drops it.
+const char* const kDroppedEvent = "bloom-fest-lost";
 
 struct Anim {
   std::string name;
@@ -701,7 +702,7 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   // tells them apart by week), so the story keeps its week.
   keepOthers("eventDataMasters", [&](const OrderedJson& e) {
     const std::string id = text(e, "eventId");
-    return id == kDemoEvent || id == kDemoEventUnreadable;
+    return id == kDemoEvent || id == kDroppedEvent;
   });
   OrderedJson eventWeeks = OrderedJson::array();
   // Only the demo catalogue (with its practice week) holds the event.
@@ -725,14 +726,6 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
                                      {"eventType", 0},
                                      {"eventWeeksData", eventWeeks},
                                      {"startTime", ""},
-                                     {"endTime", ""}});
-    // A window the game cannot read keeps its event closed (and says so).
-    c["eventDataMasters"].push_back({{"eventId", kDemoEventUnreadable},
-                                     {"eventName", "Lost Festival"},
-                                     {"eventDescription", ""},
-                                     {"eventType", 0},
-                                     {"eventWeeksData", OrderedJson::array()},
-                                     {"startTime", "next spring"},
                                      {"endTime", ""}});
   }
   // Clearing the demo week opens the practice week; the week map joins them.

@@ -166,13 +166,14 @@ void DressResultScreen(KezGameResult& screen) {
   // even-width face. The counting clear percentage stands at its right,
   // between the best-score pill and the coin panel.
   if (Text* table = screen.txtResult.get()) {
-    PlaceRect(table->gameObject(), {0, 1}, {0, 1}, {0, 1}, {44, -280}, {460, 332});
-    StyleLabel(table, 28, TextAnchor::UpperLeft, table->color);
+    // Ten lines at most, clear of the counter at its right.
+    PlaceRect(table->gameObject(), {0, 1}, {0, 1}, {0, 1}, {44, -280}, {380, 332});
+    StyleLabel(table, 24, TextAnchor::UpperLeft, table->color);
     table->font = std::make_shared<Font>("DejaVu Sans Mono");
     table->lineSpacing = 1.0f;
   }
   if (Text* counter = screen.accuracyNumberRunning.get()) {
-    PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-24, -250}, {300, 120});
+    PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -250}, {276, 120});
     StyleLabel(counter, 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
     InScriptTextTranslatorUI::AddTo(counter);
   }

@@ -315,7 +315,8 @@ TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADa
   {
     std::ofstream f(tmp / "SongData.json");
     f << R"({"listSong": [{"id": "glass-harbor", "weekId": "w0"}, {"id": "echo-bloom", "songName": "old copy"}],
-             "listNewSongsID": ["echo-bloom"], "weeksRelationships": [{"weekId": "w0"}], "buildVersion": 7})";
+             "listNewSongsID": ["echo-bloom"], "weeksRelationships": [{"weekId": "w0"}], "buildVersion": 7,
+             "eventDataMasters": [{"eventId": "bloom-fest-lost", "startTime": "next spring"}]})";
   }
   ASSERT_TRUE(BuildContent(tmp.string(), BuildOptions{false}).ok);
   JsonNode cat = ParseOrFail(ReadFile(tmp / "SongData.json"));
@@ -334,20 +335,19 @@ TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADa
   EXPECT_EQ(cat["weeksRelationships"][0]["weekId"].Value(), "w0");
   EXPECT_EQ(cat["buildVersion"].AsInt(), 7);
   EXPECT_EQ(cat["numSongBuild"].AsInt(), 6);
-  // The demo event, always running, and one whose window does not read.
-  ASSERT_EQ(cat["eventDataMasters"].Count(), 2u);
+  // The demo event, always running; an event the demo no longer ships is gone.
+  ASSERT_EQ(cat["eventDataMasters"].Count(), 1u);
   const JsonNode& event = cat["eventDataMasters"][0];
   EXPECT_EQ(event["eventId"].Value(), "bloom-fest");
   EXPECT_EQ(event["startTime"].Value(), "");
   ASSERT_EQ(event["eventWeeksData"].Count(), 2u);
   EXPECT_EQ(event["eventWeeksData"][0]["rewards"][0].Value(), "event-coins-50");
   EXPECT_EQ(event["eventWeeksData"][1]["rewards"].Count(), 0u);
-  EXPECT_EQ(cat["eventDataMasters"][1]["startTime"].Value(), "next spring");
   // Made again, the event and its songs are replaced, not added twice.
   ASSERT_TRUE(BuildContent(tmp.string(), BuildOptions{false}).ok);
   JsonNode again = ParseOrFail(ReadFile(tmp / "SongData.json"));
   EXPECT_EQ(again["listSong"].Count(), 6u);
-  EXPECT_EQ(again["eventDataMasters"].Count(), 2u);
+  EXPECT_EQ(again["eventDataMasters"].Count(), 1u);
 
   // A catalogue that does not read is an error and stays untouched.
   { std::ofstream(tmp / "SongData.json") << R"({"listSong": [{"id": "tutorial"})"; }

@@ -9,6 +9,7 @@
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Culture.h"
@@ -104,6 +105,13 @@ TEST_F(EventServiceTest, LookupsFollowTheSongDataOrderAndSkipWhatDoesNotRun) {
   auto first = Add("first", "01/01/2026 10:00:00AM", "", {"w1", "shared"});
   Add("second", "", "04/01/2026 10:00:00AM", {"shared"});
   Add("empty", "", "");
+  // A window that does not read keeps its event closed, and says why.
+  Add("lost", "next spring", "", {"w-lost"});
+  {
+    LogCapture log;
+    EXPECT_EQ(service.GetActiveEventById("lost"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Event lost has an unreadable start time: next spring"));
+  }
 
   EXPECT_EQ(service.GetActiveEvent(EventType::REGULAR), first.get());
   EXPECT_EQ(service.GetActiveEvent(static_cast<EventType>(5)), nullptr);
