@@ -15,6 +15,7 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/Character.h"
+#include "core/stage/MapData.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -287,7 +288,15 @@ void TwoDrummelGameController::OnBoxTriggerPrefectLine(BoxBase* b) {
   const BoxBase* target = change ? (next ? next : b) : b;
   if (change || (focusOnOpponent_ != b->isOpponent && waited)) {
     focusOnOpponent_ = target->isOpponent;
-    FocusCharacter(focusOnOpponent_ ? "opponent" : "player");
+    // The first character the note's own tag names on the focused side.
+    Character* first = nullptr;
+    if (MapData* map = mapData.get()) {
+      std::vector<Character*> side;
+      if (focusOnOpponent_) map->GetOpPlayer(b->noteTag, side);
+      else map->GetMyPlayer(b->noteTag, side);
+      if (!side.empty()) first = side.front();
+    }
+    if (first) effectsLink.GetPlayCamera().FocusCharacter(first);
     lastFocusChange_ = now;
   }
   b->OnTriggerPerfect();
@@ -592,5 +601,16 @@ void TwoDrummelGameController::GoToWinResult() {
 }
 
 void TwoDrummelGameController::OnReplayButtonClicked() { LoadOutcomeScene(SCENE_GAME_TWO_DRUMMEL); }
+
+void TwoDrummelGameController::GoToResultScreen(GameResult result) {
+  // Whatever the code, a versus play ends on the versus result.
+  SaveGameResult(result);
+  LoadOutcomeScene(SCENE_TWO_DRUMMEL_GAME_RESULT);
+}
+
+void TwoDrummelGameController::ResetNotes(bool destroy) {
+  GameController::ResetNotes(destroy);
+  if (Transform* up = boxsContainer2.get()) up->localPosition = Vector3(0, 0, 0);
+}
 
 }  // namespace game

@@ -50,6 +50,9 @@ class TwoDrummelGameController : public GameController {
   void RefreshVersusBar();
   bool HasPassedNote(bool up);
   void CheckWrongPress(Vector3 p, bool anyTouched);
+  void GoToResultScreen(GameResult result) override;
+  // The core clearing, and the upper half's notes back where they start.
+  void ResetNotes(bool destroy) override;
   void OnReplayButtonClicked();
 
   // --- the core's steps, in their versus form ---

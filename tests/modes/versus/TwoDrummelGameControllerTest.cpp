@@ -5,8 +5,11 @@
 
 #include <tuple>
 
+#include "core/play/camera/PlayCamera.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/SlotRestore.h"
@@ -227,6 +230,62 @@ TEST_F(TwoDrummelGameControllerTest, HitsGoToTheNotesPlayerAndNoneBeforeTheRecor
   missed->isTouched = true;
   vc->HandleMissNote(missed);
   EXPECT_EQ(vc->gamePlay->SecondPlayer().Miss(), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(TwoDrummelGameControllerTest, TheStageTurnsToTheFirstCharacterTheNotesTagNamesOnTheFocusedSide) {
+  GameObject* stage = Create("Map");
+  auto* map = stage->AddComponent<MapData>();
+  auto character = [&](const std::string& name, const std::string& tag) {
+    auto* c = Create(name, stage->transform())->AddComponent<Character>();
+    c->tags = {tag};
+    return c;
+  };
+  Character* hero = character("Hero", "lead");
+  Character* rival = character("Rival", "lead");
+  Character* pal = character("Pal", "duet");
+  map->myPlayer = hero;
+  map->opPlayer = rival;
+  map->myPlayers = {Ref<Character>(hero)};
+  map->opPlayers = {Ref<Character>(rival), Ref<Character>(pal)};
+  gc->mapData = map;
+  std::vector<Character*> focused;
+  gc->effectsLink.GetPlayCamera().focusRule = [&](Character* c) { focused.push_back(c); };
+
+  BoxBase* first = Place(false, 0, 0);
+  first->isOpponent = true;
+  first->noteTag = "duet";
+  vc->OnBoxTriggerPrefectLine(first);
+  ASSERT_EQ(focused.size(), 1u) << "the first note turns the stage at once";
+  EXPECT_EQ(focused[0], pal) << "the opponent the tag names, not the side's main one";
+  EXPECT_TRUE(first->isTriggerPerfect);
+  vc->OnBoxTriggerPrefectLine(first);
+  EXPECT_EQ(focused.size(), 1u) << "a note turns it once";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(TwoDrummelGameControllerTest, ALostOrWonEndOpensTheVersusResultAndClearingBringsBothHalvesBack) {
+  for (GameResult end : {GameResult::LOSE, GameResult::WIN}) {
+    outcome.scenes.clear();
+    gc->GoToResultScreen(end);
+    EXPECT_EQ(outcome.scenes, (std::vector<std::string>{"TwoDrummelGameResult"}));
+  }
+  vc->boxsContainer2 = Create("Boxes2", gc->transform())->transform();
+  vc->boxsContainer2->localPosition = Vector3(0, -7, 0);
+  gc->boxsContainer->set_position(Vector3(0, 5, 0));
+  gc->ResetNotes(false);
+  EXPECT_EQ(vc->boxsContainer2->localPosition, Vector3(0, 0, 0));
+  EXPECT_EQ(gc->boxsContainer->position(), Vector3(0, 0, 0));
 }
 
 }  // namespace
