@@ -10,6 +10,7 @@
 #include "progression/rewards/HighScore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/selection_screens/ListSongController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -87,7 +88,12 @@ void CharacterTestSongUI::OnUnlockAdWatched(bool autoPlay) {
     }
     updateSongStatus(true, remainder);
     isUnlocked = true;
-    if (!autoPlay) SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3003", "Unlocked successfully"));
+    if (autoPlay) {
+      // The testers' unlock shows the list anew instead of playing.
+      if (ListSongController* list = listSongController.get()) list->loadListSong(list->currentTab, "", 0);
+      return;
+    }
+    SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3003", "Unlocked successfully"));
   }
   TryPlaySong();
   if (!autoPlay) TestSongDesignEvent("CharacterTest:WatchAds:" + who + ":" + songID);

@@ -92,3 +92,24 @@ TEST_F(CharacterTestSongUITest, TheSecondTestsRowsPlayTheHardChartWhateverTheDif
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(CharacterTestSongUITest, TheTestersUnlockWithoutAnAdvertShowsTheListAnewAndPlaysNothing) {
+  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 2;
+  LevelController& level = LevelController::Ensure();
+  level.gameMode = GameMode::FreePlay;
+  CharacterTestSongUI* hero = Row("hero");
+  hero->SetInfo("1", song, 0, 0, false, true, 0);
+  hero->OnUnlockAdWatched(true);
+  EXPECT_EQ(level.gameMode, GameMode::CharacterTest) << "a count short of the price plays the song";
+  level.gameMode = GameMode::FreePlay;
+  hero->OnUnlockAdWatched(true);
+  EXPECT_TRUE(PlayerDataStore::IsCharacterTestSongUnlocked("neon-stride", "hero"));
+  EXPECT_TRUE(hero->isUnlocked);
+  EXPECT_EQ(level.gameMode, GameMode::FreePlay) << "the unlocking one does not";
+}
+
+}  // namespace
+}  // namespace game
