@@ -727,6 +727,16 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
                                      {"eventWeeksData", eventWeeks},
                                      {"startTime", ""},
                                      {"endTime", ""}});
+    // The event's own record: clearing its first week unlocks reed as an
+    // opponent, claimed on the event screen.
+    OrderedJson reed = {{"weekIndex", 0},       {"rewardType", 2}, {"rewardId", "reed"},
+                        {"rewardName", "Reed"}, {"number", 1},     {"rewardIcon", "characters/reed/icon"}};
+    c["eventData"] = {
+        {"eventId", kDemoEvent},
+        {"eventName", "Bloom Festival"},
+        {"listEventReward", OrderedJson::array({reed})},
+        {"listWeekSetting", OrderedJson::array({{{"index", 0}, {"weekName", "Opening Night"}, {"hardMode", 1}},
+                                                {{"index", 1}, {"weekName", "Encore"}, {"hardMode", 2}}})}};
   }
   // Clearing the demo week opens the practice week; the week map joins them.
   OrderedJson next = OrderedJson::array();

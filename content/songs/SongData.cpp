@@ -160,6 +160,17 @@ std::shared_ptr<Song> ReadSong(const engine::JsonView& node) {
   return song;
 }
 
+// The event rewards' pictures, read apart like the songs' icons, one per
+// reward in list order.
+template <class Node>
+void ReadEventRewardIcons(const Node& event, EventData& data) {
+  if (!event.IsObject()) return;
+  const auto list = event["listEventReward"];
+  if (!list.IsArray()) return;
+  for (size_t i = 0; i < data.listEventReward.size() && i < list.Count(); ++i)
+    data.listEventReward[i].rewardIcon = Icon(list[i]["rewardIcon"]);
+}
+
 }  // namespace
 
 std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string* error) {
@@ -222,6 +233,7 @@ std::shared_ptr<SongData> SongData::FromView(const engine::JsonView& d, std::str
     if (!v.IsMissing()) engine::Json::FromJsonOverwrite(v, field);
   };
   read(event, data->eventData);
+  ReadEventRewardIcons(event, data->eventData);
   read(newIds, data->listNewSongsID);
   read(hotIds, data->listHotSongsID);
   read(weeks, data->weeksRelationships);
@@ -264,6 +276,7 @@ std::shared_ptr<SongData> SongData::FromDocument(const engine::JsonNode& d, std:
   if (auto t = d["tempSong"]; t.IsObject())
     if (auto s = ReadSong(t)) data->tempSong = *s;
   ReadField(d, "eventData", data->eventData);
+  ReadEventRewardIcons(d["eventData"], data->eventData);
   ReadField(d, "listNewSongsID", data->listNewSongsID);
   ReadField(d, "listHotSongsID", data->listHotSongsID);
   ReadField(d, "weeksRelationships", data->weeksRelationships);

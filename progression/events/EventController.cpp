@@ -33,10 +33,14 @@ void EventController::Start() {
   eventDataMaster = std::make_shared<EventDataMaster>(*event);
   if (SceneLoading* loading = SceneLoading::Instance()) loading->EndLoading();
   level->EnterEventMode();
-  std::string title = level->eventSongData ? level->eventSongData->eventData.eventName : std::string();
+  // The event record's name, when the record is this event's.
+  std::string title;
+  if (level->eventSongData && level->eventSongData->eventData.eventId == eventDataMaster->eventId)
+    title = level->eventSongData->eventData.eventName;
   if (title.empty()) title = eventDataMaster->eventName;
   if (Text* t = txtName.get()) t->text = Str::ToUpper(title);
   BuildWeekList();
+  OfferEventDataRewards();
   Ref<EventController> self(this);
   if (Button* b = btnNext.get())
     b->onClick.AddListener([self] {
@@ -153,9 +157,30 @@ void EventController::OnClickNext() {
   EventSceneReport("Event:" + level->EventIdText() + ":play_week_" + std::to_string(w));
 }
 
+void EventController::OfferEventDataRewards() {
+  WeekEventItem* offer = gEventDataReward.get();
+  const LevelController* level = LevelController::ins;
+  if (!offer || !level || !level->eventSongData || !eventDataMaster) return;
+  const EventData& data = level->eventSongData->eventData;
+  // Another event's record has nothing for this one.
+  if (data.eventId != eventDataMaster->eventId) return;
+  const std::vector<EventReward> rewards = EventDataRewards::GetWeekRewards(data, level->currentWeek - 1);
+  if (rewards.empty() || EventDataRewards::IsReceived(rewards.front(), level->EventIdText())) return;
+  offer->SetData(rewards);
+  offer->gameObject()->SetActive(true);
+  if (ScrollRect* scroll = scrollbar.get())
+    if (auto* view = dynamic_cast<RectTransform*>(scroll->transform())) {
+      view->sizeDelta = Vector2(view->sizeDelta.x, view->sizeDelta.y - offerRoom);
+      view->anchoredPosition = view->anchoredPosition + Vector2(0, offerRoom / 2);
+    }
+}
+
 void EventController::ReceiveReward(const std::vector<EventReward>& rewards, int weekIndex) {
   LevelController* level = LevelController::ins;
-  if (!level) return;
+  // One claim a scene: the panel's own button and a second tap wait for the reload.
+  if (!level || receiving_ || rewards.empty()) return;
+  receiving_ = true;
+  if (WeekEventItem* offer = gEventDataReward.get()) offer->gameObject()->SetActive(false);
   SceneFlowServices::PlaySfx("confirmMenu");
   if (WeekEventItem* panel = gRewardReceive.get()) {
     panel->SetData(rewards);

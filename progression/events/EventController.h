@@ -34,6 +34,11 @@ class EventController : public SceneController {
   engine::Ref<engine::Button> btnQuit;
   // The received-reward panel, hidden until a claim shows it.
   engine::Ref<WeekEventItem> gRewardReceive;
+  // The event record's own rewards of the week cleared last, offered while
+  // they wait: a tap claims them through ReceiveReward.
+  engine::Ref<WeekEventItem> gEventDataReward;
+  // How much of the list's foot the offer takes while it shows.
+  float offerRoom = 0;
   engine::Ref<engine::ScrollRect> scrollbar;
   // Vertical room of one row in the list.
   float rowHeight = 150;
@@ -55,6 +60,8 @@ class EventController : public SceneController {
   // the week is granted once, and 3 s later the scene opens anew.
   void ReceiveReward(const std::vector<EventReward>& rewards, int weekIndex);
   engine::Routine ReloadAfterReward();
+  // Shows the event record's rewards of the week cleared last, when they wait.
+  void OfferEventDataRewards();
 
  private:
   // A copy of the template at the list's end, named `name`.
@@ -62,6 +69,7 @@ class EventController : public SceneController {
   int rows_ = 0;
   int totalRows_ = 0;
   bool startingPlay_ = false;
+  bool receiving_ = false;
 };
 
 }  // namespace game

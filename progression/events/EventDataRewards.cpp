@@ -1,12 +1,17 @@
 #include "progression/events/EventDataRewards.h"
 
 #include "content/resources/CharacterResourceCollection.h"
-#include "core/play/level/LevelController.h"
+#include "engine/settings/Settings.h"
 #include "progression/economy/PlayerDataStore.h"
-#include "progression/events/EventRewardGrant.h"
 #include "progression/rewards/RewardSystem.h"
 
 namespace game {
+
+namespace {
+void EventDataUnlock(const EventReward& r) {
+  PlayerDataStore::SetResourceUnlocked(EventDataRewards::UnlockPrefix(r.rewardType), r.rewardId, 1);
+}
+}  // namespace
 
 std::vector<EventReward> EventDataRewards::GetWeekRewards(const EventData& data, int week) {
   std::vector<EventReward> out;
@@ -25,29 +30,27 @@ const std::string& EventDataRewards::UnlockPrefix(EventRewardType type) {
   }
 }
 
-std::string EventDataRewards::WeekIdOf(const std::string& eventId, int weekIndex) {
-  const LevelController* level = LevelController::ins;
-  const EventDataMaster* event = level && level->eventService ? level->eventService->currentEvent() : nullptr;
-  if (event && event->eventId == eventId && weekIndex >= 0 &&
-      static_cast<size_t>(weekIndex) < event->eventWeeksData.size())
-    return event->eventWeeksData[static_cast<size_t>(weekIndex)].weekId;
-  return std::to_string(weekIndex);
+std::string EventDataRewards::Mark(const std::string& eventId, int week) {
+  return eventId + "_reward_" + std::to_string(week);
+}
+
+void EventDataRewards::GrantReward(const EventData& data, const EventReward& reward) {
+  engine::Settings::SetInt(Mark(data.eventId, reward.weekIndex), 1);
+  EventDataUnlock(reward);
+  engine::Settings::Save();
 }
 
 bool EventDataRewards::GrantWeekRewards(const EventData& data, int week) {
   const std::vector<EventReward> rewards = GetWeekRewards(data, week);
   if (rewards.empty()) return false;
-  const std::string weekId = WeekIdOf(data.eventId, week);
-  if (EventRewardGrant::IsReceived(data.eventId, weekId, week)) return false;
   // The unlocks are written in the claim, with its mark, before its one save.
-  return RewardSystem::ins()->Claim(EventRewardGrant::Mark(data.eventId, weekId), {}, [&rewards] {
-    for (const EventReward& r : rewards)
-      PlayerDataStore::SetResourceUnlocked(UnlockPrefix(r.rewardType), r.rewardId, 1);
+  return RewardSystem::ins()->Claim(Mark(data.eventId, week), {}, [&rewards] {
+    for (const EventReward& r : rewards) EventDataUnlock(r);
   });
 }
 
 bool EventDataRewards::IsReceived(const EventReward& reward, const std::string& eventId) {
-  return EventRewardGrant::IsReceived(eventId, WeekIdOf(eventId, reward.weekIndex), reward.weekIndex);
+  return engine::Settings::GetInt(Mark(eventId, reward.weekIndex), 0) > 0;
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // The rewards of an event's data record: which belong to a week, and the
-// week's grant, which unlocks each reward's item (a character of a side or
-// a note skin) under the keys the selection screens read. A week is marked
-// received under the same key as the event scene's claims.
+// grant, which unlocks each reward's item (a character of a side or a note
+// skin) under the keys the selection screens read. A week of the record is
+// marked received under its own key, the event id + "_reward_" + the week's
+// number, apart from the event scene's week claims.
 #include <string>
 #include <vector>
 
@@ -15,11 +16,11 @@ class EventDataRewards {
   static std::vector<EventReward> GetWeekRewards(const EventData& data, int week);
   // The unlock key prefix of a reward kind; any other value unlocks a hero.
   static const std::string& UnlockPrefix(EventRewardType type);
-  // The week id the received mark of week `weekIndex` of the event carries:
-  // the running event's week at that place, else the number.
-  static std::string WeekIdOf(const std::string& eventId, int weekIndex);
-  // The mark, its unlocks and one save; false, and nothing written, for a
-  // week granted before or one without rewards.
+  static std::string Mark(const std::string& eventId, int week);
+  // The reward's week marked received, then its item unlocked, and saved.
+  static void GrantReward(const EventData& data, const EventReward& reward);
+  // Every reward of the week with its mark in one save; false, and nothing
+  // written, for a week granted before or one without rewards.
   static bool GrantWeekRewards(const EventData& data, int week);
   static bool IsReceived(const EventReward& reward, const std::string& eventId);
 };

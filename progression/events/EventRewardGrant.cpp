@@ -2,15 +2,12 @@
 
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
-#include "engine/settings/Settings.h"
-#include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/ListRewardData.h"
 #include "progression/rewards/RewardSystem.h"
 
 namespace game {
 using engine::Debug;
-using engine::Settings;
 
 std::string EventRewardGrant::Mark(const std::string& eventId, const std::string& weekId) {
   return "EventRewardReceived-" + eventId + "-" + weekId;
@@ -26,16 +23,8 @@ std::shared_ptr<RewardData> EventRewardGrant::FindReward(const std::string& rewa
   return nullptr;
 }
 
-bool EventRewardGrant::IsReceived(const std::string& eventId, const std::string& weekId, int weekIndex) {
-  if (RewardSystem::IsClaimed(Mark(eventId, weekId))) return true;
-  if (weekIndex < 0) return false;
-  const std::string old = eventId + "_reward_" + std::to_string(weekIndex);
-  if (!Settings::HasKey(old)) return false;
-  const bool received = Settings::GetInt(old) > 0;
-  Settings::DeleteKey(old);
-  if (received) PlayerDataStore::SetEventRewardReceived(eventId, weekId, 1);
-  Settings::Save();
-  return received;
+bool EventRewardGrant::IsReceived(const std::string& eventId, const std::string& weekId) {
+  return RewardSystem::IsClaimed(Mark(eventId, weekId));
 }
 
 bool EventRewardGrant::GrantWeek(const std::string& eventId, const EventWeekData& week) {

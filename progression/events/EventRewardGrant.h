@@ -22,10 +22,7 @@ class EventRewardGrant {
   // The record of a week's reward id; none (and a warning) for an id no
   // record has.
   static std::shared_ptr<RewardData> FindReward(const std::string& rewardId);
-  // The week's mark, read from the key both claim paths write; the key of
-  // earlier builds (event id + "_reward_" + week number) is read once and
-  // moved over.
-  static bool IsReceived(const std::string& eventId, const std::string& weekId, int weekIndex = -1);
+  static bool IsReceived(const std::string& eventId, const std::string& weekId);
   // False, and nothing written, when the week was granted already or none
   // of its rewards is known.
   static bool GrantWeek(const std::string& eventId, const EventWeekData& week);

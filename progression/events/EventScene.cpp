@@ -1,8 +1,10 @@
 #include "progression/events/EventScene.h"
 
+#include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "progression/events/EventController.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -90,10 +92,39 @@ GameObject* EventRewardTemplate(Transform* templates) {
   return row->gameObject();
 }
 
+// A reward item of the event record: its picture with the kind's caption below.
+GameObject* EventDataRewardItem(RectTransform* parent) {
+  RectTransform* item = layout::Box("RewardItem", parent, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(130, 74));
+  Image* icon = layout::Fill(item, Color::white());
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  layout::CodeLabel(item, "Caption", "", 20, Vector2(0.5f, 0), Vector2(0, -14), Vector2(130, 26));
+  item->gameObject()->SetActive(false);
+  return item->gameObject();
+}
+
+// The event record's rewards of the week cleared last, waiting for a tap.
+WeekEventItem* EventDataOffer(Transform* area) {
+  RectTransform* row = layout::Box("EventBonus", area, Vector2(0.5f, 0), Vector2(0, 195), Vector2(kEventRowWidth, 130));
+  layout::Fill(row, Color(0.3f, 0.2f, 0.45f, 1));
+  auto* item = row->gameObject()->AddComponent<WeekEventItem>();
+  item->type = WeekEventItem::RowType::reward;
+  layout::CodeLabel(row, "Title", "EVENT BONUS: TAP", 22, Vector2(0, 1), Vector2(120, -20), Vector2(220, 30),
+                    TextAnchor::MiddleLeft);
+  item->gGlow = EventMark(row, "Glow", "*", PanelColors::gold, Vector2(-30, -20));
+  item->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 40));
+  item->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -40));
+  RectTransform* holder = layout::Box("Rewards", row, Vector2(0.5f, 0.5f), Vector2(-40, -12), Vector2(260, 100));
+  item->tRewardHolder = holder;
+  item->gPrefabRewardItem = EventDataRewardItem(row);
+  row->gameObject()->SetActive(false);
+  return item;
+}
+
 // The received-reward panel: the claimed rewards' items over the list.
 WeekEventItem* EventRewardPanel(Transform* area) {
   RectTransform* panel = layout::Box("RewardReceived", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 300));
-  layout::Fill(panel, PanelColors::cardFill);
+  layout::Fill(panel, Color(0.3f, 0.2f, 0.45f, 1));
   auto* item = panel->gameObject()->AddComponent<WeekEventItem>();
   item->type = WeekEventItem::RowType::reward;
   layout::CodeLabel(panel, "Title", "REWARD RECEIVED", 30, Vector2(0.5f, 1), Vector2(0, -40), Vector2(380, 44));
@@ -102,11 +133,7 @@ WeekEventItem* EventRewardPanel(Transform* area) {
   item->gNext = EventMark(panel, "Next", "v", PanelColors::lavender, Vector2(-80, -120));
   RectTransform* holder = layout::Box("Rewards", panel, Vector2(0.5f, 0.5f), Vector2(0, -10), Vector2(360, 120));
   item->tRewardHolder = holder;
-  RectTransform* prefab = layout::Box("RewardItem", panel, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(160, 40));
-  layout::Fill(prefab, Color(1, 1, 1, 0.15f));
-  layout::CodeLabel(prefab, "Caption", "", 22, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(160, 40));
-  prefab->gameObject()->SetActive(false);
-  item->gPrefabRewardItem = prefab->gameObject();
+  item->gPrefabRewardItem = EventDataRewardItem(panel);
   panel->gameObject()->SetActive(false);
   return item;
 }
@@ -139,7 +166,11 @@ void EventScene::Build() {
 
   controller->btnQuit = EventSceneButton(area, "btnQuit", "QUIT", PanelColors::home, Vector2(-105, 70));
   controller->btnNext = EventSceneButton(area, "btnNext", "NEXT", PanelColors::go, Vector2(105, 70));
+  controller->gEventDataReward = EventDataOffer(area);
+  controller->offerRoom = 140;
   controller->gRewardReceive = EventRewardPanel(area);
+  // The event record lives in the song catalogue: the scene hands it over.
+  if (LevelController* level = LevelController::ins) level->eventSongData = level->songData;
 }
 
 void EventScene::Register() {

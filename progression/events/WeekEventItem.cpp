@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/Transform.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -86,9 +87,23 @@ void WeekEventItem::SetData(const std::vector<EventReward>& rewards) {
   if (!holder || !prefab) return;
   for (const EventReward& r : rewards) {
     GameObject* item = Object::Instantiate(prefab, holder, false);
+    // Side by side from the holder's left, after the items already there.
+    if (auto* rect = dynamic_cast<RectTransform*>(item->transform())) {
+      const float width = rect->sizeDelta.x;
+      rect->anchorMin = rect->anchorMax = Vector2(0, 0.5f);
+      rect->anchoredPosition = Vector2(width * (static_cast<float>(holder->childCount()) - 0.5f), 0);
+    }
     item->SetActive(true);
-    if (auto* image = item->GetComponent<Image>()) image->sprite = r.rewardIcon;
-    if (Text* t = item->GetComponentInChildren<Text>(false)) t->text = RewardCaption(r.rewardType);
+    if (auto* image = item->GetComponent<Image>()) {
+      image->sprite = r.rewardIcon;
+      image->set_enabled(image->sprite != nullptr);
+    }
+    // The panel fills while hidden: the first label switched on, shown or not.
+    for (Text* t : item->GetComponentsInChildren<Text>(true))
+      if (t->gameObject()->activeSelf()) {
+        t->text = RewardCaption(r.rewardType);
+        break;
+      }
   }
 }
 

@@ -193,12 +193,10 @@ TEST_F(EventSceneTest, AtWeekTwoNextGrantsWeekOneOnceThenPlaysWeekTwo) {
 }
 
 TEST_F(EventSceneTest, AClaimedRowAndAStoredMarkGrantNothingMore) {
+  // Week 0 was claimed before this visit.
+  game::PlayerDataStore::SetEventRewardReceived("test-fest", "test-fest-0", 1);
   Open(Event(3, {0, 1}), 2);
-  // Week 0 was claimed on an earlier build, under its old key: read once.
-  engine::Settings::SetInt("test-fest_reward_0", 1);
-  EXPECT_TRUE(game::EventRewardGrant::IsReceived("test-fest", "test-fest-0", 0));
-  EXPECT_FALSE(engine::Settings::HasKey("test-fest_reward_0"));
-  EXPECT_TRUE(game::PlayerDataStore::IsEventRewardReceived("test-fest", "test-fest-0"));
+  EXPECT_EQ(RowsOf<game::WeekEventRewardRegularItemUI>().front()->GetComponent<engine::Button>(), nullptr);
 
   // The week 1 row claimed by its own tap, twice: one grant, then Next plays.
   auto rewards = RowsOf<game::WeekEventRewardRegularItemUI>();
@@ -213,6 +211,51 @@ TEST_F(EventSceneTest, AClaimedRowAndAStoredMarkGrantNothingMore) {
   ASSERT_TRUE(PlayerTap("btnNext", 60));
   EXPECT_EQ(CoinsGained(), 50);
   EXPECT_EQ(EventReports(), std::vector<std::string>{"Event:test-fest:play_week_2"});
+}
+
+// The event record's own rewards of the week cleared last: offered while
+// they wait, claimed by a tap into the panel, granted once, and the scene
+// opens anew 3 s later without the offer.
+TEST_F(EventSceneTest, TheRecordsRewardsOfTheClearedWeekAreClaimedOnceFromTheirOffer) {
+  auto& record = game::LevelController::ins->songData->eventData;
+  const game::EventData kept = record;
+  record = {};
+  record.eventId = "test-fest";
+  record.eventName = "Record Fest";
+  game::EventReward reed;
+  reed.weekIndex = 1;
+  reed.rewardType = game::EventRewardType::OpponentCharacter;
+  reed.rewardId = "reed";
+  record.listEventReward = {reed};
+  Open(Event(3, {}), 2);
+  EXPECT_EQ(UiRoute::FindTarget({"EventName"})->GetComponent<engine::Text>()->text, "RECORD FEST");
+  auto* offer = Scene()->gEventDataReward.get();
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->gameObject()->activeSelf());
+  EXPECT_TRUE(offer->gGlow->activeSelf());
+  EXPECT_EQ(offer->tRewardHolder->GetComponentInChildren<engine::Text>()->text, "OPPONENT");
+  EXPECT_FALSE(game::PlayerDataStore::IsResourceUnlocked("OP-", "reed"));
+
+  ASSERT_TRUE(PlayerTap("EventBonus", 60));
+  auto* panel = Scene()->gRewardReceive.get();
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->gNext->activeSelf());
+  EXPECT_FALSE(offer->gameObject()->activeSelf());
+  EXPECT_EQ(engine::Settings::GetInt("test-fest_reward_1"), 1);
+  EXPECT_TRUE(game::PlayerDataStore::IsResourceUnlocked("OP-", "reed"));
+  EXPECT_FALSE(game::PlayerDataStore::IsEventRewardReceived("test-fest", "test-fest-1"))
+      << "the week's own claim is apart";
+  EXPECT_EQ(EventReports(), std::vector<std::string>{"Event:test-fest:receive_reward_week_1"});
+  // The panel's own button in the 3 s changes nothing.
+  if (auto* again = panel->GetComponent<engine::Button>()) again->onClick.Invoke();
+  EXPECT_EQ(EventReports().size(), 1u);
+
+  game::EventController* before = Scene();
+  ASSERT_TRUE(RunUntil([&] { return Scene() && Scene() != before; }, 600)) << "the scene opens anew";
+  RunFrames(2);
+  EXPECT_FALSE(Scene()->gEventDataReward->gameObject()->activeSelf()) << "nothing waits any more";
+  EXPECT_FALSE(Scene()->gRewardReceive->gameObject()->activeSelf());
+  record = kept;
 }
 
 TEST_F(EventSceneTest, AWeekWhoseRewardsMatchNoRecordIsALoadErrorAndNextPlaysOn) {

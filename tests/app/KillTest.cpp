@@ -1099,8 +1099,8 @@ TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWit
     for (Step at : {Step::Marked, Step::EffectsWritten, Step::BeforeSave, Step::Saved}) plans.push_back({source, at});
   const std::string eventId = "kill-fest";
   const std::string rowMark = game::EventRewardGrant::Mark(eventId, eventId + "-0");
-  // Without a running event the week item's mark carries the week's number.
-  const std::string itemMark = game::EventRewardGrant::Mark(eventId, "0");
+  // The event record's week keeps its own mark, by the week's number.
+  const std::string itemMark = game::EventDataRewards::Mark(eventId, 0);
   const std::string boostMark = game::CoinRewardInfo::ClaimKey("kill");
   const std::string handOverMark = "first-stride";
   const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();

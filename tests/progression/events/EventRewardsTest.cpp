@@ -1,6 +1,6 @@
 // An event's own rewards: which belong to a week, the week's grant into the
-// stored unlocks under the claim key both event screens share, and the week
-// event item that shows and claims them.
+// stored unlocks under the record's own received key, and the week event
+// item that shows and claims them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,14 +50,16 @@ class EventRewardsTest : public EngineTest {
 TEST_F(EventRewardsTest, AWeeksGrantUnlocksEachItemOnceUnderItsKindsKey) {
   EXPECT_TRUE(EventDataRewards::GetWeekRewards(data, 9).empty());
   EXPECT_FALSE(EventDataRewards::GrantWeekRewards(data, 9));
-  EXPECT_FALSE(Settings::HasKey("EventRewardReceived-spring-9")) << "a week without rewards stays unclaimed";
+  EXPECT_FALSE(Settings::HasKey("spring_reward_9")) << "a week without rewards stays unclaimed";
 
   ASSERT_EQ(EventDataRewards::GetWeekRewards(data, 2).size(), 2u);
   EXPECT_TRUE(EventDataRewards::GrantWeekRewards(data, 2));
-  EXPECT_EQ(Settings::GetInt("EventRewardReceived-spring-2"), 1);
+  EXPECT_EQ(Settings::GetInt("spring_reward_2"), 1);
   EXPECT_EQ(Settings::GetInt("OP-UnlockCharacterrival"), 1);
   EXPECT_EQ(Settings::GetInt("NOTE-UnlockCharacterneon"), 1);
   EXPECT_FALSE(Settings::HasKey("PT-UnlockCharacterpal"));
+  EXPECT_FALSE(Settings::HasKey(EventRewardGrant::Mark("spring", "2")))
+      << "the scene's week claims keep their own mark";
   Settings::DeleteKey("OP-UnlockCharacterrival");
   EXPECT_FALSE(EventDataRewards::GrantWeekRewards(data, 2)) << "a claimed week grants nothing";
   EXPECT_FALSE(Settings::HasKey("OP-UnlockCharacterrival"));
@@ -65,23 +67,29 @@ TEST_F(EventRewardsTest, AWeeksGrantUnlocksEachItemOnceUnderItsKindsKey) {
   EXPECT_TRUE(EventDataRewards::GrantWeekRewards(data, 3));
   EXPECT_EQ(Settings::GetInt("UnlockCharacterodd"), 1) << "an unknown kind unlocks a hero";
   EXPECT_TRUE(EventDataRewards::GrantWeekRewards(data, -1));
-  EXPECT_EQ(Settings::GetInt("EventRewardReceived-spring--1"), 1);
+  EXPECT_EQ(Settings::GetInt("spring_reward_-1"), 1);
 }
 
-TEST_F(EventRewardsTest, TheMarkCarriesTheRunningEventsWeekIdAndTheOldKeyIsReadOnce) {
+TEST_F(EventRewardsTest, OneRewardsGrantMarksItsWeekAndUnlocksItsItem) {
+  EventDataRewards::GrantReward(data, data.listEventReward[1]);
+  EXPECT_EQ(Settings::GetInt("spring_reward_1"), 1);
+  EXPECT_EQ(Settings::GetInt("PT-UnlockCharacterpal"), 1);
+  EXPECT_FALSE(Settings::HasKey("spring_reward_2")) << "the other weeks stay as they were";
+  EXPECT_TRUE(EventDataRewards::IsReceived(data.listEventReward[1], "spring"));
+  EXPECT_FALSE(EventDataRewards::GrantWeekRewards(data, 1)) << "its week counts as granted";
+}
+
+TEST_F(EventRewardsTest, ReceivedReadsTheCallersIdAndOnlyAValueAboveZero) {
   const EventReward week1 = EventRewardOf(1, EventRewardType::Partner, "pal");
+  EXPECT_FALSE(EventDataRewards::IsReceived(week1, "spring")) << "never stored";
   for (int stored : {0, -3}) {
     Settings::SetInt("spring_reward_1", stored);
     EXPECT_FALSE(EventDataRewards::IsReceived(week1, "spring")) << stored;
-    EXPECT_FALSE(Settings::HasKey("spring_reward_1"));
   }
   Settings::SetInt("spring_reward_1", 1);
   EXPECT_FALSE(EventDataRewards::IsReceived(week1, "autumn")) << "the caller's id counts";
   EXPECT_TRUE(EventDataRewards::IsReceived(week1, "spring"));
-  EXPECT_FALSE(Settings::HasKey("spring_reward_1"));
-  EXPECT_TRUE(EventDataRewards::IsReceived(week1, "spring")) << "moved to the claim key";
   EXPECT_FALSE(EventDataRewards::GrantWeekRewards(data, 1));
-  EXPECT_EQ(EventDataRewards::WeekIdOf("spring", 1), "1");
 }
 
 TEST_F(EventRewardsTest, AWeekWhoseRewardsAreUnknownIsNotMarked) {
@@ -129,7 +137,7 @@ TEST_F(WeekEventItemTest, TheRewardFormIsClaimableOnlyForAClearedUnclaimedWeek) 
   for (const Case& c :
        {Case{1, false, true, true, false}, Case{1, true, false, false, true}, Case{2, false, false, false, false}}) {
     Settings::DeleteAll();
-    if (c.received) PlayerDataStore::SetEventRewardReceived("spring", "1", 1);
+    if (c.received) Settings::SetInt("spring_reward_1", 1);
     WeekEventItem* row = Row(WeekEventItem::RowType::reward);
     row->SetData({EventRewardOf(c.week, EventRewardType::MyCharacter, "hero"),
                   EventRewardOf(5, EventRewardType::Partner, "pal"),
