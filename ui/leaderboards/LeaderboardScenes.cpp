@@ -32,7 +32,11 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 kBoardSize{660, 760};
+// Rows of 150 with 10 between: the mode board shows four whole rows, the
+// song board five, so no row at rest stands past the list's view.
+constexpr float kBoardWidth = 660;
+constexpr float kModeBoardHeight = 4 * 160 - 10;
+constexpr float kSongBoardHeight = 5 * 160 - 10;
 
 // One row: rank, avatar, name, score; the "YOU" mark on the own row.
 LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) {
@@ -62,8 +66,8 @@ LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) 
 }
 
 // A scroll list of rows at `top`, with its row template kept hidden beside it.
-RecycledList* BuildBoardList(Transform* parent, float top, LeaderboardItemController** rowTemplate) {
-  RecycledList* list = LeaderboardScenes::BoardList(parent, top, kBoardSize);
+RecycledList* BuildBoardList(Transform* parent, float top, float height, LeaderboardItemController** rowTemplate) {
+  RecycledList* list = LeaderboardScenes::BoardList(parent, top, {kBoardWidth, height});
   *rowTemplate = BuildRow(parent, "LeaderboardRow");
   (*rowTemplate)->gameObject()->SetActive(false);
   return list;
@@ -108,7 +112,7 @@ void BuildRankingScene() {
   board->background = back;
   board->title = LeaderboardScenes::BoardLabel(t, "Mode", "", 30, {0, -170}, {600, 44}, PanelColors::lavender, false);
   LeaderboardItemController* rowTemplate = nullptr;
-  board->scroller = BuildBoardList(t, -320, &rowTemplate);
+  board->scroller = BuildBoardList(t, -320, kModeBoardHeight, &rowTemplate);
   board->leaderboardPlayerPrefab = rowTemplate;
   Ref<LeaderboardController> boardRef(board);
   const struct {
@@ -203,7 +207,11 @@ Text* LeaderboardScenes::BoardLabel(Transform* parent, const std::string& name, 
 RecycledList* LeaderboardScenes::BoardList(Transform* parent, float top, Vector2 size) {
   GameObject* view = GameObject::CreateUI("Board", parent);
   PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, size);
-  return layout::VerticalList(view, 10);
+  RecycledList* list = layout::VerticalList(view, 10);
+  // Only the rows in view are laid out: nothing clips the view, and the
+  // pinned own row goes by the rows the player sees.
+  list->lookAhead = 0;
+  return list;
 }
 
 SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
@@ -218,11 +226,11 @@ SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
   LeaderboardScenes::BoardLabel(t, "Heading", "SONG RANKING", 44, {0, -100}, {600, 60}, PanelColors::gold);
   board->title = LeaderboardScenes::BoardLabel(t, "Title", "", 34, {0, -170}, {440, 50}, Color::white(), false);
   LeaderboardItemController* rowTemplate = nullptr;
-  board->scroller = BuildBoardList(t, -230, &rowTemplate);
+  board->scroller = BuildBoardList(t, -230, kSongBoardHeight, &rowTemplate);
   board->leaderboardPlayerPrefab = rowTemplate;
   // The own row, pinned under the list while the list does not show it.
   LeaderboardItemController* mine = BuildRow(t, "MyRow");
-  PlaceRect(mine->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1000}, {660, 140});
+  PlaceRect(mine->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1030}, {660, 140});
   mine->gameObject()->SetActive(false);
   board->myPlayerItem = mine;
   Ref<SongLeaderboardController> ref(board);

@@ -147,7 +147,8 @@ SongPPRankingController* BuildSongPP(Transform* area) {
   LeaderboardScenes::BoardLabel(t, "Heading", "SONG PP", 44, {0, -100}, {600, 60}, PanelColors::gold);
   screen->playerNameTxt =
       LeaderboardScenes::BoardLabel(t, "Player", "", 34, {0, -165}, {600, 50}, Color::white(), false);
-  screen->scroller = LeaderboardScenes::BoardList(t, -210, {660, 930});
+  // Four whole rows of 200 with 10 between.
+  screen->scroller = LeaderboardScenes::BoardList(t, -210, {660, 4 * 210 - 10});
   SongPPRankingItemUI* rowTemplate = BuildSongPPRow(t, "SongPPRow");
   rowTemplate->gameObject()->SetActive(false);
   screen->songPPRankingItemPrefab = rowTemplate;
@@ -182,7 +183,9 @@ void FillPPRanking(GameObject* panel) {
     PlaceRect(row->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, p.at, {210, 190});
     screen->*p.field = row;
   }
-  screen->scroller = LeaderboardScenes::BoardList(t, -400, {660, 620});
+  // Whole rows of 200 with 10 between.
+  screen->scroller = LeaderboardScenes::BoardList(
+      t, -400, {660, PlayerPPRankingController::kRowsInView * (PlayerPPRankingController::kRowHeight + 10) - 10});
   PlayerPPRankingItemUI* rowTemplate =
       BuildPlayerPPRow(t, "PPRow", {660, PlayerPPRankingController::kRowHeight - 10}, true);
   rowTemplate->gameObject()->SetActive(false);

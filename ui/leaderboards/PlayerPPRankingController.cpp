@@ -152,10 +152,12 @@ void PlayerPPRankingController::UpdateMyPlayerRowVisibility() {
 
 void PlayerPPRankingController::OnScrollToMyPlayerIndex() {
   if (!hasMyPlayerRow) return;
+  // The row itself at the view's top, not the gap before it: with that gap
+  // the row before would stay laid out, drawn whole above the unclipped view.
   if (engine::RecycledList* list = scroller.get())
     list->JumpToDataIndex(
-        SongLeaderboardController::JumpTarget(myPlayerListIndex, static_cast<int>(listPlayers.size())), 0, 0, true,
-        engine::RecycledList::TweenType::linear, 0.5f);
+        SongLeaderboardController::JumpTarget(myPlayerListIndex, static_cast<int>(listPlayers.size()), kRowsInView), 0,
+        0, false, engine::RecycledList::TweenType::linear, 0.5f);
   if (PlayerPPRankingItemUI* pinned = myPlayerPPRankingItem.get()) pinned->gameObject()->SetActive(false);
 }
 

@@ -68,6 +68,8 @@ class PlayerPPRankingController : public engine::CopyableComponent<PlayerPPRanki
   engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
 
   static constexpr float kRowHeight = 200;
+  // Under the podium the list shows three whole rows; the jump keeps the last in reach.
+  static constexpr int kRowsInView = 3;
 
  private:
   void Apply(const GetTotalPPLeaderboardResponse& board, bool fetched);

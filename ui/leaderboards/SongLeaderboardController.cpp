@@ -144,16 +144,18 @@ void SongLeaderboardController::UpdateMyPlayerRowVisibility() {
   mine->gameObject()->SetActive(outOfView);
 }
 
-int SongLeaderboardController::JumpTarget(int ownIndex, int count) {
+int SongLeaderboardController::JumpTarget(int ownIndex, int count, int inView) {
   int target = ownIndex - 2;
-  if (target > count - 4) target = count - 4;
+  if (target > count - inView) target = count - inView;
   return std::max(target, 0);
 }
 
 void SongLeaderboardController::OnScrollToMyPlayerIndex() {
   if (myPlayerListIndex < 0) return;
+  // The row itself at the top, not the gap before it (which would keep the
+  // row before laid out, drawn above the unclipped view).
   if (engine::RecycledList* list = scroller.get())
-    list->JumpToDataIndex(JumpTarget(myPlayerListIndex, static_cast<int>(players.size())), 0, 0, true,
+    list->JumpToDataIndex(JumpTarget(myPlayerListIndex, static_cast<int>(players.size())), 0, 0, false,
                           engine::RecycledList::TweenType::linear, 0.5f);
   if (LeaderboardItemController* mine = myPlayerItem.get()) mine->gameObject()->SetActive(false);
 }

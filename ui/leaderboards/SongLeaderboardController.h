@@ -47,8 +47,9 @@ class SongLeaderboardController : public engine::CopyableComponent<SongLeaderboa
   void Start() override;
   void Show(const Song& song);
   void OnScrollToMyPlayerIndex();
-  // The row the jump puts at the top for an own index among `count` rows.
-  static int JumpTarget(int ownIndex, int count);
+  // The row the jump puts at the top for an own index among `count` rows,
+  // of which `inView` show at once (4 on the boards this was laid out for).
+  static int JumpTarget(int ownIndex, int count, int inView = 4);
 
   int GetNumberOfCells(engine::RecycledList* list) override;
   float GetCellViewSize(engine::RecycledList* list, int dataIndex) override;

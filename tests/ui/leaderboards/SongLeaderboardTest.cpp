@@ -175,6 +175,9 @@ TEST_F(SongLeaderboardTest, JumpTargets) {
   const struct { int own, count, target; } cases[] = {{10, 50, 8}, {1, 50, 0}, {49, 50, 46}, {2, 3, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(SongLeaderboardController::JumpTarget(c.own, c.count), c.target) << c.own << " of " << c.count;
+  // Three rows in view: the last row can come to the bottom of the view.
+  EXPECT_EQ(SongLeaderboardController::JumpTarget(3, 4, 3), 1);
+  EXPECT_EQ(SongLeaderboardController::JumpTarget(49, 50, 3), 47);
 }
 
 TEST_F(SongLeaderboardTest, AFailedLoadWarnsAndKeepsTheRows) {
