@@ -170,6 +170,17 @@ struct Round {
   bool ended = false;  // the child ended by itself before the kill
 };
 
+// Round i plays source i % sources, that source's plans in turn: every
+// source gets the same share of the rounds.
+template <class Plan>
+const Plan& KillPlanOfRound(const std::vector<Plan>& plans, int sources, int round) {
+  const int source = round % sources;
+  std::vector<const Plan*> mine;
+  for (const Plan& p : plans)
+    if (static_cast<int>(p.source) == source) mine.push_back(&p);
+  return *mine[static_cast<size_t>(round / sources) % mine.size()];
+}
+
 // Runs `rounds` rounds, `parallel` at a time. `child(round, out)` is the
 // child's body (it never returns); `plan(round)` sets the trigger and
 // delay; `check(round)` looks at what the round left.
@@ -837,8 +848,9 @@ TEST_F(RestoreKillTest, ARestoreKilledAfterTheReplyOrCutOffOrRefusedLosesNothing
 // The reward sources killed at each step of their grant: between the mark,
 // the effects and the save, and inside the gacha's spin, whose claim waits;
 // among them a story week's clear, whose mark is the week's completion.
-// The next run, after it finishes what waits, holds one grant and its mark,
-// or neither; finishing again grants nothing more.
+// Each source is killed in 100 rounds of its own. The next run, after it
+// finishes what waits, holds one grant and its mark, or neither; finishing
+// again grants nothing more.
 class RewardGrantKillTest : public engine::EngineTest {
  protected:
   game::testing::SceneFlowServicesRestore keepSceneFlow;
@@ -926,10 +938,11 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   plans.push_back({2, Step::PendingSaved, true});
   for (Step at : {Step::Marked, Step::EffectsWritten, Step::BeforeSave, Step::Saved}) plans.push_back({3, at, false});
   for (Step at : {Step::Marked, Step::BeforeSave, Step::Saved}) plans.push_back({4, at, false});
+  constexpr int kGrantSources = 5;  // 100 rounds each
   std::mt19937 random(36);
   const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
   auto child = [&](Round& r, int out) {
-    const Plan plan = plans[static_cast<size_t>(r.index) % plans.size()];
+    const Plan plan = KillPlanOfRound(plans, kGrantSources, r.index);
     FreshRound(r);
     // The gacha's price is on disk before the draw.
     game::PlayerDataStore::AddGachaItem("ticket", 1);
@@ -1003,14 +1016,14 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   };
   int granted = 0, refused = 0, waited = 0, weekKept = 0, weekLost = 0;
   RunRounds(
-      100, 4, folder.path(), child,
+      100 * kGrantSources, 4, folder.path(), child,
       [&](Round& r) {
         r.trigger = 'k';
-        const Plan plan = plans[static_cast<size_t>(r.index) % plans.size()];
+        const Plan plan = KillPlanOfRound(plans, kGrantSources, r.index);
         r.delay = std::chrono::microseconds(plan.inWait ? 1000 + random() % 20000 : 0);
       },
       [&](const Round& r) {
-        const Plan plan = plans[static_cast<size_t>(r.index) % plans.size()];
+        const Plan plan = KillPlanOfRound(plans, kGrantSources, r.index);
         SCOPED_TRACE("source " + std::to_string(plan.source) + " step " + std::to_string(static_cast<int>(plan.at)));
         {
           const Stored found = ReadStore(r.dir + "/settings.db");
@@ -1225,18 +1238,19 @@ TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWit
       });
   ASSERT_GT(handOverCoins, 0) << "the demo win hands over coins";
 
+  constexpr int kWaitSources = 4;  // 100 rounds each
   std::mt19937 random(37);
   std::map<Source, std::pair<int, int>> outcomes;  // marked, unmarked
   RunRounds(
-      100, 4, folder.path() + "/rounds",
-      [&](Round& r, int out) { child(plans[static_cast<size_t>(r.index) % plans.size()], r, out); },
+      100 * kWaitSources, 4, folder.path() + "/rounds",
+      [&](Round& r, int out) { child(KillPlanOfRound(plans, kWaitSources, r.index), r, out); },
       [&](Round& r) {
         r.trigger = 'k';
-        const Plan& plan = plans[static_cast<size_t>(r.index) % plans.size()];
+        const Plan& plan = KillPlanOfRound(plans, kWaitSources, r.index);
         r.delay = std::chrono::microseconds(plan.inWait ? 1000 + random() % 40000 : 0);
       },
       [&](const Round& r) {
-        const Plan& plan = plans[static_cast<size_t>(r.index) % plans.size()];
+        const Plan& plan = KillPlanOfRound(plans, kWaitSources, r.index);
         SCOPED_TRACE("source " + std::to_string(plan.source) + " step " + std::to_string(static_cast<int>(*plan.at)) +
                      " #" + std::to_string(plan.nth));
         // A wait may run out before its kill; a step is always reached.
