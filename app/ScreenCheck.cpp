@@ -256,13 +256,10 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     }
     // A picture as wide or as tall as the screen is a backdrop that may run past it.
     if (backdrop && (p.rect.width >= screen.width - kSlack || p.rect.height >= screen.height - kSlack)) continue;
-    if (viewport) {
-      if (!Inside(drawn, *viewport, kSlack))
-        add(go, "lies outside its scroll view's viewport, where nothing clips it",
-            Box(drawn) + " in " + Box(*viewport));
-    } else if (drawn.Overlaps(screen) && !Inside(drawn, screen, kSlack)) {
+    // A scroll view shows its content only through its viewport.
+    if (viewport) drawn = Intersection(drawn, *viewport);
+    if (drawn.width > 0 && drawn.Overlaps(screen) && !Inside(drawn, screen, kSlack))
       add(go, "lies partly off the screen", Box(drawn) + " on " + Box(screen));
-    }
   }
 
   // An icon drawn over a text's letters on the same canvas (a lock over a

@@ -6,9 +6,10 @@
 // placeholder left in it ("~songName~", "{0}"), two pressable objects on top
 // of each other (unless one holds the other, in the tree or on the screen as
 // a card holds its button, or the front one is on a panel that covers what
-// is behind), a shown object cut by the screen's edge or
-// drawn outside its scroll view, an icon drawn over a text's letters, a
-// picture with no sprite (drawn as a white square), a button nothing listens to, and a panel covering most of the
+// is behind), a shown object cut by the screen's edge (of what a scroll
+// view shows of it through its viewport), an icon drawn over a text's
+// letters, a picture with no sprite (drawn as a white square), a button
+// nothing listens to, and a panel covering most of the
 // screen that lets a tap beside it reach what is behind it.
 #include <functional>
 #include <optional>

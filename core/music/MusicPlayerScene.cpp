@@ -1,5 +1,6 @@
 #include "core/music/MusicPlayerScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/music/SpectrumEffects.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -41,7 +43,9 @@ template <class C>
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
                    Vector2 position, Vector2 size, Color color, C* target, void (C::*method)()) {
   RectTransform* r = Box(name, parent, anchor, position, size);
-  Fill(r, color);
+  // A button's rounded face, so a tint (the repeat and shuffle states) stays a button.
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  Fill(r, color)->sprite = PanelPictures::Button(w, h, std::min(h / 2, 16));
   auto* b = r->gameObject()->AddComponent<Button>();
   if (method) b->onClick.AddPersistentListener(target, method, name);
   TranslatedLabel(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);

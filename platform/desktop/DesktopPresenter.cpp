@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/RichTextMarkup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace platform {
@@ -562,9 +563,36 @@ void DesktopPresenter::DrawCanvas(Canvas& canvas, const Camera* cam) {
   DrawTree(canvas.transform(), cam, grouped);
 }
 
+bool DesktopPresenter::ClipTo(engine::Transform* t, const Camera* cam) {
+  Corners q;
+  if (!RectCorners(t, cam, q)) return true;
+  float x0 = q.p[0].x, x1 = q.p[0].x, y0 = q.p[0].y, y1 = q.p[0].y;
+  for (const SDL_FPoint& p : q.p) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+  SDL_Rect r{left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
+  if (clipped_ && !SDL_IntersectRect(&r, &clip_, &r)) return false;
+  if (r.w <= 0 || r.h <= 0) return false;
+  SetClip(&r);
+  return true;
+}
+
 void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam, bool grouped) {
   engine::GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
+  // A scroll view's content shows only through its viewport.
+  engine::Transform* viewport = nullptr;
+  if (auto* scroll = go->GetComponent<engine::ScrollRect>(); scroll && scroll->enabled() && scroll->content)
+    viewport = scroll->viewport ? scroll->viewport.get() : t;
+  const bool clips = viewport == t || std::find(viewports_.begin(), viewports_.end(), t) != viewports_.end();
+  const bool wasClipped = clipped_;
+  const SDL_Rect before = clip_;
+  if (clips && !ClipTo(t, cam)) return;  // nothing of it shows
+  if (viewport && viewport != t) viewports_.push_back(viewport);
   // The first of each kind, drawn in this order whatever the components' order.
   engine::Image* image = nullptr;
   engine::RawImage* raw = nullptr;
@@ -589,6 +617,8 @@ void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam, bool gr
   if (raw && raw->enabled()) DrawRawImage(*raw, cam, grouped);
   if (label && label->enabled()) DrawLabel(*label, cam, grouped);
   for (engine::Transform* child : t->children()) DrawTree(child, cam, grouped);
+  if (viewport && viewport != t) viewports_.pop_back();
+  if (clips) SetClip(wasClipped ? &before : nullptr);
 }
 
 void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam, bool grouped) {

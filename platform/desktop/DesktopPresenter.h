@@ -95,6 +95,8 @@ class DesktopPresenter {
   void DrawCanvas(engine::Canvas& canvas, const engine::Camera* cam);
   // grouped: a canvas group sits on the object or above it.
   void DrawTree(engine::Transform* t, const engine::Camera* cam, bool grouped);
+  // Narrows the clip to the rect's box on the screen; false when nothing of it is left.
+  bool ClipTo(engine::Transform* t, const engine::Camera* cam);
   void DrawImage(engine::Image& image, const engine::Camera* cam, bool grouped);
   void DrawRawImage(engine::RawImage& image, const engine::Camera* cam, bool grouped);
   void DrawLabel(engine::TextLabel& label, const engine::Camera* cam, bool grouped);
@@ -149,6 +151,8 @@ class DesktopPresenter {
   };
   std::vector<Item> items_;
   std::vector<SDL_Rect> maskRects_;
+  // The viewports of the scroll views being drawn, below their scroll views.
+  std::vector<engine::Transform*> viewports_;
   struct Offset {
     float dx, dy;
     engine::Color color;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ScreenFonts.h"
 #include "engine/image/Sprite.h"
 #include "engine/input/Screen.h"
@@ -147,7 +149,7 @@ TEST_F(ScreenCheckTest, AnIconInFrontOfATextsLettersIsNamedButNotOneBehindThemOr
   EXPECT_EQ(Findings(), std::vector<std::string>()) << "beside the letters, in the button's corner";
 }
 
-TEST_F(ScreenCheckTest, AnObjectCutByTheScreensEdgeOrDrawnOutsideItsScrollViewIsNamed) {
+TEST_F(ScreenCheckTest, AnObjectCutByTheScreensEdgeIsNamedUnlessItsScrollViewClipsIt) {
   Button* edge = MakeButton("btnEdge", canvas, Vector2(430, 400));
   ExpectOnly("Screen/btnEdge", "lies partly off the screen");
   static_cast<RectTransform*>(edge->transform())->anchoredPosition = Vector2(900, 400);
@@ -162,7 +164,17 @@ TEST_F(ScreenCheckTest, AnObjectCutByTheScreensEdgeOrDrawnOutsideItsScrollViewIs
   Image* row = MakePicture("Row", content, Vector2(150, -60));
   EXPECT_EQ(Findings(), std::vector<std::string>()) << "a row inside the view";
   row->rectTransform()->anchoredPosition = Vector2(150, -260);
-  ExpectOnly("Screen/List/Content/Row", "lies outside its scroll view's viewport");
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "scrolled out of the view, the view clips it";
+  // The view itself half off the screen: what it shows of the row is cut by the edge.
+  view->anchoredPosition = Vector2(420, 400);
+  row->rectTransform()->anchoredPosition = Vector2(150, -60);
+  const auto found = Findings();
+  EXPECT_NE(std::find_if(found.begin(), found.end(),
+                         [](const std::string& f) {
+                           return f.rfind("Screen/List/Content/Row: lies partly off the screen", 0) == 0;
+                         }),
+            found.end())
+      << testing::PrintToString(found);
 }
 
 TEST_F(ScreenCheckTest, APictureWithNoSpriteOrAButtonNothingListensToIsNamed) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Templates.h"
@@ -106,17 +108,17 @@ void BuildSceneLoading(GameObject& root) {
   screen->loadingText = AddText(*label, "0%", 36);
   screen->loadingText->alignment = TextAnchor::MiddleCenter;
   GameObject* skip = &Place(*Child("BtnSkip", root), {0.5f, 0}, {0, 140}, {260, 84});
-  AddImage(*skip, Color(1, 1, 1, 0.8f));
+  // A button's face, as every other button has.
+  AddImage(*skip, PanelColors::muted)->sprite = PanelPictures::Button(260, 84, 30);
   Text* skipLabel = AddText(Stretch(*Child("Label", *skip)), "Skip", 28);
   skipLabel->alignment = TextAnchor::MiddleCenter;
-  skipLabel->color = Color(0.08f, 0.06f, 0.16f, 1);
   skip->AddComponent<Button>()->onClick.AddPersistentListener(screen, &SceneLoading::OnClickSkip, "OnClickSkip");
   GameObject* fail = &Stretch(*Child("FailPopup", root));
   AddImage(*fail, Color(0, 0, 0, 0.85f));
   screen->failText = AddText(Place(*Child("Message", *fail), {0.5f, 0.5f}, {0, 60}, {660, 200}), "", 28);
   screen->failText->alignment = TextAnchor::MiddleCenter;
   GameObject* home = &Place(*Child("BtnHome", *fail), {0.5f, 0.5f}, {0, -120}, {260, 84});
-  AddImage(*home, Color(0.98f, 0.55f, 0.1f, 1));
+  AddImage(*home, Color(0.98f, 0.55f, 0.1f, 1))->sprite = PanelPictures::Button(260, 84, 30);
   AddText(Stretch(*Child("Label", *home)), "Home", 28)->alignment = TextAnchor::MiddleCenter;
   home->AddComponent<Button>()->onClick.AddPersistentListener(screen, &SceneLoading::OnClickFailHome,
                                                               "OnClickFailHome");

@@ -357,7 +357,13 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   list->btnGoToTop = top;
   top->SetActive(false);
 
-  if (FreePlayScene::buildBoostBar) FreePlayScene::buildBoostBar(t);
+  if (FreePlayScene::buildBoostBar) {
+    FreePlayScene::buildBoostBar(t);
+    // The rows end above the boost bar: none scrolls under it.
+    if (auto* bar = dynamic_cast<RectTransform*>(t->Find("BoostBar")))
+      if (auto* rows = dynamic_cast<RectTransform*>(view->transform()))
+        rows->sizeDelta = Vector2(rows->sizeDelta.x, -kHeaderHeight - 130 - bar->sizeDelta.y);
+  }
 
   // The last free-play result's rating: a dimmed layer, the song's row and the hero.
   GameObject* ratingLayer = GameObject::CreateUI("RatingLayer", t);

@@ -6,7 +6,7 @@
 
 #include "content/skins/ImageAnimate.h"
 #include "core/music/DelayScreenScenes.h"
-#include "engine/app/Application.h"
+#include "core/play/config/GameConfig.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Instantiate.h"
@@ -318,8 +318,9 @@ void BuildPanel(GameObject& root) {
   b.Action("btnRestart", row++, "Restart", &SettingController::OnRestartApp, "OnRestartApp");
 
   // The developers' switch: five taps on the version line.
-  Text* version = Label(content, "txtVersion", "Version " + Application::version, 18, Vector2(0.5f, 0), Vector2(0, 40),
-                        Vector2(300, 40));
+  // The version the HUD and the support screen show too.
+  Text* version = Label(content, "txtVersion", "Version " + GameConfig::GAME_VERSION_STR, 18, Vector2(0.5f, 0),
+                        Vector2(0, 40), Vector2(300, 40));
   version->color = Color(0.7f, 0.7f, 0.8f, 1);
   InScriptTextTranslatorUI::AddTo(version);
   Clickable(static_cast<RectTransform*>(version->transform()), s, &SettingController::OnClickEnableDebugMode,
