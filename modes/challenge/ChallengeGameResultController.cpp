@@ -112,7 +112,8 @@ void BuildChallengeResultScene() {
   auto* broken = brokenPanel->AddComponent<ChallengeBrokenGameResult>();
   broken->showChallengeScreen = toMap;
   Transform* bt = brokenPanel->transform();
-  Text* heading = AddLabel(bt, "txtTitle", "", 64, TextAnchor::MiddleCenter, PanelColors::danger, true);
+  // Two words on one line across the panel.
+  Text* heading = AddLabel(bt, "txtTitle", "", 50, TextAnchor::MiddleCenter, PanelColors::danger, true);
   heading->text = "<color=#FF1300>" + SceneFlowServices::TranslateContent("CHALLENGE BROKEN") + "</color>";
   PlaceCentred(heading->gameObject(), {0, 420}, {640, 120});
   broken->txtContent = AddLabel(bt, "txtContent", "", 30, TextAnchor::UpperCenter, PanelColors::lavender);
