@@ -137,7 +137,7 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   GameObject* board =
       AddButton(unlockGroup->transform(), "Leaderboard",
                 {"", PanelColors::replay, PanelPictures::Icon::Podium, {40, 40}, ButtonLook::Shape::Round});
-  PlaceRect(board, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-214, 54}, {40, 40});
+  PlaceRect(board, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-214, 46}, {40, 40});
   row->songLeaderboardButton = board->GetComponent<Button>();
   board->SetActive(false);
 
