@@ -1,12 +1,14 @@
 #include "ui/localisation/LanguageSettingPopup.h"
 
 #include "core/play/config/GameConfig.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/RefRemap.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/TextTranslator.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -114,7 +116,7 @@ void BuildLanguageSettingPopup(GameObject& root) {
   auto* header = row->gameObject()->AddComponent<TabHeader>();
   header->text = layout::Label(row, "Name", "", 28, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 50));
   RectTransform* mark = layout::Box("Selected", row, Vector2(0, 0.5f), Vector2(20, 0), Vector2(14, 14));
-  layout::Fill(mark, Color(1, 1, 1, 1));
+  layout::Fill(mark, Color(1, 1, 1, 1))->sprite = PanelPictures::Disc(14);  // a dot by the chosen language
   header->listObjActive.emplace_back(mark->gameObject());
   popup->headerTemplate = header;
   row->gameObject()->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/play/scene/PanelPictures.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -36,14 +37,18 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
     auto* rect = static_cast<RectTransform*>(preview->transform());
     rect->anchorMin = rect->anchorMax = Vector2(0, 0);
     rect->sizeDelta = Vector2(400, 90);
-    preview->AddComponent<Image>()->color = Color(1, 1, 1, 0.8f);
+    auto* previewFace = preview->AddComponent<Image>();
+    previewFace->color = Color(1, 1, 1, 0.8f);
+    previewFace->sprite = PanelPictures::Button(400, 90, 24);
     screen->tapArea = rect;
     GameObject* apply = GameObject::CreateUI("btnApply", root.transform());
     auto* applyRect = static_cast<RectTransform*>(apply->transform());
     applyRect->anchorMin = applyRect->anchorMax = Vector2(0.5f, 1);
     applyRect->anchoredPosition = Vector2(0, -200);
     applyRect->sizeDelta = Vector2(260, 90);
-    apply->AddComponent<Image>()->color = Color(0.2f, 0.75f, 0.35f, 1);
+    auto* applyFace = apply->AddComponent<Image>();
+    applyFace->color = Color(0.2f, 0.75f, 0.35f, 1);
+    applyFace->sprite = PanelPictures::Button(260, 90, 30);
     Text* caption =
         layout::Label(applyRect, "caption", "APPLY", 34, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(260, 90));
     caption->raycastTarget = false;

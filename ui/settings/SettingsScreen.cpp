@@ -7,6 +7,7 @@
 #include "content/skins/ImageAnimate.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Instantiate.h"
@@ -209,12 +210,11 @@ void BuildPanel(GameObject& root) {
   scaler->matchWidthOrHeight = 0.5f;
   Transform* area = FitCanvasToScreen(canvas);
 
-  // The dim cover keeps touches off what lies below.
+  // The dim cover keeps touches off what lies below: it takes them and does nothing.
   RectTransform* cover = Box("cover", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
   cover->anchorMin = Vector2(0, 0);
   cover->anchorMax = Vector2(1, 1);
-  Fill(cover, Color(0, 0, 0, 0.65f));
-  cover->gameObject()->AddComponent<Button>();
+  Fill(cover, Color(0, 0, 0, 0.65f))->raycastTarget = true;
 
   RectTransform* view = Box("ScrollView", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(700, 1240));
   Plate(view, "panel", Color(0.1f, 0.09f, 0.2f, 0.96f));
@@ -287,7 +287,9 @@ void BuildPanel(GameObject& root) {
   auto deviceButton = [&](const std::string& name, const std::string& caption, float x, Handler h,
                           const std::string& hn) {
     RectTransform* r = Box(name, device, Vector2(1, 0.5f), Vector2(x, 0), Vector2(92, 40));
+    // A button's face like the other controls'; the chosen device's is lit.
     Image* image = Fill(r, Color(1, 1, 1, 1));
+    image->sprite = PanelPictures::Button(92, 40, 14);
     Text* t = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(92, 40));
     t->color = Color(0.1f, 0.1f, 0.2f, 1);
     TextTranslatorUI::AddTo(t);
