@@ -190,6 +190,8 @@ void Records() {
   CopyAsset("shooting_lists_fuzz", "guns/GunsConfig.json");
   CopyAsset("shooting_lists_fuzz", "shooting/WeaponShop.json");
   CopyAsset("food_scene_fuzz", "food/FoodScene.json");
+  Seed("web_page_text_fuzz", "page.html",
+       "<html><head><title>Star &amp; Hop</title><script>go()</script></head><body><p>Tap to hop</p></body></html>");
   CopyAsset("text_game_config_fuzz", "textgame/TextGameConfig.json");
   CopyAsset("loop_characters_fuzz", "musicloop/LoopCharacters.json");
   CopyAsset("hop_song_fuzz", "Songs/neon-stride.json");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/util/DebugLogger.h"
@@ -16,6 +17,7 @@
 #include "engine/threads/MainThread.h"
 #include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
+#include "modes/webgame/WebPageText.h"
 #include "online/ads/banners/Html5GamePages.h"
 #include "online/ads/banners/WebGameTexts.h"
 #include "ui/audio/AudioManager2.h"
@@ -125,6 +127,11 @@ Routine Html5Game::LoadWebGameRoutine() {
   while (webView->isLoading()) {
     if (Text* t = loadingText.get()) t->text = WebGameTexts::LoadingText(webView->progress());
     co_await FixedStep();
+  }
+  if (Text* shown = pageText.get()) {
+    const std::optional<std::string> html = File::ReadAllText(*path);
+    const WebPageText page = WebPageText::Read(html ? *html : std::string());
+    shown->text = page.title + (!page.title.empty() && !page.body.empty() ? "\n\n" : "") + page.body;
   }
   webView->showWhenFinished = true;
   webView->javaScriptEnabled = true;

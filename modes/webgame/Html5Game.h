@@ -32,6 +32,7 @@ class Html5Game : public CopyableComponent<Html5Game, SceneController> {
   int tapCount = 0;
   Ref<Text> loadingText;
   Ref<GameObject> pageShown;  // stands for the page while the view shows it
+  Ref<Text> pageText;         // optional: the page's title and text, as far as the stand-in reads them
   Ref<GameObject> failurePanel;
   Ref<Text> failureText;
 

@@ -100,6 +100,12 @@ void BuildWebGame() {
   Text* playing = AddLabel(view, "txtPage", "Playing", 48, TextAnchor::MiddleCenter, PanelColors::go, true);
   TextTranslatorUI::AddTo(playing);
   StretchRect(playing->gameObject());
+  PlaceRect(playing->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {-48, 64});
+  // What the stand-in reads of the page, under the mark.
+  Text* content =
+      AddLabel(playing->transform(), "txtPageContent", "", 28, TextAnchor::UpperCenter, PanelColors::lavender, false);
+  PlaceRect(content->gameObject(), {0, 0}, {1, 0}, {0.5f, 1}, {0, -24}, {0, 400});
+  game->pageText = content;
   playing->gameObject()->SetActive(false);
   game->pageShown = playing->gameObject();
   game->loadingText = AddLabel(view, "txtLoading", "", 36, TextAnchor::MiddleCenter, PanelColors::lavender, true);
