@@ -6,6 +6,7 @@
 
 #include "engine/json/Json.h"
 #include "fuzz/FuzzEngine.h"
+#include "misc/ads/BannerText.h"
 #include "misc/ads/CloudAdsBannerCollection.h"
 #include "online/clients/PromotionRecords.h"
 #include "online/clients/ServiceClientBase.h"
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const game::RawCloudAdsBanner& banner : delivery->banners) {
       const std::string target = game::CloudAdsBannerItemController::TargetPackageId(banner.url);
       RB_FUZZ_CHECK(target.size() <= banner.url.size());
+      // Every escape is at least as long as the character it stands for.
+      RB_FUZZ_CHECK(game::BannerText::Resolve(banner.text).size() <= banner.text.size());
     }
   }
   (void)ServiceClientBase::ReadRecord<game::UserInformation>(*root);

@@ -367,14 +367,7 @@ void KezGameResult::Gate(const std::shared_ptr<Song>& song, std::function<void()
     action();
     return;
   }
-  const std::string url = GameConfig::NEW_VERSION_GAME_URL;
-  // The link comes from remote configuration: only web links are offered.
-  const bool webLink = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-  if (!webLink) {
-    action();
-    return;
-  }
-  ResultServices::notice->CheckAndShowNewGameVersionPopup(song, url, std::move(action));
+  ResultServices::notice->CheckAndShowNewGameVersionPopup(song, GameConfig::NEW_VERSION_GAME_URL, std::move(action));
 }
 
 void KezGameResult::OnClickBtnHome() {

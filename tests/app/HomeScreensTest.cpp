@@ -876,8 +876,12 @@ class BannerHost : public game::ILevelHost {
 TEST_F(HomeScreensTest, TheWeekRingRunsThroughEightWeeksAndTwoBanners) {
   game::LevelServices::host = std::make_shared<BannerHost>();
   game::HomeServices::weekBanners = [] {
-    return std::vector<game::WeekBannerRecord>{{"Sister game", "https://example.org/a"},
-                                               {"Another one", "market://details?id=x"}};
+    game::BannerData sister, another;
+    sister.week = "Sister game";
+    sister.url = "https://example.org/a";
+    another.week = "Another one";
+    another.url = "market://details?id=x";
+    return std::vector<game::BannerData>{sister, another};
   };
   LoadHub();
   LevelController& level = *LevelController::ins;

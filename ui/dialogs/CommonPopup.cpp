@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
 #include "engine/resources/Resources.h"
+#include "misc/ads/BannerArea.h"
 
 namespace game {
 
@@ -65,12 +65,7 @@ void CommonPopup::Show(const std::string& title, const std::string& message, con
        close);
 }
 
-float CommonPopup::BannerHeightDivideWidth() {
-  IBannerArea& banner = PlayBannerArea::Current();
-  const int width = Screen::width();
-  if (!banner.IsShown() || width <= 0) return 0;
-  return banner.HeightPixels() / static_cast<float>(width);
-}
+float CommonPopup::BannerHeightDivideWidth() { return std::max(BannerArea::HeightDevideWidth(), 0.0f); }
 
 void CommonPopup::FitAboveBanner() {
   auto* box = container ? dynamic_cast<RectTransform*>(container->transform()) : nullptr;
@@ -84,6 +79,13 @@ void CommonPopup::FitAboveBanner() {
   const float shift = inset - bottom;
   box->sizeDelta.y -= shift;
   box->anchoredPosition.y += shift * (1 - box->pivot.y);
+  // The dim still reaches the screen's bottom: a modal popup takes every tap
+  // outside its card, over the banner's strip too.
+  if (Button* outside = buttonClose.get())
+    if (auto* dim = dynamic_cast<RectTransform*>(outside->transform())) {
+      dim->sizeDelta.y = inset;
+      dim->anchoredPosition.y = -inset * (1 - dim->pivot.y);
+    }
 }
 
 float CommonPopup::BottomInset() const {

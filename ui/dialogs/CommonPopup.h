@@ -83,7 +83,8 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   // banner's height-to-width ratio times the canvas width, plus 10, above
   // its anchor (whole units). Worked out at each show only.
   void FitAboveBanner();
-  // The shown banner's height over its width; 0 while none is shown.
+  // The shown banner's height over its width, as the ad manager publishes
+  // it; 0 while none is shown.
   static float BannerHeightDivideWidth();
   // The box's bottom edge above its anchor.
   float BottomInset() const;

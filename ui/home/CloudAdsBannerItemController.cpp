@@ -6,6 +6,7 @@
 #include "engine/files/SafePath.h"
 #include "engine/objects/GameObject.h"
 #include "misc/ads/AdsBannerStore.h"
+#include "misc/ads/BannerText.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "ui/home/HomeServices.h"
 
@@ -19,7 +20,7 @@ void CloudAdsBannerItemController::Show(const std::vector<RawCloudAdsBanner>& li
 }
 
 void CloudAdsBannerItemController::Show(const RawCloudAdsBanner& banner) {
-  if (engine::Text* label = content.get()) label->text = banner.text;
+  if (engine::Text* label = content.get()) label->text = BannerText::Resolve(banner.text);
   gameObject()->SetActive(true);
   if (!banner.imageUrl.empty())
     if (ImageLoader* icon = iconLoader.get()) {

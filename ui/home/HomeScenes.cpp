@@ -108,6 +108,8 @@ Transform* MakeScreen(const std::string& canvasName, GameObject** backdrop = nul
 
 constexpr float kItemW = 520, kItemH = 470;
 constexpr int kTrackSlots = 3;
+// The story screen's in-house slot: its click event and the names of its pictures.
+constexpr const char* kWeekBannerSlotId = "week-select";
 
 void BuildWeekItem(GameObject& root, const std::string& picture) {
   auto* item = root.AddComponent<WeekSelectItem>();
@@ -197,14 +199,16 @@ CloudAdsBannerItemController* BuildForceUpdateBanner(Transform* area) {
       BuildCloudBannerSlot(area, "ForceUpdateBanner", {0, -1150},
                            [](GameObject& slot) { return slot.AddComponent<ForceUpdateCloudBannerItemController>(); }));
   Transform* card = item->transform();
-  PlaceRect(item->content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, 18}, {340, 56});
+  // The caption and the id on the left, the copy button on the right, apart.
+  PlaceRect(item->content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-64, 20}, {372, 56});
   item->content->fontSize = 24;
-  item->backupDataId = AddLabel(card, "BackupId", "", 17, TextAnchor::MiddleCenter, PanelColors::lavender, false);
-  PlaceRect(item->backupDataId->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, -30}, {340, 30});
+  item->backupDataId = AddLabel(card, "BackupId", "", 15, TextAnchor::MiddleCenter, PanelColors::lavender, false);
+  PlaceRect(item->backupDataId->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-64, -30}, {372, 30});
   Ref<ForceUpdateCloudBannerItemController> slot(item);
-  HubButton(card, "btnCopyId", "COPY ID", PanelColors::muted, {212, -60}, {124, 64}, [slot] {
+  GameObject* copy = HubButton(card, "btnCopyId", "COPY ID", PanelColors::muted, {204, -60}, {136, 64}, [slot] {
     if (ForceUpdateCloudBannerItemController* s = slot.get()) s->OnCopyBackupDataButtonClicked();
   });
+  if (Text* label = copy->GetComponentInChildren<Text>(true)) label->fontSize = 22;
   return item;
 }
 
@@ -320,10 +324,22 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
                            Color::white());
   StretchRect(face->gameObject());
   face->raycastTarget = true;
-  auto* banner = bannerObject->AddComponent<WeekBannerView>();
-  banner->titleText = MakeLabel(bannerObject->transform(), "BannerTitle", "", 34, {0, -200}, {kItemW, 60});
-  bannerObject->AddComponent<Button>()->onClick.AddListener([b = Ref<WeekBannerView>(banner)] {
-    if (WeekBannerView* v = b.get()) v->OnClick();
+  // The week's own slot: its pictures and caption come with the banner the
+  // week screen gives it; it asks for no list of its own.
+  auto* banner = bannerObject->AddComponent<BannerAds>();
+  banner->id = kWeekBannerSlotId;
+  banner->isLoadFromServer = false;
+  banner->gShow = bannerObject;
+  banner->imageBg = AddPicture(bannerObject->transform(), "Background", nullptr, Color::white());
+  StretchRect(banner->imageBg->gameObject(), {-16, -16});
+  banner->imageBg->gameObject()->SetActive(false);  // shown once its picture is in
+  banner->image = AddPicture(bannerObject->transform(), "Picture", nullptr, Color::white());
+  banner->image->preserveAspect = true;
+  PlaceRect(banner->image->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -190}, {300, 300});
+  banner->image->gameObject()->SetActive(false);
+  banner->text = MakeLabel(bannerObject->transform(), "Caption", "", 34, {0, -400}, {kItemW - 40, 60});
+  bannerObject->AddComponent<Button>()->onClick.AddListener([b = Ref<BannerAds>(banner)] {
+    if (BannerAds* v = b.get()) v->OnClick();
   });
   weeks->bannerAds = banner;
 
@@ -619,6 +635,13 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   return t;
 }
 
+// The event strip and the banner strip: a title line over a description of
+// up to two lines, both inside the strip's 120 units.
+constexpr Vector2 kStripTitleAt{0, -34};
+constexpr Vector2 kStripTitleSize{440, 44};
+constexpr Vector2 kStripLinesAt{0, -87};
+constexpr Vector2 kStripLinesSize{440, 56};
+
 void BuildModeSelect() {
   // Straight into the hub (a test or a tool) still has the catalogue.
   LevelController::Ensure();
@@ -697,11 +720,13 @@ void BuildModeSelect() {
   *eventTarget = Ref<RegularEventButtonController>(regularEvent);
   regularEvent->level = &LevelController::Ensure();
   regularEvent->eventNameText =
-      AddLabel(eventButton->transform(), "EventName", "", 34, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
-  PlaceRect(regularEvent->eventNameText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -40}, {440, 50});
-  regularEvent->eventDescriptionText = AddLabel(eventButton->transform(), "EventDescription", "", 22,
+      AddLabel(eventButton->transform(), "EventName", "", 30, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(regularEvent->eventNameText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripTitleAt,
+            kStripTitleSize);
+  regularEvent->eventDescriptionText = AddLabel(eventButton->transform(), "EventDescription", "", 20,
                                                 TextAnchor::MiddleCenter, PanelColors::cardFill, true);
-  PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88}, {440, 40});
+  PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripLinesAt,
+            kStripLinesSize);
   // In its place while local banners are on: the game's own banners, events among them.
   auto bannerTarget = std::make_shared<Ref<LocalAdsBannerController>>();
   auto onBanner = [bannerTarget](void (LocalAdsBannerController::*method)()) {
@@ -715,11 +740,11 @@ void BuildModeSelect() {
   *bannerTarget = Ref<LocalAdsBannerController>(localBanner);
   localBanner->hub = hub;
   localBanner->content =
-      AddLabel(strip->transform(), "Content", "", 34, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
-  PlaceRect(localBanner->content->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -40}, {440, 50});
+      AddLabel(strip->transform(), "Content", "", 30, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(localBanner->content->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripTitleAt, kStripTitleSize);
   localBanner->description =
-      AddLabel(strip->transform(), "Description", "", 22, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
-  PlaceRect(localBanner->description->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88}, {440, 40});
+      AddLabel(strip->transform(), "Description", "", 20, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(localBanner->description->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripLinesAt, kStripLinesSize);
   localBanner->btnPrev = MakeButton(strip->transform(), "btnPrev", "<", PanelColors::muted, {-275, -60}, {70, 100},
                                     onBanner(&LocalAdsBannerController::OnPrev));
   localBanner->btnNext = MakeButton(strip->transform(), "btnNext", ">", PanelColors::muted, {275, -60}, {70, 100},

@@ -75,9 +75,7 @@ void HomeServices::CheckPlayerInfoCloud() {
   if (checkPlayerInfoCloud) checkPlayerInfoCloud();
 }
 
-std::vector<WeekBannerRecord> HomeServices::WeekBanners() {
-  return weekBanners ? weekBanners() : std::vector<WeekBannerRecord>{};
-}
+std::vector<BannerData> HomeServices::WeekBanners() { return weekBanners ? weekBanners() : std::vector<BannerData>{}; }
 
 void HomeServices::DesignEvent(const std::string& name) {
   platform::PlatformServices::analytics().NewDesignEvent(name);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "online/ads/banners/BannerData.h"
+
 namespace game {
 
 // The app-open advertisement shown while the game starts.
@@ -35,12 +37,6 @@ class IUpdateCheck {
   virtual void CheckForUpdate() = 0;
 };
 
-// One cross-promotion week banner shown after the game's own weeks.
-struct WeekBannerRecord {
-  std::string week;  // the title shown for it
-  std::string url;   // where a tap on it leads
-};
-
 class HomeServices {
  public:
   // None: the platform's ad service (no request during the first launches).
@@ -51,14 +47,15 @@ class HomeServices {
   static inline std::shared_ptr<IUpdateCheck> updateCheck;
   // Checks and updates the player's cloud profile; nothing when unset.
   static inline std::function<void()> checkPlayerInfoCloud;
-  // The week banners; none when unset.
-  static inline std::function<std::vector<WeekBannerRecord>()> weekBanners;
+  // The cross-promotion banners of weeks this game lacks, shown after its
+  // own weeks; none when unset.
+  static inline std::function<std::vector<BannerData>()> weekBanners;
 
   static IAppOpenAds& AppOpenAds();
   static ICountryLookup& CountryLookup();
   static void CheckForUpdate();
   static void CheckPlayerInfoCloud();
-  static std::vector<WeekBannerRecord> WeekBanners();
+  static std::vector<BannerData> WeekBanners();
   // A design event to the platform's analytics service.
   static void DesignEvent(const std::string& name);
   // Opens an advertised or operator link only for https or the store scheme.

@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "misc/ads/AdsBannerStore.h"
+#include "misc/ads/BannerText.h"
 #include "misc/events/EventService.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
@@ -26,7 +27,7 @@ LocalAdsBanner LocalAdsBanner::FromRecord(const RawCloudAdsBanner& raw) {
   LocalAdsBanner b;
   b.id = raw.id;
   b.adsId = raw.adsId;
-  b.content = raw.text;
+  b.content = BannerText::Resolve(raw.text);
   b.description = raw.description;
   b.gameUrl = raw.url;
   b.screenId = raw.screenId;

@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
+#include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/TextScroller.h"
@@ -108,21 +109,23 @@ bool WeekSelect::ShowCurrentWeek() {
   const auto songs = level->GetWeekSong(w);
   if (songs.empty()) {
     // A week with no songs is never shown as a week: it is a banner or skipped.
-    WeekBannerView* banner = bannerAds.get();
+    BannerAds* banner = bannerAds.get();
     if (!banner || w <= level->GetMaxWeekLocal()) return false;
     const auto banners = HomeServices::WeekBanners();
     const int index = w - level->GetMaxWeekLocal() - 1;
     if (index < 0 || index >= static_cast<int>(banners.size())) return false;
-    if (PlayerDataStore::ThisRun().debugMode) Debug::Log("Show banner {\"week\":\"" + banners[index].week + "\"}");
-    banner->SetData(banners[static_cast<size_t>(index)]);
+    const BannerData& shown = banners[static_cast<size_t>(index)];
+    if (PlayerDataStore::ThisRun().debugMode) Debug::Log("Show banner {\"week\":\"" + shown.week + "\"}");
     banner->gameObject()->SetActive(true);
-    // The last week's card would show through the banner.
-    if (Transform* holder = tWeekItemHolder.get()) holder->gameObject()->SetActive(false);
-    if (Text* title = currentWeek.get()) title->text = Upper(banners[static_cast<size_t>(index)].week);
+    banner->SetData(shown);
+    // The last week's card and its controls would show through the banner
+    // and do nothing there: a banner week has no songs to start or unlock.
+    ShowWeekControls(false);
+    if (Text* title = currentWeek.get()) title->text = Upper(shown.week);
     return true;
   }
-  if (WeekBannerView* banner = bannerAds.get()) banner->gameObject()->SetActive(false);
-  if (Transform* holder = tWeekItemHolder.get()) holder->gameObject()->SetActive(true);
+  if (BannerAds* banner = bannerAds.get()) banner->gameObject()->SetActive(false);
+  ShowWeekControls(true);
   FillWeekItem();
   StartCoroutine(LoadWeekItemRoutine(w));
   if (HighScore* best = highScore.get())
@@ -132,6 +135,17 @@ bool WeekSelect::ShowCurrentWeek() {
   SetActive(gStartGame, unlocked);
   if (ModListUI* mods = ModListUI::ins.get()) mods->OnSelectWeekItem(w);
   return true;
+}
+
+void WeekSelect::ShowWeekControls(bool shown) {
+  if (Transform* holder = tWeekItemHolder.get()) holder->gameObject()->SetActive(shown);
+  if (SelectMode* difficulty = selectMode.get()) difficulty->gameObject()->SetActive(shown);
+  if (HighScore* best = highScore.get(); best && !shown) best->gameObject()->SetActive(false);
+  if (!shown) {
+    SetActive(gStartGame, false);
+    SetActive(gLockWeek, false);
+    SetActive(btnDownloadWeek, false);
+  }
 }
 
 void WeekSelect::FillWeekItem() {

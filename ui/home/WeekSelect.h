@@ -14,7 +14,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Text.h"
-#include "ui/home/WeekBannerView.h"
+#include "online/ads/banners/BannerAds.h"
 #include "ui/home/WeekSelectItem.h"
 #include "ui/selection_screens/IWeekSelect.h"
 #include "ui/selection_screens/SelectMode.h"
@@ -40,7 +40,8 @@ class WeekSelect : public engine::CopyableComponent<WeekSelect, engine::Behaviou
   engine::Ref<engine::GameObject> gNextWeek, gPrevWeek;
   engine::Ref<engine::GameObject> gLockWeek;
   engine::Ref<engine::GameObject> gStartGame;
-  engine::Ref<WeekBannerView> bannerAds;
+  // The in-house slot a cross-promotion week shows in, through SetData.
+  engine::Ref<BannerAds> bannerAds;
   engine::Ref<engine::Transform> tWeekItemHolder;
   engine::Ref<BPMTick> bPMTick;
   engine::Ref<SelectMode> selectMode;
@@ -61,6 +62,8 @@ class WeekSelect : public engine::CopyableComponent<WeekSelect, engine::Behaviou
   static bool OnDevice(const Song& song);
   void OnSongDataDownloaded();
   void RefreshAfterNewSongData();
+  // The week's card, difficulty and best; off, also its start, unlock and download.
+  void ShowWeekControls(bool shown);
 
   void Awake() override;
   void Start() override;

@@ -97,10 +97,10 @@ SongPPRankingItemUI* BuildSongPPRow(Transform* parent, const std::string& name) 
   item->rankingIndexTxt = line("Rank", 40, PanelColors::gold, -60, 16, 80, TextAnchor::MiddleCenter);
   item->songNameTxt = line("Song", 32, Color::white(), -18, 110, 520, TextAnchor::MiddleLeft);
   item->songInfoTxt = line("Info", 24, PanelColors::lavender, -62, 110, 520, TextAnchor::MiddleLeft);
-  item->ppTxt = line("Points", 28, PanelColors::gold, -104, 110, 330, TextAnchor::MiddleLeft);
+  item->ppTxt = line("Points", 28, PanelColors::gold, -104, 110, 320, TextAnchor::MiddleLeft);
   // The share takes its line's whole width; the weight stands beside the points.
   item->completedTxt = line("Completed", 20, Color::white(), -144, 110, 520, TextAnchor::MiddleLeft);
-  item->weightTxt = line("Weight", 20, Color::white(), -104, 450, 170, TextAnchor::MiddleRight);
+  item->weightTxt = line("Weight", 20, Color::white(), -104, 435, 195, TextAnchor::MiddleRight);
   PPRankingRowPress(row, item);
   return item;
 }

@@ -38,7 +38,9 @@ std::string NewVersionNotice::Message(const std::string& songName, const std::st
 void NewVersionNotice::CheckAndShowNewGameVersionPopup(const std::shared_ptr<Song>& song, const std::string& url,
                                                        std::function<void()> action) {
   ICommonPopup* popup = SceneFlowServices::Popup();
-  if (!song || !HasNewVersionOfWeek(song->weekId) || !popup) {
+  // The link comes from remote configuration: the popup offers only one its
+  // Yes can open (https or the store), never a Yes that does nothing.
+  if (!song || !HasNewVersionOfWeek(song->weekId) || !popup || !HomeServices::IsOpenableLink(url)) {
     if (action) action();
     return;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Before the result screen goes on to a song of a week the operators list
 // as having a new version, a two-button popup offers the newer build's
-// store page; "No" goes on with what the player asked for.
+// store page; "No" goes on with what the player asked for. A link the game
+// does not open (not https, not the store) offers nothing.
 #include <functional>
 #include <memory>
 #include <string>

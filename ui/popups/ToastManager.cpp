@@ -1,5 +1,7 @@
 #include "ui/popups/ToastManager.h"
 
+#include <cmath>
+
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
@@ -22,7 +24,10 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
   rect = dynamic_cast<RectTransform*>(transform());
   RectTransform* r = rect.get();
   if (r) r->anchoredPosition = Vector2(0, startPosition);
-  if (label) label->text = message;
+  if (label) {
+    label->text = message;
+    FitLabel(*label);
+  }
   // On the unscaled clock: a paused game must not hold the fit back.
   Tweens::DelayedCall(
       2 * Time::fixedDeltaTime(),
@@ -39,6 +44,15 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
       ->OnComplete([self = Ref<Toast>(this)] {
         if (Toast* t = self.get()) t->OnComplete();
       });
+}
+
+void Toast::FitLabel(Text& label) {
+  // Sized to its text at once, a shade wider than measured: the window
+  // draws the font at the screen's whole pixel sizes, a little wider or
+  // narrower than the canvas's measure.
+  if (auto* labelRect = dynamic_cast<RectTransform*>(label.transform()))
+    labelRect->sizeDelta = Vector2(std::ceil(label.preferredWidth() * kLabelRoom) + 8,
+                                   std::ceil(label.preferredHeight() * kLabelRoom) + 4);
 }
 
 void Toast::FitToText() {
@@ -115,10 +129,8 @@ void BuildToast(GameObject& root) {
   rect->sizeDelta = Vector2(420, 70);
   layout::Fill(rect, Color(0.05f, 0.04f, 0.1f, 0.88f));
   root.AddComponent<Toast>();
+  // The toast sizes its label to each message.
   Text* label = layout::Label(rect, "InfoText", "", 34, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 60));
-  auto* fitter = label->gameObject()->AddComponent<ContentSizeFitter>();
-  fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   label->horizontalOverflow = HorizontalWrapMode::Overflow;
 }
 

@@ -40,6 +40,8 @@ class Toast : public Behaviour {
   void OnComplete();
 
  private:
+  static constexpr float kLabelRoom = 1.08f;
+  static void FitLabel(Text& label);
   void FitToText();
 };
 

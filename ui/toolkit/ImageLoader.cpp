@@ -29,8 +29,15 @@ std::shared_ptr<Texture2D> ImageLoader::DecodePicture(const std::vector<uint8_t>
   return texture;
 }
 
+void ImageLoader::HideUntilLoaded() {
+  // A picture with nothing to draw yet would show as a white square.
+  if (rawImage && !rawImage->texture) rawImage->set_enabled(false);
+  if (image && !image->sprite) image->set_enabled(false);
+}
+
 void ImageLoader::LoadFromUrl(const std::string& url, const std::string& localFilePath, int cacheHours) {
   fileStorage = &ApplicationStorageRegistry::Instance().FileStore();
+  HideUntilLoaded();
   if (url.empty()) {
     gameObject()->SetActive(false);
     return;
@@ -54,6 +61,7 @@ void ImageLoader::LoadFromUrl(const std::string& url, const std::string& localFi
 }
 
 void ImageLoader::LoadFromUrlWithoutCache(const std::string& url) {
+  HideUntilLoaded();
   if (!IsWebAddress(url)) {
     gameObject()->SetActive(false);
     return;
@@ -68,7 +76,11 @@ void ImageLoader::SetBackgroundColor(Color color) {
 
 void ImageLoader::Show(const std::shared_ptr<Texture2D>& texture) {
   gameObject()->SetActive(true);
-  if (rawImage) rawImage->texture = texture;
+  if (rawImage) {
+    rawImage->texture = texture;
+    rawImage->set_enabled(true);
+  }
+  if (image) image->set_enabled(true);
   if (image)
     image->sprite =
         Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),

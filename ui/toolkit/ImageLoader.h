@@ -27,7 +27,8 @@ class ImageLoader : public Behaviour {
   Ref<Image> image;
   IFileStore* fileStorage = nullptr;
 
-  // Only http and https addresses are fetched; others hide the object.
+  // Only http and https addresses are fetched; others hide the object. A
+  // picture with none drawn yet is not drawn until its load is in.
   // The cache file path is taken under the data folder. A cache setting of
   // 1 or more lets a fresh stored copy be shown instead of a download.
   void LoadFromUrl(const std::string& url, const std::string& localFilePath, int cacheHours);
@@ -44,6 +45,7 @@ class ImageLoader : public Behaviour {
   }
 
  private:
+  void HideUntilLoaded();
   Routine DownloadImage(std::string imageUrl, std::string localFilePath);
   Routine LoadLocalImage(std::string localImageUrl, std::string imageUrl);
   void Show(const std::shared_ptr<Texture2D>& texture);

@@ -103,9 +103,7 @@ void BannerAdsSlot::Install() {
     if (BannerAds::OfRun().listBanner)
       BannerAds::OfRun().listWeekBanner =
           BannerAds::WeekBannersOf(*BannerAds::OfRun().listBanner, BannerAds::GameWeekNames());
-    std::vector<WeekBannerRecord> out;
-    for (const BannerData& b : BannerAds::OfRun().listWeekBanner) out.push_back({b.week, b.url});
-    return out;
+    return BannerAds::OfRun().listWeekBanner;
   };
 }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/ui/PlayBannerArea.h"
+#include <vector>
+
 #include "engine/input/Screen.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/EventSystem.h"
+#include "misc/ads/BannerArea.h"
 
 namespace game {
 namespace {
@@ -19,10 +22,6 @@ class CommonPopupTest : public engine::EngineTest {
     popup = CommonPopup::ins();
     ASSERT_NE(popup, nullptr);
     RunFrame();
-  }
-  void TearDown() override {
-    PlayBannerArea::Installed() = nullptr;
-    EngineTest::TearDown();
   }
   std::vector<bool> ButtonsShown() const {
     std::vector<bool> shown;
@@ -67,26 +66,26 @@ TEST_F(CommonPopupTest, ShowsZeroToFourButtonsEachRunningItsOwnActionWhileTheBox
   EXPECT_EQ(ran.back(), "Three");
 }
 
-TEST_F(CommonPopupTest, TheBoxKeepsClearOfTheBannerWorkedOutAtEachShow) {
-  class Banner : public IBannerArea {
-   public:
-    float height = 0;
-    bool shown = true;
-    float HeightPixels() const override { return height; }
-    bool IsShown() const override { return shown; }
-  } banner;
-  PlayBannerArea::Installed() = &banner;
+TEST_F(CommonPopupTest, TheBoxKeepsClearOfTheBannerAndItsDimStillTakesTheBannersStrip) {
   engine::Screen::SetResolution(1125, 1920);
   RunFrame();  // the canvas follows the screen: 1125 units wide at the designed height
-  banner.shown = false;
   popup->Show("", "No banner");
   EXPECT_EQ(popup->BottomInset(), 10);
-  banner.shown = true;
-  banner.height = 112.5f;  // ratio 0.1 on 1125: 112.5 + 10 = 122.5, kept whole
+  // The published ratio, whatever the window's own width: 0.1 on 1125 units is 122.5, kept whole.
+  BannerArea::HeightDevideWidth() = 0.1f;
   popup->Show("", "Banner");
   EXPECT_EQ(popup->BottomInset(), 122);
-  banner.height = 400;
+  // A tap low in the banner's strip, and one just above the box's edge, land on the dim.
+  for (const float y : {2.0f, 60.0f, 121.0f, 130.0f}) {
+    const std::vector<engine::GameObject*> hit = engine::EventSystem::RaycastAll({300, y});
+    ASSERT_FALSE(hit.empty()) << y;
+    EXPECT_EQ(hit.front(), popup->buttonClose->gameObject()) << y;
+  }
+  BannerArea::HeightDevideWidth() = 0.4f;
   EXPECT_EQ(popup->BottomInset(), 122) << "only a show moves the box";
+  popup->Show("", "Taller banner");
+  EXPECT_EQ(popup->BottomInset(), 460);
+  EXPECT_EQ(engine::EventSystem::RaycastAll({300, 2}).front(), popup->buttonClose->gameObject());
 }
 
 TEST_F(CommonPopupTest, ATouchOutsideClosesOnlyWhenAllowedAndTheInstanceOutlivesScenes) {

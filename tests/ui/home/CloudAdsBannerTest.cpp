@@ -110,6 +110,12 @@ TEST_F(CloudAdsBannerTest, AStaleCacheIsFetchedShownKeptAndNotFetchedAgain) {
   EXPECT_EQ(home->content->text, "caption own");
 }
 
+TEST_F(CloudAdsBannerTest, ACaptionShowsItsEscapesResolved) {
+  service->delivery->banners[0].text = "NEW SONGS\\nevery week \\u2605";
+  Build();
+  EXPECT_EQ(home->content->text, "NEW SONGS\nevery week \xe2\x98\x85");
+}
+
 TEST_F(CloudAdsBannerTest, AFailedFetchShowsAndKeepsNothing) {
   service->delivery.reset();
   Build();

@@ -178,11 +178,20 @@ TEST_F(NoticesTest, YesOpensTheStoreAndKeepsTheActionNoRunsItOnce) {
   notice.CheckAndShowNewGameVersionPopup(song, "https://store.example/new", [&] { ++ran; });
   notice.CheckAndShowNewGameVersionPopup(nullptr, "", [&] { ++ran; });
   EXPECT_EQ(ran, 3);
-  // A plain http address is not opened.
+  // Only a link Yes opens is offered: a plain http or an empty one goes on at
+  // once, the store's is offered as https is.
   song->weekId = "week2";
-  notice.CheckAndShowNewGameVersionPopup(song, "http://store.example/new", [&] { ++ran; });
+  for (const char* refused : {"http://store.example/new", "", "ftp://store.example/new"}) {
+    notice.CheckAndShowNewGameVersionPopup(song, refused, [&] { ++ran; });
+    EXPECT_FALSE(popup->shown) << refused;
+  }
+  EXPECT_EQ(ran, 6);
+  notice.CheckAndShowNewGameVersionPopup(song, "market://details?id=com.rhythmbattle.next", [&] { ++ran; });
+  ASSERT_TRUE(popup->shown);
   popup->Press(0);
-  EXPECT_EQ(opened.size(), 1u);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_NE(opened[1].find("com.rhythmbattle.next"), std::string::npos) << opened[1];
+  EXPECT_EQ(ran, 6);
 }
 
 TEST_F(NoticesTest, TheContactNoticeShowsForListedCountriesAndTheVersionLabelReads) {

@@ -54,6 +54,27 @@ TEST_F(ToastManagerTest, RisesFiftyUnitsInTwoAndAHalfSecondsFramedToItsText) {
   EXPECT_FLOAT_EQ(Y(toast), -350);
 }
 
+TEST_F(ToastManagerTest, AReusedToastFitsItsLabelAtOnceAndItsPlateGrowsAndShrinksWithTheText) {
+  GameObject* toast = Show("Saved");
+  RunSeconds(3);
+  ASSERT_TRUE(IsFree(toast));
+  const float shortWidth = static_cast<RectTransform*>(toast->transform())->sizeDelta.x;
+  ASSERT_EQ(Show("Submit feedback failed, please try again later"), toast);
+  auto* label = toast->GetComponentInChildren<Text>();
+  auto* labelRect = static_cast<RectTransform*>(label->transform());
+  // The words fit from the first frame, with room for the window's font.
+  EXPECT_GT(labelRect->rect().width, label->preferredWidth());
+  EXPECT_GE(labelRect->rect().height, label->preferredHeight());
+  RunSeconds(3 * engine::Time::fixedDeltaTime());
+  const float longWidth = static_cast<RectTransform*>(toast->transform())->sizeDelta.x;
+  EXPECT_FLOAT_EQ(longWidth, labelRect->rect().width + 10);
+  EXPECT_GT(longWidth, 2 * shortWidth);
+  RunSeconds(3);
+  Show("Saved");
+  RunSeconds(3 * engine::Time::fixedDeltaTime());
+  EXPECT_FLOAT_EQ(static_cast<RectTransform*>(toast->transform())->sizeDelta.x, shortWidth);
+}
+
 TEST_F(ToastManagerTest, FreeToastsAreReusedInTheOrderTheyCameBack) {
   GameObject* first = Show("one");  // t 0, back at 2.5
   RunSeconds(1);
