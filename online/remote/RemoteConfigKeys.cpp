@@ -106,7 +106,7 @@ const std::vector<RemoteConfigKey>& RemoteConfigKeys::Table() {
       {86, "TFHBLINEPY", "TWO_DRUMMEL_HAS_BANNER_LINE_POS_Y", K::Float},
       {87, "TFMINTCF", "TWO_DRUMMEL_MIN_TIME_CHANGE_FOCUS", K::Float},
       {88, "TFMINDCF", "TWO_DRUMMEL_MIN_DIS_CHANGE_FOCUS", K::Float},
-      {89, "TDMUW", "TWO_DRUMMEL_MODE_UNLOCK_WEEK", K::Int},
+      {89, "TFMUW", "TWO_DRUMMEL_MODE_UNLOCK_WEEK", K::Int, std::nullopt, "TDMUW"},
       {90, "NUMUW", "NODE_UP_MODE_UNLOCK_WEEk", K::Int},
       {91, "CHMUW", "CHALLENGE_UNLOCK_WEEK", K::Int},
       {92, "IGTSGIFT", "IS_GO_TO_SCENE_GAME_IN_FIRST_TIME", K::Int},
@@ -221,7 +221,7 @@ const std::vector<RemoteConfigKey>& RemoteConfigKeys::Table() {
       {201, "NTPGTSHBR", "NUMBER_TIME_PLAY_GAME_TO_SHOW_BANNER_REWARD", K::Int},
       {202, "TOGACB", "TIME_OUT_GAME_AFTER_CLICK_BANNER", K::Int},
       {203, "PRACMODEE", "PRACTICE_MODE_ENABLE", K::Int, F::PRACTICE_MODE_ENABLE},
-      {204, "EBANTD", "ENABLE_BANNER_IN_TWO_DRUMMEL", K::Int},
+      {204, "EBANTF", "ENABLE_BANNER_IN_TWO_DRUMMEL", K::Int, std::nullopt, "EBANTD"},
       {205, "EBANLC2", "ENABLE_BANNER_IN_LANDSCAPE_CONTROL_2", K::Int},
       {206, "EBANLC3", "ENABLE_BANNER_IN_LANDSCAPE_CONTROL_3", K::Int},
       {207, "MNHFEE", "MULTI_NOTE_HIT_FADE_EFFECT_ENABLE", K::Int},
@@ -269,8 +269,6 @@ const std::vector<RemoteConfigKey>& RemoteConfigKeys::Table() {
       {249, "PLAYERICE", "PLAYER_INFO_CLOUD_ENABLE", K::Int},
       {250, "NLCSA", "NUM_LOOP_CHARACTER_SHOW_ADS", K::Int},
       {251, "HTML5GU", "HTML5_GAME_URL", K::Text},
-      // Off unless the operators turn it on: rewarding banner clicks breaks the ad networks' rules.
-      {252, "BANCLKRE", "BANNER_CLICK_REWARD_ENABLE", K::Int},
   };
   return table;
 }
@@ -513,7 +511,6 @@ const std::unordered_map<std::string_view, RemoteRange>& Ranges() {
       {"SHOW_COMBO_IN_TURN_ENABLE", kSwitch},
       {"PLAYER_INFO_CLOUD_ENABLE", kSwitch},
       {"NUM_LOOP_CHARACTER_SHOW_ADS", {1, 1000}},
-      {"BANNER_CLICK_REWARD_ENABLE", kSwitch},
   };
   return ranges;
 }
@@ -575,7 +572,8 @@ void RemoteConfigKeys::ApplyRow(const RemoteConfigKey& row) {
   switch (row.kind) {
     case RemoteConfigKind::Int:
       if (auto current = GameConfig::GetInt(row.field)) {
-        const int value = RemoteConfig::GetRemoteInt(key, *current);
+        const int former = row.formerKey ? RemoteConfig::GetRemoteInt(row.formerKey, *current) : *current;
+        const int value = RemoteConfig::GetRemoteInt(key, former);
         if (value == *current || InRange(row, value, std::to_string(value))) GameConfig::SetInt(row.field, value);
       }
       break;

@@ -36,6 +36,9 @@ struct RemoteConfigKey {
   RemoteConfigKind kind;
   // Rows that are feature switches take their key from the switch.
   std::optional<RemoteFeature> feature = std::nullopt;
+  // The key's earlier spelling, still read from stored configurations when
+  // the key itself is not there.
+  const char* formerKey = nullptr;
 
   std::string Key() const { return feature ? RemoteKeyOf(*feature) : std::string(key); }
 };

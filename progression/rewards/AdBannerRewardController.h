@@ -3,8 +3,8 @@
 // back in the game, the play pauses and a popup tells the seconds out; past
 // TIME_OUT_GAME_AFTER_CLICK_BANNER its OK resumes the play with a lucky star
 // item, once per loaded scene. Rewarding clicks on advertisements breaks the
-// ad networks' rules, so nothing happens unless the operators switch it on
-// remotely (BANNER_CLICK_REWARD_ENABLE, 0 by default). The advertising
+// ad networks' rules, so nothing happens unless the build switches it on
+// (BANNER_CLICK_REWARD_ENABLE, 0; no remote key sets it). The advertising
 // manager calls it on banner clicks and on each return to the foreground.
 #include <string>
 

@@ -1,10 +1,14 @@
 #include "ui/home/CloudAdsBannerItemController.h"
 
+#include <optional>
+
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
+#include "engine/text/Uri.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "misc/ads/BannerText.h"
 #include "misc/analytics/AnalyticsHub.h"
@@ -66,17 +70,14 @@ void CloudAdsBannerItemController::OnPrevButtonClicked() {
 }
 
 std::string CloudAdsBannerItemController::TargetPackageId(const std::string& url) {
-  const size_t query = url.find('?');
-  if (query == std::string::npos) return "";
-  size_t at = query + 1;
-  while (at < url.size()) {
-    size_t end = url.find_first_of("&#", at);
-    if (end == std::string::npos) end = url.size();
-    const std::string pair = url.substr(at, end - at);
-    if (pair.rfind("id=", 0) == 0) return pair.substr(3);
-    if (end < url.size() && url[end] == '#') break;
-    at = end + 1;
+  if (url.empty()) return "";
+  const std::optional<engine::Uri> uri = engine::Uri::TryParse(url);
+  if (!uri) {
+    engine::Debug::LogError("A banner's link is not an absolute address; no package read from it");
+    return "";
   }
+  for (const auto& [name, value] : engine::Uri::ParseQuery(uri->query))
+    if (name == "id") return value;
   return "";
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -66,9 +67,13 @@ bool ForceUpdateNotice::ShouldShowForceUpdate() {
 
 bool ForceUpdateNotice::NeedsUpdate(const RawCloudAdsBanner& banner) {
   if (banner.adsId != "force-update") return false;
-  bool forThisApp = false;
-  for (const std::string& id : banner.gamePackageIds) forThisApp = forThisApp || id == engine::Application::identifier;
-  return forThisApp && IsNewerVersion(banner.gameVersion, engine::Application::version);
+  // The notice is for the first package it names; the others are sister
+  // builds that read the same banner.
+  const std::string packageId = banner.gamePackageIds.empty() ? "" : banner.gamePackageIds.front();
+  DebugLogger::LogInfo("Force update's package id: " + packageId);
+  DebugLogger::LogInfo("Gameversion: " + engine::Application::version);
+  return !banner.gamePackageIds.empty() && packageId == engine::Application::identifier &&
+         IsNewerVersion(banner.gameVersion, engine::Application::version);
 }
 
 std::optional<std::string> ForceUpdateNotice::DueUpdateUrl() {

@@ -19,7 +19,9 @@ class ForceUpdateNotice : public IUpdateCheck {
   // The first N + 1 story weeks cleared (-1: every week; below 1: none needed).
   static bool HasClearedRequiredWeeks();
   static bool ShouldShowForceUpdate();
-  // A force-update banner for this app whose version is newer than this build's.
+  // A force-update banner whose first package is this app, naming a version
+  // newer than this build's (never an older one: that would ask a newer
+  // build to go back).
   static bool NeedsUpdate(const RawCloudAdsBanner& banner);
   // Dotted numbers compared piece by piece ("5.10" is newer than "5.9"); a
   // text that is not such a version is never newer.

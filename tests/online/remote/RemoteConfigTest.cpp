@@ -71,7 +71,7 @@ class RemoteConfigTest : public engine::EngineTest {
 
 TEST_F(RemoteConfigTest, EveryRowNamesAFieldOfItsKindUnderAShortUniqueKeyInLoadOrder) {
   const auto& table = RemoteConfigKeys::Table();
-  ASSERT_EQ(table.size(), 252u);
+  ASSERT_EQ(table.size(), 251u);
   EXPECT_STREQ(table.front().key, "LLRCFM") << "the load policy is read before every other key";
   std::set<std::string> keys;
   int order = 0;
@@ -110,6 +110,8 @@ TEST_F(RemoteConfigTest, TheServiceValuesReachTheirFields) {
       {"daColor", "#ABC", [] { return GameConfig::darkerColor == *engine::ColorUtil::TryParseHtml("#AABBCC"); }},
       {"MAXHEL", " 45 ", [] { return GameConfig::MAX_HEALTH == 45; }},
       {"CTMUW", "4", [] { return GameConfig::CHARACTER_TEST_MODE_UNLOCK_WEEK == 4; }},
+      {"TFMUW", "3", [] { return GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK == 3; }},
+      {"EBANTF", "0", [] { return GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL == 0; }},
       {"DBSPEED", "1,5", [] { return GameConfig::DEFAULT_BOX_SPEED == 15.0f; }},
       {"TFDBSPEED", "1e1", [] { return GameConfig::TWO_DRUMMEL_DEFAULT_BOX_SPEED == 10.0f; }},
       {"LINEPOSY", "-3.25", [] { return GameConfig::LINE_POS_Y == -3.25f; }},
@@ -142,6 +144,14 @@ TEST_F(RemoteConfigTest, TheServiceValuesReachTheirFields) {
   // Only the service's texts are stored, under "RemoteConfig/" and the key.
   EXPECT_EQ(engine::Settings::GetString("RemoteConfig/MAXHEL"), " 45 ");
   EXPECT_FALSE(engine::Settings::HasKey("MAXHEL"));
+}
+
+TEST_F(RemoteConfigTest, AKeysEarlierSpellingStillReadsWhenTheKeyIsNotThere) {
+  NewRun({{"TDMUW", "2"}, {"EBANTD", "0"}}, true);
+  EXPECT_EQ(GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK, 2);
+  EXPECT_EQ(GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL, 0);
+  NewRun({{"TDMUW", "2"}, {"TFMUW", "5"}}, true);
+  EXPECT_EQ(GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK, 5) << "the key itself wins";
 }
 
 TEST_F(RemoteConfigTest, ATextThatDoesNotReadLeavesItsFieldAndTheLoadGoesOn) {

@@ -159,6 +159,8 @@ TEST_F(CloudAdsBannerTest, ThisGamesBannerOpensItsSongsAnotherOpensItsAddress) {
   // Clicked banners go behind the unclicked next time; the same order here.
   EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("market://details?id=a.b&x=1"), "a.b");
   EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("https://x.example/p?q=1#id=z"), "");
+  EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("https://x.example/apps?hl=en&id=com.b%2Ec"), "com.b.c");
+  EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("/apps/details?id=a.b"), "") << "a relative link names none";
 }
 
 TEST_F(CloudAdsBannerTest, CountersGoOnceADayAndComeBackWhenTheSendFails) {

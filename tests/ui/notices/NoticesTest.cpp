@@ -112,6 +112,11 @@ TEST_F(NoticesTest, OnlyANewerVersionForThisAppAsksForAnUpdate) {
   banner.gameVersion = "99.0";
   banner.gamePackageIds = {"another.app"};
   EXPECT_FALSE(ForceUpdateNotice::NeedsUpdate(banner));
+  // Only the first package named counts: this app second is not asked to update.
+  banner.gamePackageIds = {"another.app", engine::Application::identifier};
+  EXPECT_FALSE(ForceUpdateNotice::NeedsUpdate(banner));
+  banner.gamePackageIds = {engine::Application::identifier, "another.app"};
+  EXPECT_TRUE(ForceUpdateNotice::NeedsUpdate(banner));
 }
 
 TEST_F(NoticesTest, ACachedForceUpdateBannerBringsThePopupAndRemindLaterOnlyClosesIt) {
