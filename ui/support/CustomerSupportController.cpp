@@ -21,7 +21,7 @@ void SupportToast(const std::string& key, const std::string& text) {
 void SubmitEmailUI::Show(const std::optional<UserInformation>& info) {
   userInformation = info;
   gameObject()->SetActive(true);
-  if (info && !info->email.empty())
+  if (info)
     if (engine::InputField* field = emailInput.get()) field->set_text(info->email);
 }
 
@@ -60,7 +60,9 @@ void SubmitFeedbackUI::FillTypes() {
 void SubmitFeedbackUI::Show(const std::optional<UserInformation>& info) {
   FillTypes();
   gameObject()->SetActive(true);
-  if (info && !info->email.empty())
+  // The address on file fills the field, and none on file empties it; without
+  // an answer the field keeps what was typed.
+  if (info)
     if (engine::InputField* field = emailInput.get()) field->set_text(info->email);
 }
 

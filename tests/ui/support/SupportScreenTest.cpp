@@ -140,6 +140,19 @@ TEST_F(SupportScreenTest, TheFeedbackFormSendsTheTypeTheTextAndTheAddress) {
   EXPECT_FALSE(supporter->sent[1].gamePackageId.empty());
 }
 
+TEST_F(SupportScreenTest, TheFeedbackFormTakesTheAddressOnFileAndEmptiesItsFieldWhenThereIsNone) {
+  supporter->info = UserInformation{"", true};
+  Open();
+  Press("btnFeedbackForm");
+  RunFrames(2);
+  ASSERT_TRUE(FeedbackForm()->gameObject()->activeSelf());
+  FeedbackForm()->emailInput->set_text("left@moonvault.example");
+  FeedbackForm()->Hide();
+  Press("btnFeedbackForm");
+  RunFrames(2);
+  EXPECT_EQ(FeedbackForm()->emailInput->text(), "") << "no address on file";
+}
+
 TEST_F(SupportScreenTest, WithoutAnAnswerTheFormOpensAfterTheTimeOut) {
   supporter->failFetch = false;  // never answers
   Open();
