@@ -87,7 +87,8 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
     PlayTextEffect(textObject, "x" + comboText, color, sortingOrder);
     return;
   }
-  Tweens::Kill(this, false);  // an earlier play ends where it stands, uncompleted
+  // An earlier play ends where it stands, uncompleted.
+  if (playing_ && playing_->IsActive() && !playing_->IsIdle()) playing_->Kill(false);
   PlayRecord* record = &record_;
   record->gTextEffect = textObject;
   record->gTextEffectSpriteRenderer = nullptr;
@@ -104,16 +105,53 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
   LayOutCombo(comboText, sortingOrder);
   if (mainText) mainText->transform()->localScale = Vector3(0.5f, 0.5f, 0);
 
-  auto sequence = Tweens::Sequence();
-  sequence->SetId(this);
   Transform* effect = textObject ? textObject->transform() : nullptr;
   record->gTextEffPos = effect ? effect->localPosition.y : 0;
-  if (effect) sequence->Append(Tweens::LocalMoveY(effect, record->gTextEffPos + 0.3f, 0.5f, false));
-  for (auto& slot : numSprites) {
-    const float y = slot ? slot->transform()->localPosition.y : 0;
-    record->numSpritePos.push_back(y);
-    if (slot) sequence->Join(Tweens::LocalMoveY(slot->transform(), y + 0.3f, 0.2f, false));
+  for (auto& slot : numSprites) record->numSpritePos.push_back(slot ? slot->transform()->localPosition.y : 0);
+
+  // The motion this picture played last, when all it moves stands where it
+  // stood then, runs again; otherwise one is built from here.
+  Motion* kept = nullptr;
+  for (Motion& m : motions_.slots)
+    if (m.textObject == textObject && m.sequence) kept = &m;
+  if (kept && Fits(*kept, textObject) && kept->sequence->Replay()) {
+    playing_ = kept->sequence;
+    return;
   }
+  if (!kept) {
+    kept = &motions_.slots[0];
+    for (Motion& m : motions_.slots)
+      if (!m.sequence) {
+        kept = &m;
+        break;
+      }
+  }
+  kept->textObject = textObject;
+  kept->textRenderer = record->gTextEffectSpriteRenderer.get();
+  kept->digits = numSprites.size();
+  kept->withText = static_cast<bool>(mainText);
+  kept->textY = record->gTextEffPos;
+  kept->digitYs = record->numSpritePos;
+  kept->sequence = BuildMotion(effect);
+  playing_ = kept->sequence;
+}
+
+bool TextScoreBonusEffect::Fits(const Motion& m, GameObject* textObject) const {
+  const PlayRecord& r = record_;
+  return m.textObject == textObject && m.textRenderer == r.gTextEffectSpriteRenderer.get() &&
+         m.digits == numSprites.size() && m.withText == static_cast<bool>(mainText) && m.textY == r.gTextEffPos &&
+         m.digitYs == r.numSpritePos;
+}
+
+SequencePtr TextScoreBonusEffect::BuildMotion(Transform* effect) {
+  PlayRecord* record = &record_;
+  auto sequence = Tweens::Sequence();
+  sequence->SetId(this);
+  sequence->SetKeptForReplay();
+  if (effect) sequence->Append(Tweens::LocalMoveY(effect, record->gTextEffPos + 0.3f, 0.5f, false));
+  for (size_t i = 0; i < numSprites.size(); ++i)
+    if (numSprites[i])
+      sequence->Join(Tweens::LocalMoveY(numSprites[i]->transform(), record->numSpritePos[i] + 0.3f, 0.2f, false));
   if (effect) sequence->Append(Tweens::LocalMoveY(effect, record->gTextEffPos + 0.2f, 0.3f, false));
   if (record->gTextEffectSpriteRenderer) sequence->Join(Tweens::Fade(record->gTextEffectSpriteRenderer.get(), 0, 0.5f));
   for (size_t i = 0; i < numSprites.size(); ++i) {
@@ -124,6 +162,7 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
   if (mainText) sequence->Join(Tweens::Fade(mainText.get(), 0, 0.5f));
   // Killed with this copy (OnDestroy), so the step may hold it plainly.
   sequence->OnComplete([this] { CompletePlay(record_); });
+  return sequence;
 }
 
 void TextScoreBonusEffect::CompletePlay(const PlayRecord& record) {

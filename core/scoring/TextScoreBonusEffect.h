@@ -3,6 +3,7 @@
 // running combo in digit sprites and one line of text. Within 1.0 s it
 // rises, settles and fades, then restores itself and goes back to its pool.
 // Templates differ by `id`: the play keeps one pool per id.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tweens/Tween.h"
 #include "engine/ui/Text.h"
 #include "ui/toolkit/ObjectPool.h"
 
@@ -59,9 +61,33 @@ class TextScoreBonusEffect : public PoolItemComponent {
   void CompletePlay(const PlayRecord& record);
   void ShowOnly(GameObject* textObject, int sortingOrder);
 
+  // A play's motion built once per judgement picture and replayed: built
+  // for that picture with its digits standing where they stand now.
+  struct Motion {
+    GameObject* textObject = nullptr;
+    SpriteRenderer* textRenderer = nullptr;
+    size_t digits = 0;
+    bool withText = false;
+    float textY = 0;
+    std::vector<float> digitYs;
+    SequencePtr sequence;
+  };
+  // Copies of the pop-up build their own motions.
+  struct Motions {
+    std::array<Motion, 4> slots;
+    Motions() = default;
+    Motions(const Motions&) {}
+    Motions& operator=(const Motions&) { return *this; }
+  };
+  bool Fits(const Motion& m, GameObject* textObject) const;
+  SequencePtr BuildMotion(Transform* effect);
+
   // The running play's record. A new play stops the last one uncompleted,
   // so one record per copy does, and its lists keep their room.
   PlayRecord record_;
+  Motions motions_;
+  // The motion of the last play.
+  SequencePtr playing_;
 };
 
 }  // namespace game

@@ -178,6 +178,13 @@ void Sequence::Release() {
   else ReleaseItems();
 }
 
+void Sequence::Unstart() {
+  Tween::Unstart();
+  time_ = -1;
+  for (auto& it : items_)
+    if (it.tween) it.tween->Unstart();
+}
+
 void Sequence::ReleaseItems() {
   for (auto& it : items_) {
     if (it.tween) it.tween->Release();

@@ -33,6 +33,7 @@ class Sequence : public Tween {
   void BeginCycle(int cycle) override;
   void Killed() override;
   void Release() override;
+  void Unstart() override;
 
  private:
   struct Item {

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/tweens/Tweens.h"
 
 namespace engine {
 
@@ -105,6 +106,11 @@ TweenPtr Tween::SetAutoKill(bool autoKill) {
 }
 
 TweenPtr Tween::From(bool) { return shared_from_this(); }
+
+TweenPtr Tween::SetKeptForReplay(bool kept) {
+  kept_ = kept;
+  return shared_from_this();
+}
 
 TweenPtr Tween::OnStart(Callback cb) {
   onStart_ = std::move(cb);
@@ -277,7 +283,9 @@ void Tween::Finish() {
   Finished();
   if (!Alive()) return;
   Invoke(onComplete_);
-  if (!parent_ && autoKill_ && active_) KillInternal(true);
+  if (parent_ || !active_) return;
+  if (kept_) idle_ = true;
+  else if (autoKill_) KillInternal(true);
 }
 
 void Tween::KillInternal(bool runOnKill) {
@@ -319,6 +327,10 @@ void Tween::Restart(bool includeDelay) {
   complete_ = false;
   delayElapsed_ = includeDelay ? 0 : delay_;
   playing_ = true;
+  if (idle_) {
+    idle_ = false;
+    if (!listed_) detail::TweenRunner::Register(shared_from_this());
+  }
 }
 
 void Tween::Goto(float time, bool andPlay) {
@@ -348,6 +360,23 @@ void Tween::Complete() {
   cyclePos_ = 0;
   Invoke(onUpdate_);
   if (Alive()) Finish();
+}
+
+void Tween::Unstart() {
+  started_ = false;
+  complete_ = false;
+  delayElapsed_ = 0;
+  completedLoops_ = 0;
+  cyclePos_ = 0;
+}
+
+bool Tween::Replay() {
+  if (!active_ || parent_) return false;
+  Unstart();
+  idle_ = false;
+  playing_ = true;
+  if (!listed_) detail::TweenRunner::Register(shared_from_this());
+  return true;
 }
 
 void Tween::Kill(bool complete) {

@@ -59,6 +59,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Runs from the given value to the current one; the target jumps to the
   // given value at once.
   virtual TweenPtr From(bool relative = false);
+  // Kept for replays: on completing, the tween leaves the runner without
+  // dying (no OnKill), so a pooled effect can play it again by Replay()
+  // rather than build it anew. A kill or a reset still ends it.
+  TweenPtr SetKeptForReplay(bool kept = true);
 
   TweenPtr OnStart(Callback cb);
   TweenPtr OnUpdate(Callback cb);
@@ -77,11 +81,18 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Kill(bool complete = false);
   // Jumps to the end value and runs OnComplete once.
   void Complete();
+  // Puts the tween (a sequence with all it holds) back to before its
+  // start, as if just made: it waits its delay, reads its start values at
+  // its next update and runs its callbacks again. False, and nothing done,
+  // for a killed or nested tween.
+  bool Replay();
 
   bool IsActive() const { return active_; }
   bool IsPlaying() const { return active_ && playing_ && !complete_; }
   bool IsComplete() const { return complete_; }
   bool IsNested() const { return parent_ != nullptr; }
+  // A kept tween that completed: out of the runner until replayed.
+  bool IsIdle() const { return idle_; }
   // One cycle, or all of them (infinity for endless loops).
   float Duration(bool includeLoops = true) const;
   float Elapsed(bool includeLoops = true) const;
@@ -110,6 +121,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Drops the callbacks of a killed tween once no callback can be running, so
   // a callback holding its own tween's handle does not keep it alive.
   virtual void Release();
+  // Back to the state of a tween just made (its settings kept).
+  virtual void Unstart();
 
   bool Forward(int cycle) const { return loopType_ != LoopType::Yoyo || cycle % 2 == 0; }
   bool TargetGone() const { return targetLife_ && !targetLife_->alive; }
@@ -158,6 +171,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool complete_ = false;
   bool autoKill_ = true;
   bool unscaled_ = false;
+  bool kept_ = false;
+  bool idle_ = false;
+  // In the runner's list (set and cleared by the runner).
+  bool listed_ = false;
   Tween* parent_ = nullptr;
   double delayElapsed_ = 0;
   int completedLoops_ = 0;

@@ -30,7 +30,7 @@ RunnerState& State() {
   return s;
 }
 
-bool Gone(const Tween& t) { return !t.IsActive() || t.IsNested(); }
+bool Gone(const Tween& t) { return !t.IsActive() || t.IsNested() || t.IsIdle(); }
 bool Gone(const TweenPtr& t) { return Gone(*t); }
 
 void Compact() {
@@ -47,9 +47,7 @@ void Compact() {
     }
   }
   v.erase(v.begin() + static_cast<std::ptrdiff_t>(kept), v.end());
-  for (auto& t : *dropped) {
-    if (!t->IsActive()) TweenRunner::ReleaseKilled(*t);
-  }
+  for (auto& t : *dropped) TweenRunner::Dropped(*t);
 }
 
 bool Matches(const Tween& t, const TweenId& id) {
@@ -72,6 +70,7 @@ static void HookIntoLoop() {
 
 void TweenRunner::Register(const TweenPtr& tween) {
   HookIntoLoop();
+  tween->listed_ = true;
   State().tweens.push_back(tween);
 }
 
@@ -111,7 +110,10 @@ void TweenRunner::Reset() {
   auto& s = State();
   std::vector<TweenPtr> all = std::move(s.tweens);
   s.tweens.clear();
-  for (auto& t : all) t->KillInternal(false);
+  for (auto& t : all) {
+    t->listed_ = false;
+    t->KillInternal(false);
+  }
   if (s.updating == 0) {
     for (auto& t : all) t->Release();
   } else {
@@ -120,7 +122,10 @@ void TweenRunner::Reset() {
   }
 }
 
-void TweenRunner::ReleaseKilled(Tween& t) { t.Release(); }
+void TweenRunner::Dropped(Tween& t) {
+  t.listed_ = false;
+  if (!t.IsActive()) t.Release();
+}
 
 int TweenRunner::Count(bool playingOnly) {
   int n = 0;

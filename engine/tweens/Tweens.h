@@ -32,7 +32,8 @@ class TweenRunner {
   static void MatchingInto(const TweenId& id, std::vector<TweenPtr>& out);
   static bool AnyMatching(const TweenId& id);
   static std::vector<TweenPtr> All();
-  static void ReleaseKilled(Tween& t);
+  // Out of the list after a pass: a killed tween lets go of its callbacks.
+  static void Dropped(Tween& t);
 };
 // A tween that is already over: shortcuts hand it out for a missing target so
 // callers can still chain settings on the result.

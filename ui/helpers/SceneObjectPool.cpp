@@ -71,7 +71,9 @@ GameObject* SceneObjectPool::Get(bool createIfEmpty) {
       if (!item) continue;  // destroyed by someone else
       usedItems.push_back(item);
       usedParts.push_back(partOf ? partOf(item.get()) : nullptr);
-      ++handOuts_[item->GetInstanceID()];
+      HandOut& h = handOuts_[item->GetInstanceID()];
+      ++h.count;
+      h.free = false;
       item->SetActive(true);
       return item.get();
     }
@@ -103,6 +105,7 @@ void SceneObjectPool::CreateInstance(GameObject* source, Transform* parent) {
   if (copy == nullptr) return;
   copy->SetActive(false);
   freeItems.emplace_back(copy);
+  handOuts_[copy->GetInstanceID()].free = true;
   if (auto* item = copy->GetComponent<PoolItemComponent>()) item->pool = PoolHandle(this, life_);
   if (onCreate) onCreate(copy);
   templateObject = source;
@@ -139,8 +142,15 @@ void SceneObjectPool::Return(GameObject* item) {
     if (at < static_cast<std::ptrdiff_t>(usedParts.size())) usedParts.erase(usedParts.begin() + at);
     usedItems.erase(used);
   }
-  if (std::any_of(freeItems.begin(), freeItems.end(), [&](const Ref<GameObject>& r) { return r.Raw() == item; }))
+  if (item == nullptr) {
+    if (std::none_of(freeItems.begin(), freeItems.end(), [](const Ref<GameObject>& r) { return r.Raw() == nullptr; }))
+      freeItems.emplace_back(item);
     return;
+  }
+  // Already free: listed once.
+  HandOut& h = handOuts_[item->GetInstanceID()];
+  if (h.free) return;
+  h.free = true;
   freeItems.emplace_back(item);
 }
 
@@ -152,7 +162,7 @@ void SceneObjectPool::Return(GameObject* item, bool active) {
 uint32_t SceneObjectPool::HandOutCount(const GameObject* item) const {
   if (item == nullptr) return 0;
   auto it = handOuts_.find(item->GetInstanceID());
-  return it == handOuts_.end() ? 0 : it->second;
+  return it == handOuts_.end() ? 0 : it->second.count;
 }
 
 void SceneObjectPool::CompleteDelayedReturn(const Ref<GameObject>& item, uint32_t handOut) {
@@ -178,7 +188,16 @@ Routine SceneObjectPool::DelayedReturn(GameObject* g, float time) {
 void SceneObjectPool::ReturnAll() {
   for (auto& item : usedItems)
     if (item) item->SetActive(false);
-  for (auto& item : usedItems) freeItems.push_back(item);
+  for (auto& item : usedItems) {
+    if (!item) {
+      freeItems.push_back(item);
+      continue;
+    }
+    HandOut& h = handOuts_[item->GetInstanceID()];
+    if (h.free) continue;
+    h.free = true;
+    freeItems.push_back(item);
+  }
   usedItems.clear();
   usedParts.clear();
 }

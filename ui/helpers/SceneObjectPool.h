@@ -65,7 +65,13 @@ class SceneObjectPool {
   friend class PoolReturnHost;
   void CompleteDelayedReturn(const Ref<GameObject>& item, uint32_t handOut);
 
-  std::unordered_map<int, uint32_t> handOuts_;
+  // Per object: how often handed out, and whether it is in the free list
+  // (so a return finds that without walking the list).
+  struct HandOut {
+    uint32_t count = 0;
+    bool free = false;
+  };
+  std::unordered_map<int, HandOut> handOuts_;
   std::shared_ptr<bool> life_;
 };
 

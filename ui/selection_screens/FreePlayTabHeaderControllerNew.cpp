@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
@@ -24,9 +26,11 @@ const engine::Color kPinned(71.0f / 255.0f, 1.0f, 237.0f / 255.0f, 1.0f);
 std::vector<WeekInfo> FreePlayTabHeaderControllerNew::ModHeads(const std::vector<WeekInfo>& weeks,
                                                                const std::function<bool(const WeekInfo&)>& counts) {
   std::vector<WeekInfo> mods;
+  // Mods seen, by id: a catalogue of thousands of weeks has as many mods.
+  std::unordered_set<std::string_view> seen;
   for (const WeekInfo& w : weeks) {
     if (!counts(w)) continue;
-    if (std::any_of(mods.begin(), mods.end(), [&](const WeekInfo& m) { return m.modId == w.modId; })) continue;
+    if (!seen.insert(w.modId).second) continue;
     WeekInfo copy;
     copy.week = w.week;
     copy.weekId = w.weekId;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/scoring/ScoringPlay.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/tweens/Tweens.h"
@@ -192,6 +194,37 @@ TEST_F(TextScoreBonusEffectTest, ReplayStopsTheOldSequenceWhereItStands) {
   RunSeconds(1.1);
   EXPECT_FLOAT_EQ(SlotY(0), 2.3f);  // restored to where the second play found it
   EXPECT_FLOAT_EQ(Y(effect->gTextPerfect), midY);
+  EXPECT_FALSE(effect->container->activeSelf());
+}
+
+// A copy plays each judgement's timeline again the same way; a picture
+// moved since its last play rises from its new place.
+TEST_F(TextScoreBonusEffectTest, APlayedCopyPlaysTheSameTimelineAgain) {
+  Build(3, 3);
+  RunFrame();
+  std::vector<float> seen[2];
+  for (auto& heights : seen) {
+    effect->PlayEffectByState(RatingState::PERFECT, "42", "", 3);
+    RunSeconds(0.25);
+    heights.push_back(SlotY(0));
+    heights.push_back(Y(effect->gTextPerfect));
+    RunSeconds(0.6);
+    heights.push_back(Y(effect->gTextPerfect));
+    heights.push_back(Alpha(effect->gTextPerfect));
+    RunSeconds(0.3);
+    EXPECT_FALSE(effect->container->activeSelf());
+    EXPECT_FLOAT_EQ(Y(effect->gTextPerfect), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(effect->gTextPerfect), 1.0f);
+  }
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_NEAR(seen[1][2], 1.2f, 1e-4f);
+
+  effect->gTextPerfect->transform()->localPosition = Vector3(0, 5, 0);
+  effect->PlayEffectByState(RatingState::PERFECT, "43", "", 3);
+  RunSeconds(0.85);
+  EXPECT_NEAR(Y(effect->gTextPerfect), 5.2f, 1e-4f);
+  RunSeconds(0.3);
+  EXPECT_FLOAT_EQ(Y(effect->gTextPerfect), 5.0f);
   EXPECT_FALSE(effect->container->activeSelf());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/tweens/Tweens.h"
 #include "tests/engine/tweens/TweenFixture.h"
@@ -204,6 +206,51 @@ TEST_F(SequenceTest, AResetFromACallbackLeavesTheRunningTweensWhole) {
   EXPECT_FLOAT_EQ(b, 1);
   EXPECT_FLOAT_EQ(c, 0);
   EXPECT_FALSE(s->IsActive());
+}
+
+// A kept sequence leaves the runner once complete, alive; a replay runs it
+// from its start as a new one would: start values read anew, its calls and
+// OnComplete again. Killed, it cannot be replayed.
+TEST_F(SequenceTest, AKeptSequenceReplaysAsIfJustMade) {
+  float a = 0, b = 0;
+  auto s = Tweens::Sequence();
+  s->SetId("kept");
+  s->SetKeptForReplay();
+  s->Append(FloatTo(1, 0.5f, &a)->SetEase(Ease::Linear)->OnStart(Mark("a+")))
+      ->AppendCallback(Mark("mid"))
+      ->Append(FloatTo(2, 0.5f, &b)->SetEase(Ease::Linear));
+  s->OnComplete(Mark("done"));
+  Step(0.25f, 4);
+  EXPECT_FLOAT_EQ(b, 2);
+  EXPECT_TRUE(s->IsActive());
+  EXPECT_TRUE(s->IsIdle());
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  EXPECT_FALSE(Tweens::IsTweening("kept"));
+  Step(0.25f);
+
+  a = 0.5f;  // the replay starts from where the values stand now
+  b = 0;
+  ASSERT_TRUE(s->Replay());
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+  EXPECT_TRUE(Tweens::IsTweening("kept"));
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(a, 0.75f);
+  Step(0.25f, 3);
+  EXPECT_FLOAT_EQ(b, 2);
+  EXPECT_EQ(events, (Lines{"a+@250", "mid@500", "done@1000", "a+@1500", "mid@1750", "done@2250"}));
+
+  // A replay while it runs starts it over.
+  ASSERT_TRUE(s->Replay());
+  Step(0.25f);
+  ASSERT_TRUE(s->Replay());
+  Step(0.25f, 2);
+  EXPECT_EQ(events.back(), "mid@3000");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "a+@2750"), 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+
+  s->Kill();
+  EXPECT_FALSE(s->Replay());
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
 }  // namespace
