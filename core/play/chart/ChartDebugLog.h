@@ -8,6 +8,8 @@ namespace game {
 class ChartDebugLog {
  public:
   static void Info(const std::string& text);
+  // For a line whose making costs: make it only when this is on.
+  static bool IsOn();
 };
 
 }  // namespace game

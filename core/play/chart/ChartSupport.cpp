@@ -8,6 +8,7 @@
 namespace game {
 
 void ChartDebugLog::Info(const std::string& text) { DebugLogger::LogInfo(text); }
+bool ChartDebugLog::IsOn() { return DebugLogger::IsOn(); }
 
 bool ChartPlayContext::StoredCombineNote() { return SettingController::IsCombineNote(); }
 bool ChartPlayContext::StoredMultiNoteHitEffect() { return SettingController::MultiNoteHitEffectEnable(); }

@@ -76,8 +76,9 @@ void LevelData::CombineRows(const ChartPlayContext& context) {
     int keepA = engine::Random::Range(0, 2);
     int keepB = engine::Random::Range(2, count);
     while (keepB == keepA) keepB = engine::Random::Range(0, count);
-    ChartDebugLog::Info("There are " + std::to_string(count) + " boxes at same row, keep box " + std::to_string(keepA) +
-                        " " + std::to_string(keepB));
+    if (ChartDebugLog::IsOn())
+      ChartDebugLog::Info("There are " + std::to_string(count) + " boxes at same row, keep box " +
+                          std::to_string(keepA) + " " + std::to_string(keepB));
     for (int i = 0; i < count; ++i) {
       if (i != keepA && i != keepB) row[i]->isSkip = true;
       row[i]->isCombineNote = true;
