@@ -586,6 +586,8 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   auto* notes = BuildPickOneList<ListNoteSelect>(container->transform(), "ListNote", "NOTE-",
                                                  ListNoteSelect::kDefaultNoteId, stage->transform());
   notes->colorPicker = BuildNoteColors(notes->transform(), notes);
+  // The four lanes' notes stand within the portrait screen's width.
+  notes->customScale = 0.75f;
   CharacterSelect* combos = BuildPickOneList<ComboTextListController>(
       container->transform(), "ListIconComboText", "combotext-", ProfileStorage::DefaultComboText, stage->transform());
   CharacterSelect* maps = BuildMapList(container->transform());
