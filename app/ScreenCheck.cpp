@@ -200,7 +200,9 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       if (const auto token = Placeholder(plain)) add(go, "shows the placeholder " + *token, Quoted(plain));
       const float localHeight = g->rectTransform()->rect().height;
       const float scale = localHeight > 0 ? p.rect.height / localHeight : 0;
-      if (measure_ && scale > 0 && std::isfinite(scale)) {
+      // A text squeezed under a few pixels is on its way in or out (a notice
+      // shrinking away): nothing readable is drawn to measure.
+      if (measure_ && scale > 0 && std::isfinite(scale) && p.rect.height >= kSqueezed) {
         const bool wrap = label->horizontalOverflow == engine::HorizontalWrapMode::Wrap;
         const std::optional<TextBlock> block = measure_(*label, scale, wrap ? std::max(p.rect.width, 1.0f) : 0);
         if (block && !block->lineHeights.empty()) {

@@ -39,6 +39,8 @@ class ScreenCheck {
   static constexpr float kPanelShare = 0.7f;
   // Pixels a text or rect may pass its bound by (rounding of the layout).
   static constexpr float kSlack = 1.5f;
+  // A text drawn less than this many pixels tall is not measured.
+  static constexpr float kSqueezed = 4.0f;
   // Pixels a picture may reach into a text's letters by (a rounded corner, a glow).
   static constexpr float kLetterSlack = 3.0f;
 

@@ -80,6 +80,7 @@ TEST_F(ScreenCheckTest, ATextWiderOrTallerThanItsRectDoesNotFit) {
       {"COPY ID", {90, 50}, "1 of its 2 lines show in 50 px"},
       {"LEADERBOARD", {120, 50}, "px wide in 120 px"},
       {"COMPLETE", {280, 20}, "px tall in 20 px"},
+      {"Shrinking away", {280, 2}, ""},  // squeezed on its way out: nothing readable to measure
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(static_cast<int>(c.box.x)));
