@@ -4,27 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/text/Str.h"
+
 namespace game {
 
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // `digits` hex digits at `at`, or none.
 std::optional<uint32_t> HexAt(std::string_view text, size_t at, size_t digits) {
@@ -103,7 +87,7 @@ std::string BannerText::Resolve(std::string_view text) {
       out += text[i++];
       continue;
     }
-    AppendUtf8(out, *code);
+    engine::Str::AppendUtf8(out, static_cast<char32_t>(*code));
     i += used;
   }
   return out;
