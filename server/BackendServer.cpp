@@ -441,25 +441,45 @@ void BackendServer::Routes() {
     Reply(res, 200, OrderedJson{{"success", true}, {"board", boardJson(*board, store_->BoardTop(*board, maxRank))}});
   });
 
+  // A backup call's caller, body and backup id, the body's device being the
+  // caller; none when the call was answered with its refusal.
+  struct BackupRequest {
+    std::string device;
+    OrderedJson body;
+    std::string id;
+  };
+  auto backupRequest = [this, caller, forbidden](const httplib::Request& req,
+                                                 httplib::Response& res) -> std::optional<BackupRequest> {
+    auto device = caller(req, res, config_.generalToken);
+    if (!device) return std::nullopt;
+    auto body = BodyObject(req, res);
+    if (!body) return std::nullopt;
+    auto bodyDevice = Text(*body, "deviceId", res);
+    if (!bodyDevice) return std::nullopt;
+    if (*bodyDevice != *device) {
+      forbidden(res);
+      return std::nullopt;
+    }
+    auto id = Text(*body, "backupDataId", res);
+    if (!id) return std::nullopt;
+    if (!IsBackupId(*id)) {
+      Refuse(res, 400, "bad backupDataId");
+      return std::nullopt;
+    }
+    return BackupRequest{*device, std::move(*body), *id};
+  };
   // The cloud backup: a device uploads under its backup id and any device
   // restores with that id, once: the backup stays until the restoring device
   // confirms it saved it (or the keep-days run out).
-  s.Post(kBackupPath, [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
-    auto device = caller(req, res, config_.generalToken);
-    if (!device) return;
-    auto body = BodyObject(req, res);
-    if (!body) return;
-    auto bodyDevice = Text(*body, "deviceId", res);
-    if (!bodyDevice) return;
-    if (*bodyDevice != *device) return forbidden(res);
-    auto id = Text(*body, "backupDataId", res);
-    if (!id) return;
-    if (!IsBackupId(*id)) return Refuse(res, 400, "bad backupDataId");
-    std::string package = body->value("gamePackageId", std::string());
+  s.Post(kBackupPath, [this, backupRequest](const httplib::Request& req, httplib::Response& res) {
+    auto request = backupRequest(req, res);
+    if (!request) return;
+    auto& [device, body, id] = *request;
+    std::string package = body.value("gamePackageId", std::string());
     if (package.size() > kMaxTextBytes) return Refuse(res, 400, "bad gamePackageId");
-    auto entries = BackupEntries(*body);
+    auto entries = BackupEntries(body);
     if (!entries) return Refuse(res, 400, "bad backupDatas");
-    switch (store_->StoreBackup(*id, *device, package, entries->dump(), NowSeconds())) {
+    switch (store_->StoreBackup(id, device, package, entries->dump(), NowSeconds())) {
       case BackupStored::Stored: return Reply(res, 200, OrderedJson{{"success", true}});
       case BackupStored::NotOwner: return Refuse(res, 403, "the backup id belongs to another device");
       case BackupStored::Failed: return Refuse(res, 500, "not stored");
@@ -492,18 +512,11 @@ void BackendServer::Routes() {
     Reply(res, 200, OrderedJson{{"backupDatas", std::move(*parsed)}});
   });
   // The device has saved what it was handed: only now is the backup dropped.
-  s.Post("/clientData/restored", [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
-    auto device = caller(req, res, config_.generalToken);
-    if (!device) return;
-    auto body = BodyObject(req, res);
-    if (!body) return;
-    auto bodyDevice = Text(*body, "deviceId", res);
-    if (!bodyDevice) return;
-    if (*bodyDevice != *device) return forbidden(res);
-    auto id = Text(*body, "backupDataId", res);
-    if (!id) return;
-    if (!IsBackupId(*id)) return Refuse(res, 400, "bad backupDataId");
-    switch (store_->ConfirmRestore(*id, *device)) {
+  s.Post("/clientData/restored", [this, backupRequest](const httplib::Request& req, httplib::Response& res) {
+    auto request = backupRequest(req, res);
+    if (!request) return;
+    auto& [device, body, id] = *request;
+    switch (store_->ConfirmRestore(id, device)) {
       case BackendStore::Confirmed::Dropped:
       case BackendStore::Confirmed::Gone: return Reply(res, 200, OrderedJson{{"success", true}});
       case BackendStore::Confirmed::NotHanded: return Refuse(res, 409, "the backup was not handed to this device");
