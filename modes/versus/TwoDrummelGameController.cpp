@@ -339,6 +339,39 @@ bool TwoDrummelGameController::IsBoxNearTouch(Vector3 p, BoxBase* b, bool longPo
   return inside && ((longPool && continuing) || !b->isTouched);
 }
 
+void TwoDrummelGameController::FindBoxesAtTouch(Vector3 point, bool held, bool continuing,
+                                                std::vector<BoxBase*>& found) {
+  const bool up = point.y >= 0;
+  const Vector3 p = ProjectOnPerfectLine(point);
+  found.clear();
+  auto scan = [&](const SceneObjectPool& pool, bool longPool, bool wide) {
+    for (size_t i = 0; i < pool.usedItems.size(); ++i) {
+      BoxBase* b = LiveBox(pool, i);
+      if (!b || b->ignoreTouch || b->isNoteDownToUp != up) continue;
+      if (wide ? !b->isMustTouchExactly && IsBoxNearTouch(p, b, longPool, continuing)
+               : IsBoxUnderTouch(p, b, longPool, continuing))
+        found.push_back(b);
+    }
+  };
+  // A held finger keeps long notes only; the special pools, long ones too, are tested as short notes.
+  auto pass = [&](bool wide) {
+    if (!held) {
+      scan(boxes.boxSquarePool, false, wide);
+      for (const auto& entry : boxes.specialBoxPoolHash) scan(*entry.second, false, wide);
+    }
+    scan(boxes.boxSquareLongPool, true, wide);
+  };
+  pass(false);
+  if (found.empty() && !continuing) pass(true);
+  auto before = [up](BoxBase* a, BoxBase* b) {
+    if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
+    const float ya = a->transform()->localPosition.y, yb = b->transform()->localPosition.y;
+    if (ya != yb) return up ? ya > yb : ya < yb;
+    return a->boxID < b->boxID;
+  };
+  std::stable_sort(found.begin(), found.end(), before);
+}
+
 GameController::TouchField TwoDrummelGameController::FieldOfTouch(Vector3 point) {
   // Only the touch's half counts.
   return {false, point.y >= 0};

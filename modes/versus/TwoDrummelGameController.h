@@ -81,6 +81,8 @@ class TwoDrummelGameController : public GameController {
   bool GetTouchEffectDirection(BoxBase* box) override;
   void HandleTouch() override;
   int GetLanePress(float x, int side = 0) override;
+  using GameController::FindBoxesAtTouch;
+  void FindBoxesAtTouch(Vector3 point, bool held, bool continuing, std::vector<BoxBase*>& found) override;
   TouchField FieldOfTouch(Vector3 point) override;
   Vector3 ProjectOnPerfectLine(Vector3 point) override;
   bool IsBoxUnderTouch(Vector3 p, BoxBase* box, bool longPool, bool continuing) override;

@@ -129,7 +129,8 @@ void TwoDrummelGameResult::OnClickBtnUnlockAndReplay() {
         SceneFlowServices::ShowToast(
             SceneFlowServices::Translate("text_3001", "No ads or network is not available, please try again later"));
       },
-      false);
+      // The advert's overlay outlives the scene: the replay's own loading screen covers the load instead.
+      true);
 }
 
 }  // namespace game

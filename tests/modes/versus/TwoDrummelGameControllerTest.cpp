@@ -3,7 +3,10 @@
 // tied candidates, and which player a hit or a miss counts for.
 #include "modes/versus/TwoDrummelGameController.h"
 
+#include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/play/camera/PlayCamera.h"
 #include "core/play/config/GameConfig.h"
@@ -39,9 +42,9 @@ class TwoDrummelGameControllerTest : public PlayFixture {
     gc->tTapArea2->set_position(Vector3(0, kLine, 0));
     vc->ResetTapAreaLayers();  // the upper line is read from its tap area
   }
-  // A live short note of a half at world (x, y).
-  BoxBase* Place(bool up, float x, float y, int lane = 0) {
-    BoxBase* b = gc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
+  // A live note of a half at world (x, y); a length or a tag takes it from the long or a special pool.
+  BoxBase* Place(bool up, float x, float y, int lane = 0, float length = 0, const std::string& tag = "") {
+    BoxBase* b = gc->TakeBoxObject(length, tag)->GetComponent<BoxBase>();
     b->initBox(++gc->boxes.generatedNoteCount, lane, lane, false, true, "", lane, 0, Vector3(x, y, 0), 0, 0);
     b->isNoteDownToUp = up;
     b->setScaleBox(GameConfig::DEFAULT_BOX_SIZE);
@@ -171,6 +174,26 @@ TEST_F(TwoDrummelGameControllerTest, ATouchReachesOnlyItsOwnHalfAtItsLine) {
   upper->isTouched = true;
   EXPECT_FALSE(vc->IsBoxUnderTouch(Vector3(0, kLine, 0), upper, false, false));
   EXPECT_TRUE(vc->IsBoxUnderTouch(Vector3(0, kLine, 0), upper, true, true));
+}
+
+TEST_F(TwoDrummelGameControllerTest, AHeldFingerKeepsOnlyTheLongPoolsNotesAndSpecialNotesCountAsShort) {
+  BoxBase* special = Place(true, 0, kLine, 0, 0, "spark");
+  BoxBase* specialLong = Place(true, 0, kLine, 0, 1, "spark");
+  BoxBase* longNote = Place(true, 0, kLine, 0, 1);
+  for (BoxBase* b : {special, specialLong, longNote}) b->isTouched = true;
+  std::vector<BoxBase*> found;
+  // Held, and let go: only the long pool's note, however long the special one is.
+  vc->FindBoxesAtTouch(Vector3(0, 1, 0), true, true, found);
+  EXPECT_EQ(found, std::vector<BoxBase*>{longNote});
+  vc->FindBoxesAtTouch(Vector3(0, 1, 0), false, true, found);
+  EXPECT_EQ(found, std::vector<BoxBase*>{longNote});
+  // A new press takes the untouched special notes of either pool, as short ones.
+  special->isTouched = specialLong->isTouched = false;
+  vc->FindBoxesAtTouch(Vector3(0, 1, 0), false, false, found);
+  EXPECT_EQ(found.size(), 2u);
+  EXPECT_EQ(std::count(found.begin(), found.end(), longNote), 0);
+  vc->FindBoxesAtTouch(Vector3(0, 1, 0), true, true, found);
+  EXPECT_EQ(found, std::vector<BoxBase*>{longNote});
 }
 
 TEST_F(TwoDrummelGameControllerTest, TiedCandidatesGoNearestTheLineThenByNoteId) {
