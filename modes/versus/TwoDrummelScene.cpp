@@ -197,7 +197,7 @@ TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
   DressHealthBarTemplate(*bar);
   // Across the split, between the two players.
-  PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 26});
+  PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kHealthBarWidth, 26});
   Transform* t = go->transform();
   // Laid out for player 1 on the opponent's character: the song's own side
   // above, towards the upper half; the bar turns over for the other choice.

@@ -94,8 +94,9 @@ void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   AddCard(panel, {0, 0}, card);
   popup->container = panel;
   Transform* t = panel->transform();
-  popup->titleTxt = AddLabel(t, "Title", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
-  PlaceCentred(popup->titleTxt->gameObject(), {0, card.y / 2 - 80}, {card.x - 40, 100});
+  popup->titleTxt = AddLabel(t, "Title", "", 26, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  // Room for its two lines, the second the longer.
+  PlaceCentred(popup->titleTxt->gameObject(), {0, card.y / 2 - 90}, {card.x - 40, 120});
   Image* back = AddPicture(t, "ProgressBack", PanelPictures::Button(440, 28, 14), PanelColors::muted);
   PlaceCentred(back->gameObject(), {0, 60}, {440, 28});
   popup->progressImg = AddPicture(t, "Progress", PanelPictures::Button(440, 28, 14), PanelColors::go);

@@ -149,7 +149,7 @@ void DressTapArea(TapAreaController& row) {
 void DressHealthBar(HealthBar& bar) {
   GameObject* go = bar.gameObject();
   Transform* t = go->transform();
-  Place(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {560, 26});
+  Place(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {kHealthBarWidth, 26});
   Backdrop("Frame", t, Color(0.05f, 0.03f, 0.1f, 0.9f), true);
   Stretch(t->Find("Frame")->gameObject(), {10, 10});
   Image* back = Backdrop("Back", t, Color(0.3f, 0.9f, 0.4f, 1), false);

@@ -30,8 +30,11 @@ void DressPlayScene(const PlaySceneParts& parts);
 // The pictures of a note template, and of the shipped note skin's tap area.
 void DressNoteTemplate(engine::GameObject* note, bool isLong);
 void DressSkinTapArea(TapAreaController& row);
-// The play's own bar look: a framed 560 x 26 strip, the icons on its handle.
+// The play's own bar look: a framed kHealthBarWidth x 26 strip, the icons on its handle.
 void DressHealthBarTemplate(HealthBar& bar);
+// Narrow enough that a face on the handle, at either end, stays on a
+// portrait screen (720 wide in canvas units).
+inline constexpr float kHealthBarWidth = 480;
 // Gives a dressed note template pulsing heads and holds on the player's
 // side; the opponent's notes keep their still pictures.
 void AnimateNoteTemplate(engine::GameObject* note);
