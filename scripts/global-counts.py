@@ -4,10 +4,15 @@
   scripts/global-counts.py [--root DIR]
 
 Counts, over the game folders (not engine/, platform/ or tests/):
-- static instances: static members named ins, instance or THIS (the single
-  instances), and how often `Class::name` is read, in the game and in tests;
+- static instances: the game's classes read as single instances
+  (`Class::ins`, `::instance`, `::THIS`, `::Instance()`), and how often,
+  in the game and in tests;
 - mutable statics: static variables that are neither const nor constexpr;
 - reset hooks: registrations with EngineStatics::OnReset, engine included;
+- routes to the running play: the global entry points that hand out the
+  play now running (its controller, clock, hosts), and how often the game
+  uses each, outside the file that declares it; the wrappers over them
+  (service calls that answer the running play's parts) are counted apart;
 - GameController: its bases, and the public fields, reference aliases and
   methods its header declares.
 The header parse is by lines: it is meant for trends between two commits, not
@@ -18,9 +23,27 @@ import os
 import re
 import subprocess
 
-GAME = ["core", "content", "ui", "progression", "modes", "online", "misc", "app"]
+GAME = ["base", "core", "content", "ui", "progression", "modes", "online", "misc", "app"]
+# name -> (pattern of a use, the file that declares it)
+ROUTES = {
+    "GameController::THIS": (r"\bGameController::THIS\b", "core/play/controller/GameController.h"),
+    "GameStatic::ins": (r"\bGameStatic::ins\b", "core/play/level/GameStatic.h"),
+    "GameStatic::GameControllerAs": (r"\bGameStatic::GameControllerAs\b", "core/play/level/GameStatic.h"),
+    "RunningPlay": (r"\bRunningPlay::\w+", "core/play/session/RunningPlay.h"),
+    "INoteHost::Running": (r"\bINoteHost::Running\b", "core/notes/INoteHost.h"),
+    "IPlayScreenHosts::current": (r"\bIPlayScreenHosts::current\b", "core/play/ui/PlayScreenLinks.h"),
+    "IScoringPlayControllerSource::current": (r"\bIScoringPlayControllerSource::current\b",
+                                              "core/scoring/ScoringPlay.h"),
+    "SongClock::Running": (r"\bSongClock::Running\b", "core/timing/SongClock.h"),
+}
+WRAPPERS = {
+    "PlayScreenServices::Host": r"\bPlayScreenServices::Host\(",
+    "ScoringPlay::Controller": r"\bScoringPlay::Controller\(",
+    "PlayPanelServices::RevivalController/ReplayController": r"\bPlayPanelServices::(Revival|Replay)Controller\(",
+}
 STATIC_VAR = re.compile(r"^\s*static\s+(inline\s+)?[A-Za-z_:<>,\s*&]+?[\s*&]([A-Za-z_]\w*)\s*(=[^;(]*|\{[^;]*\})?;")
-INSTANCE = re.compile(r"\b(ins|instance|THIS)\b")
+# A single instance read: Class::ins, ::instance, ::THIS or ::Instance().
+INSTANCE_READ = re.compile(r"\b([A-Z]\w*)::(ins|instance|THIS|Instance)\b(?!\s*=[^=])")
 
 
 def tracked(root, folders, suffixes=(".h", ".cpp")):
@@ -34,29 +57,41 @@ def lines_of(root, path):
 
 
 def statics(root):
-    instances, mutable = set(), 0
+    """The single instances read in the game, and the count of mutable statics."""
+    declared, mutable = set(), 0
     for path in tracked(root, GAME):
-        cls = None
         for line in lines_of(root, path):
-            m = re.match(r"^(class|struct)\s+(\w+)\b[^;]*$", line)
+            m = re.match(r"^\s*(class|struct)\s+(\w+)\b", line)
             if m:
-                cls = m.group(2)
+                declared.add(m.group(2))
             v = STATIC_VAR.match(line)
-            if not v or re.search(r"\b(const|constexpr)\b", line):
-                continue
-            mutable += 1
-            if cls and path.endswith(".h") and INSTANCE.fullmatch(v.group(2)):
-                instances.add((cls, v.group(2)))
-    return instances, mutable
+            if v and not re.search(r"\b(const|constexpr)\b", line):
+                mutable += 1
+    read = set()
+    for path in tracked(root, GAME):
+        for line in lines_of(root, path):
+            read.update(INSTANCE_READ.findall(line))
+    return {(c, n) for c, n in read if c in declared}, mutable
 
 
 def reads(root, instances, folders):
-    pattern = re.compile(r"\b(" + "|".join(sorted({c for c, _ in instances})) + r")::(ins|instance|THIS)\b")
     n = 0
     for path in tracked(root, folders):
         for line in lines_of(root, path):
-            n += sum(1 for m in pattern.finditer(line) if (m.group(1), m.group(2)) in instances)
+            n += sum(1 for m in INSTANCE_READ.findall(line) if m in instances)
     return n
+
+
+def uses(root, pattern, skip=None):
+    """(uses, files) of a pattern over the game folders, comments left out."""
+    rx, n, files = re.compile(pattern), 0, 0
+    for path in tracked(root, GAME):
+        if path == skip:
+            continue
+        here = sum(len(rx.findall(line.split("//")[0])) for line in lines_of(root, path))
+        n += here
+        files += 1 if here else 0
+    return n, files
 
 
 def declarators(line):
@@ -112,6 +147,13 @@ def main():
     level = {("LevelController", "ins")}
     print(f"  of those, LevelController::ins: {reads(root, level, GAME)}; with tests: {reads(root, level, GAME + ['tests'])}")
     print(f"mutable statics: {mutable}")
+    counted = [(name, *uses(root, rx, home)) for name, (rx, home) in ROUTES.items()]
+    print(f"routes to the running play: {len(counted)}, {sum(n for _, n, _ in counted)} uses")
+    for name, n, files in counted:
+        print(f"  {name}: {n} uses in {files} files")
+    for name, rx in WRAPPERS.items():
+        n, files = uses(root, rx)
+        print(f"  wrapper {name}: {n} uses in {files} files")
     print(f"reset hooks: {hooks}")
     print(f"GameController: {bases} bases, {fields} public fields ({aliases} reference aliases), {methods} public methods")
 

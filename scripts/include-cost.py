@@ -3,6 +3,11 @@
 
   scripts/include-cost.py TREE [UNITY_TREE] [--header H]... [--top N] [--order A,B,...]
 
+It prints the objects a touch of each of the N most included game headers
+rebuilds, the includes between the game folders, and how many of them run
+against the folders' order (default: base < content < core < misc < online <
+progression < ui < modes < app).
+
 TREE is a configured build tree with one object a source and no precompiled
 headers (cmake -DRB_UNITY=OFF -DRB_PCH=OFF; configuring is enough, nothing is
 compiled: each source's dependencies come from the preprocessor). UNITY_TREE,
@@ -15,7 +20,6 @@ pull in rebuilds every object; these counts are of the includes themselves.
 import argparse
 import collections
 import concurrent.futures
-import itertools
 import json
 import os
 import re
@@ -23,7 +27,9 @@ import shlex
 import subprocess
 import sys
 
-GAME = ["core", "content", "ui", "progression", "modes", "online", "misc", "app"]
+GAME = ["base", "core", "content", "ui", "progression", "modes", "online", "misc", "app"]
+# The order the game folders' includes should run in, from the bottom up.
+ORDER = ["base", "content", "core", "misc", "online", "progression", "ui", "modes", "app"]
 
 
 def deps_of(entry, root):
@@ -94,7 +100,7 @@ def main():
     ap.add_argument("--top", type=int, default=10)
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--root", help="the sources measured (default: this repository)")
-    ap.add_argument("--order", help="the top folders from the bottom up, comma-separated")
+    ap.add_argument("--order", help="the game folders from the bottom up, comma-separated")
     a = ap.parse_args()
     root = a.root or subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True,
                                     text=True).stdout.strip()
@@ -128,11 +134,10 @@ def main():
         rank = {f: i for i, f in enumerate(order)}
         return sum(n for (s, t), n in matrix.items() if rank[t] > rank[s])
 
-    # The game folders have no set order: "upward" is measured against the
-    # order that makes it least (app/ always on top), or against --order.
-    order = a.order.split(",") if a.order else min(
-        (list(p) + ["app"] for p in itertools.permutations(GAME[:-1])), key=upward)
-    print(f"upward includes (order {' < '.join(order)}): {upward(order)}")
+    # A folder that does not exist yet (base/) takes no place in the order.
+    present = {f for pair in matrix for f in pair}
+    order = [f for f in (a.order.split(",") if a.order else ORDER) if f in present or f == "app"]
+    print(f"includes against the order {' < '.join(order)}: {upward(order)}")
     for (s, t), n in sorted(matrix.items()):
         print(f"  {s} -> {t}: {n}")
 
