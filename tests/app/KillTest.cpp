@@ -54,6 +54,7 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
+#include "modes/landscape/LandscapeMode.h"
 #include "modes/shooting/ShootingScreens.h"
 #include "modes/shooting/WeaponSelect.h"
 #include "modes/shooting/WeaponShopData.h"
@@ -86,6 +87,7 @@
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/HubButtons.h"
+#include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/profile/PlayerInfo.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -1409,6 +1411,117 @@ TEST_F(PurchaseKillTest, AKilledPurchaseKeepsWhatTheScreenShowedBoughtAndCharges
           (owned ? kept : lost) += 1;
         });
     EXPECT_GE(killedShown, 50) << "half the rounds were killed as the screen showed the item bought";
+    EXPECT_GT(kept, 0);
+  }
+}
+
+// ---------------------------------------------------------------- song and mode unlocks
+
+// A locked song unlocked on its free-play row, by its last advertisement and
+// by coins, and a landscape row's rising notes (a mode of the song) unlocked
+// by an advertisement; the catalogue is the test's own. Killed at a random
+// moment around the tap, or the moment the row shows it unlocked, the next
+// run holds the unlock with its price paid once, or neither.
+class UnlockKillTest : public game::test::FreePlayFixture {};
+
+TEST_F(UnlockKillTest, AKilledSongOrModeUnlockKeepsWhatTheRowShowedAndChargesOnce) {
+  if (!InFreshProcess()) return;
+  enum Path { SongByAd, SongByCoins, RisingByAd };
+  struct Way {
+    Path path;
+    const char* key;  // the unlock the tap writes to 1
+    const char* button;
+    int price;
+  };
+  const Way ways[] = {{SongByAd, "unlock_song_FreePlay_lantern", "UnlockByAds", 0},
+                      {SongByCoins, "unlock_song_FreePlay_lantern", "UnlockByCoin", 120},
+                      {RisingByAd, "FreePlayLandscape-unlock-note_up-lantern", "UnlockGroup/NoteDirection", 0}};
+  constexpr int kCoins = 300;
+  auto child = [&](const Way& way, Round& r, int out) {
+    engine::Application::set_persistentDataPath(r.dir);
+    std::error_code ec;
+    fs::remove_all(r.dir, ec);
+    fs::create_directories(r.dir, ec);
+    engine::Settings::Open(r.dir + "/settings.db");
+    game::PlayerDataStore::SetPlayerCoin(kCoins);
+    game::GameConfig::IS_LOCK_NOTE_UP = 1;
+    game::GameConfig::IS_COIN_SYSTEM_ENABLED = 1;
+    auto song = MakeSong("lantern");
+    song->hasNoteUpMode = true;
+    song->unlockType = game::SongUnlockType::ALL;
+    song->NumCoinUnlockRuntime = -1;  // the configured 120
+    if (way.path == SongByAd) {
+      // Two of its three advertisements watched before.
+      game::PlayerDataStore::SetSongAdsCount(game::GameMode::FreePlay, song->id, 2);
+    } else if (way.path == RisingByAd) {
+      game::LandscapeMode::Install();
+      level->gameMode = game::GameMode::FreePlayLandscape;
+      game::PlayerDataStore::SetSongUnlocked(game::GameMode::FreePlayLandscape, song->id, 1);
+    }
+    if (!engine::Settings::Save()) _exit(3);
+    game::SceneFlowServices::ads = std::make_shared<RewardedAdsTwice>();
+    SetCatalogue({song});
+    if (!engine::SceneManager::LoadSceneNow(game::FreePlayScene::kSceneName)) _exit(4);
+    engine::EngineLoop::RunFrames(3);
+    auto* shown = engine::Object::FindObjectOfType<game::FreePlayController>();
+    if (!shown || !shown->listSongController) _exit(4);
+    engine::RecycledList* rows = shown->listSongController->scroller.get();
+    rows->JumpToDataIndex(0);
+    engine::EngineLoop::RunFrames(1);
+    auto* row = dynamic_cast<game::SongUI*>(rows->GetCellViewAtDataIndex(0));
+    engine::Transform* button = row ? row->transform()->Find(way.button) : nullptr;
+    if (!button) _exit(5);
+    // A tap on the button while it shows: once the unlock is made it is gone.
+    auto tap = [button] {
+      if (button->gameObject()->activeInHierarchy())
+        button->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    };
+    Send(out, 'r');
+    tap();
+    // The row now shows it unlocked.
+    const bool unlocked =
+        way.path == RisingByAd ? song->IsNoteUpUnlocked(game::GameMode::FreePlayLandscape) : row->isUnlocked;
+    Send(out, unlocked && engine::Settings::GetInt(way.key, 0) == 1 ? 'b' : 'x');
+    tap();
+    engine::EngineLoop::RunFrames(2);
+    Send(out, 'e');
+    for (;;) ::pause();
+  };
+  const RoundsFolder folder("unlocks");
+  std::mt19937 random(29);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.button);
+    int kept = 0, killedShown = 0;
+    RunRounds(
+        100, 4, folder.path() + "/" + std::to_string(way.path), [&](Round& r, int out) { child(way, r, out); },
+        [&](Round& r) {
+          // Half the rounds die the moment the row shows it unlocked, half anywhere around the tap.
+          if (r.index % 2 == 0) {
+            r.trigger = 'b';
+          } else {
+            r.trigger = 'r';
+            r.delay = std::chrono::microseconds(random() % 4000);
+          }
+        },
+        [&](const Round& r) {
+          bool shown = false;
+          for (const Report& s : r.said) {
+            EXPECT_NE(s.kind, 'x') << "the tap unlocked nothing";
+            shown = shown || s.kind == 'b';
+          }
+          const Stored found = ReadStore(r.dir + "/settings.db");
+          ASSERT_TRUE(found.opened);
+          EXPECT_FALSE(found.movedAside) << "the store was damaged";
+          const bool owned = found.Int(way.key, 0) == 1;
+          EXPECT_EQ(found.Int("PlayerCoin", -1), owned ? kCoins - way.price : kCoins)
+              << "owned " << owned << ": paid once, or not at all";
+          if (shown) {
+            EXPECT_TRUE(owned) << "shown unlocked, lost by the kill";
+            ++killedShown;
+          }
+          kept += owned ? 1 : 0;
+        });
+    EXPECT_GE(killedShown, 50) << "half the rounds were killed as the row showed the unlock";
     EXPECT_GT(kept, 0);
   }
 }

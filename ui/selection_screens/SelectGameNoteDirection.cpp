@@ -2,6 +2,7 @@
 
 #include "content/songs/Song.h"
 #include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/SongUI.h"
 
@@ -59,9 +60,10 @@ void SelectGameNoteDirection::SwapGameNote() {
 }
 
 void SelectGameNoteDirection::OnNoteUpAdRewarded() {
+  // Saved before the tab shows it open: a kill after the advert keeps it.
+  if (song) PlayerDataStore::GrantAndSave([this] { song->UnlockNoteUp(EntryMode()); }, "note-up " + song->id);
   ShowTabs(true);
   if (GameObject* lock = iconNoteUpLock.get()) lock->SetActive(false);
-  if (song) song->UnlockNoteUp(EntryMode());
   noteDirection = NoteDirection::DOWN_TO_UP;
   if (song) platform::PlatformServices::analytics().NewDesignEvent("SelectGameNoteDirection:Unlock:" + song->id);
 }

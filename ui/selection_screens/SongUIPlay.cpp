@@ -226,7 +226,7 @@ void SongUI::CountUnlockAd(bool autoPlay) {
 // ---- unlock by coins ----
 
 void SongUI::OnClickUnlockByCoin() {
-  if (!song) return;
+  if (!song || isUnlocked) return;
   const int coinNeed = song->GetCoinToUnlock();
   if (PlayerDataStore::GetPlayerCoin() < coinNeed) {
     Toast("text_3004", "Not enough coin!");
@@ -238,6 +238,7 @@ void SongUI::OnClickUnlockByCoin() {
 
 void SongUI::ChargeCoinUnlock(int coinNeed) {
   // The balance may have changed while the chart came in: test it again.
+  if (isUnlocked) return;
   if (coinNeed < 0 || PlayerDataStore::GetPlayerCoin() < coinNeed) {
     Toast("text_3004", "Not enough coin!");
     EndLoading();
@@ -245,6 +246,9 @@ void SongUI::ChargeCoinUnlock(int coinNeed) {
   }
   PlayerDataStore::BuyWithCoins(
       coinNeed, [this] { PlayerDataStore::SetSongUnlocked(gameMode, songID, 1); }, "unlock_song_" + songID);
+  // Shown bought at once: a play that does not start leaves no price to pay again.
+  isUnlocked = true;
+  updateSongStatus(true, 0);
   SongListServices::UpdatePlayerCoin();
   RecordUnlock(songID);
   Toast("text_3003", "Unlocked successfully");
