@@ -12,6 +12,8 @@
 
 #include "engine/image/PngCodec.h"
 #include "engine/json/Json.h"
+#include "engine/text/Culture.h"
+#include "engine/text/DateTime.h"
 
 namespace backend {
 
@@ -207,6 +209,10 @@ void PromotionRoutes::Register(httplib::Server& s, PromotionSettings settings, C
     const std::string package = req.get_param_value("gamePackageId");
     if (!PromoIsPackageId(package)) return PromoRefuse(res, 400, "bad gamePackageId");
     OrderedJson delivery = configured.is_object() ? configured : DefaultBanners(package);
+    // An undated list is dated as it leaves: the game ages its copy from this.
+    if (auto date = delivery.find("savedDate");
+        date == delivery.end() || !date->is_string() || date->get<std::string>().empty())
+      delivery["savedDate"] = engine::DateTime::Now().ToString("MM/dd/yyyy HH:mm:ss", engine::Culture::Invariant);
     // Picture names become addresses of this server.
     const std::string base = PromoPictureBase(req);
     if (auto banners = delivery.find("banners"); banners != delivery.end() && banners->is_array())

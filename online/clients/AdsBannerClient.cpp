@@ -32,13 +32,7 @@ void AdsBannerClient::GetAdsBanners(std::function<void(const CloudAdsBannerColle
   const std::string url = AdsBannerUrl();
   SendRequest<CloudAdsBannerCollection>(
       [http, url, query](HttpHeaders h) { return http->Get(url, std::move(h), query); }, AdsBannerHeaders(),
-      [onSuccess](const CloudAdsBannerCollection& delivered) {
-        // The copy ages from its reading here, whatever date it came with.
-        CloudAdsBannerCollection read = delivered;
-        read.savedDate = CloudAdsBannerCollection::NowText();
-        if (onSuccess) onSuccess(read);
-      },
-      std::move(onFailed));
+      std::move(onSuccess), std::move(onFailed));
 }
 
 void AdsBannerClient::OnAdsBannerClicked(const OnAdsBannerClickedRequest& request) {

@@ -57,10 +57,9 @@ void GSRestAPI::GetRequest(const std::string& json, std::function<void(const std
 engine::Routine GSRestAPI::RequestRoutine(Target target, std::string json,
                                           std::function<void(const std::string&)> successCallback,
                                           std::function<void()> failCallback) {
-  std::shared_ptr<engine::WebRequest> request =
-      target.method == "GET" ? engine::WebRequest::Get(target.url)
-                             : engine::WebRequest::Post(target.url, std::vector<uint8_t>(json.begin(), json.end()),
-                                                        "application/json;charset=utf-8");
+  // The backup host's GET carries the same body as the service's POST.
+  auto request = std::make_shared<engine::WebRequest>(target.url, target.method);
+  request->SetUploadBody(std::vector<uint8_t>(json.begin(), json.end()), "application/json;charset=utf-8");
   request->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
   request->timeoutMs = GameConfig::request_time_out > 0 ? GameConfig::request_time_out : 15000;
   request->maxReplyBytes = kMaxReplyBytes;

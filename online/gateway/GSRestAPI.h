@@ -1,9 +1,9 @@
 #pragma once
 // The one gateway to the operators' service: a JSON text goes to its
 // callback address by POST (or, with the backup host switched on and a
-// backup object named, the stored copy is fetched by GET), and the answer
-// text comes back. Refused or broken transfers, time-outs, error statuses
-// and oversize replies end in the failure callback. One kept instance
+// backup object named, the stored copy is fetched by a GET carrying the
+// same body), and the answer text comes back. Refused or broken transfers,
+// time-outs, error statuses and oversize replies end in the failure callback. One kept instance
 // serves the run; a second one removes its own object.
 #include <functional>
 #include <string>

@@ -60,12 +60,13 @@ class PostGameModeScoreRequest : public IJsonRecord {
   std::string gameModeName;
   int gameMode = 0;
   GamePlayer player;
-  int score = 0;
 
   // The current player with the stored avatar id (a copy: the current
   // player itself stays as it was).
   PostGameModeScoreRequest();
   void SetMode(GameMode mode);
+  int Score() const { return score; }
+  void SetScore(int value) { score = value; }
 
   static void DescribeFields(engine::FieldList<PostGameModeScoreRequest>& f) {
     f.Add("gameModeName", &PostGameModeScoreRequest::gameModeName);
@@ -73,6 +74,9 @@ class PostGameModeScoreRequest : public IJsonRecord {
     f.Add("player", &PostGameModeScoreRequest::player);
     f.Add("score", &PostGameModeScoreRequest::score);
   }
+
+ private:
+  int score = 0;
 };
 
 // A name change of the player on a mode board. The backend takes the

@@ -59,7 +59,7 @@ void ModeLeaderboard::PostScore(int score, OnPlayers onSuccess, std::function<vo
   if (!players_->empty() && !Qualifies(score)) return;
   PostGameModeScoreRequest request;
   request.SetMode(GetGameMode());
-  request.score = score;
+  request.SetScore(score);
   auto players = players_;
   ApplicationClient::Instance()->LeaderboardClient().PostGameModeScore(
       request,

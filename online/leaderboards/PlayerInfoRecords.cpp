@@ -25,6 +25,23 @@ std::optional<int> WholeTypeNumber(const std::string& text) {
 
 }  // namespace
 
+PlayerInfoRowData::PlayerInfoRowData(PlayerInfoType rowType, int rowScore, const std::string& rowSubData)
+    : GamePlayer(GamePlayer::Local()), type(rowType), subData(rowSubData), score(rowScore) {
+  avatarId.clear();
+}
+
+const std::vector<std::string>& PlayerInfoRowData::PlayerInfo() const {
+  if (!playerInfo_) {
+    std::vector<std::string> pieces(1);
+    for (const char c : playerId) {
+      if (c == '_') pieces.emplace_back();
+      else pieces.back() += c;
+    }
+    playerInfo_ = std::move(pieces);
+  }
+  return *playerInfo_;
+}
+
 std::string PlayerInfoRowData::UserKey() const {
   return engine::EnumTable<PlayerInfoType>::ToString(type) + "_" + subData;
 }
@@ -39,7 +56,7 @@ GetPlayerInfoRequest::GetPlayerInfoRequest(const std::string& userId)
                          : engine::Application::identifier + "_" + GameConfig::PLAYER_INFO_TABLE_KEY + "_" + userId) {}
 
 PostPlayerInfoRequest::PostPlayerInfoRequest(const PlayerInfoRowData& row)
-    : userKey(row.UserKey()), leaderboardKey(GetPlayerInfoRequest::OwnPlayerInfoKey()), value(row.score) {}
+    : userKey(row.UserKey()), leaderboardKey(GetPlayerInfoRequest::OwnPlayerInfoKey()), value(row.Score()) {}
 
 PlayerStatisticsSummary::PlayerStatisticsSummary(const std::vector<PlayerInfoRowData>& rows,
                                                  const std::function<std::string(const std::string&)>& songName) {
@@ -48,10 +65,11 @@ PlayerStatisticsSummary::PlayerStatisticsSummary(const std::vector<PlayerInfoRow
     return name.empty() ? id : name;
   };
   for (const PlayerInfoRowData& row : rows) {
-    const std::string& key = row.playerId;
-    const size_t mark = key.find('_');
-    const std::string head = key.substr(0, mark);
-    const std::string songId = mark == std::string::npos ? "" : key.substr(mark + 1);
+    // The type's name first; the song id is all after the first "_", so an
+    // id holding "_" comes back whole.
+    const std::string& head = row.PlayerInfo().front();
+    const size_t mark = row.playerId.find('_');
+    const std::string songId = mark == std::string::npos ? "" : row.playerId.substr(mark + 1);
     PlayerInfoType type = PlayerInfoType::TotalPP;
     bool known = false;
     for (const auto& e : engine::EnumTable<PlayerInfoType>::Entries())
@@ -69,18 +87,18 @@ PlayerStatisticsSummary::PlayerStatisticsSummary(const std::vector<PlayerInfoRow
     }
     switch (type) {
       case PlayerInfoType::FavoriteSong:
-        if (row.score > favoriteSongScore) {
-          favoriteSongScore = row.score;
+        if (row.Score() > favoriteSongScore) {
+          favoriteSongScore = row.Score();
           favoriteSongName = nameOf(songId);
         }
         break;
       case PlayerInfoType::MaxPPOfSong:
-        if (row.score > maxPP) {
-          maxPP = row.score;
+        if (row.Score() > maxPP) {
+          maxPP = row.Score();
           maxPPSongName = nameOf(songId);
         }
         break;
-      case PlayerInfoType::TotalPP: totalPP = row.score; break;
+      case PlayerInfoType::TotalPP: totalPP = row.Score(); break;
     }
   }
 }

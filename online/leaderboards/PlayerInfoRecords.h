@@ -2,6 +2,7 @@
 // The player's public profile rows on the backend (total points, the song
 // of the best points, the favourite song) and the summary shown of them.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,18 @@ class PlayerInfoRowData : public GamePlayer {
  public:
   PlayerInfoType type = PlayerInfoType::TotalPP;
   std::string subData;
-  int score = 0;
 
+  // Empty, as the backend's rows are read into it.
+  PlayerInfoRowData() = default;
+  // This device's row: its player, no avatar.
+  PlayerInfoRowData(PlayerInfoType rowType, int rowScore, const std::string& rowSubData);
+
+  int Score() const { return score; }
   // The row-type name, "_", subData.
   std::string UserKey() const;
+  // The player id split at every "_", empty pieces kept: a row read back
+  // carries its user key there. Split once and kept.
+  const std::vector<std::string>& PlayerInfo() const;
 
   static void DescribeFields(engine::FieldList<PlayerInfoRowData>& f) {
     f.Base<GamePlayer>();
@@ -29,6 +38,10 @@ class PlayerInfoRowData : public GamePlayer {
     f.Add("subData", &PlayerInfoRowData::subData);
     f.Add("score", &PlayerInfoRowData::score);
   }
+
+ private:
+  int score = 0;
+  mutable std::optional<std::vector<std::string>> playerInfo_;
 };
 
 class GetPlayerInfoRequest : public ExtendedRequest {

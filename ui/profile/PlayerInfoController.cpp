@@ -29,12 +29,7 @@ namespace {
 
 void ProfileRowPost(PlayerInfoType type, int score, const std::string& subData, std::function<void()> onPosted,
                     const std::string& what) {
-  PlayerInfoRowData row;
-  static_cast<GamePlayer&>(row) = GamePlayer::Local();
-  row.avatarId.clear();
-  row.type = type;
-  row.score = score;
-  row.subData = subData;
+  const PlayerInfoRowData row(type, score, subData);
   ApplicationClient::Instance()->PlayerInfoClient().PostPlayerInfo(
       PostPlayerInfoRequest(row),
       [onPosted, what](const SuccessResponse&) {

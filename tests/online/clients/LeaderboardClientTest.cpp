@@ -71,7 +71,7 @@ TEST_F(LeaderboardClientTest, EachOperationSendsItsMethodPathTokenKeyAndBody) {
   const std::string app = engine::Application::identifier;
   PostGameModeScoreRequest modePost;
   modePost.SetMode(GameMode::StoryMode);
-  modePost.score = 700;
+  modePost.SetScore(700);
   GetGameModeLeaderboardRequest modeGet;
   modeGet.SetMode(GameMode::FreePlayNoteUp);
   const struct {

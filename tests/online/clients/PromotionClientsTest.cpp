@@ -162,6 +162,25 @@ TEST_F(PromotionClientsTest, EveryBadAnswerEndsInOneFailure) {
   EXPECT_EQ(none.failed, 1);
 }
 
+TEST_F(PromotionClientsTest, TheDeliveryKeepsTheDateItCameWith) {
+  server.SetMode(BackendTestServer::Mode::Answer);
+  for (const std::string date : {"05/01/2026 12:00:00", ""}) {
+    server.SetAnswer(R"({"banners":[],"bannerOrders":["b1"],"savedDate":")" + date + R"("})");
+    std::optional<CloudAdsBannerCollection> delivered;
+    Tally fetched;
+    banners().GetAdsBanners(
+        [&](const CloudAdsBannerCollection& c) {
+          delivered = c;
+          ++fetched.ok;
+        },
+        fetched.Failed());
+    Settle(fetched);
+    ASSERT_TRUE(delivered) << date;
+    EXPECT_EQ(delivered->savedDate, date);
+    EXPECT_EQ(delivered->bannerOrders, std::vector<std::string>{"b1"});
+  }
+}
+
 TEST_F(PromotionClientsTest, AWholeExchangeWithTheBackend) {
   const std::string folder = dataDir() + "/backend";
   std::filesystem::create_directories(folder);
@@ -184,7 +203,8 @@ TEST_F(PromotionClientsTest, AWholeExchangeWithTheBackend) {
       fetched.Failed());
   Settle(fetched);
   ASSERT_TRUE(delivered);
-  EXPECT_FALSE(delivered->Expired()) << "dated when read";
+  EXPECT_FALSE(delivered->savedDate.empty()) << "the backend dates its list";
+  EXPECT_FALSE(delivered->Expired());
   const auto home = delivered->BannersOfKind("home-banner", [](const std::string&) { return false; });
   ASSERT_FALSE(home.empty());
   EXPECT_EQ(home[0].url, "market://details?id=" + engine::Application::identifier);

@@ -1,8 +1,13 @@
 #include "online/gateway/GSRestAPI.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "content/delivery/ImageDownloader.h"
 #include "core/play/config/GameConfig.h"
@@ -40,6 +45,7 @@ class GSRestAPITest : public engine::EngineTest {
   }
   void TearDown() override {
     server.reset();
+    GameConfig::ResetToDefaults();
     EngineTest::TearDown();
   }
   std::unique_ptr<backend::BackendServer> server;
@@ -134,6 +140,56 @@ TEST_F(GSRestAPITest, TheHelperJudgesAnswersAndEveryFailureIsOneCallback) {
   GSHelper::Instance().RQGetSongData(std::string("s1"), [&](bool) { ++calls; });
   for (int i = 0; i < 20; ++i) engine::EngineLoop::RunFrame();
   EXPECT_EQ(calls, 1);
+}
+
+// The backup host's copy is fetched by a GET that carries the helper's JSON
+// body and its type, as the service's POST would. The host is a bare socket:
+// it keeps what came in whole, body and all.
+TEST_F(GSRestAPITest, TheBackupHostsGetCarriesTheRequestBody) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  socklen_t len = sizeof a;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+  std::string received;
+  std::thread host([listener, &received] {
+    const int c = ::accept(listener, nullptr, nullptr);
+    if (c < 0) return;
+    char buffer[4096];
+    // Headers, then as many body bytes as they announce.
+    for (ssize_t got; (got = ::recv(c, buffer, sizeof buffer, 0)) > 0;) {
+      received.append(buffer, static_cast<size_t>(got));
+      const size_t end = received.find("\r\n\r\n");
+      if (end == std::string::npos) continue;
+      const size_t at = received.find("Content-Length: ");
+      const size_t length = at == std::string::npos ? 0 : std::stoul(received.substr(at + 16));
+      if (received.size() >= end + 4 + length) break;
+    }
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\n{\"list\":[]}";
+    (void)!::send(c, reply.data(), reply.size(), 0);
+    ::close(c);
+  });
+  BackendSettings::Current().backupServerUrl = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+  GameConfig::IS_USE_BACKUP_SERVER = 1;
+  GSRestAPI::Create();
+  std::optional<BannerDataList> banners;
+  int calls = 0;
+  GSHelper::Instance().RQGetAdsData("game.Android", "ad", [&](std::optional<BannerDataList> list) {
+    banners = std::move(list);
+    ++calls;
+  });
+  const bool answered = RunFramesUntil([&] { return calls > 0; });
+  host.join();
+  ::close(listener);
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(banners && banners->list.empty());
+  EXPECT_EQ(received.rfind("GET /ads_master.json HTTP/1.1\r\n", 0), 0u) << received;
+  EXPECT_NE(received.find("Content-Type: application/json;charset=utf-8\r\n"), std::string::npos) << received;
+  const std::string body = received.substr(received.find("\r\n\r\n") + 4);
+  EXPECT_EQ(body, R"({"get_banner_ads":true,"gameId":"game.Android","adsId":"ad"})");
 }
 
 }  // namespace

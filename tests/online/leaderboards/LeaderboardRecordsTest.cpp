@@ -2,6 +2,7 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/app/Application.h"
+#include "engine/json/Json.h"
 #include "engine/testing/EngineTest.h"
 #include "online/leaderboards/LeaderboardRecords.h"
 #include "online/leaderboards/PlayerInfoRecords.h"
@@ -56,11 +57,32 @@ TEST_F(LeaderboardRecordsTest, KeysAreBuiltFromTheAppTheModeAndTheDevice) {
   EXPECT_EQ(GamePlayer::CurrentPlayer().avatarId, "");
 }
 
+TEST_F(LeaderboardRecordsTest, AProfileRowIsThisDevicesAndReadsBackItsKeyWhole) {
+  const PlayerInfoRowData total(PlayerInfoType::TotalPP, 120, "");
+  EXPECT_EQ(total.name, "Local Name");
+  EXPECT_EQ(total.playerId, "me");
+  EXPECT_EQ(total.gamePackageId, engine::Application::identifier);
+  EXPECT_EQ(total.avatarId, "") << "a profile row carries no avatar";
+  EXPECT_EQ(total.Score(), 120);
+  EXPECT_EQ(total.UserKey(), "TotalPP_");
+  EXPECT_EQ(PlayerInfoRowData(PlayerInfoType::FavoriteSong, 3, "s_1").UserKey(), "FavoriteSong_s_1");
+  // The figure travels in JSON both ways, though only the row reads it.
+  const std::string json = engine::Json::ToJson(total, false);
+  EXPECT_NE(json.find("\"score\":120"), std::string::npos) << json;
+  PlayerInfoRowData read;
+  ASSERT_TRUE(engine::Json::FromJsonOverwrite(R"({"playerId":"FavoriteSong_week1_song","score":7})", read));
+  EXPECT_EQ(read.Score(), 7);
+  EXPECT_EQ(read.PlayerInfo(), (std::vector<std::string>{"FavoriteSong", "week1", "song"}));
+  EXPECT_EQ(PlayerStatisticsSummary({read}, nullptr).favoriteSongName, "week1_song");
+  PlayerInfoRowData empties;
+  empties.playerId = "_a__";
+  EXPECT_EQ(empties.PlayerInfo(), (std::vector<std::string>{"", "a", "", ""}));
+}
+
 TEST_F(LeaderboardRecordsTest, TheStatisticsSummaryKeepsTheFirstOfEqualScores) {
   auto row = [](const std::string& key, int score) {
-    PlayerInfoRowData r;
+    PlayerInfoRowData r(PlayerInfoType::TotalPP, score, "");
     r.playerId = key;
-    r.score = score;
     return r;
   };
   auto names = [](const std::string& id) { return id == "s1" ? std::string("Song One") : std::string(); };
