@@ -51,7 +51,7 @@ GameObject* LandscapePreview(Transform* parent, int layout) {
     }
   if (layout == 2)
     for (int quarter = 1; quarter < 4; ++quarter) {
-      Image* line = AddPicture(preview->transform(), "Quarter", nullptr, Color(1, 1, 1, 0.4f));
+      Image* line = AddPicture(preview->transform(), "Quarter", nullptr, Color(0.85f, 0.8f, 1, 0.4f));
       line->raycastTarget = false;
       PlaceCentred(line->gameObject(), {-180 + 90.0f * static_cast<float>(quarter), 0}, {3, 203});
     }

@@ -701,11 +701,9 @@ void BuildModeSelect() {
   int slot = 0;
   for (const Tester& t : kTesters) {
     const std::string scene = t.scene;
-    // Four a row.
-    const int column = slot % 4;
-    const int row = slot / 4;
-    const Vector2 at(-240.0f + 160.0f * static_cast<float>(column), -205.0f - 62.0f * static_cast<float>(row));
-    MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, at, {150, 56},
+    // One row between the title and STORY MODE.
+    const Vector2 at(-276.0f + 138.0f * static_cast<float>(slot), -215.0f);
+    MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, at, {128, 56},
                [scene] { ScreenTrip::Go(scene); });
     ++slot;
   }

@@ -8,6 +8,7 @@
 #include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/json/Json.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
@@ -263,7 +264,9 @@ PlayerAvatarItem* BuildAvatarTile(Transform* parent, const std::string& name, Ve
   GameObject* tile = GameObject::CreateUI(name, parent);
   PlaceRect(tile, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, position, {150, 150});
   auto* item = tile->AddComponent<PlayerAvatarItem>();
-  Image* border = AddPicture(tile->transform(), "Border", nullptr, PlayerAvatarItem::kPlainBorder, true);
+  // A rounded frame, tinted by the choice.
+  Image* border = AddPicture(tile->transform(), "Border", PanelPictures::Button(150, 150, 20),
+                             PlayerAvatarItem::kPlainBorder, true);
   StretchRect(border->gameObject());
   item->borderImg = border;
   Image* inner = AddPicture(tile->transform(), "Inner", nullptr, Color(0.11f, 0.06f, 0.22f, 1));

@@ -163,8 +163,8 @@ void BuildList() {
     // The other list's previews are gone; their assets may go too.
     CharacterResourceCollectionController::ClearCollection();
   });
-  // The builder makes the GIF characters the custom list shows.
-  AddButton(screen->transform(), "Builder", PanelColors::advert, {250, 1106}, {190, 60},
+  // The builder makes the GIF characters the custom list shows; right of the custom list's Role.
+  AddButton(screen->transform(), "Builder", PanelColors::advert, {265, 1106}, {170, 60},
             [] { ScreenTrip::Go(CharacterScreensScene::kBuilderSceneName); });
   ScreenTrip::AddBackButton(screen->transform());
   heroes->gameObject()->SetActive(true);

@@ -42,6 +42,8 @@ constexpr float kWidth = 680;
 constexpr float kRowHeight = 150;
 constexpr int kTempoDigits = 3;
 constexpr float kTempoDigitW = 14;
+constexpr Vector2 kRatingAt{112, -42};
+constexpr float kRatingSize = 36;
 // The title, the tab strip and its search row above the list.
 constexpr float kHeaderHeight = 340;
 // The strip's rows start under the title.
@@ -143,7 +145,8 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
 
   GameObject* star = AddButton(
       t, "Like", {"", PanelColors::muted, PanelPictures::Icon::StarHollow, {64, 64}, ButtonLook::Shape::Round});
-  PlaceRect(star, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-190, 0}, {64, 64});
+  // Below the board button, which sits over it in the top strip.
+  PlaceRect(star, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-190, -10}, {64, 64});
   auto* header = star->AddComponent<TabHeader>();
   Image* on =
       AddPicture(star->transform(), "On", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
@@ -194,13 +197,17 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -14}, {60, 28});
   row->gNewIcon = fresh->gameObject();
   fresh->gameObject()->SetActive(false);
+  // The rating right of the tempo, under the singer: clear of NEW, the
+  // number and the download button.
   GameObject* badge = GameObject::CreateUI("Rating", t);
   row->ratingImage = badge->AddComponent<Image>();
-  PlaceRect(badge, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 36}, {36, 36});
+  PlaceRect(badge, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, kRatingAt, {kRatingSize, kRatingSize});
   badge->SetActive(false);
+  // Grown from the badge's left edge, the new rating flies in from the right
+  // and stays on the screen at its largest.
   GameObject* flying = GameObject::CreateUI("RatingFly", t);
   row->animRatingImage = flying->AddComponent<Image>();
-  PlaceRect(flying, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 36}, {36, 36});
+  PlaceRect(flying, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, kRatingAt, {kRatingSize, kRatingSize});
   flying->SetActive(false);
   // One badge per rating, None to PerfectGold: stars from hollow to gold.
   for (int i = 0; i <= static_cast<int>(RatingLevel::PerfectGold); ++i)
@@ -365,18 +372,23 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
         rows->sizeDelta = Vector2(rows->sizeDelta.x, -kHeaderHeight - 130 - bar->sizeDelta.y);
   }
 
-  // The last free-play result's rating: a dimmed layer, the song's row and the hero.
+  // The last free-play result's rating: a dim over the whole screen that
+  // holds off taps while it shows, the song's row on it and the hero above
+  // the row; hiding the dim hides them all.
   GameObject* ratingLayer = GameObject::CreateUI("RatingLayer", t);
   StretchRect(ratingLayer);
-  Image* dim = AddPicture(ratingLayer->transform(), "Dim", nullptr, Color(0, 0, 0, 0.7f));
+  Image* dim = AddPicture(ratingLayer->transform(), "Dim", nullptr, Color(0, 0, 0, 0.8f));
   StretchRect(dim->gameObject());
+  dim->raycastTarget = true;
   list->ratingBgImg = dim;
-  SongUI* ratingRow = BuildRow(ratingLayer->transform(), "RatingRow");
+  SongUI* ratingRow = BuildRow(dim->transform(), "RatingRow");
   PlaceRect(ratingRow->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWidth, kRowHeight});
   list->ratingSongUI = ratingRow;
   GameObject* hero = GameObject::CreateUI("Hero", dim->transform());
-  PlaceRect(hero, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {160, 160});
-  AddPicture(hero->transform(), "Icon", Resources::Load<Sprite>("characters/hero/icon"), Color::white());
+  PlaceRect(hero, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, kRowHeight / 2 + 8}, {160, 160});
+  Image* face = AddPicture(hero->transform(), "Icon", Resources::Load<Sprite>("characters/hero/icon"), Color::white());
+  StretchRect(face->gameObject());
+  face->preserveAspect = true;
   hero->AddComponent<Animator>();
   list->freeplayHeroAnim = hero->AddComponent<MainAnimation>();
   dim->gameObject()->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Text.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
@@ -22,6 +25,11 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
   Templates::RegisterUI(SettingController::kAdjustTapAreaScreen, [](GameObject& root) {
     // Over the settings screen that opens it.
     root.AddComponent<Canvas>()->sortingOrder = SettingsScreen::kSortingOrder + 10;
+    // Sized as the settings screen under it; the preview still goes by screen pixels.
+    auto* scaler = root.AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Vector2(720, 1280);
+    scaler->matchWidthOrHeight = 0.5f;
     auto* self = static_cast<RectTransform*>(root.transform());
     self->anchorMin = Vector2(0, 0);
     self->anchorMax = Vector2(1, 1);
@@ -32,7 +40,13 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
     coverRect->anchorMin = Vector2(0, 0);
     coverRect->anchorMax = Vector2(1, 1);
     coverRect->sizeDelta = Vector2(0, 0);
-    cover->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+    Image* coverFace = cover->AddComponent<Image>();
+    coverFace->color = Color(0, 0, 0, 0.85f);
+    coverFace->raycastTarget = true;
+    Text* heading = layout::TranslatedLabel(self, "Title", "Custom tap area", 44, Vector2(0.5f, 1), Vector2(0, -110),
+                                            Vector2(660, 70));
+    heading->raycastTarget = false;
+    heading->color = PanelColors::gold;
     GameObject* preview = GameObject::CreateUI("TapAreaPreview", root.transform());
     auto* rect = static_cast<RectTransform*>(preview->transform());
     rect->anchorMin = rect->anchorMax = Vector2(0, 0);
@@ -44,7 +58,7 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
     GameObject* apply = GameObject::CreateUI("btnApply", root.transform());
     auto* applyRect = static_cast<RectTransform*>(apply->transform());
     applyRect->anchorMin = applyRect->anchorMax = Vector2(0.5f, 1);
-    applyRect->anchoredPosition = Vector2(0, -200);
+    applyRect->anchoredPosition = Vector2(0, -230);
     applyRect->sizeDelta = Vector2(260, 90);
     auto* applyFace = apply->AddComponent<Image>();
     applyFace->color = Color(0.2f, 0.75f, 0.35f, 1);
@@ -63,7 +77,22 @@ void AdjustTapAreaPositionController::Show() {
   const float start = stored != SettingController::kNoCustomTapAreaPosition ? stored : kDefaultHeight;
   const int centre = Screen::width() / 2;  // on a whole pixel
   basePosition = Vector3(static_cast<float>(centre), start, 0);
-  if (RectTransform* t = tapArea.get()) t->set_position(basePosition);
+  PlacePreview(basePosition);
+}
+
+void AdjustTapAreaPositionController::PlacePreview(Vector3 screen) {
+  RectTransform* t = tapArea.get();
+  if (!t) return;
+  const Vector3 local = RectGeometry::InverseTransformPoint(t->parent(), screen);
+  Rect area;
+  if (const auto* parent = dynamic_cast<const RectTransform*>(t->parent())) area = parent->rect();
+  const Vector2 anchor(area.x + area.width * t->anchorMin.x, area.y + area.height * t->anchorMin.y);
+  t->anchoredPosition = Vector2(local.x - anchor.x, local.y - anchor.y);
+}
+
+Vector3 AdjustTapAreaPositionController::PreviewPosition() const {
+  const RectTransform* t = tapArea.get();
+  return t ? RectGeometry::TransformPoint(t, Vector3(0, 0, 0)) : Vector3();
 }
 
 void AdjustTapAreaPositionController::Start() {
@@ -87,16 +116,16 @@ void AdjustTapAreaPositionController::Update() {
   const float y = Input::mousePosition().y;
   // Outside the band the preview stays where it is; it is not pulled to the edge.
   if (y >= bannerHeight + kAboveBanner && y <= static_cast<float>(Screen::height()) * 0.5f - kBelowMiddle)
-    t->set_position(Vector3(basePosition.x, y, basePosition.z));
+    PlacePreview(Vector3(basePosition.x, y, basePosition.z));
 }
 
 void AdjustTapAreaPositionController::OnClickApply() {
   // Hiding the screen applies too; the guard keeps the hide from applying inside an apply.
   if (applying_) return;
   applying_ = true;
-  if (RectTransform* t = tapArea.get())
+  if (tapArea)
     if (SettingController* settings = settingController.get())
-      settings->OnUpdateCustomTapAreaPosition(std::trunc(t->position().y));
+      settings->OnUpdateCustomTapAreaPosition(std::trunc(PreviewPosition().y));
   gameObject()->SetActive(false);
   applying_ = false;
 }

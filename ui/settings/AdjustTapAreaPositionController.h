@@ -33,6 +33,8 @@ class AdjustTapAreaPositionController : public CopyableComponent<AdjustTapAreaPo
   void Show();
   void OnClickApply();
   void UpdateBannerHeight();
+  // Where the preview's centre is drawn, in screen pixels.
+  Vector3 PreviewPosition() const;
 
   void Start() override;
   void Update() override;
@@ -40,6 +42,9 @@ class AdjustTapAreaPositionController : public CopyableComponent<AdjustTapAreaPo
   void OnDestroy() override;
 
  private:
+  // A rect is drawn where its anchors put it: the preview is moved by them.
+  void PlacePreview(Vector3 screen);
+
   int bannerListener_ = 0;
   bool applying_ = false;
 };

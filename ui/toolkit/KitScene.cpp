@@ -7,6 +7,7 @@
 #include "content/skins/ImageAnimate.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/image/Texture2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -252,8 +253,9 @@ void BuildMenu(Transform* p) {
       Label(p, "GameUI", "game interface back", 20, Vector2(0.5f, 0), Vector2(0, 22), Vector2(300, 30))->gameObject();
   gameUi->SetActive(false);
   ui->gameUI = gameUi;
+  // Right of the back button in the bottom-left corner.
   ButtonController* close =
-      KitButton(p, "btnCloseMenu", "Close menu", Vector2(0, -725), Vector2(200, 50), Color(0.4f, 0.4f, 0.45f, 1));
+      KitButton(p, "btnCloseMenu", "Close menu", Vector2(90, -725), Vector2(200, 50), Color(0.4f, 0.4f, 0.45f, 1));
   close->onClickEvent.AddPersistentListener(ui, &UIManager::CloseMenu, "CloseMenu");
 }
 
@@ -280,7 +282,7 @@ void Build() {
   for (int i = 0; i < 3; ++i) {
     RectTransform* dot = Box("dot" + std::to_string(i), dots, Vector2(0.5f, 0.5f),
                              Vector2(-20.0f + 20.0f * static_cast<float>(i), 0), Vector2(8, 8));
-    Fill(dot, Color(1, 1, 1, 1));
+    Fill(dot, Color(1, 1, 1, 1))->sprite = PanelPictures::Disc(8);
   }
   blink->blinkTransform = blink->transform();
   auto* blinkCount = blink->gameObject()->AddComponent<ClickCounter>();

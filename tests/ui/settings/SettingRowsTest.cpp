@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
@@ -36,6 +37,10 @@ class SettingRowsTest : public DemoPlayFixture {
     return s;
   }
   std::string Row(SettingController* s) const { return s->txtTapAreaPositionSetting->text; }
+  // Where the preview is drawn on the screen, not where its transform's fields say.
+  static Vector2 Drawn(const AdjustTapAreaPositionController* adjust) {
+    return RectGeometry::WorldRect(adjust->tapArea.get()).center();
+  }
 };
 
 TEST_F(SettingRowsTest, TheRowCyclesItsChoicesAndACustomHeightJoinsThem) {
@@ -109,7 +114,7 @@ TEST_F(SettingRowsTest, TheCustomScreenDragsWithinItsBandAndStoresWholePixels) {
     RunFrame();
     Input::Inject(InputEvent::TouchUp(0, Vector2(540, y)));
     RunFrame();
-    return adjust->tapArea->position().y;
+    return Drawn(adjust).y;
   };
   // No banner: 125 to 1050; outside it stays.
   EXPECT_FLOAT_EQ(drag(125), 125);
@@ -135,7 +140,7 @@ TEST_F(SettingRowsTest, TheCustomScreenDragsWithinItsBandAndStoresWholePixels) {
   screen->SetActive(true);
   adjust->Show();
   adjust->UpdateBannerHeight();
-  EXPECT_FLOAT_EQ(adjust->tapArea->position().y, 412) << "from the stored height";
+  EXPECT_FLOAT_EQ(Drawn(adjust).y, 412) << "from the stored height";
   EXPECT_FLOAT_EQ(drag(200), 412);
   EXPECT_FLOAT_EQ(drag(275), 275);
   banner.on = false;
@@ -155,6 +160,10 @@ TEST_F(SettingRowsTest, TheCustomScreenIsMadeOnceAndClosingItStoresItsHeight) {
   ASSERT_NE(adjust, nullptr);
   EXPECT_EQ(adjust->settingController.get(), s);
   EXPECT_FLOAT_EQ(adjust->basePosition.y, 300) << "no custom height stored yet";
+  RunFrame();
+  const Vector2 drawn = Drawn(adjust);
+  EXPECT_FLOAT_EQ(drawn.x, static_cast<float>(Screen::width() / 2)) << "drawn centred on its canvas";
+  EXPECT_FLOAT_EQ(drawn.y, 300);
   RunFrame();
   first->SetActive(false);  // closed without Apply
   EXPECT_FLOAT_EQ(SettingController::CustomTapAreaPosition(), 300);
