@@ -11,6 +11,7 @@
 
 #include "content/delivery/ImageDownloader.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/GSHelper.h"
@@ -134,6 +135,23 @@ TEST_F(GSRestAPITest, TheHelperJudgesAnswersAndEveryFailureIsOneCallback) {
   });
   ASSERT_TRUE(RunFramesUntil([&] { return calls > 0; }));
   EXPECT_FALSE(ok);
+  {
+    // Unreachable: one warning with the cause, and neither the body nor the
+    // address (which holds the secret) in the log.
+    BackendSettings::Current().gatewaySecret = "secret1";
+    engine::LogCapture log;
+    calls = 0;
+    GSHelper::Instance().RQGetAllSongData(3, 4, [&](bool got) {
+      ok = got;
+      ++calls;
+    });
+    ASSERT_TRUE(RunFramesUntil([&] { return calls > 0; }));
+    EXPECT_FALSE(ok);
+    const std::vector<std::string> warnings = log.Texts(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Error While Sending: ", 0), 0u) << warnings[0];
+    for (const char* hidden : {"get_all_song_data", "parrams", "secret1"}) EXPECT_FALSE(log.Contains(hidden)) << hidden;
+  }
 
   // Switched off: nothing, no callback.
   GameConfig::IS_CALL_API_REQUEST = 0;

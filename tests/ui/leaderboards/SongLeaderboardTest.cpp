@@ -142,6 +142,9 @@ TEST_F(SongLeaderboardTest, AStoryBoardPostsUnderStoryModeAndLoadsTheFreePlayBoa
   ASSERT_EQ(Posts().size(), 1u);
   EXPECT_NE(Posts()[0].body.find("_StoryMode_s1"), std::string::npos);
   EXPECT_NE(server.Requests().back().target.find("_FreePlay_s1"), std::string::npos);
+  // The catch-up is marked under the story's own key: the free-play best stays to post.
+  EXPECT_TRUE(PlayerDataStore::IsHighScorePosted(GameMode::StoryMode, song.id, 700));
+  EXPECT_FALSE(PlayerDataStore::IsHighScorePosted(GameMode::FreePlay, song.id, 1));
 }
 
 TEST_F(SongLeaderboardTest, TheOwnRowIsFoundMarkedAndPinnedWhileOutOfView) {
