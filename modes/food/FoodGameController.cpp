@@ -11,11 +11,15 @@
 #include "core/stage/BoostState.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/routines/Routines.h"
 #include "engine/tweens/TransformTweens.h"
+#include "engine/ui/RectGeometry.h"
 #include "modes/food/FoodChoice.h"
 #include "modes/food/FoodGameUI.h"
 #include "online/backup/DataTransaction.h"
@@ -149,7 +153,9 @@ Routine FoodGameController::EatRoutine(Ref<Disk> disk) {
   Image* dish = disk ? disk->sprFood.get() : nullptr;
   if (dish && defaultPlayer) {
     auto done = std::make_shared<bool>(false);
-    Tweens::Move(dish->transform(), defaultPlayer->position(), kEatTime)->OnComplete([done] { *done = true; });
+    Tweens::Move(dish->transform(), defaultPlayer->transform()->position(), kEatTime)->OnComplete([done] {
+      *done = true;
+    });
     auto arrived = Until([done, disk] { return *done || !disk; });
     co_await arrived;
   }
@@ -195,7 +201,13 @@ void FoodGameController::DebugNextGame(int songIndex) {
 }
 
 void FoodGameController::ShowTable(bool shown) {
-  FoodSetActive(table, shown);
+  // The plates stay under the excerpt, the opponent seated at the open one;
+  // only at the table do they take taps, and the lanes' taps pass them by.
+  FoodSetActive(table, true);
+  if (auto* plates = table ? table->GetComponent<CanvasGroup>() : nullptr) {
+    plates->interactable = shown;
+    plates->blocksRaycasts = shown;
+  }
   FoodSetActive(pauseButton, !shown);
   if (tTapArea) tTapArea->gameObject()->SetActive(!shown);
   // The last excerpt's time and combo go with it; the next one shows its own.
@@ -304,6 +316,69 @@ Routine FoodGameController::LoadLevel(std::shared_ptr<Song> s) {
 }
 
 void FoodGameController::OnMapLoaded(MapData* map) { ConfigureMap(map); }
+
+Routine FoodGameController::LoadMyPlayer(MapData* /*own*/) {
+  if (MapData* map = mapData.get()) {
+    Transform* t = map->transform();
+    t->localScale = t->localScale * kMapScale;
+    map->gameObject()->SetActive(false);
+    if (Character* own = map->myPlayer.get(); own && own != defaultPlayer.get()) own->gameObject()->SetActive(false);
+    if (defaultPlayer) map->myPlayer = defaultPlayer;
+  }
+  co_await NextFrame();
+}
+
+Routine FoodGameController::LoadOPPlayer(MapData* own) {
+  {
+    Routine base = GameController::LoadOPPlayer(own);
+    co_await std::move(base);
+  }
+  SeatOpponent();
+  co_await NextFrame();
+}
+
+void FoodGameController::SeatOpponent() {
+  MapData* map = mapData.get();
+  Character* op = map ? map->opPlayer.get() : nullptr;
+  if (!op || !currentDisk || !table) return;
+  Transform* mapTransform = map->transform();
+  mapTransform->localScale = mapTransform->localScale * kSeatScale;
+  Transform* t = op->transform();
+  // The stage's camera frames its characters closer than the play's camera,
+  // which draws the table: the same size on screen needs that many more units.
+  Vector3 size = t->lossyScale();
+  if (Camera* stage = mapCamera.get(); stage && mainCamera && stage->orthographicSize > 0)
+    size = size * (mainCamera->orthographicSize / stage->orthographicSize);
+  // UI children are placed by their anchors, not their transforms: the
+  // opponent stands in the world and follows its plate from there.
+  t->SetParent(nullptr, false);
+  t->localRotation = Quaternion::identity();
+  seated_ = op;
+  seatSize_ = size;
+  seatUnit_ = table->transform()->lossyScale().y;
+  FollowSeat();
+  // Out of the stage's layer, the play's camera draws it over the table.
+  for (Transform* part : op->gameObject()->GetComponentsInChildren<Transform>(true)) part->gameObject()->layer = 0;
+  op->SetSortingOrder(kSeatOrder);
+  op->gameObject()->SetActive(true);
+}
+
+void FoodGameController::FollowSeat() {
+  Character* op = seated_.get();
+  auto* plate = currentDisk ? dynamic_cast<RectTransform*>(currentDisk->transform()) : nullptr;
+  if (!op || !plate || !table || seatUnit_ == 0) return;
+  // The table's canvas follows the play camera and the window: so does the seat.
+  const float grown = table->transform()->lossyScale().y / seatUnit_;
+  const Rect r = plate->rect();
+  const Vector3 centre = RectGeometry::TransformPoint(plate, Vector3(r.center().x, r.center().y, 0));
+  op->transform()->set_position(centre + Vector3::down() * (kSeatDrop * grown));
+  op->transform()->localScale = seatSize_ * grown;
+}
+
+void FoodGameController::LateUpdate() {
+  GameController::LateUpdate();
+  FollowSeat();
+}
 
 void FoodGameController::ConfigureMap(MapData* map) {
   if (!map) return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/play/controller/GameController.h"
+#include "core/stage/Character.h"
 #include "engine/video/VideoClip.h"
 #include "modes/food/Disk.h"
 #include "modes/food/Food.h"
@@ -25,18 +26,22 @@ class FoodGameController : public GameController {
   static GameController* AddTo(engine::GameObject& root, const LevelController* level);
 
   static constexpr float kEatTime = 0.5f;
+  // The opponent sits this far below the opened plate's centre (world units).
   static constexpr float kSeatDrop = 0.2f;
+  // The map is halved as it is placed and shrunk again as its opponent sits down.
+  static constexpr float kMapScale = 0.5f, kSeatScale = 0.75f;
+  static constexpr int kSeatOrder = 21;
 
   Ref<GameObject> boxSquarePrefabDefault, boxSquareLongPrefabDefault;
   std::vector<Ref<Disk>> disks;
-  Ref<Transform> defaultPlayer;  // the player's place at the table; eaten dishes fly to it
+  Ref<Character> defaultPlayer;  // the player at the table: the map's own player in every excerpt; dishes fly to it
   std::vector<std::shared_ptr<Song>> songBag;
   Ref<Disk> currentDisk;
   Ref<GameObject> videoPlayerEat, videoPlayerEnter, videoPlayerEndGame;
   std::vector<std::shared_ptr<engine::VideoClip>> clips;  // the clip stand-ins' clips
   std::vector<std::shared_ptr<Food>> listFoodDefault;
   Ref<GameObject> pauseButton;
-  Ref<GameObject> table;  // the plates' panel, shown between excerpts
+  Ref<GameObject> table;  // the plates, under the notes all through the run
   Ref<FoodGameUI> foodUI;
   int assignCount = 0;
 
@@ -68,6 +73,13 @@ class FoodGameController : public GameController {
   // --- a plate's level ---
   Routine LoadLevel(std::shared_ptr<Song> song) override;
   void OnMapLoaded(MapData* map) override;
+  // The map's stage never shows here: the scene's player plays, and the opponent sits at the open plate.
+  Routine LoadMyPlayer(MapData* own) override;
+  Routine LoadOPPlayer(MapData* own) override;
+  void SeatOpponent();
+  // Keeps the seated opponent at its plate as the table's canvas moves and scales.
+  void FollowSeat();
+  void LateUpdate() override;
   void ConfigureMap(MapData* map);
   int DishHealthGain() const;
   void OnLevelLoaded() override;
@@ -90,6 +102,9 @@ class FoodGameController : public GameController {
   bool initialised_ = false;
   bool firstLoadDone_ = false;
   float carriedHealth_ = 0;
+  Ref<Character> seated_;
+  Vector3 seatSize_;
+  float seatUnit_ = 0;
 };
 
 }  // namespace game

@@ -5,10 +5,13 @@
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
+#include "core/stage/Character.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +22,8 @@
 #include "modes/food/FoodGameUI.h"
 #include "modes/food/FoodMusicController.h"
 #include "modes/food/FoodSceneData.h"
+#include "modes/food/FoodTableCamera.h"
+#include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -73,16 +78,43 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
   const FoodSceneData scene = FoodSceneData::Load();
   Transform* c = canvas.transform();
 
-  GameObject* table = GameObject::CreateUI("FoodTable", c);
+  // The table is the room the excerpts play in: drawn over the stage's sky
+  // and under the notes and the opponent seated at a plate, by a camera of
+  // its own that keeps to the play camera.
+  GameObject* cameraObject = GameObject::Create("FoodTableCamera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->depth = -0.5f;
+  camera->clearFlags = CameraClearFlags::Nothing;
+  camera->cullingMask = 0;
+  auto* follow = cameraObject->AddComponent<FoodTableCamera>();
+  follow->follow = controller.mainCamera;
+  follow->Follow();
+  GameObject* room = GameObject::CreateUI("FoodTableCanvas");
+  auto* roomCanvas = room->AddComponent<Canvas>();
+  roomCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+  roomCanvas->worldCamera = camera;
+  roomCanvas->sortingOrder = -1;  // the play's display and its popups take taps first
+  if (const auto* scaler = canvas.GetComponent<CanvasScaler>()) {
+    auto* own = room->AddComponent<CanvasScaler>();
+    own->uiScaleMode = scaler->uiScaleMode;
+    own->referenceResolution = scaler->referenceResolution;
+    own->matchWidthOrHeight = scaler->matchWidthOrHeight;
+  }
+  Transform* roomArea = FitCanvasToScreen(room);
+
+  GameObject* table = GameObject::CreateUI("FoodTable", roomArea);
   PlaceCentred(table, {0, -40}, kFoodTableSize);
+  table->AddComponent<CanvasGroup>();
   AddPicture(table->transform(), "Cloth", FoodPicture(scene.tablePicture), Color::white(), true);
   StretchRect(table->transform()->GetChild(0)->gameObject());
   food->table = table;
 
-  // The player's seat at the near edge; eaten dishes fly to it.
+  // The player's seat at the near edge: the player of every excerpt; eaten dishes fly to it.
   Image* seat = AddPicture(table->transform(), "Player", FoodPicture(scene.seatPicture), Color::white());
   PlaceCentred(seat->gameObject(), {0, -300}, {150, 150});
-  food->defaultPlayer = seat->transform();
+  auto* player = seat->gameObject()->AddComponent<Character>();
+  player->icon = player->iconDie = player->iconFull = seat->sprite;  // the health bar's face of the player
+  food->defaultPlayer = player;
 
   for (size_t i = 0; i < scene.plates.size(); ++i) {
     GameObject* plate = GameObject::CreateUI("Plate" + std::to_string(i), table->transform());

@@ -7,14 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "app/UiRoute.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/ResultServices.h"
 #include "core/scoring/HealthBar.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
 #include "engine/files/File.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/EngineLoop.h"
@@ -132,6 +136,24 @@ TEST_F(FoodTablePlayTest, AnExcerptServesItsDishEatingAddsItsHealthAndHealthCarr
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
   EXPECT_EQ(table->currentDisk.get(), plate);
   ASSERT_TRUE(Until([&] { return table->isPlaying(); })) << table->LevelLoadError();
+  // Only the opponent comes to the table: the stage stays hidden, the scene's player plays,
+  // and the opponent sits just below the open plate's centre, over the table, as the play's camera shows it.
+  game::MapData* map = table->mapData.get();
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(map->gameObject()->activeSelf());
+  EXPECT_EQ(map->myPlayer.get(), table->defaultPlayer.get());
+  game::Character* op = map->opPlayer.get();
+  ASSERT_NE(op, nullptr);
+  EXPECT_TRUE(op->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(op->transform()->IsChildOf(map->transform()));
+  EXPECT_EQ(op->GetSortingOrder(), FoodGameController::kSeatOrder);
+  ASSERT_NE(table->mainCamera.get(), nullptr);
+  const engine::Vector3 seat = table->mainCamera->WorldToScreenPoint(op->transform()->position());
+  const auto dish = UiRoute::ScreenCentre(plate->gameObject());
+  ASSERT_TRUE(dish);
+  EXPECT_NEAR(seat.x, dish->x, 1.0f);
+  EXPECT_LT(seat.y, dish->y);
+  EXPECT_GT(seat.y, dish->y - 40);
   // The first load: 15 of a 100 bar; the dish's health is worked out at the load.
   ASSERT_NE(Bar(table), nullptr);
   EXPECT_FLOAT_EQ(Bar(table)->currentHealth, 15);
