@@ -684,6 +684,7 @@ TEST_F(HomeScreensTest, TheAdOfALockedWeekUnlocksItAndItsOutcomeDecidesThePlay) 
     game::ModeSelectController* hub = LoadHub();
     hub->OpenSubScreen(c.mode == GameMode::StoryMode ? "StoryMode" : "StoryModeNoteUp");
     game::LevelProgress::SetWeekUnlocked(c.mode, "week-demo", 0);
+    ASSERT_TRUE(engine::Settings::Save());
     LevelController::ins->currentWeek = 0;  // the demo week
     game::WeekSelect::ins->ShowCurrentWeek();
     RunFrame();
@@ -700,6 +701,11 @@ TEST_F(HomeScreensTest, TheAdOfALockedWeekUnlocksItAndItsOutcomeDecidesThePlay) 
     const bool watched = c.outcome == Outcome::Watched;
     EXPECT_EQ(LevelController::ins->IsWeekUnlocked(c.mode, 0), watched);
     if (watched) {
+      // Saved as the advert pays: a run killed in the play keeps the week.
+      const auto& disk = settings().committed();
+      const std::string key =
+          std::string("WeekUnlock-week-demo-") + (c.mode == GameMode::StoryMode ? "StoryMode" : "StoryModeNoteUp");
+      EXPECT_TRUE(disk.count(key) && disk.at(key).intValue == 1) << key;
       EXPECT_TRUE(HasEvent(c.event));
       ASSERT_TRUE(RunUntil([&] { return hub->isLoadingSceneStarted(); }, 600)) << "on to the prepared play";
       EXPECT_EQ(LevelController::ins->GetCurrentSong()->id, "neon-stride");

@@ -8,6 +8,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -365,7 +366,9 @@ void ModeSelectController::TryWeekAdState::OnAdRewarded() {
   const std::string prefix =
       level->gameMode == GameMode::StoryModeNoteUp ? "WeekSelect:NoteUpUnlockWeek:" : "WeekSelect:UnlockWeek:";
   HomeServices::DesignEvent(prefix + std::to_string(level->currentWeek));
-  level->UnlockWeek(level->currentWeek, level->gameMode);
+  // Saved as the advert pays: a run killed during the play keeps the week.
+  PlayerDataStore::GrantAndSave([level] { level->UnlockWeek(level->currentWeek, level->gameMode); },
+                                "WeekUnlock " + std::to_string(level->currentWeek));
 }
 
 void ModeSelectController::TryWeekAdState::EndWithToast(const std::string& key, const std::string& text) {
