@@ -74,6 +74,20 @@ constexpr double kGoalDemoMs = 50, kGoalLengthRatio = 1.2, kGoalDenseRatio = 2;
 constexpr const char* kScreenChildRole = "--screen-child";
 long gLastMaxRssKb = 0;  // the last start's peak resident memory
 
+// This process's own peak resident memory in kB (VmHWM). The parent's
+// ru_maxrss of a child is no measure: a child spawned by vfork carries
+// the parent's peak from before its exec.
+long OwnPeakRssKb() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  long kb = 0;
+  char line[256];
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atol(line + 6);
+  std::fclose(status);
+  return kb;
+}
+
 // The catalogues around the one-minute song.
 struct Catalogue {
   const char* name;
@@ -89,8 +103,8 @@ std::string DataRoot() {
   return (std::filesystem::temp_directory_path() / ("rb-bench-startup-" + std::to_string(::getpid()))).string();
 }
 
-// The child: one start, then "<frames>\n" (or "error: ...\n") on the pipe
-// the moment the play is on; it leaves without tearing anything down.
+// The child: one start, then "<frames> <peak kB>\n" (or "error: ...\n") on
+// the pipe the moment the play is on; it leaves without tearing anything down.
 int RunChild(const std::string& song, const std::string& assets, const std::string& data, int out) {
   app::RunOptions options;
   options.song = song;
@@ -102,7 +116,8 @@ int RunChild(const std::string& song, const std::string& assets, const std::stri
     std::string error;
     if (play->Start(error)) {
       while (!play->firstPlayingFrame() && play->frames() < app::HeadlessPlay::kDefaultFrameLimit) play->Step();
-      if (play->firstPlayingFrame()) line = std::to_string(*play->firstPlayingFrame()) + "\n";
+      if (play->firstPlayingFrame())
+        line = std::to_string(*play->firstPlayingFrame()) + " " + std::to_string(OwnPeakRssKb()) + "\n";
       else line = "error: " + song + ": the play never started\n";
     } else {
       line = "error: " + error + "\n";
@@ -161,13 +176,14 @@ bool StartProcess(const Song& song, const std::string& data, double& seconds, do
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
   };
   cpu = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
-  gLastMaxRssKb = usage.ru_maxrss;
   if (reply.empty() || reply.rfind("error", 0) == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     error =
         reply.empty() ? std::string(song.id) + ": the start ended without a word" : reply.substr(0, reply.find('\n'));
     return false;
   }
-  frames = std::atoi(reply.c_str());
+  char* rest = nullptr;
+  frames = static_cast<int>(std::strtol(reply.c_str(), &rest, 10));
+  gLastMaxRssKb = std::strtol(rest, nullptr, 10);
   return true;
 }
 

@@ -104,8 +104,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = fuzz::Text(data, size);
   RoundTrip(text);
   ViewAgrees(text);
-  std::string error;
-  if (!game::SongData::FromJson(text, &error)) RB_FUZZ_CHECK(!error.empty());
+  // The catalogue read a song at a time is the one read from the whole text.
+  std::string error, wholeError;
+  auto streamed = game::SongData::FromJson(text, &error);
+  if (!streamed) RB_FUZZ_CHECK(!error.empty());
+  auto whole = engine::Json::ParseView(text);
+  auto fromWhole = whole ? game::SongData::FromView(whole->Root(), &wholeError) : nullptr;
+  if (!whole) wholeError = whole.error;
+  RB_FUZZ_CHECK((streamed == nullptr) == (fromWhole == nullptr));
+  RB_FUZZ_CHECK(error == wholeError || (streamed && fromWhole));
+  if (streamed && fromWhole) {
+    RB_FUZZ_CHECK(streamed->listSong.size() == fromWhole->listSong.size());
+    for (size_t i = 0; i < streamed->listSong.size() && i < fromWhole->listSong.size(); ++i)
+      RB_FUZZ_CHECK(engine::Json::ToJson(*streamed->listSong[i]) == engine::Json::ToJson(*fromWhole->listSong[i]) &&
+                    engine::Json::ToJson(*streamed->listSong[i]->songUrlCollection) ==
+                        engine::Json::ToJson(*fromWhole->listSong[i]->songUrlCollection));
+    RB_FUZZ_CHECK(engine::Json::ToJson(streamed->tempSong) == engine::Json::ToJson(fromWhole->tempSong) &&
+                  engine::Json::ToJson(streamed->eventData) == engine::Json::ToJson(fromWhole->eventData) &&
+                  engine::Json::ToJson(streamed->weeksRelationships) ==
+                      engine::Json::ToJson(fromWhole->weeksRelationships) &&
+                  streamed->eventDataMasters.size() == fromWhole->eventDataMasters.size() &&
+                  streamed->buildVersion == fromWhole->buildVersion);
+  }
   const game::TimeData date = game::TimeData::FromResponse(true, text);
   RB_FUZZ_CHECK(date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31);
   return 0;

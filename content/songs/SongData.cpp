@@ -1,6 +1,10 @@
 #include "content/songs/SongData.h"
 
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <type_traits>
 
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
@@ -149,10 +153,9 @@ std::shared_ptr<Song> ReadSong(const engine::JsonView& node) {
     else if (key == "modIcon") mod = v;
   });
   if (urls.IsObject()) {
-    auto collection = std::make_shared<SongUrlCollection>();
-    collection->songUrls.clear();
-    engine::Json::FromJsonOverwrite(urls, *collection);
-    song->songUrlCollection = collection;
+    // The new song's own collection, not yet shared with anything.
+    song->songUrlCollection->songUrls.clear();
+    engine::Json::FromJsonOverwrite(urls, *song->songUrlCollection);
   }
   song->myCharacterIcon = Icon(mine);
   song->opCharacterIcon = Icon(theirs);
@@ -173,13 +176,97 @@ void ReadEventRewardIcons(const Node& event, EventData& data) {
 
 }  // namespace
 
-std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string* error) {
-  auto doc = engine::Json::ParseView(text);
+namespace {
+
+// One top-level member of the catalogue into its field, as if the field had
+// never been read: a key written twice reads its last value alone. The songs'
+// list is read apart.
+void ReadCatalogueMember(SongData& data, std::string_view key, const engine::JsonView& v) {
+  auto read = [&v](auto& field) {
+    field = std::remove_reference_t<decltype(field)>{};
+    engine::Json::FromJsonOverwrite(v, field);
+  };
+  if (key == "tempSong") {
+    data.tempSong = Song();
+    if (v.IsObject())
+      if (auto s = ReadSong(v)) data.tempSong = *s;
+  } else if (key == "eventData") {
+    read(data.eventData);
+    ReadEventRewardIcons(v, data.eventData);
+  } else if (key == "listNewSongsID") {
+    read(data.listNewSongsID);
+  } else if (key == "listHotSongsID") {
+    read(data.listHotSongsID);
+  } else if (key == "weeksRelationships") {
+    read(data.weeksRelationships);
+  } else if (key == "modInfos") {
+    read(data.modInfos);
+  } else if (key == "cloudSongDataUrl") {
+    read(data.cloudSongDataUrl);
+  } else if (key == "cloudSongDataBackupUrl") {
+    read(data.cloudSongDataBackupUrl);
+  } else if (key == "cloudSongDataGamePackageId") {
+    read(data.cloudSongDataGamePackageId);
+  } else if (key == "cloudSongDataGameVersion") {
+    read(data.cloudSongDataGameVersion);
+  } else if (key == "bundleFileSize") {
+    read(data.bundleFileSize);
+  } else if (key == "buildVersion") {
+    read(data.buildVersion);
+  } else if (key == "numSongBuild") {
+    read(data.numSongBuild);
+  } else if (key == "localAdsBanners") {
+    read(data.localAdsBanners);
+  } else if (key == "eventDataMasters") {
+    // Like the fields above, a value of the wrong kind reads as none.
+    data.eventDataMasters.clear();
+    if (v.IsArray())
+      for (engine::JsonView n : v.AsElements()) {
+        auto e = std::make_shared<EventDataMaster>();
+        if (engine::Json::FromJsonOverwrite(n, *e)) data.eventDataMasters.push_back(std::move(e));
+      }
+  }
+}
+
+// The catalogue read one song at a time (engine::JsonMemberReader): a large
+// catalogue is never held as one parsed document beside its songs. None when
+// the text does not read so; the whole reader then says why.
+std::shared_ptr<SongData> ReadStreamed(const simdjson::padded_string& text) {
+  auto data = std::make_shared<SongData>();
+  engine::JsonMemberReader reader;
+  reader.listKey = "listSong";
+  reader.list = [&](std::string_view) {
+    data->listSong.clear();
+    return true;
+  };
+  reader.element = [&](const engine::JsonView& v) {
+    auto s = ReadSong(v);
+    if (!s) return false;
+    data->listSong.push_back(std::move(s));
+    return true;
+  };
+  reader.member = [&](std::string_view key, const engine::JsonView& v) {
+    ReadCatalogueMember(*data, key, v);
+    return true;
+  };
+  if (!reader.Read(text)) return nullptr;
+  return data;
+}
+
+std::shared_ptr<SongData> ReadPadded(const simdjson::padded_string& text, std::string* error) {
+  if (auto data = ReadStreamed(text)) return data;
+  auto doc = engine::Json::ParseView(std::string_view(text.data(), text.size()));
   if (!doc) {
     if (error) *error = doc.error;
     return nullptr;
   }
-  return FromView(doc->Root(), error);
+  return SongData::FromView(doc->Root(), error);
+}
+
+}  // namespace
+
+std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string* error) {
+  return ReadPadded(simdjson::padded_string(text), error);
 }
 
 std::shared_ptr<SongData> SongData::FromView(const engine::JsonView& d, std::string* error) {
@@ -188,28 +275,30 @@ std::shared_ptr<SongData> SongData::FromView(const engine::JsonView& d, std::str
     return nullptr;
   }
   // One pass over the top level; a repeated key reads its last value.
-  engine::JsonView list, temp, event, newIds, hotIds, weeks, mods, url, backupUrl, packageId, version, size, build,
-      songsInBuild, banners, masters;
-  const std::pair<std::string_view, engine::JsonView*> keys[] = {{"listSong", &list},
-                                                                 {"tempSong", &temp},
-                                                                 {"eventData", &event},
-                                                                 {"listNewSongsID", &newIds},
-                                                                 {"listHotSongsID", &hotIds},
-                                                                 {"weeksRelationships", &weeks},
-                                                                 {"modInfos", &mods},
-                                                                 {"cloudSongDataUrl", &url},
-                                                                 {"cloudSongDataBackupUrl", &backupUrl},
-                                                                 {"cloudSongDataGamePackageId", &packageId},
-                                                                 {"cloudSongDataGameVersion", &version},
-                                                                 {"bundleFileSize", &size},
-                                                                 {"buildVersion", &build},
-                                                                 {"numSongBuild", &songsInBuild},
-                                                                 {"localAdsBanners", &banners},
-                                                                 {"eventDataMasters", &masters}};
+  static constexpr std::string_view kKeys[] = {"tempSong",
+                                               "eventData",
+                                               "listNewSongsID",
+                                               "listHotSongsID",
+                                               "weeksRelationships",
+                                               "modInfos",
+                                               "cloudSongDataUrl",
+                                               "cloudSongDataBackupUrl",
+                                               "cloudSongDataGamePackageId",
+                                               "cloudSongDataGameVersion",
+                                               "bundleFileSize",
+                                               "buildVersion",
+                                               "numSongBuild",
+                                               "localAdsBanners",
+                                               "eventDataMasters"};
+  engine::JsonView list, members[std::size(kKeys)];
   d.ForEachMember([&](std::string_view key, engine::JsonView v) {
-    for (const auto& [name, slot] : keys)
-      if (name == key) {
-        *slot = v;
+    if (key == "listSong") {
+      list = v;
+      return;
+    }
+    for (size_t i = 0; i < std::size(kKeys); ++i)
+      if (kKeys[i] == key) {
+        members[i] = v;
         return;
       }
   });
@@ -227,31 +316,8 @@ std::shared_ptr<SongData> SongData::FromView(const engine::JsonView& d, std::str
     }
     data->listSong.push_back(std::move(s));
   }
-  if (temp.IsObject())
-    if (auto s = ReadSong(temp)) data->tempSong = *s;
-  auto read = [](const engine::JsonView& v, auto& field) {
-    if (!v.IsMissing()) engine::Json::FromJsonOverwrite(v, field);
-  };
-  read(event, data->eventData);
-  ReadEventRewardIcons(event, data->eventData);
-  read(newIds, data->listNewSongsID);
-  read(hotIds, data->listHotSongsID);
-  read(weeks, data->weeksRelationships);
-  read(mods, data->modInfos);
-  read(url, data->cloudSongDataUrl);
-  read(backupUrl, data->cloudSongDataBackupUrl);
-  read(packageId, data->cloudSongDataGamePackageId);
-  read(version, data->cloudSongDataGameVersion);
-  read(size, data->bundleFileSize);
-  read(build, data->buildVersion);
-  read(songsInBuild, data->numSongBuild);
-  read(banners, data->localAdsBanners);
-  if (masters.IsArray()) {
-    for (engine::JsonView n : masters.AsElements()) {
-      auto e = std::make_shared<EventDataMaster>();
-      if (engine::Json::FromJsonOverwrite(n, *e)) data->eventDataMasters.push_back(std::move(e));
-    }
-  }
+  for (size_t i = 0; i < std::size(kKeys); ++i)
+    if (!members[i].IsMissing()) ReadCatalogueMember(*data, kKeys[i], members[i]);
   return data;
 }
 
@@ -350,6 +416,21 @@ bool IsZip(const std::string& path) {
   char magic[4] = {};
   return in.read(magic, 4) && magic[0] == 'P' && magic[1] == 'K' && magic[2] == 3 && magic[3] == 4;
 }
+
+// The file's bytes with the parser's spare room after them, read once with
+// no copy; none when it starts with a byte order mark (File::ReadAllText
+// turns those texts into UTF-8) or does not read.
+std::optional<simdjson::padded_string> ReadPaddedFile(const std::string& path) {
+  if (!engine::File::Exists(path)) return std::nullopt;
+  simdjson::padded_string text;
+  if (simdjson::padded_string::load(path).get(text)) return std::nullopt;
+  const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  if ((n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) ||
+      (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) || (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE))
+    return std::nullopt;
+  return text;
+}
 }  // namespace
 
 std::shared_ptr<SongData> SongData::LoadFile(const std::string& path) {
@@ -360,6 +441,8 @@ std::shared_ptr<SongData> SongData::LoadFile(const std::string& path) {
     if (!archive) return nullptr;
     data = FromArchive(*archive, &error);
     archive->Unload(false);
+  } else if (auto padded = ReadPaddedFile(path)) {
+    data = ReadPadded(*padded, &error);
   } else {
     auto text = engine::File::ReadAllText(path);
     if (!text) return nullptr;

@@ -103,4 +103,68 @@ JsonResult<JsonViewDocument> Json::ParseView(std::string_view text) {
   return JsonResult<JsonViewDocument>::Ok(std::move(doc));
 }
 
+namespace {
+
+// One value's text parsed alone, nested `above` levels deep in the whole
+// text, so the depth limit falls where it falls for the whole text.
+bool ParsePart(simdjson::dom::parser& parser, std::string_view part, size_t above, JsonView& out) {
+  if (parser.max_depth() != kMaxDepth - above &&
+      parser.allocate(std::max<size_t>(part.size(), 4096), kMaxDepth - above))
+    return false;
+  simdjson::dom::element e;
+  // The part lies inside the padded text, so it is read in place.
+  if (parser.parse(part.data(), part.size(), false).get(e)) return false;
+  out = JsonView(e);
+  return true;
+}
+
+// The text of the value the iterator stands on (it moves past it).
+bool RawValue(simdjson::ondemand::value& v, std::string_view& raw) {
+  simdjson::ondemand::json_type type;
+  if (v.type().get(type)) return false;
+  if (type == simdjson::ondemand::json_type::array) {
+    simdjson::ondemand::array a;
+    return !v.get_array().get(a) && !a.raw_json().get(raw);
+  }
+  if (type == simdjson::ondemand::json_type::object) {
+    simdjson::ondemand::object o;
+    return !v.get_object().get(o) && !o.raw_json().get(raw);
+  }
+  raw = v.raw_json_token();
+  return true;
+}
+
+}  // namespace
+
+bool JsonMemberReader::Read(const simdjson::padded_string& text) const {
+  simdjson::ondemand::parser outline;
+  simdjson::ondemand::document doc;
+  simdjson::ondemand::object root;
+  if (outline.iterate(text).get(doc) || doc.get_object().get(root)) return false;
+  simdjson::dom::parser parser;
+  for (auto field : root) {
+    std::string_view key;
+    simdjson::ondemand::value value;
+    if (field.unescaped_key().get(key) || field.value().get(value)) return false;
+    if (key == listKey) {
+      const std::string listName(key);  // the key's text is overwritten by the next one
+      simdjson::ondemand::array elements;
+      if (value.get_array().get(elements) || !list(listName)) return false;
+      for (auto item : elements) {
+        simdjson::ondemand::value e;
+        std::string_view raw;
+        JsonView view;
+        if (item.get(e) || !RawValue(e, raw) || !ParsePart(parser, raw, 2, view) || !element(view)) return false;
+      }
+      continue;
+    }
+    const std::string name(key);
+    std::string_view raw;
+    JsonView view;
+    if (!RawValue(value, raw) || !ParsePart(parser, raw, 1, view) || !member(name, view)) return false;
+  }
+  // Nothing but white space may follow the object.
+  return doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <simdjson.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,25 @@ class JsonViewDocument {
   friend class Json;
   std::unique_ptr<simdjson::dom::parser> parser_;
   JsonView root_;
+};
+
+// A large object read one member at a time, each value parsed as a small
+// document of its own, so the whole text is never held parsed at once: a
+// catalogue of thousands of records costs the text and its records, not a
+// document of all of them. The elements of the array member named `listKey`
+// are parsed one by one (`list` starts each such list, as a key may come
+// twice); every other member goes whole to `member`. Views last for their
+// call only. Every value is checked as the whole-text reader checks it; false
+// when the text does not read this way or a callback says stop, and the
+// caller then reads the text whole (ParseView), so that what is taken and
+// refused, and the error texts, stay the whole reader's.
+struct JsonMemberReader {
+  std::string_view listKey;
+  std::function<bool(std::string_view key)> list;
+  std::function<bool(const JsonView& element)> element;
+  std::function<bool(std::string_view key, const JsonView& value)> member;
+
+  bool Read(const simdjson::padded_string& text) const;
 };
 
 }  // namespace engine

@@ -362,11 +362,31 @@ TEST_F(SongRecordTest, TheFastReaderGivesTheCatalogueTheNodeReaderGave) {
   };
   const char* env = std::getenv("RB_ASSETS");
   const std::string assets = env && *env ? env : "assets";
-  for (const char* shipped : {"SongData.json", "SongDataCharacterTest.json"}) {
-    auto text = engine::File::ReadAllText(assets + "/" + shipped);
+  for (const std::string& shipped : {assets + "/SongData.json", assets + "/SongDataCharacterTest.json",
+                                     assets + "/../tests/app/data/assets-mapless/SongData.json"}) {
+    auto text = engine::File::ReadAllText(shipped);
     ASSERT_TRUE(text) << shipped;
     ExpectSameCatalogue(*text, shipped);
+    // The file read straight from its bytes, as the game's start reads it.
+    auto loaded = SongData::LoadFile(shipped);
+    ASSERT_NE(loaded, nullptr) << shipped;
+    EXPECT_EQ(Dump(*loaded), Dump(*SongData::FromJson(*text))) << shipped;
   }
+  // Many songs, read one at a time, in order, each with its own values.
+  std::string many = R"({"buildVersion": 3, "listSong": [)";
+  for (int i = 0; i < 600; ++i)
+    many += (i ? "," : "") + std::string(R"({"id": "s)") + std::to_string(i) + R"(", "week": )" +
+            std::to_string(i / 3) + R"(, "weekId": "w)" + std::to_string(i / 3) + R"(", "bpm": )" +
+            std::to_string(60 + i) + R"(, "songName": "n\u00e9 \")" + std::to_string(i) +
+            R"(", "songUrlCollection": {"songUrls": [{"difficultMode": 1, "assetUrl": "b/)" + std::to_string(i) +
+            R"("}]}, "myCharacterIcon": "i/)" + std::to_string(i % 4) + R"("})";
+  many += R"(], "weeksRelationships": [{"weekId": "w0", "nextWeeksId": ["w1"]}], "tempSong": {"id": "t"}})";
+  ExpectSameCatalogue(many, "many songs");
+  ASSERT_EQ(SongData::FromJson(many)->listSong.size(), 600u);
+  EXPECT_EQ(SongData::FromJson(many)->listSong[599]->bpm, 659);
+  // Nested to the depth limit (512 levels read, 513 do not) inside a song
+  // and inside a member of the top level.
+  auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
   const std::vector<std::pair<std::string, std::string>> cases = {
       // A key written twice reads its last value, also when that value has
       // the wrong kind (the field keeps its default).
@@ -399,6 +419,31 @@ TEST_F(SongRecordTest, TheFastReaderGivesTheCatalogueTheNodeReaderGave) {
       {"a byte order mark", "\xEF\xBB\xBF{\"listSong\": []}"},
       {"bad bytes", "{\"listSong\": [{\"id\": \"\xFF\"}]}"},
       {"too deep", std::string(600, '[') + std::string(600, ']')},
+      // A list written twice reads its last one, an empty one too.
+      {"songs written twice",
+       R"({"listSong": [{"id": "a"}], "buildVersion": 1, "listSong": [{"id": "b"}, {"id": "c"}]})"},
+      {"songs emptied", R"({"listSong": [{"id": "a"}], "listSong": []})"},
+      {"members written twice", R"({"eventData": {"eventId": "e", "weekIds": ["x"]}, "eventData": {"eventId": "f"},
+           "tempSong": {"id": "t", "bpm": 5}, "tempSong": {"singer": "s"}, "eventDataMasters": [{"eventId": "m"}],
+           "eventDataMasters": 4, "modInfos": [{"modId": "m"}], "modInfos": [], "cloudSongDataUrl": "a",
+           "cloudSongDataUrl": 1})"},
+      {"an escaped key", R"({"list\u0053ong": [{"id": "a"}], "listSong\u0000": [{"id": "b"}]})"},
+      {"text after the object", R"({"listSong": [{"id": "a"}]} x)"},
+      {"an object after the object", R"({"listSong": []} {})"},
+      {"a closing brace too many", R"({"listSong": []}})"},
+      {"a comma missing between songs", R"({"listSong": [{"id": "a"} {"id": "b"}]})"},
+      {"a comma missing between members", R"({"buildVersion": 1 "listSong": []})"},
+      {"a trailing comma", R"({"listSong": [{"id": "a"},]})"},
+      {"a bracket of the wrong kind", R"({"listSong": [{"id": "a"}}})"},
+      {"an unclosed list", R"({"listSong": [{"id": "a"})"},
+      {"a number too large for the fast parser",
+       R"({"listSong": [{"id": "a", "bpm": 123456789012345678901234567890}]})"},
+      {"a song nested to the limit", R"({"listSong": [{"id": "a", "x": )" + nested(509) + "}]}"},
+      {"a song nested past the limit", R"({"listSong": [{"id": "a", "x": )" + nested(510) + "}]}"},
+      {"a member nested to the limit", R"({"modInfos": )" + nested(511) + "}"},
+      {"a member nested past the limit", R"({"modInfos": )" + nested(512) + "}"},
+      {"a song list nested past the limit", R"({"listSong": [)" + nested(511) + "]}"},
+      {"white space around", " \n\t{\"listSong\": [ {\"id\" : \"a\"} , {\"id\":\"b\"} ] }\r\n "},
   };
   for (const auto& [what, text] : cases) ExpectSameCatalogue(text, what);
   SongData::iconLoader = nullptr;
