@@ -9,6 +9,7 @@
 #include "misc/ads/AdsManager.h"
 #include "misc/ads/AdsManagerLinks.h"
 #include "misc/ads/AppOpenAdsManager.h"
+#include "misc/ads/BannerStrip.h"
 #include "online/ads/banners/BannerAdsSlot.h"
 #include "ui/home/HomeServices.h"
 
@@ -43,6 +44,7 @@ void AdsInstall::Install() {
   engine::GameObject* host = engine::GameObject::Create("AdsManager");
   host->AddComponent<AdsHost>();
   engine::Object::DontDestroyOnLoad(host);
+  BannerStripPicture::Build();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "misc/ads/AdsManager.h"
 
+#include <string>
 #include <utility>
 
 #include "core/play/config/GameConfig.h"
@@ -20,6 +21,7 @@
 #include "progression/rewards/AdBannerRewardController.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/settings/SettingController.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace game {
 
@@ -112,6 +114,7 @@ void AdsManager::OnAdsInitCompleteMainThread() {
 void AdsManager::requestAllAds() {
   if (isAdsRemoved) return;
   RequestBanner();
+  RequestBannerNoRefresh();
   RequestInterstitial();
   RequestRewardedVideo();
   RequestRewardedInterstitial();
@@ -487,6 +490,36 @@ void AdsManager::RemoveAdsSuccess() {
 
 // ---- banner ----
 
+namespace {
+// The scenes a play runs in: there the no-refresh banner takes the normal one's place.
+bool IsPlayScene(const std::string& name) {
+  const std::string* scenes[] = {
+      &SceneController::SCENE_GAME,
+      &SceneController::SCENE_GAME_CHALLENGE,
+      &SceneController::SCENE_GAME_CHALLENGE_NOTE_UP,
+      &SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME,
+      &SceneController::SCENE_GAME_CHALLENGE_BOUNCEWAY,
+      &SceneController::SCENE_GAME_TWO_DRUMMEL,
+      &SceneController::SCENE_GAME_CHARACTER_TEST,
+      &SceneController::SCENE_GAME_CHARACTER_TEST_V2,
+      &SceneController::SCENE_GAME_LANDSCAPE,
+      &SceneController::SCENE_GAME_SHOTTING_GAME,
+      &SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE,
+      &SceneController::SCENE_GAME_BOUNCEWAY,
+      &SceneController::SCENE_GAME_NOTE_UP,
+  };
+  for (const std::string* scene : scenes)
+    if (*scene == name) return true;
+  return false;
+}
+}  // namespace
+
+bool AdsManager::IsBannerNoRefreshInGameEnable() { return GameConfig::USE_BANNER_ADS_NO_REFRESH_IN_GAME > 0; }
+
+bool AdsManager::IsUseBannerNoRefreshInGame() {
+  return IsBannerNoRefreshInGameEnable() && IsPlayScene(engine::SceneManager::GetActiveScene().name);
+}
+
 void AdsManager::RequestBanner() {
   if (isAdsRemoved || bannerView_) return;
   platform::AdsService& network = AdsNetwork();
@@ -527,6 +560,46 @@ void AdsManager::RequestBanner() {
   bannerView_->Load();
 }
 
+void AdsManager::RequestBannerNoRefresh() {
+  if (isAdsRemoved || !IsBannerNoRefreshInGameEnable() || bannerViewNoRefresh_) return;
+  platform::AdsService& network = AdsNetwork();
+  bannerViewNoRefresh_ = network.CreateBanner(AdsData::GetInstance().ad_network_banner_no_refresh_id,
+                                              network.GetAdaptiveBannerSize(), platform::BannerPosition::Bottom);
+  if (!bannerViewNoRefresh_) return;
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  std::weak_ptr<platform::BannerView> view = bannerViewNoRefresh_;
+  // Its load neither ends the start's wait nor shapes the strip: only a
+  // failure counts as a finished load.
+  bannerViewNoRefresh_->onLoaded = [weak, view] {
+    if (auto s = weak.lock())
+      s->Post([view](AdsManager& m) {
+        if (view.lock() != m.bannerViewNoRefresh_) return;
+        engine::Debug::Log("Banner no refresh ad loaded");
+        m.isBannerNoRefreshLoaded = true;
+      });
+  };
+  bannerViewNoRefresh_->onLoadFailed = [weak, view](const platform::AdError& error) {
+    if (auto s = weak.lock())
+      s->Post([view, msg = error.message](AdsManager& m) {
+        if (view.lock() != m.bannerViewNoRefresh_) return;
+        DesignEvent("Ads:OnAdFailedToLoad:BannerViewNoRefresh");
+        m.isBannerLoadDone = true;
+        engine::Debug::Log("Banner no refresh ad failed to load :: " + msg);
+        m.bannerViewNoRefresh_->Destroy();
+        m.bannerViewNoRefresh_.reset();
+        if (std::exchange(m.showBannerAfterFirstLoad_, false)) m.showBannerView(false);
+      });
+  };
+  bannerViewNoRefresh_->onClicked = [weak] {
+    if (auto s = weak.lock())
+      s->Post([](AdsManager&) {
+        DesignEvent("Ads:OnAdClicked:BannerViewNoRefresh");
+        AdBannerRewardController::Instance()->SetTimeClickBanner();
+      });
+  };
+  bannerViewNoRefresh_->Load();
+}
+
 void AdsManager::showBannerView(bool checkPlayScene) {
   if (checkPlayScene && LevelController::ins &&
       engine::SceneManager::GetActiveScene().name == LevelController::GetSceneGameName() &&
@@ -539,20 +612,57 @@ void AdsManager::showBannerView(bool checkPlayScene) {
 }
 
 void AdsManager::ShowBannerInternal() {
-  if (!isBannerLoaded) {
-    DesignEvent("Ads:FailedShow:bannerView");
-    engine::Debug::Log("No banner available");
-    RequestBanner();
+  engine::Debug::Log("Show the ad network's banner");
+  if (IsUseBannerNoRefreshInGame()) {
+    if (isBannerNoRefreshLoaded) {
+      engine::Debug::Log("call show banner no refresh in game");
+      ShowBannerNoRefresh();
+      return;
+    }
+    DesignEvent("Ads:FailedShow:bannerViewNoRefresh");
+    engine::Debug::Log("banner no refresh in game not avaiable, call show normal banner");
+    RequestBannerNoRefresh();
+  }
+  if (isBannerLoaded) {
+    engine::Debug::Log("call show banner normal");
+    ShowBanner();
     return;
   }
+  DesignEvent("Ads:FailedShow:bannerView");
+  engine::Debug::Log("No banner available");
+  RequestBanner();
+}
+
+void AdsManager::ShowBanner() {
   if (!bannerView_) {
     // Loaded once, failed since: a new view is asked for.
+    engine::Debug::Log("The banner view is missing: no banner shown");
     RequestBanner();
     return;
   }
+  HideBannerNoRefresh();
   bannerView_->Show();
+  shownBannerUnit_ = bannerView_->adUnitId;
   const float width = GetBannerWidth();
   const float height = GetBannerHeight();
+  engine::Debug::Log("Banner view shown");
+  engine::Debug::Log("Banner size " + std::to_string(width) + "x" + std::to_string(height));
+  if (width > 0) BannerArea::Set(height / width, onSizeChanged);
+  isShowBanner = true;
+}
+
+void AdsManager::ShowBannerNoRefresh() {
+  if (!bannerViewNoRefresh_) {
+    engine::Debug::Log("The banner no refresh view is missing: no banner shown");
+    RequestBannerNoRefresh();
+    return;
+  }
+  HideBanner();
+  bannerViewNoRefresh_->Show();
+  shownBannerUnit_ = bannerViewNoRefresh_->adUnitId;
+  const float width = GetBannerWidth();
+  const float height = GetBannerHeight();
+  engine::Debug::Log("Banner no refresh view shown");
   engine::Debug::Log("Banner size " + std::to_string(width) + "x" + std::to_string(height));
   if (width > 0) BannerArea::Set(height / width, onSizeChanged);
   isShowBanner = true;
@@ -563,14 +673,24 @@ void AdsManager::hideBannerView(bool force) {
     if (GameConfig::IS_SHOW_BANNER_IN_GAME > 0) return;
     if (PlayerDataStore::GetNumTimePlaySong() >= GameConfig::NUM_LEVEL_SHOW_BANNER_IN_GAME) return;
   }
-  HideBanner();
+  engine::Debug::Log("hideBannerView");
+  if (isBannerLoaded) {
+    HideBanner();
+    BannerArea::Set(0, onSizeChanged);
+  }
+  if (isBannerNoRefreshLoaded) {
+    HideBannerNoRefresh();
+    BannerArea::Set(0, onSizeChanged);
+  }
   isShowBanner = false;
 }
 
 void AdsManager::HideBanner() {
-  if (!isBannerLoaded) return;
   if (bannerView_) bannerView_->Hide();
-  BannerArea::Set(0, onSizeChanged);
+}
+
+void AdsManager::HideBannerNoRefresh() {
+  if (bannerViewNoRefresh_) bannerViewNoRefresh_->Hide();
 }
 
 void AdsManager::PresentInterstitial() {
@@ -588,10 +708,18 @@ void AdsManager::PresentRewardedInterstitial(std::function<void(const platform::
   onScreen_->Show(std::move(onReward));
 }
 
-float AdsManager::GetBannerHeight() const { return bannerView_ ? bannerView_->GetHeightInPixels() : 0.0f; }
+float AdsManager::GetBannerHeight() const {
+  if (IsUseBannerNoRefreshInGame() && bannerViewNoRefresh_) return bannerViewNoRefresh_->GetHeightInPixels();
+  return bannerView_ ? bannerView_->GetHeightInPixels() : 0.0f;
+}
 
-float AdsManager::GetBannerWidth() const { return bannerView_ ? bannerView_->GetWidthInPixels() : 0.0f; }
+float AdsManager::GetBannerWidth() const {
+  if (IsUseBannerNoRefreshInGame() && bannerViewNoRefresh_) return bannerViewNoRefresh_->GetWidthInPixels();
+  return bannerView_ ? bannerView_->GetWidthInPixels() : 0.0f;
+}
 
-bool AdsManager::IsBannerDisplayed() const { return bannerView_ && BannerArea::HeightDevideWidth() > 0; }
+bool AdsManager::IsBannerDisplayed() const {
+  return (bannerView_ || bannerViewNoRefresh_) && BannerArea::HeightDevideWidth() > 0;
+}
 
 }  // namespace game

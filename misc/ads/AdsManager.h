@@ -66,12 +66,18 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   bool IsRewardedExpired() const { return IsExpired(rewardedLoadTime); }
   bool IsRewardedInterstitialExpired() const { return IsExpired(rewardedInterstitialLoadTime); }
 
-  // Banner.
+  // Banner. In a play scene, with the operators' no-refresh switch on, the
+  // banner of the no-refresh unit stands in for the normal one.
   void showBannerView(bool checkPlayScene);
   void hideBannerView(bool force);
+  // The banner in use: the no-refresh one in a play with the switch on.
   virtual float GetBannerHeight() const;
   virtual float GetBannerWidth() const;
   bool IsBannerDisplayed() const;
+  static bool IsBannerNoRefreshInGameEnable();
+  static bool IsUseBannerNoRefreshInGame();
+  // The unit of the banner shown last.
+  const std::string& ShownBannerUnit() const { return shownBannerUnit_; }
   float HeightPixels() const override { return IsBannerDisplayed() ? GetBannerHeight() : 0.0f; }
   bool IsShown() const override { return IsBannerDisplayed(); }
 
@@ -88,6 +94,7 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   bool isRewardEarned = false;
   bool isShowBanner = false;
   bool isBannerLoaded = false;
+  bool isBannerNoRefreshLoaded = false;
   bool isBannerLoadDone = false;
   engine::DateTime interstitialLoadTime;
   engine::DateTime rewardedLoadTime;
@@ -101,11 +108,16 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   // The network's own steps; the self-mediation manager replaces them.
   void requestAllAds();
   virtual void RequestBanner();
+  void RequestBannerNoRefresh();
   virtual void RequestInterstitial();
   virtual void RequestRewardedVideo();
   virtual void RequestRewardedInterstitial();
-  virtual void ShowBannerInternal();
+  // Chooses the banner to show.
+  void ShowBannerInternal();
+  virtual void ShowBanner();
   virtual void HideBanner();
+  void ShowBannerNoRefresh();
+  void HideBannerNoRefresh();
   virtual void PresentInterstitial();
   virtual void PresentRewardedVideo(std::function<void(const platform::AdReward&)> onReward);
   virtual void PresentRewardedInterstitial(std::function<void(const platform::AdReward&)> onReward);
@@ -118,6 +130,7 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
 
   bool initCalled_ = false;
   bool showBannerAfterFirstLoad_ = false;
+  std::string shownBannerUnit_;
 
  private:
   void OnAdsInitCompleteMainThread();
@@ -129,6 +142,7 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   void EndLoadingOverlay();
   bool IsExpired(const engine::DateTime& loadTime) const;
   std::shared_ptr<platform::BannerView> bannerView_;
+  std::shared_ptr<platform::BannerView> bannerViewNoRefresh_;
   std::shared_ptr<platform::FullScreenAd> interstitialAd_;
   std::shared_ptr<platform::FullScreenAd> rewardedAd_;
   std::shared_ptr<platform::FullScreenAd> rewardedInterstitialAd_;

@@ -1,16 +1,35 @@
 #pragma once
-// The bottom banner's shape as the ad manager publishes it: its height
-// divided by its width, 0 while none is on show. Screens clear a strip of
-// the canvas width times the ratio plus 10 units, cut to a whole number.
-// The run's (GameRun): a new run starts with no banner.
+// The strip at the bottom of a screen that the advertising banner takes.
+// The ad manager publishes the banner's shape as one number, its height
+// divided by its width (0 while none is on show); each area follows it on
+// its next active frame: it sizes itself to the canvas width times the
+// ratio plus 10 units, cut to a whole number, raises the bottom edge of the
+// rectangles it lists to the same height and tells its listeners.
+// The ratio is the run's (GameRun): a new run starts with no banner, and a
+// screen opened while a banner shows lays itself out for it at once.
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/GameRun.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneEvent.h"
+#include "engine/objects/Transform.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
-struct BannerArea {
-  float ratio = 0;
-  static float& HeightDevideWidth() { return engine::GameRun::Part<BannerArea>().ratio; }
+class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "BannerArea"; }
+
+  static float& HeightDevideWidth() { return engine::GameRun::Part<Shared>().ratio; }
+  // The area made last; a destroyed one reads as null.
+  static engine::Ref<BannerArea>& ins() { return engine::GameRun::Part<Shared>().last; }
 
   static int HeightFor(float canvasWidth, float ratio) { return static_cast<int>(canvasWidth * ratio + 10.0f); }
   // Writes the ratio and tells the listeners when it changed.
@@ -19,6 +38,36 @@ struct BannerArea {
     HeightDevideWidth() = ratio;
     onChanged.Invoke();
   }
+
+  // Set in the scene: rectangles whose bottom edge follows the banner.
+  std::vector<engine::Ref<engine::RectTransform>> listReposition;
+  // Code listeners, after every layout.
+  engine::Event<> onSizeChanged;
+  // Scene listeners: after a layout for a banner, and for none.
+  engine::SceneEvent<> onShowBanner;
+  engine::SceneEvent<> onHideBanner;
+
+  void Awake() override;
+  void Update() override;
+  // Hide freezes the layout; Show lets the next frame apply what changed.
+  void Show();
+  void Hide();
+  // The point where the camera's ray through a screen point meets the
+  // plane z = 0; the zero vector when it never does in front of the camera.
+  static engine::Vector3 ScreenToWorldInOtherCamera(engine::Vector3 screen, const engine::Camera& camera);
+
+  // Lays out again on the next active frame (the list changed).
+  void Relayout() { appliedRatio_ = -1; }
+  void RemapRefs(const engine::RefRemap& remap) override;
+
+ private:
+  struct Shared {
+    float ratio = 0;
+    engine::Ref<BannerArea> last;
+  };
+  void ApplyBannerRatio(float ratio);
+  // No ratio the ad manager writes is -1, so a new area lays itself out at once.
+  float appliedRatio_ = -1;
 };
 
 }  // namespace game

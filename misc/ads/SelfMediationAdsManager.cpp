@@ -150,12 +150,13 @@ float SelfMediationAdsManager::GetBannerWidth() const {
   return static_cast<float>(MediationNetwork().GetDeviceScreenWidth());
 }
 
-void SelfMediationAdsManager::ShowBannerInternal() {
+void SelfMediationAdsManager::ShowBanner() {
   MediationNetwork().DisplayBanner();
   const float width = GetBannerWidth();
   engine::Debug::Log("Mediation banner view shown");
   engine::Debug::Log("Banner size " + std::to_string(width) + "x" + std::to_string(GetBannerHeight()));
-  if (width > 0) BannerArea::HeightDevideWidth() = GetBannerHeight() / width;
+  shownBannerUnit_ = kNetworkWord;
+  if (width > 0) BannerArea::Set(GetBannerHeight() / width, onSizeChanged);
   isShowBanner = true;
 }
 

@@ -38,7 +38,7 @@ class SelfMediationAdsManager : public AdsManager {
   void RequestInterstitial() override;
   void RequestRewardedVideo() override;
   void RequestRewardedInterstitial() override { RequestRewardedVideo(); }
-  void ShowBannerInternal() override;
+  void ShowBanner() override;
   void HideBanner() override;
   void PresentInterstitial() override;
   void PresentRewardedVideo(std::function<void(const platform::AdReward&)> onReward) override;

@@ -14,6 +14,9 @@ struct LocalAdsConfig {
   int screenHeightPixels = 1920;
   float density = 2.75f;  // pixels per density-independent unit
   AdValue paidValue{"USD", 1500};
+  // The game draws a shown banner at the screen's bottom; asked for with an
+  // outcome on the command line, so a run that names none shows every screen whole.
+  bool drawBanner = false;
 };
 
 class LocalAdsService : public AdsService {

@@ -14,6 +14,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/ui/PlayBannerArea.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
@@ -85,6 +86,8 @@ void GameController::Start() {
   if (feedback) feedback->UpdateScoreInfo();
   services.LoadHost().StopBGM();
   SendSongStartEvent();
+  // The no-refresh banner is meant for plays: it shows whatever the in-play banner rules say.
+  if (GameConfig::USE_BANNER_ADS_NO_REFRESH_IN_GAME > 0) PlayScreenServices::Ads().showBannerView(false);
 }
 
 void GameController::SendSongStartEvent() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,12 +14,15 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/threads/MainThread.h"
+#include "misc/ads/AdsData.h"
 #include "misc/ads/BannerArea.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalAdsService.h"
+#include "platform/analytics/LocalAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "tests/misc/ads/AdsCompletionCases.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace game {
 namespace {
@@ -197,6 +202,42 @@ TEST_F(AdsManagerTest, AnUnfilledBannerIsAskedForAgainOnTheNextShow) {
   Settle();
   ads.showBannerView(false);
   EXPECT_TRUE(ads.IsBannerDisplayed());
+}
+
+// With the operators' switch on, a play scene shows the no-refresh unit's
+// banner in the normal one's place once it has loaded; until then the normal
+// banner stands in and the missing one is asked for. Other scenes keep the
+// normal banner.
+TEST_F(AdsManagerTest, APlaySceneShowsTheNoRefreshBannerOnceItHasLoaded) {
+  BuildScene("Home", [] {});
+  AdsManager& ads = Start(AdOutcome::Completed);
+  ASSERT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_id);
+  EXPECT_FALSE(ads.isBannerNoRefreshLoaded) << "switched off: never asked for";
+
+  GameConfig::USE_BANNER_ADS_NO_REFRESH_IN_GAME = 1;
+  EXPECT_FALSE(AdsManager::IsUseBannerNoRefreshInGame()) << "not in a play";
+  BuildScene(SceneController::SCENE_GAME_NOTE_UP, [] {});
+  EXPECT_TRUE(AdsManager::IsUseBannerNoRefreshInGame());
+  ads.showBannerView(false);
+  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_id);
+  EXPECT_TRUE(ads.IsBannerDisplayed());
+  Settle();
+  ASSERT_TRUE(ads.isBannerNoRefreshLoaded) << "asked for by the show that missed it";
+  std::ifstream events(dataDir() + "/" + platform::LocalAnalyticsService::kFileName);
+  const std::string logged((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logged.find("Ads:FailedShow:bannerViewNoRefresh"), std::string::npos);
+
+  ads.showBannerView(false);
+  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_no_refresh_id);
+  EXPECT_TRUE(ads.IsBannerDisplayed());
+  EXPECT_FLOAT_EQ(BannerArea::HeightDevideWidth(), ads.GetBannerHeight() / ads.GetBannerWidth());
+  // A forced hide takes the no-refresh one down too.
+  ads.hideBannerView(true);
+  EXPECT_FALSE(ads.IsBannerDisplayed());
+
+  BuildScene(SceneController::SCENE_GAME_RESULT, [] {});
+  ads.showBannerView(false);
+  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_id) << "the result is no play";
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "misc/ads/BannerArea.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Ray.h"
+
+namespace game {
+
+void BannerArea::Awake() {
+  ins() = this;
+  // Drawn over its siblings.
+  transform()->SetAsLastSibling();
+}
+
+void BannerArea::Update() {
+  // A tenth as high as wide: a banner to lay out by without an ad network.
+  if (engine::Input::GetKeyDown(engine::KeyCode::B)) HeightDevideWidth() = 0.1f;
+  const float ratio = HeightDevideWidth();
+  if (appliedRatio_ == ratio) return;
+  appliedRatio_ = ratio;
+  ApplyBannerRatio(ratio);
+}
+
+void BannerArea::Show() { gameObject()->SetActive(true); }
+
+void BannerArea::Hide() { gameObject()->SetActive(false); }
+
+void BannerArea::ApplyBannerRatio(float ratio) {
+  auto* own = dynamic_cast<engine::RectTransform*>(transform());
+  auto* canvas = GetComponentInParent<engine::Canvas>(true);
+  auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
+  if (!own || !canvasRect) return;
+  const auto height = static_cast<float>(HeightFor(canvasRect->rect().width, ratio));
+  own->sizeDelta.y = height - own->anchoredPosition.y;
+  for (engine::Ref<engine::RectTransform>& entry : listReposition) {
+    engine::RectTransform* r = entry.get();
+    if (!r) continue;
+    // The lower-left offset's height moves to the strip's top; the top edge stays.
+    const float top = r->anchoredPosition.y + r->sizeDelta.y * (1 - r->pivot.y);
+    r->sizeDelta.y = top - height;
+    r->anchoredPosition.y = height + r->sizeDelta.y * r->pivot.y;
+  }
+  onSizeChanged.Invoke();
+  if (ratio > 0) onShowBanner.Invoke();
+  else onHideBanner.Invoke();
+}
+
+engine::Vector3 BannerArea::ScreenToWorldInOtherCamera(engine::Vector3 screen, const engine::Camera& camera) {
+  const engine::Ray ray = camera.ScreenPointToRay(screen);
+  const engine::Plane plane(engine::Vector3(0, 0, 1), engine::Vector3(0, 0, 0));
+  float enter = 0;
+  if (plane.Raycast(ray, enter)) return ray.GetPoint(enter);
+  return engine::Vector3(0, 0, 0);
+}
+
+void BannerArea::RemapRefs(const engine::RefRemap& remap) {
+  for (auto& entry : listReposition) remap(entry);
+}
+
+}  // namespace game

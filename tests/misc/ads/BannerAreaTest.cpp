@@ -1,0 +1,151 @@
+// The banner area follows the published banner ratio on its next active
+// frame: its own height, the listed rectangles' bottom edges and one of its
+// two scene events per change.
+#include "misc/ads/BannerArea.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Screen.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/testing/EngineTest.h"
+
+namespace game {
+namespace {
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+// A listener the area's scene events call by name.
+class BannerEventLog : public engine::CopyableComponent<BannerEventLog, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "BannerEventLog"; }
+  std::vector<std::string> seen;
+  void Shown() { seen.emplace_back("show"); }
+  void Hidden() { seen.emplace_back("hide"); }
+};
+
+class BannerAreaTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // A canvas without a scaler is as wide as the screen.
+    engine::Screen::SetResolution(1080, 1920);
+    engine::GameObject* root = engine::GameObject::CreateUI("Canvas");
+    root->AddComponent<engine::Canvas>();
+    auto* canvasRect = static_cast<RectTransform*>(root->transform());
+    canvasRect->sizeDelta = Vector2(1080, 1920);
+    area = Rect("Banner", root->transform(), Vector2(0, 0), Vector2(1, 0), 10);
+    // A list docked above the banner, with its top 400 units from the top.
+    listed = Rect("List", root->transform(), Vector2(0, 0), Vector2(1, 1), 0);
+    listed->sizeDelta = Vector2(0, -400);
+    listed->anchoredPosition = Vector2(0, -200);
+    banner = area->gameObject()->AddComponent<BannerArea>();
+    banner->listReposition = {listed, nullptr};
+    log = root->AddComponent<BannerEventLog>();
+    banner->onShowBanner.AddPersistentListener(log, &BannerEventLog::Shown);
+    banner->onHideBanner.AddPersistentListener(log, &BannerEventLog::Hidden);
+    banner->onSizeChanged.Add([this] { ++sizeChanges; });
+  }
+  static RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max, float h) {
+    auto* r = static_cast<RectTransform*>(engine::GameObject::CreateUI(name, parent)->transform());
+    r->anchorMin = min;
+    r->anchorMax = max;
+    r->pivot = Vector2(0.5f, 0);
+    r->sizeDelta = Vector2(0, h);
+    return r;
+  }
+  float ListBottom() const { return listed->anchoredPosition.y - listed->sizeDelta.y * listed->pivot.y; }
+  float ListTop() const { return listed->anchoredPosition.y + listed->sizeDelta.y * (1 - listed->pivot.y); }
+
+  RectTransform* area = nullptr;
+  RectTransform* listed = nullptr;
+  BannerArea* banner = nullptr;
+  BannerEventLog* log = nullptr;
+  int sizeChanges = 0;
+};
+
+TEST_F(BannerAreaTest, EachChangeOfTheRatioLaysOutTheStripAndTheListOnce) {
+  const float top = ListTop();
+  struct Step {
+    const char* what;
+    float ratio;
+    float height;
+    std::vector<std::string> events;
+  };
+  const std::vector<Step> steps = {
+      {"a new area with no banner lays out a 10-unit strip", 0, 10, {"hide"}},
+      {"a 320x50 banner on a 1080-unit canvas", 0.15625f, 178, {"hide", "show"}},
+      {"an unchanged ratio raises nothing", 0.15625f, 178, {"hide", "show"}},
+      {"a banner that changes size shows again", 0.2f, 226, {"hide", "show", "show"}},
+      {"the banner gone", 0, 10, {"hide", "show", "show", "hide"}},
+  };
+  int changes = 0;
+  float last = -1;
+  for (const Step& s : steps) {
+    BannerArea::HeightDevideWidth() = s.ratio;
+    RunFrame();
+    if (s.ratio != last) ++changes;
+    last = s.ratio;
+    EXPECT_FLOAT_EQ(area->sizeDelta.y, s.height) << s.what;
+    EXPECT_FLOAT_EQ(ListBottom(), s.height) << s.what;
+    EXPECT_FLOAT_EQ(ListTop(), top) << s.what << ": the top stays";
+    EXPECT_EQ(log->seen, s.events) << s.what;
+    EXPECT_EQ(sizeChanges, changes) << s.what;
+  }
+  EXPECT_EQ(BannerArea::ins().get(), banner);
+}
+
+TEST_F(BannerAreaTest, AHiddenAreaKeepsItsLayoutUntilShownAgain) {
+  RunFrame();
+  banner->Hide();
+  BannerArea::HeightDevideWidth() = 0.15625f;
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(area->sizeDelta.y, 10);
+  EXPECT_EQ(log->seen, std::vector<std::string>{"hide"});
+  banner->Show();
+  RunFrame();
+  EXPECT_FLOAT_EQ(area->sizeDelta.y, 178);
+  EXPECT_EQ(log->seen, (std::vector<std::string>{"hide", "show"}));
+}
+
+TEST_F(BannerAreaTest, TheBKeyLaysOutABannerATenthAsHighAsWide) {
+  RunFrame();
+  engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::B));
+  RunFrame();
+  engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::B));
+  RunFrame();
+  EXPECT_FLOAT_EQ(BannerArea::HeightDevideWidth(), 0.1f);
+  EXPECT_FLOAT_EQ(area->sizeDelta.y, 118);
+}
+
+TEST_F(BannerAreaTest, AnAreaRaisedFromTheBottomTakesItsOffsetFromItsHeight) {
+  area->anchoredPosition.y = 4;
+  RunFrame();
+  EXPECT_FLOAT_EQ(area->sizeDelta.y, 6) << "its top stands 10 units above its anchors";
+}
+
+TEST_F(BannerAreaTest, AScreenPointMeetsTheWorldPlaneInFrontOfTheCameraOnly) {
+  engine::GameObject* eye = Create("Eye");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  eye->transform()->set_position(Vector3(1, 2, -10));
+  const Vector3 centre(static_cast<float>(camera->pixelWidth()) / 2, static_cast<float>(camera->pixelHeight()) / 2, 0);
+  const Vector3 hit = BannerArea::ScreenToWorldInOtherCamera(centre, *camera);
+  EXPECT_NEAR(hit.z, 0, 1e-4);
+  EXPECT_NEAR(hit.x, 1, 1e-3);
+  EXPECT_NEAR(hit.y, 2, 1e-3);
+  eye->transform()->set_position(Vector3(1, 2, 10));  // the plane behind it
+  const Vector3 none = BannerArea::ScreenToWorldInOtherCamera(centre, *camera);
+  EXPECT_EQ(none.x, 0);
+  EXPECT_EQ(none.y, 0);
+  EXPECT_EQ(none.z, 0);
+}
+
+}  // namespace
+}  // namespace game
