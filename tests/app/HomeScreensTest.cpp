@@ -38,6 +38,7 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "misc/ads/AdsBannerStore.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
@@ -854,6 +855,49 @@ TEST_F(HomeScreensTest, ARunningEventOfTheSongDataShowsOnTheHubTakesItsWeekAndCa
   level.SetGameMode(GameMode::EventMode);
   ASSERT_FALSE(level.listSong.empty());
   for (const auto& song : level.listSong) EXPECT_EQ(song->weekId, week);
+}
+
+// The hub's own banners: one with a link is pressed as the operators' are
+// (its click counted and reported), one naming a screen opens it at the week
+// of the first song its id names and counts nothing.
+TEST_F(HomeScreensTest, ALocalBannerOpensItsScreenAtItsSongsWeekAndALinkBannerCountsItsClick) {
+  LoadHub();
+  LevelController& level = *LevelController::ins;
+  auto data = std::make_shared<game::SongData>(*level.songData);
+  data->eventDataMasters.clear();
+  ASSERT_GE(data->listSong.size(), 2u);
+  const std::shared_ptr<game::Song> target = data->listSong.back();
+  ASSERT_NE(target->week, data->listSong.front()->week) << "a week other than the first";
+  game::RawCloudAdsBanner link;
+  link.id = "local-link";
+  link.adsId = "sister-game";
+  link.text = "Star hop";
+  link.url = "https://games.moonvault.example/star-hop";
+  game::RawCloudAdsBanner story;
+  story.id = "local-story";
+  story.adsId = "local";
+  story.text = "Your week";
+  story.screenId = target->weekId;
+  story.screenName = "StoryMode";
+  data->localAdsBanners = {link, story};
+  level.PrepareListSong(data);
+  level.currentWeek = data->listSong.front()->week;
+  LoadHub();
+
+  ASSERT_TRUE(Tap("Menu/LocalAdsBanner"));
+  EXPECT_TRUE(game::AdsBannerStore::Get().IsBannerClicked("local-link"));
+  EXPECT_TRUE(HasEvent("BannerAds:Click-sister-game"));
+  EXPECT_EQ(level.currentWeek, data->listSong.front()->week);
+
+  ASSERT_TRUE(Tap("Menu/LocalAdsBanner/btnNext"));
+  ASSERT_TRUE(Tap("Menu/LocalAdsBanner"));
+  RunFrames(2);
+  EXPECT_EQ(level.screenId, target->weekId);
+  EXPECT_EQ(level.screenName, "StoryMode");
+  EXPECT_EQ(level.currentWeek, target->week);
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "StoryMode");
+  EXPECT_FALSE(game::AdsBannerStore::Get().IsBannerClicked("local-story"));
+  EXPECT_FALSE(HasEvent("BannerAds:Click-local"));
 }
 
 TEST_F(HomeScreensTest, NewSongDataOnTheWeekScreenOffersARefresh) {

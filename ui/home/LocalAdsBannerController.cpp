@@ -1,13 +1,17 @@
 #include "ui/home/LocalAdsBannerController.h"
 
+#include "content/songs/Song.h"
 #include "content/songs/SongData.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "misc/ads/BannerText.h"
+#include "misc/analytics/AnalyticsHub.h"
 #include "misc/events/EventService.h"
+#include "ui/home/CloudAdsBannerItemController.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/toolkit/SceneController.h"
@@ -81,23 +85,42 @@ void LocalAdsBannerController::Show(int index) {
 void LocalAdsBannerController::OnNext() { Show(current + 1); }
 void LocalAdsBannerController::OnPrev() { Show(current - 1); }
 
+std::shared_ptr<Song> LocalAdsBannerController::SongOfScreen(const std::string& screenId) {
+  LevelController* level = LevelController::ins;
+  if (!level || screenId.empty()) return nullptr;
+  // The first in the list wins, whichever of the two ids it matched.
+  for (const std::shared_ptr<Song>& song : level->listSong)
+    if (song && (song->modId == screenId || song->weekId == screenId)) return song;
+  return nullptr;
+}
+
 void LocalAdsBannerController::OnClick() {
   if (banners.empty()) return;
   const LocalAdsBanner b = banners[static_cast<size_t>(current)];
-  if (!b.id.empty()) AdsBannerStore::Get().MarkBannerClicked(b.id);
+  LevelController* level = LevelController::ins;
+  if (b.screenId.empty()) {
+    // A banner that names no screen is pressed as the operators' banners are.
+    DebugLogger::LogInfo("On banner clicked: " + b.adsId + ", " +
+                         CloudAdsBannerItemController::TargetPackageId(b.gameUrl));
+    if (!b.id.empty()) AdsBannerStore::Get().MarkBannerClicked(b.id);
+    HomeServices::OpenAdvertisedLink(b.gameUrl);
+    if (AnalyticsHub::Instance().BannerAdsEvent) AnalyticsHub::Instance().BannerAdsEvent->OnClick(b.adsId);
+    return;
+  }
+  // A way into the game's own screens marks nothing and reports nothing.
   if (b.screenType == kEventScreenType) {
-    LevelController* level = LevelController::ins;
-    if (!level || !level->eventService) return;
-    level->eventService->SelectEvent(b.screenId);
-    if (auto* screen = engine::Object::FindObjectOfType<SceneController>())
+    if (level && level->eventService) level->eventService->SelectEvent(b.screenId);
+    if (ModeSelectController* h = ModeSelectController::ins) h->LoadScene(SceneController::SCENE_EVENT_REGULAR);
+    else if (auto* screen = engine::Object::FindObjectOfType<SceneController>())
       screen->LoadScene(SceneController::SCENE_EVENT_REGULAR);
     return;
   }
-  if (!b.screenId.empty() || b.gameUrl.empty()) {
-    if (ModeSelectController* h = hub.get(); h && !b.screenType.empty()) h->OpenSubScreen(b.screenType);
-    return;
+  if (level) {
+    level->screenId = b.screenId;
+    level->screenName = b.screenType;
+    if (std::shared_ptr<Song> song = SongOfScreen(b.screenId)) level->currentWeek = song->week;
   }
-  HomeServices::OpenAdvertisedLink(b.gameUrl);
+  if (ModeSelectController* h = hub.get(); h && !b.screenType.empty()) h->OpenSubScreen(b.screenType);
 }
 
 }  // namespace game

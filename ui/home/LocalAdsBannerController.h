@@ -3,6 +3,7 @@
 // banner records, then one banner per running event. It pages through them;
 // a tap opens the screen or event a banner names inside the game, or an
 // https or store link. Hidden when local banners are off or none is there.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace game {
 
 class ModeSelectController;
+class Song;
 
 // One banner as the strip shows it.
 struct LocalAdsBanner {
@@ -47,7 +49,11 @@ class LocalAdsBannerController : public engine::CopyableComponent<LocalAdsBanner
   void Show(int index);
   void OnNext();
   void OnPrev();
+  // A banner that names a screen opens it (an event's banner its event) and
+  // is not counted as a click; one that names none opens its link.
   void OnClick();
+  // The song a banner's screen id names, by mod or week id; none when no song has it.
+  static std::shared_ptr<Song> SongOfScreen(const std::string& screenId);
 };
 
 }  // namespace game
