@@ -173,7 +173,9 @@ void DressResultScreen(KezGameResult& screen) {
     table->lineSpacing = 1.0f;
   }
   if (Text* counter = screen.accuracyNumberRunning.get()) {
-    PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -250}, {276, 120});
+    // Pivoted at its middle, so its closing punch (twice its size) swells in
+    // place, off the table's labels and within the screen's right edge.
+    PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-194, -310}, {276, 120});
     StyleLabel(counter, 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
     InScriptTextTranslatorUI::AddTo(counter);
   }

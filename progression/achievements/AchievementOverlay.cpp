@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr float kItemWidth = 660, kItemHeight = 132;
+constexpr float kTopControls = 130;
 
 void BuildItem(GameObject& root) {
   PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kItemWidth, kItemHeight});
@@ -58,7 +59,8 @@ AchievementEventHandler* AchievementOverlay::Ensure() {
   PlaceRect(panelObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* panel = panelObject->AddComponent<AchievementNotificationController>();
   GameObject* container = GameObject::CreateUI("CollectedAchievements", panelObject->transform());
-  PlaceRect(container, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {kItemWidth, 0});
+  // Below the top strip where the play keeps its pause button and time bar.
+  PlaceRect(container, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kTopControls}, {kItemWidth, 0});
   auto* stack = container->AddComponent<ChildStack>();
   stack->spacing = 10;
   stack->fitInParent = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/play/config/GameConfig.h"
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Guid.h"
@@ -93,6 +94,10 @@ void CoinRewardInfo::OnBoostSliderUpdate() {
   const std::string label = "x" + Number::ToString(bands[static_cast<size_t>(BandAt(v, bands.size()))]);
   CoinPanelText(boostCoinText, label);
   CoinPanelText(boostCoinText2, label);
+  // The sweep moves after the frame's layout: the button's face is laid for
+  // its new rate at once, not a frame late with the old rate's width.
+  if (GameObject* button = boostCoinButton.get())
+    if (auto* face = button->GetComponent<ButtonFaceLayout>()) face->LateUpdate();
 }
 
 void CoinRewardInfo::OnBoostCoin() {

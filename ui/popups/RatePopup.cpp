@@ -110,23 +110,26 @@ void BuildRatePopup(GameObject& root) {
   auto* self = static_cast<RectTransform*>(root.transform());
   self->anchorMin = Vector2(0, 0);
   self->anchorMax = Vector2(1, 1);
-  RectTransform* box = layout::Box("RatePrompt", self, Vector2(0.5f, 0), Vector2(0, 420), Vector2(640, 300));
+  // Over the result's judgement table at the top left, which takes no press:
+  // the songs list below, the coin panel at its right and the buttons stay free.
+  const Vector2 corner(0, 1), size(380, 320);
+  RectTransform* box = layout::Box("RatePrompt", self, corner, Vector2(234, -440), size);
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
-  RectTransform* shown = layout::Box("ShowPos", self, Vector2(0.5f, 0), Vector2(0, 420), Vector2(1, 1));
-  RectTransform* hidden = layout::Box("HidePos", self, Vector2(0.5f, 0), Vector2(0, -400), Vector2(1, 1));
+  RectTransform* shown = layout::Box("ShowPos", self, corner, Vector2(234, -440), Vector2(1, 1));
+  RectTransform* hidden = layout::Box("HidePos", self, corner, Vector2(234, 400), Vector2(1, 1));
   auto* prompt = box->gameObject()->AddComponent<RatePopup>();
   prompt->popup = box->gameObject();
   prompt->showPos = shown;
   prompt->hidePos = hidden;
-  prompt->status = layout::CodeLabel(box, "Status", "", 30, Vector2(0.5f, 1), Vector2(0, -80), Vector2(600, 120));
+  prompt->status = layout::CodeLabel(box, "Status", "", 28, Vector2(0.5f, 1), Vector2(0, -90), Vector2(350, 150));
   auto button = [&](const std::string& name, float x, Color color) {
-    RectTransform* r = layout::Box(name, box, Vector2(0.5f, 0), Vector2(x, 70), Vector2(260, 84));
+    RectTransform* r = layout::Box(name, box, Vector2(0.5f, 0), Vector2(x, 62), Vector2(176, 84));
     layout::Fill(r, color);
-    layout::CodeLabel(r, "Text", "", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(240, 70));
+    layout::CodeLabel(r, "Text", "", 26, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(164, 70));
     return r->gameObject()->AddComponent<Button>();
   };
-  prompt->btnYes = button("btnRateYes", -150, Color(0.98f, 0.55f, 0.1f, 1));
-  prompt->btnNo = button("btnRateNo", 150, Color(0.3f, 0.6f, 0.95f, 1));
+  prompt->btnYes = button("btnRateYes", -96, Color(0.98f, 0.55f, 0.1f, 1));
+  prompt->btnNo = button("btnRateNo", 96, Color(0.3f, 0.6f, 0.95f, 1));
   box->anchoredPosition = hidden->anchoredPosition;
   box->gameObject()->SetActive(false);
 }
