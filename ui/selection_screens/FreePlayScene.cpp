@@ -185,6 +185,7 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   Image* spin = AddPicture(spinner->transform(), "Disc", PanelPictures::Disc(40), PanelColors::lavender);
   StretchRect(spin->gameObject());
   PlaceCentred(spinner, {0, 0}, {40, 40});
+  spinner->transform()->SetAsFirstSibling();  // turning behind the caption, not over its letters
   spinner->SetActive(false);
   downloadButton->iconLoading = spinner;
   row->downloadButton = downloadButton;
