@@ -145,6 +145,8 @@ const char* const kPracticeWeek = "week-tutorial";
 const char* const kDemoEvent = "bloom-fest";
 // An event of an older catalogue, no longer shipped: rebuilding drops it.
 const char* const kDroppedEvent = "bloom-fest-lost";
+// The stray-reward catalogue's event.
+const char* const kStrayRewardEvent = "stray-prize";
 
 struct Anim {
   std::string name;
@@ -872,6 +874,33 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   catalogue.name = "songdata";
   catalogue.AddText("SongData.asset", c.dump(2) + "\n");
   out.Bytes(kServedCataloguePath, catalogue.ToBytes());
+  {
+    OrderedJson stray = c;
+    OrderedJson weeks = OrderedJson::array();
+    const auto demo = DemoSongs();
+    for (size_t i = 0; i < demo.size() && i < 2; ++i) {
+      const std::string weekId = std::string(kStrayRewardEvent) + "-week-" + std::to_string(i + 1);
+      OrderedJson e = SongEntry(demo[i], 0);
+      e["weekId"] = weekId;
+      e["hasNoteUpMode"] = false;
+      stray["listSong"].push_back(e);
+      weeks.push_back({{"weekId", weekId},
+                       {"weekName", i == 0 ? "Lost Prize" : "Try Again"},
+                       {"gameDifficultMode", 1},
+                       {"rewards", i == 0 ? OrderedJson::array({"event-gem-none"}) : OrderedJson::array()}});
+    }
+    stray["eventDataMasters"].push_back({{"eventId", kStrayRewardEvent},
+                                         {"eventName", "Stray Prize"},
+                                         {"eventDescription", "A first week whose prize went astray"},
+                                         {"eventType", 0},
+                                         {"eventWeeksData", weeks},
+                                         {"startTime", ""},
+                                         {"endTime", ""}});
+    engine::AssetArchiveWriter archive;
+    archive.name = "songdata";
+    archive.AddText("SongData.asset", stray.dump(2) + "\n");
+    out.Bytes(kStrayRewardCataloguePath, archive.ToBytes());
+  }
   for (const ContentFile& f : ServedWebGameFiles()) out.Bytes(f.first, f.second);
   out.result.ok = out.result.error.empty();
   return out.result;

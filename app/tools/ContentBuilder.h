@@ -34,6 +34,9 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options 
 
 // Where the content server's catalogue lies under its folder (and its host).
 inline constexpr const char* kServedCataloguePath = "SongData/catalogue";
+// The same catalogue with an event whose first week names a reward no record
+// holds (a host's slip the event screen must get past).
+inline constexpr const char* kStrayRewardCataloguePath = "SongData/catalogue-stray-reward";
 // The served song whose hard map the host lists but does not serve.
 inline constexpr const char* kHalfServedSong = "cinder-echo";
 // How long the served previews ("previews/<id>.ogg") run at most, in seconds.

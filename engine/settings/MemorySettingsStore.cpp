@@ -29,6 +29,10 @@ bool MemorySettingsStore::Save() {
   return true;
 }
 
+void MemorySettingsStore::SaveInBackground() {
+  if (Save()) ++backgroundCommits_;
+}
+
 void MemorySettingsStore::Restore(const Snapshot& snapshot) {
   values_ = snapshot;
   dirty_ = true;

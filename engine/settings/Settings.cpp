@@ -127,6 +127,8 @@ bool Settings::Save() {
   return false;
 }
 
+void Settings::SaveInBackground() { Store().SaveInBackground(); }
+
 bool Settings::HasUnsavedChanges() { return Store().HasUnsavedChanges(); }
 
 const std::string& Settings::NotSavedReason() { return Notice().reason; }

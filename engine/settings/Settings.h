@@ -24,6 +24,9 @@ class Settings {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static bool Save();
+  // Save without waiting for the disk, where the store can write on a thread
+  // of its own; the next Save (also at quit) finishes it first.
+  static void SaveInBackground();
   // Whether anything changed since the last Save.
   static bool HasUnsavedChanges();
   static SettingKind KindOf(const std::string& key);

@@ -30,6 +30,9 @@ class SettingsStore {
   // Commits every change since the last save in one go. False when it failed;
   // the changes then stay pending.
   virtual bool Save() = 0;
+  // Commits them as Save does, where the store can, on a thread of its own:
+  // the call does not wait for the disk. The next Save waits for it first.
+  virtual void SaveInBackground() { Save(); }
   // Why the last Save failed, or why nothing can be saved at all; empty when
   // saves go through.
   virtual std::string SaveError() const { return ""; }
@@ -53,9 +56,13 @@ class MemorySettingsStore : public SettingsStore {
   void Delete(const std::string& key) override;
   void DeleteAll() override;
   bool Save() override;
+  // Commits at once, counted apart.
+  void SaveInBackground() override;
   std::string SaveError() const override { return failSaves ? "the disk refuses writes" : ""; }
 
   int commitCount() const { return commits_; }
+  // Of those, the commits asked for in the background.
+  int backgroundCommitCount() const { return backgroundCommits_; }
   // Whether anything changed since the last Save.
   bool hasUnsavedChanges() const { return dirty_; }
   bool HasUnsavedChanges() const override { return dirty_; }
@@ -71,6 +78,7 @@ class MemorySettingsStore : public SettingsStore {
   Snapshot values_;
   Snapshot committed_;
   int commits_ = 0;
+  int backgroundCommits_ = 0;
   bool dirty_ = false;
 };
 

@@ -189,6 +189,7 @@ bool SqliteSettingsStore::OpenReadOnly() {
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
+  FinishBackgroundSave();
   if (db_) sqlite3_close(db_);
 }
 
@@ -292,6 +293,7 @@ void SqliteSettingsStore::DeleteAll() {
 }
 
 bool SqliteSettingsStore::Save() {
+  FinishBackgroundSave();
   if (!cleared_ && changed_.empty()) return true;
   if (readOnly_) return false;
   if (Write()) {
@@ -303,28 +305,64 @@ bool SqliteSettingsStore::Save() {
   return SaveToFreshFile();
 }
 
-bool SqliteSettingsStore::Write() {
-  lastError_ = SQLITE_OK;
-  if (!db_) return false;
-  if (!Exec(db_, "BEGIN IMMEDIATE")) {
-    lastError_ = sqlite3_extended_errcode(db_);
-    NoteSaveError(sqlite3_errmsg(db_));
-    return false;
+void SqliteSettingsStore::SaveInBackground() {
+  FinishBackgroundSave();
+  if ((!cleared_ && changed_.empty()) || readOnly_ || !db_) return;
+  inFlight_ = std::make_unique<Batch>(TakeChanges());
+  writer_ = std::thread([db = db_, batch = inFlight_.get()] { WriteBatch(db, *batch); });
+}
+
+void SqliteSettingsStore::FinishBackgroundSave() {
+  if (writer_.joinable()) writer_.join();
+  if (!inFlight_) return;
+  const std::unique_ptr<Batch> done = std::move(inFlight_);
+  if (done->error == SQLITE_OK) {
+    saveError_.clear();
+    return;
   }
-  bool ok = true;
-  if (cleared_) ok = Exec(db_, "DELETE FROM settings");
-  Statement put(db_, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
-  Statement del(db_, "DELETE FROM settings WHERE key = ?1");
-  ok = ok && put.ok() && del.ok();
-  for (auto it = changed_.begin(); ok && it != changed_.end(); ++it) {
-    const std::string& key = *it;
+  lastError_ = done->error;
+  NoteSaveError(done->message);
+  // Written again from the values of now by the next Save.
+  cleared_ = cleared_ || done->cleared;
+  for (const auto& row : done->rows) changed_.insert(row.first);
+}
+
+SqliteSettingsStore::Batch SqliteSettingsStore::TakeChanges() {
+  Batch batch;
+  batch.cleared = cleared_;
+  batch.rows.reserve(changed_.size());
+  for (const std::string& key : changed_) {
     auto v = values_.find(key);
-    sqlite3_stmt* s = v == values_.end() ? del.get() : put.get();
+    batch.rows.emplace_back(key, v == values_.end() ? std::nullopt : std::optional<SettingValue>(v->second));
+  }
+  changed_.clear();
+  cleared_ = false;
+  return batch;
+}
+
+bool SqliteSettingsStore::WriteBatch(sqlite3* db, Batch& batch) {
+  batch.error = SQLITE_OK;
+  auto fail = [&] {
+    batch.error = sqlite3_extended_errcode(db);
+    if (batch.error == SQLITE_OK) batch.error = SQLITE_ERROR;
+    batch.message = sqlite3_errmsg(db);
+    return false;
+  };
+  if (!Exec(db, "BEGIN IMMEDIATE")) return fail();
+  bool ok = true;
+  if (batch.cleared) ok = Exec(db, "DELETE FROM settings");
+  Statement put(db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
+  Statement del(db, "DELETE FROM settings WHERE key = ?1");
+  ok = ok && put.ok() && del.ok();
+  for (auto it = batch.rows.begin(); ok && it != batch.rows.end(); ++it) {
+    const std::string& key = it->first;
+    const std::optional<SettingValue>& v = it->second;
+    sqlite3_stmt* s = v ? put.get() : del.get();
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     sqlite3_bind_blob(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (v != values_.end()) {
-      const SettingValue& val = v->second;
+    if (v) {
+      const SettingValue& val = *v;
       switch (val.kind) {
         case SettingKind::Int:
           sqlite3_bind_int(s, 2, kInt);
@@ -342,17 +380,26 @@ bool SqliteSettingsStore::Write() {
     }
     ok = sqlite3_step(s) == SQLITE_DONE;
   }
-  if (ok) ok = Exec(db_, "COMMIT");
+  if (ok) ok = Exec(db, "COMMIT");
   if (!ok) {
-    lastError_ = sqlite3_extended_errcode(db_);
-    if (lastError_ == SQLITE_OK) lastError_ = SQLITE_ERROR;
-    NoteSaveError(sqlite3_errmsg(db_));
-    Exec(db_, "ROLLBACK");
+    fail();
+    Exec(db, "ROLLBACK");
     return false;
   }
-  changed_.clear();
-  cleared_ = false;
   return true;
+}
+
+bool SqliteSettingsStore::Write() {
+  lastError_ = SQLITE_OK;
+  if (!db_) return false;
+  Batch batch = TakeChanges();
+  if (WriteBatch(db_, batch)) return true;
+  lastError_ = batch.error;
+  NoteSaveError(batch.message);
+  // Still pending: the values of now go with the next save.
+  cleared_ = cleared_ || batch.cleared;
+  for (const auto& row : batch.rows) changed_.insert(row.first);
+  return false;
 }
 
 void SqliteSettingsStore::NoteSaveError(const std::string& why) {

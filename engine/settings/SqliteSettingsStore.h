@@ -10,9 +10,17 @@
 // report failure (and the old file is put back). A file that can be read but
 // not written (a read-only folder or disk) is opened read-only: its values
 // read as usual, and every Save fails, leaving the file as it is.
+// SaveInBackground writes the changes of the moment in one transaction on a
+// thread of its own; Save and the store's end wait for it first, so the
+// saves reach the file in order and one in flight at the end is finished.
+// A background write that failed leaves its changes to the next Save.
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/settings/SettingsStore.h"
 
@@ -31,6 +39,7 @@ class SqliteSettingsStore : public SettingsStore {
   void Delete(const std::string& key) override;
   void DeleteAll() override;
   bool Save() override;
+  void SaveInBackground() override;
   std::string SaveError() const override { return saveError_; }
   bool HasUnsavedChanges() const override { return cleared_ || !changed_.empty(); }
 
@@ -44,8 +53,20 @@ class SqliteSettingsStore : public SettingsStore {
   SqliteSettingsStore() = default;
   // SQLITE_OK, or the code that stopped the load; damaged_ tells a bad file apart.
   int Load();
+  // The changes of one transaction: each key with its value, none for a
+  // deleted key; `cleared` empties the table first.
+  struct Batch {
+    bool cleared = false;
+    std::vector<std::pair<std::string, std::optional<SettingValue>>> rows;
+    int error = 0;  // SQLITE_OK once written
+    std::string message;
+  };
+  Batch TakeChanges();
+  static bool WriteBatch(sqlite3* db, Batch& batch);
   // One transaction with the pending changes; lastError_ says why it failed.
   bool Write();
+  // Waits for the background write; a failed one's keys are pending again.
+  void FinishBackgroundSave();
   // After a failed write: the file aside, every value to a fresh file.
   bool SaveToFreshFile();
   // The next write replaces the whole table with the values in memory.
@@ -65,6 +86,9 @@ class SqliteSettingsStore : public SettingsStore {
   MemorySettingsStore::Snapshot values_;
   std::set<std::string> changed_;
   bool cleared_ = false;
+  // The write in flight (it alone uses db_ meanwhile) and its changes.
+  std::thread writer_;
+  std::unique_ptr<Batch> inFlight_;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "engine/text/Guid.h"
 #include "online/backup/DataTransaction.h"
+#include "progression/achievements/ChallengeAchievement.h"
 #include "progression/activities/ChallengeBrokenActivity.h"
 #include "progression/activities/ChallengeLiveUpdateActivity.h"
 #include "progression/activities/FinishedSongActivity.h"
@@ -118,8 +119,11 @@ class ChallengeGameSteps : public Mode, public GameActivityHandler {
     dt->gameResult = result;
     dt->matchRecorder = this->playResultRecord;
     dt->coinBonus = 0;
+    // The task's mark goes into its coins' save: a stop keeps both or neither.
+    if (result == GameResult::WIN && BaseChallenge::PlayingChallenge())
+      BaseChallenge::PlayingChallengeAchievement()->MarkGotOver(BaseChallenge::PlayingChallenge()->id);
     this->GrantCoinBonus(result);
-    PlayerDataStore::FlushGranted("the challenge play's coins");
+    PlayerDataStore::FlushGranted("the challenge play's coins and its task");
   }
   int GetCoinBonus(GameResult result) override {
     DataTransaction* dt = DataTransaction::Instance();

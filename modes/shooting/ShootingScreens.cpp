@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "misc/constants/PlayerProperty.h"
 #include "modes/shooting/GunsConfig.h"
 #include "modes/shooting/SelectGunController.h"
 #include "modes/shooting/ShottingGameSongUI.h"
@@ -92,7 +93,11 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
   shop->listDefault = stock.defaults;
   GameObject* preview = GameObject::CreateUI("WeaponShow", t);
   PlaceCentred(preview, {0, 220}, {200, 200});
-  Image* shown = AddPicture(preview->transform(), "Picture", nullptr, Color::white());
+  // The character that holds the weapon shown.
+  GameObject* holder = GameObject::CreateUI("Holder", preview->transform());
+  StretchRect(holder);
+  holder->AddComponent<PlayerProperty>();
+  Image* shown = AddPicture(holder->transform(), "Picture", nullptr, Color::white());
   StretchRect(shown->gameObject());
   shown->preserveAspect = true;
   shop->tWeaponShow = preview->transform();

@@ -4,6 +4,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
+#include "misc/constants/PlayerProperty.h"
 #include "modes/shooting/WeaponProperty.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -120,14 +121,16 @@ void WeaponSelect::UpdateState() {
 
 void WeaponSelect::OnCellClick(WeaponSelectCell* cell) {
   if (!cell) return;
-  // The preview shows the weapon's own picture where the shop has a preview image.
-  Image* preview = tWeaponShow ? tWeaponShow->GetComponentInChildren<Image>(true) : nullptr;
-  Image* look = cell->weaponModel ? cell->weaponModel->GetComponent<Image>() : nullptr;
-  if (!preview || !look) {
+  // The preview's character holds the weapon: without it the shop shows
+  // nothing and keeps what it had.
+  PlayerProperty* holder = tWeaponShow ? tWeaponShow->GetComponentInChildren<PlayerProperty>(true) : nullptr;
+  if (!holder) {
     Debug::LogError("Load weapon fail. Please check LightSaber holder name : " + cell->GetId());
-  } else {
-    preview->sprite = look->sprite;
+    return;
   }
+  Image* preview = holder->gameObject()->GetComponentInChildren<Image>(true);
+  Image* look = cell->weaponModel ? cell->weaponModel->GetComponent<Image>() : nullptr;
+  if (preview) preview->sprite = look ? look->sprite : nullptr;
   currentCell = Ref<WeaponSelectCell>(cell);
   UpdateState();
   RefreshButtons();

@@ -47,6 +47,12 @@ void SaveIfChanged() {
   if (!InPlay() && engine::Settings::HasUnsavedChanges()) engine::Settings::Save();
 }
 
+// Counts alone show nothing earned: they may reach the disk a moment later,
+// off the frame.
+void SaveCountsIfChanged() {
+  if (!InPlay() && engine::Settings::HasUnsavedChanges()) engine::Settings::SaveInBackground();
+}
+
 void StorePending(const std::vector<AchievementEventHandler::PendingHandOver>& list) {
   using Step = RewardSystem::GrantStep;
   RewardSystem::Step(Step::Marked);
@@ -101,7 +107,8 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivity>& activi
   achievementNotificationController->Show(matched);
   // Nothing collected: only counts may have moved, and nothing waits.
   if (matched.empty() || GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED < 1) {
-    SaveIfChanged();
+    if (matched.empty()) SaveCountsIfChanged();
+    else SaveIfChanged();
     return;
   }
   RewardList rewards;

@@ -187,6 +187,7 @@ void EventController::ReceiveReward(const std::vector<EventReward>& rewards, int
     if (GameObject* next = panel->gNext.get()) next->SetActive(false);
     panel->gameObject()->SetActive(true);
   }
+  if (GameObject* cover = gRewardCover.get()) cover->SetActive(true);
   if (level->eventSongData) EventDataRewards::GrantWeekRewards(level->eventSongData->eventData, weekIndex);
   StartCoroutine(ReloadAfterReward());
   EventSceneReport("Event:" + level->EventIdText() + ":receive_reward_week_" + std::to_string(weekIndex));
@@ -195,6 +196,7 @@ void EventController::ReceiveReward(const std::vector<EventReward>& rewards, int
 Routine EventController::ReloadAfterReward() {
   co_await Seconds(kRewardPanelSeconds);
   if (WeekEventItem* panel = gRewardReceive.get()) panel->gameObject()->SetActive(false);
+  if (GameObject* cover = gRewardCover.get()) cover->SetActive(false);
   // This scene again, never one named by event data.
   LoadScene(SCENE_EVENT_REGULAR);
 }

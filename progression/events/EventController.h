@@ -34,6 +34,8 @@ class EventController : public SceneController {
   engine::Ref<engine::Button> btnQuit;
   // The received-reward panel, hidden until a claim shows it.
   engine::Ref<WeekEventItem> gRewardReceive;
+  // What the received panel stands on, shown and hidden with it; none: the panel alone.
+  engine::Ref<engine::GameObject> gRewardCover;
   // The event record's own rewards of the week cleared last, offered while
   // they wait: a tap claims them through ReceiveReward.
   engine::Ref<WeekEventItem> gEventDataReward;

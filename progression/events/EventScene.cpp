@@ -2,6 +2,7 @@
 
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,12 +42,19 @@ GameObject* EventMark(Transform* parent, const std::string& name, const std::str
   return t->gameObject();
 }
 
+// A row's rounded frame, white so the claim state's colour tints it.
+Image* RowFrame(RectTransform* row, float w, float h) {
+  Image* frame = layout::Fill(row, Color::white());
+  frame->sprite = PanelPictures::Button(static_cast<int>(w), static_cast<int>(h), 18);
+  return frame;
+}
+
 // One week row: name, a difficulty icon each, marks and three track labels.
 GameObject* EventWeekTemplate(Transform* templates) {
   RectTransform* row =
       layout::Box("WeekRow", templates, Vector2(0.5f, 1), Vector2(0, 0), Vector2(kEventRowWidth, kEventRowHeight - 10));
   auto* ui = row->gameObject()->AddComponent<WeekEventRegularItemUI>();
-  ui->bg = layout::Fill(row, Color::white());
+  ui->bg = RowFrame(row, kEventRowWidth, kEventRowHeight - 10);
   RectTransform* plate =
       layout::Box("Plate", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kEventRowWidth - 8, kEventRowHeight - 18));
   layout::Fill(plate, Color(0.16f, 0.12f, 0.3f, 1));
@@ -73,7 +81,7 @@ GameObject* EventRewardTemplate(Transform* templates) {
   RectTransform* row = layout::Box("RewardRow", templates, Vector2(0.5f, 1), Vector2(0, 0),
                                    Vector2(kEventRowWidth - 40, kEventRowHeight - 20));
   auto* ui = row->gameObject()->AddComponent<WeekEventRewardRegularItemUI>();
-  ui->bg = layout::Fill(row, Color::white());
+  ui->bg = RowFrame(row, kEventRowWidth - 40, kEventRowHeight - 20);
   RectTransform* plate =
       layout::Box("Plate", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kEventRowWidth - 48, kEventRowHeight - 28));
   layout::Fill(plate, Color(0.22f, 0.14f, 0.32f, 1));
@@ -122,8 +130,16 @@ WeekEventItem* EventDataOffer(Transform* area) {
 }
 
 // The received-reward panel: the claimed rewards' items over the list.
-WeekEventItem* EventRewardPanel(Transform* area) {
-  RectTransform* panel = layout::Box("RewardReceived", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 300));
+// The received-reward panel on a dim that takes every tap: the list under it
+// waits for the reload.
+WeekEventItem* EventRewardPanel(Transform* area, Ref<GameObject>& cover) {
+  GameObject* dim = GameObject::CreateUI("RewardCover", area);
+  StretchRect(dim);
+  layout::Fill(dynamic_cast<RectTransform*>(dim->transform()), Color(0, 0, 0, 0.5f))->raycastTarget = true;
+  dim->SetActive(false);
+  cover = Ref<GameObject>(dim);
+  RectTransform* panel =
+      layout::Box("RewardReceived", dim->transform(), Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 300));
   layout::Fill(panel, Color(0.3f, 0.2f, 0.45f, 1));
   auto* item = panel->gameObject()->AddComponent<WeekEventItem>();
   item->type = WeekEventItem::RowType::reward;
@@ -134,7 +150,6 @@ WeekEventItem* EventRewardPanel(Transform* area) {
   RectTransform* holder = layout::Box("Rewards", panel, Vector2(0.5f, 0.5f), Vector2(0, -10), Vector2(360, 120));
   item->tRewardHolder = holder;
   item->gPrefabRewardItem = EventDataRewardItem(panel);
-  panel->gameObject()->SetActive(false);
   return item;
 }
 
@@ -168,7 +183,7 @@ void EventScene::Build() {
   controller->btnNext = EventSceneButton(area, "btnNext", "NEXT", PanelColors::go, Vector2(105, 70));
   controller->gEventDataReward = EventDataOffer(area);
   controller->offerRoom = 140;
-  controller->gRewardReceive = EventRewardPanel(area);
+  controller->gRewardReceive = EventRewardPanel(area, controller->gRewardCover);
   // The event record lives in the song catalogue: the scene hands it over.
   if (LevelController* level = LevelController::ins) level->eventSongData = level->songData;
 }

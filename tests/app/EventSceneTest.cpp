@@ -238,7 +238,9 @@ TEST_F(EventSceneTest, TheRecordsRewardsOfTheClearedWeekAreClaimedOnceFromTheirO
 
   ASSERT_TRUE(PlayerTap("EventBonus", 60));
   auto* panel = Scene()->gRewardReceive.get();
-  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+  // The list under the panel waits for the reload: its dim takes the taps.
+  EXPECT_FALSE(PlayerTap("btnNext", 5));
   EXPECT_FALSE(panel->gNext->activeSelf());
   EXPECT_FALSE(offer->gameObject()->activeSelf());
   EXPECT_EQ(engine::Settings::GetInt("test-fest_reward_1"), 1);
@@ -254,7 +256,7 @@ TEST_F(EventSceneTest, TheRecordsRewardsOfTheClearedWeekAreClaimedOnceFromTheirO
   ASSERT_TRUE(RunUntil([&] { return Scene() && Scene() != before; }, 600)) << "the scene opens anew";
   RunFrames(2);
   EXPECT_FALSE(Scene()->gEventDataReward->gameObject()->activeSelf()) << "nothing waits any more";
-  EXPECT_FALSE(Scene()->gRewardReceive->gameObject()->activeSelf());
+  EXPECT_FALSE(Scene()->gRewardReceive->gameObject()->activeInHierarchy());
   record = kept;
 }
 

@@ -512,7 +512,7 @@ TEST_F(HeadlessSongTest, AStopWithinTheRewardsWaitHandsThemOverAtTheNextStart) {
 
 // A play's frames write nothing to the disk, and with every demo achievement
 // collected already its activities (the stage's cheers among them) leave
-// nothing waiting either.
+// nothing waiting either; what they count goes to the disk off the frame.
 TEST_F(HeadlessSongTest, APlaysFramesSaveNothingAndActivitiesThatCollectNothingLeaveNothing) {
   const auto collection = game::AchievementReader::ReadCollection(
       engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/achievements/AchievementCollection.json")
@@ -548,10 +548,13 @@ TEST_F(HeadlessSongTest, APlaysFramesSaveNothingAndActivitiesThatCollectNothingL
   }
   EXPECT_GT(frames, 600);
   EXPECT_EQ(settings().commitCount(), commits) << "saves during the play's frames";
+  const int background = settings().backgroundCommitCount();
   ASSERT_TRUE(play.RunToResult());
   EXPECT_EQ(play.Report().result, "WIN");
   StepFor(play, 5);
   EXPECT_TRUE(play.Report().achievements.empty());
+  // The finished play's counts, nothing collected: saved off the frame.
+  EXPECT_GT(settings().backgroundCommitCount(), background);
   EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
 }
 

@@ -52,8 +52,11 @@
 #include "engine/settings/SqliteSettingsStore.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
+#include "engine/text/DateTime.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
+#include "misc/ads/AdsManager.h"
+#include "misc/ads/AdsManagerLinks.h"
 #include "modes/landscape/LandscapeMode.h"
 #include "modes/shooting/ShootingScreens.h"
 #include "modes/shooting/WeaponSelect.h"
@@ -64,6 +67,7 @@
 #include "online/play/MatchRecorder.h"
 #include "online/stores/BackupData.h"
 #include "platform/PlatformServices.h"
+#include "platform/ads/LocalAdsService.h"
 #include "progression/achievements/AchievementEventHandler.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "progression/activities/FinishedSongActivity.h"
@@ -88,6 +92,7 @@
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
+#include "ui/dialogs/CommonPopup.h"
 #include "ui/profile/PlayerInfo.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -337,21 +342,12 @@ void InstallStore(const std::string& path, const engine::MemorySettingsStore& ga
 
 class ResultScreenKillTest : public engine::EngineTest {};
 
-TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheStateBefore) {
-  if (!InFreshProcess()) return;
-  int notes = 0;
-  RunOptions options;
-  options.inputFile = testing::WriteChartTimeline(dataDir() + "/touches.txt", 0, &notes);
-  HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  // The achievements' rewards are grants of their own, on their own time
-  // (the reward kill test's matter): here only the play's own grant counts.
-  game::GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED = 0;
-  const std::string bestKey = "high_score_FreePlay_neon-stride";
-
-  // Two starting points: the song's last second, with the grant of the win
-  // and the result screen ahead; and that screen, shown.
+// A play at its song's last second, killed at random on its way to its
+// grant and a little past it, which comes after the end of the song's
+// panels: `rounds` rounds, what each left handed to `found`. The first
+// child runs unkilled to the grant, to time it.
+void KillOnTheWayToTheGrant(HeadlessPlay& play, const std::string& folder, int rounds, unsigned seed,
+                            const std::function<void(const Stored&)>& found) {
   auto nearEnd = [] {
     game::GameController* gc = game::GameController::THIS.get();
     return gc && gc->isPlaying() && gc->musicController &&
@@ -359,18 +355,11 @@ TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheState
   };
   while (!nearEnd() && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
   ASSERT_TRUE(nearEnd());
-  engine::MemorySettingsStore& game = settings();
-  const Snapshot beforeGrant = game.TakeSnapshot();
+  engine::MemorySettingsStore* game = engine::Settings::InMemory();
+  ASSERT_NE(game, nullptr);
   const int coinsBefore = game::PlayerDataStore::GetPlayerCoin();
-  const int bestBefore = beforeGrant.count(bestKey) ? beforeGrant.at(bestKey).intValue : 0;
-  const RoundsFolder folder("result");
-
-  // Killed on the way: at a random moment from there until a little past the
-  // grant, which comes after the end of the song's panels. The next run
-  // finds the coins before the play, or with its prize; the best at most the
-  // play's. The first child runs unkilled to the grant, to time it.
   auto playToTheGrant = [&](Round& r, int out) {
-    InstallStore(r.dir + "/settings.db", game);
+    InstallStore(r.dir + "/settings.db", *game);
     engine::Application::set_persistentDataPath(r.dir);
     Send(out, 'r');
     const auto began = Clock::now();
@@ -385,24 +374,51 @@ TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheState
   };
   int grantAfterUs = -1;
   RunRounds(
-      1, 1, folder.path() + "/timing", playToTheGrant, [](Round& r) { r.trigger = 'g'; },
+      1, 1, folder + "/timing", playToTheGrant, [](Round& r) { r.trigger = 'g'; },
       [&](const Round& r) {
         for (const Report& s : r.said)
           if (s.kind == 'g') grantAfterUs = s.a;
       });
   ASSERT_GT(grantAfterUs, 0) << "the play granted nothing";
-  std::mt19937 random(11);
-  std::vector<int> coinsFound, bestsFound;
+  std::mt19937 random(seed);
   RunRounds(
-      20, 4, folder.path() + "/grant", playToTheGrant,
+      rounds, 4, folder + "/grant", playToTheGrant,
       [&](Round& r) { r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(grantAfterUs * 11 / 10)); },
       [&](const Round& r) {
-        const Stored found = ReadStore(r.dir + "/settings.db");
-        ASSERT_TRUE(found.opened);
-        EXPECT_FALSE(found.movedAside) << "the store was damaged";
-        coinsFound.push_back(found.Int("PlayerCoin", coinsBefore));
-        bestsFound.push_back(found.Int(bestKey, bestBefore));
+        const Stored stored = ReadStore(r.dir + "/settings.db");
+        ASSERT_TRUE(stored.opened);
+        EXPECT_FALSE(stored.movedAside) << "the store was damaged";
+        found(stored);
       });
+}
+
+TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheStateBefore) {
+  if (!InFreshProcess()) return;
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = testing::WriteChartTimeline(dataDir() + "/touches.txt", 0, &notes);
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  // The achievements' rewards are grants of their own, on their own time
+  // (the reward kill test's matter): here only the play's own grant counts.
+  game::GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED = 0;
+  const std::string bestKey = "high_score_FreePlay_neon-stride";
+  const int coinsBefore = game::PlayerDataStore::GetPlayerCoin();
+  const int bestBefore = engine::Settings::GetInt(bestKey, 0);
+  const RoundsFolder folder("result");
+
+  // Killed on the way to the play's coins, in 100 rounds: the next run
+  // finds the coins before the play, or with its prize; the best at most
+  // the play's.
+  std::vector<int> coinsFound, bestsFound;
+  KillOnTheWayToTheGrant(play, folder.path(), 100, 11, [&](const Stored& stored) {
+    coinsFound.push_back(stored.Int("PlayerCoin", coinsBefore));
+    bestsFound.push_back(stored.Int(bestKey, bestBefore));
+  });
+  if (HasFatalFailure()) return;
+  engine::MemorySettingsStore& game = settings();
+  std::mt19937 random(12);
 
   // The screen, shown: what it shows is what the next run must find.
   ASSERT_TRUE(play.RunToResult());
@@ -444,6 +460,136 @@ TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheState
           EXPECT_EQ(found.Int(bestKey, bestBefore), shown.highScore) << "the best the screen showed is kept";
         });
   }
+}
+
+// A challenge task won by touches: the next run finds its coins with the
+// task done, as the result showed them, or neither (a task done without its
+// coins would never pay them).
+TEST_F(ResultScreenKillTest, AKilledChallengeWinKeepsItsCoinsWithTheTaskDoneOrNeither) {
+  if (!InFreshProcess()) return;
+  int notes = 0;
+  RunOptions options;
+  options.challengeId = "first-steps";
+  options.challengeGoal = "clean-stride";
+  options.mode = game::GameMode::Challenge;
+  options.inputFile = testing::WriteChartTimeline(dataDir() + "/touches.txt", 0, &notes);
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  game::GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED = 0;
+  const std::string doneKey = "ChallengeStorage_GetOver_first-steps_clean-stride";
+  const int coinsBefore = game::PlayerDataStore::GetPlayerCoin();
+  const RoundsFolder folder("challenge");
+  struct Found {
+    int coins;
+    bool done;
+  };
+  std::vector<Found> found;
+  KillOnTheWayToTheGrant(play, folder.path(), 100, 13, [&](const Stored& stored) {
+    found.push_back({stored.Int("PlayerCoin", coinsBefore), stored.Int(doneKey, 0) == 1});
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(play.RunToResult());
+  const PlayReport shown = play.Report();
+  ASSERT_TRUE(shown.goalPassed) << "the touches win the task";
+  ASSERT_GT(shown.playerCoin, coinsBefore) << "the won task pays coins";
+  int paid = 0;
+  for (const Found& f : found) {
+    EXPECT_EQ(f.coins, f.done ? shown.playerCoin : coinsBefore) << "done " << f.done;
+    paid += f.done ? 1 : 0;
+  }
+  EXPECT_GT(paid, 0) << "some kills came after the grant";
+  EXPECT_LT(paid, static_cast<int>(found.size())) << "some kills came before it";
+}
+
+// A banner click paid with a lucky star: back in the play the click is used
+// up on the disk before the popup gives the star, so a kill anywhere around
+// it leaves the click to pay (no star given) or used up, never a star given
+// and the click still there to give another.
+TEST_F(ResultScreenKillTest, AKilledBannerClickGivesItsLuckyStarOnce) {
+  if (!InFreshProcess()) return;
+  engine::Clock::SetFakeUtcNow(engine::DateTime::UtcNow());
+  RunOptions options;
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
+  ASSERT_TRUE(play.firstPlayingFrame());
+  game::GameConfig::BANNER_CLICK_REWARD_ENABLE = 1;
+  game::PlayerDataStore::SetNumTimePlayGame(20);
+  auto* ads = dynamic_cast<platform::LocalAdsService*>(&platform::PlatformServices::ads());
+  ASSERT_NE(ads, nullptr);
+  game::AdsManager::Instance().showBannerView(false);
+  ads->FlushEvents();
+  play.Step();
+  ASSERT_TRUE(ads->ClickBanner());
+  for (int i = 0; i < 3; ++i) {
+    ads->FlushEvents();
+    play.Step();
+  }
+  const std::string clicked = game::PlayerDataStore::GetLastTimeOutGame();
+  ASSERT_FALSE(clicked.empty()) << "the click was recorded";
+  auto* host = engine::Object::FindObjectOfType<game::AdsHost>();
+  ASSERT_NE(host, nullptr);
+  engine::MemorySettingsStore& game = settings();
+  auto starShown = [] {
+    game::CommonPopup* p = game::CommonPopup::ins();
+    return p && p->container->activeSelf() && p->messageText->text.find("lucky star") != std::string::npos;
+  };
+  // The child: a few milliseconds of the play on the real clock, then away
+  // 12 s and back; 'p' once the star shows.
+  auto child = [&](Round& r, int out) {
+    InstallStore(r.dir + "/settings.db", game);
+    engine::Application::set_persistentDataPath(r.dir);
+    Send(out, 'r');
+    const auto began = Clock::now();
+    while (Clock::now() - began < std::chrono::milliseconds(4)) {
+      play.Step(0.001);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    host->OnApplicationPause(true);
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(12));
+    host->OnApplicationPause(false);
+    play.Step();
+    Send(out, starShown() ? 'p' : 'x',
+         static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count()));
+    for (;;) ::pause();
+  };
+  const RoundsFolder folder("star");
+  int shownAfterUs = -1;
+  RunRounds(
+      1, 1, folder.path() + "/timing", child, [](Round& r) { r.trigger = 'p'; },
+      [&](const Round& r) {
+        for (const Report& s : r.said)
+          if (s.kind == 'p') shownAfterUs = s.a;
+      });
+  ASSERT_GT(shownAfterUs, 0) << "the return showed no lucky star";
+  std::mt19937 random(14);
+  int given = 0, kept = 0;
+  RunRounds(
+      100, 4, folder.path() + "/rounds", child,
+      [&](Round& r) { r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(shownAfterUs * 3 / 2)); },
+      [&](const Round& r) {
+        bool shown = false;
+        for (const Report& s : r.said) {
+          EXPECT_NE(s.kind, 'x') << "the return showed no lucky star";
+          shown = shown || s.kind == 'p';
+        }
+        const Stored stored = ReadStore(r.dir + "/settings.db");
+        ASSERT_TRUE(stored.opened);
+        EXPECT_FALSE(stored.movedAside) << "the store was damaged";
+        const engine::SettingValue* click = stored.store->Find("last_time_out_game");
+        const std::string left = click ? click->stringValue : std::string();
+        EXPECT_TRUE(left.empty() || left == clicked) << left;
+        if (shown) {
+          EXPECT_EQ(left, "") << "the star was given and its click is still there";
+          ++given;
+        }
+        if (left == clicked) ++kept;
+      });
+  EXPECT_GT(given, 0) << "some kills came after the star";
+  EXPECT_GT(kept, 0) << "some kills came before the click was used up";
+  engine::Clock::Reset();
 }
 
 // ---------------------------------------------------------------- a download

@@ -364,6 +364,59 @@ TEST(SettingsFileTest, ASaveThatFailsOnADamagedFileGoesToAFreshFileWithEveryValu
   EXPECT_EQ(*again->Find("after"), SettingValue::Int(1));
 }
 
+// A background save writes the changes of its moment; what changes while it
+// is in flight waits for the next save, which finishes it first, as the
+// store's end and a quit's save do. One that failed leaves its changes to
+// the next save.
+TEST(SettingsFileTest, ABackgroundSaveWritesItsMomentAndIsFinishedBeforeTheNextSave) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  auto store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  store->Set("count", SettingValue::Int(1));
+  store->Set("gone", SettingValue::Int(7));
+  store->SaveInBackground();
+  store->Set("count", SettingValue::Int(2));
+  store->Delete("gone");
+  EXPECT_TRUE(store->HasUnsavedChanges());
+  store.reset();
+  auto reopened = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(reopened && reopened->Find("count") && reopened->Find("gone"));
+  EXPECT_EQ(*reopened->Find("count"), SettingValue::Int(1));
+  reopened.reset();
+
+  // Held by another connection: the background write fails, and once the
+  // file is free the next save writes what it had.
+  store = SqliteSettingsStore::Open(path);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->Set("count", SettingValue::Int(3));
+  store->SaveInBackground();
+  {
+    LogCapture log;
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be saved"));
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->HasUnsavedChanges());
+  EXPECT_TRUE(store->Save());
+  EXPECT_EQ(*SqliteSettingsStore::Open(path)->Find("count"), SettingValue::Int(3));
+
+  // The settings' own: a quit's save finishes the one in flight and adds what came after.
+  store.reset();
+  ASSERT_TRUE(Settings::Open(path));
+  Settings::SetInt("count", 4);
+  Settings::SaveInBackground();
+  Settings::SetInt("after", 5);
+  Settings::Close();
+  ASSERT_TRUE(Settings::Open(path));
+  EXPECT_EQ(Settings::GetInt("count"), 4);
+  EXPECT_EQ(Settings::GetInt("after"), 5);
+  Settings::UseInMemory();
+}
+
 TEST(SettingsFileTest, AFileHeldByAnotherProcessIsNotDamage) {
   TempDir dir;
   std::string path = dir / "settings.db";

@@ -7,9 +7,13 @@
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelPictures.h"
+#include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "misc/constants/PlayerProperty.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
 #include "modes/shooting/SelectGunController.h"
@@ -197,6 +201,30 @@ TEST_F(ShootingPanelsTest, AnEntrysButtonsFollowItsLockAndPrice) {
   EXPECT_EQ(shop->tName->text, "plasma saber");
   // A tap chooses what the buttons act on; the weapon in use stays.
   EXPECT_EQ(Settings::GetString("InUseWeapon", ""), "laser-blade-1");
+}
+
+TEST_F(ShootingPanelsTest, TheCharacterInThePreviewHoldsTheTappedWeaponAndWithoutItNothingChanges) {
+  WeaponSelect* shop = ShootingScreens::BuildShop(area, Stock());
+  shop->Open();
+  const auto cells = shop->Cells();
+  auto* holder = shop->tWeaponShow->GetComponentInChildren<PlayerProperty>(true);
+  ASSERT_NE(holder, nullptr);
+  Image* preview = holder->gameObject()->GetComponentInChildren<Image>(true);
+  ASSERT_NE(preview, nullptr);
+  const auto blade = PanelPictures::Disc(16);
+  cells[1]->weaponModel->GetComponent<Image>()->sprite = blade;
+  cells[1]->OnClick();
+  EXPECT_EQ(preview->sprite, blade);
+  EXPECT_EQ(shop->currentCell.get(), cells[1]);
+  // The character gone: a tap logs the fault and the shop stays as it was.
+  Object::DestroyImmediate(holder);
+  LogCapture log;
+  cells[2]->OnClick();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Load weapon fail. Please check LightSaber holder name : plasma-saber"));
+  EXPECT_EQ(shop->currentCell.get(), cells[1]);
+  EXPECT_FALSE(cells[2]->isSelect);
+  EXPECT_EQ(preview->sprite, blade);
+  EXPECT_EQ(shop->tName->text, "laser blade 2");
 }
 
 TEST_F(ShootingPanelsTest, BuyingWithTooFewCoinsFailsAndEnoughUnlocksAndEquips) {
