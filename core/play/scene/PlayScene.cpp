@@ -287,8 +287,9 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
       timer->text = Ref<Text>(label->GetComponent<Text>());
       replay->txtCountDown = timer;
     }
-    replay->btnRevival = ButtonObject("btnRevival", panel->transform(), [r] {
-      if (r) r->ShowAdsRewardToRevival();
+    // The play screen's own advert revival: a paid advert closes the offer and its cover.
+    replay->btnRevival = ButtonObject("btnRevival", panel->transform(), [u] {
+      if (u) u->ShowAdsRewardToRevival();
     });
     replay->btnFreeRevival = ButtonObject("btnFreeRevival", panel->transform(), [r] {
       if (r) r->FreeRevival();
