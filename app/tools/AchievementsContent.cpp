@@ -97,8 +97,11 @@ Json Filter(const std::string& id, const std::string& type, Json fields = Json::
   return f;
 }
 
+// Coins show the kit's coin on the reward popup.
 Json Reward(const std::string& id, int kind, int num, const std::string& description) {
-  return Json{{"id", id}, {"rewardType", kind}, {"num", num}, {"title", description}, {"description", description}};
+  Json r{{"id", id}, {"rewardType", kind}, {"num", num}, {"title", description}, {"description", description}};
+  if (kind == kCoins) r["icon"] = "rewards/icons/coin";
+  return r;
 }
 
 Json Achievement(const std::string& type, const std::string& id, const std::string& title, const std::string& content,
