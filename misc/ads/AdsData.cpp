@@ -1,6 +1,9 @@
 #include "misc/ads/AdsData.h"
 
+#include <utility>
+
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/GameRun.h"
 
 namespace game {
 
@@ -11,7 +14,8 @@ void AdsDataOverride(std::string& id, const std::string& remote) {
 }  // namespace
 
 const AdsData& AdsData::GetInstance() {
-  static AdsData data;
+  AdsData& data = engine::GameRun::Part<AdsData>();
+  if (!std::exchange(data.loaded_, true)) return data;
   AdsDataOverride(data.ad_network_banner_id, GameConfig::AD_NETWORK_BANNER_ID);
   AdsDataOverride(data.ad_network_full_video_id, GameConfig::AD_NETWORK_FULL_ID);
   AdsDataOverride(data.ad_network_reward_video_id, GameConfig::AD_NETWORK_REWARD_ID);

@@ -1,7 +1,11 @@
 #pragma once
 // The ad networks' ids: the game's own local units, each replaced by the
-// operators' remote value when that is not empty. Asked afresh at every
-// request, so a value that arrives later still reaches the next one.
+// operators' remote value when that is not empty. The first ask of a run
+// takes the shipped ids as they stand; every later one applies the remote
+// values in place, so a value that arrives later still reaches the next
+// request. The ad manager asks once as it is made, so its first ads already
+// take the operators' ids. The no-refresh banner and the app ids have no
+// remote value.
 #include <string>
 
 namespace game {
@@ -16,6 +20,9 @@ struct AdsData {
   std::string ad_network_banner_no_refresh_id = "local/banner-no-refresh";
 
   static const AdsData& GetInstance();
+
+ private:
+  bool loaded_ = false;
 };
 
 }  // namespace game

@@ -44,6 +44,8 @@ platform::AdsService& AdsNetwork() { return platform::PlatformServices::ads(); }
 AdsManager::AdsManager() {
   const engine::DateTime now = engine::Clock::UtcNow();
   interstitialLoadTime = rewardedLoadTime = rewardedInterstitialLoadTime = now;
+  // The shipped ids are taken here; the requests that follow apply the operators' ones.
+  AdsData::GetInstance();
 }
 
 AdsManager& AdsManager::Instance() {

@@ -7,6 +7,7 @@
 #include "misc/ads/AdsBannerStore.h"
 #include "online/clients/PromotionClients.h"
 #include "online/remote/RemoteConfig.h"
+#include "ui/notices/ForceUpdateNotice.h"
 
 namespace game {
 
@@ -81,15 +82,16 @@ void CloudAdsBannerController::ShowBanners(const CloudAdsBannerCollection& banne
   if (GameConfig::CLOUD_ADS_BANNER_FULL_ENABLE >= 1) give(fullScreenAdsBanner, full);
   give(homeAdsBanner, home);
   give(supportAdsBanner, support);
-  std::vector<RawCloudAdsBanner> forceUpdate;
-  for (const RawCloudAdsBanner& b : banners.banners)
-    if (b.adsId == kForceUpdateKind) forceUpdate.push_back(b);
+  const auto forceUpdate = banners.BannersOfKind(kForceUpdateKind, clicked);
   give(forceUpdateBanner, forceUpdate);
   // The first of each kind was put on view (an empty kind names no banner
-  // and the store counts nothing for it).
+  // and the store counts nothing for it); the force-update slot shows its
+  // first only when this build is older than it.
   std::vector<std::string> viewed;
   for (const auto* list : {&full, &home, &support})
     if (!list->empty()) viewed.push_back(list->front().id);
+  if (!forceUpdate.empty() && ForceUpdateNotice::NeedsUpdate(forceUpdate.front()))
+    viewed.push_back(forceUpdate.front().id);
   store.CountBannerViews(viewed);
 }
 

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/threads/MainThread.h"
+#include "engine/time/EngineLoop.h"
 #include "misc/ads/AdsData.h"
 #include "misc/ads/BannerArea.h"
 #include "platform/PlatformServices.h"
@@ -238,6 +240,41 @@ TEST_F(AdsManagerTest, APlaySceneShowsTheNoRefreshBannerOnceItHasLoaded) {
   BuildScene(SceneController::SCENE_GAME_RESULT, [] {});
   ads.showBannerView(false);
   EXPECT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_id) << "the result is no play";
+}
+
+// The shipped ids stand at the first ask of a run, the operators' from the
+// second on, replaced again as they change; an empty one keeps the id, and
+// the no-refresh banner has none. The manager asks as it is made, so its
+// first banner and interstitial already take the operators' units.
+TEST_F(AdsManagerTest, TheOperatorsAdUnitsReachTheAdsFromTheFirstInterstitialOn) {
+  const AdsData shipped = AdsData::GetInstance();
+  engine::EngineLoop::ResetEngine();  // a new run
+  GameConfig::NUM_REWARD_OF_AD_ACCUMULATE_PER_DAY = 0;
+  GameConfig::AD_NETWORK_FULL_ID = "remote/interstitial";
+  EXPECT_EQ(AdsData::GetInstance().ad_network_full_video_id, shipped.ad_network_full_video_id) << "first ask";
+  EXPECT_EQ(AdsData::GetInstance().ad_network_full_video_id, "remote/interstitial");
+  EXPECT_EQ(AdsData::GetInstance().ad_network_banner_id, shipped.ad_network_banner_id) << "no remote value";
+  GameConfig::AD_NETWORK_FULL_ID = "remote/interstitial-2";
+  EXPECT_EQ(AdsData::GetInstance().ad_network_full_video_id, "remote/interstitial-2");
+  GameConfig::AD_NETWORK_FULL_ID = "";
+  EXPECT_EQ(AdsData::GetInstance().ad_network_full_video_id, "remote/interstitial-2")
+      << "an empty value erases nothing";
+
+  engine::EngineLoop::ResetEngine();
+  GameConfig::NUM_REWARD_OF_AD_ACCUMULATE_PER_DAY = 0;
+  GameConfig::AD_NETWORK_FULL_ID = "remote/interstitial";
+  GameConfig::AD_NETWORK_BANNER_ID = "remote/banner";
+  engine::LogCapture log;
+  AdsManager& ads = Start(AdOutcome::Completed);
+  EXPECT_EQ(ads.ShownBannerUnit(), "remote/banner");
+  now += 1000;
+  bool shown = false;
+  ads.ShowAdsAndLoading(
+      true, [&](bool ok) { shown = ok; }, nullptr);
+  Settle();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(log.Contains("Local ad shown: interstitial remote/interstitial"));
+  EXPECT_EQ(AdsData::GetInstance().ad_network_banner_no_refresh_id, shipped.ad_network_banner_no_refresh_id);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
+#include "engine/time/EngineLoop.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/clients/PromotionClients.h"
 #include "online/remote/RemoteConfig.h"
@@ -179,6 +181,43 @@ TEST_F(CloudAdsBannerTest, CountersGoOnceADayAndComeBackWhenTheSendFails) {
   EXPECT_EQ(service->submitted[1][0].viewed, 3);
   EXPECT_FALSE(store().CanSubmitBannerEvents());
   EXPECT_EQ(Views("own"), 1);
+}
+
+// The force-update banners go unclicked first, as every kind does; a view is
+// counted for the first only when this build is older than the one it names.
+TEST_F(CloudAdsBannerTest, TheFirstUnclickedForceUpdateBannerIsViewedOnlyWhenItNeedsAnUpdate) {
+  auto update = [](const std::string& id, const std::string& version) {
+    RawCloudAdsBanner b = Banner(id, "force-update", "market://details?id=" + engine::Application::identifier);
+    b.gamePackageIds = {engine::Application::identifier};
+    b.gameVersion = version;
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::vector<RawCloudAdsBanner> banners;
+    std::vector<std::string> clicked;
+    std::string viewed;  // empty: none of them
+  };
+  const std::vector<Case> cases = {
+      {"a clicked one goes last", {update("fu-a", "99.0"), update("fu-b", "99.0")}, {"fu-a"}, "fu-b"},
+      {"the first one is this very build",
+       {update("fu-same", engine::Application::version), update("fu-b", "99.0")},
+       {},
+       ""},
+  };
+  for (const Case& c : cases) {
+    engine::EngineLoop::ResetEngine();
+    engine::Settings::UseInMemory();
+    AdsBannerStore::Register();
+    engine::GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>()->isLoad = true;
+    for (const std::string& id : c.clicked) store().MarkBannerClicked(id);
+    CloudAdsBannerCollection delivered;
+    delivered.banners = c.banners;
+    service->delivery = delivered;
+    Build();
+    for (const RawCloudAdsBanner& b : c.banners)
+      EXPECT_EQ(Views(b.id), b.id == c.viewed ? 1 : 0) << c.what << ": " << b.id;
+  }
 }
 
 }  // namespace
