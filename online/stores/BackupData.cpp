@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "online/stores/PrefsStoreBase.h"
 #include "progression/economy/GameModeValue.h"
+#include "progression/economy/LevelState.h"
 
 namespace game {
 
@@ -44,7 +46,35 @@ std::string Printable(const std::string& key) {
   return out;
 }
 
+// The song a "unlock_song_" + mode + "_" + id key names, or the week a
+// "WeekUnlock-"/"WeekComplete-" + week + "-" + mode key names; empty for other keys.
+std::string_view SongOfKey(std::string_view key) {
+  constexpr std::string_view prefix = "unlock_song_";
+  if (!StartsWith(key, prefix)) return {};
+  const std::string_view rest = key.substr(prefix.size());
+  const size_t underscore = rest.find('_');
+  if (underscore == std::string_view::npos || !IsModeName(rest.substr(0, underscore))) return {};
+  return rest.substr(underscore + 1);
+}
+std::string_view WeekOfKey(std::string_view key) {
+  for (std::string_view prefix : {std::string_view("WeekUnlock-"), std::string_view("WeekComplete-")})
+    if (IsWeekKey(key, prefix)) return key.substr(prefix.size(), key.rfind('-') - prefix.size());
+  return {};
+}
+
 }  // namespace
+
+bool BackupData::NamesKnownResource(const std::string& key) {
+  const std::string_view song = SongOfKey(key);
+  const std::string_view week = WeekOfKey(key);
+  if (song.empty() && week.empty()) return true;
+  const std::vector<LevelSongRef> songs = LevelState::SongList();
+  // With no catalogue in place there is nothing to tell another install's songs by.
+  if (songs.empty()) return true;
+  for (const LevelSongRef& s : songs)
+    if ((!song.empty() && s.id == song) || (!week.empty() && s.weekId == week)) return true;
+  return false;
+}
 
 bool BackupData::IsBackedUpKey(const std::string& text) {
   const std::string_view key = text;
@@ -130,6 +160,11 @@ void BackupData::WriteToSettings() const {
   std::string why;
   if (!CheckRestorable(&why)) {
     engine::Debug::LogError("Restore: " + why + "; not written");
+    return;
+  }
+  if (!NamesKnownResource(key)) {
+    engine::Debug::LogWarning("Restore: \"" + Printable(key) +
+                              "\" names a song or week this install does not have; not written");
     return;
   }
   const auto code = static_cast<TypeCode>(typeCode);

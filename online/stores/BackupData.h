@@ -27,8 +27,9 @@ class BackupData {
   // reads the same on a device with another decimal separator.
   static std::shared_ptr<BackupData> ReadFromSettings(const std::string& key, int typeCode);
   // Writes the value back under its key; an empty data text writes nothing,
-  // and neither does an entry CheckRestorable refuses (logged): a crafted
-  // backup cannot set debug switches or unlocks the backup does not carry.
+  // and neither does an entry CheckRestorable refuses or one naming a song or
+  // week this install lacks (logged): a crafted backup cannot set debug
+  // switches or unlocks the backup does not carry.
   void WriteToSettings() const;
   // Whether a restore may write this entry: a key a backup gathers, with
   // the kind the backup gives it (integers 7, 9 or 11, floats 13, texts 18),
@@ -43,6 +44,10 @@ class BackupData {
   // progress keys of every game mode, the coin balance, and the unlock and
   // in-use keys of characters, note themes, maps, songs and custom objects.
   static bool IsBackedUpKey(const std::string& key);
+  // Whether a song's unlock or a week's unlock or clear names a song or week
+  // of this install's catalogue (another install's downloads are left out
+  // of a restore, the rest of it still written); other keys always do.
+  static bool NamesKnownResource(const std::string& key);
   void DeleteFromSettings() const;
 
   // Whether this is the placeholder for a key without a value.

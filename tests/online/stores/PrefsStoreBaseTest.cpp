@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Culture.h"
 #include "online/stores/BackupData.h"
 #include "online/stores/PrefsStoreBase.h"
+#include "progression/economy/LevelState.h"
 
 namespace game {
 namespace {
@@ -219,6 +223,35 @@ TEST_F(PrefsStoreBaseTest, RestoreRefusesWrongKindsAndBadNumbers) {
     }
   }
   EXPECT_FALSE(BackupData("PlayerNameKey", std::string(300, 'x'), 18).CheckRestorable());
+}
+
+// Another install's backup may carry songs and weeks this one has not got:
+// those unlocks and clears are left out, the rest of the restore written.
+TEST_F(PrefsStoreBaseTest, ARestoreWritesOnlyTheSongsAndWeeksOfThisInstall) {
+  class Catalogue : public LevelStateSource {
+   public:
+    std::vector<LevelSongRef> SongList() const override { return {{"song-a", "w1"}, {"song-b", "w2"}}; }
+    std::string EventId() const override { return ""; }
+  } catalogue;
+  const struct {
+    const char* key;
+    bool written;
+  } cases[] = {
+      {"unlock_song_FreePlay_song-a", true},
+      {"unlock_song_FreePlay_song-elsewhere", false},
+      {"WeekUnlock-w2-StoryMode", true},
+      {"WeekUnlock-w-elsewhere-StoryMode", false},
+      {"WeekComplete-w1-StoryModeNoteUp", true},
+      {"WeekComplete-w9-FreePlay", false},
+      {"high_score_StoryMode_song-elsewhere", true},
+      {"PlayerCoin", true},
+  };
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    BackupData(c.key, "1", 9).WriteToSettings();
+    EXPECT_EQ(Settings::HasKey(c.key), c.written) << c.key;
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "this install does not have"), !c.written) << c.key;
+  }
 }
 
 }  // namespace
