@@ -111,6 +111,7 @@ void GSHelper::RQGetAllSongData(int version, int id, std::function<void(bool)> c
       json,
       [callback, json](const std::string& answer) {
         engine::Debug::Log("ALL SONG DATA DOWNLOAD parrams : " + json);
+        engine::Debug::Log("ALL SONG DATA DOWNLOAD respons : " + answer);
         if (IsNothing(answer)) {
           if (callback) callback(false);
           return;

@@ -12,6 +12,7 @@
 #include "content/delivery/ImageDownloader.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/GSHelper.h"
@@ -111,6 +112,22 @@ TEST_F(GSRestAPITest, TheHelperJudgesAnswersAndEveryFailureIsOneCallback) {
   }
   EXPECT_TRUE(ImageDownloader::isFileExist("/s1.json"));
   EXPECT_FALSE(ImageDownloader::isFileExist("/zz.json"));
+
+  {
+    // Every new song is stored, and the request and its answer are logged.
+    engine::LogCapture log;
+    int calls = 0;
+    bool ok = false;
+    GSHelper::Instance().RQGetAllSongData(1, 2, [&](bool got) {
+      ok = got;
+      ++calls;
+    });
+    ASSERT_TRUE(RunFramesUntil([&] { return calls > 0; }));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(log.Contains(R"(ALL SONG DATA DOWNLOAD parrams : {"get_all_song_data":true,"version":1,"id":2})"));
+    EXPECT_TRUE(log.Contains(R"(ALL SONG DATA DOWNLOAD respons : {"new_version":0,"list_songs":[{"song_id":"s1")"));
+    EXPECT_NE(engine::Settings::GetString("song_info_s1", "").find("\"bpm\":120"), std::string::npos);
+  }
 
   // A wrong secret is a 403: failure, nothing stored.
   BackendSettings::Current().gatewaySecret = "wrong";
