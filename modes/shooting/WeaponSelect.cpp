@@ -9,6 +9,7 @@
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/selection_screens/SongListServices.h"
 
 namespace game {
 
@@ -196,6 +197,7 @@ void WeaponSelect::OnUnlockWithCoin() {
   const std::string name = cell->GetId();
   PlayerDataStore::BuyWithCoins(
       cell->coin, [&] { Settings::SetInt(std::string(kUnlockKey) + name, 1); }, kUnlockKey + name);
+  SongListServices::UpdatePlayerCoin();  // the list's balance under the shop
   OnCellUnlock(cell, true);
 }
 
