@@ -512,7 +512,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       // The note-delay and latency screens, and the song previews.
       T("Audio latency", "Latence audio"),
       T("Output latency: ", "Latence de sortie : "),
-      T("OffsetTime: ", "Décalage : "),
+      {"OffsetTime: ", "Tap offset: ", "Décalage : "},
       T("Start", "Démarrer"),
       T("Apply", "Appliquer"),
       T("Close", "Fermer"),

@@ -16,6 +16,7 @@
 #include "engine/text/Number.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -173,7 +174,16 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   DelayCodeLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
   c->offsetTimeText = DelayCodeLabel(p, "offsetTimeText", "0ms", 30, Vector2(0.5f, 1), Vector2(0, -105));
   // The note area: the arrival line at its height 0, 350 units a second.
-  RectTransform* area = Box("noteArea", p, Vector2(0.5f, 0.5f), Vector2(0, -50), Vector2(10, 10));
+  // Shown through a still view between the texts and the buttons: the note
+  // goes on falling after the line, out of sight.
+  RectTransform* noteView = Box("noteView", p, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(400, 390));
+  RectTransform* area = Box("noteArea", noteView, Vector2(0.5f, 0.5f), Vector2(0, -70), Vector2(10, 10));
+  auto* still = noteView->gameObject()->AddComponent<ScrollRect>();
+  still->horizontal = false;
+  still->vertical = false;
+  still->movementType = ScrollRect::MovementType::Unrestricted;
+  still->content = area;
+  still->viewport = noteView;
   RectTransform* arrival = Box("arrivalLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(360, 4));
   Fill(arrival, Color(0.85f, 0.85f, 0.9f, 1));
   RectTransform* latency = Box("latencyLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 4));

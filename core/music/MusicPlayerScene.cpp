@@ -78,16 +78,17 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
     for (auto& r : rows)
       if (r) Object::Destroy(r.get());
     rows.clear();
-    float y = -100;
+    float y = -175;
     for (const auto& song : shown) {
       if (!song) continue;
       RectTransform* row = Box("row " + song->id, transform(), Vector2(0.5f, 1), Vector2(0, y), Vector2(420, 44));
-      Fill(row, Color(0.18f, 0.16f, 0.34f, 1));
+      Fill(row, Color::white())->sprite =
+          PanelPictures::Card(420, 44, 12, Color(0.18f, 0.16f, 0.34f, 1), Color(0.42f, 0.36f, 0.7f, 1));
       CodeLabel(row, "name", song->songName, 20, Vector2(0, 0.5f), Vector2(150, 0), Vector2(280, 40),
                 TextAnchor::MiddleLeft);
       if (!song->MusicPreviewAssetUrl().empty()) {
         RectTransform* b = Box("btnPreviewMusic", row, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
-        Fill(b, Color(0.25f, 0.45f, 0.9f, 1));
+        Fill(b, Color(0.25f, 0.45f, 0.9f, 1))->sprite = PanelPictures::Button(100, 34, 14);
         auto* preview = b->gameObject()->AddComponent<SongPreviewButton>();
         preview->song = song;
         b->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(preview, &SongPreviewButton::OnClick,
@@ -193,12 +194,18 @@ void Build() {
 
   GameObject* root = GameObject::CreateUI("MusicPlayerCanvas");
   root->AddComponent<Canvas>()->sortingOrder = 100;
+  // Grows with the screen, as the hub under it does.
+  auto* scaler = root->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(540, 960);
+  scaler->matchWidthOrHeight = 0.5f;
   auto* rootRect = static_cast<RectTransform*>(root->transform());
   rootRect->anchorMin = Vector2(0, 0);
   rootRect->anchorMax = Vector2(1, 1);
   rootRect->sizeDelta = Vector2(0, 0);
   Transform* r = root->transform();
-  TranslatedLabel(r, "title", "Song previews", 32, Vector2(0.5f, 1), Vector2(0, -40), Vector2(420, 50));
+  // Under the back button in the top-left corner.
+  TranslatedLabel(r, "title", "Song previews", 32, Vector2(0.5f, 1), Vector2(0, -115), Vector2(420, 50));
   RectTransform* list = Box("songList", r, Vector2(0.5f, 1), Vector2(0, 0), Vector2(450, 10));
   list->gameObject()->AddComponent<PreviewSongList>()->level = &level;
 

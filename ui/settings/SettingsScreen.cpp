@@ -107,9 +107,10 @@ class Builder {
       caption->anchoredPosition = Vector2(82, 0);
       caption->sizeDelta = Vector2(154, kRowHeight);
     }
-    Arrow(row, "btnPrevious", Vector2(-150, 0), true, previous, previousName);
-    Arrow(row, "btnNext", Vector2(-24, 0), false, next, nextName);
-    Text* value = Label(row, "value", "", 20, Vector2(1, 0.5f), Vector2(-87, 0), Vector2(86, kRowHeight));
+    // The value's longest words ("Medium", "English") keep a gap to both arrows.
+    Arrow(row, "btnPrevious", Vector2(-154, 0), true, previous, previousName);
+    Arrow(row, "btnNext", Vector2(-22, 0), false, next, nextName);
+    Text* value = Label(row, "value", "", 18, Vector2(1, 0.5f), Vector2(-88, 0), Vector2(96, kRowHeight));
     value->color = kValueColor;
     InScriptTextTranslatorUI::AddTo(value);
     return value;
@@ -117,7 +118,7 @@ class Builder {
 
   void Arrow(RectTransform* row, const std::string& name, Vector2 at, bool left, Handler handler,
              const std::string& handlerName) {
-    RectTransform* r = Box(name, row, Vector2(1, 0.5f), at, Vector2(40, 40));
+    RectTransform* r = Box(name, row, Vector2(1, 0.5f), at, Vector2(36, 40));
     Plate(r, "arrow", Color(0.35f, 0.4f, 0.8f, 1));
     if (left) r->localScale = Vector3(-1, 1, 1);
     Clickable(r, s_, handler, handlerName);
@@ -273,8 +274,8 @@ void BuildPanel(GameObject& root) {
                 &SettingController::OnAddBouncewayePlayerSensitivity, "OnAddBouncewayePlayerSensitivity");
 
   RectTransform* volume = b.Row("Volume", 1, row++, "Volume");
-  b.Arrow(volume, "btnPrevious", Vector2(-150, 0), true, &SettingController::OnDecreaseVolume, "OnDecreaseVolume");
-  b.Arrow(volume, "btnNext", Vector2(-24, 0), false, &SettingController::OnIncreaseVolume, "OnIncreaseVolume");
+  b.Arrow(volume, "btnPrevious", Vector2(-154, 0), true, &SettingController::OnDecreaseVolume, "OnDecreaseVolume");
+  b.Arrow(volume, "btnNext", Vector2(-22, 0), false, &SettingController::OnIncreaseVolume, "OnIncreaseVolume");
   for (int i = 0; i < 10; ++i) {
     RectTransform* bar = Box("bar" + std::to_string(i), volume, Vector2(1, 0.5f),
                              Vector2(-122.0f + 7.0f * static_cast<float>(i), -10.0f + 2.0f * static_cast<float>(i)),
