@@ -122,13 +122,17 @@ TEST_F(MusicPlayerWindowTest, TheGameOpensTheScreenAgainstAContentHost) {
   auto shot = ShootGame("music-player", "--screen music-player --content-host " + host.Url(), 120, "music-player-data");
   ASSERT_TRUE(shot);
   const Texture2D& picture = *shot;
-  // Three rows of the host's catalogue, each with its blue preview button.
-  int buttons = 0;
+  // Three rows of the host's catalogue, each with its blue preview button,
+  // whose column is 420 of the screen's 540 units across: runs of blue down it.
+  int buttons = 0, run = 0;
+  const int column = picture.width() * 420 / 540;
   for (int y = 0; y < picture.height(); ++y) {
-    const Color32 p = picture.GetPixel32(picture.width() - 40, y);
-    buttons += p.r < 90 && p.b > 200 ? 1 : 0;
+    const Color32 p = picture.GetPixel32(column, y);
+    const bool blue = p.r < 140 && p.b > 180 && p.b > p.g + 60;  // the face's shade lightens its top
+    run = blue ? run + 1 : 0;
+    buttons += run == 8 ? 1 : 0;
   }
-  EXPECT_GT(buttons, 3 * 25) << "rows with preview buttons";
+  EXPECT_GE(buttons, 3) << "rows with preview buttons";
 }
 
 }  // namespace
