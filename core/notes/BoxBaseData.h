@@ -1,7 +1,7 @@
 #pragma once
 // The record of one chart note as the chart reader fills it, plus the flags
 // that note preparation and the play set on it.
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "core/notes/NoteMappingItem.h"
@@ -24,8 +24,9 @@ class BoxBaseData {
   bool isMapped = false;
   bool isHeroVoice = false;
   bool isOpVoice = false;
-  std::optional<NoteMappingItem> mappingItem;  // the rule applied last
-  std::string voiceDebugInfo;
+  // The rule applied last, shared: a dense chart copies its notes a few
+  // times while it loads, and a note stays small.
+  std::shared_ptr<const NoteMappingItem> mappingItem;
   int offsetSortingOrder = 0;
   bool isMainNote = true;
   bool isCombineNote = false;

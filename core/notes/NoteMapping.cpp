@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "core/notes/BoxBaseData.h"
 #include "core/notes/NoteMappingData.h"
 
@@ -19,7 +21,6 @@ BoxBaseData::BoxBaseData(const BoxBaseData& o)
       isHeroVoice(o.isHeroVoice),
       isOpVoice(o.isOpVoice),
       mappingItem(o.mappingItem),
-      voiceDebugInfo(o.voiceDebugInfo),
       offsetSortingOrder(o.offsetSortingOrder),
       isMainNote(o.isMainNote) {}
 
@@ -37,7 +38,7 @@ BoxBaseData& NoteMappingItem::ApplyTo(BoxBaseData& note) const {
   else if (mappingNoteType == 2) note.mustHitSection = true;
   else if (mappingNoteType == 1) note.mustHitSection = false;
   note.isMapped = true;
-  note.mappingItem = *this;
+  note.mappingItem = std::make_shared<const NoteMappingItem>(*this);
   return note;
 }
 

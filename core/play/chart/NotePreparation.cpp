@@ -54,18 +54,21 @@ void LevelData::CombineRows(const ChartPlayContext& context) {
   // every head.
   std::unordered_map<std::string_view, std::vector<BoxBaseData*>> byTag;
   std::vector<size_t> slot(candidates.size());
+  std::vector<const std::vector<BoxBaseData*>*> listOf(candidates.size());
   for (size_t k = 0; k < candidates.size(); ++k) {
     auto& list = byTag[candidates[k]->note_tag];
     slot[k] = list.size();
+    listOf[k] = &list;  // a map's values stay where they are as it grows
     list.push_back(candidates[k]);
   }
 
+  std::vector<BoxBaseData*> row;
   for (size_t k = 0; k < candidates.size(); ++k) {
     BoxBaseData& head = *candidates[k];
     if (head.isGenerate || head.isSkip || head.isCombineNote) continue;
     float window = 60.0f / BpmByTime(head.start_time) * GameConfig::NUM_BEAT_COMBINE_NOTE;
-    const auto& sameTag = byTag[head.note_tag];
-    std::vector<BoxBaseData*> row;
+    const auto& sameTag = *listOf[k];
+    row.clear();
     for (size_t j = slot[k]; j < sameTag.size() && j < slot[k] + 4; ++j) {
       BoxBaseData* n = sameTag[j];
       if (!n->isSkip && n->start_time >= head.start_time - window && n->start_time <= head.start_time + window)
@@ -106,6 +109,15 @@ void LevelData::SetupNoteMainOrSub() {
   // window around it, visited in list order. Each side and tag keeps its
   // notes in time order, so a chord is found by two binary searches instead
   // of a walk over every note in the window.
+  // The passes below read the notes' times and marks only: they read them
+  // from a compact copy, so a dense chart's window walks stay in cache.
+  struct Key {
+    float start, end;
+    bool skip, main;
+  };
+  std::vector<Key> keys(boxes.size());
+  for (size_t i = 0; i < boxes.size(); ++i)
+    keys[i] = {boxes[i].start_time, boxes[i].end_time(), boxes[i].isSkip, boxes[i].isMainNote};
   std::unordered_map<std::string_view, std::vector<size_t>> groups[2];
   for (size_t i = 0; i < boxes.size(); ++i) groups[boxes[i].mustHitSection ? 1 : 0][boxes[i].note_tag].push_back(i);
   // A group's members, whether they were in time order already, and, for
@@ -121,10 +133,10 @@ void LevelData::SetupNoteMainOrSub() {
     for (auto& [tag, members] : side) {
       // Stable: notes at the same time stay in list order.
       bool inOrder = std::is_sorted(members.begin(), members.end(),
-                                    [&](size_t a, size_t b) { return boxes[a].start_time < boxes[b].start_time; });
+                                    [&](size_t a, size_t b) { return keys[a].start < keys[b].start; });
       if (!inOrder)
         std::stable_sort(members.begin(), members.end(),
-                         [&](size_t a, size_t b) { return boxes[a].start_time < boxes[b].start_time; });
+                         [&](size_t a, size_t b) { return keys[a].start < keys[b].start; });
       for (size_t i : members) groupOf[i] = groupList.size();
       groupList.push_back({&members, inOrder});
     }
@@ -132,14 +144,14 @@ void LevelData::SetupNoteMainOrSub() {
 
   float window = GameConfig::MIN_TIME_SHOW_MULTI_NOTE_HIT_FADE_EFFECT;
   std::vector<size_t> chord;
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    BoxBaseData& head = boxes[i];
-    if (!head.isMainNote) continue;
-    const float lo = head.start_time - window, hi = head.start_time + window;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const Key& head = keys[i];
+    if (!head.main) continue;
+    const float lo = head.start - window, hi = head.start + window;
     Group& group = groupList[groupOf[i]];
     const std::vector<size_t>& members = *group.members;
-    auto before = [&](size_t j) { return boxes[j].start_time < lo; };
-    auto within = [&](size_t j) { return boxes[j].start_time <= hi; };
+    auto before = [&](size_t j) { return keys[j].start < lo; };
+    auto within = [&](size_t j) { return keys[j].start <= hi; };
     std::vector<size_t>::const_iterator first, last;
     if (group.inListOrder) {
       // Its heads come in time order: the window only moves forward.
@@ -154,13 +166,18 @@ void LevelData::SetupNoteMainOrSub() {
     }
     chord.clear();
     for (auto it = first; it != last; ++it)
-      if (!boxes[*it].isSkip) chord.push_back(*it);
+      if (!keys[*it].skip) chord.push_back(*it);
     if (!group.inListOrder) std::sort(chord.begin(), chord.end());
-    BoxBaseData* main = nullptr;
+    size_t main = 0;
+    bool found = false;
     for (size_t j : chord)
-      if (!main || boxes[j].end_time() > main->end_time()) main = &boxes[j];
-    for (size_t j : chord) boxes[j].isMainNote = &boxes[j] == main;
+      if (!found || keys[j].end > keys[main].end) {
+        main = j;
+        found = true;
+      }
+    for (size_t j : chord) keys[j].main = j == main;
   }
+  for (size_t i = 0; i < boxes.size(); ++i) boxes[i].isMainNote = keys[i].main;
 }
 
 void LevelData::SetupTurnInfo() {

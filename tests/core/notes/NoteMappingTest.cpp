@@ -75,7 +75,7 @@ TEST(NoteMappingTest, ApplyRewritesIdTagAndSideAndNeverClearsSkip) {
     EXPECT_EQ(note.mustHitSection, c.wantSide);
     EXPECT_EQ(note.isSkip, c.wantSkip);
     EXPECT_TRUE(note.isMapped);
-    ASSERT_TRUE(note.mappingItem.has_value());
+    ASSERT_TRUE(note.mappingItem != nullptr);
     EXPECT_EQ(note.mappingItem->mappingNoteType, c.mappingNoteType);
   }
 }

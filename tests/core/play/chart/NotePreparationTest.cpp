@@ -299,7 +299,7 @@ TEST_F(NotePreparationTest, MappingRulesMatchTheUnmappedNotesOfNotYetReleasedNot
   EXPECT_EQ(chart->boxes[0].note_tag, "x");
   EXPECT_FALSE(chart->boxes[0].isSkip);
   EXPECT_TRUE(chart->boxes[0].isMapped);
-  ASSERT_TRUE(chart->boxes[0].mappingItem.has_value());
+  ASSERT_TRUE(chart->boxes[0].mappingItem != nullptr);
   EXPECT_EQ(chart->boxes[0].mappingItem->mappingId, 3);
   EXPECT_EQ(chart->boxes[1].note_id, 1) << "opponent note: the player-only rule does not match";
   EXPECT_FALSE(chart->boxes[1].isMapped);
