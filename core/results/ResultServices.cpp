@@ -4,6 +4,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
+#include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
@@ -25,6 +26,55 @@ T& OrDefault(const std::shared_ptr<T>& installed) {
   static T fallback;
   return installed ? *installed : fallback;
 }
+// What an empty slot answers: an error naming it, then nothing, so the
+// result screen still lets the player on.
+class UnsetSlot {
+ public:
+  explicit UnsetSlot(const char* slot) : slot_(slot) {}
+
+ protected:
+  void Complain() const { engine::Debug::LogError(std::string("ResultServices::") + slot_ + " is not installed"); }
+
+ private:
+  const char* slot_;
+};
+class UnsetAds : public IResultAds, UnsetSlot {
+ public:
+  UnsetAds() : UnsetSlot("ads") {}
+  void ShowAdsAndLoading(bool, std::function<void(bool shown)> onDone) override {
+    Complain();
+    if (onDone) onDone(false);
+  }
+  void ShowRewardedAd(std::function<void()>, std::function<void()> onFailed, bool) override {
+    Complain();
+    if (onFailed) onFailed();
+  }
+  void HoldAppOpenAds() override { Complain(); }
+  void ShowBanner(const std::string&) override { Complain(); }
+};
+class UnsetActivities : public IGameActivityQueue, UnsetSlot {
+ public:
+  UnsetActivities() : UnsetSlot("activities") {}
+  void PushPlayActivity(std::shared_ptr<MatchRecorder>, bool, const std::string&) override { Complain(); }
+};
+class UnsetLeaderboards : public IResultLeaderboards, UnsetSlot {
+ public:
+  UnsetLeaderboards() : UnsetSlot("leaderboards") {}
+  bool HasPlayerName() override { return Complained(false); }
+  bool HasPlayers(GameMode) override { return Complained(false); }
+  void PostScore(GameMode, int) override { Complain(); }
+  bool IsSongLeaderboardEnable() override { return Complained(false); }
+  bool IsSongLeaderboardMode(GameMode) override { return Complained(false); }
+  void OpenSongLeaderboard(const Song&) override { Complain(); }
+  bool IsPPRankingEnabled() override { return Complained(false); }
+  void FillPPRankingPanel(engine::GameObject*) override { Complain(); }
+
+ private:
+  bool Complained(bool answer) const {
+    Complain();
+    return answer;
+  }
+};
 // Music and effects through the game's audio manager.
 class ManagerAudio : public IResultAudio {
  public:
@@ -99,7 +149,10 @@ bool IResultPlatform::HasLockedAdUnlockHero() {
   return heroes && heroes->HasAdUnlockableLocked("");
 }
 
-IResultAds& ResultServices::Ads() { return OrDefault(ads); }
+IResultAds& ResultServices::Ads() {
+  static UnsetAds unset;
+  return ads ? *ads : unset;
+}
 IResultLoading& ResultServices::Loading() {
   static GameLoading game;
   return loading ? *loading : game;
@@ -108,8 +161,14 @@ IResultAudio& ResultServices::Audio() {
   static ManagerAudio manager;
   return audio ? *audio : manager;
 }
-IGameActivityQueue& ResultServices::Activities() { return OrDefault(activities); }
-IResultLeaderboards& ResultServices::Leaderboards() { return OrDefault(leaderboards); }
+IGameActivityQueue& ResultServices::Activities() {
+  static UnsetActivities unset;
+  return activities ? *activities : unset;
+}
+IResultLeaderboards& ResultServices::Leaderboards() {
+  static UnsetLeaderboards unset;
+  return leaderboards ? *leaderboards : unset;
+}
 IResultPlatform& ResultServices::Platform() { return OrDefault(platform); }
 
 void ResultServices::PlaySong(const PlaySongRequest& request) {

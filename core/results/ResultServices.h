@@ -2,10 +2,11 @@
 // What the result scene asks of the rest of the game: advertising, the
 // loading screens, music and effects, the activity queue of achievements
 // and challenges, leaderboards, the device's store review and toasts,
-// analytics, the new-version notice and the text translator. Each is a small
-// interface whose defaults do nothing (ads report "nothing shown", lookups
-// report "none"), so the scene runs before the owners install theirs;
-// music and effects default to the game's audio manager, the loading screens,
+// analytics, the new-version notice and the text translator. The ads, the
+// activity queue and the boards are interfaces the game's wiring fills
+// (AdsInstall, AchievementInstall, LeaderboardScenes::Install); one left
+// empty logs an error naming it and answers "nothing shown", "none". Music
+// and effects default to the game's audio manager, the loading screens,
 // toasts and orientation to the game's own.
 #include <functional>
 #include <memory>
@@ -26,20 +27,13 @@ class IResultAds {
   virtual ~IResultAds() = default;
   // A full-screen ad; onDone(false) at once when none was shown, onDone(true)
   // when the shown one closes.
-  virtual void ShowAdsAndLoading(bool mainPlacement, std::function<void(bool shown)> onDone) {
-    (void)mainPlacement;
-    onDone(false);
-  }
+  virtual void ShowAdsAndLoading(bool mainPlacement, std::function<void(bool shown)> onDone) = 0;
   // A rewarded video: onRewarded after the reward, onFailed when none is available.
-  virtual void ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onFailed, bool hideLoading) {
-    (void)onRewarded;
-    (void)hideLoading;
-    onFailed();
-  }
+  virtual void ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onFailed, bool hideLoading) = 0;
   // Keeps app-open ads from following the result at once.
-  virtual void HoldAppOpenAds() {}
+  virtual void HoldAppOpenAds() = 0;
   // Shows the cross-promotion banner with this id.
-  virtual void ShowBanner(const std::string& id) { (void)id; }
+  virtual void ShowBanner(const std::string& id) = 0;
 };
 
 // The full loading screen and the small loading icon. Default: the game's
@@ -73,35 +67,22 @@ class IGameActivityQueue {
  public:
   virtual ~IGameActivityQueue() = default;
   // A finished-song activity when won, else a lost-game activity; id is fresh per activity.
-  virtual void PushPlayActivity(std::shared_ptr<MatchRecorder> record, bool won, const std::string& id) {
-    (void)record;
-    (void)won;
-    (void)id;
-  }
+  virtual void PushPlayActivity(std::shared_ptr<MatchRecorder> record, bool won, const std::string& id) = 0;
 };
 
 class IResultLeaderboards {
  public:
   virtual ~IResultLeaderboards() = default;
-  virtual bool HasPlayerName() { return false; }
+  virtual bool HasPlayerName() = 0;
   // The mode provider's player list is not empty.
-  virtual bool HasPlayers(GameMode mode) {
-    (void)mode;
-    return false;
-  }
-  virtual void PostScore(GameMode mode, int best) {
-    (void)mode;
-    (void)best;
-  }
-  virtual bool IsSongLeaderboardEnable() { return false; }
-  virtual bool IsSongLeaderboardMode(GameMode mode) {
-    (void)mode;
-    return false;
-  }
-  virtual void OpenSongLeaderboard(const Song& song) { (void)song; }
-  virtual bool IsPPRankingEnabled() { return false; }
+  virtual bool HasPlayers(GameMode mode) = 0;
+  virtual void PostScore(GameMode mode, int best) = 0;
+  virtual bool IsSongLeaderboardEnable() = 0;
+  virtual bool IsSongLeaderboardMode(GameMode mode) = 0;
+  virtual void OpenSongLeaderboard(const Song& song) = 0;
+  virtual bool IsPPRankingEnabled() = 0;
   // Builds the points ranking into the result screen's hidden panel.
-  virtual void FillPPRankingPanel(engine::GameObject* panel) { (void)panel; }
+  virtual void FillPPRankingPanel(engine::GameObject* panel) = 0;
 };
 
 class IResultPlatform {
@@ -154,10 +135,13 @@ struct PlaySongRequest {
 };
 
 struct ResultServices {
+  // None: an error naming the slot, and nothing shown.
   static inline std::shared_ptr<IResultAds> ads;
   static inline std::shared_ptr<IResultLoading> loading;
   static inline std::shared_ptr<IResultAudio> audio;
+  // None: an error naming the slot, and no activity queued.
   static inline std::shared_ptr<IGameActivityQueue> activities;
+  // None: an error naming the slot, and no boards.
   static inline std::shared_ptr<IResultLeaderboards> leaderboards;
   static inline std::shared_ptr<IResultPlatform> platform;
   static inline std::shared_ptr<INewVersionNotice> notice;    // none: no gate

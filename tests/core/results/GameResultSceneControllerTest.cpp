@@ -28,6 +28,24 @@ TEST_F(GameResultSceneControllerTest, StartShowsTheResultPanelAndQueuesOneActivi
   }
 }
 
+// A wiring that left the ads, the activity queue or the boards out is named
+// in the log, and the result still takes the player home.
+TEST_F(GameResultSceneControllerTest, EmptySlotsAreLoggedByNameAndHomeStillLoads) {
+  ResultServices::ads = nullptr;
+  ResultServices::activities = nullptr;
+  ResultServices::leaderboards = nullptr;
+  engine::LogCapture log;
+  SetPlay(true);
+  OpenResult();
+  ASSERT_NE(controller, nullptr);
+  controller->OnBtnHomeClick();
+  RunSeconds(1.0);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_MODE_SELECT);
+  for (const char* slot : {"ads", "activities", "leaderboards"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("ResultServices::") + slot + " is not installed"))
+        << slot;
+}
+
 TEST_F(GameResultSceneControllerTest, HomeLoadsTheModesHomeSceneAndClearsTheEventIdOnlyInSomeModes) {
   struct Case {
     GameMode mode;

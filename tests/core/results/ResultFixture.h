@@ -73,7 +73,11 @@ struct RecordingServices : IResultAds,
   bool HasPlayerName() override { return playerName; }
   bool HasPlayers(GameMode) override { return players; }
   void PostScore(GameMode mode, int best) override { posts.emplace_back(mode, best); }
+  bool IsSongLeaderboardEnable() override { return false; }
+  bool IsSongLeaderboardMode(GameMode) override { return false; }
+  void OpenSongLeaderboard(const Song&) override { log.push_back("SongBoard"); }
   bool IsPPRankingEnabled() override { return ppEnabled; }
+  void FillPPRankingPanel(engine::GameObject*) override {}
   void RequestStoreReview() override { log.push_back("Review"); }
   void Toast(const std::string& text) override { log.push_back("Toast:" + text); }
   void DesignEvent(const std::string& name) override { log.push_back("Event:" + name); }

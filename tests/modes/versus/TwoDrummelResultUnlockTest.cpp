@@ -29,6 +29,11 @@ namespace {
 class AnsweringAds : public IResultAds {
  public:
   bool paid = true;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> onDone) override {
+    if (onDone) onDone(false);
+  }
+  void HoldAppOpenAds() override {}
+  void ShowBanner(const std::string&) override {}
   void ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onFailed, bool) override {
     if (paid && onRewarded) onRewarded();
     if (!paid && onFailed) onFailed();
