@@ -67,12 +67,21 @@ ICountryLookup& HomeServices::CountryLookup() {
   return geo;
 }
 
+// The game's wiring fills both; a start without one says which.
 void HomeServices::CheckForUpdate() {
-  if (updateCheck) updateCheck->CheckForUpdate();
+  if (!updateCheck) {
+    engine::Debug::LogError("HomeServices::updateCheck is not installed");
+    return;
+  }
+  updateCheck->CheckForUpdate();
 }
 
 void HomeServices::CheckPlayerInfoCloud() {
-  if (checkPlayerInfoCloud) checkPlayerInfoCloud();
+  if (!checkPlayerInfoCloud) {
+    engine::Debug::LogError("HomeServices::checkPlayerInfoCloud is not installed");
+    return;
+  }
+  checkPlayerInfoCloud();
 }
 
 std::vector<BannerData> HomeServices::WeekBanners() { return weekBanners ? weekBanners() : std::vector<BannerData>{}; }

@@ -1,8 +1,9 @@
 #pragma once
 // What the home, mode and week screens reach outside themselves: the
 // app-open advertisement, the country lookup, the update notice, the cloud
-// profile check and the cross-promotion week banners. Each hook has a
-// working default here; tests install recording doubles.
+// profile check and the cross-promotion week banners. The update notice and
+// the profile check are the game's to install; the others have a working
+// default here. Tests install recording doubles.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,9 +44,11 @@ class HomeServices {
   static inline std::shared_ptr<IAppOpenAds> appOpenAds;
   // None: the region of the device's system language ("en_US" gives "US").
   static inline std::shared_ptr<ICountryLookup> countryLookup;
-  // None: nothing to check against until remote version notices exist.
+  // The forced and new-version notice (the game's ForceUpdateNotice); none
+  // logs an error naming the slot.
   static inline std::shared_ptr<IUpdateCheck> updateCheck;
-  // Checks and updates the player's cloud profile; nothing when unset.
+  // Checks and updates the player's cloud profile; none logs an error naming
+  // the slot.
   static inline std::function<void()> checkPlayerInfoCloud;
   // The cross-promotion banners of weeks this game lacks, shown after its
   // own weeks; none when unset.
