@@ -20,13 +20,24 @@ using namespace engine;
 namespace {
 
 constexpr float kListWidth = 660;
+// The rows run across the screen; a row's card is narrower, so the chosen
+// one, grown by a tenth, still fits.
+constexpr float kRowsWidth = 720;
+constexpr float kCardInset = 70;
 
 // The row every mod and week is drawn with: a card, its icon, its name.
 void DressRow(WeekProgressionItem& row) {
-  auto* face = row.gameObject()->AddComponent<Image>();
-  face->sprite = PanelPictures::Button(static_cast<int>(kListWidth), 88, 20);
-  face->color = Color(0.2f, 0.16f, 0.36f, 1);
-  if (Transform* face = row.container.get()) StretchRect(face->gameObject());
+  // The row takes the taps; its card is on the face that grows when chosen.
+  auto* hit = row.gameObject()->AddComponent<Image>();
+  hit->color = Color(0, 0, 0, 0);
+  hit->raycastTarget = true;
+  if (Transform* face = row.container.get()) {
+    StretchRect(face->gameObject(), {-kCardInset, 0});
+    Image* card = AddPicture(face, "Card", PanelPictures::Button(static_cast<int>(kRowsWidth - kCardInset), 88, 20),
+                             Color(0.2f, 0.16f, 0.36f, 1), true);
+    card->raycastTarget = false;
+    StretchRect(card->gameObject());
+  }
   if (Image* icon = row.weekIcon.get()) {
     icon->color = Color(0.85f, 0.8f, 1, 0.35f);
     icon->raycastTarget = false;
@@ -106,7 +117,7 @@ void Build() {
   if (InputField* field = panel->searchInputField.get()) DressSearch(*field);
   if (ScrollRect* scroll = panel->scrollRect.get()) {
     GameObject* view = scroll->gameObject();
-    PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -204}, {kListWidth, -300});
+    PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -204}, {kRowsWidth, -300});
     if (RectTransform* content = scroll->content.get()) {
       content->anchorMin = Vector2(0, 1);
       content->anchorMax = Vector2(1, 1);

@@ -1,5 +1,6 @@
 #include "ui/selection_screens/FreePlayTabHeaderNew.h"
 
+#include "engine/ui/Text.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
@@ -14,6 +15,7 @@ void FreePlayTabHeaderNew::SetInfo(FreePlayTabHeaderControllerNew* controller,
     if (data && data->icon) image->sprite = data->icon;
     UIUtility::FitHeightToSprite(image);
   }
+  if (engine::Text* name = caption.get()) name->text = data ? data->text : "";
   SetTabEnable(data && data->active);
 }
 

@@ -45,6 +45,8 @@ class FreePlayTabHeaderNew : public engine::CopyableComponent<FreePlayTabHeaderN
   std::vector<engine::Ref<engine::GameObject>> listObjectsEnable;
   std::vector<engine::Ref<engine::GameObject>> listObjectsDisable;
   engine::Ref<engine::Image> icon;
+  // A mod tab's name under its face; none on the other tabs, whose labels are their own.
+  engine::Ref<engine::Text> caption;
   std::shared_ptr<FreePlayTabHeaderData> data;
 
   void SetInfo(FreePlayTabHeaderControllerNew* controller, std::shared_ptr<FreePlayTabHeaderData> entry);
@@ -57,6 +59,7 @@ class FreePlayTabHeaderNew : public engine::CopyableComponent<FreePlayTabHeaderN
     RecycledCellView::RemapRefs(remap);
     for (auto& o : listObjectsEnable) remap(o);
     for (auto& o : listObjectsDisable) remap(o);
+    remap(caption);
   }
 
  protected:

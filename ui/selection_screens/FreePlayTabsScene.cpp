@@ -185,8 +185,14 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
   cell->icon = icon;
   Text* label = Label(r, "label", caption, 16, Vector2(0.5f, 0), Vector2(0, 20), Vector2(100, 24));
   label->raycastTarget = false;
-  // Mod tabs show their mod's own name.
+  // Mod tabs show their mod's own name, the others their translated one.
   if (!caption.empty()) TextTranslatorUI::AddTo(label);
+  else if (entryPicture) {
+    // On one line, small enough for a singer's two words.
+    label->fontSize = 13;
+    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    cell->caption = label;
+  }
   // Over the whole cell, however wide the strip makes it.
   RectTransform* dim = Box("dim", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
   dim->anchorMin = Vector2(0, 0);
