@@ -39,12 +39,20 @@ void WritePendingList(const std::vector<AchievementEventHandler::PendingHandOver
   else engine::Settings::SetString(AchievementEventHandler::kPendingKey, AchievementEventHandler::WritePending(list));
 }
 
-// A play's frames write nothing to the disk: what a play changes is saved
-// with its result (flags and waits together, so a stop keeps both or neither).
+// A play's frames never wait for the disk: counts go with the play's result.
 bool InPlay() { return RunningPlay::IsPlaying() || RunningPlay::IsPreparing(); }
 
 void SaveIfChanged() {
   if (!InPlay() && engine::Settings::HasUnsavedChanges()) engine::Settings::Save();
+}
+
+// What was collected goes to the disk in the frame it is collected (flags
+// and waits in one write, so a stop keeps both or neither); mid-song the
+// write runs off the frame, so a stop loses at most that frame's collection.
+void SaveCollected() {
+  if (!engine::Settings::HasUnsavedChanges()) return;
+  if (InPlay()) engine::Settings::SaveInBackground();
+  else engine::Settings::Save();
 }
 
 // Counts alone show nothing earned: they may reach the disk a moment later,
@@ -59,7 +67,7 @@ void StorePending(const std::vector<AchievementEventHandler::PendingHandOver>& l
   WritePendingList(list);
   RewardSystem::Step(Step::BeforeSave);
   // Written through at once: a stop of the game must not lose the flags or the wait.
-  SaveIfChanged();
+  SaveCollected();
   RewardSystem::Step(Step::PendingSaved);
 }
 
@@ -108,7 +116,7 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivity>& activi
   // Nothing collected: only counts may have moved, and nothing waits.
   if (matched.empty() || GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED < 1) {
     if (matched.empty()) SaveCountsIfChanged();
-    else SaveIfChanged();
+    else SaveCollected();
     return;
   }
   RewardList rewards;

@@ -82,9 +82,13 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
   for (int k = 0; k < kCoinPanelSlots; ++k) {
     GameObject* slot = GameObject::CreateUI("ItemReward" + std::to_string(k), items->transform());
     PlaceCentred(slot, {(static_cast<float>(k) - 1.5f) * kSlotStep, 0}, {48, 48});
-    info->listItemRewardIcon.emplace_back(AddPicture(slot->transform(), "icon", nullptr, Color::white()));
-    info->listItemRewardNum.emplace_back(
-        AddLabel(slot->transform(), "num", "", 18, TextAnchor::LowerRight, Color::white(), true));
+    // The picture and its count fill the slot, so the row stays on the card.
+    Image* icon = AddPicture(slot->transform(), "icon", nullptr, Color::white());
+    StretchRect(icon->gameObject());
+    info->listItemRewardIcon.emplace_back(icon);
+    Text* num = AddLabel(slot->transform(), "num", "", 18, TextAnchor::LowerRight, Color::white(), true);
+    StretchRect(num->gameObject());
+    info->listItemRewardNum.emplace_back(num);
     slot->SetActive(false);
     info->listItemReward.emplace_back(slot);
   }

@@ -558,6 +558,45 @@ TEST_F(HeadlessSongTest, APlaysFramesSaveNothingAndActivitiesThatCollectNothingL
   EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
 }
 
+// An achievement collected mid-song (the stage's cheer) goes to the disk in
+// the frame it is collected, off the frame; nothing during the play's frames
+// waits for the disk.
+TEST_F(HeadlessSongTest, AnAchievementCollectedMidSongIsSavedOffTheFrameAtOnce) {
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes);
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  while (!play.firstPlayingFrame() && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
+  ASSERT_TRUE(game::RunningPlay::IsPlaying());
+  const auto savedCollected = [&](const std::string& id) {
+    for (const auto& [key, value] : settings().committed())
+      if (key.ends_with("Collected_" + id)) return true;
+    return false;
+  };
+  const int commits = settings().commitCount();
+  const int background = settings().backgroundCommitCount();
+  const auto& collected = game::AchievementServices::CollectedThisRun();
+  double lastTouch = 0;
+  {
+    std::ifstream touches(options.inputFile);
+    for (std::string line; std::getline(touches, line);)
+      if (!line.empty() && line[0] != '#') lastTouch = std::max(lastTouch, std::stod(line));
+  }
+  bool savedInItsFrame = false;
+  while (game::RunningPlay::IsPlaying() && game::RunningPlay::SongTime() < lastTouch &&
+         play.frames() < HeadlessPlay::kDefaultFrameLimit) {
+    const bool before = Has(collected, "cheered-on");
+    play.Step();
+    if (!before && Has(collected, "cheered-on")) savedInItsFrame = savedCollected("cheered-on");
+  }
+  ASSERT_TRUE(Has(collected, "cheered-on"));
+  EXPECT_TRUE(savedInItsFrame);
+  EXPECT_EQ(settings().commitCount() - commits, settings().backgroundCommitCount() - background)
+      << "synchronous saves during the play's frames";
+}
+
 TEST_F(HeadlessSongTest, AnAutoPlayCollectsNoAchievements) {
   RunOptions options;  // no touches: auto play
   HeadlessPlay play(options);
