@@ -93,13 +93,10 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
   shop->listDefault = stock.defaults;
   GameObject* preview = GameObject::CreateUI("WeaponShow", t);
   PlaceCentred(preview, {0, 220}, {200, 200});
-  // The character that holds the weapon shown.
+  // The character that would hold the weapon shown; the shop loads none into it.
   GameObject* holder = GameObject::CreateUI("Holder", preview->transform());
   StretchRect(holder);
   holder->AddComponent<PlayerProperty>();
-  Image* shown = AddPicture(holder->transform(), "Picture", nullptr, Color::white());
-  StretchRect(shown->gameObject());
-  shown->preserveAspect = true;
   shop->tWeaponShow = preview->transform();
   shop->tName = AddLabel(t, "txtName", "", 30, TextAnchor::MiddleCenter, Color::white(), true);
   PlaceCentred(shop->tName->gameObject(), {0, 95}, {560, 44});

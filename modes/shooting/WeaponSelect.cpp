@@ -3,13 +3,11 @@
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/ui/Image.h"
 #include "misc/constants/PlayerProperty.h"
 #include "modes/shooting/WeaponProperty.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/selection_screens/SongListServices.h"
 
 namespace game {
 
@@ -122,19 +120,11 @@ void WeaponSelect::UpdateState() {
 
 void WeaponSelect::OnCellClick(WeaponSelectCell* cell) {
   if (!cell) return;
-  // The preview's character holds the weapon: without it the shop shows
-  // nothing and keeps what it had.
-  PlayerProperty* holder = tWeaponShow ? tWeaponShow->GetComponentInChildren<PlayerProperty>(true) : nullptr;
-  if (!holder) {
-    Debug::LogError("Load weapon fail. Please check LightSaber holder name : " + cell->GetId());
-    return;
-  }
-  Image* preview = holder->gameObject()->GetComponentInChildren<Image>(true);
-  Image* look = cell->weaponModel ? cell->weaponModel->GetComponent<Image>() : nullptr;
-  if (preview) preview->sprite = look ? look->sprite : nullptr;
-  currentCell = Ref<WeaponSelectCell>(cell);
-  UpdateState();
-  RefreshButtons();
+  // The preview never loads a weapon: the holder is looked up, the fault logged,
+  // and the weapon the buttons act on stays the one in use.
+  [[maybe_unused]] PlayerProperty* holder =
+      tWeaponShow ? tWeaponShow->GetComponentInChildren<PlayerProperty>(true) : nullptr;
+  Debug::LogError("Load weapon fail. Please check LightSaber holder name : " + cell->GetId());
 }
 
 void WeaponSelect::OnWeaponUse(WeaponSelectCell* cell) {
@@ -151,9 +141,9 @@ void WeaponSelect::RefreshButtons() {
   const bool locked = current && !IsUnlocked(current->GetId());
   const bool inUse = current && current->GetId() == InUseName();
   if (gButtonUnlockAds) gButtonUnlockAds->SetActive(locked && current->coin <= 0);
-  if (gButtonUnlockCoin) gButtonUnlockCoin->SetActive(locked && current->coin > 0);
+  // The shop sells nothing for coins: its coin button would stand idle.
+  if (gButtonUnlockCoin) gButtonUnlockCoin->SetActive(false);
   if (gButtonUse) gButtonUse->SetActive(current && !locked && !inUse);
-  if (Text* price = tCoinNumber.get()) price->text = locked && current->coin > 0 ? std::to_string(current->coin) : "";
   if (Text* name = tName.get()) name->text = current ? current->GetDisplayName() : "";
 }
 
@@ -187,19 +177,7 @@ void WeaponSelect::OnPreviewUnlockWithAds() {
       true);
 }
 
-void WeaponSelect::OnUnlockWithCoin() {
-  WeaponSelectCell* cell = currentCell.get();
-  if (!cell || cell->coin <= 0 || IsUnlocked(cell->GetId())) return;
-  if (PlayerDataStore::GetPlayerCoin() < cell->coin) {
-    WeaponShopToast("text_3004", "Not enough coin!");
-    return;
-  }
-  const std::string name = cell->GetId();
-  PlayerDataStore::BuyWithCoins(
-      cell->coin, [&] { Settings::SetInt(std::string(kUnlockKey) + name, 1); }, kUnlockKey + name);
-  SongListServices::UpdatePlayerCoin();  // the list's balance under the shop
-  OnCellUnlock(cell, true);
-}
+void WeaponSelect::OnUnlockWithCoin() {}
 
 GameObject* WeaponSelect::GetWeapon() const {
   if (WeaponSelectCell* cell = currentCell.get()) return cell->weaponModel.get();

@@ -33,14 +33,14 @@ class WeaponSelect : public engine::Behaviour {
   void Open();
   void Close();
   void UpdateState();
-  // A tap on an entry: it becomes the one the buttons act on (not the one in use).
+  // A tap on an entry: the preview step only; the buttons keep acting on the weapon in use.
   void OnCellClick(WeaponSelectCell* cell);
   void OnWeaponUse(WeaponSelectCell* cell);
   void OnCellUnlock(WeaponSelectCell* cell, bool equip);
   void OnPreviewUse();
   void OnPreviewUnlockWithAds();
   void OnWeaponAdRewarded() { OnCellUnlock(nullptr, true); }
-  // Buys the entry with coins: too few coins toast and change nothing.
+  // Weapons are not sold for coins: the button stays hidden and does nothing.
   void OnUnlockWithCoin();
   engine::GameObject* GetWeapon() const;
 

@@ -1450,14 +1450,13 @@ class YesPopup : public game::ICommonPopup {
 
 TEST_F(PurchaseKillTest, AKilledPurchaseKeepsWhatTheScreenShowedBoughtAndChargesOnce) {
   if (!InFreshProcess()) return;
-  enum Path { WeaponByCoins, WeaponByAd, HeroByCoins, HeroByAd, CoinsByAd };
+  enum Path { WeaponByAd, HeroByCoins, HeroByAd, CoinsByAd };
   struct Way {
     Path path;
     const char* key;  // the unlock (or count) the purchase writes to 1
     int price;        // negative: coins it pays
   };
-  const Way ways[] = {{WeaponByCoins, "UnlockWeaponplasma-saber", 500},
-                      {WeaponByAd, "UnlockWeaponlaser-blade-2", 0},
+  const Way ways[] = {{WeaponByAd, "UnlockWeaponlaser-blade-2", 0},
                       {HeroByCoins, "UnlockCharacterrival", 120},
                       {HeroByAd, "UnlockCharacterrival", 0},
                       {CoinsByAd, "NumTimeGetMoreCoinByAdsInDay", -game::GameConfig::NUM_COIN_GET_MORE_BY_ADS}};
@@ -1505,12 +1504,12 @@ TEST_F(PurchaseKillTest, AKilledPurchaseKeepsWhatTheScreenShowedBoughtAndCharges
       game::WeaponShopData stock;
       stock.weapons = {{"laser-blade-1", "w/a", 0}, {"laser-blade-2", "w/b", 0}, {"plasma-saber", "w/c", 500}};
       stock.defaults = {"laser-blade-1"};
+      // The locked blade in use: the one the advert button unlocks.
+      engine::Settings::SetString(game::WeaponSelect::kInUseKey, "laser-blade-2");
       game::WeaponSelect* shop =
           game::ShootingScreens::BuildShop(engine::GameObject::CreateUI("Area")->transform(), stock);
       shop->Open();
-      shop->Cells()[way.path == WeaponByCoins ? 2 : 1]->OnClick();
-      if (way.path == WeaponByCoins) tap = [shop] { shop->OnUnlockWithCoin(); };
-      else tap = [shop] { shop->OnPreviewUnlockWithAds(); };
+      tap = [shop] { shop->OnPreviewUnlockWithAds(); };
     }
     Send(out, 'r');
     tap();
