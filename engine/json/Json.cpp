@@ -137,6 +137,16 @@ bool RawValue(simdjson::ondemand::value& v, std::string_view& raw) {
 }  // namespace
 
 bool JsonMemberReader::Read(const simdjson::padded_string& text) const {
+  // The outline parser checks only what it walks: a text the whole-text
+  // parser refuses (a value in a key's place, say) is left to that reader.
+  // The check's document is dropped before any record is made.
+  {
+    simdjson::dom::parser check;
+    simdjson::dom::element e;
+    if (check.allocate(std::max<size_t>(text.size(), 64), kMaxDepth) ||
+        check.parse(text.data(), text.size(), false).get(e))
+      return false;
+  }
   simdjson::ondemand::parser outline;
   simdjson::ondemand::document doc;
   simdjson::ondemand::object root;

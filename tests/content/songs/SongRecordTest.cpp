@@ -434,6 +434,8 @@ TEST_F(SongRecordTest, TheFastReaderGivesTheCatalogueTheNodeReaderGave) {
       {"a comma missing between songs", R"({"listSong": [{"id": "a"} {"id": "b"}]})"},
       {"a comma missing between members", R"({"buildVersion": 1 "listSong": []})"},
       {"a trailing comma", R"({"listSong": [{"id": "a"},]})"},
+      {"values without their keys",
+       R"({"title":"s":4,"level":1,"ticks":63800000"?0.5,","ks":63800000"?0.5,","z":-20},"tint":{"r":1,"g":0.5,"b":0.25,"a":1}})"},
       {"a bracket of the wrong kind", R"({"listSong": [{"id": "a"}}})"},
       {"an unclosed list", R"({"listSong": [{"id": "a"})"},
       {"a number too large for the fast parser",
