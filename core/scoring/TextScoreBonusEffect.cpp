@@ -165,6 +165,12 @@ SequencePtr TextScoreBonusEffect::BuildMotion(Transform* effect) {
   return sequence;
 }
 
+void TextScoreBonusEffect::EndNow() {
+  if (!container || !container->activeSelf()) return;
+  if (playing_ && playing_->IsActive() && !playing_->IsIdle()) playing_->Kill(false);
+  CompletePlay(record_);
+}
+
 void TextScoreBonusEffect::CompletePlay(const PlayRecord& record) {
   SetActive(container, false);
   if (record.gTextEffect) SetLocalY(record.gTextEffect->transform(), record.gTextEffPos);

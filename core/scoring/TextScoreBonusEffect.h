@@ -49,6 +49,9 @@ class TextScoreBonusEffect : public PoolItemComponent {
                       int sortingOrder);
   void PlayTextEffect(GameObject* textObject, const std::string& text, Color color, int sortingOrder);
   void Preview();
+  // Ends a play under way at once, back in its pool, as a later hit's text
+  // takes the place: two texts are never drawn over each other.
+  void EndNow();
 
  private:
   struct PlayRecord {

@@ -135,12 +135,14 @@ void BuildMusicLoop() {
     const float x = -280.0f + 140.0f * static_cast<float>(i);
     GameObject* slotObject = GameObject::CreateUI("Slot" + std::to_string(i), stage->transform());
     PlaceRect(slotObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -450}, {128, 230});
-    Image* face = AddPicture(slotObject->transform(), "Floor", nullptr, Color(1, 1, 1, 0.08f), true);
+    // A faint rounded floor each slot's character stands on; the marker is its shape.
+    const auto floor = PanelPictures::Button(128, 230, 18);
+    Image* face = AddPicture(slotObject->transform(), "Floor", floor, Color(1, 1, 1, 0.08f), true);
     StretchRect(face->gameObject());
     face->raycastTarget = true;
     auto* slot = slotObject->AddComponent<LoopCharacterSlot>();
     slot->defaultCharacter = placeholder;
-    Image* marker = AddPicture(slotObject->transform(), "Selected", nullptr, Color(1, 0.85f, 0.3f, 0.35f));
+    Image* marker = AddPicture(slotObject->transform(), "Selected", floor, Color(1, 0.85f, 0.3f, 0.35f));
     StretchRect(marker->gameObject());
     marker->raycastTarget = false;
     marker->gameObject()->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {
@@ -104,9 +105,13 @@ void TextGameController::Play(int seconds) {
     if (slot->spriteList.empty()) {
       // The cover stays on: the slot keeps its place with nothing to show.
       Debug::LogWarning("text game: no picture for the letter " + search);
-    } else if (auto* rect = dynamic_cast<RectTransform*>(slot->transform())) {
-      const Rect frame = slot->spriteList.front()->rect();
-      if (frame.height > 0) rect->sizeDelta.x = frame.width * rect->sizeDelta.y / frame.height;
+    } else {
+      // Its letter from the start, under the cover, not a blank square.
+      if (Image* image = slot->uiImage.get()) image->sprite = slot->spriteList.front();
+      if (auto* rect = dynamic_cast<RectTransform*>(slot->transform())) {
+        const Rect frame = slot->spriteList.front()->rect();
+        if (frame.height > 0) rect->sizeDelta.x = frame.width * rect->sizeDelta.y / frame.height;
+      }
     }
     if (i < textList.size())
       if (GameObject* letter = LetterObject(textList[i].get())) letter->SetActive(true);

@@ -104,7 +104,7 @@ TextGameController* TextGamePanel::Build() {
     game->missingTextList.emplace_back(animate);
     GameObject* button = GameObject::CreateUI("Letter" + std::to_string(i), panel->transform());
     ButtonLook look;
-    look.label = "?";  // any letter: the label is made only for a text
+    look.label = "W";  // the widest letter: the label is made for a text, wide enough for any
     look.color = PanelColors::replay;
     look.size = {60, 60};
     look.fontSize = 30;

@@ -16,6 +16,11 @@ class LanguageChoice {
   static const std::string& Code();
   // The index of the first entry equal to the code; -1 for none.
   static int IndexOf(const std::string& code);
+  // Only a language the translation table has texts for is offered, and
+  // English, the texts' own.
+  static bool Offered(int index);
+  // The offered index `step` (1 or -1) places on from `from`, round the list.
+  static int NextOffered(int from, int step);
   // Translation as a whole is on (the configuration's switch above 0).
   static bool TranslationOn();
 };

@@ -31,13 +31,16 @@ void LanguageSettingPopup::BuildLanguageList() {
   const auto& names = GameConfig::LANGUAGES_NAME;
   const auto& codes = GameConfig::LANGUAGES_CODE;
   const int current = LanguageChoice::Index();
+  float row = 0;
   for (size_t i = 0; i < names.size(); ++i) {
+    if (!LanguageChoice::Offered(static_cast<int>(i))) continue;
     GameObject* copy = Object::Instantiate(source->gameObject(), under, false);
     copy->SetActive(true);
     copy->name = "Language:" + (i < codes.size() ? codes[i] : std::to_string(i));
     // One after another down the list, as a vertical layout would place them.
     if (auto* r = dynamic_cast<RectTransform*>(copy->transform()))
-      r->anchoredPosition.y = -(r->sizeDelta.y / 2 + 6) - static_cast<float>(i) * (r->sizeDelta.y + 6);
+      r->anchoredPosition.y = -(r->sizeDelta.y / 2 + 6) - row * (r->sizeDelta.y + 6);
+    ++row;
     auto* header = copy->GetComponent<TabHeader>();
     if (!header) continue;
     const std::string code = i < codes.size() ? codes[i] : std::string();
@@ -61,9 +64,10 @@ void LanguageSettingPopup::BuildLanguageList() {
 void LanguageSettingPopup::Close() { gameObject()->SetActive(false); }
 
 void LanguageSettingPopup::OnEnable() {
-  const int current = LanguageChoice::Index();
-  if (current < static_cast<int>(headers.size()))
-    if (TabHeader* h = headers[static_cast<size_t>(current)].get()) h->setActive(true);
+  // The rows are the offered languages only: the stored one is found by its code.
+  const std::string row = "Language:" + LanguageChoice::Code();
+  for (const Ref<TabHeader>& header : headers)
+    if (TabHeader* h = header.get(); h && h->gameObject()->name == row) h->setActive(true);
 }
 
 void LanguageSettingPopup::OnDisable() {

@@ -29,6 +29,12 @@ const std::string* TextTranslator::Entry::Find(std::string_view code) const {
   return nullptr;
 }
 
+bool TextTranslator::HasTexts(std::string_view languageCode) const {
+  for (const auto& [key, entry] : table_)
+    if (entry.Find(languageCode)) return true;
+  return false;
+}
+
 void TextTranslator::OnInstanceCreated() {
   if (auto asset = Resources::Load<TextAsset>(kResourceName)) LoadTable(asset->text);
   defaultFont_ = FallbackFont();

@@ -35,6 +35,8 @@ class TextTranslator : public Singleton<TextTranslator> {
   // A translation whose placeholders differ from its key's is left out.
   bool LoadTable(std::string_view json);
   size_t EntryCount() const { return table_.size(); }
+  // Some entry has a text in the language.
+  bool HasTexts(std::string_view languageCode) const;
 
   std::string GetCurrentLanguageTextByContentDefault(const std::string& content) const;
   // The id is not used: the default text is the key.

@@ -104,8 +104,9 @@ void BuildSceneLoading(GameObject& root) {
   screen->loadingImage = AddImage(*picture, Color::white());
   screen->loadingSprites = {FlatSprite("LoadingPictureA", Color(0.95f, 0.35f, 0.6f, 1), 32),
                             FlatSprite("LoadingPictureB", Color(0.3f, 0.75f, 0.95f, 1), 32)};
-  GameObject* label = &Place(*Child("LoadingText", *content), {0.5f, 0.5f}, {0, -20}, {680, 80});
-  screen->loadingText = AddText(*label, "0%", 36);
+  // Two lines: a download's text names the song and its size after the percentage.
+  GameObject* label = &Place(*Child("LoadingText", *content), {0.5f, 0.5f}, {0, -34}, {680, 120});
+  screen->loadingText = AddText(*label, "0%", 34);
   screen->loadingText->alignment = TextAnchor::MiddleCenter;
   GameObject* skip = &Place(*Child("BtnSkip", root), {0.5f, 0}, {0, 140}, {260, 84});
   // A button's face, as every other button has.

@@ -15,6 +15,7 @@
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/LanguageSettingPopup.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -198,17 +199,12 @@ void SettingController::OnNoteDirectionClick() { SetCurrentNoteDirection(Current
 // ---------------------------------------------------------------- language and server
 
 void SettingController::OnNextLanguageIndex() {
-  const int count = static_cast<int>(GameConfig::LANGUAGES_CODE.size());
-  if (count == 0) return;
-  SetCurrentLanguage((CurrentLanguage() + 1) % count);
+  SetCurrentLanguage(LanguageChoice::NextOffered(CurrentLanguage(), 1));
   OnUpdateLanguageText();
 }
 
 void SettingController::OnPreviousLanguageIndex() {
-  const int count = static_cast<int>(GameConfig::LANGUAGES_CODE.size());
-  if (count == 0) return;
-  const int current = CurrentLanguage();
-  SetCurrentLanguage(((current == 0 ? count : current) - 1) % count);
+  SetCurrentLanguage(LanguageChoice::NextOffered(CurrentLanguage(), -1));
   OnUpdateLanguageText();
 }
 

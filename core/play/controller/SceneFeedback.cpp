@@ -126,11 +126,15 @@ void SceneFeedback::HitText(TextScoreBonusEffect::RatingState kind, const std::s
 void SceneFeedback::HitTextFrom(GameObject* textTemplate, TextScoreBonusEffect::RatingState kind,
                                 const std::string& comboText, const std::string& timingText, int sortingOrder) {
   SceneObjectPool* pool = GetTextScoreBonusEffectPool(textTemplate ? textTemplate : textScoreBonusEffect.get());
-  GameObject* go = pool ? pool->Get(true) : nullptr;
+  if (!pool) return;
+  if (TextScoreBonusEffect* last = lastHitText.get()) last->EndNow();
+  GameObject* go = pool->Get(true);
   if (!go) return;
   go->transform()->set_position(textScoreBonusEffectPosition);
-  if (auto* text = go->GetComponent<TextScoreBonusEffect>())
+  if (auto* text = go->GetComponent<TextScoreBonusEffect>()) {
     text->PlayEffectByState(kind, comboText, timingText, sortingOrder);
+    lastHitText = Ref<TextScoreBonusEffect>(text);
+  }
 }
 
 void SceneFeedback::PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) {

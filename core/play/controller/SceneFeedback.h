@@ -38,6 +38,8 @@ class SceneFeedback : public IPlayFeedback {
   // Last touch effect started per lane (lane mod 4); loop triggers go to it.
   std::array<Ref<game::TouchEffect>, 4> laneTouchEffects, laneTouchEffectsUp;
   std::map<std::string, std::unique_ptr<SceneObjectPool>> touchEffectPoolHash, textScoreBonusEffectPoolHash;
+  // The hit text shown last, which the next one ends.
+  Ref<TextScoreBonusEffect> lastHitText;
 
   void PlayTouchAnim(int lane, bool secondRow) override;
   void PlayMissAnim(int lane, bool secondRow) override;

@@ -157,25 +157,27 @@ class LanguagePopupTest : public TextTranslatorUITest {
 
 TEST_F(LanguagePopupTest, APickIsStoredAtOnceAndTheSettingsScreenFollowsWhenThePopupCloses) {
   Open();
-  EXPECT_EQ(Names(), GameConfig::LANGUAGES_NAME);
-  EXPECT_EQ(Selected(), 1) << "English, and only English";
+  // Offered: English and the languages the table has texts for, in the list's order.
+  const std::vector<std::string> codes = {"en", "fr", "ja", "vi"};
+  EXPECT_EQ(Names(), (std::vector<std::string>{"English", "Français", "日本語", "Tiếng Việt"}));
+  EXPECT_EQ(Selected(), 0) << "English, and only English";
+  ASSERT_EQ(popup->headers.size(), codes.size());
   // Names in a script the fallback face lacks are drawn in their language's face.
   for (size_t i = 0; i < popup->headers.size(); ++i) {
-    const std::string& code = GameConfig::LANGUAGES_CODE[i];
-    const bool ownFace = (code == "ja" || code == "ko" || code == "zh-CN") &&
-                         TextTranslator::FontForLanguage(code) != TextTranslator::FallbackFont();  // face installed
+    const std::string& code = codes[i];
+    const bool ownFace = code == "ja" && TextTranslator::FontForLanguage(code) != TextTranslator::FallbackFont();
     EXPECT_EQ(popup->headers[i]->text->font == TextTranslator::FontForLanguage(code), ownFace) << code;
   }
 
-  ASSERT_TRUE(popup->headers[3]->GetComponent<Button>()->Press());  // Français
-  EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3);
-  EXPECT_EQ(Selected(), 3);
+  ASSERT_TRUE(popup->headers[1]->GetComponent<Button>()->Press());  // Français
+  EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3) << "stored as its place in the whole list";
+  EXPECT_EQ(Selected(), 1);
   // Each copy marks its own row.
   for (size_t i = 0; i < popup->headers.size(); ++i) {
     GameObject* mark = popup->headers[i]->listObjActive.at(0).get();
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->transform()->parent(), popup->headers[i]->transform());
-    EXPECT_EQ(mark->activeSelf(), i == 3) << i;
+    EXPECT_EQ(mark->activeSelf(), i == 1) << i;
   }
   EXPECT_EQ(label->textUI->text, "Play") << "texts change when the popup closes";
 
@@ -184,11 +186,11 @@ TEST_F(LanguagePopupTest, APickIsStoredAtOnceAndTheSettingsScreenFollowsWhenTheP
 
   // Reopening builds nothing more and shows the stored choice.
   Open();
-  EXPECT_EQ(popup->headers.size(), GameConfig::LANGUAGES_NAME.size());
-  EXPECT_EQ(Selected(), 3);
-  ASSERT_TRUE(popup->headers[3]->GetComponent<Button>()->Press());
+  EXPECT_EQ(popup->headers.size(), codes.size());
+  EXPECT_EQ(Selected(), 1);
+  ASSERT_TRUE(popup->headers[1]->GetComponent<Button>()->Press());
   EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3);
-  EXPECT_EQ(Selected(), 3);
+  EXPECT_EQ(Selected(), 1);
 }
 
 TEST_F(TextTranslatorUITest, LabelsBuiltInCodeTranslateTheirWordsOnly) {

@@ -214,16 +214,20 @@ TEST_F(SettingsScreenTest, TheRepeatTouchEffectsSwitchReachesThePlayAtItsLoadAnd
 }
 
 TEST_F(SettingsScreenTest, RowsThatCycleWrapAtBothEnds) {
-  S::SetCurrentLanguage(10);
+  // Of the configured languages only those with texts are offered: English
+  // and French, at 1 and 3 of the list.
+  S::SetCurrentLanguage(3);
   Settings::SetInt("currentNoteDirection", 5);
   SettingController* s = OpenAlone();
   EXPECT_FALSE(At(s, "CurrentMapZoom")->activeSelf()) << "no play, no song zoom";
-  EXPECT_EQ(Value(s, "Language"), GameConfig::LANGUAGES_NAME[10]);
+  EXPECT_EQ(Value(s, "Language"), "Français");
   Click(s, "Language/btnNext");
-  EXPECT_EQ(S::CurrentLanguage(), 0);
-  EXPECT_EQ(Value(s, "Language"), "Deutsch");
+  EXPECT_EQ(S::CurrentLanguage(), 1) << "past the list's end, round to English";
+  EXPECT_EQ(Value(s, "Language"), "English");
   Click(s, "Language/btnPrevious");
-  EXPECT_EQ(S::CurrentLanguage(), 10);
+  EXPECT_EQ(S::CurrentLanguage(), 3) << "back round the start, past the languages without texts";
+  Click(s, "Language/btnNext");  // English again, for the rows below
+  EXPECT_EQ(S::CurrentLanguage(), 1);
 
   const int n = static_cast<int>(QualitySettings::names.size());
   S::SetQuality(n - 1);

@@ -1,6 +1,7 @@
 // Pooled touch effects and hit texts of the play scene, and the lanes'
 // press animations.
 #include "core/play/controller/SceneFeedback.h"
+#include "core/play/scene/PlayTemplates.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
@@ -47,6 +48,26 @@ TEST_F(SceneFeedbackTest, SplashesOffTakeNothing) {
   EXPECT_FALSE(fx.laneTouchEffects[0].IsSet());
   fx.StartLongTouchAnim(0, false);  // empty slots and no tap areas: nothing to do
   fx.HitText(TextScoreBonusEffect::RatingState::PERFECT, "1", "0ms", 121);
+}
+
+TEST_F(SceneFeedbackTest, AHitsTextEndsTheOneBeforeSoNoTwoAreDrawnOverEachOther) {
+  fx.textScoreBonusEffect = BuildHitTextTemplate(Create("Templates")->transform());
+  fx.textParent = Create("Texts")->transform();
+  auto shown = [&] {
+    int n = 0;
+    for (auto* text : Object::FindObjectsOfType<TextScoreBonusEffect>(true))
+      if (text->container && text->container->activeInHierarchy()) ++n;
+    return n;
+  };
+  fx.HitText(TextScoreBonusEffect::RatingState::PERFECT, "1", "0ms", 121);
+  RunSeconds(0.2);
+  fx.HitText(TextScoreBonusEffect::RatingState::GOOD, "2", "10ms", 121);
+  EXPECT_EQ(shown(), 1) << "the first text ended as the second came";
+  SceneObjectPool* pool = fx.textScoreBonusEffectPoolHash.begin()->second.get();
+  EXPECT_EQ(pool->usedItems.size(), 1u);
+  RunSeconds(1);
+  EXPECT_EQ(shown(), 0) << "the second plays out";
+  EXPECT_TRUE(pool->usedItems.empty());
 }
 
 TEST_F(SceneFeedbackTest, WithoutTapAreasEachLanesFrameAnimationPlaysAndDips) {
