@@ -177,6 +177,28 @@ struct Round {
   bool ended = false;  // the child ended by itself before the kill
 };
 
+// Half the rounds die the moment the screen shows what was bought ('b'),
+// half anywhere in the 4 ms around the tap.
+void KillAtShownOrAround(Round& r, std::mt19937& random) {
+  if (r.index % 2 == 0) {
+    r.trigger = 'b';
+  } else {
+    r.trigger = 'r';
+    r.delay = std::chrono::microseconds(random() % 4000);
+  }
+}
+
+// Whether the round's child showed the item bought; a tap that bought
+// nothing ('x') fails the round.
+bool ShownBought(const Round& r) {
+  bool shown = false;
+  for (const Report& s : r.said) {
+    EXPECT_NE(s.kind, 'x') << "the tap bought nothing";
+    shown = shown || s.kind == 'b';
+  }
+  return shown;
+}
+
 // Round i plays source i % sources, that source's plans in turn: every
 // source gets the same share of the rounds.
 template <class Plan>
@@ -1528,21 +1550,9 @@ TEST_F(PurchaseKillTest, AKilledPurchaseKeepsWhatTheScreenShowedBoughtAndCharges
     int kept = 0, lost = 0, killedShown = 0;
     RunRounds(
         100, 4, folder.path() + "/" + way.key, [&](Round& r, int out) { child(way, r, out); },
-        [&](Round& r) {
-          // Half the rounds die the moment the item shows bought, half anywhere around the tap.
-          if (r.index % 2 == 0) {
-            r.trigger = 'b';
-          } else {
-            r.trigger = 'r';
-            r.delay = std::chrono::microseconds(random() % 4000);
-          }
-        },
+        [&](Round& r) { KillAtShownOrAround(r, random); },
         [&](const Round& r) {
-          bool shown = false;
-          for (const Report& s : r.said) {
-            EXPECT_NE(s.kind, 'x') << "the tap bought nothing";
-            shown = shown || s.kind == 'b';
-          }
+          const bool shown = ShownBought(r);
           const Stored found = ReadStore(r.dir + "/settings.db");
           ASSERT_TRUE(found.opened);
           EXPECT_FALSE(found.movedAside) << "the store was damaged";
@@ -1639,21 +1649,9 @@ TEST_F(UnlockKillTest, AKilledSongOrModeUnlockKeepsWhatTheRowShowedAndChargesOnc
     int kept = 0, killedShown = 0;
     RunRounds(
         100, 4, folder.path() + "/" + std::to_string(way.path), [&](Round& r, int out) { child(way, r, out); },
-        [&](Round& r) {
-          // Half the rounds die the moment the row shows it unlocked, half anywhere around the tap.
-          if (r.index % 2 == 0) {
-            r.trigger = 'b';
-          } else {
-            r.trigger = 'r';
-            r.delay = std::chrono::microseconds(random() % 4000);
-          }
-        },
+        [&](Round& r) { KillAtShownOrAround(r, random); },
         [&](const Round& r) {
-          bool shown = false;
-          for (const Report& s : r.said) {
-            EXPECT_NE(s.kind, 'x') << "the tap unlocked nothing";
-            shown = shown || s.kind == 'b';
-          }
+          const bool shown = ShownBought(r);
           const Stored found = ReadStore(r.dir + "/settings.db");
           ASSERT_TRUE(found.opened);
           EXPECT_FALSE(found.movedAside) << "the store was damaged";
