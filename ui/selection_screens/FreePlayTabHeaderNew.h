@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecycledList.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
