@@ -405,7 +405,17 @@ void KillOnTheWayToTheGrant(HeadlessPlay& play, const std::string& folder, int r
   std::mt19937 random(seed);
   RunRounds(
       rounds, 4, folder + "/grant", playToTheGrant,
-      [&](Round& r) { r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(grantAfterUs * 11 / 10)); },
+      [&](Round& r) {
+        // A few rounds die at the play's first step or well after the grant, so
+        // both sides of it are met however the machine's load moves the rest.
+        if (r.index % 10 == 0) return;
+        if (r.index % 10 == 1) {
+          r.trigger = 'g';
+          r.delay = std::chrono::microseconds(grantAfterUs);
+          return;
+        }
+        r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(grantAfterUs * 11 / 10));
+      },
       [&](const Round& r) {
         const Stored stored = ReadStore(r.dir + "/settings.db");
         ASSERT_TRUE(stored.opened);
