@@ -175,6 +175,9 @@ struct Round {
   std::optional<Clock::time_point> killAt;
   std::vector<Report> said;
   bool ended = false;  // the child ended by itself before the kill
+  // The child waits after its 'r' to be killed there: a round sure to die
+  // before what it races, however late a loaded machine reads the report.
+  bool holdAtReady = false;
 };
 
 // Half the rounds die the moment the screen shows what was bought ('b'),
@@ -384,6 +387,8 @@ void KillOnTheWayToTheGrant(HeadlessPlay& play, const std::string& folder, int r
     InstallStore(r.dir + "/settings.db", *game);
     engine::Application::set_persistentDataPath(r.dir);
     Send(out, 'r');
+    if (r.holdAtReady)
+      for (;;) ::pause();
     const auto began = Clock::now();
     for (;;) {
       play.Step(0.25);
@@ -408,7 +413,10 @@ void KillOnTheWayToTheGrant(HeadlessPlay& play, const std::string& folder, int r
       [&](Round& r) {
         // A few rounds die at the play's first step or well after the grant, so
         // both sides of it are met however the machine's load moves the rest.
-        if (r.index % 10 == 0) return;
+        if (r.index % 10 == 0) {
+          r.holdAtReady = true;
+          return;
+        }
         if (r.index % 10 == 1) {
           r.trigger = 'g';
           r.delay = std::chrono::microseconds(grantAfterUs);
@@ -574,6 +582,8 @@ TEST_F(ResultScreenKillTest, AKilledBannerClickGivesItsLuckyStarOnce) {
     InstallStore(r.dir + "/settings.db", game);
     engine::Application::set_persistentDataPath(r.dir);
     Send(out, 'r');
+    if (r.holdAtReady)
+      for (;;) ::pause();
     const auto began = Clock::now();
     while (Clock::now() - began < std::chrono::milliseconds(4)) {
       play.Step(0.001);
@@ -600,7 +610,19 @@ TEST_F(ResultScreenKillTest, AKilledBannerClickGivesItsLuckyStarOnce) {
   int given = 0, kept = 0;
   RunRounds(
       100, 4, folder.path() + "/rounds", child,
-      [&](Round& r) { r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(shownAfterUs * 3 / 2)); },
+      [&](Round& r) {
+        // A few rounds die before the return or once the star shows, so both
+        // sides are met however the machine's load moves the rest.
+        if (r.index % 10 == 0) {
+          r.holdAtReady = true;
+          return;
+        }
+        if (r.index % 10 == 1) {
+          r.trigger = 'p';
+          return;
+        }
+        r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(shownAfterUs * 3 / 2));
+      },
       [&](const Round& r) {
         bool shown = false;
         for (const Report& s : r.said) {
