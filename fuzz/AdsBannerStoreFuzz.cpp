@@ -6,6 +6,7 @@
 #include "engine/settings/Settings.h"
 #include "fuzz/FuzzEngine.h"
 #include "misc/ads/AdsBannerStore.h"
+#include "online/ads/CloudAdsBanner.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Start();
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)store.TakeBannerCounters();
   const game::CloudAdsBannerCollection cached = store.GetCachedBanners();
   (void)cached.Expired();
-  (void)cached.BannersOfKind("home-banner", [&](const std::string& id) { return store.IsBannerClicked(id); });
+  (void)game::BannersOfKind<game::HomeAdsBanner>(cached);
   (void)store.CanSubmitBannerEvents();
   return 0;
 }

@@ -8,9 +8,9 @@
 #include "fuzz/FuzzEngine.h"
 #include "misc/ads/BannerText.h"
 #include "misc/ads/CloudAdsBannerCollection.h"
+#include "online/ads/CloudAdsBanner.h"
 #include "online/clients/PromotionRecords.h"
 #include "online/clients/ServiceClientBase.h"
-#include "ui/home/CloudAdsBannerItemController.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Start();
@@ -25,15 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using game::ServiceClientBase;
   if (auto delivery = ServiceClientBase::ReadRecord<game::CloudAdsBannerCollection>(*root)) {
     (void)delivery->Expired();
-    size_t kinds = 0;
-    for (const char* kind : {"home-banner", "home-fullscreen", "support"})
-      kinds += delivery->BannersOfKind(kind, [](const std::string& id) { return id.size() % 2 == 0; }).size();
+    const size_t kinds = game::BannersOfKind<game::HomeAdsBanner>(*delivery).size() +
+                         game::BannersOfKind<game::FullscreenAdsBanner>(*delivery).size() +
+                         game::BannersOfKind<game::SupportAdsBanner>(*delivery).size() +
+                         game::BannersOfKind<game::ForceUpdateCloudBanner>(*delivery).size();
     RB_FUZZ_CHECK(kinds <= delivery->banners.size());
-    for (const game::RawCloudAdsBanner& banner : delivery->banners) {
-      const std::string target = game::CloudAdsBannerItemController::TargetPackageId(banner.url);
-      RB_FUZZ_CHECK(target.size() <= banner.url.size());
+    const auto typed = game::AllBanners(*delivery);
+    RB_FUZZ_CHECK(typed.size() == delivery->banners.size());
+    for (size_t i = 0; i < typed.size(); ++i) {
+      const game::RawCloudAdsBanner& raw = delivery->banners[i];
+      RB_FUZZ_CHECK(typed[i] != nullptr);
+      RB_FUZZ_CHECK(typed[i]->GetGamePackageId().size() <= typed[i]->GameUrl.size());
       // Every escape is at least as long as the character it stands for.
-      RB_FUZZ_CHECK(game::BannerText::Resolve(banner.text).size() <= banner.text.size());
+      RB_FUZZ_CHECK(game::BannerText::Resolve(raw.text).size() <= raw.text.size());
+      if (auto update = std::dynamic_pointer_cast<game::ForceUpdateCloudBanner>(typed[i])) (void)update->NeedsUpdate();
     }
   }
   (void)ServiceClientBase::ReadRecord<game::UserInformation>(*root);

@@ -37,15 +37,4 @@ bool CloudAdsBannerCollection::Expired() const {
   return hours >= GameConfig::CLOUD_ADS_BANNER_EXPIRED_HOURS;
 }
 
-std::vector<RawCloudAdsBanner> CloudAdsBannerCollection::BannersOfKind(
-    const std::string& kind, const std::function<bool(const std::string& id)>& isClicked) const {
-  std::vector<RawCloudAdsBanner> unclicked, clicked;
-  for (const RawCloudAdsBanner& b : banners) {
-    if (b.adsId != kind) continue;
-    (isClicked && isClicked(b.id) ? clicked : unclicked).push_back(b);
-  }
-  unclicked.insert(unclicked.end(), clicked.begin(), clicked.end());
-  return unclicked;
-}
-
 }  // namespace game

@@ -1,9 +1,7 @@
 #pragma once
 // One delivery of the operators' cross-promotion banners, as the banner
 // service answers it and as the device caches it. Its age decides whether
-// it must be fetched again; a slot gets its kind's banners, never-clicked
-// ones first, each group in delivery order.
-#include <functional>
+// it must be fetched again. Its banners are typed by online/ads/CloudAdsBanner.
 #include <string>
 #include <vector>
 
@@ -25,9 +23,6 @@ struct CloudAdsBannerCollection {
   static std::string NowText();
 
   bool Expired() const;
-  // The banners whose adsId is `kind`, unclicked first.
-  std::vector<RawCloudAdsBanner> BannersOfKind(const std::string& kind,
-                                               const std::function<bool(const std::string& id)>& isClicked) const;
 
   static CloudAdsBannerCollection ExpiredCollection();
   // A delivery as the banner service sends it: an object whose banners are

@@ -18,7 +18,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/Text.h"
-#include "online/clients/PromotionClients.h"
+#include "online/gateway/ApplicationClient.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "tests/app/PlayerTap.h"
@@ -53,12 +53,12 @@ class FullscreenBannerService : public game::IAdsBannerClient {
 
 class HomeFullscreenBannerTest : public engine::EngineTest {
  protected:
-  engine::SlotRestore keep{game::PromotionClients::adsBanner};
+  engine::SlotRestore keep{game::ApplicationClient::adsBannerStandIn};
   void SetUp() override {
     EngineTest::SetUp();
     platform::PlatformServices::Start({});
     RegisterGame();
-    game::PromotionClients::adsBanner = service;
+    game::ApplicationClient::adsBannerStandIn = service;
   }
   // The home screen once the remote configuration and the song data are in.
   void LoadHome() {

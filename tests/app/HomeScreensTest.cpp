@@ -870,7 +870,7 @@ TEST_F(HomeScreensTest, ALocalBannerOpensItsScreenAtItsSongsWeekAndALinkBannerCo
   ASSERT_NE(target->week, data->listSong.front()->week) << "a week other than the first";
   game::RawCloudAdsBanner link;
   link.id = "local-link";
-  link.adsId = "sister-game";
+  link.adsId = "home-banner";  // an operators' kind among the local records
   link.text = "Star hop";
   link.url = "https://games.moonvault.example/star-hop";
   game::RawCloudAdsBanner story;
@@ -886,7 +886,7 @@ TEST_F(HomeScreensTest, ALocalBannerOpensItsScreenAtItsSongsWeekAndALinkBannerCo
 
   ASSERT_TRUE(Tap("Menu/LocalAdsBanner"));
   EXPECT_TRUE(game::AdsBannerStore::Get().IsBannerClicked("local-link"));
-  EXPECT_TRUE(HasEvent("BannerAds:Click-sister-game"));
+  EXPECT_TRUE(HasEvent("BannerAds:Click-home-banner"));
   EXPECT_EQ(level.currentWeek, data->listSong.front()->week);
 
   ASSERT_TRUE(Tap("Menu/LocalAdsBanner/btnNext"));

@@ -7,6 +7,7 @@
 #include "ui/backup/BackupGameDataPopup.h"
 #include "ui/backup/RestoreGameDataPopup.h"
 #include "ui/home/HubWidgets.h"
+#include "ui/support/CustomerSupportController.h"
 
 namespace game {
 using namespace engine;
@@ -59,6 +60,14 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
   HubButton(ft, "btnClose", "CLOSE", PanelColors::home, {130, -460}, {220, 84}, [f = Ref<GameObject>(form)] {
     if (GameObject* g = f.get()) g->SetActive(false);
   });
+  // A player whose progress will not come back can ask the community.
+  HubLabel(ft, "HelpNote", "Progress not coming back? Ask us:", 24, {0, -580}, {640, 40}, PanelColors::lavender);
+  auto help = std::make_shared<Ref<CustomerSupportButton>>();
+  GameObject* helpButton =
+      HubButton(ft, "btnSupportHelp", "DISCORD", PanelColors::replay, {0, -660}, {260, 84}, [help] {
+        if (CustomerSupportButton* b = help->get()) b->OpenDiscord();
+      });
+  *help = helpButton->AddComponent<CustomerSupportButton>();
   form->SetActive(false);
   HubButton(t, "btnOpenRestore", "RESTORE", PanelColors::replay, {0, -600}, {440, 96}, [restoreRef] {
     if (RestoreGameDataPopup* r = restoreRef.get()) r->Show();

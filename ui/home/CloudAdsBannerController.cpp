@@ -5,9 +5,9 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "misc/ads/AdsBannerStore.h"
-#include "online/clients/PromotionClients.h"
+#include "online/ads/CloudAdsBanner.h"
+#include "online/gateway/ApplicationClient.h"
 #include "online/remote/RemoteConfig.h"
-#include "ui/notices/ForceUpdateNotice.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void CloudAdsBannerController::SubmitCounters() {
   request.bannerCounters = counters;
   // Counted again by a later day's send when this one is lost; the day is
   // stamped only once the service has them.
-  PromotionClients::AdsBanner().SubmitAdsBannerEvents(
+  ApplicationClient::AdsBanners().SubmitAdsBannerEvents(
       request, [] { AdsBannerStore::Get().MarkBannerEventsSubmitted(); },
       [counters] { AdsBannerStore::Get().ReturnBannerCounters(counters); });
 }
@@ -47,7 +47,7 @@ void CloudAdsBannerController::Update() {
     return;
   }
   Ref<CloudAdsBannerController> self(this);
-  PromotionClients::AdsBanner().GetAdsBanners(
+  ApplicationClient::AdsBanners().GetAdsBanners(
       [self](const CloudAdsBannerCollection& delivered) {
         if (CloudAdsBannerController* c = self.get()) {
           c->OnBannersFetched(delivered);
@@ -71,27 +71,27 @@ void CloudAdsBannerController::OnBannersFetchFailed() { DebugLogger::LogError("C
 void CloudAdsBannerController::ShowBanners(const CloudAdsBannerCollection& banners) {
   if (isDestroyed) return;
   if (DebugLogger::IsOn()) DebugLogger::LogInfo(CommonUtils::ToPrettyJson(banners));
-  IAdsBannerStore& store = AdsBannerStore::Get();
-  auto clicked = [&store](const std::string& id) { return store.IsBannerClicked(id); };
-  const auto full = banners.BannersOfKind(kFullscreenKind, clicked);
-  const auto home = banners.BannersOfKind(kHomeKind, clicked);
-  const auto support = banners.BannersOfKind(kSupportKind, clicked);
-  auto give = [](const Ref<CloudAdsBannerItemController>& slot, const std::vector<RawCloudAdsBanner>& list) {
-    if (CloudAdsBannerItemController* item = slot.get(); item && !list.empty()) item->Show(list);
+  const auto full = BannersOfKind<FullscreenAdsBanner>(banners);
+  const auto home = BannersOfKind<HomeAdsBanner>(banners);
+  const auto support = BannersOfKind<SupportAdsBanner>(banners);
+  const auto forceUpdate = BannersOfKind<ForceUpdateCloudBanner>(banners);
+  auto give = [](const Ref<CloudAdsBannerItemController>& slot, const auto& list) {
+    if (CloudAdsBannerItemController* item = slot.get(); item && !list.empty())
+      item->Show(std::vector<std::shared_ptr<CloudAdsBanner>>(list.begin(), list.end()));
   };
   if (GameConfig::CLOUD_ADS_BANNER_FULL_ENABLE >= 1) give(fullScreenAdsBanner, full);
   give(homeAdsBanner, home);
   give(supportAdsBanner, support);
-  const auto forceUpdate = banners.BannersOfKind(kForceUpdateKind, clicked);
   give(forceUpdateBanner, forceUpdate);
   // The first of each kind was put on view (an empty kind names no banner
   // and the store counts nothing for it); the force-update slot shows its
-  // first only when this build is older than it.
+  // first only when it asks this build to update.
   std::vector<std::string> viewed;
-  for (const auto* list : {&full, &home, &support})
-    if (!list->empty()) viewed.push_back(list->front().id);
-  if (!forceUpdate.empty() && ForceUpdateNotice::NeedsUpdate(forceUpdate.front()))
-    viewed.push_back(forceUpdate.front().id);
+  if (!full.empty()) viewed.push_back(full.front()->Id);
+  if (!home.empty()) viewed.push_back(home.front()->Id);
+  if (!support.empty()) viewed.push_back(support.front()->Id);
+  if (!forceUpdate.empty() && forceUpdate.front()->NeedsUpdate()) viewed.push_back(forceUpdate.front()->Id);
+  IAdsBannerStore& store = AdsBannerStore::Get();
   store.CountBannerViews(viewed);
 }
 

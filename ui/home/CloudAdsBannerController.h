@@ -17,11 +17,6 @@ class CloudAdsBannerController : public engine::CopyableComponent<CloudAdsBanner
  public:
   std::string TypeName() const override { return "CloudAdsBannerController"; }
 
-  static constexpr const char* kFullscreenKind = "home-fullscreen";
-  static constexpr const char* kHomeKind = "home-banner";
-  static constexpr const char* kSupportKind = "support";
-  static constexpr const char* kForceUpdateKind = "force-update";
-
   Ref<CloudAdsBannerItemController> fullScreenAdsBanner;
   Ref<CloudAdsBannerItemController> homeAdsBanner;
   Ref<CloudAdsBannerItemController> supportAdsBanner;

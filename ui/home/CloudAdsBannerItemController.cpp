@@ -1,39 +1,34 @@
 #include "ui/home/CloudAdsBannerItemController.h"
 
-#include <optional>
-
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
-#include "engine/app/Application.h"
 #include "engine/files/SafePath.h"
-#include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
-#include "engine/text/Uri.h"
 #include "misc/ads/AdsBannerStore.h"
-#include "misc/ads/BannerText.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "ui/home/HomeServices.h"
 
 namespace game {
 
-void CloudAdsBannerItemController::Show(const std::vector<RawCloudAdsBanner>& list) {
+void CloudAdsBannerItemController::Show(const std::vector<std::shared_ptr<CloudAdsBanner>>& list) {
   banners = list;
   if (banners.empty()) return;
   current_ = 0;
   Show(banners.front());
 }
 
-void CloudAdsBannerItemController::Show(const RawCloudAdsBanner& banner) {
-  if (engine::Text* label = content.get()) label->text = BannerText::Resolve(banner.text);
+void CloudAdsBannerItemController::Show(const std::shared_ptr<CloudAdsBanner>& banner) {
+  if (!banner) return;
+  if (engine::Text* label = content.get()) label->text = banner->Content;
   gameObject()->SetActive(true);
-  if (!banner.imageUrl.empty())
+  if (banner->HasIcon())
     if (ImageLoader* icon = iconLoader.get()) {
       icon->gameObject()->SetActive(true);
-      LoadPicture(icon, banner.imageUrl, banner.id, "icon");
+      LoadPicture(icon, banner->IconUrl, banner->Id, "icon");
     }
   if (ImageLoader* back = backgroundLoader.get()) {
-    if (banner.bgUrl.empty()) back->gameObject()->SetActive(false);
-    else LoadPicture(back, banner.bgUrl, banner.id, "bg");
+    if (banner->BackgroundUrl.empty()) back->gameObject()->SetActive(false);
+    else LoadPicture(back, banner->BackgroundUrl, banner->Id, "bg");
   }
 }
 
@@ -46,19 +41,19 @@ void CloudAdsBannerItemController::LoadPicture(ImageLoader* loader, const std::s
   loader->LoadFromUrl(url, cache, cache.empty() ? 0 : GameConfig::BANNER_IMAGE_CACHE_IN_HOURS);
 }
 
-const RawCloudAdsBanner* CloudAdsBannerItemController::CurrentBanner() const {
+std::shared_ptr<CloudAdsBanner> CloudAdsBannerItemController::CurrentBanner() const {
   if (current_ < 0 || current_ >= static_cast<int>(banners.size())) return nullptr;
-  return &banners[static_cast<size_t>(current_)];
+  return banners[static_cast<size_t>(current_)];
 }
 
 void CloudAdsBannerItemController::Page(int index) {
   if (banners.empty()) return;
   const int n = static_cast<int>(banners.size());
   current_ = ((index % n) + n) % n;
-  const RawCloudAdsBanner& shown = banners[static_cast<size_t>(current_)];
+  const std::shared_ptr<CloudAdsBanner> shown = banners[static_cast<size_t>(current_)];
   Show(shown);
   // Paging puts a banner before the player's eyes: a view, not a click.
-  AdsBannerStore::Get().CountBannerViews({shown.id});
+  if (shown) AdsBannerStore::Get().CountBannerViews({shown->Id});
 }
 
 void CloudAdsBannerItemController::OnNextButtonClicked() { Page(++currentIndex); }
@@ -69,54 +64,39 @@ void CloudAdsBannerItemController::OnPrevButtonClicked() {
   Page(currentIndex);
 }
 
-std::string CloudAdsBannerItemController::TargetPackageId(const std::string& url) {
-  if (url.empty()) return "";
-  const std::optional<engine::Uri> uri = engine::Uri::TryParse(url);
-  if (!uri) {
-    engine::Debug::LogError("A banner's link is not an absolute address; no package read from it");
-    return "";
-  }
-  for (const auto& [name, value] : engine::Uri::ParseQuery(uri->query))
-    if (name == "id") return value;
-  return "";
+void CloudAdsBannerItemController::LogClick(const CloudAdsBanner& banner) {
+  DebugLogger::LogInfo("On banner clicked: " + banner.AdsId + ", " + banner.GetGamePackageId());
 }
 
-bool CloudAdsBannerItemController::IsTargetThisApp(const RawCloudAdsBanner& banner) {
-  const std::string target = TargetPackageId(banner.url);
-  return !target.empty() && target == engine::Application::identifier;
+void CloudAdsBannerItemController::NoteClick(CloudAdsBanner& banner) {
+  LogClick(banner);
+  banner.OnClick();
 }
 
-void CloudAdsBannerItemController::NoteClick(const RawCloudAdsBanner& banner) {
-  DebugLogger::LogInfo("On banner clicked: " + banner.adsId + ", " + TargetPackageId(banner.url));
-  AdsBannerStore::Get().MarkBannerClicked(banner.id);
-}
-
-void CloudAdsBannerItemController::ReportClick(const RawCloudAdsBanner& banner) {
-  if (AnalyticsHub::Instance().BannerAdsEvent) AnalyticsHub::Instance().BannerAdsEvent->OnClick(banner.adsId);
+void CloudAdsBannerItemController::ReportClick(const CloudAdsBanner& banner) {
+  if (AnalyticsHub::Instance().BannerAdsEvent) AnalyticsHub::Instance().BannerAdsEvent->OnClick(banner.AdsId);
 }
 
 void CloudAdsBannerItemController::OnClick() {
-  const RawCloudAdsBanner* banner = CurrentBanner();
+  const std::shared_ptr<CloudAdsBanner> banner = CurrentBanner();
   if (!banner) return;
-  const RawCloudAdsBanner shown = *banner;
-  NoteClick(shown);
-  HomeServices::OpenAdvertisedLink(shown.url);
-  ReportClick(shown);
+  NoteClick(*banner);
+  HomeServices::OpenAdvertisedLink(banner->GameUrl);
+  ReportClick(*banner);
 }
 
 void CloudAdsBannerItemController::MatchedGameClick() {
-  const RawCloudAdsBanner* banner = CurrentBanner();
+  const std::shared_ptr<CloudAdsBanner> banner = CurrentBanner();
   if (!banner) return;
-  const RawCloudAdsBanner shown = *banner;
-  NoteClick(shown);
+  NoteClick(*banner);
   const bool listened =
       onMatchedGameClicked.runtimeListenerCount() > 0 || onMatchedGameClicked.GetPersistentEventCount() > 0;
-  if (IsTargetThisApp(shown) && listened) {
-    onMatchedGameClicked.Invoke(MatchedGameEventModel{"FreePlay", shown.screenId});
+  if (banner->IsMatchedGame() && listened) {
+    onMatchedGameClicked.Invoke(MatchedGameEventModel{"FreePlay", banner->screenId});
   } else {
-    HomeServices::OpenAdvertisedLink(shown.url);
+    HomeServices::OpenAdvertisedLink(banner->GameUrl);
   }
-  ReportClick(shown);
+  ReportClick(*banner);
 }
 
 void CloudAdsBannerItemController::RemapRefs(const RefRemap& remap) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/SongCatalogueRecords.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Text.h"
+#include "online/ads/CloudAdsBanner.h"
 #include "ui/home/MatchedGameEventModel.h"
 #include "ui/toolkit/ImageLoader.h"
 
@@ -28,34 +28,31 @@ class CloudAdsBannerItemController : public Behaviour {
   Ref<GameObject> btnPrev;
   MatchedGameClickedEvent onMatchedGameClicked;
 
-  std::vector<RawCloudAdsBanner> banners;
+  std::vector<std::shared_ptr<CloudAdsBanner>> banners;
   int currentIndex = 0;
 
-  void Show(const std::vector<RawCloudAdsBanner>& list);
-  virtual void Show(const RawCloudAdsBanner& banner);
+  void Show(const std::vector<std::shared_ptr<CloudAdsBanner>>& list);
+  virtual void Show(const std::shared_ptr<CloudAdsBanner>& banner);
   virtual void OnClick();
   void OnNextButtonClicked();
   void OnPrevButtonClicked();
-  const RawCloudAdsBanner* CurrentBanner() const;
-
-  // The "id" value of an address's query ("" without one).
-  static std::string TargetPackageId(const std::string& url);
-  static bool IsTargetThisApp(const RawCloudAdsBanner& banner);
+  std::shared_ptr<CloudAdsBanner> CurrentBanner() const;
 
   void RemapRefs(const RefRemap& remap) override;
 
  protected:
-  // Steps 1 and 2 of a tap: the log line and the click mark.
-  void NoteClick(const RawCloudAdsBanner& banner);
+  // Steps 1 and 2 of a tap: the log line and the banner's own click.
+  static void NoteClick(CloudAdsBanner& banner);
+  static void LogClick(const CloudAdsBanner& banner);
   // The analytics report of a tap.
-  static void ReportClick(const RawCloudAdsBanner& banner);
+  static void ReportClick(const CloudAdsBanner& banner);
   // Marks, then raises the matched-game event for this game's own banner
   // (when someone listens) or opens the address.
   void MatchedGameClick();
 
  private:
   void Page(int index);
-  void LoadPicture(ImageLoader* loader, const std::string& url, const std::string& id, const char* part);
+  static void LoadPicture(ImageLoader* loader, const std::string& url, const std::string& id, const char* part);
   int current_ = -1;
 };
 

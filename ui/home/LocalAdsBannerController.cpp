@@ -18,44 +18,20 @@
 
 namespace game {
 
-namespace {
-const char* LocalBannerScreenName(int screenType) {
-  static const char* const kNames[] = {"StoryMode",        "FreePlay",      "FreePlayLandscape", "FreePlayShotting",
-                                       "TwoDrummel",       "CharacterTest", "StoryModeNoteUp",   "Challenge",
-                                       "PracticeFreePlay", "character"};
-  return screenType >= 0 && screenType < 10 ? kNames[screenType] : nullptr;
-}
-}  // namespace
-
-LocalAdsBanner LocalAdsBanner::FromRecord(const RawCloudAdsBanner& raw) {
-  LocalAdsBanner b;
-  b.id = raw.id;
-  b.adsId = raw.adsId;
-  b.content = BannerText::Resolve(raw.text);
-  b.description = raw.description;
-  b.gameUrl = raw.url;
-  b.screenId = raw.screenId;
-  if (!raw.screenName.empty()) b.screenType = raw.screenName;
-  else if (const char* name = LocalBannerScreenName(raw.screenType)) b.screenType = name;
-  else b.screenType = std::to_string(raw.screenType);
-  return b;
-}
-
-std::vector<LocalAdsBanner> LocalAdsBannerController::Assemble() {
-  std::vector<LocalAdsBanner> list;
+std::vector<std::shared_ptr<CloudAdsBanner>> LocalAdsBannerController::Assemble() {
+  std::vector<std::shared_ptr<CloudAdsBanner>> list;
   LevelController* level = LevelController::ins;
   if (level && level->songData)
-    for (const RawCloudAdsBanner& raw : level->songData->localAdsBanners)
-      list.push_back(LocalAdsBanner::FromRecord(raw));
+    for (const RawCloudAdsBanner& raw : level->songData->localAdsBanners) list.push_back(ToBanner(raw));
   EventService events;
   for (const auto& event : events.GetActiveEvents()) {
-    LocalAdsBanner b;
-    b.adsId = "local";
-    b.screenId = event->eventId;
-    b.screenType = EventService::GetEventScreenType(event->eventType);
-    b.content = event->eventName;
-    b.description = event->eventDescription;
-    list.push_back(b);
+    auto b = std::make_shared<LocalAdsBanner>();
+    b->AdsId = "local";
+    b->screenId = event->eventId;
+    b->screenType = EventService::GetEventScreenType(event->eventType);
+    b->Content = event->eventName;
+    b->Description = event->eventDescription;
+    list.push_back(std::move(b));
   }
   return list;
 }
@@ -73,13 +49,13 @@ void LocalAdsBannerController::Show(int index) {
   if (banners.empty()) return;
   const int n = static_cast<int>(banners.size());
   current = ((index % n) + n) % n;
-  const LocalAdsBanner& b = banners[static_cast<size_t>(current)];
-  if (engine::Text* t = content.get()) t->text = b.content;
-  if (engine::Text* t = description.get()) t->text = b.description;
+  const CloudAdsBanner& b = *banners[static_cast<size_t>(current)];
+  if (engine::Text* t = content.get()) t->text = b.Content;
+  if (engine::Text* t = description.get()) t->text = b.Description;
   if (engine::GameObject* g = btnNext.get()) g->SetActive(n > 1);
   if (engine::GameObject* g = btnPrev.get()) g->SetActive(n > 1);
   // A view is counted for a banner shown, by its id; events carry none.
-  if (!b.id.empty()) AdsBannerStore::Get().CountBannerViews({b.id});
+  if (!b.Id.empty()) AdsBannerStore::Get().CountBannerViews({b.Id});
 }
 
 void LocalAdsBannerController::OnNext() { Show(current + 1); }
@@ -96,15 +72,15 @@ std::shared_ptr<Song> LocalAdsBannerController::SongOfScreen(const std::string& 
 
 void LocalAdsBannerController::OnClick() {
   if (banners.empty()) return;
-  const LocalAdsBanner b = banners[static_cast<size_t>(current)];
+  const std::shared_ptr<CloudAdsBanner> pressed = banners[static_cast<size_t>(current)];
+  const CloudAdsBanner& b = *pressed;
   LevelController* level = LevelController::ins;
   if (b.screenId.empty()) {
     // A banner that names no screen is pressed as the operators' banners are.
-    DebugLogger::LogInfo("On banner clicked: " + b.adsId + ", " +
-                         CloudAdsBannerItemController::TargetPackageId(b.gameUrl));
-    if (!b.id.empty()) AdsBannerStore::Get().MarkBannerClicked(b.id);
-    HomeServices::OpenAdvertisedLink(b.gameUrl);
-    if (AnalyticsHub::Instance().BannerAdsEvent) AnalyticsHub::Instance().BannerAdsEvent->OnClick(b.adsId);
+    DebugLogger::LogInfo("On banner clicked: " + b.AdsId + ", " + b.GetGamePackageId());
+    if (!b.Id.empty()) pressed->OnClick();
+    HomeServices::OpenAdvertisedLink(b.GameUrl);
+    if (AnalyticsHub::Instance().BannerAdsEvent) AnalyticsHub::Instance().BannerAdsEvent->OnClick(b.AdsId);
     return;
   }
   // A way into the game's own screens marks nothing and reports nothing.

@@ -7,28 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/SongCatalogueRecords.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Text.h"
+#include "online/ads/CloudAdsBanner.h"
 
 namespace game {
 
 class ModeSelectController;
 class Song;
-
-// One banner as the strip shows it.
-struct LocalAdsBanner {
-  std::string id;
-  std::string adsId;
-  std::string content;
-  std::string description;
-  std::string gameUrl;
-  std::string screenId;
-  std::string screenType;
-
-  static LocalAdsBanner FromRecord(const RawCloudAdsBanner& raw);
-};
 
 class LocalAdsBannerController : public engine::CopyableComponent<LocalAdsBannerController, engine::Behaviour> {
  public:
@@ -40,12 +27,12 @@ class LocalAdsBannerController : public engine::CopyableComponent<LocalAdsBanner
   engine::Ref<engine::GameObject> btnNext;
   engine::Ref<engine::GameObject> btnPrev;
   engine::Ref<ModeSelectController> hub;
-  std::vector<LocalAdsBanner> banners;
+  std::vector<std::shared_ptr<CloudAdsBanner>> banners;
   int current = 0;
 
   void Start() override;
   // The list: records first, then running events, in their orders.
-  static std::vector<LocalAdsBanner> Assemble();
+  static std::vector<std::shared_ptr<CloudAdsBanner>> Assemble();
   void Show(int index);
   void OnNext();
   void OnPrev();

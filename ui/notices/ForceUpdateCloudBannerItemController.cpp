@@ -1,39 +1,32 @@
 #include "ui/notices/ForceUpdateCloudBannerItemController.h"
 
-#include "content/storage/ApplicationStorageRegistry.h"
-#include "content/util/DebugLogger.h"
 #include "engine/objects/Instantiate.h"
-#include "online/clients/PromotionClients.h"
 #include "platform/PlatformServices.h"
 #include "ui/backup/BackupGameDataPopup.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HomeServices.h"
-#include "ui/notices/ForceUpdateNotice.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
-void ForceUpdateCloudBannerItemController::Show(const RawCloudAdsBanner& banner) {
-  // Only a newer build of this very app: the same version, an older one or another app's shows nothing.
-  if (!ForceUpdateNotice::NeedsUpdate(banner)) return;
+void ForceUpdateCloudBannerItemController::Show(const std::shared_ptr<CloudAdsBanner>& banner) {
+  const auto update = std::dynamic_pointer_cast<ForceUpdateCloudBanner>(banner);
+  if (!update || !update->NeedsUpdate()) return;
   CloudAdsBannerItemController::Show(banner);
-  if (engine::Text* label = backupDataId.get())
-    label->text = ApplicationStorageRegistry::Instance().PlayerData().GetBackupDataId();
+  if (engine::Text* label = backupDataId.get()) label->text = update->BackupDataId;
 }
 
 void ForceUpdateCloudBannerItemController::OnClick() {
-  const RawCloudAdsBanner* current = CurrentBanner();
-  if (!current) return;
-  const RawCloudAdsBanner banner = *current;
-  // A banner the slot would not show (paged onto) is an ordinary one: marked, and nothing backed up.
-  if (!ForceUpdateNotice::NeedsUpdate(banner)) {
-    NoteClick(banner);
+  const std::shared_ptr<CloudAdsBanner> banner = CurrentBanner();
+  if (!banner) return;
+  const auto update = std::dynamic_pointer_cast<ForceUpdateCloudBanner>(banner);
+  if (!update) {
+    NoteClick(*banner);
   } else {
-    DebugLogger::LogInfo("On banner clicked: " + banner.adsId + ", " + TargetPackageId(banner.url));
-    const std::string id = ApplicationStorageRegistry::Instance().PlayerData().GetBackupDataId();
-    BackupPopupServices::Client().Backup(
-        id,
-        [](const GeneralResponse&) {
+    LogClick(*update);
+    update->OnClick(
+        BackupPopupServices::Client(),
+        [] {
           SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3007", "Successfully"));
           // The home screen holds the hub's load, and a load queued behind it waits: leave for the hub,
           // which reads the cleared data afresh, instead of loading the home screen again.
@@ -41,12 +34,9 @@ void ForceUpdateCloudBannerItemController::OnClick() {
           else BackupPopupServices::Reload();
         },
         [] { SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3008", "Failed")); });
-    OnAdsBannerClickedRequest click;
-    click.bannerId = banner.id;
-    PromotionClients::AdsBanner().OnAdsBannerClicked(click);
   }
-  HomeServices::OpenAdvertisedLink(banner.url);
-  ReportClick(banner);
+  HomeServices::OpenAdvertisedLink(banner->GameUrl);
+  ReportClick(*banner);
 }
 
 void ForceUpdateCloudBannerItemController::OnCopyBackupDataButtonClicked() {

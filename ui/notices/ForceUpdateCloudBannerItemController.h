@@ -1,6 +1,6 @@
 #pragma once
 // The force-update banner slot: shows the operators' force-update banners
-// that name this app and a version newer than this build, with the
+// whose first package is this app and whose version is not this build's, with the
 // player's backup id and a button that copies it, so the newer build can
 // restore the same progress. A tap backs the player's data up under that id
 // (the backup's toasts follow the answer; a confirmed upload leaves the
@@ -22,7 +22,7 @@ class ForceUpdateCloudBannerItemController
   Ref<engine::Text> backupDataId;
 
   using CloudAdsBannerItemController::Show;
-  void Show(const RawCloudAdsBanner& banner) override;
+  void Show(const std::shared_ptr<CloudAdsBanner>& banner) override;
   void OnClick() override;
   void OnCopyBackupDataButtonClicked();
 

@@ -1,19 +1,19 @@
 #include "ui/support/BackendSupporterService.h"
 
-#include "online/clients/PromotionClients.h"
+#include "online/gateway/ApplicationClient.h"
 
 namespace game {
 
 void BackendSupporterService::FetchUserInformation(std::function<void(const UserInformation&)> onAnswer,
                                                    std::function<void()> onFail) {
-  PromotionClients::Supporter().GetUserInformation(std::move(onAnswer), std::move(onFail));
+  ApplicationClient::Supporter().GetUserInformation(std::move(onAnswer), std::move(onFail));
 }
 
 void BackendSupporterService::FollowUs(const std::string& email, std::function<void()> onAnswer,
                                        std::function<void()> onFail) {
   FollowUsRequest request;
   request.email = email;
-  PromotionClients::Supporter().FollowUs(
+  ApplicationClient::Supporter().FollowUs(
       request,
       [onAnswer, onFail](const FollowUsResponse& answer) {
         if (answer.success) {
@@ -30,7 +30,7 @@ void BackendSupporterService::SendFeedback(const Feedback& feedback,
                                            std::function<void()> onFail) {
   SendFeedbackRequest request;
   request.feedback = feedback;
-  PromotionClients::Supporter().SendFeedback(request, std::move(onAnswer), std::move(onFail));
+  ApplicationClient::Supporter().SendFeedback(request, std::move(onAnswer), std::move(onFail));
 }
 
 }  // namespace game

@@ -143,4 +143,7 @@ void CustomerSupportController::OnClickTiktok() { HomeServices::OpenAdvertisedLi
 void CustomerSupportController::OnClickYoutube() { HomeServices::OpenAdvertisedLink(GameConfig::YOUTUBE_URL); }
 void CustomerSupportController::OnClickFacebook() { HomeServices::OpenAdvertisedLink(GameConfig::FACEBOOK_URL); }
 
+void CustomerSupportButton::Start() { gameObject()->SetActive(GameConfig::IS_CALL_API_REQUEST > 0); }
+void CustomerSupportButton::OpenDiscord() { HomeServices::OpenAdvertisedLink(GameConfig::DISCORD_URL); }
+
 }  // namespace game

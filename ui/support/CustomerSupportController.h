@@ -65,4 +65,13 @@ class CustomerSupportController : public engine::CopyableComponent<CustomerSuppo
   bool requested_ = false;
 };
 
+// A way to the community page from outside the support screen: it shows
+// only while the game may call its backend, as that page's help needs it.
+class CustomerSupportButton : public engine::CopyableComponent<CustomerSupportButton, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "CustomerSupportButton"; }
+  void Start() override;
+  void OpenDiscord();
+};
+
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/DateTime.h"
+#include "online/ads/CloudAdsBanner.h"
 
 namespace game {
 namespace {
@@ -125,9 +126,7 @@ TEST_F(AdsBannerStoreTest, CachedBannersExpireByAgeAndGiveUnclickedFirst) {
   EXPECT_EQ(cached.savedDate, "05/01/2026 12:00:00");
   EXPECT_FALSE(cached.Expired());
   std::vector<std::string> order;
-  for (const auto& b :
-       cached.BannersOfKind("home-banner", [&](const std::string& id) { return store.IsBannerClicked(id); }))
-    order.push_back(b.id);
+  for (const auto& b : BannersOfKind<HomeAdsBanner>(cached)) order.push_back(b->Id);
   EXPECT_EQ(order, (std::vector<std::string>{"h2", "h3", "h1"}));
   engine::Clock::Advance(engine::TimeSpan::FromHours(23.9));
   EXPECT_FALSE(store.GetCachedBanners().Expired());

@@ -7,9 +7,10 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/testing/EngineTest.h"
+#include "online/ads/CloudAdsBanner.h"
 #include "online/clients/BackendSettings.h"
-#include "online/clients/PromotionClients.h"
 #include "online/clients/ServiceClientBase.h"
+#include "online/gateway/ApplicationClient.h"
 #include "server/BackendServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
@@ -55,8 +56,8 @@ class PromotionClientsTest : public engine::EngineTest {
     EXPECT_TRUE(RunFramesUntil([&] { return tally.total() > 0; }));
     for (int i = 0; i < 20; ++i) engine::EngineLoop::RunFrame();
   }
-  static IAdsBannerClient& banners() { return PromotionClients::AdsBanner(); }
-  static ISupporterClient& desk() { return PromotionClients::Supporter(); }
+  static IAdsBannerClient& banners() { return ApplicationClient::AdsBanners(); }
+  static ISupporterClient& desk() { return ApplicationClient::Supporter(); }
 
   BackendTestServer server;
 };
@@ -205,12 +206,12 @@ TEST_F(PromotionClientsTest, AWholeExchangeWithTheBackend) {
   ASSERT_TRUE(delivered);
   EXPECT_FALSE(delivered->savedDate.empty()) << "the backend dates its list";
   EXPECT_FALSE(delivered->Expired());
-  const auto home = delivered->BannersOfKind("home-banner", [](const std::string&) { return false; });
+  const auto home = BannersOfKind<HomeAdsBanner>(*delivered);
   ASSERT_FALSE(home.empty());
-  EXPECT_EQ(home[0].url, "market://details?id=" + engine::Application::identifier);
+  EXPECT_EQ(home[0]->GameUrl, "market://details?id=" + engine::Application::identifier);
 
   AdsBannerEventRequest events;
-  events.bannerCounters = {{home[0].id, 1, 2}};
+  events.bannerCounters = {{home[0]->Id, 1, 2}};
   Tally sent;
   banners().SubmitAdsBannerEvents(events, sent.Done(), sent.Failed());
   Settle(sent);

@@ -15,7 +15,7 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/time/EngineLoop.h"
 #include "misc/ads/AdsBannerStore.h"
-#include "online/clients/PromotionClients.h"
+#include "online/gateway/ApplicationClient.h"
 #include "online/remote/RemoteConfig.h"
 #include "ui/home/CloudAdsBannerController.h"
 
@@ -57,11 +57,11 @@ RawCloudAdsBanner Banner(const std::string& id, const std::string& kind, const s
 
 class CloudAdsBannerTest : public engine::EngineTest {
  protected:
-  engine::SlotRestore keep{PromotionClients::adsBanner};
+  engine::SlotRestore keep{ApplicationClient::adsBannerStandIn};
   void SetUp() override {
     EngineTest::SetUp();
     AdsBannerStore::Register();
-    PromotionClients::adsBanner = service;
+    ApplicationClient::adsBannerStandIn = service;
     engine::GameObject* remote = engine::GameObject::Create("RemoteConfig");
     remote->AddComponent<RemoteConfig>()->isLoad = true;
     CloudAdsBannerCollection delivered;
@@ -158,11 +158,6 @@ TEST_F(CloudAdsBannerTest, ThisGamesBannerOpensItsSongsAnotherOpensItsAddress) {
   home->currentIndex = 0;
   home->OnPrevButtonClicked();
   EXPECT_EQ(home->content->text, "caption other");
-  // Clicked banners go behind the unclicked next time; the same order here.
-  EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("market://details?id=a.b&x=1"), "a.b");
-  EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("https://x.example/p?q=1#id=z"), "");
-  EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("https://x.example/apps?hl=en&id=com.b%2Ec"), "com.b.c");
-  EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("/apps/details?id=a.b"), "") << "a relative link names none";
 }
 
 TEST_F(CloudAdsBannerTest, CountersGoOnceADayAndComeBackWhenTheSendFails) {
@@ -184,7 +179,7 @@ TEST_F(CloudAdsBannerTest, CountersGoOnceADayAndComeBackWhenTheSendFails) {
 }
 
 // The force-update banners go unclicked first, as every kind does; a view is
-// counted for the first only when this build is older than the one it names.
+// counted for the first only when it names a version other than this build's.
 TEST_F(CloudAdsBannerTest, TheFirstUnclickedForceUpdateBannerIsViewedOnlyWhenItNeedsAnUpdate) {
   auto update = [](const std::string& id, const std::string& version) {
     RawCloudAdsBanner b = Banner(id, "force-update", "market://details?id=" + engine::Application::identifier);

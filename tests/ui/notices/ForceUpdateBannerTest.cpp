@@ -14,7 +14,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "misc/ads/AdsBannerStore.h"
-#include "online/clients/PromotionClients.h"
+#include "online/gateway/ApplicationClient.h"
 #include "platform/PlatformServices.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/backup/BackupGameDataPopup.h"
@@ -66,11 +66,12 @@ RawCloudAdsBanner ForceUpdate(const std::string& id, const std::string& version,
 class ForceUpdateBannerTest : public engine::EngineTest {
  protected:
   game::testing::SceneFlowServicesRestore keepSceneFlow;
-  engine::SlotRestore keep{PromotionClients::adsBanner, BackupPopupServices::client, BackupPopupServices::reloadScene};
+  engine::SlotRestore keep{ApplicationClient::adsBannerStandIn, BackupPopupServices::client,
+                           BackupPopupServices::reloadScene};
   void SetUp() override {
     EngineTest::SetUp();
     AdsBannerStore::Register();
-    PromotionClients::adsBanner = clicks;
+    ApplicationClient::adsBannerStandIn = clicks;
     BackupPopupServices::client = [this]() -> IBackupClient& { return *backups; };
     BackupPopupServices::reloadScene = [this] { ++reloads; };
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
@@ -100,7 +101,7 @@ class ForceUpdateBannerTest : public engine::EngineTest {
   int reloads = 0;
 };
 
-TEST_F(ForceUpdateBannerTest, OnlyANewerBuildOfThisAppShowsWithTheBackupId) {
+TEST_F(ForceUpdateBannerTest, OnlyAnotherBuildOfThisAppShowsWithTheBackupId) {
   ASSERT_EQ(engine::Application::version, "1.0.0");
   struct Case {
     RawCloudAdsBanner banner;
@@ -110,9 +111,9 @@ TEST_F(ForceUpdateBannerTest, OnlyANewerBuildOfThisAppShowsWithTheBackupId) {
       {ForceUpdate("newer", "1.0.1"), true},
       {ForceUpdate("major", "2"), true},
       {ForceUpdate("same", "1.0.0"), false},
-      {ForceUpdate("same-short", "1.0"), false},
-      {ForceUpdate("older", "0.9.9"), false},
-      {ForceUpdate("words", "latest"), false},
+      {ForceUpdate("same-short", "1.0"), true},
+      {ForceUpdate("older", "0.9.9"), true},
+      {ForceUpdate("words", "latest"), true},
       {ForceUpdate("other-app", "9.0", {"com.moonvault.starhop"}), false},
       {ForceUpdate("no-package", "9.0", {}), false},
   };

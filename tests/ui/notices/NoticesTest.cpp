@@ -91,34 +91,6 @@ TEST_F(NoticesTest, TheForcedUpdateWaitsForTheRequiredStoryWeeks) {
   EXPECT_FALSE(ForceUpdateNotice::ShouldShowForceUpdate());
 }
 
-TEST_F(NoticesTest, OnlyANewerVersionForThisAppAsksForAnUpdate) {
-  struct Case {
-    const char* candidate;
-    const char* running;
-    bool newer;
-  };
-  for (const Case c :
-       {Case{"5.10", "5.9", true}, Case{"2", "1.9.9", true}, Case{"1.0.0", "1.0", false}, Case{"0.9", "1.0", false},
-        Case{"1.0.1", "1.0.0", true}, Case{"v2", "1.0", false}, Case{"", "1.0", false}, Case{"1..2", "1.0", false}})
-    EXPECT_EQ(ForceUpdateNotice::IsNewerVersion(c.candidate, c.running), c.newer) << c.candidate << " " << c.running;
-
-  RawCloudAdsBanner banner;
-  banner.adsId = "force-update";
-  banner.gamePackageIds = {engine::Application::identifier};
-  banner.gameVersion = "99.0";
-  EXPECT_TRUE(ForceUpdateNotice::NeedsUpdate(banner));
-  banner.gameVersion = engine::Application::version;
-  EXPECT_FALSE(ForceUpdateNotice::NeedsUpdate(banner));
-  banner.gameVersion = "99.0";
-  banner.gamePackageIds = {"another.app"};
-  EXPECT_FALSE(ForceUpdateNotice::NeedsUpdate(banner));
-  // Only the first package named counts: this app second is not asked to update.
-  banner.gamePackageIds = {"another.app", engine::Application::identifier};
-  EXPECT_FALSE(ForceUpdateNotice::NeedsUpdate(banner));
-  banner.gamePackageIds = {engine::Application::identifier, "another.app"};
-  EXPECT_TRUE(ForceUpdateNotice::NeedsUpdate(banner));
-}
-
 TEST_F(NoticesTest, ACachedForceUpdateBannerBringsThePopupAndRemindLaterOnlyClosesIt) {
   ForceUpdateNotice notice;
   notice.CheckForUpdate();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
@@ -162,6 +164,24 @@ TEST_F(SupportScreenTest, WithoutAnAnswerTheFormOpensAfterTheTimeOut) {
   EXPECT_FALSE(FeedbackForm()->gameObject()->activeSelf());
   RunSeconds(CustomerSupportController::kUserInformationTimeout + 0.5f);
   EXPECT_TRUE(FeedbackForm()->gameObject()->activeSelf());
+}
+
+TEST_F(SupportScreenTest, TheCommunityButtonShowsOnlyWhileTheBackendMayBeCalledAndOpensTheCommunityPage) {
+  engine::SlotRestore keepSwitch{GameConfig::IS_CALL_API_REQUEST};
+  std::vector<std::string> opened;
+  const engine::Application::UrlOpener before =
+      engine::Application::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+  for (const auto& [calls, shown] :
+       {std::pair{1, true}, std::pair{3, true}, std::pair{0, false}, std::pair{-1, false}}) {
+    GameConfig::IS_CALL_API_REQUEST = calls;
+    engine::GameObject* button = engine::GameObject::Create("Help");
+    auto* help = button->AddComponent<CustomerSupportButton>();
+    RunFrames(1);
+    EXPECT_EQ(button->activeSelf(), shown) << calls;
+    if (shown) help->OpenDiscord();
+  }
+  engine::Application::SetUrlOpener(before);
+  EXPECT_EQ(opened, (std::vector<std::string>{GameConfig::DISCORD_URL, GameConfig::DISCORD_URL}));
 }
 
 }  // namespace
