@@ -11,6 +11,11 @@ HealthBar* CharacterTestHealthBar::AddTo(engine::GameObject& object) {
   return object.AddComponent<CharacterTestHealthBar>();
 }
 
+void CharacterTestHealthBar::Start() {
+  HealthBar::Start();
+  if (MAX_HEALTH <= 0) Init();
+}
+
 std::string CharacterTestGameUI::ScoreLine(int score, int misses, float accuracy, const std::string& singer,
                                            const std::string& songName, float speedRate, const std::string& rating) {
   const std::vector<FormatArg> args{

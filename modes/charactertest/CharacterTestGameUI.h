@@ -23,6 +23,10 @@ class CharacterTestHealthBar : public HealthBar {
   std::string TypeName() const override { return "CharacterTestHealthBar"; }
   static HealthBar* AddTo(engine::GameObject& object);
 
+  // The bar starts as built, half full of the configured health: the first
+  // test's load does not reset it, and no hold or hit may empty it.
+  void Start() override;
+
   // The bar is drawn once, as it is set up (icons, colours); the health it
   // keeps afterwards is never shown.
   void UpdateBar(bool reset) override {

@@ -46,8 +46,7 @@ void CharacterTestPlay::SortCandidates(std::vector<BoxBase*>& found) const {
 void CharacterTestPlay::PauseAtLineIfUntouched() {
   if (gameState == GameState::PREPARING || gameState == GameState::PAUSE || gameState == GameState::PAUSE_TUTORIAL)
     return;
-  // With nobody to tap (auto play, a bot), the notes play through.
-  if (GameConfig::AUTO_PLAY || IsAutoPlayTriggered() || session->IsBotPlay()) return;
+  // An auto play waits at the line too: the next tap, not the auto play, takes the note.
   const float offset = PauseLineOffset();
   for (SceneObjectPool* pool : {&boxes.boxSquarePool, &boxes.boxSquareLongPool})
     for (size_t i = 0; i < pool->usedItems.size(); ++i) {
@@ -70,12 +69,15 @@ void CharacterTestPlay::ClaimNote(BoxBase* note, int touchIndex, Vector3 world) 
     containerMotion.RefreshLiveBoxes();
     lastMusicJump = jump;
   }
-  // A tap in another lane than the note's puts the note off its pitch, a
-  // step of semitones per lane away.
+  PitchForPressedLane(note, world);
+  TouchBox(note, touchIndex, world, Vector2(world.x, world.y));
+}
+
+void CharacterTestPlay::PitchForPressedLane(BoxBase* note, Vector3 world) {
+  // A step of semitones per lane away.
   const int pressed = GetLanePress(world.x);
   if (pressed >= 0)
     note->midi = note->boxBaseData.midi + (pressed - note->lane) * GameConfig::OFFSET_MIDI_NOTE_ID_WRONG;
-  TouchBox(note, touchIndex, world, Vector2(world.x, world.y));
 }
 
 Vector3 CharacterTestPlay::ToWorld(Vector2 screen) const {

@@ -34,7 +34,9 @@ class CharacterTestPlay : public GameController {
  protected:
   // A tap claims `note`: the music and the notes jump to it when it is still
   // ahead, then it is touched.
-  void ClaimNote(BoxBase* note, int touchIndex, Vector3 world);
+  virtual void ClaimNote(BoxBase* note, int touchIndex, Vector3 world);
+  // The tap's lane, when it is not the note's, puts the note off its pitch.
+  void PitchForPressedLane(BoxBase* note, Vector3 world);
   // The seconds the music moves for a tap on `note` (0: it stays).
   virtual float MusicJumpFor(const BoxBase& note) const = 0;
   // Candidates sorted for a claim (lowest first by default).

@@ -1,20 +1,33 @@
 #include "modes/charactertest/CharacterTestSimulatorGameController.h"
 
+#include <algorithm>
+
 #include "content/delivery/StageCharacterReader.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/PlayAnalytics.h"
+#include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/time/Time.h"
 #include "modes/piano/PianoSoundController.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SelectionHubScene.h"
+#include "ui/toolkit/AnimationTool.h"
 
 namespace game {
+
+namespace {
+// One stage of the test's load passed, for whoever follows the load.
+void ReportTestLoadStage(const std::string& stage, float start) {
+  PlayLoadStages::onStage.Invoke(stage, Time::realtimeSinceStartup() - start);
+}
+}  // namespace
 
 GameController* CharacterTestSimulatorGameController::AddTo(engine::GameObject& root, const LevelController* level) {
   (void)level;
@@ -41,19 +54,120 @@ void CharacterTestSimulatorGameController::Start() {
   GameController::Start();
 }
 
+GameObject* CharacterTestSimulatorGameController::StageOnDevice(const Song& playSong) const {
+  GameObject* stage = session->PreloadedMap(playSong.id);
+  if (!stage) stage = services.MapDelivery().GetMap(playSong);
+  // A template without map data is no stage.
+  return stage && stage->GetComponent<MapData>() ? stage : nullptr;
+}
+
 Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> playSong) {
-  std::shared_ptr<Song> loaded = playSong;
-  {
-    Routine core = GameController::LoadLevel(std::move(playSong));
-    co_await std::move(core);
+  isLevelLoaded = false;
+  levelLoadError.clear();
+  if (!playSong) co_return;
+  session->SetSong(playSong);
+  ILevelLoadHost& host = services.LoadHost();
+  auto fail = [&](const std::string& why) {
+    levelLoadError = why;
+    Debug::LogError("Level load failed: " + why);
+    host.ShowLoadFailed(why);
+  };
+  if (background) {
+    GameObject* stage = StageOnDevice(*playSong);
+    if (!stage) {
+      // The test plays what the device holds; it fetches nothing.
+      fail("the character test has no stage for '" + playSong->id + "' on this device");
+      co_return;
+    }
+    GameObject* copy = Object::Instantiate(stage);
+    mapData = copy->GetComponent<MapData>();
+    AnimationTool::PrepareShownBy(*copy);
+    Transform* t = copy->transform();
+    const Vector3 scale = t->localScale, position = t->localPosition;
+    const Quaternion rotation = t->localRotation;
+    t->SetParent(background.get(), false);
+    t->localScale = scale;
+    t->localPosition = position;
+    t->localRotation = rotation;
+    copy->SetActive(true);
+    ReportTestLoadStage("mapdata", session->LoadStartTime());
   }
-  if (!levelLoadError.empty() || !loaded) co_return;
-  StageTestCharacter();
   MapData* map = mapData.get();
+  if (map && !map->textScoreBonusEffect) map->textScoreBonusEffect = defaultTextScoreBonusEffect;
+  if (GameObject* hit = map ? map->textScoreBonusEffect.get() : nullptr) {
+    textScoreBonusEffectPosition = hit->transform()->position();
+    textScoreBonusEffectScale = hit->transform()->localScale;
+    if (feedback) feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
+  }
+
+  int bpm = 0;
+  if (ILevelMusic* music = services.levelMusic) {
+    if (!music->Init(*playSong)) {
+      fail(music->loadError().empty() ? std::string("Level load failed") : music->loadError());
+      co_return;
+    }
+    Ref<CharacterTestSimulatorGameController> self(this);
+    music->onLoadFailed = [self](const std::string& reason) {
+      if (CharacterTestSimulatorGameController* gc = self.get()) gc->OnLevelLoadFailed(reason);
+    };
+    music->LoadMusic(*playSong);
+    if (!levelLoadError.empty()) co_return;
+    levelData = Ref<LevelData>(music->levelData());
+    CalculateNoteSortingOrder(music->levelData());
+    bpm = music->bpm();
+  }
+  timeChangeFocusCharacter =
+      bpm > 0 ? static_cast<float>(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) * 60.0f / static_cast<float>(bpm) : 0.0f;
+  DebugLogger::LogInfo(" time change focus num " + std::to_string(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) +
+                       " + bpm " + std::to_string(bpm) + " ");
+
+  StageTestCharacter();
   Character* player = map ? map->myPlayer.get() : nullptr;
+  if (player) player->gameObject()->SetActive(true);
   if (player && player->HasVoiceData()) SetupSoundFontVoice(player);
-  else SetupInstrumentVoices(*loaded);
+  else SetupInstrumentVoices(*playSong);
   session->SetSwapCharacter(false);
+  ReportTestLoadStage("character", session->LoadStartTime());
+  {
+    Routine noteSkin = SetUpTapAreas();
+    co_await std::move(noteSkin);
+  }
+  {
+    Routine touchEffect = LoadCustomTouchEffect();
+    co_await std::move(touchEffect);
+  }
+  AddTick(mapData.get());
+  {
+    Routine comboText = LoadCustomComboText(mapData.get());
+    co_await std::move(comboText);
+  }
+
+  FitScreen();
+  UpdateDistanceMoving();
+  resetSpeed();
+  PrewarmPools();
+  ReportTestLoadStage("all level", session->LoadStartTime());
+  host.EndLoading();
+  if (MapData* stage = mapData.get()) listStartAnimation = stage->listStartAnimation;
+  if (listStartAnimation.empty()) OnStartAnimationsFinished();
+  else StartAnimationList(PlayStartAnimations(), listStartAnimation);
+  session->DropPreloadedMap();
+  LoadDifficultyConfig(session->difficulty());
+  session->map = mapData.get();
+  session->chart = levelData.get();
+  session->clock = &songClock;
+  if (feedback) feedback->UpdateScoreInfo();
+  isLevelLoaded = true;
+}
+
+void CharacterTestSimulatorGameController::AddTick(MapData* map) {
+  BPMTick* ticker = songClock.beats.get();
+  if (!map || !ticker) return;
+  if (Character* player = map->myPlayer.get()) ticker->Add(player->gameObject());
+  ticker->Add(map->gameObject());
+  std::vector<GameObject*> extra;
+  for (const Ref<GameObject>& g : map->listTick) extra.push_back(g.get());
+  ticker->AddRange(extra);
 }
 
 void CharacterTestSimulatorGameController::StageTestCharacter() {
@@ -63,7 +177,8 @@ void CharacterTestSimulatorGameController::StageTestCharacter() {
   if (!templ) {
     // The map's own player stands in.
     if (PlayerDataStore::ThisRun().debugMode)
-      Debug::LogError("Character test: no stage look for " + currentCharacter.characterID);
+      Debug::LogError("Khong ton tai character :: " + currentCharacter.characterID +
+                      " trong folder Kez/Resources/chars_test_sim/");
     return;
   }
   GameObject* copy = Object::Instantiate(templ);
@@ -95,9 +210,30 @@ void CharacterTestSimulatorGameController::SetupInstrumentVoices(const Song& pla
 }
 
 float CharacterTestSimulatorGameController::MusicJumpFor(const BoxBase& note) const {
-  if (!musicController || musicController->GetCurrentTimePlay() >= note.noteStartTime || boxSpeed <= 0) return 0;
-  const float ahead = note.boxPosition.y - tTapAreaPosition.y;
-  return ahead > 0 ? ahead / boxSpeed : 0;
+  if (!musicController) return 0;
+  return std::max(0.0f, note.noteStartTime - static_cast<float>(musicController->GetCurrentTimePlay()));
+}
+
+void CharacterTestSimulatorGameController::ClaimNote(BoxBase* note, int touchIndex, Vector3 world) {
+  ++tapCount;
+  lastMusicJump = 0;
+  PitchForPressedLane(note, world);
+  TouchBox(note, touchIndex, world, Vector2(world.x, world.y));
+  JumpMusicTo(*note);
+}
+
+void CharacterTestSimulatorGameController::JumpMusicTo(const BoxBase& note) {
+  const float jump = MusicJumpFor(note);
+  if (!(jump > 0) || !musicController) return;
+  musicController->SetTimePlayMusic(note.noteStartTime);
+  // The notes stand as far ahead of the music as the play's delays and the
+  // player's note delay say, so the following notes meet the line in time.
+  const double scroll = static_cast<double>(note.noteStartTime) + timeMoving - GameConfig::DELAY_TIME_PLAY_MUSIC -
+                        GameConfig::DELAY_TIME_CUSTOM_DEFAULT - timeNoteDelay / 1000.0;
+  songClock.scroll.Shift(scroll - songClock.scroll.time);
+  containerMotion.Place();
+  if (boxsContainer) boxContainerPosition = boxsContainer->position();
+  lastMusicJump = jump;
 }
 
 void CharacterTestSimulatorGameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) {
@@ -127,7 +263,7 @@ void CharacterTestSimulatorGameController::OnTouchedBox(BoxBase* box) {
 void CharacterTestSimulatorGameController::MissNote(int lane, int damage, const std::string& tag) {
   (void)lane, (void)damage, (void)tag;
   combo = 0;
-  if (!GameConfig::AUTO_PLAY && !IsAutoPlayTriggered()) PauseTutorial();
+  PauseTutorial();
 }
 
 void CharacterTestSimulatorGameController::PauseGame() {

@@ -26,7 +26,14 @@ class CharacterTestSimulatorGameController : public CharacterTestPlay {
   static constexpr const char* kMissingCharacterText = "This character cannot be tested";
 
   void Start() override;
+  // The test's own load: the song's stage as the device holds it, with the
+  // test character on the player's spot. No download, no custom map or
+  // music, no mods, no skills, no chart events; the health bar stays as built.
   Routine LoadLevel(std::shared_ptr<Song> song) override;
+  // The beat reaches the staged player and the stage, not the opponent.
+  void AddTick(MapData* map) override;
+  // Notes stand where the chart puts them; a tap's jump brings in the delays.
+  float GetNoteTimeOffset() override { return 0; }
   void TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) override;
   void OnTouchedBox(BoxBase* box) override;
   void HandleTouchSuccessNote(BoxBase* /*box*/) override {}
@@ -42,10 +49,15 @@ class CharacterTestSimulatorGameController : public CharacterTestPlay {
 
  protected:
   float MusicJumpFor(const BoxBase& note) const override;
+  void ClaimNote(BoxBase* note, int touchIndex, Vector3 world) override;
 
  private:
   // The test character's stage look on the player's spot, when it has one.
   void StageTestCharacter();
+  // The song's stage template on the device; none when it would need a download.
+  GameObject* StageOnDevice(const Song& playSong) const;
+  // The music and the notes jump to a tapped note still ahead.
+  void JumpMusicTo(const BoxBase& note);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/HeadlessPlay.h"
+#include "app/TouchScriptPlayer.h"
 #include "app/tools/TouchTimeline.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "core/events/EventHandler.h"
@@ -20,11 +21,16 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
+#include "core/stage/MapData.h"
+#include "core/timing/ITickable.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/files/File.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Str.h"
 #include "modes/charactertest/CharacterTestSimulatorGameController.h"
@@ -202,7 +208,35 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
   Watch w;
   bool heardLaneClip = false, instrumentsSet = false;
   std::map<float, int> offKey;  // by note time: how far a tapped note stood from its chart pitch
+  int taps = 0, jumps = 0;
+  double worstJumpMusic = 0, worstJumpLead = 0, worstPlace = 0;
   ASSERT_TRUE(Run(play, w, [&](game::GameController& gc) {
+    if (auto* test = dynamic_cast<game::CharacterTestSimulatorGameController*>(&gc)) {
+      const double music = gc.musicController->GetCurrentTimePlay();
+      const double scroll = gc.songClock.scroll.time;
+      if (test->tapCount > taps && test->lastMusicJump > 0) {
+        // The music stands at the claimed note's time and the notes the
+        // play's delays and the note delay ahead of it.
+        ++jumps;
+        double nearest = 1e9;
+        gc.ForEachLiveBox([&](game::BoxBase* b) {
+          if (!b->isOpponent && b->isTouched) nearest = std::min(nearest, std::abs(b->noteStartTime - music));
+        });
+        worstJumpMusic = std::max(worstJumpMusic, nearest);
+        const double lead = gc.timeMoving - game::GameConfig::DELAY_TIME_PLAY_MUSIC -
+                            game::GameConfig::DELAY_TIME_CUSTOM_DEFAULT - gc.timeNoteDelay / 1000.0;
+        worstJumpLead = std::max(worstJumpLead, std::abs(scroll - music - lead));
+      }
+      taps = test->tapCount;
+      // A note stands where its chart time puts it: at the line once the
+      // scroll reaches it and its travel, with no delay added.
+      if (gc.isPlaying() && gc.boxSpeed > 0)
+        gc.ForEachLiveBox([&](game::BoxBase* b) {
+          if (b->isOpponent || b->isTouched) return;
+          const double ahead = (b->boxPosition.y - gc.tTapAreaPosition.y) / gc.boxSpeed;
+          worstPlace = std::max(worstPlace, std::abs(ahead - (b->noteStartTime + gc.timeMoving - scroll)));
+        });
+    }
     gc.ForEachLiveBox([&](game::BoxBase* b) {
       if (!b->isOpponent && b->isTouched) offKey[b->noteStartTime] = b->midi - b->boxBaseData.midi;
     });
@@ -224,8 +258,13 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
   EXPECT_EQ(late->second, timeline.wrongLaneSteps * game::GameConfig::OFFSET_MIDI_NOTE_ID_WRONG)
       << "the tap in the next lane put its note off key";
   EXPECT_EQ(offKey.begin()->second, 0) << "the first tap was in its note's lane";
-  EXPECT_GE(w.mostAhead, 2.7) << "the early run pulled the music some 3 s on";
+  // The presses carry the play's delays; the music goes to the notes' chart times.
+  EXPECT_GE(w.mostAhead, 2.5) << "the early run pulled the music some 3 s on";
   EXPECT_NEAR(w.aheadFrom, timeline.earlyAt, 0.6);
+  EXPECT_GT(jumps, 0);
+  EXPECT_LT(worstJumpMusic, 0.05) << "a jump takes the music to the tapped note's time";
+  EXPECT_LT(worstJumpLead, 0.02) << "and the notes to its time and travel less the delays";
+  EXPECT_LT(worstPlace, 0.02) << "in seconds of travel";
   EXPECT_GE(w.longestHalt, 0.8f) << "the late note held the play at the line";
   EXPECT_FALSE(w.musicMovedWhileHalted);
   const PlayReport r = play.Report();
@@ -255,6 +294,77 @@ TEST_F(CharacterTestPlayTest, ASoundFontCharacterSingsTheTappedNotesOnItsFont) {
   engine::GameObject* look = game::StageCharacterReader::LoadTemplate("hum");
   ASSERT_TRUE(gc && gc->character && look);
   EXPECT_EQ(gc->character->SoundFontClip.get(), look->GetComponent<game::Character>()->SoundFontClip.get());
+}
+
+// The test loads the song's stage as the device holds it: the player's
+// stored custom map and music are neither played nor used up, no map is
+// fetched, and the beat reaches the staged player and the stage alone.
+TEST_F(CharacterTestPlayTest, TheLoadPlaysTheSongsOwnStageAndLeavesTheStoredCustomMapAndMusicAlone) {
+  engine::Settings::SetString("MAP-InUseCharacter", "echo-bloom");
+  engine::Settings::SetString("SONG-InUseCharacter", "echo-bloom");
+  TestTimeline timeline;
+  HeadlessPlay play(Options(game::GameMode::CharacterTest, "hero", timeline));
+  std::vector<std::string> stages;
+  play.onStage = [&](const std::string& stage) { stages.push_back(stage.substr(0, stage.find(" ("))); };
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  game::GameController* gc = nullptr;
+  for (int i = 0; i < 60 * 30 && !(gc && gc->mapData && gc->isLevelLoaded); ++i) {
+    play.Step();
+    gc = game::GameController::THIS.get();
+  }
+  ASSERT_TRUE(gc && gc->isLevelLoaded);
+  ASSERT_TRUE(gc->song && gc->mapData);
+  EXPECT_EQ(gc->song->id, "neon-stride") << "the song's own music";
+  EXPECT_EQ(engine::Settings::GetString("SONG-InUseCharacter", ""), "echo-bloom");
+  EXPECT_EQ(engine::Settings::GetString("MAP-InUseCharacter", ""), "echo-bloom");
+  EXPECT_EQ(stages, (std::vector<std::string>{"mapdata", "character", "all level"})) << "no map download";
+
+  game::MapData* map = gc->mapData.get();
+  ASSERT_TRUE(map->myPlayer && map->opPlayer);
+  auto listens = [&](engine::GameObject* o) {
+    const auto& l = gc->songClock.beats->listTick;
+    return std::any_of(l.begin(), l.end(), [&](const engine::Ref<engine::GameObject>& r) { return r.get() == o; });
+  };
+  EXPECT_TRUE(listens(map->myPlayer->gameObject()));
+  ASSERT_TRUE(map->opPlayer->gameObject()->GetComponent<game::ITickable>());
+  EXPECT_FALSE(listens(map->opPlayer->gameObject())) << "the opponent keeps no beat in the test";
+}
+
+// Nobody taps in an auto play either: the first note waits at the line,
+// the music still, until the player's tap takes it.
+TEST_F(CharacterTestPlayTest, AnAutoPlayHaltsAtTheLineUntilTheNextTap) {
+  RunOptions options;
+  options.mode = game::GameMode::CharacterTest;
+  options.characters = {"hero"};
+  ASSERT_TRUE(options.autoplay());
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  game::GameController* gc = nullptr;
+  for (int i = 0; i < 60 * 40 && !(gc && gc->gameState == game::GameState::PAUSE_TUTORIAL); ++i) {
+    play.Step();
+    gc = game::GameController::THIS.get();
+  }
+  ASSERT_TRUE(gc && gc->gameState == game::GameState::PAUSE_TUTORIAL) << "the first note halts the auto play";
+  auto touched = [&] {
+    int n = 0;
+    gc->ForEachLiveBox([&](game::BoxBase* b) { n += !b->isOpponent && b->isTouched; });
+    return n;
+  };
+  const double halted = gc->musicController->GetCurrentTimePlay();
+  for (int i = 0; i < 180; ++i) play.Step();
+  EXPECT_EQ(gc->gameState, game::GameState::PAUSE_TUTORIAL) << "three seconds on";
+  EXPECT_NEAR(gc->musicController->GetCurrentTimePlay(), halted, 0.01);
+  EXPECT_EQ(touched(), 0);
+  const auto point = TouchScriptPlayer::LaneScreenPoint(*gc, 2);
+  ASSERT_TRUE(point);
+  engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
+  play.Step();
+  engine::Input::Inject(engine::InputEvent::TouchUp(0, *point));
+  play.Step();
+  EXPECT_EQ(touched(), 1);
+  EXPECT_EQ(gc->gameState, game::GameState::PLAYING);
 }
 
 TEST_F(CharacterTestPlayTest, ACharacterTheListDoesNotHoldIsRefusedAtStartAndInTheGameLeadsBackWithAToast) {
