@@ -1,8 +1,16 @@
 #include "engine/json/Json.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "engine/json/JsonView.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -118,63 +126,187 @@ bool ParsePart(simdjson::dom::parser& parser, std::string_view part, size_t abov
   return true;
 }
 
-// The text of the value the iterator stands on (it moves past it).
-bool RawValue(simdjson::ondemand::value& v, std::string_view& raw) {
-  simdjson::ondemand::json_type type;
-  if (v.type().get(type)) return false;
-  if (type == simdjson::ondemand::json_type::array) {
-    simdjson::ondemand::array a;
-    return !v.get_array().get(a) && !a.raw_json().get(raw);
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Bit i of each mask stands for byte i of a 64-byte block: its quotes,
+// backslashes, opening and closing brackets. The block may run past the
+// text into the parser's padding; the caller masks those bits off.
+struct BlockMasks {
+  uint64_t quotes = 0, slashes = 0, opens = 0, closes = 0;
+};
+
+BlockMasks MasksOf(const char* block) {
+  BlockMasks m;
+#if defined(__SSE2__)
+  // '[' and '{', ']' and '}' differ only in the bit 0x20.
+  const __m128i quote = _mm_set1_epi8('"'), slash = _mm_set1_epi8('\\'), open = _mm_set1_epi8('{'),
+                close = _mm_set1_epi8('}'), low = _mm_set1_epi8(0x20);
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
+    const __m128i folded = _mm_or_si128(v, low);
+    const auto bits = [](__m128i eq) { return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(eq))); };
+    m.quotes |= bits(_mm_cmpeq_epi8(v, quote)) << (16 * k);
+    m.slashes |= bits(_mm_cmpeq_epi8(v, slash)) << (16 * k);
+    m.opens |= bits(_mm_cmpeq_epi8(folded, open)) << (16 * k);
+    m.closes |= bits(_mm_cmpeq_epi8(folded, close)) << (16 * k);
   }
-  if (type == simdjson::ondemand::json_type::object) {
-    simdjson::ondemand::object o;
-    return !v.get_object().get(o) && !o.raw_json().get(raw);
+#else
+  for (int i = 0; i < 64; ++i) {
+    const uint64_t bit = uint64_t{1} << i;
+    const char c = block[i];
+    if (c == '"') m.quotes |= bit;
+    else if (c == '\\') m.slashes |= bit;
+    else if (c == '{' || c == '[') m.opens |= bit;
+    else if (c == '}' || c == ']') m.closes |= bit;
   }
-  raw = v.raw_json_token();
-  return true;
+#endif
+  return m;
 }
+
+// Bit i: the parity of the set bits 0..i.
+uint64_t PrefixXor(uint64_t x) {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+
+// Finds where each value of the outline ends, checking only the punctuation
+// between them: every value found is then parsed alone, which checks it
+// whole, so a text this reads is one the whole-text parser reads too. It
+// holds nothing but its place, whatever the text's size.
+struct OutlineScan {
+  const char* at;
+  const char* end;
+
+  void SkipSpace() {
+    while (at < end && IsJsonSpace(*at)) ++at;
+  }
+  bool Take(char c) {
+    SkipSpace();
+    if (at == end || *at != c) return false;
+    ++at;
+    return true;
+  }
+  // From an opening quote to past its closing one. Eight bytes at a time:
+  // the parser's padding after the text makes reading past its end safe.
+  bool SkipString() {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    constexpr uint64_t kQuotes = kOnes * '"', kSlashes = kOnes * '\\';
+    ++at;
+    while (at < end) {
+      uint64_t word;
+      std::memcpy(&word, at, sizeof word);
+      const uint64_t q = word ^ kQuotes, b = word ^ kSlashes;
+      const uint64_t hits = (((q - kOnes) & ~q) | ((b - kOnes) & ~b)) & kHighs;
+      if (!hits) {
+        at += 8;
+        continue;
+      }
+      // The lowest hit is exact (only bytes above a hit can be false ones).
+      at += std::countr_zero(hits) / 8;
+      if (at >= end) return false;
+      if (*at++ == '"') return true;
+      ++at;  // the escaped character
+    }
+    return false;
+  }
+  // From an opening bracket to past the one that closes it, brackets inside
+  // strings aside, a block of 64 bytes at a time; a block with a backslash
+  // goes a byte at a time, as escapes are rare. The padding after the text
+  // makes reading a block past its end safe.
+  bool SkipNested() {
+    size_t depth = 0;
+    bool inString = false, escaped = false;
+    for (const char* block = at; block < end; block += 64) {
+      const size_t n = std::min<size_t>(64, static_cast<size_t>(end - block));
+      const uint64_t valid = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+      const BlockMasks m = MasksOf(block);
+      if (escaped || (m.slashes & valid)) {
+        for (size_t i = 0; i < n; ++i) {
+          const char c = block[i];
+          if (escaped) escaped = false;
+          else if (inString) {
+            if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+          } else if (c == '"') {
+            inString = true;
+          } else if (c == '{' || c == '[') {
+            ++depth;
+          } else if ((c == '}' || c == ']') && --depth == 0) {
+            at = block + i + 1;
+            return true;
+          }
+        }
+        continue;
+      }
+      const uint64_t in = PrefixXor(m.quotes & valid) ^ (inString ? ~uint64_t{0} : 0);
+      inString = (in >> 63) != 0;
+      for (uint64_t brackets = (m.opens | m.closes) & ~in & valid; brackets; brackets &= brackets - 1) {
+        const int i = std::countr_zero(brackets);
+        if ((m.opens >> i) & 1) ++depth;
+        else if (--depth == 0) {
+          at = block + i + 1;
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  // One value's text, white space before it skipped; false when none ends.
+  bool Value(std::string_view& raw) {
+    SkipSpace();
+    const char* begin = at;
+    if (at == end) return false;
+    if (*at == '"') {
+      if (!SkipString()) return false;
+    } else if (*at == '{' || *at == '[') {
+      if (!SkipNested()) return false;
+    } else {
+      // A number or a word, to the next punctuation.
+      while (at < end && !IsJsonSpace(*at) && *at != ',' && *at != '}' && *at != ']' && *at != ':') ++at;
+      if (at == begin) return false;
+    }
+    raw = std::string_view(begin, static_cast<size_t>(at - begin));
+    return true;
+  }
+};
 
 }  // namespace
 
 bool JsonMemberReader::Read(const simdjson::padded_string& text) const {
-  // The outline parser checks only what it walks: a text the whole-text
-  // parser refuses (a value in a key's place, say) is left to that reader.
-  // The check's document is dropped before any record is made.
-  {
-    simdjson::dom::parser check;
-    simdjson::dom::element e;
-    if (check.allocate(std::max<size_t>(text.size(), 64), kMaxDepth) ||
-        check.parse(text.data(), text.size(), false).get(e))
-      return false;
-  }
-  simdjson::ondemand::parser outline;
-  simdjson::ondemand::document doc;
-  simdjson::ondemand::object root;
-  if (outline.iterate(text).get(doc) || doc.get_object().get(root)) return false;
-  simdjson::dom::parser parser;
-  for (auto field : root) {
-    std::string_view key;
-    simdjson::ondemand::value value;
-    if (field.unescaped_key().get(key) || field.value().get(value)) return false;
-    if (key == listKey) {
-      const std::string listName(key);  // the key's text is overwritten by the next one
-      simdjson::ondemand::array elements;
-      if (value.get_array().get(elements) || !list(listName)) return false;
-      for (auto item : elements) {
-        simdjson::ondemand::value e;
-        std::string_view raw;
-        JsonView view;
-        if (item.get(e) || !RawValue(e, raw) || !ParsePart(parser, raw, 2, view) || !element(view)) return false;
+  OutlineScan scan{text.data(), text.data() + text.size()};
+  // Parts of the top level and the list's elements parse at their own depths.
+  simdjson::dom::parser members, elements;
+  if (!scan.Take('{')) return false;
+  if (!scan.Take('}')) {
+    do {
+      std::string_view raw;
+      JsonView view;
+      scan.SkipSpace();
+      if (scan.at == scan.end || *scan.at != '"' || !scan.Value(raw) || !ParsePart(members, raw, 1, view)) return false;
+      const std::string key(view.Text());  // the parser's next part overwrites it
+      if (!scan.Take(':')) return false;
+      if (key == listKey) {
+        if (!scan.Take('[') || !list(key)) return false;
+        if (!scan.Take(']')) {
+          do {
+            if (!scan.Value(raw) || !ParsePart(elements, raw, 2, view) || !element(view)) return false;
+          } while (scan.Take(','));
+          if (!scan.Take(']')) return false;
+        }
+      } else if (!scan.Value(raw) || !ParsePart(members, raw, 1, view) || !member(key, view)) {
+        return false;
       }
-      continue;
-    }
-    const std::string name(key);
-    std::string_view raw;
-    JsonView view;
-    if (!RawValue(value, raw) || !ParsePart(parser, raw, 1, view) || !member(name, view)) return false;
+    } while (scan.Take(','));
+    if (!scan.Take('}')) return false;
   }
   // Nothing but white space may follow the object.
-  return doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
+  scan.SkipSpace();
+  return scan.at == scan.end;
 }
 
 }  // namespace engine

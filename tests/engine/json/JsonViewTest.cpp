@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonView.h"
@@ -191,6 +193,99 @@ TEST(JsonViewTest, TakesAndRefusesTheTextsTheOtherEntryPointsDo) {
   // Both verdicts occur often.
   EXPECT_GT(taken, 150);
   EXPECT_LT(taken, 2700);
+}
+
+// What the member reader hands out, in order: each list's start, its
+// elements and the other members, as compact JSON.
+struct Outline {
+  bool read = false;
+  std::vector<std::string> items;
+};
+
+Outline ReadByMembers(std::string_view text) {
+  const simdjson::padded_string padded(text);
+  Outline o;
+  JsonMemberReader reader;
+  reader.listKey = "songs";
+  reader.list = [&](std::string_view key) {
+    o.items.push_back("list " + std::string(key));
+    return true;
+  };
+  reader.element = [&](const JsonView& e) {
+    o.items.push_back(e.ToString());
+    return true;
+  };
+  reader.member = [&](std::string_view key, const JsonView& v) {
+    o.items.push_back(std::string(key) + "=" + v.ToString());
+    return true;
+  };
+  o.read = reader.Read(padded);
+  return o;
+}
+
+Outline ReadWhole(std::string_view text) {
+  Outline o;
+  auto doc = Json::ParseView(text);
+  if (!doc || !doc->Root().IsObject()) return o;
+  o.read = true;
+  doc->Root().ForEachMember([&](std::string_view key, JsonView v) {
+    if (key != "songs") {
+      o.items.push_back(std::string(key) + "=" + v.ToString());
+      return;
+    }
+    o.read = o.read && v.IsArray();
+    o.items.push_back("list songs");
+    for (JsonView e : v.AsElements()) o.items.push_back(e.ToString());
+  });
+  return o;
+}
+
+TEST(JsonViewTest, TheMemberReaderReadsEachValueAsTheWholeTextReadsIt) {
+  std::vector<std::string> texts = {
+      R"({})",
+      R"( { "songs" : [ ] } )",
+      R"({"a": 1, "songs": [{"n": "x"}, [1, {"b": null}], "s", 2.5, true], "c": {"d": [[]]}})",
+      R"({"songs": [{"id": "a"}], "v": 1, "songs": [{"id": "b"}]})",
+      R"({"so\u006egs": [{"id": "escaped key"}], "t": "\"}]", "u": "\\"})",
+      // Brackets, quotes and backslashes inside strings, at every place of
+      // the scanned blocks.
+  };
+  for (int pad = 0; pad < 140; ++pad) {
+    const std::string x(static_cast<size_t>(pad), 'x');
+    texts.push_back(R"({"songs": [{"p": ")" + x + R"(", "s": "a\\\"}]", "t": "\\\\", "u": ["]", "{"]}, {"q": ")" + x +
+                    R"(}{][\"", "r": [{"k": "]"}]}], "after": ")" + x + R"("})");
+  }
+  for (const std::string& text : texts) {
+    const Outline whole = ReadWhole(text);
+    ASSERT_TRUE(whole.read) << text;
+    const Outline byMembers = ReadByMembers(text);
+    EXPECT_TRUE(byMembers.read) << text;
+    EXPECT_EQ(byMembers.items, whole.items) << text;
+  }
+  // Whatever the whole-text reader refuses, the member reader refuses too.
+  for (const char* text : {"",
+                           "[]",
+                           R"({"songs": [{"a": 1} {"b": 2}]})",
+                           R"({"a": 1 "songs": []})",
+                           R"({"songs": [{"a": 1},]})",
+                           R"({"a": 1,})",
+                           R"({"a": "s": 4})",
+                           R"({5: 1})",
+                           R"({"songs": [{"a": 1}]} x)",
+                           R"({"songs": []}})",
+                           R"({"songs": [{"a": "b]})",
+                           R"({"songs": [{"a": "b\"}]})",
+                           R"({"songs": [{"a": [}]]})",
+                           R"({"songs": [)",
+                           R"({"songs": {"a": 1}})",
+                           R"({"a": tru})",
+                           R"({"a": 01})",
+                           "{\"a\": \"\x01\"}",
+                           "{\"songs\": [\"\xFF\"]}",
+                           R"({"a" 1})"}) {
+    EXPECT_FALSE(ReadWhole(text).read) << text;
+    EXPECT_FALSE(ReadByMembers(text).read) << text;
+  }
 }
 
 TEST(JsonViewTest, DocumentsOutliveTheirMoves) {
