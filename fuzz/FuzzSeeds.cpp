@@ -187,6 +187,7 @@ void Records() {
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");
+  CopyAsset("ads_data_fuzz", "ads/AndroidAdsData.json");
   CopyAsset("shooting_lists_fuzz", "guns/GunsConfig.json");
   CopyAsset("shooting_lists_fuzz", "shooting/WeaponShop.json");
   CopyAsset("food_scene_fuzz", "food/FoodScene.json");

@@ -142,7 +142,7 @@ void AdsManager::OnApplicationPause(bool paused) {
 void AdsManager::RequestInterstitial() {
   if (interstitialAd_) interstitialAd_->Destroy();
   std::weak_ptr<AdsManager> weak = weak_from_this();
-  AdsNetwork().Load(platform::AdFormat::Interstitial, AdsData::GetInstance().ad_network_full_video_id,
+  AdsNetwork().Load(platform::AdFormat::Interstitial, AdsData::Id(&AdsData::ad_network_full_video_id),
                     [weak](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
                       auto self = weak.lock();
                       if (!self) return;
@@ -182,7 +182,7 @@ void AdsManager::RequestInterstitial() {
 void AdsManager::RequestRewardedVideo() {
   if (rewardedAd_) rewardedAd_->Destroy();
   std::weak_ptr<AdsManager> weak = weak_from_this();
-  AdsNetwork().Load(platform::AdFormat::Rewarded, AdsData::GetInstance().ad_network_reward_video_id,
+  AdsNetwork().Load(platform::AdFormat::Rewarded, AdsData::Id(&AdsData::ad_network_reward_video_id),
                     [weak](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
                       auto self = weak.lock();
                       if (!self) return;
@@ -235,7 +235,7 @@ void AdsManager::RequestRewardedInterstitial() {
   if (rewardedInterstitialLoading_) return;
   rewardedInterstitialLoading_ = true;
   std::weak_ptr<AdsManager> weak = weak_from_this();
-  AdsNetwork().Load(platform::AdFormat::RewardedInterstitial, AdsData::GetInstance().ad_network_reward_full_id,
+  AdsNetwork().Load(platform::AdFormat::RewardedInterstitial, AdsData::Id(&AdsData::ad_network_reward_full_id),
                     [weak](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
                       auto self = weak.lock();
                       if (!self) return;
@@ -342,7 +342,7 @@ void AdsManager::TryShowInterstitial(bool isMain, bool counting) {
     PresentInterstitial();
     OnInterstitialShowResult(isMain, counting, true);
     platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::Interstitial,
-                                                       "localads", AdsData::GetInstance().ad_network_full_video_id);
+                                                       "localads", AdsData::Id(&AdsData::ad_network_full_video_id));
   } else {
     engine::Debug::Log("No interstitial ad is ready");
     OnInterstitialShowResult(isMain, counting, false);
@@ -404,7 +404,7 @@ void AdsManager::ShowRewardedAd(std::function<void()> success, std::function<voi
   if (IsRewardedVideoReady()) {
     PresentRewardedVideo(onReward);
     platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::RewardedVideo,
-                                                       "localads", AdsData::GetInstance().ad_network_reward_video_id);
+                                                       "localads", AdsData::Id(&AdsData::ad_network_reward_video_id));
   } else if (IsRewardedInterstitialAdReady()) {
     engine::Debug::Log("show reward interstitial instead of rewardbase video");
     PresentRewardedInterstitial(onReward);
@@ -447,7 +447,7 @@ void AdsManager::ShowRewardedInterstitialAd(std::function<void()> success, std::
   });
   RequestRewardedInterstitial();
   platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::RewardedVideo,
-                                                     "localads", AdsData::GetInstance().ad_network_reward_full_id);
+                                                     "localads", AdsData::Id(&AdsData::ad_network_reward_full_id));
 }
 
 void AdsManager::Reward() {
@@ -525,7 +525,7 @@ bool AdsManager::IsUseBannerNoRefreshInGame() {
 void AdsManager::RequestBanner() {
   if (isAdsRemoved || bannerView_) return;
   platform::AdsService& network = AdsNetwork();
-  bannerView_ = network.CreateBanner(AdsData::GetInstance().ad_network_banner_id, network.GetAdaptiveBannerSize(),
+  bannerView_ = network.CreateBanner(AdsData::Id(&AdsData::ad_network_banner_id), network.GetAdaptiveBannerSize(),
                                      platform::BannerPosition::Bottom);
   if (!bannerView_) return;
   std::weak_ptr<AdsManager> weak = weak_from_this();
@@ -565,7 +565,7 @@ void AdsManager::RequestBanner() {
 void AdsManager::RequestBannerNoRefresh() {
   if (isAdsRemoved || !IsBannerNoRefreshInGameEnable() || bannerViewNoRefresh_) return;
   platform::AdsService& network = AdsNetwork();
-  bannerViewNoRefresh_ = network.CreateBanner(AdsData::GetInstance().ad_network_banner_no_refresh_id,
+  bannerViewNoRefresh_ = network.CreateBanner(AdsData::Id(&AdsData::ad_network_banner_no_refresh_id),
                                               network.GetAdaptiveBannerSize(), platform::BannerPosition::Bottom);
   if (!bannerViewNoRefresh_) return;
   std::weak_ptr<AdsManager> weak = weak_from_this();

@@ -41,7 +41,7 @@ void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> onLoaded) {
   loadedAd_.reset();
   std::weak_ptr<AppOpenAdsManager> weak = weak_from_this();
   platform::PlatformServices::ads().Load(
-      platform::AdFormat::AppOpen, AdsData::GetInstance().ad_network_app_open_ad_id,
+      platform::AdFormat::AppOpen, AdsData::Id(&AdsData::ad_network_app_open_ad_id),
       [weak, onLoaded](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
         AppOpenPost(weak, [ad, error, onLoaded](AppOpenAdsManager& m) {
           if (!ad || error) {

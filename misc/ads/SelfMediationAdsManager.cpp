@@ -19,7 +19,7 @@ platform::MediationService& MediationNetwork() { return platform::PlatformServic
 }  // namespace
 
 std::string SelfMediationAdsManager::AppKey() {
-  return GameConfig::MEDIATION_ADS_ID.empty() ? AdsData::GetInstance().ALT_NETWORK_ADS_ID
+  return GameConfig::MEDIATION_ADS_ID.empty() ? AdsData::Id(&AdsData::ALT_NETWORK_ADS_ID)
                                               : GameConfig::MEDIATION_ADS_ID;
 }
 

@@ -213,7 +213,7 @@ TEST_F(AdsManagerTest, AnUnfilledBannerIsAskedForAgainOnTheNextShow) {
 TEST_F(AdsManagerTest, APlaySceneShowsTheNoRefreshBannerOnceItHasLoaded) {
   BuildScene("Home", [] {});
   AdsManager& ads = Start(AdOutcome::Completed);
-  ASSERT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_id);
+  ASSERT_EQ(ads.ShownBannerUnit(), AdsData::Id(&AdsData::ad_network_banner_id));
   EXPECT_FALSE(ads.isBannerNoRefreshLoaded) << "switched off: never asked for";
 
   GameConfig::USE_BANNER_ADS_NO_REFRESH_IN_GAME = 1;
@@ -221,7 +221,7 @@ TEST_F(AdsManagerTest, APlaySceneShowsTheNoRefreshBannerOnceItHasLoaded) {
   BuildScene(SceneController::SCENE_GAME_NOTE_UP, [] {});
   EXPECT_TRUE(AdsManager::IsUseBannerNoRefreshInGame());
   ads.showBannerView(false);
-  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_id);
+  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::Id(&AdsData::ad_network_banner_id));
   EXPECT_TRUE(ads.IsBannerDisplayed());
   Settle();
   ASSERT_TRUE(ads.isBannerNoRefreshLoaded) << "asked for by the show that missed it";
@@ -230,7 +230,7 @@ TEST_F(AdsManagerTest, APlaySceneShowsTheNoRefreshBannerOnceItHasLoaded) {
   EXPECT_NE(logged.find("Ads:FailedShow:bannerViewNoRefresh"), std::string::npos);
 
   ads.showBannerView(false);
-  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_no_refresh_id);
+  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::Id(&AdsData::ad_network_banner_no_refresh_id));
   EXPECT_TRUE(ads.IsBannerDisplayed());
   EXPECT_FLOAT_EQ(BannerArea::HeightDevideWidth(), ads.GetBannerHeight() / ads.GetBannerWidth());
   // A forced hide takes the no-refresh one down too.
@@ -239,7 +239,7 @@ TEST_F(AdsManagerTest, APlaySceneShowsTheNoRefreshBannerOnceItHasLoaded) {
 
   BuildScene(SceneController::SCENE_GAME_RESULT, [] {});
   ads.showBannerView(false);
-  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::GetInstance().ad_network_banner_id) << "the result is no play";
+  EXPECT_EQ(ads.ShownBannerUnit(), AdsData::Id(&AdsData::ad_network_banner_id)) << "the result is no play";
 }
 
 // The shipped ids stand at the first ask of a run, the operators' from the
@@ -247,17 +247,19 @@ TEST_F(AdsManagerTest, APlaySceneShowsTheNoRefreshBannerOnceItHasLoaded) {
 // the no-refresh banner has none. The manager asks as it is made, so its
 // first banner and interstitial already take the operators' units.
 TEST_F(AdsManagerTest, TheOperatorsAdUnitsReachTheAdsFromTheFirstInterstitialOn) {
-  const AdsData shipped = AdsData::GetInstance();
+  ASSERT_NE(AdsData::GetInstance(), nullptr) << "the shipped asset";
+  const AdsData shipped = *AdsData::GetInstance();
+  EXPECT_EQ(shipped.ad_network_full_video_id, "local/interstitial");
   engine::EngineLoop::ResetEngine();  // a new run
   GameConfig::NUM_REWARD_OF_AD_ACCUMULATE_PER_DAY = 0;
   GameConfig::AD_NETWORK_FULL_ID = "remote/interstitial";
-  EXPECT_EQ(AdsData::GetInstance().ad_network_full_video_id, shipped.ad_network_full_video_id) << "first ask";
-  EXPECT_EQ(AdsData::GetInstance().ad_network_full_video_id, "remote/interstitial");
-  EXPECT_EQ(AdsData::GetInstance().ad_network_banner_id, shipped.ad_network_banner_id) << "no remote value";
+  EXPECT_EQ(AdsData::Id(&AdsData::ad_network_full_video_id), shipped.ad_network_full_video_id) << "first ask";
+  EXPECT_EQ(AdsData::Id(&AdsData::ad_network_full_video_id), "remote/interstitial");
+  EXPECT_EQ(AdsData::Id(&AdsData::ad_network_banner_id), shipped.ad_network_banner_id) << "no remote value";
   GameConfig::AD_NETWORK_FULL_ID = "remote/interstitial-2";
-  EXPECT_EQ(AdsData::GetInstance().ad_network_full_video_id, "remote/interstitial-2");
+  EXPECT_EQ(AdsData::Id(&AdsData::ad_network_full_video_id), "remote/interstitial-2");
   GameConfig::AD_NETWORK_FULL_ID = "";
-  EXPECT_EQ(AdsData::GetInstance().ad_network_full_video_id, "remote/interstitial-2")
+  EXPECT_EQ(AdsData::Id(&AdsData::ad_network_full_video_id), "remote/interstitial-2")
       << "an empty value erases nothing";
 
   engine::EngineLoop::ResetEngine();
@@ -274,7 +276,7 @@ TEST_F(AdsManagerTest, TheOperatorsAdUnitsReachTheAdsFromTheFirstInterstitialOn)
   Settle();
   EXPECT_TRUE(shown);
   EXPECT_TRUE(log.Contains("Local ad shown: interstitial remote/interstitial"));
-  EXPECT_EQ(AdsData::GetInstance().ad_network_banner_no_refresh_id, shipped.ad_network_banner_no_refresh_id);
+  EXPECT_EQ(AdsData::Id(&AdsData::ad_network_banner_no_refresh_id), shipped.ad_network_banner_no_refresh_id);
 }
 
 }  // namespace
