@@ -1,11 +1,12 @@
 // The chart's timed events on a 20,000-event chart over three minutes: the
-// play's per-frame TriggerEvent (every pending event tested each frame, the
-// due ones fired to the dispatcher) against a cursor over the sorted times,
-// which touches only the events that fall due.
+// play's per-frame TriggerEvent. Its cursor over the sorted times touches
+// only the events that fall due, so a frame where none does costs a few
+// nanoseconds whatever the chart's length (the quiet frames); over the whole
+// song each frame also fires its one or two due events to the dispatcher,
+// and the seek back at the song's end re-arms every event and walks again.
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 #include "core/events/EventHandler.h"
 #include "engine/objects/GameObject.h"
@@ -47,30 +48,29 @@ void BM_TriggerEventPerFrame(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(fired);
   state.counters["events"] = kEvents;
+  state.counters["fired per frame"] = static_cast<double>(kEvents) / (kSongSeconds / kFrame);
 }
 BENCHMARK(BM_TriggerEventPerFrame);
 
-void BM_SortedCursorPerFrame(benchmark::State& state) {
-  std::vector<float> times;
-  for (int i = 0; i < kEvents; ++i) times.push_back(EventTimeAt(i));
-  size_t cursor = 0;
-  size_t fired = 0;
+// The frames before the chart's first event: every one of the 20,000 is
+// pending and none is due.
+void BM_TriggerEventQuietFrame(benchmark::State& state) {
+  engine::EngineLoop::ResetEngine();
+  engine::Settings::UseInMemory();
+  engine::GameObject::Create("dispatcher")->AddComponent<Kez::EventHandler>();
+  auto* handler = engine::GameObject::Create("map")->AddComponent<DataEventHandler>();
+  for (int i = 0; i < kEvents; ++i)
+    handler->listNoteEventsDataRuntime.emplace_back(i, std::string("cue"), "Zoom", "", "", "", 10 + EventTimeAt(i),
+                                                    false);
   float time = 0;
   for (auto _ : state) {
-    while (cursor < times.size() && times[cursor] <= time) {
-      ++fired;
-      ++cursor;
-    }
-    benchmark::DoNotOptimize(cursor);
+    handler->TriggerEvent(time);
     time += kFrame;
-    if (time > kSongSeconds) {
-      time = 0;
-      cursor = 0;
-    }
+    if (time > 9) time = 9;  // stays short of the first event
   }
-  benchmark::DoNotOptimize(fired);
+  benchmark::DoNotOptimize(handler->listNoteEventsDataRuntime.front().isTrigger);
   state.counters["events"] = kEvents;
 }
-BENCHMARK(BM_SortedCursorPerFrame);
+BENCHMARK(BM_TriggerEventQuietFrame);
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Stage map files ("maps/<id>.json") from mods and downloads, over the
 // shipped assets they may name. A description builds a map or is refused,
-// and the play's copy of what it built is made and torn down cleanly.
+// and the play's copy of what it built is made and torn down cleanly; the
+// copy's health bands are walked through the whole range, so each band's
+// counting steps and triggers run on what the description built.
 #include "content/delivery/StageMapBuilder.h"
+#include "core/scoring/GameHealthChangeEventHandler.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Instantiate.h"
 #include "fuzz/FuzzEngine.h"
@@ -23,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RB_FUZZ_CHECK(root->GetComponent<game::MapData>() != nullptr);
     engine::GameObject* copy = engine::Instantiate(root);
     RB_FUZZ_CHECK(copy && copy->GetComponent<game::MapData>());
+    for (auto* bands : copy->GetComponentsInChildren<game::GameHealthChangeEventHandler>(true))
+      for (float health : {1.0f, 0.5f, 0.0f, 0.25f, 1.0f}) bands->OnGameValueChange(health);
   }
   return 0;
 }

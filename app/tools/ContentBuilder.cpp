@@ -588,6 +588,23 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
     m["eventClips"] = OrderedJson::array(
         {{{"name", "stageDirector"}, {"clip", "song-actions"}, {"startTime", 0}, {"events", events}}});
   }
+  if (plan.lowHealthBand > 0) {
+    // Low health is shown on the stage: the pal cheers the hero on and the
+    // sign over it counts each fall into the band.
+    OrderedJson counter = OrderedJson::object();
+    counter["name"] = "closeCalls";
+    counter["counterID"] = "close-calls";
+    counter["minCount"] = 0;
+    counter["maxCount"] = 10;
+    counter["prefixCounterText"] = "Close calls: ";
+    counter["afterFixCounterText"] = "";
+    counter["label"] = {{"position", OrderedJson::array({0, 2.5, 0})}, {"fontSize", 12}};
+    m["counters"] = OrderedJson::array({counter});
+    OrderedJson fire =
+        OrderedJson::array({{{"target", "pal"}, {"trigger", "Hey"}}, {{"counter", "closeCalls"}, {"count", 1}}});
+    m["healthBands"] =
+        OrderedJson::array({{{"name", "lowHealth"}, {"min", 0}, {"max", plan.lowHealthBand}, {"fire", fire}}});
+  }
   OrderedJson handler = OrderedJson::object();
   handler["eventJsonV2"] = "Level/" + plan.id + "-events";
   handler["isShakePostion"] = true;

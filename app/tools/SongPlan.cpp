@@ -188,6 +188,7 @@ SongPlan MakeNeonStride() {
   plan.keyRoot = 45;  // A minor
   plan.minorKey = true;
   plan.hasVoice = false;
+  plan.lowHealthBand = 0.3;
   // 16 bars at 120 BPM, then 22 at 150: about 67 s of music.
   plan.tempo.segments = {{0, 120}, {16, 150}};
   // Am F C G

@@ -128,6 +128,9 @@ struct SongPlan {
   std::vector<StageAction> stageActions;
   // Easy to hell; empty: every difficulty takes the stage and game defaults.
   std::vector<StageDifficulty> stageDifficulties;
+  // Below this share of the player's health the pal cheers and the stage's
+  // close-call counter counts one; 0: the stage has no such band.
+  double lowHealthBand = 0;
   // Every difficulty charts every melody note (the long songs, made to a note count).
   bool chartEveryNote = false;
 

@@ -7,6 +7,8 @@
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "core/play/countin/IntroData.h"
+#include "core/scoring/GameCounter.h"
+#include "core/scoring/GameHealthChangeEventHandler.h"
 #include "core/stage/MapData.h"
 #include "core/stage/ParallaxBackground.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
@@ -20,9 +22,12 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/MessageArg.h"
+#include "engine/objects/Messages.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -40,6 +45,8 @@ namespace {
 
 // Behind every character: the file gives the background no order of its own.
 constexpr int kBackgroundSortingOrder = -100;
+// Stage units per canvas unit of a sign over the stage.
+constexpr float kSignScale = 0.01f;
 
 class Reader {
  public:
@@ -172,6 +179,15 @@ Vector2 ReadVector2(const JsonNode& node, Vector2 fallback) {
   return Vector2(node[0].AsFloat(), node[1].AsFloat());
 }
 
+void RegisterCounterMessages() {
+  static const bool once = [] {
+    Messages::Register<GameCounter, float>("Count", &GameCounter::Count);
+    Messages::Register<GameCounter, float>("SetCount", &GameCounter::SetCount);
+    return true;
+  }();
+  (void)once;
+}
+
 // Stage pieces beside the characters (lamps, speakers), and the beat and
 // time triggers that move them and the characters with the music. A trigger
 // entry names a character or piece of the map and an animator trigger of it.
@@ -204,22 +220,24 @@ void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
     animated.emplace_back(piece->name, Ref<Animator>(piece->GetComponent<Animator>()));
   }
 
+  auto trigger = [&](GameObject& owner, const JsonNode& e) -> Ref<DoTrigger> {
+    const std::string target = e["target"].Value();
+    Ref<Animator> animator;
+    for (const auto& [name, a] : animated)
+      if (name == target) animator = a;
+    if (!animator) {
+      Debug::LogWarning(r.file() + ": trigger of \"" + owner.name + "\" names no animated piece \"" + target + "\"");
+      return {};
+    }
+    auto* fire = owner.AddComponent<AnimationTrigger>();
+    fire->animators = {animator};
+    fire->triggerName = e["trigger"].Value();
+    return Ref<DoTrigger>(fire);
+  };
   auto triggers = [&](GameObject& owner, const JsonNode& list) {
     std::vector<Ref<DoTrigger>> out;
-    for (const JsonNode& e : list) {
-      const std::string target = e["target"].Value();
-      Ref<Animator> animator;
-      for (const auto& [name, a] : animated)
-        if (name == target) animator = a;
-      if (!animator) {
-        Debug::LogWarning(r.file() + ": trigger of \"" + owner.name + "\" names no animated piece \"" + target + "\"");
-        continue;
-      }
-      auto* fire = owner.AddComponent<AnimationTrigger>();
-      fire->animators = {animator};
-      fire->triggerName = e["trigger"].Value();
-      out.emplace_back(fire);
-    }
+    for (const JsonNode& e : list)
+      if (Ref<DoTrigger> fire = trigger(owner, e)) out.push_back(std::move(fire));
     return out;
   };
   GameObject* holder = nullptr;
@@ -246,6 +264,87 @@ void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
     timed->timeTrigger = e["time"].AsFloat();
     if (e["numTriggerRandom"].IsNumber()) timed->numTriggerRandom = e["numTriggerRandom"].AsInt();
     timed->listTrigger = triggers(*go, e["fire"]);
+  }
+
+  // Counters over the stage: a label shows the count between its prefix and
+  // suffix, and a counting step that lands in a range fires its trigger.
+  RegisterCounterMessages();
+  std::vector<std::pair<std::string, Ref<GameCounter>>> counters;
+  for (const JsonNode& e : r.doc()["counters"]) {
+    if (!e.IsObject() || e["name"].Value().empty()) {
+      Debug::LogWarning(r.file() + ": a counter without a name is left out");
+      continue;
+    }
+    if (!holder) holder = GameObject::Create("triggers", root.transform());
+    GameObject* go = GameObject::CreateUI(e["name"].Value(), holder->transform());
+    auto* counter = go->AddComponent<GameCounter>();
+    counter->counterID = e["counterID"].Value();
+    auto number = [&e](const char* key, float& out) {
+      if (e[key].IsNumber()) out = e[key].AsFloat();
+    };
+    number("minCount", counter->minCount);
+    number("maxCount", counter->maxCount);
+    number("offsetCountDisplay", counter->offsetCountDisplay);
+    counter->prefixCounterText = e["prefixCounterText"].Value();
+    counter->afterFixCounterText = e["afterFixCounterText"].Value();
+    if (const JsonNode label = e["label"]; label.IsObject()) {
+      // A sign in the stage's own world, drawn by the stage's camera: a
+      // canvas unit is a hundredth of a stage unit.
+      Transform* t = go->transform();
+      t->localPosition = ReadVector3(label["position"], Vector3::zero());
+      t->localScale = Vector3(kSignScale, kSignScale, 1);
+      if (auto* rect = dynamic_cast<RectTransform*>(t)) rect->sizeDelta = ReadVector2(label["size"], Vector2(320, 48));
+      go->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+      auto* text = go->AddComponent<Text>();
+      text->alignment = TextAnchor::MiddleCenter;
+      text->raycastTarget = false;
+      if (label["fontSize"].IsNumber()) text->fontSize = label["fontSize"].AsInt();
+      counter->counterText = Ref<Text>(text);
+    }
+    for (const JsonNode& range : e["ranges"]) {
+      if (!range.IsObject() || !range["countMin"].IsNumber() || !range["countMax"].IsNumber()) {
+        Debug::LogWarning(r.file() + ": a range of counter \"" + go->name + "\" without its bounds is left out");
+        continue;
+      }
+      GameCounterEvent event;
+      event.countMin = range["countMin"].AsFloat();
+      event.countMax = range["countMax"].AsFloat();
+      // A range whose trigger names nothing still holds its counts, firing nothing.
+      event.trigger = trigger(*go, range["trigger"]);
+      counter->listEvents.push_back(std::move(event));
+    }
+    counters.emplace_back(go->name, Ref<GameCounter>(counter));
+  }
+
+  // Bands of the player's health fraction (1 full): entering one fires its
+  // animator triggers and counting steps, in the order given.
+  const JsonNode bands = r.doc()["healthBands"];
+  if (!bands.IsArray() || bands.Count() == 0) return;
+  GameObject* go = triggerObject(JsonNode(), "healthBands");
+  auto* handler = go->AddComponent<GameHealthChangeEventHandler>();
+  for (const JsonNode& b : bands) {
+    if (!b.IsObject() || !b["min"].IsNumber() || !b["max"].IsNumber()) {
+      Debug::LogWarning(r.file() + ": a health band without its bounds is left out");
+      continue;
+    }
+    GameValueChangeEventData band;
+    band.min = b["min"].AsFloat();
+    band.max = b["max"].AsFloat();
+    for (const JsonNode& f : b["fire"]) {
+      if (f["counter"].IsString()) {
+        auto found = std::find_if(counters.begin(), counters.end(),
+                                  [&](const auto& c) { return c.first == f["counter"].Value(); });
+        if (found == counters.end()) {
+          Debug::LogWarning(r.file() + ": a health band names no counter \"" + f["counter"].Value() + "\"");
+          continue;
+        }
+        const float step = f["count"].IsNumber() ? f["count"].AsFloat() : 1.0f;
+        band.trigger.AddPersistentListener(found->second.get(), "Count", MessageArg(step));
+      } else if (Ref<DoTrigger> fire = trigger(*go, f)) {
+        band.trigger.AddPersistentListener(fire.get(), &DoTrigger::Trigger, "Trigger");
+      }
+    }
+    handler->listEvents.push_back(std::move(band));
   }
 }
 

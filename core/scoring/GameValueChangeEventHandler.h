@@ -7,6 +7,7 @@
 #include "core/timing/DoTrigger.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
 #include "engine/objects/SceneEvent.h"
 
 namespace game {
@@ -32,6 +33,10 @@ class GameValueChangeEventHandler : public Behaviour {
   virtual void OnGameValueChange(float value) {
     lastValue = value;
     TriggerEvent();
+  }
+  // A copied stage's bands call the copied listeners' targets.
+  void RemapRefs(const RefRemap& remap) override {
+    for (auto& e : listEvents) e.trigger.RemapRefs(remap);
   }
   // Raises the first band holding lastValue; scene events may call it too.
   virtual void TriggerEvent() {

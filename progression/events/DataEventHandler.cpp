@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 #include "core/play/session/RunningPlay.h"
@@ -99,7 +100,7 @@ void DataEventHandler::SetData(const std::shared_ptr<TextAsset>& text) {
 
 void DataEventHandler::ExportNoteEventData() {
   listNoteEventsDataRuntime.clear();
-  firedPrefix_ = 0;
+  lanesBuilt_ = false;
   for (const auto& item : listNoteEvents) {
     if (!item) continue;
     auto add = [&](float time, int step, int beat) {
@@ -219,22 +220,46 @@ float DataEventHandler::GetTimeByCurBeat(float beat) const {
       [](const BPMInfo& r) { return r.curBeatAtEndTime; });
 }
 
-bool DataEventHandler::IsDue(const NoteEventData& e, float time, const BPMTick* clock) {
-  if (e.isTrigger) return false;
-  if (e.startTime >= 0 && e.startTime <= time) return true;
-  if (e.curStep >= 0 && clock && clock->currentStep >= e.curStep) return true;
-  return e.curBeat >= 0 && clock && clock->currentBeat >= e.curBeat;
+void DataEventHandler::DueLane::Reach(float mark, std::vector<size_t>& due) {
+  if (std::isnan(mark)) return;
+  if (started && mark < reached) next = 0;
+  started = true;
+  reached = mark;
+  while (next < marks.size() && marks[next].first <= mark) due.push_back(marks[next++].second);
+}
+
+void DataEventHandler::BuildLanes() {
+  byTime_ = byStep_ = byBeat_ = DueLane();
+  const auto& list = listNoteEventsDataRuntime;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const NoteEventData& e = list[i];
+    const auto index = static_cast<uint32_t>(i);
+    if (e.startTime >= 0) byTime_.marks.emplace_back(e.startTime, index);
+    if (e.curStep >= 0) byStep_.marks.emplace_back(static_cast<float>(e.curStep), index);
+    if (e.curBeat >= 0) byBeat_.marks.emplace_back(static_cast<float>(e.curBeat), index);
+  }
+  for (DueLane* lane : {&byTime_, &byStep_, &byBeat_}) std::sort(lane->marks.begin(), lane->marks.end());
+  lanesFor_ = list.data();
+  lanesSize_ = list.size();
+  lanesBuilt_ = true;
 }
 
 void DataEventHandler::DueInto(float time, std::vector<size_t>& due) {
-  const BPMTick* clock = PlayBeatClock();
-  // A fired event stays fired: the run of them at the front is not scanned
-  // again (from the start once the list was filled anew).
   const auto& list = listNoteEventsDataRuntime;
-  if (firedPrefix_ > list.size() || (firedPrefix_ > 0 && !list[firedPrefix_ - 1].isTrigger)) firedPrefix_ = 0;
-  while (firedPrefix_ < list.size() && list[firedPrefix_].isTrigger) ++firedPrefix_;
-  for (size_t i = firedPrefix_; i < list.size(); ++i)
-    if (IsDue(list[i], time, clock)) due.push_back(i);
+  if (!lanesBuilt_ || lanesFor_ != list.data() || lanesSize_ != list.size()) BuildLanes();
+  // Only the events whose mark the clocks passed since the last call are
+  // met, so a frame costs nothing for the thousands still ahead.
+  byTime_.Reach(time, due);
+  if (const BPMTick* clock = PlayBeatClock()) {
+    byStep_.Reach(static_cast<float>(clock->currentStep), due);
+    byBeat_.Reach(static_cast<float>(clock->currentBeat), due);
+  }
+  // In list order, each once, the fired ones left out.
+  if (due.size() > 1) {
+    std::sort(due.begin(), due.end());
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+  }
+  due.erase(std::remove_if(due.begin(), due.end(), [&](size_t i) { return list[i].isTrigger; }), due.end());
 }
 
 void DataEventHandler::TriggerEvent(float time) {

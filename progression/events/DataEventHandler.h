@@ -4,9 +4,11 @@
 // then fired on the music clock through the shared event dispatcher, which
 // finds the item that reacts. The map carries it; the play makes the map's
 // handler the shared one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/EventHandler.h"
@@ -96,12 +98,28 @@ class DataEventHandler : public engine::Behaviour {
   NoteEventData* GetNextEvent();
 
  private:
-  size_t firedPrefix_ = 0;  // the events at the front of the runtime list known fired
-  // Not fired yet, and its time, step or beat reached on the play's beat clock.
-  static bool IsDue(const NoteEventData& e, float time, const BPMTick* clock);
   // The indices of the events due at `time`, in list order.
   void DueInto(float time, std::vector<size_t>& due);
   void Fire(NoteEventData& e);
+  // The events of one kind of due mark (time, step or beat), by that mark
+  // and then list order, with a cursor past those already reached. A mark
+  // that goes back (a seek) walks again from the start, so an event re-armed
+  // behind it is met; the fired ones are passed over.
+  struct DueLane {
+    std::vector<std::pair<float, uint32_t>> marks;
+    size_t next = 0;
+    float reached = 0;
+    bool started = false;
+    void Reach(float mark, std::vector<size_t>& due);
+  };
+  // Sorts the runtime list's marks once; again whenever the list is replaced
+  // or changes size.
+  void BuildLanes();
+  DueLane byTime_, byStep_, byBeat_;
+  const NoteEventData* lanesFor_ = nullptr;
+  size_t lanesSize_ = 0;
+  bool lanesBuilt_ = false;
+
   void PlayAutoEvents(const NoteEventData& e, Kez::EventHandler& dispatcher) const;
   // False when the text cannot be parsed (logged); building stops there.
   bool ReadChartSections(const engine::TextAsset& text);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/play/countin/IntroData.h"
+#include "core/scoring/GameCounter.h"
+#include "core/scoring/GameHealthChangeEventHandler.h"
 #include "core/stage/MapData.h"
 #include "core/stage/ParallaxBackground.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "progression/events/DataEventHandler.h"
@@ -229,6 +232,90 @@ TEST_F(StageMapBuilderTest, ABrokenAtlasAnimationLeavesTheStageWhole) {
             std::vector<std::string>{"Atlas animation bad: instance \"badl_Gone1\" places symbol \"Gone\", which the "
                                      "symbol dictionary lacks"});
   EXPECT_NE(copy->GetComponent<MapData>(), nullptr);
+}
+
+// The stage's band handler and its counter, found in a copy of the map.
+struct StageBands {
+  GameHealthChangeEventHandler* bands = nullptr;
+  GameCounter* counter = nullptr;
+};
+StageBands BandsOf(GameObject* root, const std::string& counter) {
+  StageBands out;
+  out.bands = root->GetComponentInChildren<GameHealthChangeEventHandler>(true);
+  for (GameCounter* c : root->GetComponentsInChildren<GameCounter>(true))
+    if (c->gameObject()->name == counter) out.counter = c;
+  return out;
+}
+
+TEST_F(StageMapBuilderTest, TheNeonStrideStageCheersAndCountsEachFallUnderItsHealthBand) {
+  UseShippedAssets();
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/neon-stride");
+  ASSERT_NE(root, nullptr);
+  GameObject* copy = Instantiate(root);
+  copy->SetActive(true);
+  RunFrames(2);
+  auto [bands, counter] = BandsOf(copy, "closeCalls");
+  ASSERT_NE(bands, nullptr);
+  ASSERT_NE(counter, nullptr);
+  ASSERT_NE(counter->counterText, nullptr);
+  ASSERT_EQ(bands->listEvents.size(), 1u);
+  EXPECT_FLOAT_EQ(bands->listEvents[0].max, 0.3f);
+  auto* map = copy->GetComponent<MapData>();
+  ASSERT_EQ(map->listGameHealthChangeHandlers.size(), 1u) << "the play feeds the stage's handler";
+  EXPECT_EQ(map->listGameHealthChangeHandlers[0].get(), bands);
+  Animator* pal = map->partnerPlayer->animator.get();
+
+  bands->OnGameValueChange(0.5f);
+  EXPECT_EQ(counter->counterText->text, "");
+  bands->OnGameValueChange(0.29f);
+  RunFrames(1);
+  EXPECT_EQ(counter->counterText->text, "Close calls: 1");
+  EXPECT_EQ(pal->GetCurrentAnimatorStateInfo(0).name, "Hey");
+  bands->OnGameValueChange(0.1f);  // still in the band
+  bands->OnGameValueChange(0.6f);
+  bands->OnGameValueChange(0.2f);
+  EXPECT_EQ(counter->counterText->text, "Close calls: 2");
+  EXPECT_FLOAT_EQ(BandsOf(root, "closeCalls").counter->currentCount, 0) << "the template counts nothing";
+}
+
+TEST_F(StageMapBuilderTest, HealthBandsAndCounterRangesAreReadInOrderAndBadOnesNamed) {
+  UseScratchAssets();
+  Write("maps/bands.json", R"({
+    "counters": [{"name": "c", "counterID": "falls", "minCount": 0, "maxCount": 4, "prefixCounterText": "n=",
+                  "label": {"position": [1, 2, 0]},
+                  "ranges": [{"countMin": 2, "countMax": 3, "trigger": {"target": "nobody", "trigger": "Hey"}},
+                             {"countMin": 5}]},
+                 {"counterID": "unnamed"}],
+    "healthBands": [{"min": 0, "max": 0.5, "fire": [{"counter": "c", "count": 2}, {"counter": "none"}]},
+                    {"min": "low", "max": 1},
+                    {"min": 0.5, "max": 1, "fire": [{"counter": "c"}]}]})");
+  LogCapture log;
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/bands");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "maps/bands.json: a counter without a name is left out"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "a range of counter \"c\" without its bounds is left out"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "trigger of \"c\" names no animated piece \"nobody\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "a health band names no counter \"none\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "a health band without its bounds is left out"));
+
+  GameObject* copy = Instantiate(root);
+  auto [bands, counter] = BandsOf(copy, "c");
+  ASSERT_NE(bands, nullptr);
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->counterID, "falls");
+  EXPECT_FLOAT_EQ(counter->maxCount, 4);
+  EXPECT_EQ(counter->transform()->localPosition, Vector3(1, 2, 0));
+  ASSERT_EQ(counter->listEvents.size(), 1u);
+  EXPECT_FLOAT_EQ(counter->listEvents[0].countMin, 2);
+  EXPECT_EQ(counter->listEvents[0].trigger, nullptr) << "its range still holds its counts";
+  ASSERT_EQ(bands->listEvents.size(), 2u);
+  EXPECT_FLOAT_EQ(bands->listEvents[1].min, 0.5f);
+  // From 0 (in the first band) up into the second: one counted; back down: two more.
+  bands->OnGameValueChange(0.9f);
+  bands->OnGameValueChange(0.3f);
+  EXPECT_FLOAT_EQ(counter->currentCount, 3);
+  EXPECT_EQ(counter->counterText->text, "n=3");
+  EXPECT_FLOAT_EQ(BandsOf(root, "c").counter->currentCount, 0);
 }
 
 TEST_F(StageMapBuilderTest, ACopyPointsAtItsOwnCharacters) {

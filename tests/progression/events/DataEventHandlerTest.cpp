@@ -3,10 +3,12 @@
 // play of the demo stage reacting to them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +17,18 @@
 #include "core/events/IChartEventTarget.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayServices.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
+#include "core/scoring/GameCounter.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/SceneManager.h"
@@ -438,6 +443,72 @@ TEST_F(DataEventFiringTest, NextEventAndSkipPassOverConsumedAndListedEvents) {
   EXPECT_EQ(handler->GetNextEvent(), nullptr);
 }
 
+// The plain rule the handler must keep: at each call, every pending event
+// whose time, step or beat has been reached fires, in list order.
+struct PlainWalk {
+  std::vector<NoteEventData> list;
+  std::vector<std::string> fired;
+  void Trigger(float time, int step, int beat, bool fire = true) {
+    for (NoteEventData& e : list) {
+      if (e.isTrigger) continue;
+      const bool due = (e.startTime >= 0 && e.startTime <= time) || (e.curStep >= 0 && step >= e.curStep) ||
+                       (e.curBeat >= 0 && beat >= e.curBeat);
+      if (!due) continue;
+      e.isTrigger = true;
+      if (fire) fired.push_back(*e.tag);
+    }
+  }
+};
+
+TEST_F(DataEventFiringTest, TheCursorFiresWhatThePlainWalkFiresInItsOrderThroughSeeksAndSkips) {
+  // An unsorted chart of timed, step and beat events (some both), with ties.
+  std::vector<NoteEventData> chart;
+  uint32_t seed = 7;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int i = 0; i < 400; ++i) {
+    const float time = next(5) == 0 ? -1.0f : static_cast<float>(next(120)) / 4;
+    const int step = next(6) == 0 ? static_cast<int>(next(240)) : -1;
+    const int beat = next(8) == 0 ? static_cast<int>(next(60)) : -1;
+    chart.emplace_back(-1, "e" + std::to_string(i), "Cue", "", "", "", true, time, step, beat);
+  }
+  PlainWalk plain{chart, {}};
+  Fill(chart);
+  auto firedByHandler = [&] {
+    std::vector<std::string> out;
+    for (const std::string& seen : dispatcher->seen) out.push_back((*Json::Parse(seen))["note_tag"].Value());
+    return out;
+  };
+  auto at = [&](float t) {
+    beats->currentStep = static_cast<int>(t * 8);
+    beats->currentBeat = static_cast<int>(t * 2);
+    handler->TriggerEvent(t);
+    plain.Trigger(t, beats->currentStep, beats->currentBeat);
+  };
+  for (float t = 0; t < 12; t += 1.0f / 60) at(t);
+  // A seek back with events re-armed behind the new time, then on again.
+  for (size_t i = 0; i < chart.size(); i += 3) handler->listNoteEventsDataRuntime[i].isTrigger = false;
+  for (size_t i = 0; i < chart.size(); i += 3) plain.list[i].isTrigger = false;
+  for (float t = 4; t < 20; t += 0.25f) at(t);
+  // Consumed unsent, then a jump past the end.
+  beats->currentStep = 170;
+  beats->currentBeat = 42;
+  handler->SkipEventToTime(24);
+  plain.Trigger(24, 170, 42, false);
+  at(40);
+  // Events added during the play are met too, even behind the clock.
+  handler->listNoteEventsDataRuntime.push_back(At("late-added", 1));
+  plain.list.push_back(At("late-added", 1));
+  at(40);
+  std::set<std::string> once(plain.fired.begin(), plain.fired.end());
+  EXPECT_GT(plain.fired.size(), once.size() + 50) << "the re-armed ones fire again";
+  EXPECT_EQ(firedByHandler(), plain.fired);
+  for (size_t i = 0; i < plain.list.size(); ++i)
+    EXPECT_EQ(handler->listNoteEventsDataRuntime[i].isTrigger, plain.list[i].isTrigger) << i;
+}
+
 // The demo stage in the real game scene: its chart's event list drives the
 // play camera through the stage's items and the controller.
 class DemoStageEventsTest : public DemoPlayFixture {
@@ -496,6 +567,48 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   // The lyric line at 8 s has fired too; the one at 35.2 s has not.
   for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(events->listNoteEventsDataRuntime[i].isTrigger) << i;
   EXPECT_FALSE(events->listNoteEventsDataRuntime[6].isTrigger);
+}
+
+// Nobody touches: the misses drain the real health bar, and its fall under
+// the stage's low-health band counts on the stage's sign and cheers the pal
+// on, once per fall, in the frame the bar crosses.
+TEST_F(DemoStageEventsTest, TheHealthBarFallingUnderTheStagesBandFiresItsTriggers) {
+  GameConfig::AUTO_PLAY = false;
+  LoadGameScene();
+  ASSERT_TRUE(RunToMusicTime(0));
+  MapData* map = gc->mapData.get();
+  ASSERT_NE(map, nullptr);
+  GameCounter* sign = nullptr;
+  for (GameCounter* c : map->GetComponentsInChildren<GameCounter>(true))
+    if (c->gameObject()->name == "closeCalls") sign = c;
+  ASSERT_NE(sign, nullptr);
+  ASSERT_NE(sign->counterText, nullptr);
+  // The play's own bar, whichever widget draws it.
+  auto fraction = [&] {
+    IHealthBar* bar = gc->health.healthBar;
+    return bar && bar->maxHealth() > 0 ? bar->currentHealth() / bar->maxHealth() : 1.0f;
+  };
+  float lowest = 1;
+  std::string signAtCross;
+  std::string palAtCross;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        lowest = std::min(lowest, fraction());
+        if (lowest >= 0.3f) {
+          EXPECT_EQ(sign->counterText->text, "") << "counted before the fall at " << fraction();
+          return false;
+        }
+        signAtCross = sign->counterText->text;
+        palAtCross = map->partnerPlayer->animator->GetCurrentAnimatorStateInfo(0).name;
+        return true;
+      },
+      60 * 60));
+  EXPECT_EQ(signAtCross, "Close calls: 1");
+  RunFrames(2);
+  EXPECT_EQ(map->partnerPlayer->animator->GetCurrentAnimatorStateInfo(0).name, "Hey") << "was " << palAtCross;
+  // Further misses inside the band count nothing more.
+  ASSERT_TRUE(RunUntil([&] { return fraction() < 0.15f || !gc->isPlaying(); }, 60 * 30));
+  EXPECT_EQ(sign->counterText->text, "Close calls: 1");
 }
 
 // A stage whose chart events come from its event script, read as text: the
