@@ -181,6 +181,17 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     found.push_back({PathOf(go), std::move(rule), std::move(detail)});
   };
 
+  // What tweens move now: a coin or a badge in flight crosses texts on its way.
+  auto inFlight = [](GameObject* go) {
+    using engine::detail::TweenRunner;
+    for (GameObject* o = go; o; o = o->ParentObject()) {
+      bool moved = TweenRunner::AnyMatching(o) || TweenRunner::AnyMatching(o->transform());
+      o->ForEachComponent([&](engine::Component* c) { moved = moved || TweenRunner::AnyMatching(c); });
+      if (moved) return true;
+    }
+    return false;
+  };
+
   // Each shown text where its letters are drawn, for the pictures in front of it.
   struct DrawnText {
     const Placed* placed;
@@ -202,6 +213,12 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       const float scale = localHeight > 0 ? p.rect.height / localHeight : 0;
       // A text squeezed under a few pixels is on its way in or out (a notice
       // shrinking away): nothing readable is drawn to measure.
+      // Letters drawn under a few pixels cannot be read; one popping in or out is on its way.
+      const float typePx = static_cast<float>(label->fontSize) * scale;
+      if (scale > 0 && std::isfinite(scale) && p.rect.height >= kSqueezed && typePx < kLegible &&
+          !label->resizeTextForBestFit && !inFlight(go))
+        add(go, "text " + Quoted(plain) + " is too small to read",
+            std::to_string(static_cast<int>(typePx)) + " px type, under " + std::to_string(Px(kLegible)) + " px");
       if (measure_ && scale > 0 && std::isfinite(scale) && p.rect.height >= kSqueezed) {
         const bool wrap = label->horizontalOverflow == engine::HorizontalWrapMode::Wrap;
         const std::optional<TextBlock> block = measure_(*label, scale, wrap ? std::max(p.rect.width, 1.0f) : 0);
@@ -273,16 +290,6 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
           return !dynamic_cast<engine::TextLabel*>(q.graphic) && q.graphic->EffectiveAlpha() > 0.01f &&
                  q.rect.width * q.rect.height >= kPanelShare * screenArea && Inside(t.letters, q.rect, kSlack);
         });
-  };
-  // What tweens move now: a coin or a badge in flight crosses texts on its way.
-  auto inFlight = [](GameObject* go) {
-    using engine::detail::TweenRunner;
-    for (GameObject* o = go; o; o = o->ParentObject()) {
-      bool moved = TweenRunner::AnyMatching(o) || TweenRunner::AnyMatching(o->transform());
-      o->ForEachComponent([&](engine::Component* c) { moved = moved || TweenRunner::AnyMatching(c); });
-      if (moved) return true;
-    }
-    return false;
   };
   for (const Placed& p : placed) {
     Graphic* g = p.graphic;

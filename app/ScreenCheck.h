@@ -3,7 +3,7 @@
 // and names each fault by the object's path and what is wrong with it:
 // a text that does not fit its rect at the size it is drawn or runs past
 // the button it labels, a text with a
-// placeholder left in it ("~songName~", "{0}"), two pressable objects on top
+// placeholder left in it ("~songName~", "{0}") or drawn too small to read, two pressable objects on top
 // of each other (unless one holds the other, in the tree or on the screen as
 // a card holds its button, or the front one is on a panel that covers what
 // is behind), a shown object cut by the screen's edge (of what a scroll
@@ -41,6 +41,8 @@ class ScreenCheck {
   static constexpr float kSlack = 1.5f;
   // A text drawn less than this many pixels tall is not measured.
   static constexpr float kSqueezed = 4.0f;
+  // The smallest type a player reads on a phone's screen, pixels.
+  static constexpr float kLegible = 8.0f;
   // Pixels a picture may reach into a text's letters by (a rounded corner, a glow).
   static constexpr float kLetterSlack = 3.0f;
 

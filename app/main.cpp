@@ -25,8 +25,10 @@
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
@@ -270,6 +272,15 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
       };
   }
   if (!route.Start(error)) return Fail(error);
+  // Headless, the screens keep the size asked, as the window keeps its own.
+  if (!window && options.windowWidth > 0)
+    route.pump = [w = options.windowWidth, h = options.windowHeight] {
+      if (engine::Screen::width() != w || engine::Screen::height() != h) {
+        engine::Screen::SetResolution(w, h);
+        engine::Canvas::ForceUpdateCanvases();
+      }
+      return true;
+    };
   if (window) window->Attach();
   const bool ok = route.Run(error);
   if (window) window->Detach();

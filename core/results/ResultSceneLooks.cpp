@@ -5,6 +5,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultLayouts.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
@@ -223,6 +224,54 @@ void DressResultScreen(KezGameResult& screen) {
   CornerBadge(screen.txtNumCoinNeedNextSong.get(), Color(0.16f, 0.1f, 0.3f, 1));
   CornerButton(screen.buttonLeaderboard.get(), "", Icon::Podium, -20);
   CornerButton(screen.buttonLeaderboardPP.get(), "PP", std::nullopt, -94);
+  panel->AddComponent<ResultShape>()->screen = &screen;
+}
+
+void ResultShape::LateUpdate() {
+  KezGameResult* result = screen.get();
+  if (!result) return;
+  const int wide = Screen::width() > Screen::height() ? 1 : 0;
+  if (wide == wide_) return;
+  wide_ = wide;
+  Place(*result, wide == 1);
+}
+
+// Canvas units of the 720 x 1280 layout: a wide window's canvas is about
+// 1280 x 720, whose left 720 hold the tall layout's upper part.
+void ResultShape::Place(KezGameResult& screen, bool wide) {
+  // Anchored to the middle of the screen when tall, of the left column when wide.
+  const Vector2 column = wide ? Vector2(0, 1) : Vector2(0.5f, 1);
+  const float middle = wide ? 360 : 0;
+  // What the tall layout puts at the right edge sits at the column's right.
+  const Vector2 right = wide ? Vector2(0, 1) : Vector2(1, 1);
+  const float edge = wide ? 720 : 0;
+  auto row = [&](Text* t, float top, float height) {
+    if (t) PlaceRect(t->gameObject(), column, column, {0.5f, 1}, {middle, -top}, {660, height});
+  };
+  row(screen.gameResultText.get(), 34, 104);
+  row(screen.txtSongName.get(), 138, 44);
+  row(screen.txtScore.get(), 180, 84);
+  if (GameObject* best = screen.gNewHighScore.get())
+    PlaceRect(best, right, right, {1, 1}, {edge - 10, -202}, {136, 40});
+  if (Text* counter = screen.accuracyNumberRunning.get())
+    PlaceRect(counter->gameObject(), right, right, {0.5f, 0.5f}, {edge - 194, -310}, {276, 120});
+  if (GameObject* coins = screen.coinRewardInfo.get())
+    if (auto* rt = dynamic_cast<RectTransform*>(coins->transform()))
+      PlaceRect(coins, right, right, {1, 1}, {edge - 16, -376}, rt->sizeDelta);
+
+  // The songs under the table when tall; beside it, over the buttons, when wide.
+  Transform* t = screen.transform();
+  const Vector2 songs = wide ? Vector2(1, 1) : Vector2(0.5f, 1);
+  const float songsX = wide ? -280 : 0, songsWidth = wide ? 520 : 664;
+  if (Transform* header = t->Find("txtRecommended"))
+    PlaceRect(header->gameObject(), songs, songs, {0.5f, 1}, {songsX, wide ? -104.0f : -616.0f}, {songsWidth, 34});
+  if (Transform* list = screen.container.get())
+    PlaceRect(list->gameObject(), songs, songs, {0.5f, 1}, {songsX, wide ? -140.0f : -652.0f},
+              {songsWidth, wide ? 410.0f : 446.0f});
+  if (Transform* bar = t->Find("ButtonBar")) {
+    const Vector2 foot = wide ? Vector2(1, 0) : Vector2(0.5f, 0);
+    PlaceRect(bar->gameObject(), foot, foot, {0.5f, 0}, {songsX, 30}, {wide ? 520.0f : 680.0f, 124});
+  }
 }
 
 void DressWeekClear(KezWeekClear& screen, GameObject* button) {

@@ -2,7 +2,16 @@
 // How the result screen looks: its panel as a screen canvas over a backdrop;
 // the title, song, score, judgement table and counting accuracy laid out
 // down it; the recommended songs as a list of rows below the table; and the
-// navigation buttons as pictures with labels in a bar at the bottom.
+// navigation buttons as pictures with labels in a bar at the bottom. A
+// window wider than tall keeps that column on the left and puts the songs
+// and the buttons in a column on the right.
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
+
 namespace engine {
 class GameObject;
 }
@@ -13,6 +22,20 @@ class KezGameResult;
 class KezWeekClear;
 
 void DressResultScreen(KezGameResult& screen);
+
+// Lays the result out for the window's shape whenever it turns.
+class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "ResultShape"; }
+  engine::Ref<KezGameResult> screen;
+  void LateUpdate() override;
+  void RemapRefs(const engine::RefRemap& remap) override { remap(screen); }
+  // Places the screen's pieces for a tall (false) or a wide (true) window.
+  static void Place(KezGameResult& screen, bool wide);
+
+ private:
+  int wide_ = -1;
+};
 // The week clear panel: a card with its title, result lines, coin bonus, the
 // unlocked week's panel and the week map, and its home button at the bottom.
 void DressWeekClear(KezWeekClear& screen, engine::GameObject* button);

@@ -88,6 +88,18 @@ void Canvas::Fit() {
   rt->localPosition = Vector3(centre.x, centre.y, 0);
   rt->localRotation = Quaternion::identity();
   rt->localScale = Vector3(s, s, s);
+  // Under a moved or scaled parent (a stage that fits the window) the canvas
+  // still covers the screen: it takes its place in world terms.
+  if (Transform* parent = rt->parent()) {
+    const Vector3 up = parent->lossyScale();
+    if (up.x != 0 && up.y != 0 && up.z != 0 &&
+        (up.x != 1 || up.y != 1 || up.z != 1 || parent->position() != Vector3())) {
+      rt->set_position(Vector3(centre.x, centre.y, 0));
+      rt->anchoredPosition = Vector2(rt->localPosition.x, rt->localPosition.y);
+      rt->set_rotation(Quaternion::identity());
+      rt->localScale = Vector3(s / up.x, s / up.y, s / up.z);
+    }
+  }
 }
 
 void Canvas::RemapRefs(const RefRemap& remap) { remap(worldCamera); }

@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tween.h"
 #include "engine/tweens/WidgetTweens.h"
@@ -89,6 +90,29 @@ TEST_F(ScreenCheckTest, ATextWiderOrTallerThanItsRectDoesNotFit) {
     else EXPECT_EQ(Findings(), std::vector<std::string>());
     Object::DestroyImmediate(label->gameObject());
   }
+}
+
+// Type drawn under eight pixels cannot be read, however well it fits its
+// rect: a small size, or a tall layout's scaler shrinking it to a wide
+// window's height. Letters a tween is moving are on their way in or out.
+TEST_F(ScreenCheckTest, ATextDrawnUnderEightPixelsIsTooSmallToRead) {
+  Text* label =
+      layout::Label(canvas, "Label", "Score:0 | Misses:0", 20, Vector2(0, 0), Vector2(225, 400), Vector2(400, 60));
+  EXPECT_EQ(Findings(), std::vector<std::string>());
+  label->fontSize = 7;
+  ExpectOnly("Screen/Label", "is too small to read (7 px type, under 8 px)");
+  auto pop = Tweens::Fade(label, 0, 5);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a text on its way in";
+  pop->Kill();
+
+  label->fontSize = 20;
+  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 1;
+  Screen::SetResolution(800, 450);
+  static_cast<RectTransform*>(label->transform())->anchoredPosition = Vector2(600, 640);
+  ExpectOnly("Screen/Label", "is too small to read (7 px type");
 }
 
 // The label's own rect is wide enough: only the face it sits on is not.

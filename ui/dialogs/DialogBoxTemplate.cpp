@@ -15,6 +15,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 using namespace engine;
@@ -111,6 +112,8 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(1080, 1920);
   scaler->matchWidthOrHeight = 1;
+  // In a wide window the box keeps its share of the height.
+  canvasObject->AddComponent<ReferenceFollowsAspect>()->portrait = scaler->referenceResolution;
 
   // A tap anywhere reads on: the whole screen is the box's touch area.
   GameObject* touch = GameObject::CreateUI("TouchArea", canvasObject->transform());

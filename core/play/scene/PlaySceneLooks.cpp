@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
@@ -38,6 +39,8 @@ constexpr float kMainCameraSize = 7.5f;
 constexpr float kMapCameraSize = 2.5f;
 constexpr float kMapCameraY = -1.1f;
 const Color kStageSky(0.1f, 0.05f, 0.2f, 1);
+// Canvas units from the top: the time bar, and under it the pause button, score and combo.
+constexpr float kTopStripHeight = 124;
 
 constexpr int kNoteOrder = 10;
 constexpr int kTargetOrder = 0;
@@ -222,7 +225,13 @@ void DressHud(GameUI& ui) {
   }
   Stretch(ui.gameObject());
   Transform* hud = ui.hudContainer.get();
-  if (hud) Stretch(hud->gameObject());
+  if (hud) {
+    Stretch(hud->gameObject());
+    // The notes come out from under the strip that holds the time bar, the
+    // pause button, the score and the combo, so none of them crosses those.
+    Image* strip = Backdrop("TopStrip", hud, kStageSky, true);
+    Place(strip->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopStripHeight});
+  }
   if (auto* seek = hud ? hud->GetComponentInChildren<DebugMusicTimebar>(true) : nullptr) DressSeekBar(*seek);
   MusicTimeBar* timeBar = nullptr;
   if (hud)
@@ -315,6 +324,8 @@ void DressPlayScene(const PlaySceneParts& p) {
     scaler->referenceResolution = Vector2(720, 1280);
     scaler->matchWidthOrHeight = 0.5f;
     FitCanvasToScreen(p.canvas);
+    // A wide window lays the display out wide rather than shrinking it to the height.
+    p.canvas->AddComponent<ReferenceFollowsAspect>()->portrait = scaler->referenceResolution;
   }
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);

@@ -263,6 +263,31 @@ TEST_F(RenderStateTest, CanvasGroupsMultiplyAndLock) {
   EXPECT_TRUE(CanvasGroup::IsInteractable(leaf));
 }
 
+// A screen canvas made under a stage that is moved and scaled to fit the
+// window still covers the screen, at the scale its scaler gives.
+TEST_F(RenderStateTest, ScreenCanvasUnderAScaledParentCoversTheScreen) {
+  Screen::SetResolution(800, 450);
+  for (const float stageScale : {1.0f, 0.45f}) {
+    SCOPED_TRACE(stageScale);
+    auto* stage = Create("Stage");
+    stage->transform()->localPosition = Vector3(3, -2, 0);
+    stage->transform()->localScale = Vector3(stageScale, stageScale, 1);
+    GameObject* box = GameObject::CreateUI("BoxCanvas", stage->transform());
+    auto* canvas = box->AddComponent<Canvas>();
+    auto* scaler = box->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 1;
+    RunFrame();  // the canvas fits, then the layout places it
+    RunFrame();
+    ASSERT_TRUE(canvas->isRootCanvas());
+    auto* rt = static_cast<RectTransform*>(box->transform());
+    ExpectNearVector(rt->position(), Vector3(400, 225, 0));
+    ExpectNearVector(rt->lossyScale(), Vector3(450.0f / 1080, 450.0f / 1080, 450.0f / 1080));
+    Object::DestroyImmediate(stage);
+  }
+}
+
 TEST(CanvasScalerTest, ScalesWithScreenInLogSpace) {
   CanvasScaler s;
   s.uiScaleMode = ScaleMode::ScaleWithScreenSize;

@@ -1,0 +1,27 @@
+#pragma once
+// A canvas laid out for a tall screen turns its reference resolution when
+// the window is wider than tall (and back), so its texts and boxes keep a
+// readable size in a landscape window instead of shrinking to the height.
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+
+class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollowsAspect, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "ReferenceFollowsAspect"; }
+  // The reference of a tall screen; a wide one takes it turned.
+  engine::Vector2 portrait{720, 1280};
+
+  void Awake() override { Apply(); }
+  void Update() override { Apply(); }
+  // The reference for a screen of this size.
+  engine::Vector2 ReferenceFor(int width, int height) const;
+
+ private:
+  void Apply();
+};
+
+}  // namespace game
