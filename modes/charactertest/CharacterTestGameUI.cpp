@@ -1,6 +1,7 @@
 #include "modes/charactertest/CharacterTestGameUI.h"
 
 #include "content/songs/Song.h"
+#include "core/play/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
 
 namespace game {
@@ -13,7 +14,10 @@ HealthBar* CharacterTestHealthBar::AddTo(engine::GameObject& object) {
 
 void CharacterTestHealthBar::Start() {
   HealthBar::Start();
-  if (MAX_HEALTH <= 0) Init();
+  // Drawn once the stage's characters stand, for their icons.
+  if (MAX_HEALTH > 0) return;
+  MAX_HEALTH = static_cast<float>(GameConfig::MAX_HEALTH);
+  currentHealth = MAX_HEALTH * 0.5f;
 }
 
 std::string CharacterTestGameUI::ScoreLine(int score, int misses, float accuracy, const std::string& singer,

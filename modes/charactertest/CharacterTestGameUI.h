@@ -24,7 +24,7 @@ class CharacterTestHealthBar : public HealthBar {
   static HealthBar* AddTo(engine::GameObject& object);
 
   // The bar starts as built, half full of the configured health: the first
-  // test's load does not reset it, and no hold or hit may empty it.
+  // test's load does not reset it, and no hold may empty it.
   void Start() override;
 
   // The bar is drawn once, as it is set up (icons, colours); the health it

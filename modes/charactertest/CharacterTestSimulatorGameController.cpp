@@ -156,6 +156,8 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
   session->map = mapData.get();
   session->chart = levelData.get();
   session->clock = &songClock;
+  // The bar's one drawing, with the icons of the characters on the stage.
+  if (HealthBar* bar = health.healthBarWidget.get()) bar->UpdateBar(true);
   if (feedback) feedback->UpdateScoreInfo();
   isLevelLoaded = true;
 }

@@ -20,6 +20,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/scoring/HealthBar.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "core/timing/ITickable.h"
@@ -33,6 +34,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Str.h"
+#include "engine/ui/Image.h"
 #include "modes/charactertest/CharacterTestSimulatorGameController.h"
 #include "modes/charactertest/CharacterTestSimulatorGameControllerV2.h"
 #include "modes/piano/PianoSoundController.h"
@@ -319,6 +321,10 @@ TEST_F(CharacterTestPlayTest, TheLoadPlaysTheSongsOwnStageAndLeavesTheStoredCust
   EXPECT_EQ(engine::Settings::GetString("SONG-InUseCharacter", ""), "echo-bloom");
   EXPECT_EQ(engine::Settings::GetString("MAP-InUseCharacter", ""), "echo-bloom");
   EXPECT_EQ(stages, (std::vector<std::string>{"mapdata", "character", "all level"})) << "no map download";
+  game::HealthBar* bar = gc->health.healthBarWidget.get();
+  ASSERT_TRUE(bar && bar->myIcon && bar->opIcon);
+  EXPECT_TRUE(bar->myIcon->sprite && bar->opIcon->sprite) << "the bar shows the stage's characters";
+  EXPECT_EQ(bar->HealthFraction(), 0.5f) << "as it was built";
 
   game::MapData* map = gc->mapData.get();
   ASSERT_TRUE(map->myPlayer && map->opPlayer);
