@@ -166,12 +166,7 @@ Routine RhythmDataConverter::StartGameRoutine(GameMode mod, bool isTryWeek) {
     co_return;
   }
   Ref<RhythmDataConverter> self(this);
-  auto ads = SceneFlowServices::ads;
-  if (!ads) {
-    LoadPlayScene();
-    co_return;
-  }
-  ads->ShowAdsAndLoading(
+  SceneFlowServices::Ads().ShowAdsAndLoading(
       false,
       [self](bool shown) {
         if (!shown)

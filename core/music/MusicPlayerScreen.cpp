@@ -177,9 +177,7 @@ void MusicPlayerScreen::OnClickButtonPause() {
   isPlaying = false;
 }
 
-void MusicPlayerScreen::ShowAd() {
-  if (SceneFlowServices::ads) SceneFlowServices::ads->ShowAdsAndLoading(true, nullptr, nullptr);
-}
+void MusicPlayerScreen::ShowAd() { SceneFlowServices::Ads().ShowAdsAndLoading(true, nullptr, nullptr); }
 
 std::shared_ptr<Song> MusicPlayerScreen::Neighbour(int step) const {
   // Random play picks any other song with a preview; in order, the one beside

@@ -177,7 +177,7 @@ void MusicLoopGameController::OnAddCharacter(LoopCharacter* character, LoopChara
 
 void MusicLoopGameController::ShowAd() {
   // The toy goes on at once; whether an advert shows is the advertiser's call.
-  if (ISceneAds* ads = SceneFlowServices::ads.get()) ads->ShowAdsAndLoading(true, nullptr, nullptr);
+  SceneFlowServices::Ads().ShowAdsAndLoading(true, nullptr, nullptr);
 }
 
 void MusicLoopGameController::OnSelectSlot(LoopCharacterSlot* slot) {

@@ -226,7 +226,7 @@ void Html5Game::OnTapScreen() {
   if (now - lastAdAt_ < kAdGapSeconds) return;
   lastAdAt_ = now;
   tapCount = 0;
-  if (ISceneAds* ads = SceneFlowServices::ads.get()) ads->ShowAdsAndLoading(true, nullptr, nullptr);
+  SceneFlowServices::Ads().ShowAdsAndLoading(true, nullptr, nullptr);
 }
 
 void Html5Game::OnHidden(platform::WebView& view) {

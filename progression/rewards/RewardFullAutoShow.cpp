@@ -23,8 +23,7 @@ void RewardFullAutoShow::OnEnable() {
           if (RewardFullAutoShow* s = self.get()) s->OnCountDownFinished(finished);
         },
         [](int) {});
-  ISceneAds* ads = SceneFlowServices::ads.get();
-  if (!ads || !ads->IsRewardedInterstitialAdReady()) Skip();
+  if (!SceneFlowServices::Ads().IsRewardedInterstitialAdReady()) Skip();
 }
 
 void RewardFullAutoShow::OnCountDownFinished(bool finished) {
@@ -40,13 +39,9 @@ void RewardFullAutoShow::ShowAdsReward() {
       if (RewardFullAutoShow* s = self.get()) (s->*method)();
     };
   };
-  ISceneAds* ads = SceneFlowServices::ads.get();
-  if (!ads) {
-    OnAdFailed();
-    return;
-  }
-  ads->ShowRewardedInterstitialAd(call(&RewardFullAutoShow::OnAdRewarded), call(&RewardFullAutoShow::OnAdFailed),
-                                  call(&RewardFullAutoShow::OnAdClosedEarly));
+  SceneFlowServices::Ads().ShowRewardedInterstitialAd(call(&RewardFullAutoShow::OnAdRewarded),
+                                                      call(&RewardFullAutoShow::OnAdFailed),
+                                                      call(&RewardFullAutoShow::OnAdClosedEarly));
 }
 
 void RewardFullAutoShow::OnAdRewarded() {

@@ -39,6 +39,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
@@ -51,7 +52,7 @@ namespace {
 
 using game::SceneController;
 
-class PaidAds : public game::ISceneAds {
+class PaidAds : public game::test::SceneAdsDouble {
  public:
   int rewarded = 0;
   std::function<void()> onReward;

@@ -29,6 +29,7 @@
 #include "progression/events/WeekEventRegularItemUI.h"
 #include "progression/events/WeekEventRewardRegularItemUI.h"
 #include "tests/app/PlayerTap.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -39,7 +40,7 @@ namespace {
 
 using game::SceneController;
 
-class NoAds : public game::ISceneAds {
+class NoAds : public game::test::SceneAdsDouble {
  public:
   void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
     if (cb) cb(false);

@@ -46,6 +46,7 @@
 #include "progression/rewards/HighScore.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
@@ -73,7 +74,7 @@ using game::GameMode;
 using game::LevelController;
 using game::SceneController;
 
-class RecordingAds : public game::ISceneAds {
+class RecordingAds : public game::test::SceneAdsDouble {
  public:
   int interstitials = 0;
   int rewarded = 0;

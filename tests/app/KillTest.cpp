@@ -89,6 +89,7 @@
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
@@ -1100,7 +1101,7 @@ class RewardGrantKillTest : public engine::EngineTest {
 };
 
 // Rewarded advertisements that answer twice.
-class RewardedAdsTwice : public game::ISceneAds {
+class RewardedAdsTwice : public game::test::SceneAdsDouble {
  public:
   void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
     if (cb) cb(false);

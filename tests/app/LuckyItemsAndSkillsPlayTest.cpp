@@ -32,6 +32,7 @@
 #include "progression/rewards/LuckyStarItem.h"
 #include "progression/rewards/LuckyStarItemController.h"
 #include "progression/rewards/SkillContainerController.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
@@ -40,7 +41,7 @@ namespace app {
 namespace {
 
 // Rewarded advertisements that are watched to the end, answering twice.
-class WatchedTwiceAds : public game::ISceneAds {
+class WatchedTwiceAds : public game::test::SceneAdsDouble {
  public:
   void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override { cb(false); }
   void ShowRewardedAd(std::function<void()> onReward, std::function<void()>, std::function<void()>, bool) override {

@@ -31,6 +31,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
@@ -46,7 +47,7 @@ using game::GameState;
 using game::TutorialController;
 
 // No interstitial; every rewarded ad is watched to its end.
-class WatchedAds : public game::ISceneAds {
+class WatchedAds : public game::test::SceneAdsDouble {
  public:
   void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
     if (cb) cb(false);

@@ -82,15 +82,13 @@ void SongPPRankingItemUI::OnClick() {
   }
   if (ModeSelectController* hub = ModeSelectController::ins) {
     hub->OpenSubScreen("");
-  } else if (SceneFlowServices::ads) {
-    SceneFlowServices::ads->ShowAdsAndLoading(
+  } else {
+    SceneFlowServices::Ads().ShowAdsAndLoading(
         true,
         [](bool shown) {
           if (!shown) SongPPOpenModeSelect();
         },
         [] { SongPPOpenModeSelect(); });
-  } else {
-    SongPPOpenModeSelect();
   }
   if (SongPPRankingController* screen = rankingController.get()) {
     if (PlayerPPRankingController* total = screen->playerPPRankingController.get())

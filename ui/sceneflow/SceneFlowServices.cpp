@@ -1,6 +1,9 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 
-#include "core/play/revive/PlayPanelServices.h"
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/log/Debug.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/dialogs/CommonPopup.h"
@@ -27,28 +30,36 @@ class CommonPopupLink : public ICommonPopup {
   }
 };
 
-// Advertisements from the platform's ad service.
-class PlatformSceneAds : public ISceneAds {
+// What an empty advertising slot answers: an error naming it, then no
+// advertisement, so the caller goes on at once.
+class UnsetSceneAds : public ISceneAds {
  public:
-  void ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose) override {
-    interstitial_.ShowAdsAndLoading(isMain, std::move(cb), std::move(cbClose));
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
+    Complain();
+    if (cb) cb(false);
   }
-  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
-                      bool) override {
-    ShowPlatformRewardedAd(platform::AdFormat::Rewarded, "song-option-rewarded", showing_, std::move(onReward),
-                           std::move(onNoAds), std::move(onSkipped));
+  void ShowRewardedAd(std::function<void()>, std::function<void()> onNoAds, std::function<void()>, bool) override {
+    Complain();
+    if (onNoAds) onNoAds();
+  }
+  bool IsRewardedInterstitialAdReady() override {
+    Complain();
+    return false;
+  }
+  void ShowRewardedInterstitialAd(std::function<void()>, std::function<void()> onFail, std::function<void()>) override {
+    Complain();
+    if (onFail) onFail();
   }
 
  private:
-  PlatformReviveAds interstitial_;
-  std::shared_ptr<platform::FullScreenAd> showing_;
+  static void Complain() { Debug::LogError("SceneFlowServices::ads is not installed"); }
 };
 }  // namespace
 
 ISceneAds& SceneFlowServices::Ads() {
   if (ads) return *ads;
-  static PlatformSceneAds platformAds;
-  return platformAds;
+  static UnsetSceneAds unset;
+  return unset;
 }
 
 ICommonPopup* SceneFlowServices::Popup() {

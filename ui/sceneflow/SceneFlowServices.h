@@ -26,22 +26,13 @@ class ISceneAds {
   // A rewarded advertisement: onReward once it was watched to the end,
   // onNoAds when none can be shown, onSkipped when closed before the reward.
   virtual void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds,
-                              std::function<void()> onSkipped, bool hideLoading) {
-    (void)onReward;
-    (void)onSkipped;
-    (void)hideLoading;
-    if (onNoAds) onNoAds();
-  }
+                              std::function<void()> onSkipped, bool hideLoading) = 0;
   // A rewarded interstitial: whether one is loaded (asking also requests a
   // new one), and showing it: onReward once earned, onFail at once without
   // one or when it fails to show, onSkip when closed before the reward.
-  virtual bool IsRewardedInterstitialAdReady() { return false; }
+  virtual bool IsRewardedInterstitialAdReady() = 0;
   virtual void ShowRewardedInterstitialAd(std::function<void()> onReward, std::function<void()> onFail,
-                                          std::function<void()> onSkip) {
-    (void)onReward;
-    (void)onSkip;
-    if (onFail) onFail();
-  }
+                                          std::function<void()> onSkip) = 0;
 };
 
 // Fetches a song's chart when it is not installed with the game.
@@ -79,7 +70,8 @@ class ICommonPopup {
 
 class SceneFlowServices {
  public:
-  // None: no advertisement can be shown, the caller goes on at once.
+  // The game installs the ad manager's; empty, every call logs an error
+  // naming the slot and answers that no advertisement can be shown.
   static inline std::shared_ptr<ISceneAds> ads;
   // None: every song counts as installed-less and never loads.
   static inline std::shared_ptr<ISongDownloader> downloader;
@@ -104,7 +96,7 @@ class SceneFlowServices {
   // The popup in use: the installed one, else the game's common popup; none
   // when neither is there (callers then fall back without a popup).
   static ICommonPopup* Popup();
-  // The installed advertisements, else the platform's ad service.
+  // The installed advertisements, else the empty slot's answer.
   static ISceneAds& Ads();
   static std::string Translate(const std::string& key, const std::string& def);
   static std::string TranslateContent(const std::string& text);

@@ -4,7 +4,6 @@
 #include "content/songs/SongData.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
-#include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/GameRun.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
@@ -56,12 +55,7 @@ void NormalPlayerUI::UpdateAvatar(int index) {
   const std::string name = icon ? icon->name : std::string();
   DebugLogger::LogInfo("UpdateAvatar " + name);
   SelectionStore::Get().SetPlayerAvatarId(name);
-  if (SceneFlowServices::ads) {
-    SceneFlowServices::ads->ShowAdsAndLoading(true, nullptr, nullptr);
-    return;
-  }
-  static PlatformReviveAds platformAds;
-  platformAds.ShowAdsAndLoading(true, nullptr, nullptr);
+  SceneFlowServices::Ads().ShowAdsAndLoading(true, nullptr, nullptr);
 }
 
 }  // namespace game

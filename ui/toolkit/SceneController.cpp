@@ -147,14 +147,8 @@ void SceneController::AllowActiveScene() {
     AllowActivation();
     return;
   }
-  auto ads = SceneFlowServices::ads;
-  if (!ads) {
-    // No advertising here: nothing can be shown, so go on at once.
-    AllowActivation();
-    return;
-  }
   Ref<SceneController> self(this);
-  ads->ShowAdsAndLoading(
+  SceneFlowServices::Ads().ShowAdsAndLoading(
       false,
       [self](bool shown) {
         if (!shown && self != nullptr) self->AllowActivation();
@@ -222,12 +216,7 @@ struct SongStartState {
 };
 
 void RequestSongAds(const std::shared_ptr<SongStartState>& state, bool showCustomTextOnClose) {
-  auto ads = SceneFlowServices::ads;
-  if (!ads) {
-    state->isShowAds = true;
-    return;
-  }
-  ads->ShowAdsAndLoading(
+  SceneFlowServices::Ads().ShowAdsAndLoading(
       true, [state](bool shown) { state->isShowAds = !shown; },
       [state, showCustomTextOnClose] {
         state->isShowAds = true;

@@ -63,7 +63,7 @@ IAssetClient& LoopBannerListScreen::Downloads() {
 void LoopBannerListScreen::Start() {
   SceneController::Start();
   StartCoroutine(LoadHtml5Games());
-  if (ISceneAds* ads = SceneFlowServices::ads.get()) ads->ShowAdsAndLoading(true, nullptr, nullptr);
+  SceneFlowServices::Ads().ShowAdsAndLoading(true, nullptr, nullptr);
 }
 
 Routine LoopBannerListScreen::LoadHtml5Games() {
@@ -153,16 +153,12 @@ Routine LoopBannerListScreen::PlayHtml5Game(Html5GameData game) {
   auto isClose = std::make_shared<bool>(false);
   const float startTime = Time::realtimeSinceStartup();
   LevelController::Ensure().html5GameData = std::make_shared<const Html5GameData>(game);
-  if (ISceneAds* ads = SceneFlowServices::ads.get()) {
-    ads->ShowAdsAndLoading(
-        true,
-        [isClose](bool shown) {
-          if (!shown) *isClose = true;
-        },
-        [isClose] { *isClose = true; });
-  } else {
-    *isClose = true;
-  }
+  SceneFlowServices::Ads().ShowAdsAndLoading(
+      true,
+      [isClose](bool shown) {
+        if (!shown) *isClose = true;
+      },
+      [isClose] { *isClose = true; });
   if (!game.isStreamming) {
     // Fetched into memory while the advert shows: only a page that matches
     // its SHA-256 goes into the cache. The scene checks the page again and

@@ -3,6 +3,7 @@
 // the stored or a random song's chart with that music, behind a rewarded
 // advertisement and, after enough plays, an interstitial.
 #include "content/songs/RhythmDataConverter.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class RecordingAds : public ISceneAds {
+class RecordingAds : public game::test::SceneAdsDouble {
  public:
   int asked = 0;
   bool shown = false;

@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "tests/core/music/MusicTestAudio.h"
 #include "tests/engine/web/TestHttpServer.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -30,7 +31,7 @@
 namespace game {
 namespace {
 
-class RecordingAds : public ISceneAds {
+class RecordingAds : public game::test::SceneAdsDouble {
  public:
   int shown = 0;
   void ShowAdsAndLoading(bool isMain, std::function<void(bool)>, std::function<void()>) override {

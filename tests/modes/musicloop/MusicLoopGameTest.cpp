@@ -21,6 +21,7 @@
 #include "modes/musicloop/MusicLoopScene.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"
@@ -30,7 +31,7 @@ namespace game {
 namespace {
 using namespace engine;
 
-class CountedAds : public ISceneAds {
+class CountedAds : public game::test::SceneAdsDouble {
  public:
   int shown = 0;
   void ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()>) override {

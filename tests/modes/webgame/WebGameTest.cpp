@@ -17,6 +17,7 @@
 #include "modes/webgame/WebGameScenes.h"
 #include "online/ads/banners/Html5GamePages.h"
 #include "online/ads/banners/WebGameTexts.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
@@ -50,7 +51,7 @@ TEST(WebGameTextsTest, ProgressShowsWholePercentsRoundedDown) {
 class WebGameSceneTest : public EngineTest {
  protected:
   game::testing::SceneFlowServicesRestore keepSceneFlow;
-  class CountedAds : public ISceneAds {
+  class CountedAds : public game::test::SceneAdsDouble {
    public:
     int shown = 0;
     void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {

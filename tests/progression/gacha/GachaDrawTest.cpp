@@ -12,6 +12,7 @@
 #include "progression/gacha/GachaController.h"
 #include "progression/gacha/GachaInstall.h"
 #include "tests/progression/rewards/RewardFixture.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
@@ -312,7 +313,7 @@ TEST_F(GachaPopupTest, ClosingMidSpinGrantsThePrizeAndItemsOpenPopupsShowAtOnce)
 }
 
 // A rewarded interstitial the test answers by hand.
-class GachaOfferAds : public ISceneAds {
+class GachaOfferAds : public game::test::SceneAdsDouble {
  public:
   bool ready = true;
   int shown = 0;

@@ -2,6 +2,7 @@
 // rewarded advertisement that switches a boost on (once), its failure, and
 // the speed chooser; the shortcut bar's visibility by mode.
 #include "progression/items/BoostItem.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 namespace game {
 namespace {
 
-struct BoostTestAds : ISceneAds {
+struct BoostTestAds : game::test::SceneAdsDouble {
   int asked = 0;
   std::function<void()> reward, fail;
   void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {

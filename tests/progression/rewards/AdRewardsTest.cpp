@@ -15,6 +15,7 @@
 #include "progression/rewards/AdBannerRewardController.h"
 #include "progression/rewards/RewardFullAutoShow.h"
 #include "tests/progression/rewards/RewardFixture.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -224,7 +225,7 @@ TEST_F(BannerRewardTest, AStoredClickTimeThatDoesNotReadCountsAsNoClick) {
 
 // ---------------------------------------------------------------- the automatic offer
 
-class RecordedOfferAds : public ISceneAds {
+class RecordedOfferAds : public game::test::SceneAdsDouble {
  public:
   bool ready = true;
   int asked = 0, shown = 0;

@@ -14,6 +14,7 @@
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/CoinRewardPanel.h"
 #include "progression/rewards/RewardSystem.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/HomeScenes.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -22,7 +23,7 @@ namespace game {
 namespace {
 
 // Keeps each rewarded request's callbacks for the test to answer.
-class HeldAds : public ISceneAds {
+class HeldAds : public game::test::SceneAdsDouble {
  public:
   void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override { cb(false); }
   void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,

@@ -5,6 +5,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
@@ -12,6 +13,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/dialogs/CommonPopup.h"
@@ -33,7 +35,7 @@ class CountingTrigger : public DoTrigger {
   void Trigger() override { ++fired; }
 };
 
-class RecordingAds : public ISceneAds {
+class RecordingAds : public game::test::SceneAdsDouble {
  public:
   struct Call {
     bool isMain;
@@ -187,12 +189,16 @@ TEST_F(SceneControllerFlowTest, NoAdvertisementMeansImmediateActivation) {
     auto ads = std::make_shared<RecordingAds>();
     SceneFlowServices::ads = c.withAds ? ads : nullptr;
     PlayerDataStore::SetNumTimePlayGame(c.played);
+    engine::LogCapture log;
     screen->LoadScene("Next");
     RunSeconds(0.5);
     ASSERT_EQ(ads->calls.size(), c.requests);
     if (c.requests) ads->calls[0].cb(false);
     RunFrames(2);
     EXPECT_EQ(Active(), "Next");
+    // An empty slot is the wiring's fault: the log names it.
+    const bool named = log.Contains(engine::LogLevel::Error, "SceneFlowServices::ads is not installed");
+    EXPECT_EQ(named, !c.withAds && c.played >= GameConfig::TIME_PLAY_GAME_SHOW_CHANGE_SCREEN_ADS);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/testing/EngineTest.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
@@ -21,7 +22,7 @@ class SceneFlowTest : public engine::EngineTest {
 namespace test {
 
 // Rewarded and interstitial advertisements answered by the test.
-class ScriptedAds : public ISceneAds {
+class ScriptedAds : public game::test::SceneAdsDouble {
  public:
   enum class Rewarded { Reward, NoAds, Skip };
   Rewarded rewarded = Rewarded::Reward;

@@ -9,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -25,7 +26,7 @@ inline void PressButton(const std::string& path) {
   go->GetComponent<engine::Button>()->onClick.Invoke();
 }
 
-class WatchedAds : public ISceneAds {
+class WatchedAds : public game::test::SceneAdsDouble {
  public:
   void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
     if (cb) cb(false);

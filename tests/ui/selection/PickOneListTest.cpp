@@ -15,6 +15,7 @@
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -36,7 +37,7 @@ class TestResource : public game::CharacterResource {
 };
 
 // Rewarded advertisements that are watched to the end, or are never there.
-class ScriptedAds : public game::ISceneAds {
+class ScriptedAds : public game::test::SceneAdsDouble {
  public:
   bool available = true;
   int rewardedAsked = 0;

@@ -12,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
@@ -24,7 +25,7 @@ namespace {
 
 enum class Outcome { Reward, NoAd, Skip };
 
-class OutcomeAds : public game::ISceneAds {
+class OutcomeAds : public game::test::SceneAdsDouble {
  public:
   Outcome outcome = Outcome::Reward;
   int asked = 0;

@@ -19,6 +19,7 @@
 #include "engine/settings/Settings.h"
 #include "progression/economy/LevelState.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/toolkit/ColorPicker.h"
@@ -116,7 +117,7 @@ TEST_F(KitPanelsTest, ColorPickerKeysPerThemeAndLane) {
 // ---- avatar picker ----
 
 TEST_F(KitPanelsTest, AvatarPickerPreselectsTheStoredIconAndStoresAChoice) {
-  struct RecordingAds : ISceneAds {
+  struct RecordingAds : game::test::SceneAdsDouble {
     int shown = 0;
     void ShowAdsAndLoading(bool isMain, std::function<void(bool)>, std::function<void()>) override {
       EXPECT_TRUE(isMain);

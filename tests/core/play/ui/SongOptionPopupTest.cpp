@@ -25,6 +25,7 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -38,7 +39,7 @@ namespace {
 
 enum class AdOutcome { Reward, NoAds, Skipped };
 
-class RecordingAds : public ISceneAds {
+class RecordingAds : public game::test::SceneAdsDouble {
  public:
   AdOutcome outcome = AdOutcome::Reward;
   int interstitials = 0;

@@ -31,6 +31,7 @@
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "server/BackendServer.h"
 #include "server/Html5GameRoutes.h"
+#include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -39,7 +40,7 @@ namespace game {
 namespace {
 using namespace engine;
 
-class LoopBannerAds : public ISceneAds {
+class LoopBannerAds : public game::test::SceneAdsDouble {
  public:
   int shown = 0;
   bool neverCloses = false;
