@@ -39,6 +39,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/HomeController.h"
@@ -75,7 +76,7 @@ class RecordedRewards : public game::IAchievementRewards {
 
 std::shared_ptr<game::FinishedSongActivity> Win(const std::string& song);
 
-class RecordedPopup : public game::ICommonPopup {
+class RecordedPopup : public game::test::PopupDouble {
  public:
   int shown = 0;
   std::string message;

@@ -46,6 +46,7 @@
 #include "progression/rewards/HighScore.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/Dialog.h"
@@ -92,7 +93,7 @@ class RecordingAds : public game::test::SceneAdsDouble {
   }
 };
 
-class RecordingPopup : public game::ICommonPopup {
+class RecordingPopup : public game::test::PopupDouble {
  public:
   int shown = 0, hidden = 0;
   std::string message;

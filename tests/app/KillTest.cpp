@@ -89,6 +89,7 @@
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/HubButtons.h"
@@ -1495,7 +1496,7 @@ TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWit
 class PurchaseKillTest : public engine::EngineTest {};
 
 // A question answered with its first button at once.
-class YesPopup : public game::ICommonPopup {
+class YesPopup : public game::test::PopupDouble {
  public:
   void ShowWithIcon(const std::string&, const std::string&, const Buttons& buttons, bool) override {
     if (!buttons.empty() && buttons.front().second) buttons.front().second();

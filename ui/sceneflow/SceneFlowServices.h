@@ -65,7 +65,7 @@ class ICommonPopup {
     ShowWithIcon(title, message, buttons, closeWhenTouchOutside);
   }
   // Shows or hides the dimmed background behind the box (Hide shows it again).
-  virtual void SetBGEnable(bool enable) { (void)enable; }
+  virtual void SetBGEnable(bool enable) = 0;
 };
 
 class SceneFlowServices {

@@ -15,6 +15,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/nativekit/NativeKit.h"
 #include "tests/content/delivery/DeliveryFixture.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/IWeekSelect.h"
@@ -29,7 +30,7 @@ struct RecordingWeekSelect : IWeekSelect {
   void SelectWeek(int week) override { weeks.push_back(week); }
 };
 
-struct RecordingPopup : ICommonPopup {
+struct RecordingPopup : game::test::PopupDouble {
   std::string message;
   Buttons buttons;
   bool shown = false, closeOutside = false;

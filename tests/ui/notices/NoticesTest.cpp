@@ -15,6 +15,7 @@
 #include "engine/testing/EngineTest.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/notices/ForceUpdateNotice.h"
 #include "ui/notices/NewVersionNotice.h"
@@ -25,7 +26,7 @@ namespace game {
 namespace {
 
 // Keeps what the game puts on the common popup and presses its buttons.
-class RecordingPopup : public ICommonPopup {
+class RecordingPopup : public game::test::PopupDouble {
  public:
   void ShowWithIcon(const std::string& t, const std::string& m, const Buttons& b, bool) override {
     title = t;

@@ -13,6 +13,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
@@ -68,7 +69,7 @@ class RecordingDownloader : public ISongDownloader {
   }
 };
 
-class RecordingPopup : public ICommonPopup {
+class RecordingPopup : public game::test::PopupDouble {
  public:
   std::string message;
   Buttons buttons;

@@ -16,6 +16,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/HubButtons.h"
@@ -34,7 +35,7 @@ using game::SelectCharacterViewUI;
 
 namespace {
 
-class RecordingPopup : public game::ICommonPopup {
+class RecordingPopup : public game::test::PopupDouble {
  public:
   std::vector<std::string> messages;
   Buttons last;

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/selection_screens/FreePlayController.h"
@@ -29,7 +30,7 @@ namespace game::test {
 using namespace engine;
 using SongPtr = std::shared_ptr<Song>;
 
-class RecordingPopup : public ICommonPopup {
+class RecordingPopup : public game::test::PopupDouble {
  public:
   std::string title, message;
   Buttons buttons;

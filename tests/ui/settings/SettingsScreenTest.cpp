@@ -32,6 +32,7 @@
 #include "engine/ui/InputField.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/audio/SoundTriggers.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -48,7 +49,7 @@ using S = SettingController;
 namespace fs = std::filesystem;
 
 // The common popup's stand-in: remembers the question and presses a button by label.
-class RecordingPopup : public ICommonPopup {
+class RecordingPopup : public game::test::PopupDouble {
  public:
   void ShowWithIcon(const std::string& title, const std::string&, const Buttons& b, bool) override {
     titles.push_back(title);

@@ -1,3 +1,4 @@
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "ui/toolkit/UiUtil.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace game {
 namespace {
 
-class ShownPopup : public ICommonPopup {
+class ShownPopup : public game::test::PopupDouble {
  public:
   void ShowWithIcon(const std::string& t, const std::string& m, const Buttons& b, bool outside) override {
     title = t;

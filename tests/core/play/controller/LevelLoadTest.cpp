@@ -1,4 +1,5 @@
 #include "tests/core/play/controller/LevelLoadFixture.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 
 #include "core/events/EventHandler.h"
@@ -57,7 +58,7 @@ TEST_F(LevelLoadTest, CharactersStayHiddenUntilTheirSlotIsLoaded) {
 }
 
 TEST_F(LevelLoadTest, MissingSongMapEndsTheLoadWithTheDownloadFailurePopup) {
-  struct Popup : ICommonPopup {
+  struct Popup : game::test::PopupDouble {
     std::vector<std::string> messages;
     void ShowWithIcon(const std::string&, const std::string& message, const Buttons&, bool) override {
       messages.push_back(message);

@@ -25,6 +25,7 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
@@ -56,7 +57,7 @@ class RecordingAds : public game::test::SceneAdsDouble {
   }
 };
 
-class RecordingPopup : public ICommonPopup {
+class RecordingPopup : public game::test::PopupDouble {
  public:
   std::string title, message;
   Buttons buttons;
