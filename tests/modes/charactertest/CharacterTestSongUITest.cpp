@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/selection_screens/ListSongController.h"
 #include "ui/selection_screens/SelectMode.h"
 
 namespace game {
@@ -101,14 +102,21 @@ TEST_F(CharacterTestSongUITest, TheTestersUnlockWithoutAnAdvertShowsTheListAnewA
   LevelController& level = LevelController::Ensure();
   level.gameMode = GameMode::FreePlay;
   CharacterTestSongUI* hero = Row("hero");
+  auto* list = engine::GameObject::Create("SongList")->AddComponent<ListSongController>();
+  list->listSongsPrepared = {song};
+  list->currentTab = ListSongController::ALL_SONGS;
+  hero->listSongController = engine::Ref<ListSongController>(list);
   hero->SetInfo("1", song, 0, 0, false, true, 0);
   hero->OnUnlockAdWatched(true);
   EXPECT_EQ(level.gameMode, GameMode::CharacterTest) << "a count short of the price plays the song";
+  EXPECT_TRUE(list->listSongs.empty()) << "and leaves the list as it is";
   level.gameMode = GameMode::FreePlay;
   hero->OnUnlockAdWatched(true);
   EXPECT_TRUE(PlayerDataStore::IsCharacterTestSongUnlocked("neon-stride", "hero"));
   EXPECT_TRUE(hero->isUnlocked);
   EXPECT_EQ(level.gameMode, GameMode::FreePlay) << "the unlocking one does not";
+  ASSERT_EQ(list->listSongs.size(), 1u) << "it shows the list anew";
+  EXPECT_EQ(list->listSongs.front(), song);
 }
 
 }  // namespace

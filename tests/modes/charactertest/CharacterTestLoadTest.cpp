@@ -1,0 +1,68 @@
+// The first character test's own load: the song's stage is taken as the
+// device holds it and never fetched; a song whose stage is not there
+// cannot be tested, and the load says so.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "modes/charactertest/CharacterTestSimulatorGameController.h"
+#include "tests/core/play/controller/LevelLoadFixture.h"
+
+namespace game {
+namespace {
+
+class CharacterTestLoadTest : public engine::EngineTest {
+ protected:
+  LoadLog log;
+  LoadMapDelivery delivery{log};
+  LoadMusicDouble music{log};
+  LoadScreenDouble host{log};
+  CharacterTestSimulatorGameController* gc = nullptr;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto* level = Create("Level")->AddComponent<LevelController>();
+    level->listSong.clear();
+    gc = Create("Game")->AddComponent<CharacterTestSimulatorGameController>();
+    gc->session = std::make_shared<PlaySession>(level);
+    gc->background = Create("Background")->transform();
+    gc->services.mapDelivery = &delivery;
+    gc->services.levelMusic = &music;
+    gc->services.loadHost = &host;
+    RunFrames(1);  // its start, with no song to load
+  }
+  void Load(const std::string& id) {
+    auto s = std::make_shared<Song>();
+    s->id = id;
+    gc->StartCoroutine(gc->LoadLevel(s));
+    RunFrames(10);
+  }
+  bool Logged(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+};
+
+TEST_F(CharacterTestLoadTest, TheStageOnTheDeviceIsPlayedAsItIs) {
+  GameObject* stage = Create("map-here");
+  stage->AddComponent<MapData>();
+  stage->SetActive(false);
+  delivery.maps["here"] = stage;
+  Load("here");
+  EXPECT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
+  EXPECT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->mapData);
+  EXPECT_EQ(gc->mapData->transform()->parent(), gc->background.get());
+  EXPECT_TRUE(Logged("Init") && Logged("LoadMusic") && Logged("EndLoading"));
+  EXPECT_FALSE(Logged("Download here"));
+}
+
+TEST_F(CharacterTestLoadTest, ASongWhoseStageIsNotOnTheDeviceIsNotFetchedAndCannotBeTested) {
+  Load("far");
+  EXPECT_FALSE(Logged("Download far"));
+  EXPECT_FALSE(Logged("Init")) << "no music is read for a test that cannot play";
+  ASSERT_EQ(host.failures.size(), 1u);
+  EXPECT_EQ(host.failures.front(), "the character test has no stage for 'far' on this device");
+  EXPECT_EQ(gc->LevelLoadError(), host.failures.front());
+  EXPECT_FALSE(gc->isLevelLoaded);
+}
+
+}  // namespace
+}  // namespace game
