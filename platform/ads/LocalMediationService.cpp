@@ -27,6 +27,7 @@ void LocalMediationService::Init(const std::string& appKey, const std::vector<Ad
     return;
   }
   initialized_ = true;
+  engine::Debug::Log("Mediation started with app key " + appKey);
   Raise(&MediationService::onInitCompleted);
 }
 
@@ -42,7 +43,8 @@ void LocalMediationService::LoadInterstitial() {
   Raise(&MediationService::onInterstitialReady);
 }
 
-void LocalMediationService::ShowInterstitial(const std::string&) {
+void LocalMediationService::ShowInterstitial(const std::string& placement) {
+  engine::Debug::Log("Mediation ad shown: interstitial " + placement);
   if (!interstitialReady_ || config_.outcome == AdOutcome::Failed) {
     AdError error{520, interstitialReady_ ? "Show failed" : "No ads to show"};
     interstitialReady_ = false;
@@ -71,6 +73,7 @@ void LocalMediationService::LoadRewardedVideo() {
 }
 
 void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
+  engine::Debug::Log("Mediation ad shown: rewarded " + placement);
   if (!rewardedAvailable_ || config_.outcome == AdOutcome::Failed) {
     AdError error{520, rewardedAvailable_ ? "Show failed" : "No ads to show"};
     rewardedAvailable_ = false;
