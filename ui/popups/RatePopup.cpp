@@ -102,7 +102,9 @@ void RatePopup::Offer() {
 namespace {
 
 void BuildRatePopup(GameObject& root) {
-  root.AddComponent<Canvas>()->sortingOrder = 1040;
+  // Over the result, under the loading overlays and the modal popups a
+  // result's button may open (the new-version question).
+  root.AddComponent<Canvas>()->sortingOrder = 999;
   auto* scaler = root.AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
