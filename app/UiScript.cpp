@@ -216,6 +216,9 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         auto wanted = TextOf(rest);
         if (!wanted) return fail("a text with an opening quote and no closing one");
         step.hasText = rest.find_first_not_of(" \t\r") != std::string_view::npos;
+        // A label of several lines is written on one: "\n" is its line break.
+        for (size_t at = wanted->find("\\n"); at != std::string::npos; at = wanted->find("\\n", at + 1))
+          wanted->replace(at, 2, "\n");
         step.text = std::move(*wanted);
       }
     } else if (verb == "type") {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tools/CharacterTestContent.h"
+#include "app/tools/Pictures.h"
 #include "app/tools/PlayRewardsContent.h"
 #include "engine/json/Json.h"
 
@@ -90,9 +91,17 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   files.emplace_back("characters/ResourceManager.json", Bytes(manager));
 
   // The kinds the lists offer list the look every player owns first.
+  // Each note theme's row shows its four notes as the theme draws them.
+  const std::pair<const char*, NoteThemeLook> noteLooks[] = {{"default-note", NoteThemeLook::Classic},
+                                                             {"glow-note", NoteThemeLook::Glow},
+                                                             {"ember-note", NoteThemeLook::Ember}};
+  for (const auto& [id, look] : noteLooks)
+    files.emplace_back(std::string("notes/icons/") + id + ".png", DrawNoteTheme(look).EncodePNG());
   files.emplace_back("notes/ListNoteResourceCollection.json",
                      Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes",
-                                {{"default-note", "Classic"}, {"glow-note", "Glow"}, {"ember-note", "Ember"}})));
+                                {{"default-note", "Classic", "notes/icons/default-note"},
+                                 {"glow-note", "Glow", "notes/icons/glow-note"},
+                                 {"ember-note", "Ember", "notes/icons/ember-note"}})));
   files.emplace_back(
       "healthbars/HealthBarResourceCollection.json",
       Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",

@@ -222,6 +222,56 @@ Canvas DrawCountIn(const std::string& text) {
   return c;
 }
 
+namespace {
+
+// The play's up arrow in a unit square (u across, v up, both -1..1), grown by `grow`.
+bool ThemeArrow(float u, float v, float grow) {
+  const bool head = std::fabs(u) <= (0.86f - v) * 1.05f + grow && v >= -0.1f - grow && v <= 0.86f + grow;
+  const bool shaft = std::fabs(u) <= 0.3f + grow && v >= -0.84f - grow && v <= 0.1f;
+  return head || shaft;
+}
+
+// The share of a pixel's 4x4 samples inside the arrow of a lane (0 left, 1 down, 2 up, 3 right).
+float ArrowCoverage(int lane, float cx, float cy, float r, int x, int y, float grow) {
+  int in = 0;
+  for (int sy = 0; sy < 4; ++sy)
+    for (int sx = 0; sx < 4; ++sx) {
+      const float a = (x + (sx + 0.5f) / 4 - cx) / r, b = (cy - (y + (sy + 0.5f) / 4)) / r;
+      float u = a, v = b;
+      if (lane == 0) u = -b, v = -a;
+      if (lane == 1) u = -a, v = -b;
+      if (lane == 3) u = b, v = a;
+      in += ThemeArrow(u * 1.12f, v * 1.12f, grow) ? 1 : 0;
+    }
+  return in / 16.0f;
+}
+
+}  // namespace
+
+Canvas DrawNoteTheme(NoteThemeLook look) {
+  static const Color32 lanes[4] = {Color32(194, 82, 219, 255), Color32(51, 184, 255, 255), Color32(64, 230, 89, 255),
+                                   Color32(255, 71, 82, 255)};
+  const Color32 ember(255, 140, 51, 255);
+  const int size = 96;
+  Canvas c(size, size);
+  for (int lane = 0; lane < 4; ++lane) {
+    const float cx = 24.0f + 48.0f * static_cast<float>(lane % 2), cy = 24.0f + 48.0f * (lane < 2 ? 0.0f : 1.0f);
+    const Color32 fill = look == NoteThemeLook::Ember ? Mix(lanes[lane], ember, 0.7f) : lanes[lane];
+    const Color32 rim = look == NoteThemeLook::Ember ? Color32(255, 236, 190, 255) : kWhite;
+    // The glow theme's targets shine round their notes.
+    if (look == NoteThemeLook::Glow)
+      for (int ring = 3; ring >= 1; --ring)
+        c.FillEllipse(cx, cy, 12.0f + 4.0f * ring, 12.0f + 4.0f * ring,
+                      Color32(fill.r, fill.g, fill.b, static_cast<uint8_t>(70 / ring)));
+    for (int y = static_cast<int>(cy) - 24; y < static_cast<int>(cy) + 24; ++y)
+      for (int x = static_cast<int>(cx) - 24; x < static_cast<int>(cx) + 24; ++x) {
+        c.Blend(x, y, rim, ArrowCoverage(lane, cx, cy, 20, x, y, 0));
+        c.Blend(x, y, fill, ArrowCoverage(lane, cx, cy, 20, x, y, -0.14f));
+      }
+  }
+  return c;
+}
+
 Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
   // Wide enough that the stage covers the map camera's view at any aspect the
   // screen fit allows, with the focus moved onto either main character.

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures drawn in code: stage characters (sprite sheets of idle, sing and
-// miss poses), health-bar icons, count-in signs and stage backgrounds.
+// miss poses), health-bar icons, count-in signs, note-theme pictures and
+// stage backgrounds.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame)
 Canvas DrawIcon(const CharacterLook& look, int mood);
 // Count-in sign: "3", "2", "1" or "GO!".
 Canvas DrawCountIn(const std::string& text);
+// A note theme's list picture: its four notes, left, down, up and right.
+enum class NoteThemeLook { Classic, Glow, Ember };
+Canvas DrawNoteTheme(NoteThemeLook look);
 Canvas DrawBackground(uint64_t seed, engine::Color32 top, engine::Color32 bottom);
 
 constexpr int kLampW = 32;

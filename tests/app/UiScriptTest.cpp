@@ -48,12 +48,13 @@ TEST(UiScriptTest, ReadsEveryKindOfStepWithOrWithoutATime) {
       "expect SongRow:neon-stride\n"
       "expect Title CHOOSE A MODE\n"
       "expect Field \"\"\n"
+      "expect Row/Label \"Rival\\n--\\nNeon Stride\"\n"
       "shot after-search\n"
       "absent SongRow:neon-stride\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 10u);
+  ASSERT_EQ(s.size(), 11u);
   EXPECT_EQ(s[0].kind, Kind::Tap);
   EXPECT_DOUBLE_EQ(s[0].time, 0);
   EXPECT_EQ(s[1].kind, Kind::Type);
@@ -70,10 +71,11 @@ TEST(UiScriptTest, ReadsEveryKindOfStepWithOrWithoutATime) {
   EXPECT_EQ(s[6].text, "CHOOSE A MODE");
   EXPECT_TRUE(s[7].hasText);
   EXPECT_EQ(s[7].text, "");
-  EXPECT_EQ(s[8].kind, Kind::Shot);
-  EXPECT_EQ(s[8].text, "after-search");
-  EXPECT_EQ(s[9].kind, Kind::Absent);
-  EXPECT_EQ(s[9].PathText(), "SongRow:neon-stride");
+  EXPECT_EQ(s[8].text, "Rival\n--\nNeon Stride");
+  EXPECT_EQ(s[9].kind, Kind::Shot);
+  EXPECT_EQ(s[9].text, "after-search");
+  EXPECT_EQ(s[10].kind, Kind::Absent);
+  EXPECT_EQ(s[10].PathText(), "SongRow:neon-stride");
 }
 
 TEST(UiScriptTest, APageStepCarriesTheAddressThePageGoesTo) {

@@ -204,7 +204,10 @@ Routine MapSelect::PreviewRoutine(Ref<CharacterSelectCell> cell, float delay) {
   }
   if (!tCharacterShow) co_return;
   const Vector3 at = isResetPosition ? Vector3(0, 0, 0) : source->transform()->localPosition;
-  GameObject* map = Object::Instantiate(source, at, Quaternion::identity(), tCharacterShow.get());
+  GameObject* map = Object::Instantiate(source, tCharacterShow.get(), false);
+  // Placed in the stage's own frame, so the screen decides where previews stand.
+  map->transform()->localPosition = at;
+  map->transform()->localRotation = Quaternion::identity();
   map->SetActive(true);
   MapShow(previewContainer, false);
   MapShow(buttonPreview, false);

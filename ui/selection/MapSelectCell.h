@@ -1,6 +1,7 @@
 #pragma once
 // A row of the map list: the song's picture, its singer and name over a
-// dashed line, and what using its map does.
+// dashed line, and what using its map does; and the holder that keeps one
+// in a recycled list.
 #include <string>
 
 #include "ui/selection/SongSelectCell.h"
@@ -13,6 +14,17 @@ class MapSelectCell : public engine::CopyableComponent<MapSelectCell, SongSelect
 
   void SetInfo(CharacterSelect* list, const Song& song);
   static std::string TitleOf(const Song& song) { return song.singer + "\n-----------\n" + song.songName; }
+};
+
+// A holder of a map row in a recycled list: a refresh redraws the row's
+// marks through the screen the row belongs to.
+class MapSelectCellView : public engine::CopyableComponent<MapSelectCellView, engine::RecycledCellView> {
+ public:
+  std::string TypeName() const override { return "MapSelectCellView"; }
+
+  engine::Ref<MapSelectCell> mapSelectCell;
+
+  void RefreshCellView() override;
 };
 
 }  // namespace game

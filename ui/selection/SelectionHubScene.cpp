@@ -307,7 +307,9 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
 MapSelect* BuildMapList(Transform* container) {
   GameObject* panel = GameObject::CreateUI("ListMap", container);
   panel->SetActive(false);
-  StretchRect(panel);
+  // A portrait-wide column: a landscape window keeps the rows and the chosen
+  // row's panel side by side in its middle.
+  PlaceRect(panel, {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {720, 0});
   auto* list = panel->AddComponent<MapSelect>();
   list->selectId = "MAP-";
   list->prefabFolder = "maps";
@@ -358,7 +360,7 @@ MapSelect* BuildMapList(Transform* container) {
   preview->AddComponent<Image>()->sprite = Picture("panel");
   list->iconChar = AddPicture(preview->transform(), "Icon", nullptr, Color::white());
   PlaceRect(list->iconChar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {150, 150});
-  list->textInfo = AddLabel(preview->transform(), "Title", "", 22, TextAnchor::MiddleCenter, Color::white(), true);
+  list->textInfo = AddLabel(preview->transform(), "Title", "", 24, TextAnchor::MiddleCenter, Color::white(), true);
   PlaceRect(list->textInfo->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -166}, {-20, 124});
   Ref<MapSelect> self(list);
   list->buttonPreview =
@@ -368,7 +370,7 @@ MapSelect* BuildMapList(Transform* container) {
   preview->SetActive(false);
   list->previewContainer = preview;
 
-  list->tDescription = AddLabel(t, "Description", "", 22, TextAnchor::UpperCenter, PanelColors::lavender);
+  list->tDescription = AddLabel(t, "Description", "", 24, TextAnchor::UpperCenter, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, 170});
   list->gButtonUse = AddButton(t, "Use", "USE", PanelColors::go, {185, 120}, {250, 80}, [self] {
     if (self) self->OnPreviewUse();
