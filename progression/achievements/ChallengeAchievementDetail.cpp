@@ -135,12 +135,10 @@ engine::Routine ChallengeAchievementDetail::PrepareChallengeGame(std::string son
     co_return;
   }
   if (!song->isIncludeInBuild) {
-    const auto downloader = SceneFlowServices::downloader;
-    if (downloader) {
-      engine::Routine fetch = downloader->CheckAndDownloadMap(song, true, true, nullptr);
-      co_await std::move(fetch);
-    }
-    if (!downloader || !downloader->IsLoaded(*song)) {
+    const std::shared_ptr<ISongDownloader> downloader = SceneFlowServices::Downloader();
+    engine::Routine fetch = downloader->CheckAndDownloadMap(song, true, true, nullptr);
+    co_await std::move(fetch);
+    if (!downloader->IsLoaded(*song)) {
       SceneController::DownloadSongFailPopup(*song);
       AbandonStart();
       co_return;

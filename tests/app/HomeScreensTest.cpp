@@ -49,6 +49,7 @@
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
+#include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
 #include "ui/home/HomeController.h"
@@ -727,7 +728,7 @@ TEST_F(HomeScreensTest, TheAdOfALockedWeekUnlocksItAndItsOutcomeDecidesThePlay) 
 }
 
 // The songs of a week outside the build, fetched by a recording downloader.
-class WeekDownloader : public game::ISongDownloader {
+class WeekDownloader : public game::test::SongDownloaderDouble {
  public:
   std::vector<std::string> fetched;
   std::string failing;  // this song never arrives

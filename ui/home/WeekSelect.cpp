@@ -294,16 +294,14 @@ Routine WeekSelect::DownloadWeekRoutine() {
   if (std::all_of(songs.begin(), songs.end(), [](const auto& song) { return OnDevice(*song); })) co_return;
   SceneLoading* loading = SceneLoading::Instance();
   if (loading) loading->StartLoading();
-  auto downloader = SceneFlowServices::downloader;
+  const std::shared_ptr<ISongDownloader> downloader = SceneFlowServices::Downloader();
   for (size_t i = 0; i < songs.size(); ++i) {
     if (songs[i]->isIncludeInBuild) continue;  // nothing to fetch
     if (i > 0)
       SceneFlowServices::Ads().ShowAdsAndLoading(
           true, [](bool) {}, [] {});
-    if (downloader) {
-      Routine fetch = downloader->CheckAndDownloadMap(songs[i], true, true, nullptr);
-      co_await std::move(fetch);
-    }
+    Routine fetch = downloader->CheckAndDownloadMap(songs[i], true, true, nullptr);
+    co_await std::move(fetch);
     if (!OnDevice(*songs[i])) {
       if (PlayerDataStore::ThisRun().debugMode) Debug::LogError("Download song " + songs[i]->id + " failure");
       if ((loading = SceneLoading::Instance())) loading->EndLoading();

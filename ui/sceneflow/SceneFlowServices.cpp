@@ -54,7 +54,35 @@ class UnsetSceneAds : public ISceneAds {
  private:
   static void Complain() { Debug::LogError("SceneFlowServices::ads is not installed"); }
 };
+// What an empty downloader slot answers: an error naming it, then no song
+// fetched, so the caller shows its failure.
+class UnsetSongDownloader : public ISongDownloader {
+ public:
+  Routine CheckAndDownloadMap(std::shared_ptr<Song>, bool, bool, std::function<void(float)>) override {
+    Complain();
+    return Nothing();
+  }
+  bool IsLoaded(const Song&) override {
+    Complain();
+    return false;
+  }
+  engine::GameObject* GetMap(const Song&) override {
+    Complain();
+    return nullptr;
+  }
+  std::string LastFailure() const override { return ""; }
+
+ private:
+  static Routine Nothing() { co_return; }
+  static void Complain() { Debug::LogError("SceneFlowServices::downloader is not installed"); }
+};
 }  // namespace
+
+std::shared_ptr<ISongDownloader> SceneFlowServices::Downloader() {
+  if (downloader) return downloader;
+  static const auto unset = std::make_shared<UnsetSongDownloader>();
+  return unset;
+}
 
 ISceneAds& SceneFlowServices::Ads() {
   if (ads) return *ads;

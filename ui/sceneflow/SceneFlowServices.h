@@ -43,12 +43,9 @@ class ISongDownloader {
                                       std::function<void(float)> onProgress) = 0;
   virtual bool IsLoaded(const Song& song) = 0;
   // The song's map template once fetched; none when there is none.
-  virtual engine::GameObject* GetMap(const Song& song) {
-    (void)song;
-    return nullptr;
-  }
+  virtual engine::GameObject* GetMap(const Song& song) = 0;
   // Why the last download left its song without content; empty when none failed.
-  virtual std::string LastFailure() const { return ""; }
+  virtual std::string LastFailure() const = 0;
 };
 
 // The game's common popup with an icon and labelled buttons.
@@ -73,7 +70,8 @@ class SceneFlowServices {
   // The game installs the ad manager's; empty, every call logs an error
   // naming the slot and answers that no advertisement can be shown.
   static inline std::shared_ptr<ISceneAds> ads;
-  // None: every song counts as installed-less and never loads.
+  // The game installs the asset delivery's; empty, every call logs an error
+  // naming the slot and no song that is not installed loads.
   static inline std::shared_ptr<ISongDownloader> downloader;
   // None: the game's common popup, when its template is there.
   static inline std::shared_ptr<ICommonPopup> popup;
@@ -98,6 +96,9 @@ class SceneFlowServices {
   static ICommonPopup* Popup();
   // The installed advertisements, else the empty slot's answer.
   static ISceneAds& Ads();
+  // The installed song downloader, else the empty slot's answer; never none.
+  // Held by the caller, so a slot changed while a download runs frees nothing.
+  static std::shared_ptr<ISongDownloader> Downloader();
   static std::string Translate(const std::string& key, const std::string& def);
   static std::string TranslateContent(const std::string& text);
   static std::shared_ptr<Font> FontFor(std::shared_ptr<Font> font);

@@ -187,12 +187,10 @@ Routine MapSelect::PreviewRoutine(Ref<CharacterSelectCell> cell, float delay) {
       song->isSelectBackground = true;
     }
     if (SmallLoadingUI* loading = SmallLoadingUI::Instance()) loading->ShowLoading(true);
-    if (SceneFlowServices::downloader) {
-      Routine download = SceneFlowServices::downloader->CheckAndDownloadMap(song, true, true, nullptr);
-      co_await std::move(download);
-    }
+    Routine download = SceneFlowServices::Downloader()->CheckAndDownloadMap(song, true, true, nullptr);
+    co_await std::move(download);
     if (SmallLoadingUI* loading = SmallLoadingUI::instance.get()) loading->HideLoading();
-    if (SceneFlowServices::downloader) source = SceneFlowServices::downloader->GetMap(*song);
+    source = SceneFlowServices::Downloader()->GetMap(*song);
   } else {
     builtIn = Resources::Load<GameObject>(prefabFolder + "/" + id);
     source = builtIn.get();

@@ -11,8 +11,8 @@ Routine UseSongRow(Ref<CharacterSelect> list, Ref<CharacterSelectCell> row, std:
   if (!list || !row || !song) co_return;
   const std::string id = row->characterModel;
   if (SmallLoadingUI* loading = SmallLoadingUI::Instance()) loading->ShowLoading(false);
-  if (SceneFlowServices::downloader && fetch) {
-    Routine download = SceneFlowServices::downloader->CheckAndDownloadMap(song, true, true, nullptr);
+  if (fetch) {
+    Routine download = SceneFlowServices::Downloader()->CheckAndDownloadMap(song, true, true, nullptr);
     co_await std::move(download);
   }
   if (SmallLoadingUI* end = SmallLoadingUI::instance.get()) end->HideLoading();

@@ -79,9 +79,8 @@ Routine SongUI::PrepareSongRoutine(std::function<void()> callback) {
   StartLoading();
   co_await Seconds(0.5f);
   step->isShowAds = false;
-  std::shared_ptr<ISongDownloader> downloader = SceneFlowServices::downloader;
-  Coroutine running;
-  if (downloader) running = StartCoroutine(downloader->CheckAndDownloadMap(shown, true, true, nullptr));
+  const std::shared_ptr<ISongDownloader> downloader = SceneFlowServices::Downloader();
+  Coroutine running = StartCoroutine(downloader->CheckAndDownloadMap(shown, true, true, nullptr));
   if (GameConfig::IS_SHOW_ADS_WHEN_DOWNLOAD_SONG < 1 || shown->HasCachedAsset()) {
     step->isShowAds = true;
   } else {
@@ -94,14 +93,14 @@ Routine SongUI::PrepareSongRoutine(std::function<void()> callback) {
     Wait adsDone = Until([run] { return run->isShowAds; });
     co_await adsDone;
   }
-  if (downloader && downloader->IsLoaded(*shown)) {
+  if (downloader->IsLoaded(*shown)) {
     if (callback) {
       callback();
       if (EndsLoadingAfterPrepare()) EndLoading();
     }
     co_return;
   }
-  SceneController::DownloadSongFailPopup(*shown, downloader ? downloader->LastFailure() : "");
+  SceneController::DownloadSongFailPopup(*shown, downloader->LastFailure());
   EndLoading();
 }
 

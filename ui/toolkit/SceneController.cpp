@@ -241,8 +241,8 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
   LevelController::ChooseDifficulty(mode);
   state->isShowAds = false;
   if (!song->isIncludeInBuild) {
-    auto downloader = SceneFlowServices::downloader;
-    if (downloader) {
+    const std::shared_ptr<ISongDownloader> downloader = SceneFlowServices::Downloader();
+    {
       SongStartState* run = state.get();  // the frame keeps it alive
       std::function<void(float)> forward = [run](float p) {
         if (run->onProgress) run->onProgress(p);
@@ -253,11 +253,11 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
       else state->isShowAds = true;
       co_await running;
     }
-    if (!downloader || !downloader->IsLoaded(*song)) {
+    if (!downloader->IsLoaded(*song)) {
       // No scene change follows: the screen must answer taps again.
       isLoadingScene = false;
       EndLoading();
-      DownloadSongFailPopup(*song, downloader ? downloader->LastFailure() : "");
+      DownloadSongFailPopup(*song, downloader->LastFailure());
       co_return;
     }
   } else {

@@ -303,10 +303,8 @@ void SongOptionPopup::OnDownloadRewarded() {
 Routine SongOptionPopup::DownloadRoutine(std::shared_ptr<Song> s) {
   SmallLoadingUI* indicator = SmallLoadingUI::Instance();
   if (indicator) indicator->ShowLoading(false);
-  if (auto downloader = SceneFlowServices::downloader) {
-    Routine download = downloader->CheckAndDownloadMap(s, true, true, {});
-    co_await std::move(download);
-  }
+  Routine download = SceneFlowServices::Downloader()->CheckAndDownloadMap(s, true, true, {});
+  co_await std::move(download);
   const bool downloaded = SongServices::isDownloaded && SongServices::isDownloaded(*s);
   if (downloaded) {
     SetShown(downloadButton.get(), false);

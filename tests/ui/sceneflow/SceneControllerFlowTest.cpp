@@ -17,6 +17,7 @@
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
+#include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
@@ -49,7 +50,7 @@ class RecordingAds : public game::test::SceneAdsDouble {
   }
 };
 
-class RecordingDownloader : public ISongDownloader {
+class RecordingDownloader : public game::test::SongDownloaderDouble {
  public:
   bool succeed = true;
   int frames = 3;
@@ -336,6 +337,25 @@ TEST_F(SceneControllerFlowTest, FailedDownloadShowsThePopupAndReportsIt) {
   popup->buttons[0].second();
   RunFrame();
   EXPECT_EQ(Active(), SceneController::SCENE_HOME);
+}
+
+// A wiring that left the downloader out is named in the log, and the song
+// fails as a failed download does, leaving the screen answering.
+TEST_F(SceneControllerFlowTest, AnEmptyDownloaderSlotIsNamedAndTheSongFailsToLoad) {
+  MakeLevel();
+  auto popup = std::make_shared<RecordingPopup>();
+  SceneFlowServices::downloader = nullptr;
+  SceneFlowServices::popup = popup;
+  engine::LogCapture log;
+  bool loaded = false;
+  screen->StartCoroutine(screen->LoadGameScene(
+      SongOf("s9", false), GameMode::FreePlay, Difficulty::normal, false, false, true, [&] { loaded = true; }, false,
+      nullptr));
+  RunSeconds(1);
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(screen->isLoadingSceneStarted());
+  EXPECT_EQ(popup->shows, 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SceneFlowServices::downloader is not installed"));
 }
 
 TEST_F(SceneControllerFlowTest, FailurePopupFallsBackToTheLoadingScreenAndNamesTheCountry) {

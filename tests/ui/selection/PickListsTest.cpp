@@ -29,6 +29,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
+#include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/LoadingTemplates.h"
@@ -47,7 +48,7 @@ namespace {
 
 // Maps fetched after a few frames: each song's template a stage with a
 // player on it.
-class FrameMaps : public game::ISongDownloader {
+class FrameMaps : public game::test::SongDownloaderDouble {
  public:
   int frames = 3;
   int fetched = 0;

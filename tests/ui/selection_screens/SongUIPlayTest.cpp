@@ -11,6 +11,7 @@
 #include "platform/nativekit/NativeKit.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
+#include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/PracticeSongUI.h"
@@ -20,7 +21,7 @@ namespace game::test {
 namespace {
 
 // Brings charts in after a few frames, or fails to.
-class ChartDownloads : public ISongDownloader {
+class ChartDownloads : public game::test::SongDownloaderDouble {
  public:
   bool succeed = true;
   std::vector<std::string> loaded;

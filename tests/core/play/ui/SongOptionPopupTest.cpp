@@ -28,6 +28,7 @@
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
+#include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -74,7 +75,7 @@ class RecordingPopup : public game::test::PopupDouble {
   }
 };
 
-class RecordingDownloader : public ISongDownloader {
+class RecordingDownloader : public game::test::SongDownloaderDouble {
  public:
   std::vector<std::string> asked;
   Routine CheckAndDownloadMap(std::shared_ptr<Song> song, bool, bool, std::function<void(float)>) override {
