@@ -105,7 +105,7 @@ std::string UsageText() {
       "  --language CODE      store this language (de, en, es, fr, it, ja, ko, pt, ru, vi, zh-CN) before the run\n"
       "  --character ID       with --screen character-bench: a character to show (repeat for more);\n"
       "                       with --mode CharacterTest or CharacterTestV2: the character tested (one the\n"
-      "                       list does not hold is refused, naming those it holds)\n"
+      "                       assets or the list do not hold is refused, naming those they hold)\n"
       "  --from-home          start on the home screen and tap through the screens as a player:\n"
       "                       the demo route (Home, mode hub, story week, both plays, results, back home)\n"
       "  --ui-script FILE     a player's steps from home (or from --screen NAME, or from the play scene\n"

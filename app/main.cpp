@@ -4,6 +4,7 @@
 // shows: in a window on the real clock when a display is there (until the
 // window closes), else headless on the virtual clock. With --frames alone it
 // boots the first registered scene and runs that many frames.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "app/WindowScene.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/stage/CharacterBenchScene.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/input/Screen.h"
@@ -48,6 +50,21 @@ constexpr int kRoutePresentInterval = 6;
 int Fail(const std::string& message) {
   std::fprintf(stderr, "rhythmbattle: %s\n", message.c_str());
   return 1;
+}
+
+// The bench shows only characters the assets hold; one it cannot find is
+// refused before a window opens, naming those it can show.
+std::string UnknownBenchCharacter(const app::RunOptions& options) {
+  if (options.screen != "character-bench") return {};
+  if (!options.assets.empty()) engine::Application::set_streamingAssetsPath(options.assets);
+  const std::vector<std::string> known = game::CharacterBenchScene::Available();
+  for (const std::string& id : options.characters) {
+    if (std::find(known.begin(), known.end(), id) != known.end()) continue;
+    std::string list;
+    for (const std::string& k : known) list += " " + k;
+    return "unknown character '" + id + "' (characters:" + list + ")";
+  }
+  return {};
 }
 
 // A headless run ends by keeping what it earned; when the settings cannot
@@ -329,6 +346,7 @@ int main(int argc, char** argv) {
   }
   // Asked for on the command line, the log lines show whatever level the environment quiets to.
   if (options.verbose) engine::Debug::SetMinimumLevel(engine::LogLevel::Info);
+  if (const std::string unknown = UnknownBenchCharacter(options); !unknown.empty()) return Fail(unknown);
   if (options.bootFrames && options.screenshot.empty()) return BootCheck(options);
   std::string why;
   // A route is headless unless its pictures are wanted.

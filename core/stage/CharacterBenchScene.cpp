@@ -1,5 +1,6 @@
 #include "core/stage/CharacterBenchScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,19 @@ void Build() {
 }
 
 }  // namespace
+
+std::vector<std::string> CharacterBenchScene::Available() {
+  std::vector<std::string> ids;
+  const std::string root = Application::streamingAssetsPath() + "/characters/";
+  for (const std::string& dir : Directory::GetDirectories(root)) {
+    const std::string id = Path::GetFileName(dir);
+    if (!SafePath::IsSafeId(id)) continue;
+    const std::string folder = root + id + "/" + id;
+    if (File::Exists(folder + ".json") || File::Exists(folder + ".gif.json")) ids.push_back(id);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 
 void CharacterBenchScene::Register() {
   if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);

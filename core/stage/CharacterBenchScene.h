@@ -15,6 +15,9 @@ class CharacterBenchScene {
   static constexpr int kBpm = 100;
   // The characters the scene shows; set before loading it.
   static inline std::vector<std::string> characters{"hero", "reed"};
+  // The ids the scene can show, sorted: the assets' characters with a stage
+  // description or a GIF description of their own.
+  static std::vector<std::string> Available();
   static void Register();
 };
 

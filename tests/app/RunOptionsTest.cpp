@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <cstdio>
+#include <string>
+
 #include "app/WindowScene.h"
 
 namespace app {
@@ -306,6 +310,37 @@ TEST(RunOptionsTest, EveryWindowScreenIsNamedAndDescribed) {
     EXPECT_EQ(o.screen, s.name);
     EXPECT_FALSE(s.scene.empty()) << s.name;
     EXPECT_NE(usage.find(std::string(s.name) + ": "), std::string::npos) << s.name;
+  }
+}
+
+// The executable with no display: a bench of a character the assets lack is
+// refused before any window is asked for, naming the characters there are;
+// a known one passes on to the window, which is missing here.
+TEST(RunOptionsTest, TheBenchRefusesAnUnknownCharacterBeforeItsWindow) {
+  struct Case {
+    std::string characters, says;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"--character nobody", "unknown character 'nobody' (characters: ", true},
+      {"--character hero --character ghost", "unknown character 'ghost' (characters: ", true},
+      {"--character glim --character hero", "no window for --screen", false},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + RB_GAME +
+                                " --screen character-bench " + c.characters + " --assets " + RB_SOURCE_DIR +
+                                "/assets 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << c.characters << "\n" << out;
+    EXPECT_NE(out.find(c.says), std::string::npos) << c.characters << "\n" << out;
+    if (!c.refused) continue;
+    EXPECT_EQ(out.find("no window"), std::string::npos) << "refused before the window: " << out;
+    for (const char* known : {" hero", " glim", " reed"}) EXPECT_NE(out.find(known), std::string::npos) << out;
   }
 }
 
