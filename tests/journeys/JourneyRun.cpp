@@ -34,6 +34,10 @@
 //   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
 //   #! install-number NAME KEY N      the same for a stored whole number
 //   #! data-from NAME    the journey plays on a copy of that install's data folder
+//   #! screens NAME...   after the journey, each of these screens of --screen opens
+//                        alone on fresh data, with the journey's options, is looked
+//                        at by the screen check and pictured (shots/screens/NAME/);
+//                        their output joins the journey's
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -93,6 +97,7 @@ struct Directives {
   };
   std::vector<Install> installs;
   std::string dataFrom;
+  std::vector<std::string> screens;
 
   Install& InstallNamed(const std::string& name) {
     for (Install& i : installs)
@@ -126,6 +131,9 @@ Directives Read(const std::string& script) {
       d.fails = rest;
     } else if (verb == "data") {
       d.data.push_back(rest);
+    } else if (verb == "screens") {
+      std::istringstream names(rest);
+      for (std::string n; names >> n;) d.screens.push_back(n);
     } else if (verb == "setting") {
       const size_t space = rest.find(' ');
       d.settings.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
@@ -199,7 +207,7 @@ int CheckPictures(const fs::path& dir, std::string& error) {
   int count = 0;
   if (!fs::is_directory(dir)) return 0;
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(dir))
+  for (const auto& e : fs::recursive_directory_iterator(dir))
     if (e.path().extension() == ".png") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
@@ -376,9 +384,47 @@ int main(int argc, char** argv) {
     waitpid(server, nullptr, 0);
   }
   stopBackend();
-  const std::string output = ReadAll(out / "output.txt");
+  std::string output = ReadAll(out / "output.txt");
   std::cout << output << std::endl;
-  const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  auto ended = [](int st) {
+    return WIFEXITED(st) ? "the game exited " + std::to_string(WEXITSTATUS(st))
+                         : "the game ended by signal " + std::to_string(WTERMSIG(st));
+  };
+  std::string failure = ok ? "" : ended(status);
+  // Each screen alone, as the player meets it, with the same options.
+  for (const std::string& name : d.screens) {
+    const fs::path folder = out / "screens" / name;
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "look.steps") << "wait 1.5\nshot " << name << "\n";
+    std::vector<std::string> run = {opt["--game"],
+                                    "--assets",
+                                    opt["--assets"],
+                                    "--screen",
+                                    name,
+                                    "--ui-script",
+                                    (folder / "look.steps").string(),
+                                    "--data-dir",
+                                    (folder / "data").string(),
+                                    "--screen-check"};
+    run.insert(run.end(), d.args.begin(), d.args.end());
+    if (window) {
+      run.push_back("--shots");
+      run.push_back((shots / "screens" / name).string());
+    } else {
+      run.push_back("--headless");
+    }
+    const pid_t screenPid = Spawn(run, folder / "output.txt", env);
+    int screenStatus = 0;
+    waitpid(screenPid, &screenStatus, 0);
+    const std::string said = "screen " + name + ":\n" + ReadAll(folder / "output.txt");
+    std::cout << said << std::endl;
+    output += said;
+    if (!WIFEXITED(screenStatus) || WEXITSTATUS(screenStatus) != 0) {
+      if (ok) failure = ended(screenStatus) + " on the screen " + name;
+      ok = false;
+    }
+  }
 
   if (d.fails) {
     if (ok) return Fail("the journey was to fail with '" + *d.fails + "' but passed");
@@ -390,8 +436,7 @@ int main(int argc, char** argv) {
         !std::regex_search(step[1].str(), std::regex(*d.fails)))
       return Fail("a step failed that the mark does not name: " + step[1].str());
   } else if (!ok) {
-    return Fail(WIFEXITED(status) ? "the game exited " + std::to_string(WEXITSTATUS(status))
-                                  : "the game ended by signal " + std::to_string(WTERMSIG(status)));
+    return Fail(failure);
   }
   for (const std::string& p : d.prints)
     if (!std::regex_search(output, std::regex(p))) return Fail("the output does not match '" + p + "'");
