@@ -284,7 +284,7 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
   AddDim(panel, Color(0.05f, 0.02f, 0.12f, 0.85f));
-  AddCard(panel, {0, 20}, {660, 1100});
+  Image* card = AddCard(panel, {0, 20}, {660, 1100});
   Text* title =
       AddLabel(panel->transform(), "Title", "WEEK CLEAR!", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(title);
@@ -317,6 +317,36 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
   DressButton(button, {"Continue", PanelColors::go, Icon::Next, {420, 104}});
   TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));
   PlaceCentred(button, {0, -470}, {420, 104});
+  auto* shape = panel->AddComponent<WeekClearShape>();
+  shape->screen = &screen;
+  shape->card = card->gameObject();
+  shape->title = title->gameObject();
+  shape->button = button;
+}
+
+void WeekClearShape::LateUpdate() {
+  const int wide = Screen::width() > Screen::height() ? 1 : 0;
+  if (wide == wide_ || !screen) return;
+  wide_ = wide;
+  Place(wide == 1);
+}
+
+// Offsets from the middle of a 720 x 1280 screen, or of a 1280 x 720 one when
+// wide: the title, lines, coins and unlocked week on the left, the map and
+// the button on the right.
+void WeekClearShape::Place(bool wide) {
+  KezWeekClear& s = *screen;
+  auto at = [wide](GameObject* go, Vector2 tall, Vector2 wideAt, Vector2 size) {
+    if (go) PlaceCentred(go, wide ? wideAt : tall, size);
+  };
+  at(card.get(), {0, 20}, {0, 0}, wide ? Vector2(1240, 680) : Vector2(660, 1100));
+  at(title.get(), {0, 490}, {-300, 270}, {600, 80});
+  if (Text* result = s.txtResult.get()) at(result->gameObject(), {0, 370}, {-300, 160}, {620, 130});
+  at(s.coinRewardInfo.get(), {-200, 160}, {-460, -110}, {220, 272});
+  at(s.gUnlockWeek.get(), {115, 160}, {-130, -70}, {390, 190});
+  if (Transform* map = s.transform()->Find("WeekMap"))
+    at(map->gameObject(), {0, -200}, {300, 60}, {wide ? 560.0f : 720.0f, 420});
+  at(button.get(), {0, -470}, {300, -250}, {420, 104});
 }
 
 }  // namespace game

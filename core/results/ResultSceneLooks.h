@@ -37,7 +37,26 @@ class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behavi
   int wide_ = -1;
 };
 // The week clear panel: a card with its title, result lines, coin bonus, the
-// unlocked week's panel and the week map, and its home button at the bottom.
+// unlocked week's panel and the week map, and its home button at the bottom;
+// in a wide window the map and the button stand beside the rest.
 void DressWeekClear(KezWeekClear& screen, engine::GameObject* button);
+
+class WeekClearShape : public engine::CopyableComponent<WeekClearShape, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "WeekClearShape"; }
+  engine::Ref<KezWeekClear> screen;
+  engine::Ref<engine::GameObject> card, title, button;
+  void LateUpdate() override;
+  void RemapRefs(const engine::RefRemap& remap) override {
+    remap(screen);
+    remap(card);
+    remap(title);
+    remap(button);
+  }
+  void Place(bool wide);
+
+ private:
+  int wide_ = -1;
+};
 
 }  // namespace game
