@@ -407,7 +407,7 @@ constexpr const char* kToBackupScreen =
 // reopens on the screen it was left on).
 constexpr const char* kBackToTheMenu =
     "expect Backup/BackupId\n"
-    "tap Backup/btnBack\n"
+    "tap Backup/BottomDock/btnBack\n"
     "tap? more/btnBack\n"
     "expect Menu/btnMore\n";
 }  // namespace

@@ -24,6 +24,23 @@ void BannerArea::Update() {
   ApplyBannerRatio(ratio);
 }
 
+engine::RectTransform* BannerArea::DockAbove(engine::Transform* screen) {
+  using engine::Vector2;
+  auto* dock = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("BottomDock", screen)->transform());
+  dock->anchorMin = Vector2(0, 0);
+  dock->anchorMax = Vector2(1, 1);
+  dock->pivot = Vector2(0.5f, 0.5f);
+  dock->sizeDelta = Vector2(0, 0);
+  engine::GameObject* strip = engine::GameObject::CreateUI("BannerArea", screen);
+  auto* rect = static_cast<engine::RectTransform*>(strip->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 0);
+  rect->pivot = Vector2(0.5f, 0);
+  rect->sizeDelta = Vector2(0, 10);
+  strip->AddComponent<BannerArea>()->listReposition = {dock};
+  return dock;
+}
+
 void BannerArea::Show() { gameObject()->SetActive(true); }
 
 void BannerArea::Hide() { gameObject()->SetActive(false); }

@@ -56,6 +56,12 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   // plane z = 0; the zero vector when it never does in front of the camera.
   static engine::Vector3 ScreenToWorldInOtherCamera(engine::Vector3 screen, const engine::Camera& camera);
 
+  // A screen's own area: a strip docked at the bottom of `screen` that draws
+  // nothing, and a dock stretched over `screen` whose bottom edge follows
+  // the banner, for the screen's bottom controls to stand on (anchored at
+  // its bottom). Returns the dock.
+  static engine::RectTransform* DockAbove(engine::Transform* screen);
+
   // Lays out again on the next active frame (the list changed).
   void Relayout() { appliedRatio_ = -1; }
   void RemapRefs(const engine::RefRemap& remap) override;

@@ -4,6 +4,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/backup/BackupGameDataPopup.h"
 #include "ui/backup/RestoreGameDataPopup.h"
 #include "ui/home/HubWidgets.h"
@@ -72,7 +73,10 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
   HubButton(t, "btnOpenRestore", "RESTORE", PanelColors::replay, {0, -600}, {440, 96}, [restoreRef] {
     if (RestoreGameDataPopup* r = restoreRef.get()) r->Show();
   });
-  HubButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, std::move(onBack));
+  // BACK stands above the advertising banner when one shows.
+  RectTransform* dock = BannerArea::DockAbove(t);
+  PlaceRect(HubButton(dock, "btnBack", "BACK", PanelColors::home, {}, {300, 90}, std::move(onBack)), {0.5f, 0},
+            {0.5f, 0}, {0.5f, 0.5f}, {0, 55}, {300, 90});
   // Over everything else of the screen while it shows.
   form->transform()->SetAsLastSibling();
   panel->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/home/CloudAdsBannerController.h"
 #include "ui/home/CloudBannerSlot.h"
 #include "ui/home/HubWidgets.h"
@@ -72,7 +73,10 @@ GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) 
                 on(&CustomerSupportController::ShowSubmitEmailScreen));
   SupportButton(t, "btnFeedbackForm", "SEND FEEDBACK", PanelColors::go, {0, -640}, {440, 96},
                 on(&CustomerSupportController::ShowFeedbackScreen));
-  SupportButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, std::move(onBack));
+  // BACK and the version stand above the advertising banner when one shows.
+  RectTransform* dock = BannerArea::DockAbove(t);
+  PlaceRect(SupportButton(dock, "btnBack", "BACK", PanelColors::home, {}, {300, 90}, std::move(onBack)), {0.5f, 0},
+            {0.5f, 0}, {0.5f, 0.5f}, {0, 55}, {300, 90});
   // Players of the listed countries are asked to reach the makers here.
   Text* contact = SupportLabel(t, "ContactAdmin", "In your region, please reach us through the feedback form.", 26,
                                {0, -780}, {640, 80});
@@ -84,8 +88,9 @@ GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) 
   });
   GameObject::Create("CloudAdsBannerController", t)->AddComponent<CloudAdsBannerController>()->supportAdsBanner =
       promoted;
-  panel->AddComponent<GameVersionInfo>()->gameVersionText =
-      SupportLabel(t, "VersionLabel", "", 24, {0, -1130}, {400, 40});
+  Text* version = SupportLabel(dock, "VersionLabel", "", 24, {}, {400, 40});
+  PlaceRect(version->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {400, 40});
+  panel->AddComponent<GameVersionInfo>()->gameVersionText = version;
 
   // The e-mail form.
   GameObject* emailForm = SupportForm(t, "EmailForm", "NEWS BY E-MAIL");

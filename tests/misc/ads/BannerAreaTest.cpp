@@ -131,6 +131,18 @@ TEST_F(BannerAreaTest, AnAreaRaisedFromTheBottomTakesItsOffsetFromItsHeight) {
   EXPECT_FLOAT_EQ(area->sizeDelta.y, 6) << "its top stands 10 units above its anchors";
 }
 
+TEST_F(BannerAreaTest, AScreensDockKeepsItsBottomOnTheBannersTop) {
+  engine::Transform* screen = listed->parent();
+  RectTransform* dock = BannerArea::DockAbove(screen);
+  for (const auto& [ratio, bottom] : {std::pair{0.15625f, 178.0f}, std::pair{0.0f, 10.0f}, std::pair{0.2f, 226.0f}}) {
+    BannerArea::HeightDevideWidth() = ratio;
+    RunFrame();
+    const float dockBottom = dock->anchoredPosition.y - dock->sizeDelta.y * dock->pivot.y;
+    EXPECT_FLOAT_EQ(dockBottom, bottom) << ratio;
+    EXPECT_FLOAT_EQ(dock->anchoredPosition.y + dock->sizeDelta.y * (1 - dock->pivot.y), 0) << "its top stays";
+  }
+}
+
 TEST_F(BannerAreaTest, AScreenPointMeetsTheWorldPlaneInFrontOfTheCameraOnly) {
   engine::GameObject* eye = Create("Eye");
   auto* camera = eye->AddComponent<engine::Camera>();
