@@ -134,7 +134,11 @@ void SceneFlowServices::ShowToast(const std::string& message) {
 }
 
 void SceneFlowServices::ApplySettings() {
-  if (applySettings) applySettings();
+  if (!applySettings) {
+    Debug::LogError("SceneFlowServices::applySettings is not installed");
+    return;
+  }
+  applySettings();
 }
 
 }  // namespace game

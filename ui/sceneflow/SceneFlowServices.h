@@ -87,8 +87,8 @@ class SceneFlowServices {
   // Shows a short message on the toast layer; a log line when unset.
   static inline std::function<void(const std::string& message)> showToast;
   // Applies the stored settings (language default, vibration, quality, frame
-  // rate, volume) at start-up and when the settings screen closes; nothing
-  // when unset.
+  // rate, volume) at start-up and when the settings screen closes; the game
+  // installs the settings controller's, and none logs an error naming the slot.
   static inline std::function<void()> applySettings;
 
   // The popup in use: the installed one, else the game's common popup; none

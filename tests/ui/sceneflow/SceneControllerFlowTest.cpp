@@ -204,6 +204,23 @@ TEST_F(SceneControllerFlowTest, NoAdvertisementMeansImmediateActivation) {
   }
 }
 
+// The stored settings are applied by the hook the game installs; a wiring
+// that left it out is named in the log.
+TEST_F(SceneControllerFlowTest, SettingsAreAppliedByTheInstalledHookAndAnEmptyOneIsNamed) {
+  SceneFlowServices::applySettings = nullptr;
+  {
+    engine::LogCapture log;
+    SceneFlowServices::ApplySettings();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SceneFlowServices::applySettings is not installed"));
+  }
+  int applied = 0;
+  SceneFlowServices::applySettings = [&applied] { ++applied; };
+  engine::LogCapture log;
+  SceneFlowServices::ApplySettings();
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(SceneControllerFlowTest, UnknownSceneEndsInTheFailurePopupWithAWayHome) {
   screen->LoadScene("NoSuchScene");
   RunSeconds(1);
