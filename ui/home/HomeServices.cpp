@@ -84,7 +84,13 @@ void HomeServices::CheckPlayerInfoCloud() {
   checkPlayerInfoCloud();
 }
 
-std::vector<BannerData> HomeServices::WeekBanners() { return weekBanners ? weekBanners() : std::vector<BannerData>{}; }
+std::vector<BannerData> HomeServices::WeekBanners() {
+  if (!weekBanners) {
+    engine::Debug::LogError("HomeServices::weekBanners is not installed");
+    return {};
+  }
+  return weekBanners();
+}
 
 void HomeServices::DesignEvent(const std::string& name) {
   platform::PlatformServices::analytics().NewDesignEvent(name);

@@ -51,7 +51,8 @@ class HomeServices {
   // the slot.
   static inline std::function<void()> checkPlayerInfoCloud;
   // The cross-promotion banners of weeks this game lacks, shown after its
-  // own weeks; none when unset.
+  // own weeks (the game's banner slots); none logs an error naming the slot
+  // and shows no banner.
   static inline std::function<std::vector<BannerData>()> weekBanners;
 
   static IAppOpenAds& AppOpenAds();

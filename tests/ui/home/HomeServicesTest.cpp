@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
@@ -19,28 +21,39 @@ class CountingUpdateCheck : public IUpdateCheck {
 
 class HomeServicesTest : public engine::EngineTest {
  protected:
-  engine::SlotRestore keep{HomeServices::updateCheck, HomeServices::checkPlayerInfoCloud};
+  engine::SlotRestore keep{HomeServices::updateCheck, HomeServices::checkPlayerInfoCloud, HomeServices::weekBanners};
 };
 
-// A wiring that left the hub's update notice or profile check out is named in
-// the log; installed ones are asked.
+// A wiring that left the hub's update notice, profile check or week banners
+// out is named in the log; installed ones are asked.
 TEST_F(HomeServicesTest, EmptyHooksAreLoggedByNameAndInstalledOnesAsked) {
   HomeServices::updateCheck = nullptr;
   HomeServices::checkPlayerInfoCloud = nullptr;
+  HomeServices::weekBanners = nullptr;
   {
     engine::LogCapture log;
     HomeServices::CheckForUpdate();
     HomeServices::CheckPlayerInfoCloud();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "HomeServices::updateCheck is not installed"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "HomeServices::checkPlayerInfoCloud is not installed"));
+    EXPECT_TRUE(HomeServices::WeekBanners().empty());
+    for (const char* slot : {"updateCheck", "checkPlayerInfoCloud", "weekBanners"})
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("HomeServices::") + slot + " is not installed"))
+          << slot;
   }
   auto check = std::make_shared<CountingUpdateCheck>();
   int profileChecks = 0;
   HomeServices::updateCheck = check;
   HomeServices::checkPlayerInfoCloud = [&profileChecks] { ++profileChecks; };
+  HomeServices::weekBanners = [] {
+    BannerData banner;
+    banner.week = "Moon Duo";
+    return std::vector<BannerData>{banner};
+  };
   engine::LogCapture log;
   HomeServices::CheckForUpdate();
   HomeServices::CheckPlayerInfoCloud();
+  const auto banners = HomeServices::WeekBanners();
+  ASSERT_EQ(banners.size(), 1u);
+  EXPECT_EQ(banners[0].week, "Moon Duo");
   EXPECT_EQ(check->asked, 1);
   EXPECT_EQ(profileChecks, 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
