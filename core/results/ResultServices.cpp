@@ -104,8 +104,9 @@ class GameLoading : public IResultLoading {
     if (SceneLoadingIcon* icon = SceneLoadingIcon::instance.get()) icon->EndLoading();
   }
   float IconAnimTime() override {
+    // Without the icon a move still waits a moment before it goes on.
     SceneLoadingIcon* icon = SceneLoadingIcon::instance.get();
-    return icon ? icon->AnimTime() : IResultLoading::IconAnimTime();
+    return icon ? icon->AnimTime() : 0.5f;
   }
 };
 }  // namespace

@@ -37,29 +37,26 @@ class IResultAds {
 };
 
 // The full loading screen and the small loading icon. Default: the game's
-// loading screen and icon cover (this base does nothing).
+// loading screen and icon cover.
 class IResultLoading {
  public:
   virtual ~IResultLoading() = default;
-  virtual void StartLoading() {}
-  virtual void EndLoading() {}
-  virtual void StartLoadingIcon() {}
-  virtual void EndLoadingIcon() {}
+  virtual void StartLoading() = 0;
+  virtual void EndLoading() = 0;
+  virtual void StartLoadingIcon() = 0;
+  virtual void EndLoadingIcon() = 0;
   // The icon's animTime: how long a move waits for the icon to come in.
-  virtual float IconAnimTime() { return 0.5f; }
+  virtual float IconAnimTime() = 0;
 };
 
+// Music and effects. Default: the game's audio manager.
 class IResultAudio {
  public:
   virtual ~IResultAudio() = default;
   // folder "" = default effect folder; volume -1 = default effect volume.
-  virtual void PlaySFX(const std::string& name, const std::string& folder, float volume) {
-    (void)name;
-    (void)folder;
-    (void)volume;
-  }
-  virtual void StopBGM() {}
-  virtual void FadeInBGM(std::shared_ptr<engine::AudioClip> clip) { (void)clip; }
+  virtual void PlaySFX(const std::string& name, const std::string& folder, float volume) = 0;
+  virtual void StopBGM() = 0;
+  virtual void FadeInBGM(std::shared_ptr<engine::AudioClip> clip) = 0;
 };
 
 // The game-activity queue of achievements and challenges.

@@ -64,6 +64,7 @@ struct RecordingServices : IResultAds,
   void EndLoading() override { log.push_back("EndLoading"); }
   void StartLoadingIcon() override { log.push_back("StartLoadingIcon"); }
   void EndLoadingIcon() override { log.push_back("EndLoadingIcon"); }
+  float IconAnimTime() override { return 0.5f; }
   void PlaySFX(const std::string& name, const std::string&, float) override { log.push_back("SFX:" + name); }
   void StopBGM() override { log.push_back("StopBGM"); }
   void FadeInBGM(std::shared_ptr<engine::AudioClip> clip) override { log.push_back("BGM:" + clip->name); }
