@@ -364,6 +364,8 @@ void KezGameResult::SetupButtons() {
 
 void KezGameResult::Gate(const std::shared_ptr<Song>& song, std::function<void()> action) {
   if (!ResultServices::notice) {
+    // The game installs its notice; without one the player still goes on.
+    Debug::LogError("ResultServices::notice is not installed");
     action();
     return;
   }

@@ -141,8 +141,8 @@ struct ResultServices {
   // None: an error naming the slot, and no boards.
   static inline std::shared_ptr<IResultLeaderboards> leaderboards;
   static inline std::shared_ptr<IResultPlatform> platform;
-  static inline std::shared_ptr<INewVersionNotice> notice;    // none: no gate
-  static inline std::shared_ptr<ITextTranslator> translator;  // none: English
+  static inline std::shared_ptr<INewVersionNotice> notice;    // none: an error naming it, no gate
+  static inline std::shared_ptr<ITextTranslator> translator;  // none: an error naming it, English
   // Default: start or continue the level and load its game scene.
   static inline std::function<void(const PlaySongRequest&)> playSong;
 

@@ -8,7 +8,10 @@
 namespace game {
 
 std::string ResultText::Translate(const std::string& english) {
-  if (!ResultServices::translator) return english;
+  if (!ResultServices::translator) {
+    engine::Debug::LogError("ResultServices::translator is not installed");
+    return english;
+  }
   auto found = ResultServices::translator->Lookup(english);
   return found && !found->empty() ? *found : english;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"
 #include "progression/economy/GameClock.h"
@@ -403,6 +404,19 @@ TEST_F(KezButtonsTest, NewVersionGateRunsTheActionOnlyWhenThePlayerDeclines) {
   notice->accept = false;
   screen->OnClickBtnNext();
   EXPECT_EQ(played.size(), 1u);
+}
+
+// A wiring that left the notice out is named in the log, and the player goes on.
+TEST_F(KezButtonsTest, AnEmptyNoticeSlotIsNamedAndThePlayerGoesOn) {
+  ResultServices::notice = nullptr;
+  PrepareFreePlay(SongUnlockType::ALL, true);
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  engine::LogCapture log;
+  screen->OnClickBtnNext();
+  EXPECT_EQ(played.size(), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ResultServices::notice is not installed"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/results/ResultServices.h"
 #include "core/results/ResultText.h"
+#include "engine/log/Debug.h"
 #include "tests/core/results/ResultServicesRestore.h"
 
 namespace game {
@@ -52,7 +53,9 @@ TEST_F(ResultTextTest, PlainTextsFallBackToEnglish) {
   EXPECT_EQ(ResultText::Translate("VICTORY"), "CHIẾN THẮNG");
   EXPECT_EQ(ResultText::Translate("LOSE"), "LOSE");
   ResultServices::translator.reset();
+  engine::LogCapture log;
   EXPECT_EQ(ResultText::Translate("VICTORY"), "VICTORY");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ResultServices::translator is not installed"));
 }
 
 }  // namespace
