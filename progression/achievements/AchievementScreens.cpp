@@ -251,7 +251,8 @@ ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
   GameObject* panel = GameObject::CreateUI("TaskPanel", area);
   StretchRect(panel);
   AddDim(panel, Color(0, 0, 0, 0.7f));
-  AddCard(panel, {0, 40}, {660, 860});
+  // Tall enough for CLOSE at its foot, with the title still inside at its top.
+  AddCard(panel, {0, 20}, {660, 900});
   auto* detail = panel->AddComponent<ChallengeAchievementDetail>();
   Transform* t = panel->transform();
   Ref<ChallengeAchievementDetail> self(detail);

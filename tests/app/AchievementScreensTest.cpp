@@ -16,12 +16,14 @@
 #include "core/play/level/LevelController.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/input/Input.h"
+#include "engine/math/Rect.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "engine/time/EngineLoop.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "online/play/MatchRecorder.h"
 #include "platform/PlatformServices.h"
@@ -340,6 +342,34 @@ TEST_F(AchievementScreensTest, ThePanelAnnouncesABatchShrinksAt6sAndALaterBatchR
   ASSERT_NE(item, nullptr);
   EXPECT_LT(item->transform()->localScale.x, 0.01f) << "shrunk 6 s after the batch showed";
   EXPECT_TRUE(Announced().empty()) << "the panel hides after the shrink";
+}
+
+// Everything on the task panel stands on its card: the buttons at its foot
+// too, not hanging past its rim.
+TEST_F(AchievementScreensTest, TheTaskPanelsContentStaysOnItsCard) {
+  engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
+  RunFrames(2);
+  ASSERT_TRUE(Tap("btnChallenge"));
+  ASSERT_TRUE(Tap("TaskItem:clean-stride"));
+  RunFrames(1);
+  engine::GameObject* panel = UiRoute::FindTarget({"TaskPanel"});
+  ASSERT_NE(panel, nullptr);
+  const auto rectOf = [](engine::Transform* t) {
+    return engine::RectGeometry::WorldRect(dynamic_cast<engine::RectTransform*>(t));
+  };
+  const engine::Rect card = rectOf(panel->transform()->Find("Card"));
+  int checked = 0;
+  for (int i = 0; i < panel->transform()->childCount(); ++i) {
+    engine::Transform* child = panel->transform()->GetChild(i);
+    const std::string& name = child->gameObject()->name;
+    if (name == "Dim" || name == "Card" || name == "Modes" || !child->gameObject()->activeSelf()) continue;
+    const engine::Rect box = rectOf(child);
+    EXPECT_TRUE(box.xMin() >= card.xMin() && box.xMax() <= card.xMax() && box.yMin() >= card.yMin() &&
+                box.yMax() <= card.yMax())
+        << name << " hangs past the card";
+    ++checked;
+  }
+  EXPECT_GE(checked, 4) << "the title, the icon, PLAY and CLOSE at least";
 }
 
 TEST_F(AchievementScreensTest, ATaskPlayedByAdsAsksForTheAdAndReportsItOnlyOncePaid) {
