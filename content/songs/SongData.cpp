@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
@@ -133,15 +134,21 @@ void ReadField(const engine::JsonNode& doc, const char* key, T& field) {
   if (auto n = doc[key]; !n.IsMissing()) engine::Json::FromJsonOverwrite(n, field);
 }
 
-// The same readers over the fast view.
-std::shared_ptr<engine::Sprite> Icon(const engine::JsonView& node) {
+// The same readers over the fast view. A catalogue names a few pictures for
+// thousands of songs: a read looks each path up once.
+using IconMemo = std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>;
+
+std::shared_ptr<engine::Sprite> Icon(const engine::JsonView& node, IconMemo* memo = nullptr) {
   if (!node.IsString() || !SongData::iconLoader) return nullptr;
   std::string path(node.Text());
   if (path.empty()) return nullptr;
-  return SongData::iconLoader(path);
+  if (!memo) return SongData::iconLoader(path);
+  auto [at, added] = memo->try_emplace(std::move(path));
+  if (added) at->second = SongData::iconLoader(at->first);
+  return at->second;
 }
 
-std::shared_ptr<Song> ReadSong(const engine::JsonView& node) {
+std::shared_ptr<Song> ReadSong(const engine::JsonView& node, IconMemo* memo = nullptr) {
   auto song = std::make_shared<Song>();
   if (!engine::Json::FromJsonOverwrite(node, *song)) return nullptr;
   // One pass for the members read by hand (the last of a repeated key).
@@ -157,9 +164,9 @@ std::shared_ptr<Song> ReadSong(const engine::JsonView& node) {
     song->songUrlCollection->songUrls.clear();
     engine::Json::FromJsonOverwrite(urls, *song->songUrlCollection);
   }
-  song->myCharacterIcon = Icon(mine);
-  song->opCharacterIcon = Icon(theirs);
-  song->modIcon = Icon(mod);
+  song->myCharacterIcon = Icon(mine, memo);
+  song->opCharacterIcon = Icon(theirs, memo);
+  song->modIcon = Icon(mod, memo);
   return song;
 }
 
@@ -233,6 +240,7 @@ void ReadCatalogueMember(SongData& data, std::string_view key, const engine::Jso
 // the text does not read so; the whole reader then says why.
 std::shared_ptr<SongData> ReadStreamed(const simdjson::padded_string& text) {
   auto data = std::make_shared<SongData>();
+  IconMemo icons;
   engine::JsonMemberReader reader;
   reader.listKey = "listSong";
   reader.list = [&](std::string_view) {
@@ -240,7 +248,7 @@ std::shared_ptr<SongData> ReadStreamed(const simdjson::padded_string& text) {
     return true;
   };
   reader.element = [&](const engine::JsonView& v) {
-    auto s = ReadSong(v);
+    auto s = ReadSong(v, &icons);
     if (!s) return false;
     data->listSong.push_back(std::move(s));
     return true;
@@ -308,8 +316,9 @@ std::shared_ptr<SongData> SongData::FromView(const engine::JsonView& d, std::str
   }
   auto data = std::make_shared<SongData>();
   data->listSong.reserve(list.Count());
+  IconMemo icons;
   for (engine::JsonView n : list.AsElements()) {
-    auto s = ReadSong(n);
+    auto s = ReadSong(n, &icons);
     if (!s) {
       if (error) *error = "a song entry is not an object";
       return nullptr;

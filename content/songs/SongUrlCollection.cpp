@@ -21,6 +21,7 @@ void SongUrl::DeleteCachedFile(const std::string& songId) const {
 }
 
 SongUrlCollection::SongUrlCollection() {
+  songUrls.reserve(4);
   for (Difficulty d : {Difficulty::easy, Difficulty::normal, Difficulty::hard, Difficulty::hell}) {
     SongUrl u;
     u.difficultMode = d;

@@ -121,8 +121,23 @@ std::optional<Bytes> File::ReadAllBytes(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   Bytes out;
-  // Sized once from the file's length, so a large file is not copied as it grows.
-  if (struct stat st{}; ::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  // Read straight into a buffer sized from the file's length; a file that
+  // grows meanwhile goes on through the chunked read.
+  size_t have = 0;
+  if (struct stat st{}; ::fstat(fd, &st) == 0 && st.st_size > 0) {
+    out.resize(static_cast<size_t>(st.st_size));
+    while (have < out.size()) {
+      ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ::close(fd);
+        return std::nullopt;
+      }
+      if (n == 0) break;
+      have += static_cast<size_t>(n);
+    }
+    out.resize(have);
+  }
   std::uint8_t buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);

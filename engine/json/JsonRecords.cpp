@@ -1,7 +1,13 @@
 #include "engine/json/JsonRecords.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <new>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/json/JsonView.h"
@@ -39,39 +45,48 @@ std::int64_t Truncated(double d) {
                                       : static_cast<std::int64_t>(d);
 }
 
-// As ReadInt, over the view's number kinds.
+// As ReadInt, over the view's number kinds; the element's kind is read once.
 bool ReadViewInt(const JsonView& j, void* value, const TypeOps& t) {
+  const simdjson::dom::element& e = j.raw();
+  const JsonView::Kind kind = e.type();
   if (t.kind == FieldKind::Bool) {
-    if (!j.IsBool()) return false;
-    t.setInt(value, j.AsBool() ? 1 : 0);
+    if (kind != JsonView::Kind::BOOL) return false;
+    t.setInt(value, e.get_bool().value_unsafe() ? 1 : 0);
     return true;
   }
-  if (!j.IsNumber()) return false;
-  const simdjson::dom::element& e = j.raw();
   std::int64_t v;
-  switch (e.type()) {
+  switch (kind) {
     case JsonView::Kind::INT64: v = e.get_int64().value_unsafe(); break;
     case JsonView::Kind::UINT64: {
       auto u = e.get_uint64().value_unsafe();
       v = u > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(u);
       break;
     }
-    default: {
+    case JsonView::Kind::DOUBLE: {
       double d = e.get_double().value_unsafe();
       if (std::isnan(d)) return false;
       v = Truncated(d);
+      break;
     }
+    default: return false;
   }
   t.setInt(value, v);
   return true;
 }
 
+bool SameName(const std::string& name, std::string_view key) {
+  return name.size() == key.size() && (key.empty() || (name[0] == key[0] && name.compare(key) == 0));
+}
+
 // Fields of a record small enough keep their member slots on the stack.
 constexpr size_t kStackFields = 96;
+static_assert(std::is_trivially_copyable_v<JsonView> && std::is_trivially_destructible_v<JsonView>);
 
 }  // namespace
 
 bool ReadJsonViewValue(const JsonView& j, void* value, const TypeOps& t) {
+  if (j.IsMissing()) return false;
+  const simdjson::dom::element& e = j.raw();
   switch (t.kind) {
     case FieldKind::Int:
     case FieldKind::Int64:
@@ -79,47 +94,65 @@ bool ReadJsonViewValue(const JsonView& j, void* value, const TypeOps& t) {
     case FieldKind::Bool: return ReadViewInt(j, value, t);
     case FieldKind::Float:
     case FieldKind::Double:
-      if (!j.IsNumber()) return false;
-      t.setReal(value, j.AsDouble());
+      switch (e.type()) {
+        case JsonView::Kind::INT64: t.setReal(value, static_cast<double>(e.get_int64().value_unsafe())); return true;
+        case JsonView::Kind::UINT64: t.setReal(value, static_cast<double>(e.get_uint64().value_unsafe())); return true;
+        case JsonView::Kind::DOUBLE: t.setReal(value, e.get_double().value_unsafe()); return true;
+        default: return false;
+      }
+    case FieldKind::String: {
+      // Only std::string fields are of this kind: assigned in place, one
+      // copy of the text.
+      std::string_view text;
+      if (e.get_string().get(text)) return false;
+      static_cast<std::string*>(value)->assign(text);
       return true;
-    case FieldKind::String:
-      if (!j.IsString()) return false;
-      t.setString(value, std::string(j.Text()));
-      return true;
+    }
     case FieldKind::Record: {
-      if (!j.IsObject()) return false;
+      simdjson::dom::object object;
+      if (e.get_object().get(object)) return false;
       const std::vector<FieldInfo>& fields = t.record().fields;
       const size_t n = fields.size();
-      JsonView onStack[kStackFields];
+      // Slots are set before they are read: only the marks start cleared.
+      alignas(JsonView) unsigned char onStack[kStackFields * sizeof(JsonView)];
+      bool markOnStack[kStackFields];
       std::vector<JsonView> onHeap;
-      JsonView* slots = onStack;
+      std::vector<char> markOnHeap;
+      JsonView* slots = reinterpret_cast<JsonView*>(onStack);
+      bool* found = markOnStack;
       if (n > kStackFields) {
         onHeap.resize(n);
+        markOnHeap.assign(n, 0);
         slots = onHeap.data();
+        found = reinterpret_cast<bool*>(markOnHeap.data());
+      } else {
+        std::fill_n(markOnStack, n, false);
       }
       // One pass over the members; a key written twice ends on its last
       // value, as in the document. Members mostly come in field order, so
       // the search starts past the last field found.
       size_t cursor = 0;
-      j.ForEachMember([&](std::string_view key, JsonView member) {
+      for (auto [key, member] : object) {
         for (size_t k = 0; k < n; ++k) {
           size_t i = cursor + k < n ? cursor + k : cursor + k - n;
-          if (!fields[i].serialized || fields[i].name != key) continue;
-          slots[i] = member;
+          if (!fields[i].serialized || !SameName(fields[i].name, key)) continue;
+          new (&slots[i]) JsonView(member);
+          found[i] = true;
           cursor = i + 1 < n ? i + 1 : 0;
-          return;
+          break;
         }
-      });
+      }
       for (size_t i = 0; i < n; ++i)
-        if (!slots[i].IsMissing()) ReadJsonViewValue(slots[i], fields[i].Address(value), *fields[i].type);
+        if (found[i]) ReadJsonViewValue(slots[i], fields[i].Address(value), *fields[i].type);
       return true;
     }
     case FieldKind::List: {
-      if (!j.IsArray()) return false;
+      simdjson::dom::array array;
+      if (e.get_array().get(array)) return false;
       t.listResize(value, 0);
       t.listResize(value, j.Count());
       size_t i = 0;
-      for (JsonView e : j.AsElements()) ReadJsonViewValue(e, t.listAt(value, i++), *t.element);
+      for (simdjson::dom::element item : array) ReadJsonViewValue(JsonView(item), t.listAt(value, i++), *t.element);
       return true;
     }
     case FieldKind::Reference:

@@ -106,78 +106,85 @@ void LevelData::SetupNoteMainOrSub() {
   if (!context.multiNoteHitEffectEnable) return;
 
   // A chord is the notes of the head's side and tag that start within the
-  // window around it, visited in list order. Each side and tag keeps its
-  // notes in time order, so a chord is found by two binary searches instead
-  // of a walk over every note in the window.
-  // The passes below read the notes' times and marks only: they read them
-  // from a compact copy, so a dense chart's window walks stay in cache.
-  struct Key {
-    float start, end;
-    bool skip, main;
-  };
-  std::vector<Key> keys(boxes.size());
-  for (size_t i = 0; i < boxes.size(); ++i)
-    keys[i] = {boxes[i].start_time, boxes[i].end_time(), boxes[i].isSkip, boxes[i].isMainNote};
+  // window around it, visited in list order. Sides and tags never share a
+  // chord, so each group of one side and tag is marked on its own: a group
+  // whose notes come in time order walks a window that only moves forward
+  // over a compact copy of its notes' times and marks; one out of order
+  // finds each chord by two binary searches over its notes sorted by time.
   std::unordered_map<std::string_view, std::vector<size_t>> groups[2];
-  for (size_t i = 0; i < boxes.size(); ++i) groups[boxes[i].mustHitSection ? 1 : 0][boxes[i].note_tag].push_back(i);
-  // A group's members, whether they were in time order already, and, for
-  // one that was, where the window of its latest head begins and ends.
-  struct Group {
-    const std::vector<size_t>* members;
-    bool inListOrder;
-    size_t first = 0, last = 0;
-  };
-  std::vector<Group> groupList;
-  std::vector<size_t> groupOf(boxes.size());
+  {
+    std::vector<size_t>* last = nullptr;
+    const BoxBaseData* lastNote = nullptr;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const BoxBaseData& n = boxes[i];
+      // Neighbours mostly share a group: the map is asked only on a change.
+      if (!lastNote || lastNote->mustHitSection != n.mustHitSection || lastNote->note_tag != n.note_tag)
+        last = &groups[n.mustHitSection ? 1 : 0][n.note_tag];
+      last->push_back(i);
+      lastNote = &n;
+    }
+  }
+  const float window = GameConfig::MIN_TIME_SHOW_MULTI_NOTE_HIT_FADE_EFFECT;
+  std::vector<float> start, end;
+  std::vector<char> skip, main;
+  std::vector<size_t> chord;
   for (auto& side : groups) {
     for (auto& [tag, members] : side) {
-      // Stable: notes at the same time stay in list order.
-      bool inOrder = std::is_sorted(members.begin(), members.end(),
-                                    [&](size_t a, size_t b) { return keys[a].start < keys[b].start; });
-      if (!inOrder)
-        std::stable_sort(members.begin(), members.end(),
-                         [&](size_t a, size_t b) { return keys[a].start < keys[b].start; });
-      for (size_t i : members) groupOf[i] = groupList.size();
-      groupList.push_back({&members, inOrder});
-    }
-  }
-
-  float window = GameConfig::MIN_TIME_SHOW_MULTI_NOTE_HIT_FADE_EFFECT;
-  std::vector<size_t> chord;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const Key& head = keys[i];
-    if (!head.main) continue;
-    const float lo = head.start - window, hi = head.start + window;
-    Group& group = groupList[groupOf[i]];
-    const std::vector<size_t>& members = *group.members;
-    auto before = [&](size_t j) { return keys[j].start < lo; };
-    auto within = [&](size_t j) { return keys[j].start <= hi; };
-    std::vector<size_t>::const_iterator first, last;
-    if (group.inListOrder) {
-      // Its heads come in time order: the window only moves forward.
-      while (group.first < members.size() && before(members[group.first])) ++group.first;
-      group.last = std::max(group.last, group.first);
-      while (group.last < members.size() && within(members[group.last])) ++group.last;
-      first = members.begin() + static_cast<std::ptrdiff_t>(group.first);
-      last = members.begin() + static_cast<std::ptrdiff_t>(group.last);
-    } else {
-      first = std::partition_point(members.begin(), members.end(), before);
-      last = std::partition_point(first, members.end(), within);
-    }
-    chord.clear();
-    for (auto it = first; it != last; ++it)
-      if (!keys[*it].skip) chord.push_back(*it);
-    if (!group.inListOrder) std::sort(chord.begin(), chord.end());
-    size_t main = 0;
-    bool found = false;
-    for (size_t j : chord)
-      if (!found || keys[j].end > keys[main].end) {
-        main = j;
-        found = true;
+      const size_t count = members.size();
+      start.resize(count);
+      end.resize(count);
+      skip.resize(count);
+      main.assign(count, 1);
+      for (size_t k = 0; k < count; ++k) {
+        const BoxBaseData& n = boxes[members[k]];
+        start[k] = n.start_time;
+        end[k] = n.end_time();
+        skip[k] = n.isSkip;
       }
-    for (size_t j : chord) keys[j].main = j == main;
+      if (std::is_sorted(start.begin(), start.end())) {
+        // Heads come in time order: the window only moves forward.
+        size_t first = 0, last = 0;
+        for (size_t h = 0; h < count; ++h) {
+          if (!main[h]) continue;
+          const float lo = start[h] - window, hi = start[h] + window;
+          while (first < count && start[first] < lo) ++first;
+          last = std::max(last, first);
+          while (last < count && start[last] <= hi) ++last;
+          // The chord's main note ends last, the first in list order of those.
+          size_t best = last;
+          for (size_t k = first; k < last; ++k)
+            if (!skip[k] && (best == last || end[k] > end[best])) best = k;
+          for (size_t k = first; k < last; ++k)
+            if (!skip[k]) main[k] = k == best;
+        }
+      } else {
+        // Places in the group sorted by time (stable: notes at one time stay
+        // in list order); each head's chord then goes in list order.
+        std::vector<size_t> byTime(count);
+        for (size_t k = 0; k < count; ++k) byTime[k] = k;
+        std::stable_sort(byTime.begin(), byTime.end(), [&](size_t a, size_t b) { return start[a] < start[b]; });
+        for (size_t h = 0; h < count; ++h) {
+          if (!main[h]) continue;
+          const float lo = start[h] - window, hi = start[h] + window;
+          auto first = std::partition_point(byTime.begin(), byTime.end(), [&](size_t k) { return start[k] < lo; });
+          auto last = std::partition_point(first, byTime.end(), [&](size_t k) { return start[k] <= hi; });
+          chord.clear();
+          for (auto it = first; it != last; ++it)
+            if (!skip[*it]) chord.push_back(*it);
+          std::sort(chord.begin(), chord.end());
+          size_t best = 0;
+          bool found = false;
+          for (size_t k : chord)
+            if (!found || end[k] > end[best]) {
+              best = k;
+              found = true;
+            }
+          for (size_t k : chord) main[k] = k == best;
+        }
+      }
+      for (size_t k = 0; k < count; ++k) boxes[members[k]].isMainNote = main[k] != 0;
+    }
   }
-  for (size_t i = 0; i < boxes.size(); ++i) boxes[i].isMainNote = keys[i].main;
 }
 
 void LevelData::SetupTurnInfo() {
