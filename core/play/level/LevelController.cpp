@@ -1,6 +1,8 @@
 #include "core/play/level/LevelController.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "content/songs/ImportedSongs.h"
@@ -44,7 +46,19 @@ bool Contains(const std::vector<std::string>& list, const std::string& v) {
 // Newest first (equal dates keep list order), cut to the configured count.
 LevelController::SongList NewestSongs(const LevelController::SongList& list) {
   std::vector<std::pair<engine::DateTime, LevelController::SongPtr>> dated;
-  for (const auto& s : list) dated.emplace_back(s->CreatedDate(), s);
+  dated.reserve(list.size());
+  // Many songs share a release date: each date's text is read once. One
+  // that does not read is read (and reported) for every song, as before.
+  std::unordered_map<std::string, engine::DateTime> read;
+  for (const auto& s : list) {
+    if (auto known = read.find(s->createdDate); known != read.end()) {
+      dated.emplace_back(known->second, s);
+      continue;
+    }
+    const engine::DateTime d = s->CreatedDate();
+    if (d != engine::DateTime::MinValue) read.emplace(s->createdDate, d);
+    dated.emplace_back(d, s);
+  }
   std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   size_t n = static_cast<size_t>(std::max(0, GameConfig::NUM_SONGS_NEW_IN_LIST));
   LevelController::SongList out;
