@@ -15,11 +15,10 @@
 namespace game {
 using namespace engine;
 
-// Every kind says what it does; a trigger that does nothing is not a kind.
 class DoTrigger : public Behaviour {
  public:
   std::string TypeName() const override { return "DoTrigger"; }
-  virtual void Trigger() = 0;
+  virtual void Trigger() {}
 };
 
 // Fires a named trigger parameter on animators that declare it; names with
