@@ -1,6 +1,8 @@
 #include "modes/charactertest/CharacterTestSimulatorGameController.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "content/delivery/StageCharacterReader.h"
 #include "content/util/DebugLogger.h"
@@ -51,7 +53,19 @@ void CharacterTestSimulatorGameController::Start() {
     SceneManager::LoadScene(SelectionHubScene::kCharacterTestSceneName);
     return;
   }
-  GameController::Start();
+  // The play's start-up without what a test does not need: nothing
+  // downloaded is unloaded and no banner-size handler is installed.
+  SceneController::Start();
+  std::shared_ptr<Song> current = session->HasLevel() ? session->CurrentSong() : nullptr;
+  if (!current || !background) return;
+  if (GameConfig::AUTO_PLAY && bottom1Transform) {
+    bottom1Transform->localPosition.y = -2.85f;
+    bottom1Position = bottom1Transform->position();
+  }
+  initGame(current, "", 0);
+  if (feedback) feedback->UpdateScoreInfo();
+  services.LoadHost().StopBGM();
+  services.LoadHost().SendProgressionStart("song_index_" + std::to_string(session->SongIndex()));
 }
 
 GameObject* CharacterTestSimulatorGameController::StageOnDevice(const Song& playSong) const {

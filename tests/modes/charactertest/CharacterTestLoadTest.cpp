@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "modes/charactertest/CharacterTestSimulatorGameController.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"
@@ -18,10 +21,11 @@ class CharacterTestLoadTest : public engine::EngineTest {
   LoadMusicDouble music{log};
   LoadScreenDouble host{log};
   CharacterTestSimulatorGameController* gc = nullptr;
+  LevelController* level = nullptr;
 
   void SetUp() override {
     EngineTest::SetUp();
-    auto* level = Create("Level")->AddComponent<LevelController>();
+    level = Create("Level")->AddComponent<LevelController>();
     level->listSong.clear();
     gc = Create("Game")->AddComponent<CharacterTestSimulatorGameController>();
     gc->session = std::make_shared<PlaySession>(level);
@@ -62,6 +66,29 @@ TEST_F(CharacterTestLoadTest, ASongWhoseStageIsNotOnTheDeviceIsNotFetchedAndCann
   EXPECT_EQ(host.failures.front(), "the character test has no stage for 'far' on this device");
   EXPECT_EQ(gc->LevelLoadError(), host.failures.front());
   EXPECT_FALSE(gc->isLevelLoaded);
+}
+
+TEST_F(CharacterTestLoadTest, ItsStartNamesTheSongByItsIndexAndUnloadsNothing) {
+  for (const char* id : {"first", "here"}) {
+    auto s = std::make_shared<Song>();
+    s->id = id;
+    level->listSong.push_back(s);
+  }
+  level->currentSongId = 1;
+  GameObject* stage = Create("map-here");
+  stage->AddComponent<MapData>();
+  stage->SetActive(false);
+  delivery.maps["here"] = stage;
+  auto* started = Create("Started")->AddComponent<CharacterTestSimulatorGameController>();
+  started->session = std::make_shared<PlaySession>(level);
+  started->background = Create("Background")->transform();
+  started->services.mapDelivery = &delivery;
+  started->services.levelMusic = &music;
+  started->services.loadHost = &host;
+  RunFrames(10);
+  EXPECT_EQ(host.events, std::vector<std::string>{"song_index_1"});
+  EXPECT_FALSE(Logged("Unload here")) << "a test unloads nothing downloaded";
+  EXPECT_TRUE(Logged("LoadMusic")) << "the start loads the level";
 }
 
 }  // namespace
