@@ -55,7 +55,7 @@ void CharacterTestSimulatorGameController::Start() {
   }
   // The play's start-up without what a test does not need: nothing
   // downloaded is unloaded and no banner-size handler is installed.
-  SceneController::Start();
+  SceneController::Start();  // NOLINT(bugprone-parent-virtual-call): the play's start-up is what this replaces
   std::shared_ptr<Song> current = session->HasLevel() ? session->CurrentSong() : nullptr;
   if (!current || !background) return;
   if (GameConfig::AUTO_PLAY && bottom1Transform) {
