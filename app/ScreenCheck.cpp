@@ -5,6 +5,8 @@
 #include <map>
 #include <regex>
 
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
@@ -115,6 +117,30 @@ std::vector<Placed> PlacedGraphics() {
   return out;
 }
 
+// How far the object pokes out before the start of the scroll content holding
+// it (above its top, left of its left edge), where no scrolling ever shows it.
+float BeforeContentStart(GameObject* go, const Rect& rect, float slack) {
+  for (GameObject* o = go->ParentObject(); o; o = o->ParentObject()) {
+    auto* scroll = o->GetComponent<engine::ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled() || !scroll->content) continue;
+    if (!Within(go, scroll->content->gameObject())) continue;
+    auto* canvas = o->GetComponentInParent<engine::Canvas>();
+    const auto content = OnScreen(scroll->content.get(), canvas);
+    engine::RectTransform* viewRect =
+        scroll->viewport ? scroll->viewport.get() : dynamic_cast<engine::RectTransform*>(o->transform());
+    const auto view = OnScreen(viewRect, canvas);
+    if (!content || !view) return 0;
+    // Only a list at rest at its start: one scrolled along shows its start nowhere.
+    float out = 0;
+    if (scroll->vertical && std::fabs(content->yMax() - view->yMax()) <= slack)
+      out = std::max(out, rect.yMax() - content->yMax());
+    if (scroll->horizontal && std::fabs(content->xMin() - view->xMin()) <= slack)
+      out = std::max(out, content->xMin() - rect.xMin());
+    return out;
+  }
+  return 0;
+}
+
 // The viewport of the scroll view whose content holds the object; none outside one.
 std::optional<Rect> ScrollViewport(GameObject* go) {
   for (GameObject* o = go->ParentObject(); o; o = o->ParentObject()) {
@@ -129,6 +155,40 @@ std::optional<Rect> ScrollViewport(GameObject* go) {
 }
 
 bool IsWhite(const engine::Color& c) { return c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f; }
+
+float Luminance(const engine::Color& c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// The colour a face shows in its middle: its tint over what its sprite draws there.
+std::optional<engine::Color> FaceColour(const engine::Image& face) {
+  engine::Color mean(0, 0, 0, 0);
+  const std::shared_ptr<engine::Sprite> sprite = face.activeSprite();
+  const engine::Texture2D* texture = sprite ? sprite->sharedTexture().get() : nullptr;
+  if (!texture) {
+    mean = engine::Color(1, 1, 1, 1);
+  } else {
+    const Rect& r = sprite->rect();
+    float weight = 0;
+    for (int i = 1; i <= 5; ++i)
+      for (int j = 1; j <= 5; ++j) {
+        const int x = static_cast<int>(r.xMin() + r.width * (0.2f + 0.1f * static_cast<float>(i)));
+        const int y = static_cast<int>(r.yMin() + r.height * (0.2f + 0.1f * static_cast<float>(j)));
+        const engine::Color c =
+            texture->GetPixel(std::clamp(x, 0, texture->width() - 1), std::clamp(y, 0, texture->height() - 1));
+        mean.r += c.r * c.a;
+        mean.g += c.g * c.a;
+        mean.b += c.b * c.a;
+        weight += c.a;
+      }
+    if (weight <= 0.5f) return std::nullopt;  // a frame with an open middle
+    mean = engine::Color(mean.r / weight, mean.g / weight, mean.b / weight, 1);
+  }
+  const engine::Color tint = face.color;
+  if (tint.a < 0.5f) return std::nullopt;
+  return engine::Color(mean.r * tint.r, mean.g * tint.g, mean.b * tint.b, 1);
+}
 
 // "~songName~" or "{0}": a placeholder nothing filled in.
 std::optional<std::string> Placeholder(const std::string& text) {
@@ -146,6 +206,18 @@ std::string Quoted(std::string text) {
     text = text.substr(0, cut) + "...";
   }
   return "\"" + text + "\"";
+}
+
+// The colour of the frontmost picture drawn before `order` at that point.
+std::optional<engine::Color> ColourUnder(const std::vector<Placed>& placed, size_t order, engine::Vector2 at) {
+  for (size_t k = std::min(order, placed.size()); k-- > 0;) {
+    const Placed& q = placed[k];
+    if (!q.rect.Contains(at)) continue;
+    auto* image = dynamic_cast<engine::Image*>(q.graphic);
+    if (!image) continue;
+    if (const auto colour = FaceColour(*image)) return colour;
+  }
+  return std::nullopt;
 }
 
 // An object that takes presses and where on the screen it does.
@@ -252,11 +324,21 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
           const float x = column == 0 ? p.rect.xMin() : column == 1 ? p.rect.center().x - w / 2 : p.rect.xMax() - w;
           const float y = row == 0 ? p.rect.yMax() - h : row == 1 ? p.rect.center().y - h / 2 : p.rect.yMin();
           drawn = Rect(x, y, w, h);
-          texts.push_back({&p, drawn});
+          // Out of its list's viewport a text is not drawn, so nothing covers it.
+          if (const Rect seen = viewport ? Intersection(drawn, *viewport) : drawn; seen.width > 0)
+            texts.push_back({&p, seen});
           // A label overflowing its rect still must stay on its button's face;
           // a badge on a pill of its own may sit across the face's corner.
           GameObject* face = go->ParentObject();
           if (face && face->GetComponent<engine::Button>() && !go->GetComponent<engine::Image>()) {
+            // Letters of about the brightness of what is drawn under them cannot be read.
+            if (const auto under = ColourUnder(placed, p.order, drawn.center())) {
+              const float a = Luminance(label->color), b = Luminance(*under);
+              const float ratio = (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+              if (ratio < kContrast)
+                add(go, "text " + Quoted(plain) + " is hard to read on its button",
+                    "contrast " + std::to_string(ratio).substr(0, 4) + " to 1");
+            }
             const auto faceRect = OnScreen(dynamic_cast<engine::RectTransform*>(face->transform()),
                                            face->GetComponentInParent<engine::Canvas>());
             if (faceRect && (drawn.xMin() < faceRect->xMin() - kSlack || drawn.xMax() > faceRect->xMax() + kSlack))
@@ -276,7 +358,11 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     // A picture as wide or as tall as the screen is a backdrop that may run past it.
     if (backdrop && (p.rect.width >= screen.width - kSlack || p.rect.height >= screen.height - kSlack)) continue;
     // A scroll view shows its content only through its viewport.
-    if (viewport) drawn = Intersection(drawn, *viewport);
+    if (viewport) {
+      if (const float out = BeforeContentStart(go, drawn, kSlack); out > kSlack)
+        add(go, "pokes out before the start of its list", std::to_string(Px(out)) + " px");
+      drawn = Intersection(drawn, *viewport);
+    }
     if (drawn.width > 0 && drawn.Overlaps(screen) && !Inside(drawn, screen, kSlack))
       add(go, "lies partly off the screen", Box(drawn) + " on " + Box(screen));
   }
@@ -297,13 +383,17 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     if (g->EffectiveAlpha() < 0.5f || p.rect.width * p.rect.height >= kPanelShare * screenArea) continue;
     auto* canvas = g->GetComponentInParent<engine::Canvas>();
     if (!canvas) continue;
+    // A button's face hides the letters under it whatever its size.
+    GameObject* face = g->gameObject();
+    const bool button = face->GetComponent<engine::Button>() != nullptr;
     for (const DrawnText& t : texts) {
       if (t.placed->order >= p.order) continue;
       auto* textCanvas = t.placed->graphic->GetComponentInParent<engine::Canvas>();
       if (!textCanvas || textCanvas->rootCanvas() != canvas->rootCanvas()) continue;
       // An icon: no wider or taller than twice the letters' height (frames and cards hold texts on purpose).
       const float letters = t.letters.height;
-      if (p.rect.width > 2 * letters || p.rect.height > 2 * letters) continue;
+      const bool icon = p.rect.width <= 2 * letters && p.rect.height <= 2 * letters;
+      if (!icon && !(button && !Within(t.placed->graphic->gameObject(), face))) continue;
       const Rect both = Intersection(p.rect, t.letters);
       if (both.width <= kLetterSlack || both.height <= kLetterSlack || hiddenByPanel(t)) continue;
       if (inFlight(g->gameObject())) break;

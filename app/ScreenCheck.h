@@ -45,6 +45,8 @@ class ScreenCheck {
   static constexpr float kLegible = 8.0f;
   // Pixels a picture may reach into a text's letters by (a rounded corner, a glow).
   static constexpr float kLetterSlack = 3.0f;
+  // A label's luminance against its button face's under this ratio does not read.
+  static constexpr float kContrast = 1.5f;
 
   struct Finding {
     std::string path;    // the object's path, root first ("Home/Canvas/btnPlay")

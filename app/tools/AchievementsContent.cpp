@@ -145,10 +145,8 @@ Json CollectionJson() {
   Json achievements = Json::array({
       Achievement("GeneralAchievement", "first-stride", "First Stride", "Finish ~songName~ by ~singer~", note,
                   {"song-neon"}, Json::array({Reward("coins-50", kCoins, 50, "50 coins")})),
-      Achievement(
-          "GeneralAchievement", "score-chaser", "Score Chaser", "Score more than 3000 in one play", trophy,
-          {"score-3000"},
-          Json::array({Reward("coins-100", kCoins, 100, "100 coins"), Reward("coins-100", kCoins, 100, "100 coins")})),
+      Achievement("GeneralAchievement", "score-chaser", "Score Chaser", "Score more than 3000 in one play", trophy,
+                  {"score-3000"}, Json::array({Reward("coins-200", kCoins, 200, "200 coins")})),
       Achievement("GeneralAchievement", "sharp-ears", "Sharp Ears", "Accuracy above 90 with fewer than 5 cools", star,
                   {"clean-and-sharp"}),
       Achievement("GeneralAchievement", "perfect-run", "Perfect Run", "More than 80 perfects and no miss", star,

@@ -182,31 +182,39 @@ struct StageCharacter {
   char voiceVowel = 0;  // the vowel its sampled voice sings; 0: no voice of its own
 };
 
-StageCharacter MakeCharacter(const char* name, Color32 body, Color32 accent, Color32 skin, bool hero, float height,
-                             const char* tag, const char* colorHex) {
+StageCharacter MakeCharacter(const CharacterLook& look, bool hero, const char* tag, const char* colorHex) {
   StageCharacter c;
-  c.look.name = name;
-  c.look.body = body;
-  c.look.accent = accent;
-  c.look.skin = skin;
+  c.look = look;
   c.look.facesLeft = hero;  // the player stands on the right, facing the opponent
-  c.look.height = height;
   c.isHero = hero;
   if (tag[0] != '\0') c.tags.push_back(tag);
   c.colorHex = colorHex;
   return c;
 }
 
+StageCharacter MakeCharacter(const char* name, const char* tag, const char* colorHex) {
+  const CharacterLook look = StageLook(name);
+  return MakeCharacter(look, look.facesLeft, tag, colorHex);
+}
+
+StageCharacter MakeCharacter(const char* name, Color32 body, Color32 accent, Color32 skin, bool hero, float height,
+                             const char* tag, const char* colorHex) {
+  CharacterLook look;
+  look.name = name;
+  look.body = body;
+  look.accent = accent;
+  look.skin = skin;
+  look.height = height;
+  return MakeCharacter(look, hero, tag, colorHex);
+}
+
 std::vector<StageCharacter> Characters() {
   std::vector<StageCharacter> out;
-  out.push_back(MakeCharacter("hero", Color32(49, 132, 232, 255), Color32(250, 250, 250, 255),
-                              Color32(255, 214, 170, 255), true, 0.95f, "hey", "31B0FF"));
+  out.push_back(MakeCharacter("hero", "hey", "31B0FF"));
   out.back().voiceVowel = 'o';
-  out.push_back(MakeCharacter("rival", Color32(206, 52, 72, 255), Color32(40, 40, 48, 255), Color32(238, 196, 160, 255),
-                              false, 1.05f, "echo", "E8405A"));
+  out.push_back(MakeCharacter("rival", "echo", "E8405A"));
   out.back().voiceVowel = 'a';
-  out.push_back(MakeCharacter("pal", Color32(246, 196, 48, 255), Color32(236, 92, 160, 255),
-                              Color32(255, 224, 190, 255), false, 0.85f, "", "FFC830"));
+  out.push_back(MakeCharacter("pal", "", "FFC830"));
   return out;
 }
 

@@ -138,17 +138,9 @@ std::vector<uint8_t> IntroList() {
 }  // namespace
 
 std::vector<ContentFile> HomeScreenFiles() {
-  CharacterLook rival;
-  rival.name = "rival";
-  rival.body = Color32(230, 70, 120, 255);
-  rival.accent = Color32(255, 210, 80, 255);
-  rival.skin = Color32(250, 220, 200, 255);
-  CharacterLook coach;
-  coach.name = "coach";
-  coach.body = Color32(70, 170, 230, 255);
-  coach.accent = Color32(240, 240, 240, 255);
-  coach.skin = Color32(240, 210, 180, 255);
-  coach.height = 0.95f;
+  // Each week's card shows the character who leads it: the rival his week, pal the practice.
+  const CharacterLook rival = StageLook("rival");
+  const CharacterLook pal = StageLook("pal");
   std::vector<ContentFile> files;
   files.emplace_back("home/logo.png", Logo().EncodePNG());
   files.emplace_back("home/intro.png", IntroFrame().EncodePNG());
@@ -158,7 +150,7 @@ std::vector<ContentFile> HomeScreenFiles() {
   files.emplace_back("home/weeks/week-demo.png",
                      WeekCard(rival, Color32(90, 30, 140, 255), Color32(230, 70, 150, 255)).EncodePNG());
   files.emplace_back("home/weeks/week-tutorial.png",
-                     WeekCard(coach, Color32(20, 70, 120, 255), Color32(60, 170, 200, 255)).EncodePNG());
+                     WeekCard(pal, Color32(20, 70, 120, 255), Color32(60, 170, 200, 255)).EncodePNG());
   Canvas plain = Card(Color32(50, 40, 90, 255), Color32(90, 70, 150, 255), Color32(200, 190, 255, 255));
   Notes(plain, kCardH / 2);
   files.emplace_back("home/weeks/Default.png", plain.EncodePNG());

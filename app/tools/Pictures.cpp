@@ -116,6 +116,29 @@ std::vector<uint8_t> Canvas::EncodePNG() const {
   return tex.EncodeToPNG();
 }
 
+CharacterLook StageLook(const std::string& name) {
+  CharacterLook look;
+  look.name = name;
+  if (name == "hero") {
+    look.body = Color32(49, 132, 232, 255);
+    look.accent = Color32(250, 250, 250, 255);
+    look.skin = Color32(255, 214, 170, 255);
+    look.facesLeft = true;  // the player stands on the right, facing the opponent
+    look.height = 0.95f;
+  } else if (name == "pal") {
+    look.body = Color32(246, 196, 48, 255);
+    look.accent = Color32(236, 92, 160, 255);
+    look.skin = Color32(255, 224, 190, 255);
+    look.height = 0.85f;
+  } else {
+    look.body = Color32(206, 52, 72, 255);
+    look.accent = Color32(40, 40, 48, 255);
+    look.skin = Color32(238, 196, 160, 255);
+    look.height = 1.05f;
+  }
+  return look;
+}
+
 Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame) {
   Canvas c(kFrameW, kFrameH);
   Color32 body = miss ? Mix(look.body, kMissTint, 0.55f) : look.body;

@@ -41,6 +41,10 @@ struct CharacterLook {
   float height = 1.0f;     // relative figure height
 };
 
+// The stage characters "hero", "rival" and "pal" as the stage draws them, so
+// their week cards and icons show the same figure; another name draws as the rival.
+CharacterLook StageLook(const std::string& name);
+
 enum class Pose { Idle, Left, Down, Up, Right };
 
 constexpr int kFrameW = 64;

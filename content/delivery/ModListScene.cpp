@@ -8,6 +8,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -125,6 +126,8 @@ void Build() {
       content->anchoredPosition = Vector2(0, 0);
     }
   }
+  // Room above the first row for its card grown when chosen.
+  if (RecycledList* list = panel->scroller.get()) list->paddingStart = 10;
   if (WeekProgressionItem* row = panel->weekItemTemplate.get()) DressRow(*row);
   if (GameObject* request = panel->requestSongButton.get()) {
     for (Text* t : request->GetComponents<Text>()) t->set_enabled(false);

@@ -6,6 +6,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "modes/landscape/BeatRecorderPanel.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
@@ -89,6 +90,8 @@ void LandscapeMode::BuildControlModePanel(Transform* screen) {
     GameObject* button = LandscapeButton(t, "btnControl" + std::to_string(k + 1), labels[k], PanelColors::muted,
                                          {-200 + 200.0f * static_cast<float>(k), -30}, {180, 90}, call(picks[k]), 26);
     *faces[k] = button->GetComponent<Image>();
+    // The chooser tints these faces white, or green for the chosen layout: dark letters read on both.
+    if (Text* label = button->GetComponentInChildren<Text>(true)) label->color = Color(0.11f, 0.06f, 0.22f, 1);
   }
   LandscapeButton(t, "btnPlay", "PLAY", PanelColors::go, {0, -180}, {280, 100},
                   call(&SelectTapAreaControlMode::OnPlaySong));

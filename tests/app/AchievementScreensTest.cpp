@@ -230,7 +230,7 @@ TEST_F(AchievementScreensTest, RewardLinesFollowTheCustomSongSetting) {
     game::GameConfig::CUSTOM_MAP_OR_SONG_ENABLE = c.custom;
     OpenList();
     EXPECT_EQ(TextOf("AchievementRow:echo-hard/Reward"), c.echo) << c.custom;
-    EXPECT_EQ(TextOf("AchievementRow:score-chaser/Reward"), "Reward:\n100 coins\n100 coins");
+    EXPECT_EQ(TextOf("AchievementRow:score-chaser/Reward"), "Reward:\n200 coins");
   }
   game::GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED = 0;
   OpenList();
@@ -336,7 +336,7 @@ TEST_F(AchievementScreensTest, ThePanelAnnouncesABatchShrinksAt6sAndALaterBatchR
   EXPECT_NE(std::find(second.begin(), second.end(), "Twice Today"), second.end());
   // The first batch's rewards at 4 s, the second's 4 s after it came.
   RunSeconds(1.2);
-  EXPECT_EQ(rewards->ids, (std::vector<std::string>{"coins-50", "coins-100", "coins-100"}));
+  EXPECT_EQ(rewards->ids, (std::vector<std::string>{"coins-50", "coins-200"}));
   RunSeconds(5.5);
   auto* item = engine::Object::FindObjectOfType<game::AchievementNotificationItemController>(true);
   ASSERT_NE(item, nullptr);

@@ -459,7 +459,7 @@ TEST_F(HeadlessSongTest, APlayersWinCollectsTheDemoAchievementsItMeetsAndRewards
   StepFor(play, 3.5);
   EXPECT_EQ(rewards->ids.size(), 1u);
   StepFor(play, 1);
-  EXPECT_EQ(rewards->ids, (std::vector<std::string>{"coins-20", "coins-50", "coins-100", "coins-100"}));
+  EXPECT_EQ(rewards->ids, (std::vector<std::string>{"coins-20", "coins-50", "coins-200"}));
   EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
   ASSERT_TRUE(play.RunToResult());
   const PlayReport r = play.Report();
@@ -501,7 +501,7 @@ TEST_F(HeadlessSongTest, AStopWithinTheRewardsWaitHandsThemOverAtTheNextStart) {
   ASSERT_TRUE(play.Start(error)) << error;
   StepFor(play, 0.5);
   EXPECT_TRUE(Has(rewards->ids, "coins-50"));
-  EXPECT_EQ(std::count(rewards->ids.begin(), rewards->ids.end(), "coins-100"), 2);
+  EXPECT_TRUE(Has(rewards->ids, "coins-200"));
   EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
   ASSERT_TRUE(play.RunToResult());
   // The lost play's own achievement, its reward after the wait.

@@ -966,6 +966,29 @@ TEST_F(HomeScreensTest, TheWeekRingRunsThroughEightWeeksAndTwoBanners) {
   EXPECT_TRUE(weeks->bannerAds->gameObject()->activeSelf());
 }
 
+// The first week shown stands on its own picture at once; its load then
+// leaves one item of that week in the holder.
+TEST_F(HomeScreensTest, TheFirstWeekShownHasItsOwnItemFromTheFirstFrame) {
+  game::ModeSelectController* hub = LoadHub();
+  hub->OpenSubScreen("StoryMode");
+  game::WeekSelect* weeks = game::WeekSelect::ins;
+  ASSERT_NE(weeks, nullptr);
+  auto shownItems = [weeks] {
+    std::vector<std::string> names;
+    for (engine::Transform* child : weeks->tWeekItemHolder->children())
+      if (child->gameObject()->activeSelf()) names.push_back(child->gameObject()->name);
+    return names;
+  };
+  ASSERT_NE(weeks->currentItem, nullptr);
+  EXPECT_NE(weeks->currentItem->gameObject()->name.find("week-demo"), std::string::npos);
+  EXPECT_EQ(weeks->currentItem->listTrack[0]->text, "Neon Stride");
+  ASSERT_EQ(shownItems().size(), 1u) << testing::PrintToString(shownItems());
+  RunSeconds(2);
+  const auto after = shownItems();
+  ASSERT_EQ(after.size(), 1u) << testing::PrintToString(after);
+  EXPECT_NE(after[0].find("week-demo"), std::string::npos);
+}
+
 TEST_F(HomeScreensTest, AWeekItemThatLoadsAfterAnotherWeekWasChosenIsDropped) {
   game::ModeSelectController* hub = LoadHub();
   hub->OpenSubScreen("StoryMode");

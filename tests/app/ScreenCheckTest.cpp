@@ -174,6 +174,69 @@ TEST_F(ScreenCheckTest, AnIconInFrontOfATextsLettersIsNamedButNotOneBehindThemOr
   EXPECT_EQ(Findings(), std::vector<std::string>()) << "beside the letters, in the button's corner";
 }
 
+// A button's face hides a text under it whatever the face's size; a text
+// scrolled out of its list's view is not drawn, so nothing covers it.
+TEST_F(ScreenCheckTest, AButtonDrawnOverAnotherTextsLettersIsNamedUnlessItsListHidesTheText) {
+  RectTransform* view = layout::Box("List", canvas, Vector2(0, 0), Vector2(225, 500), Vector2(400, 200));
+  RectTransform* content = layout::Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(400, 10));
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = view;
+  Text* guide = layout::Label(content, "Guide", "Custom songs score no points", 20, Vector2(0.5f, 1), Vector2(0, -40),
+                              Vector2(400, 30));
+  Button* tab = MakeButton("btnTab", canvas, Vector2(225, 560), Vector2(300, 80));
+  ExpectOnly("Screen/btnTab", "lies over the text Screen/List/Content/Guide");
+  guide->rectTransform()->anchoredPosition = Vector2(0, -260);
+  static_cast<RectTransform*>(tab->transform())->anchoredPosition = Vector2(225, 340);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "the list clips the text the button stands over";
+}
+
+// A row grown past the top of its list at rest there is cut by the view for
+// good; a list scrolled along, whose start is out of sight, shows no start.
+TEST_F(ScreenCheckTest, ARowPokingOutBeforeTheStartOfItsListAtRestIsNamed) {
+  RectTransform* view = layout::Box("List", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(300, 300));
+  RectTransform* content = layout::Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(300, 600));
+  content->pivot = Vector2(0.5f, 1);
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = view;
+  scroll->horizontal = false;
+  Image* row = MakePicture("Row", content, Vector2(0, -34));
+  row->rectTransform()->anchorMin = row->rectTransform()->anchorMax = Vector2(0.5f, 1);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a row wholly inside the list";
+  row->rectTransform()->localScale = Vector3(1.3f, 1.3f, 1);
+  ExpectOnly("Screen/List/Content/Row", "pokes out before the start of its list");
+  content->anchoredPosition = Vector2(0, 100);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "scrolled along, the list's start is out of sight";
+}
+
+TEST_F(ScreenCheckTest, AButtonsLabelOfAboutItsFacesBrightnessIsHardToRead) {
+  struct Case {
+    Color face, letters;
+    bool readable;
+  } cases[] = {
+      {Color::white(), Color::white(), false},
+      {Color(0, 1, 28 / 255.0f, 1), Color::white(), false},  // bright green
+      {Color::white(), Color(0.11f, 0.06f, 0.22f, 1), true},
+      {Color(0.2f, 0.4f, 0.8f, 1), Color::white(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.face.g) + " " + testing::PrintToString(c.letters.r));
+    Button* b = MakeButton("btnSplit", canvas, Vector2(225, 400), Vector2(200, 80));
+    auto white = std::make_shared<Texture2D>(8, 8);
+    white->SetPixels32(std::vector<Color32>(64, Color32(255, 255, 255, 255)));
+    Image* face = b->GetComponent<Image>();
+    face->sprite = Sprite::Create(white, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 100);
+    face->color = c.face;
+    Text* label =
+        layout::Label(b->transform(), "Label", "SPLIT", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 80));
+    label->color = c.letters;
+    if (c.readable) EXPECT_EQ(Findings(), std::vector<std::string>());
+    else ExpectOnly("Screen/btnSplit/Label", "is hard to read on its button");
+    Object::DestroyImmediate(b->gameObject());
+  }
+}
+
 TEST_F(ScreenCheckTest, AnObjectCutByTheScreensEdgeIsNamedUnlessItsScrollViewClipsIt) {
   Button* edge = MakeButton("btnEdge", canvas, Vector2(430, 400));
   ExpectOnly("Screen/btnEdge", "lies partly off the screen");

@@ -126,6 +126,10 @@ bool WeekSelect::ShowCurrentWeek() {
   }
   if (BannerAds* banner = bannerAds.get()) banner->gameObject()->SetActive(false);
   ShowWeekControls(true);
+  // The first week shown has its own picture from the first frame, not the
+  // blank default for the load's second; a later week keeps the item shown
+  // before it over its load.
+  if (currentItem == nullptr) ShowOwnItemAtOnce(songs.front()->weekId);
   FillWeekItem();
   StartCoroutine(LoadWeekItemRoutine(w));
   if (HighScore* best = highScore.get())
@@ -135,6 +139,16 @@ bool WeekSelect::ShowCurrentWeek() {
   SetActive(gStartGame, unlocked);
   if (ModListUI* mods = ModListUI::ins.get()) mods->OnSelectWeekItem(w);
   return true;
+}
+
+void WeekSelect::ShowOwnItemAtOnce(const std::string& weekId) {
+  Transform* holder = tWeekItemHolder.get();
+  if (!holder) return;
+  auto own = Resources::Load<GameObject>(kItemPathPrefix + weekId);
+  if (!own) return;
+  GameObject* shown = Object::Instantiate(own.get(), holder, false);
+  currentItem = shown->GetComponent<WeekSelectItem>();
+  if (currentItem == nullptr) Object::Destroy(shown);
 }
 
 void WeekSelect::ShowWeekControls(bool shown) {

@@ -74,6 +74,8 @@ class WeekSelect : public engine::CopyableComponent<WeekSelect, engine::Behaviou
 
  private:
   void BecomeActive();
+  // The week's own item under the holder now, when its template ships with the game.
+  void ShowOwnItemAtOnce(const std::string& weekId);
   engine::Routine LoadWeekItemRoutine(int week);
   engine::Routine DownloadWeekRoutine();
   int songDataSubscription_ = 0;

@@ -100,7 +100,8 @@ void Build(bool opensLanguages) {
   panel->gameObject()->SetActive(false);
   demo->warning = warning;
 
-  TranslatedLabel(p, "Hint", "Press Escape to quit", 20, Vector2(0.5f, 0), Vector2(0, 40), Vector2(400, 30));
+  // Beside the BACK corner, clear of it.
+  TranslatedLabel(p, "Hint", "Press Escape to quit", 20, Vector2(0.5f, 0), Vector2(85, 48), Vector2(260, 30));
 
   if (GameObject* source = Templates::Get(LanguageSettingPopup::kTemplateName))
     demo->languagePopup = Object::Instantiate(source);

@@ -231,6 +231,12 @@ GameObject* BuildForm(CharacterBuilderView* view, Transform* parent) {
 
 void BuildBuilder() {
   GameObject* screen = CharacterScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER");
+  // The long title on two lines between BACK and the corner across from it.
+  if (Transform* t = screen->transform()->Find("Title"); Text* title = t ? t->GetComponent<Text>() : nullptr) {
+    title->fontSize = 34;
+    title->horizontalOverflow = HorizontalWrapMode::Wrap;
+    PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {380, 84});
+  }
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->localPosition = Vector3(0, 0.4f, 0);
   GameObject* shown = Object::Instantiate(CharacterGif::TemplateFor(std::make_shared<CharacterGifData>()));

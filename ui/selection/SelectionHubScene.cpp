@@ -222,17 +222,18 @@ CharacterSelect* BuildSongList(Transform* container) {
   list->selectId = "SONG-";
   list->listSpriteDefault = {ListSongSelectController::kDefaultSongId};
   list->guideText = AddLabel(panel->transform(), "Guide", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
-  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -200}, {680, 44});
-  list->tDescription = AddLabel(panel->transform(), "Description", "", 28, TextAnchor::MiddleCenter, Color::white());
-  PlaceRect(list->tDescription->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -246}, {680, 70});
+  // Below the screens' grid of list buttons, which reaches 390 down.
+  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -394}, {680, 36});
+  list->tDescription = AddLabel(panel->transform(), "Description", "", 26, TextAnchor::MiddleCenter, Color::white());
+  PlaceRect(list->tDescription->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -432}, {680, 44});
   Ref<CharacterSelect> self(list);
-  // Rows run off the bottom of the screen, below everything else.
-  list->gButtonUse = AddButton(panel->transform(), "Use", "USE", PanelColors::go, {0, 1280 - 400}, {300, 76}, [self] {
+  list->gButtonUse = AddButton(panel->transform(), "Use", "USE", PanelColors::go, {0, 1280 - 556}, {300, 76}, [self] {
     if (self) self->OnPreviewUse();
   });
   list->gButtonUse->SetActive(false);
 
-  list->scroller = BuildSongScroller(panel->transform(), {0.5f, 0}, {0, 0}, {640, 1280 - 420});
+  // Rows run off the bottom of the screen, below everything else.
+  list->scroller = BuildSongScroller(panel->transform(), {0.5f, 0}, {0, 0}, {640, 1280 - 570});
 
   GameObject* row = GameObject::CreateUI("SongRow", panel->transform());
   row->SetActive(false);

@@ -239,6 +239,11 @@ void BuildSongOptions() {
 
 void BuildCountInList() {
   RectTransform* root = CanvasRoot(SongOptionScenes::kCountInListScene);
+  // Grows with the window, as the character screens it is opened from do.
+  auto* scaler = root->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(450, 800);
+  scaler->matchWidthOrHeight = 0.5f;
   // The list always has the count-in every player owns, first.
   auto& held = SelectedCountDownStartGameResource::Instance().countDownStartGameCollection;
   if (!held) held = std::make_shared<CountDownStartGameCollection>();
@@ -254,11 +259,19 @@ void BuildCountInList() {
     shipped->SetIconSprite(Resources::Load<Sprite>("Countdown/countdown3"));
     held->collection.insert(held->collection.begin(), shipped);
   }
-  Label(root, "title", "COUNT-IN", 32, Vector2(0.5f, 1), Vector2(0, -50));
+  // Under the BACK corner, so the title's letters stay clear of it.
+  Label(root, "title", "COUNT-IN", 32, Vector2(0.5f, 1), Vector2(0, -100));
 
   GameObject* holder = GameObject::CreateUI("CountInList", root);
   holder->SetActive(false);
-  RectTransform* view = Box("Scroller", holder->transform(), Vector2(0.5f, 0.5f), Vector2(0, -40), Vector2(400, 640));
+  auto* holderRect = static_cast<RectTransform*>(holder->transform());
+  holderRect->anchorMin = Vector2(0, 0);
+  holderRect->anchorMax = Vector2(1, 1);
+  holderRect->sizeDelta = Vector2(0, 0);
+  // From under the title to the bottom, however tall the window.
+  RectTransform* view = Box("Scroller", holder->transform(), Vector2(0.5f, 0.5f), Vector2(0, -65), Vector2(400, -150));
+  view->anchorMin = Vector2(0.5f, 0);
+  view->anchorMax = Vector2(0.5f, 1);
   Fill(view, kPanel);
   RectTransform* content = Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(400, 0));
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
