@@ -1,5 +1,6 @@
 #include "core/music/DelayScreenScenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/music/SettingMusicDelayController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -54,7 +56,9 @@ template <class C>
 GameObject* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
                        Vector2 position, Color color, C* target, void (C::*method)(), Vector2 size = Vector2(220, 80)) {
   RectTransform* r = Box(name, parent, anchor, position, size);
-  Fill(r, color);
+  // The rounded face every other button of the settings has.
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  Fill(r, color)->sprite = PanelPictures::Button(w, h, std::min(h / 2, 16));
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
   r->gameObject()->AddComponent<ButtonController>();  // the standard click sound
   DelayLabel(r, "caption", caption, 24, Vector2(0.5f, 0.5f), Vector2(0, 0), size);

@@ -511,14 +511,15 @@ void BuildCharacterTest() {
   StretchRect(detail);  // the box stands on the screen's foot, not on a default square's
   auto* panel = detail->AddComponent<CharacterDetailUI>();
   GameObject* box = GameObject::CreateUI("Box", detail->transform());
-  PlaceRect(box, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {680, 760});
+  // From above BACK to under the title, a wide window's short height too.
+  PlaceRect(box, {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 120}, {680, -230});
   box->AddComponent<Image>()->sprite = Picture("panel");
   box->SetActive(false);
   panel->container = box;
   panel->icon = AddPicture(box->transform(), "Icon", nullptr, Color::white());
   PlaceRect(panel->icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {140, 140});
   GameObject* songs = GameObject::CreateUI("Songs", box->transform());
-  PlaceRect(songs, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -180}, {640, 560});
+  PlaceRect(songs, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -180}, {640, -290});
   auto* stack = songs->AddComponent<GridPlacement>();
   stack->columns = 1;
   stack->cell = Vector2(640, 90);

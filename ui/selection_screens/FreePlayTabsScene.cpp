@@ -8,6 +8,7 @@
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/image/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -230,7 +231,8 @@ template <class C>
 GameObject* SmallButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
                         Vector2 position, C* target, void (C::*method)()) {
   RectTransform* r = Box(name, parent, anchor, position, Vector2(90, 50));
-  Fill(r, kTab);
+  // A button's rounded face, as the strip's other buttons have.
+  Fill(r, kTab)->sprite = PanelPictures::Button(90, 50, 14);
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
   Text* label = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(90, 50));
   label->raycastTarget = false;
@@ -241,7 +243,8 @@ GameObject* SmallButton(Transform* parent, const std::string& name, const std::s
 
 InputField* SearchInput(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
   RectTransform* r = Box(name, parent, anchor, position, size);
-  Fill(r, Color(0.05f, 0.05f, 0.12f, 1));
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  Fill(r, Color(0.16f, 0.12f, 0.3f, 1))->sprite = PanelPictures::Button(w, h, h / 2);
   auto* field = r->gameObject()->AddComponent<InputField>();
   field->textComponent = Label(r, "text", "", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
   Text* hint = Label(r, "placeholder", "search", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
