@@ -20,6 +20,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/Ref.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -60,6 +61,7 @@
 #include "ui/support/SupportScreen.h"
 #include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/KitScene.h"
 #include "ui/toolkit/RegularEventButtonController.h"
@@ -642,6 +644,57 @@ constexpr Vector2 kStripTitleSize{440, 44};
 constexpr Vector2 kStripLinesAt{0, -87};
 constexpr Vector2 kStripLinesSize{440, 56};
 
+// The hub menu in a wide window: a 1280 x 720 frame, the modes in a left
+// column and the smaller buttons in rows on the right (centres, from the top middle).
+struct WidePlace {
+  const char* name;
+  Vector2 at;
+};
+constexpr WidePlace kWideMenu[] = {
+    {"Title", {-320, -70}},
+    {"btnStoryMode", {-320, -190}},
+    {"btnFreePlay", {-320, -330}},
+    {"btnCharacters", {-320, -470}},
+    {"btnRegularEvent", {-320, -610}},
+    {"LocalAdsBanner", {-320, -610}},
+    {"btnAchievements", {130, -70}},
+    {"btnChallenge", {470, -70}},
+    {"btnMods", {80, -270}},
+    {"btnMusic", {300, -270}},
+    {"btnMore", {520, -270}},
+    {"btnLoginBonus", {65, -400}},
+    {"btnHome", {300, -400}},
+    {"btnGacha", {535, -400}},
+    {"btnShooting", {80, -520}},
+    {"btnFreePlayNoteUp", {300, -520}},
+    {"btnTwoDrummel", {520, -520}},
+    {"Testers", {290, 55}},
+};
+
+void ShapeMenu(Transform* menu) {
+  auto tall = std::make_shared<std::vector<std::pair<Ref<RectTransform>, Vector2>>>();
+  for (const WidePlace& place : kWideMenu)
+    if (auto* rect = dynamic_cast<RectTransform*>(menu->Find(place.name)))
+      tall->emplace_back(rect, rect->anchoredPosition);
+  auto* title = dynamic_cast<RectTransform*>(menu->Find("Title"));
+  const Vector2 titleBox = title ? title->sizeDelta : Vector2(0, 0);
+  Ref<RectTransform> titleRef(title);
+  auto* frame = menu->gameObject()->AddComponent<WideFrame>();
+  frame->wideHeight = 720;
+  frame->onShape = [tall, titleRef, titleBox](bool wide) {
+    for (auto& [rect, at] : *tall) {
+      RectTransform* r = rect.get();
+      if (!r) continue;
+      r->anchoredPosition = at;
+      if (!wide) continue;
+      for (const WidePlace& place : kWideMenu)
+        if (r->gameObject()->name == place.name) r->anchoredPosition = place.at;
+    }
+    // Narrower beside the right column's top row.
+    if (RectTransform* t = titleRef.get()) t->sizeDelta = wide ? Vector2(560, titleBox.y) : titleBox;
+  };
+}
+
 void BuildModeSelect() {
   // Straight into the hub (a test or a tool) still has the catalogue.
   LevelController::Ensure();
@@ -783,6 +836,7 @@ void BuildModeSelect() {
     });
     *open = HomeScenes::buildGacha(area, wheel);
   }
+  ShapeMenu(menu);
 }
 
 }  // namespace

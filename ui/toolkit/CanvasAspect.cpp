@@ -2,6 +2,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "ui/toolkit/CanvasFitting.h"
 
@@ -23,6 +24,31 @@ void ReferenceFollowsAspect::Apply() {
   if (auto* match = gameObject()->GetComponent<CanvasScaleMatchModifier>()) {
     match->ReferenceResolution = want;
     match->lastScreenWidth = 0;
+  }
+}
+
+}  // namespace game
+
+namespace game {
+
+void WideFrame::Apply() {
+  auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+  auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
+  if (!parent) return;
+  const engine::Vector2 size = parent->rect().size();
+  const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
+  if (wide == wide_ && size.x == parentSize_.x && size.y == parentSize_.y) return;
+  parentSize_ = size;
+  const float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
+  rect->anchorMin = engine::Vector2(0.5f, 0.5f);
+  rect->anchorMax = engine::Vector2(0.5f, 0.5f);
+  rect->pivot = engine::Vector2(0.5f, 0.5f);
+  rect->anchoredPosition = engine::Vector2(0, 0);
+  rect->sizeDelta = engine::Vector2(size.x / k, size.y / k);
+  rect->localScale = engine::Vector3(k, k, 1);
+  if (wide != wide_) {
+    wide_ = wide;
+    if (onShape) onShape(wide == 1);
   }
 }
 

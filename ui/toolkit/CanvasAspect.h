@@ -2,6 +2,7 @@
 // A canvas laid out for a tall screen turns its reference resolution when
 // the window is wider than tall (and back), so its texts and boxes keep a
 // readable size in a landscape window instead of shrinking to the height.
+#include <functional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -22,6 +23,28 @@ class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollows
 
  private:
   void Apply();
+};
+
+}  // namespace game
+
+namespace game {
+
+// A stretched panel laid out for a tall screen: in a wide window it becomes
+// a frame `wideHeight` canvas units tall, scaled up to fill its parent, so
+// its type stays readable; `onShape` lays its insides out for the shape.
+class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "WideFrame"; }
+  float wideHeight = 720;
+  std::function<void(bool wide)> onShape;
+
+  void OnEnable() override { Apply(); }
+  void LateUpdate() override { Apply(); }
+
+ private:
+  void Apply();
+  int wide_ = -1;
+  engine::Vector2 parentSize_{0, 0};
 };
 
 }  // namespace game
