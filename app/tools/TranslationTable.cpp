@@ -378,6 +378,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Load", "Charger"),
       T("Remove", "Supprimer"),
       T("Reset", "Réinitialiser"),
+      // The demo catalogue's event, on the hub.
+      T("Bloom Festival", "Fête des Fleurs"),
+      T("Two weeks of encores, rewards after the first", "Deux semaines de rappels, des récompenses après la première"),
       T("Form", "Formulaire"),
       T("JSON", "JSON"),
 

@@ -209,7 +209,7 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   MakeButton(p, "btnMinus", "-", Vector2(0.5f, 0), Vector2(-150, 185), grey, c,
              &SettingAdjustLatencyAudioController::DecreaseOffsetTime, Vector2(90, 55));
   MakeButton(p, "btnReset", "Reset", Vector2(0.5f, 0), Vector2(0, 185), grey, c,
-             &SettingAdjustLatencyAudioController::OnClickButtonResetOffsetTime, Vector2(130, 55));
+             &SettingAdjustLatencyAudioController::OnClickButtonResetOffsetTime, Vector2(180, 55));
   MakeButton(p, "btnPlus", "+", Vector2(0.5f, 0), Vector2(150, 185), grey, c,
              &SettingAdjustLatencyAudioController::InCreaseOffsetTime, Vector2(90, 55));
   MakeButton(p, "btnDone", "Done", Vector2(0.5f, 0), Vector2(0, 115), Color(0.2f, 0.7f, 0.35f, 1), c,

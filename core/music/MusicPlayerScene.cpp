@@ -95,7 +95,7 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
                                                                                "OnClick");
         TranslatedLabel(b, "caption", "Preview", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 34));
       } else {
-        TranslatedLabel(row, "none", "no preview", 16, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
+        TranslatedLabel(row, "none", "no preview", 16, Vector2(1, 0.5f), Vector2(-66, 0), Vector2(116, 34));
       }
       rows.emplace_back(row->gameObject());
       y -= 52;

@@ -43,7 +43,7 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
       });
   *backupButton = backup->GetComponent<Button>();
   HubLabel(t, "BackupNote", "Backing up moves your progress to the cloud: restore it here or on another device.", 24,
-           {0, -470}, {640, 80}, PanelColors::lavender);
+           {0, -477}, {640, 120}, PanelColors::lavender);
 
   // The restore form, over the screen.
   GameObject* form = BackupCover(GameObject::CreateUI("RestoreForm", t));

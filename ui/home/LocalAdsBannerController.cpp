@@ -14,6 +14,7 @@
 #include "ui/home/CloudAdsBannerItemController.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -29,8 +30,9 @@ std::vector<std::shared_ptr<CloudAdsBanner>> LocalAdsBannerController::Assemble(
     b->AdsId = "local";
     b->screenId = event->eventId;
     b->screenType = EventService::GetEventScreenType(event->eventType);
-    b->Content = event->eventName;
-    b->Description = event->eventDescription;
+    // The catalogue's event texts are English; the player's language has its own.
+    b->Content = SceneFlowServices::TranslateContent(event->eventName);
+    b->Description = SceneFlowServices::TranslateContent(event->eventDescription);
     list.push_back(std::move(b));
   }
   return list;

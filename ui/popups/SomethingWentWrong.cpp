@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/toolkit/BackKey.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ SomethingWentWrong* SomethingWentWrong::BuildPanel(Transform* area, const std::s
       AddLabel(card->transform(), "Content", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender, true);
   StretchRect(warning->txtContent->gameObject(), {-40, -40});
   panel->AddComponent<Button>()->onClick.AddPersistentListener(warning, &SomethingWentWrong::Hide, "Hide");
+  // A notice goes as a tap anywhere sends it: the back key too.
+  BackKey::Mark(panel);
   panel->SetActive(false);
   return warning;
 }

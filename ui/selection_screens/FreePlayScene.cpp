@@ -195,7 +195,7 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   Text* fresh = AddLabel(t, "New", "NEW", 20, TextAnchor::MiddleCenter, PanelColors::danger, true);
 
   TextTranslatorUI::AddTo(fresh);
-  PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -14}, {60, 28});
+  PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -14}, {84, 28});
   row->gNewIcon = fresh->gameObject();
   fresh->gameObject()->SetActive(false);
   // The rating right of the tempo, under the singer: clear of NEW, the

@@ -6,6 +6,7 @@
 #include "core/play/level/LevelServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/RemoteConfigLoad.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -38,8 +39,9 @@ void RegularEventButtonController::UpdateInfo() {
     return;
   }
   gameObject()->SetActive(true);
-  if (Text* t = eventNameText.get()) t->text = event->eventName;
-  if (Text* t = eventDescriptionText.get()) t->text = event->eventDescription;
+  // The catalogue's event texts are English; the player's language has its own.
+  if (Text* t = eventNameText.get()) t->text = SceneFlowServices::TranslateContent(event->eventName);
+  if (Text* t = eventDescriptionText.get()) t->text = SceneFlowServices::TranslateContent(event->eventDescription);
 }
 
 void RegularEventButtonController::OnClick() {

@@ -298,7 +298,7 @@ void BuildCountInList() {
   cell->txtName = Label(cellRect, "Name", "", 24, Vector2(0.5f, 0), Vector2(0, 30), Vector2(360, 40));
   cell->gInUse =
       Label(cellRect, "InUse", "IN USE", 18, Vector2(1, 1), Vector2(-60, -24), Vector2(110, 30))->gameObject();
-  cell->gLock = Label(cellRect, "Lock", "LOCKED", 18, Vector2(0, 1), Vector2(60, -24), Vector2(110, 30))->gameObject();
+  cell->gLock = Label(cellRect, "Lock", "LOCKED", 18, Vector2(0, 1), Vector2(68, -24), Vector2(126, 30))->gameObject();
 
   auto* controller = holder->AddComponent<CountDownStartGameListController>();
   controller->selectId = "countdown-";
