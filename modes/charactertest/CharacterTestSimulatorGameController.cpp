@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/delivery/StageCharacterReader.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/PlayAnalytics.h"
 #include "core/play/controller/PlayLoadStages.h"
@@ -114,26 +113,9 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     if (feedback) feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
   }
 
-  int bpm = 0;
-  if (ILevelMusic* music = services.levelMusic) {
-    if (!music->Init(*playSong)) {
-      fail(music->loadError().empty() ? std::string("Level load failed") : music->loadError());
-      co_return;
-    }
-    Ref<CharacterTestSimulatorGameController> self(this);
-    music->onLoadFailed = [self](const std::string& reason) {
-      if (CharacterTestSimulatorGameController* gc = self.get()) gc->OnLevelLoadFailed(reason);
-    };
-    music->LoadMusic(*playSong);
-    if (!levelLoadError.empty()) co_return;
-    levelData = Ref<LevelData>(music->levelData());
-    CalculateNoteSortingOrder(music->levelData());
-    bpm = music->bpm();
-  }
-  timeChangeFocusCharacter =
-      bpm > 0 ? static_cast<float>(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) * 60.0f / static_cast<float>(bpm) : 0.0f;
-  DebugLogger::LogInfo(" time change focus num " + std::to_string(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) +
-                       " + bpm " + std::to_string(bpm) + " ");
+  if (!LoadLevelMusic(*playSong,
+                      [&](const std::string& why) { fail(why.empty() ? std::string("Level load failed") : why); }))
+    co_return;
 
   StageTestCharacter();
   Character* player = map ? map->myPlayer.get() : nullptr;

@@ -175,6 +175,9 @@ class GameController : public SceneController,
   virtual void OnDownloadSongFail(std::shared_ptr<Song> song);
   // The chart or the music cannot be loaded: the failure popup leads home.
   virtual void OnLevelLoadFailed(const std::string& reason);
+  // The chart and music of the level: false once it cannot go on (a chart
+  // that does not read is handed to `chartFailed`); sets the focus interval.
+  bool LoadLevelMusic(Song& playSong, const std::function<void(const std::string&)>& chartFailed);
   virtual Routine LoadMyPlayer(MapData* tMapCharacter);
   virtual Routine LoadPartnerPlayer(MapData* tMapCharacter);
   virtual Routine LoadOPPlayer(MapData* tMapCharacter);

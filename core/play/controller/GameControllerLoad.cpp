@@ -165,6 +165,30 @@ void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
   Debug::LogError(levelLoadError);
 }
 
+bool GameController::LoadLevelMusic(Song& playSong, const std::function<void(const std::string&)>& chartFailed) {
+  int bpm = 0;
+  if (ILevelMusic* music = services.levelMusic) {
+    if (!music->Init(playSong)) {
+      chartFailed(music->loadError());
+      return false;
+    }
+    Ref<GameController> self(this);
+    music->onLoadFailed = [self](const std::string& reason) {
+      if (GameController* gc = self.get()) gc->OnLevelLoadFailed(reason);
+    };
+    music->LoadMusic(playSong);
+    if (!levelLoadError.empty()) return false;
+    levelData = Ref<LevelData>(music->levelData());
+    CalculateNoteSortingOrder(music->levelData());
+    bpm = music->bpm();
+  }
+  timeChangeFocusCharacter =
+      bpm > 0 ? static_cast<float>(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) * 60.0f / static_cast<float>(bpm) : 0.0f;
+  DebugLogger::LogInfo(" time change focus num " + std::to_string(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) +
+                       " + bpm " + std::to_string(bpm) + " ");
+  return true;
+}
+
 void GameController::OnLevelLoadFailed(const std::string& reason) {
   // Only the first reason counts; later ones follow from it.
   if (!levelLoadError.empty()) return;
@@ -336,26 +360,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   }
 
   LogLoad("character", session->LoadStartTime());
-  int bpm = 0;
-  if (ILevelMusic* music = services.levelMusic) {
-    if (!music->Init(*playSong)) {
-      OnLevelLoadFailed(music->loadError());
-      co_return;
-    }
-    Ref<GameController> self(this);
-    music->onLoadFailed = [self](const std::string& reason) {
-      if (GameController* gc = self.get()) gc->OnLevelLoadFailed(reason);
-    };
-    music->LoadMusic(*playSong);
-    if (!levelLoadError.empty()) co_return;
-    levelData = Ref<LevelData>(music->levelData());
-    CalculateNoteSortingOrder(music->levelData());
-    bpm = music->bpm();
-  }
-  timeChangeFocusCharacter =
-      bpm > 0 ? static_cast<float>(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) * 60.0f / static_cast<float>(bpm) : 0.0f;
-  DebugLogger::LogInfo(" time change focus num " + std::to_string(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) +
-                       " + bpm " + std::to_string(bpm) + " ");
+  if (!LoadLevelMusic(*playSong, [this](const std::string& why) { OnLevelLoadFailed(why); })) co_return;
   if (tMapCharacter) Object::Destroy(tMapCharacter->gameObject());
   ApplyCharacterSwap(*song);
 
