@@ -19,8 +19,10 @@ void BannerArea::Update() {
   // A tenth as high as wide: a banner to lay out by without an ad network.
   if (engine::Input::GetKeyDown(engine::KeyCode::B)) HeightDevideWidth() = 0.1f;
   const float ratio = HeightDevideWidth();
-  if (appliedRatio_ == ratio) return;
+  const float scale = FrameScale();
+  if (appliedRatio_ == ratio && appliedScale_ == scale) return;
   appliedRatio_ = ratio;
+  appliedScale_ = scale;
   ApplyBannerRatio(ratio);
 }
 
@@ -50,7 +52,8 @@ void BannerArea::ApplyBannerRatio(float ratio) {
   auto* canvas = GetComponentInParent<engine::Canvas>(true);
   auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
   if (!own || !canvasRect) return;
-  const auto height = static_cast<float>(HeightFor(canvasRect->rect().width, ratio));
+  // In canvas units; a scaled frame between the canvas and the strip takes fewer.
+  const float height = static_cast<float>(HeightFor(canvasRect->rect().width, ratio)) / FrameScale();
   own->sizeDelta.y = height - own->anchoredPosition.y;
   for (engine::Ref<engine::RectTransform>& entry : listReposition) {
     engine::RectTransform* r = entry.get();
@@ -63,6 +66,15 @@ void BannerArea::ApplyBannerRatio(float ratio) {
   onSizeChanged.Invoke();
   if (ratio > 0) onShowBanner.Invoke();
   else onHideBanner.Invoke();
+}
+
+float BannerArea::FrameScale() const {
+  auto* canvas = GetComponentInParent<engine::Canvas>(true);
+  const engine::Transform* top = canvas ? canvas->transform() : nullptr;
+  float scale = 1;
+  for (const engine::Transform* up = transform()->parent(); up && up != top; up = up->parent())
+    scale *= up->localScale.y;
+  return scale > 0 ? scale : 1;
 }
 
 engine::Vector3 BannerArea::ScreenToWorldInOtherCamera(engine::Vector3 screen, const engine::Camera& camera) {

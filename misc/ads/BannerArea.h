@@ -72,8 +72,11 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
     engine::Ref<BannerArea> last;
   };
   void ApplyBannerRatio(float ratio);
+  // How much the frames between the canvas and the strip scale it.
+  float FrameScale() const;
   // No ratio the ad manager writes is -1, so a new area lays itself out at once.
   float appliedRatio_ = -1;
+  float appliedScale_ = 1;
 };
 
 }  // namespace game

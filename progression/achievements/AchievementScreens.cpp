@@ -13,6 +13,7 @@
 #include "progression/challenges/ChallengeItemController.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ChildStack.h"
 
 namespace game {
@@ -22,6 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr float kListWidth = 680;
+constexpr float kWideListWidth = 1240;
 constexpr float kRowHeight = 200;
 const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
 const Color kBar(0.12f, 0.07f, 0.24f, 1);
@@ -332,6 +334,13 @@ AchievementCenterController* AchievementScreens::BuildAchievementScreen(Transfor
             [p = Ref<GameObject>(panel)] {
               if (GameObject* g = p.get()) g->SetActive(false);
             });
+  // Wide: lower bars and the rows two a line across the width.
+  Ref<ChildStack> rows(list->achievementContainer->gameObject()->GetComponent<ChildStack>());
+  PlaceWhenWide(
+      panel, {{"Header", {0, 0}, {0, 100}}, {"Footer", {0, 0}, {0, 110}}, {"List", {0, -100}, {kWideListWidth, -210}}},
+      720, [rows](bool wide) {
+        if (ChildStack* stack = rows.get()) stack->columns = wide ? 2 : 1;
+      });
   panel->SetActive(false);
   return screen;
 }

@@ -9,6 +9,7 @@
 #include "ui/backup/RestoreGameDataPopup.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/support/CustomerSupportController.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 using namespace engine;
@@ -79,6 +80,21 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
             {0.5f, 0}, {0.5f, 0.5f}, {0, 55}, {300, 90});
   // Over everything else of the screen while it shows.
   form->transform()->SetAsLastSibling();
+  // Wide: the three buttons in a row and the note on wider lines, all above
+  // BACK, which stands over the banner's room.
+  PlaceWhenWide(panel, {{"Heading", {0, -60}},
+                        {"IdCaption", {0, -125}},
+                        {"BackupId", {0, -170}},
+                        {"btnCopyId", {-250, -250}},
+                        {"btnBackup", {0, -250}},
+                        {"btnOpenRestore", {290, -250}, {300, 84}},
+                        {"BackupNote", {0, -345}, {900, 70}},
+                        {"RestoreForm/Heading", {0, -90}},
+                        {"RestoreForm/IdInput", {0, -200}},
+                        {"RestoreForm/btnRestore", {-130, -320}},
+                        {"RestoreForm/btnClose", {130, -320}},
+                        {"RestoreForm/HelpNote", {0, -430}},
+                        {"RestoreForm/btnSupportHelp", {0, -510}}});
   panel->SetActive(false);
   return panel;
 }

@@ -633,6 +633,19 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
                LevelController::Ensure().screenName = "Map";
                h->OpenSubScreen("character");
              });
+  // Wide: two rows of five under the heading, BACK at the foot.
+  PlaceWhenWide(panel, {{"Heading", {0, -80}},
+                        {"btnBounceway", {-460, -230}},
+                        {"btnFood", {-230, -230}},
+                        {"btnLandscape", {0, -230}},
+                        {"btnMusicLoop", {230, -230}},
+                        {"btnWebGames", {460, -230}},
+                        {"btnMaps", {-460, -360}},
+                        {"btnRanking", {-230, -360}},
+                        {"btnProfile", {0, -360}},
+                        {"btnBackup", {230, -360}},
+                        {"btnSupport", {460, -360}},
+                        {"btnBack", {0, -620}}});
   panel->SetActive(false);
   return t;
 }

@@ -22,6 +22,7 @@
 #include "ui/leaderboards/PPRankingScreens.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/SceneController.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -162,11 +163,33 @@ void BuildRankingScene() {
                                    }
                                  });
   Transform* st = songBoard->transform();
-  LeaderboardScenes::BoardButton(
+  GameObject* prev = LeaderboardScenes::BoardButton(
       st, "btnPrevSong", "<", PanelColors::replay, {-290, -170}, {90, 70}, [showSong] { showSong(-1); }, false);
-  LeaderboardScenes::BoardButton(
+  GameObject* next = LeaderboardScenes::BoardButton(
       st, "btnNextSong", ">", PanelColors::replay, {290, -170}, {90, 70}, [showSong] { showSong(1); }, false);
+  // Beside the song's title, wherever the frame puts it.
+  if (auto* frame = songBoard->GetComponent<WideFrame>())
+    frame->onShape = [shape = frame->onShape, prevRef = Ref<GameObject>(prev),
+                      nextRef = Ref<GameObject>(next)](bool wide) {
+      if (shape) shape(wide);
+      const float x = wide ? 250 : 290;
+      const float middle = wide ? -330 : 0;
+      if (GameObject* g = prevRef.get())
+        dynamic_cast<RectTransform*>(g->transform())->anchoredPosition = {middle - x, wide ? -160.0f : -170.0f};
+      if (GameObject* g = nextRef.get())
+        dynamic_cast<RectTransform*>(g->transform())->anchoredPosition = {middle + x, wide ? -160.0f : -170.0f};
+    };
 
+  // Wide: the heading, mode tabs and buttons on the left, the rows on the right.
+  PlaceWhenWide(boardObject, {{"Heading", {-330, -80}, {560, 70}},
+                              {"Mode", {-330, -150}, {560, 44}},
+                              {"btnBoardStory", {-465, -240}, {250, 76}},
+                              {"btnBoardFreePlay", {-195, -240}, {250, 76}},
+                              {"btnBoardNoteUp", {-465, -330}, {250, 76}},
+                              {"btnBoardBounce", {-195, -330}, {250, 76}},
+                              {"btnSongBoards", {-465, -480}, {250, 90}},
+                              {"btnPPRanking", {-195, -480}, {250, 90}},
+                              {"Board", {280, -45}}});
   SomethingWentWrong* warning = BoardWarning(area);
   board->somethingWentWrong = warning;
   songBoard->somethingWentWrong = warning;
@@ -223,7 +246,8 @@ SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
   Transform* t = panel->transform();
   auto* board = panel->AddComponent<SongLeaderboardController>();
   board->background = cover;
-  LeaderboardScenes::BoardLabel(t, "Heading", "SONG RANKING", 44, {0, -100}, {600, 60}, PanelColors::gold);
+  Text* heading =
+      LeaderboardScenes::BoardLabel(t, "Heading", "SONG RANKING", 44, {0, -100}, {600, 60}, PanelColors::gold);
   board->title = LeaderboardScenes::BoardLabel(t, "Title", "", 34, {0, -170}, {440, 50}, Color::white(), false);
   LeaderboardItemController* rowTemplate = nullptr;
   board->scroller = BuildBoardList(t, -230, kSongBoardHeight, &rowTemplate);
@@ -241,6 +265,18 @@ SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
                                  [p = Ref<GameObject>(panel)] {
                                    if (GameObject* g = p.get()) g->SetActive(false);
                                  });
+  // Wide: the song and its buttons on the left beside four rows; the own row under them.
+  PlaceWhenWide(panel,
+                {{"Heading", {-310, -80}, {640, 60}},
+                 {"Title", {-330, -160}, {360, 50}},
+                 {"MyRow", {-330, -250}, {560, 140}},
+                 {"btnCloseSongBoard", {-465, -560}},
+                 {"btnMyRank", {-195, -560}},
+                 {"Board", {280, -45}, {kBoardWidth, kModeBoardHeight}}},
+                720, [headingRef = Ref<Text>(heading)](bool wide) {
+                  // A long translated heading keeps one line in the narrower column.
+                  if (Text* h = headingRef.get()) h->fontSize = wide ? 32 : 44;
+                });
   panel->SetActive(false);
   return board;
 }

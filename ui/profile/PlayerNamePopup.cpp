@@ -8,6 +8,7 @@
 #include "ui/home/HubWidgets.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 using namespace engine;
@@ -97,6 +98,13 @@ PlayerNamePopup* PlayerNamePopup::Build(Transform* area) {
   HubButton(t, "btnCloseName", "CLOSE", PanelColors::home, {-130, -680}, {220, 80}, [self] {
     if (PlayerNamePopup* p = self.get()) p->Hide();
   });
+  // Wide: the card and its insides higher, inside the shorter frame.
+  PlaceWhenWide(panel, {{"Card", {0, -360}},
+                        {"Heading", {0, -210}},
+                        {"Rule", {0, -270}},
+                        {"NameInput", {0, -350}},
+                        {"btnSaveName", {130, -480}},
+                        {"btnCloseName", {-130, -480}}});
   panel->SetActive(false);
   return popup;
 }

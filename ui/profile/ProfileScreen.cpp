@@ -6,6 +6,7 @@
 #include "ui/home/HubWidgets.h"
 #include "ui/profile/PlayerInfo.h"
 #include "ui/profile/PlayerNameButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 using namespace engine;
@@ -58,6 +59,17 @@ GameObject* ProfileScreen::Build(Transform* area, std::function<void()> onBack) 
                                          });
 
   HubButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, std::move(onBack));
+  // Wide: the avatar on the left, the name and the coins on the right.
+  PlaceWhenWide(panel, {{"Heading", {0, -80}},
+                        {"NameButton/AvatarFrame", {-280, -320}},
+                        {"NameButton/btnAvatar", {-280, -520}},
+                        {"NameButton/NameCaption", {250, -190}},
+                        {"NameButton/PlayerName", {250, -240}},
+                        {"NameButton/btnPlayerName", {250, -320}},
+                        {"CoinDisplay/CoinCaption", {130, -430}},
+                        {"CoinDisplay/Coins", {130, -480}},
+                        {"CoinDisplay/btnGetMoreCoin", {380, -465}},
+                        {"btnBack", {0, -630}}});
   // The popups over the whole hub.
   button->playerNamePopup = PlayerNamePopup::Build(area);
   SelectPlayerAvatarPopup* avatars = SelectPlayerAvatarPopup::Build(area);

@@ -1,7 +1,10 @@
 #include "ui/toolkit/CanvasAspect.h"
 
+#include <memory>
+
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -50,6 +53,34 @@ void WideFrame::Apply() {
     wide_ = wide;
     if (onShape) onShape(wide == 1);
   }
+}
+
+}  // namespace game
+
+namespace game {
+
+WideFrame* PlaceWhenWide(engine::GameObject* panel, const std::vector<WideSpot>& spots, float wideHeight,
+                         std::function<void(bool wide)> also) {
+  struct Piece {
+    engine::Ref<engine::RectTransform> rect;
+    engine::Vector2 tallAt, tallSize, wideAt, wideSize;
+  };
+  auto pieces = std::make_shared<std::vector<Piece>>();
+  for (const WideSpot& spot : spots)
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(panel->transform()->Find(spot.path)))
+      pieces->push_back({engine::Ref<engine::RectTransform>(rect), rect->anchoredPosition, rect->sizeDelta, spot.at,
+                         spot.size.x == 0 && spot.size.y == 0 ? rect->sizeDelta : spot.size});
+  auto* frame = panel->AddComponent<WideFrame>();
+  frame->wideHeight = wideHeight;
+  frame->onShape = [pieces, also = std::move(also)](bool wide) {
+    for (const Piece& piece : *pieces)
+      if (engine::RectTransform* r = piece.rect.get()) {
+        r->anchoredPosition = wide ? piece.wideAt : piece.tallAt;
+        r->sizeDelta = wide ? piece.wideSize : piece.tallSize;
+      }
+    if (also) also(wide);
+  };
+  return frame;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // readable size in a landscape window instead of shrinking to the height.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
@@ -46,5 +47,23 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   int wide_ = -1;
   engine::Vector2 parentSize_{0, 0};
 };
+
+}  // namespace game
+
+namespace game {
+
+// Where a piece of a tall panel stands in its wide frame: `path` under the
+// panel, its anchored position there and, when not zero, its size.
+struct WideSpot {
+  std::string path;
+  engine::Vector2 at;
+  engine::Vector2 size{0, 0};
+};
+
+// Gives a stretched tall panel a wide frame `wideHeight` units tall whose
+// pieces stand at `spots` in a wide window and go back to their own places
+// in a tall one; `also` lays out what spots cannot say (it runs after them).
+WideFrame* PlaceWhenWide(engine::GameObject* panel, const std::vector<WideSpot>& spots, float wideHeight = 720,
+                         std::function<void(bool wide)> also = {});
 
 }  // namespace game

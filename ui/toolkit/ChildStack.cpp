@@ -1,5 +1,7 @@
 #include "ui/toolkit/ChildStack.h"
 
+#include <algorithm>
+
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 
@@ -8,20 +10,35 @@ namespace game {
 void ChildStack::Arrange() {
   auto* self = dynamic_cast<engine::RectTransform*>(transform());
   if (!self) return;
+  const int across = columns > 1 ? columns : 1;
+  const float width = (self->rect().width - spacing * static_cast<float>(across - 1)) / static_cast<float>(across);
   float y = padding;
+  float rowHeight = 0;
+  int column = 0;
   bool any = false;
   for (int i = 0; i < self->childCount(); ++i) {
     auto* child = dynamic_cast<engine::RectTransform*>(self->GetChild(i));
     if (!child || !child->gameObject()->activeSelf()) continue;
-    if (any) y += spacing;
-    child->anchorMin = engine::Vector2(0, 1);
-    child->anchorMax = engine::Vector2(1, 1);
-    child->pivot = engine::Vector2(0.5f, 1);
-    child->anchoredPosition = engine::Vector2(0, -y);
-    child->sizeDelta = engine::Vector2(0, child->sizeDelta.y);
-    y += child->sizeDelta.y;
+    if (any && column == 0) y += rowHeight + spacing;
+    if (column == 0) rowHeight = 0;
+    if (across == 1) {
+      child->anchorMin = engine::Vector2(0, 1);
+      child->anchorMax = engine::Vector2(1, 1);
+      child->pivot = engine::Vector2(0.5f, 1);
+      child->anchoredPosition = engine::Vector2(0, -y);
+      child->sizeDelta = engine::Vector2(0, child->sizeDelta.y);
+    } else {
+      child->anchorMin = engine::Vector2(0, 1);
+      child->anchorMax = engine::Vector2(0, 1);
+      child->pivot = engine::Vector2(0, 1);
+      child->anchoredPosition = engine::Vector2(static_cast<float>(column) * (width + spacing), -y);
+      child->sizeDelta = engine::Vector2(width, child->sizeDelta.y);
+    }
+    rowHeight = std::max(rowHeight, child->sizeDelta.y);
+    column = (column + 1) % across;
     any = true;
   }
+  y += rowHeight;
   self->sizeDelta = engine::Vector2(self->sizeDelta.x, y + padding);
   if (!fitInParent) return;
   auto* parent = dynamic_cast<engine::RectTransform*>(self->parent());

@@ -16,6 +16,9 @@ class ChildStack : public engine::CopyableComponent<ChildStack, engine::Behaviou
 
   float spacing = 0;
   float padding = 0;  // above the first child and below the last
+  // Children side by side, this many a row, sharing the width; a row is as
+  // tall as its tallest child.
+  int columns = 1;
   // A stack that would run past its parent's bottom edge (less this margin)
   // scales down to fit: a long batch of cards stays whole on screen.
   bool fitInParent = false;

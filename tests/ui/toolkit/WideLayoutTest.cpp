@@ -1,0 +1,83 @@
+// Laying a tall screen out for a wide window: a stack of rows in columns,
+// and a panel whose pieces move to their wide places and back.
+#include <gtest/gtest.h>
+
+#include "engine/input/Screen.h"
+#include "engine/testing/EngineTest.h"
+#include "ui/toolkit/CanvasAspect.h"
+#include "ui/toolkit/ChildStack.h"
+
+namespace game {
+namespace {
+
+class WideLayoutTest : public EngineTest {
+ protected:
+  static RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+  static RectTransform* Box(const std::string& name, Transform* parent, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    RectTransform* r = Rect(go);
+    r->anchorMin = r->anchorMax = Vector2(0.5f, 1);
+    r->sizeDelta = size;
+    return r;
+  }
+};
+
+TEST_F(WideLayoutTest, StackSharesTheWidthInColumnsAndGoesBackToOne) {
+  RectTransform* list = Box("List", nullptr, {410, 0});
+  RectTransform* a = Box("A", list, {0, 100});
+  RectTransform* b = Box("B", list, {0, 150});
+  RectTransform* c = Box("C", list, {0, 80});
+  auto* stack = list->gameObject()->AddComponent<ChildStack>();
+  stack->spacing = 10;
+  stack->padding = 5;
+  stack->columns = 2;
+  stack->Arrange();
+  // Two of 200 a row; the second row starts under the taller of the first.
+  EXPECT_EQ(a->anchoredPosition, Vector2(0, -5));
+  EXPECT_EQ(b->anchoredPosition, Vector2(210, -5));
+  EXPECT_EQ(c->anchoredPosition, Vector2(0, -165));
+  EXPECT_EQ(a->sizeDelta, Vector2(200, 100));
+  EXPECT_FLOAT_EQ(list->sizeDelta.y, 5 + 150 + 10 + 80 + 5);
+
+  stack->columns = 1;
+  stack->Arrange();
+  EXPECT_EQ(b->anchoredPosition, Vector2(0, -115));
+  EXPECT_EQ(b->anchorMax, Vector2(1, 1));
+  EXPECT_EQ(b->sizeDelta, Vector2(0, 150));
+  EXPECT_FLOAT_EQ(list->sizeDelta.y, 5 + 100 + 10 + 150 + 10 + 80 + 5);
+}
+
+TEST_F(WideLayoutTest, PiecesTakeTheirWidePlacesAndComeBack) {
+  engine::Screen::SetResolution(800, 450);
+  RectTransform* canvas = Box("Canvas", nullptr, {2276, 1280});
+  GameObject* panel = GameObject::CreateUI("Panel", canvas);
+  Rect(panel)->anchorMin = Vector2(0, 0);
+  Rect(panel)->anchorMax = Vector2(1, 1);
+  RectTransform* moved = Box("Moved", panel->transform(), {300, 90});
+  moved->anchoredPosition = {0, -1200};
+  RectTransform* kept = Box("Kept", panel->transform(), {100, 40});
+  kept->anchoredPosition = {0, -300};
+  bool wideSeen = false;
+  panel->SetActive(false);
+  WideFrame* frame = PlaceWhenWide(panel, {{"Moved", {200, -600}, {320, 80}}, {"Missing", {1, 1}}}, 720,
+                                   [&wideSeen](bool wide) { wideSeen = wide; });
+  panel->SetActive(true);
+  // A frame 720 high scaled up to the canvas's 1280.
+  EXPECT_NEAR(Rect(panel)->localScale.x, 1280.0f / 720, 1e-4);
+  EXPECT_NEAR(Rect(panel)->sizeDelta.y, 720, 1e-3);
+  EXPECT_EQ(moved->anchoredPosition, Vector2(200, -600));
+  EXPECT_EQ(moved->sizeDelta, Vector2(320, 80));
+  EXPECT_EQ(kept->anchoredPosition, Vector2(0, -300));
+  EXPECT_TRUE(wideSeen);
+
+  engine::Screen::SetResolution(450, 800);
+  canvas->sizeDelta = {720, 1280};
+  frame->LateUpdate();
+  EXPECT_FLOAT_EQ(Rect(panel)->localScale.x, 1);
+  EXPECT_EQ(moved->anchoredPosition, Vector2(0, -1200));
+  EXPECT_EQ(moved->sizeDelta, Vector2(300, 90));
+  EXPECT_FALSE(wideSeen);
+}
+
+}  // namespace
+}  // namespace game
