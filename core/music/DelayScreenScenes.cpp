@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -67,6 +68,11 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
 
 RectTransform* CanvasRoot(const std::string& name) {
   RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
+  // Laid out for a 450 x 800 screen and scaled to the window, as over the settings.
+  auto* scaler = rect->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(450, 800);
+  scaler->matchWidthOrHeight = 0.5f;
   LevelController::Ensure();
   // The panels keep to the part of the screen that notches leave free.
   return FitCanvasToScreen(rect->gameObject());
@@ -166,6 +172,14 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
                            &SettingMusicDelayController::HandleTouchInput, Vector2(130, 60));
   c->btnTouch->SetActive(false);
   panel.AddComponent<TouchKey>()->button = c->btnTouch->GetComponent<Button>();
+  // A wide window's canvas is about 1422 x 800: the time line on the left, the rest beside it.
+  under->gameObject()->AddComponent<ShapePlaces>()->wide = {
+      {"viewport", {-330, 0}},          {"missingSong", {-330, 0}},  {"title", {300, -200}},
+      {"deviceLatency", {300, -235}},   {"offsetText", {300, -270}}, {"sliderValue", {300, 325}},
+      {"offsetTimeSlider", {300, 295}}, {"sliderMin", {140, 265}},   {"sliderMax", {460, 265}},
+      {"btnStart", {155, 205}},         {"btnTouch", {155, 205}},    {"btnReplay", {300, 205}},
+      {"btnApply", {445, 205}},         {"btnSave", {225, 135}},     {"btnClose", {375, 135}},
+  };
 }
 
 void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
@@ -217,6 +231,13 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   GameObject* tap = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(0, 45), Color(0.9f, 0.3f, 0.5f, 1), c,
                                &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
   panel.AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
+  // A wide window's canvas is about 1422 x 800: the note area on the left, the rest beside it.
+  under->gameObject()->AddComponent<ShapePlaces>()->wide = {
+      {"noteView", {-330, 0}},         {"title", {300, -200}},     {"deviceLatency", {300, -235}},
+      {"offsetTimeText", {300, -275}}, {"touchText", {300, -315}}, {"startButton", {300, 350}},
+      {"btnMinus", {150, 285}},        {"btnReset", {300, 285}},   {"btnPlus", {450, 285}},
+      {"btnDone", {300, 215}},         {"btnTouch", {300, 145}},
+  };
 }
 
 GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int sortingOrder) {

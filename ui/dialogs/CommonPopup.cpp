@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/resources/Resources.h"
 #include "misc/ads/BannerArea.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 
@@ -105,17 +106,47 @@ void CommonPopup::Show(const std::string& title, const std::string& message, con
     buttonActions[i] = choices[i].second;
   }
   // Buttons past the shown ones keep their labels and actions, out of reach.
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    Button* b = buttons[i].get();
-    if (!b) continue;
-    b->gameObject()->SetActive(i < shown);
-    // A row's lone button stands in its middle.
-    if (auto* rect = dynamic_cast<RectTransform*>(b->transform())) {
-      const bool left = i % 2 == 0;
-      rect->anchoredPosition.x = left && i + 1 >= shown ? 0 : (left ? -kPopupButtonColumn : kPopupButtonColumn);
-    }
-  }
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (Button* b = buttons[i].get()) b->gameObject()->SetActive(i < shown);
+  shownButtons_ = shown;
+  Lay(Screen::width() > Screen::height());
   Show(title, message, close);
+}
+
+void CommonPopup::LateUpdate() {
+  const bool wide = Screen::width() > Screen::height();
+  if (isShown() && laidWide_ != (wide ? 1 : 0)) Lay(wide);
+}
+
+void CommonPopup::Lay(bool wide) {
+  laidWide_ = wide ? 1 : 0;
+  auto place = [](Component* c, Vector2 at, Vector2 size) {
+    if (auto* rect = c ? dynamic_cast<RectTransform*>(c->transform()) : nullptr) {
+      rect->anchoredPosition = at;
+      rect->sizeDelta = size;
+    }
+  };
+  if (GameObject* card = bg.get()) place(card->transform(), {0, 0}, wide ? Vector2(1240, 640) : Vector2(900, 760));
+  place(icon.get(), wide ? Vector2(0, 258) : Vector2(0, 300), {96, 96});
+  place(titleText.get(), wide ? Vector2(0, 165) : Vector2(0, 200), wide ? Vector2(1160, 80) : Vector2(820, 80));
+  place(messageText.get(), {0, -5}, wide ? Vector2(1160, 230) : Vector2(820, 340));
+  // Tall: two rows of two, a row's lone button in its middle. Wide: one row,
+  // narrower buttons when three or four share it.
+  const size_t n = std::max<size_t>(shownButtons_, 1);
+  const float width = !wide || n <= 2 ? 380.0f : (n == 3 ? 360.0f : 290.0f);
+  const float step = !wide || n <= 2 ? 2 * kPopupButtonColumn : width + 10;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    Vector2 at;
+    if (wide) {
+      at = Vector2((static_cast<float>(i) - static_cast<float>(n - 1) / 2) * step, -215);
+    } else {
+      const bool left = i % 2 == 0;
+      at = Vector2(left && i + 1 >= n ? 0 : (left ? -kPopupButtonColumn : kPopupButtonColumn),
+                   i < 2 ? -230.0f : -330.0f);
+    }
+    place(buttons[i].get(), at, {width, 84});
+    place(buttonTexts[i].get(), {0, 0}, {width - 20, 70});
+  }
 }
 
 void CommonPopup::ShowWithIcon(const std::string& title, const std::string& message, std::shared_ptr<Sprite> iconSprite,
@@ -198,6 +229,8 @@ void BuildCommonPopup(GameObject& root) {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(1080, 1920);
   scaler->matchWidthOrHeight = 1;
+  // A wide window's canvas is 1920 x 1080: the card keeps readable type.
+  root.AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(1080, 1920);
   auto* popup = root.AddComponent<CommonPopup>();
   popup->canvas = canvas;
 

@@ -101,9 +101,16 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   void OnClickOutContainer();
 
   void RemapRefs(const RefRemap& remap) override;
+  // A shown popup lays itself out again when the window changes shape.
+  void LateUpdate() override;
 
  private:
   void Press(int index);
+  // The card, its texts and the shown buttons for a tall or a wide window:
+  // a wide one's card is wider and lower, its buttons in one row.
+  void Lay(bool wide);
+  size_t shownButtons_ = kButtons;
+  int laidWide_ = -1;
   void SetIcon(const std::shared_ptr<Sprite>& sprite);
   static inline Ref<CommonPopup> instance_;
 };

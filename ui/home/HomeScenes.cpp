@@ -403,7 +403,10 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
 SomethingWentWrong* ModeWarning(Transform* area) {
   if (Transform* existing = area->Find("ModeWarning"))
     return existing->gameObject()->GetComponent<SomethingWentWrong>();
-  return SomethingWentWrong::BuildPanel(area, "ModeWarning");
+  SomethingWentWrong* warning = SomethingWentWrong::BuildPanel(area, "ModeWarning");
+  // Scaled up with the menu in a wide window, so its lines read as the buttons do.
+  warning->gameObject()->AddComponent<WideFrame>();
+  return warning;
 }
 
 // A side mode's button that stays closed until its story week is cleared.

@@ -13,9 +13,15 @@
 #include "ui/localisation/TextTranslator.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/settings/SettingController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
+
+namespace {
+// The room above and below the list inside its box.
+constexpr float kLanguageListMargin = 30;
+}  // namespace
 
 void LanguageSettingPopup::OnSelectLanguage(const std::string& code) {
   const int index = LanguageChoice::IndexOf(code);
@@ -32,14 +38,17 @@ void LanguageSettingPopup::BuildLanguageList() {
   const auto& codes = GameConfig::LANGUAGES_CODE;
   const int current = LanguageChoice::Index();
   float row = 0;
+  float rowHeight = 0;
   for (size_t i = 0; i < names.size(); ++i) {
     if (!LanguageChoice::Offered(static_cast<int>(i))) continue;
     GameObject* copy = Object::Instantiate(source->gameObject(), under, false);
     copy->SetActive(true);
     copy->name = "Language:" + (i < codes.size() ? codes[i] : std::to_string(i));
     // One after another down the list, as a vertical layout would place them.
-    if (auto* r = dynamic_cast<RectTransform*>(copy->transform()))
+    if (auto* r = dynamic_cast<RectTransform*>(copy->transform())) {
       r->anchoredPosition.y = -(r->sizeDelta.y / 2 + 6) - row * (r->sizeDelta.y + 6);
+      rowHeight = r->sizeDelta.y;
+    }
     ++row;
     auto* header = copy->GetComponent<TabHeader>();
     if (!header) continue;
@@ -59,6 +68,15 @@ void LanguageSettingPopup::BuildLanguageList() {
     headers.emplace_back(header);
   }
   if (TabController* tabs = tabController.get()) tabs->Init();
+  // The box as tall as its rows: a short list leaves no empty card.
+  auto* list = dynamic_cast<RectTransform*>(under);
+  auto* box = list ? dynamic_cast<RectTransform*>(list->parent()) : nullptr;
+  if (box && row > 0) {
+    const float height = row * (rowHeight + 6) + 6;
+    list->sizeDelta.y = height;
+    list->anchoredPosition.y = -(kLanguageListMargin + height / 2);
+    box->sizeDelta.y = height + 2 * kLanguageListMargin;
+  }
 }
 
 void LanguageSettingPopup::Close() { gameObject()->SetActive(false); }
@@ -90,6 +108,8 @@ void BuildLanguageSettingPopup(GameObject& root) {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(1080, 1920);
   scaler->matchWidthOrHeight = 1;
+  // A wide window's canvas is 1920 x 1080: the list keeps readable type.
+  root.AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(1080, 1920);
   auto* self = static_cast<RectTransform*>(root.transform());
   self->anchorMin = Vector2(0, 0);
   self->anchorMax = Vector2(1, 1);

@@ -9,6 +9,7 @@
 #include "engine/settings/Settings.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/BackKey.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
@@ -49,6 +50,8 @@ void BuildExitGamePopup(GameObject& root) {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(1080, 1920);
   scaler->matchWidthOrHeight = 1;
+  // A wide window's canvas is 1920 x 1080: the question keeps readable type.
+  root.AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(1080, 1920);
   auto* self = static_cast<RectTransform*>(root.transform());
   self->anchorMin = Vector2(0, 0);
   self->anchorMax = Vector2(1, 1);

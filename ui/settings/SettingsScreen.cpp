@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -199,6 +200,50 @@ const SwitchRow kSwitchRows[SettingController::kSwitches] = {
 };
 #undef RB_SWITCH
 
+// A wide window's 1280 x 720 canvas: the panel fills it and its rows stand
+// in four columns, the switches in two narrower ones on the left.
+constexpr float kWideSwitchWidth = 260;
+constexpr float kWideColumns[] = {-481, -207, 102, 446};
+constexpr float kWideFirstRow = -103;
+
+std::vector<ShapePlaces::Place> WidePlaces() {
+  std::vector<ShapePlaces::Place> places{
+      {"ScrollView", {0, 0}, {1240, 700}},
+      {"ScrollView/Content", {0, 0}, {1240, 700}},
+      {"ScrollView/Content/title", {0, -40}},
+      {"ScrollView/Content/btnClose", {-56, -40}},
+      {"ScrollView/Content/btnCredits", {80, -40}},
+      // Under the switches, whose columns end higher than the others.
+      {"ScrollView/Content/txtVersion", {-344, 30}},
+  };
+  auto at = [&](const std::string& name, int column, int row, Vector2 size = Vector2(0, 0), float dx = 0) {
+    places.push_back({"ScrollView/Content/" + name,
+                      {kWideColumns[column] + dx, kWideFirstRow - kRowStep * static_cast<float>(row)},
+                      size});
+  };
+  constexpr int kFirstColumn = (SettingController::kSwitches + 1) / 2;
+  for (int i = 0; i < SettingController::kSwitches; ++i)
+    at(kSwitchRows[i].name, i < kFirstColumn ? 0 : 1, i < kFirstColumn ? i : i - kFirstColumn,
+       Vector2(kWideSwitchWidth, kRowHeight));
+  int row = 0;
+  // The song's own zoom, shown in a play only, last in its column: no gap elsewhere.
+  for (const char* name :
+       {"settingNoteDirection", "Language", "Server", "FPS", "Quality", "TapAreaPosition", "btnCustomTapArea",
+        "Sensitivity", "Volume", "CurrentMapZoom", "DebugPanel/settingEnableRemoteConfig"})
+    at(name, 2, row++);
+  row = 0;
+  at("OutputDevice", 3, row++);
+  at("NoteDelay", 3, row++);
+  const float half = (kColumnWidth - 8) / 4 + 4;
+  at("btnMusicDelay", 3, row, Vector2(0, 0), -half);
+  at("btnAdjustLatency", 3, row++, Vector2(0, 0), half);
+  for (const char* name : {"CommonMapZoom", "btnClearCachedData", "btnClearData", "btnRestart",
+                           "DebugPanel/settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA",
+                           "DebugPanel/settingEnableRemoteConfig_CHARACTER_CLOUD_URL", "DebugPanel/debugSongDataUrl"})
+    at(name, 3, row++);
+  return places;
+}
+
 void BuildPanel(GameObject& root) {
   // The canvas is a child: the screen's root stays a plain object that the
   // opener shows and hides.
@@ -357,6 +402,10 @@ void BuildPanel(GameObject& root) {
   field->placeholder = hint;
   field->onEndEdit.AddPersistentListener(s, &SettingController::OnSongDataUrlChanged, "OnSongDataUrlChanged");
   s->debugSongDataUrl = field;
+
+  // A wide window turns the canvas and lays the rows out for it.
+  canvas->AddComponent<ReferenceFollowsAspect>();
+  area->gameObject()->AddComponent<ShapePlaces>()->wide = WidePlaces();
 
   // The two delay panels, hidden over the screen until their entries open them.
   GameObject* delay = DelayScreenScenes::BuildOver(root.transform(), false, SettingsScreen::kSortingOrder + 10);

@@ -28,6 +28,8 @@ void ReferenceFollowsAspect::Apply() {
     match->ReferenceResolution = want;
     match->lastScreenWidth = 0;
   }
+  // Sized for the new reference at once: a popup shown this frame reads its canvas's size.
+  engine::Canvas::ForceUpdateCanvases();
 }
 
 }  // namespace game
@@ -81,6 +83,29 @@ WideFrame* PlaceWhenWide(engine::GameObject* panel, const std::vector<WideSpot>&
     if (also) also(wide);
   };
   return frame;
+}
+
+void ShapePlaces::Apply() {
+  const int wideNow = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
+  // Not yet given its places (the builder fills them after adding it).
+  if (wideNow == wide_ || wide.empty()) return;
+  if (tall_.empty())
+    for (const Place& place : wide)
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(transform()->Find(place.path)))
+        tall_.push_back({place.path, rect->anchoredPosition, rect->sizeDelta});
+  wide_ = wideNow;
+  for (const Place& tall : tall_) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(transform()->Find(tall.path));
+    if (!rect) continue;
+    rect->anchoredPosition = tall.at;
+    rect->sizeDelta = tall.size;
+    if (wideNow == 0) continue;
+    for (const Place& place : wide)
+      if (place.path == tall.path) {
+        rect->anchoredPosition = place.at;
+        if (place.size.x > 0 && place.size.y > 0) rect->sizeDelta = place.size;
+      }
+  }
 }
 
 }  // namespace game

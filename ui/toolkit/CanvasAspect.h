@@ -66,4 +66,28 @@ struct WideSpot {
 WideFrame* PlaceWhenWide(engine::GameObject* panel, const std::vector<WideSpot>& spots, float wideHeight = 720,
                          std::function<void(bool wide)> also = {});
 
+// Children of a tall layout that take other places in a wide window: each
+// named child (a path under this object) moves to its wide place, and size
+// where one is given, and back to its own in a tall window. It keeps paths,
+// not handles, so a copy of a screen's template moves its own children; it
+// scales nothing (the canvas's reference turns for that).
+class ShapePlaces : public engine::CopyableComponent<ShapePlaces, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "ShapePlaces"; }
+  struct Place {
+    std::string path;
+    engine::Vector2 at;
+    engine::Vector2 size{0, 0};  // 0 keeps the tall size
+  };
+  std::vector<Place> wide;
+
+  void OnEnable() override { Apply(); }
+  void LateUpdate() override { Apply(); }
+
+ private:
+  void Apply();
+  int wide_ = -1;
+  std::vector<Place> tall_;
+};
+
 }  // namespace game

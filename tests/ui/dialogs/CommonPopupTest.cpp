@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/Screen.h"
+#include "engine/math/Rect.h"
+#include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
@@ -86,6 +89,53 @@ TEST_F(CommonPopupTest, TheBoxKeepsClearOfTheBannerAndItsDimStillTakesTheBanners
   popup->Show("", "Taller banner");
   EXPECT_EQ(popup->BottomInset(), 460);
   EXPECT_EQ(engine::EventSystem::RaycastAll({300, 2}).front(), popup->buttonClose->gameObject());
+}
+
+// A button's box on the card, in the card's units (the card and the buttons share the box's middle).
+engine::Rect BoxOf(engine::Component* c) {
+  auto* r = dynamic_cast<engine::RectTransform*>(c->transform());
+  return {r->anchoredPosition.x - r->sizeDelta.x / 2, r->anchoredPosition.y - r->sizeDelta.y / 2, r->sizeDelta.x,
+          r->sizeDelta.y};
+}
+
+TEST_F(CommonPopupTest, AWideWindowPutsTheButtonsInOneRowOnTheCardAndATallOneInRowsOfTwo) {
+  auto rowsOf = [&](size_t n) {
+    std::vector<float> rows;
+    for (size_t i = 0; i < n; ++i) rows.push_back(BoxOf(popup->buttons[i].get()).y);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows.size();
+  };
+  auto fitsTheCard = [&](size_t n) {
+    const engine::Rect card = BoxOf(popup->bg->transform());
+    const engine::Rect message = BoxOf(popup->messageText.get());
+    for (size_t i = 0; i < n; ++i) {
+      SCOPED_TRACE(i);
+      const engine::Rect b = BoxOf(popup->buttons[i].get());
+      EXPECT_GE(b.xMin(), card.xMin());
+      EXPECT_LE(b.xMax(), card.xMax());
+      EXPECT_GE(b.yMin(), card.yMin());
+      EXPECT_LE(b.yMax(), message.yMin()) << "under the message";
+      for (size_t j = i + 1; j < n; ++j) EXPECT_FALSE(b.Overlaps(BoxOf(popup->buttons[j].get()))) << j;
+      EXPECT_LE(BoxOf(popup->buttonTexts[i].get()).width, b.width) << "the label stays on its button";
+    }
+  };
+  for (const size_t n : {size_t{3}, size_t{4}}) {
+    SCOPED_TRACE(n);
+    engine::Screen::SetResolution(800, 450);
+    CommonPopup::Buttons choices;
+    for (size_t i = 0; i < n; ++i) choices.emplace_back("Choice", nullptr);
+    popup->Show("Title", "Message", choices);
+    RunFrame();
+    EXPECT_EQ(rowsOf(n), 1u);
+    fitsTheCard(n);
+    // The window turns while the popup is up: it lays itself out again.
+    engine::Screen::SetResolution(450, 800);
+    RunFrame();
+    EXPECT_EQ(rowsOf(n), 2u);
+    fitsTheCard(n);
+    popup->Hide();
+  }
 }
 
 TEST_F(CommonPopupTest, ATouchOutsideClosesOnlyWhenAllowedAndTheInstanceOutlivesScenes) {
