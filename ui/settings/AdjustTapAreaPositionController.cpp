@@ -16,6 +16,7 @@
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
@@ -69,6 +70,8 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
     TextTranslatorUI::AddTo(caption);
     apply->AddComponent<Button>()->onClick.AddPersistentListener(screen, &AdjustTapAreaPositionController::OnClickApply,
                                                                  "OnClickApply");
+    // A wide window's preview starts about where Apply stands: Apply goes to its right.
+    root.AddComponent<ShapePlaces>()->wide = {{"btnApply", {420, -230}}};
   });
 }
 
