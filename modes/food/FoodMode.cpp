@@ -1,18 +1,24 @@
 #include "modes/food/FoodMode.h"
 
 #include <memory>
+#include <string>
 
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/Character.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/image/Sprite.h"
+#include "engine/input/Input.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoClip.h"
@@ -60,6 +66,27 @@ GameObject* FoodClip(FoodGameController& food, Transform* parent, const std::str
   go->SetActive(false);
   return go;
 }
+
+// At the table the pause button is put away, yet the back key opens the
+// pause screen there as it does in an excerpt: Resume comes back to the
+// table, the exit leaves the run. Nothing is playing, so nothing is paused.
+class FoodTableBackKey : public CopyableComponent<FoodTableBackKey, Behaviour> {
+ public:
+  std::string TypeName() const override { return "FoodTableBackKey"; }
+  Ref<FoodGameController> food;
+  Ref<GameObject> pauseScreen;
+  void Update() override {
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    FoodGameController* f = food.get();
+    GameObject* screen = pauseScreen.get();
+    // The intro and the eating clip take no taps, so no key either.
+    if (!f || !screen || screen->activeSelf() || !f->AtTable() || !f->isAnimationFinished) return;
+    Input::UseKeyDown(KeyCode::Escape);
+    screen->SetActive(true);
+    PlayScreenServices::Ads().showBannerView(false);
+    Time::set_timeScale(0);
+  }
+};
 
 }  // namespace
 
@@ -155,6 +182,11 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
     ui->controller = food;
     food->foodUI = ui;
     food->pauseButton = ui->buttonPause;
+    if (Transform* pause = ui->transform()->Find("PauseScreen")) {
+      auto* key = ui->gameObject()->AddComponent<FoodTableBackKey>();
+      key->food = food;
+      key->pauseScreen = pause->gameObject();
+    }
   }
 }
 

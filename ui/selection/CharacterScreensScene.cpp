@@ -1,10 +1,20 @@
 #include "ui/selection/CharacterScreensScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/characters/CharacterGif.h"
 #include "content/resources/SelectedCharacterResource.h"
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -12,12 +22,15 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "progression/rewards/SkillBar.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -229,8 +242,126 @@ GameObject* BuildForm(CharacterBuilderView* view, Transform* parent) {
   return panel;
 }
 
+// A record's JSON runs to a hundred lines: the text grows to all of them
+// (wrapped ones too) and the data box scrolls it.
+class GifDataBoxLines : public CopyableComponent<GifDataBoxLines, Behaviour> {
+ public:
+  std::string TypeName() const override { return "GifDataBoxLines"; }
+  Ref<Text> text;
+  Ref<RectTransform> view;
+  void LateUpdate() override { Fit(); }
+  void Fit() {
+    Text* t = text.get();
+    RectTransform* v = view.get();
+    auto* r = t ? dynamic_cast<RectTransform*>(t->transform()) : nullptr;
+    if (!r || !v) return;
+    const auto size = static_cast<float>(t->fontSize);
+    // Wide enough for the window's fonts at any size: a line a little
+    // taller and letters a little wider than they are drawn.
+    const float perLine = std::max(1.0f, std::floor(v->rect().width / (size * kLetterWidth)));
+    float lines = 0;
+    const std::string& all = t->text;
+    for (size_t start = 0; start <= all.size();) {
+      size_t end = all.find('\n', start);
+      if (end == std::string::npos) end = all.size();
+      lines += std::max(1.0f, std::ceil(static_cast<float>(Utf16Length(all.substr(start, end - start))) / perLine));
+      start = end + 1;
+    }
+    const float height = std::max(v->rect().height, lines * size * kLinePitch + size);
+    if (r->sizeDelta.y != height) r->sizeDelta = Vector2(0, height);
+  }
+
+ private:
+  static constexpr float kLetterWidth = 0.66f;
+  static constexpr float kLinePitch = 1.3f;
+};
+
+void ScrollDataBox(InputField* box) {
+  Text* typed = box ? box->textComponent.get() : nullptr;
+  if (!typed) return;
+  GameObject* viewport = GameObject::CreateUI("Lines", box->transform());
+  StretchRect(viewport, {-24, -16});
+  typed->transform()->SetParent(viewport->transform(), false);
+  PlaceRect(typed->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  auto* scroll = box->gameObject()->AddComponent<ScrollRect>();
+  scroll->viewport = dynamic_cast<RectTransform*>(viewport->transform());
+  scroll->content = dynamic_cast<RectTransform*>(typed->transform());
+  scroll->horizontal = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  auto* lines = box->gameObject()->AddComponent<GifDataBoxLines>();
+  lines->text = typed;
+  lines->view = scroll->viewport;
+  lines->Fit();
+}
+
+// A button placed anew keeps its face and label fitted to its new size.
+void RefitButtonFaces(Transform* root) {
+  for (ButtonFaceLayout* layout : root->GetComponentsInChildren<ButtonFaceLayout>(true)) {
+    auto* rect = dynamic_cast<RectTransform*>(layout->transform());
+    if (!rect || (rect->sizeDelta.x == layout->size.x && rect->sizeDelta.y == layout->size.y)) continue;
+    layout->size = rect->sizeDelta;
+    const int w = static_cast<int>(layout->size.x), h = static_cast<int>(layout->size.y);
+    if (auto* face = layout->GetComponent<Image>()) face->sprite = PanelPictures::Button(w, h, std::min(h / 2, 30));
+    layout->Lay();
+  }
+}
+
+// Refits the buttons' faces for a frame or two after the window turns,
+// once the places have followed it.
+class GifBuilderFaces : public CopyableComponent<GifBuilderFaces, Behaviour> {
+ public:
+  std::string TypeName() const override { return "GifBuilderFaces"; }
+  void LateUpdate() override {
+    const int wide = Screen::width() > Screen::height() ? 1 : 0;
+    if (wide != wide_) {
+      wide_ = wide;
+      frames_ = 2;
+    }
+    if (frames_ <= 0) return;
+    --frames_;
+    RefitButtonFaces(transform());
+  }
+
+ private:
+  int wide_ = -1;
+  int frames_ = 0;
+};
+
+// Where the builder's parts stand in a wide window, on a 1280 x 720 canvas:
+// the id and data boxes on the left, the preview and its arrows in the
+// middle, the role, icons, health colour and the buttons on the right. The
+// parts keep their tall anchors: the boxes and buttons the bottom's middle,
+// the role sign, icons and health colour the top's.
+std::vector<ShapePlaces::Place> GifBuilderWidePlaces() {
+  return {
+      {"Title", {0, -12}, {560, 84}},
+      {"Builder/IdBox", {-395, 565}, {450, 60}},
+      {"Builder/DataBox", {-395, 25}, {450, 530}},
+      {"Builder/FormPanel", {-230, 25}, {780, 600}},
+      {"Builder/Status", {0, 205}, {320, 50}},
+      {"Builder/<", {-110, 100}},
+      {"Builder/>", {110, 100}},
+      {"Builder/RoleSign", {285, -118}},
+      {"Builder/Role", {510, 538}},
+      {"Builder/Icon", {275, -197}},
+      {"Builder/IconDie", {395, -197}},
+      {"Builder/IconFull", {515, -197}},
+      {"Builder/HealthBarColor", {395, -313}},
+      {"Builder/Reset", {280, 283}, {210, 64}},
+      {"Builder/Use", {510, 283}, {210, 64}},
+      {"Builder/Form", {280, 203}, {210, 64}},
+      {"Builder/JSON", {510, 203}, {210, 64}},
+      {"Builder/Update", {280, 105}, {210, 70}},
+      {"Builder/Save", {510, 105}, {210, 70}},
+      {"Builder/Load", {280, 25}, {210, 70}},
+      {"Builder/Remove", {510, 25}, {210, 70}},
+  };
+}
+
 void BuildBuilder() {
   GameObject* screen = CharacterScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER");
+  // A wide window turns the canvas, so the boxes keep readable type beside the preview.
+  screen->AddComponent<ReferenceFollowsAspect>();
   // The long title on two lines between BACK and the corner across from it.
   if (Transform* t = screen->transform()->Find("Title"); Text* title = t ? t->GetComponent<Text>() : nullptr) {
     title->fontSize = 34;
@@ -292,6 +423,7 @@ void BuildBuilder() {
   };
   view->inputFieldId = field("IdBox", {0, 470}, {660, 60}, 28);
   view->inputFieldData = field("DataBox", {0, 170}, {660, 290}, 14);
+  ScrollDataBox(view->inputFieldData.get());
 
   const float row = 96;
   AddButton(panel->transform(), "Update", PanelColors::go, {-240, 60}, {160, 80},
@@ -309,17 +441,28 @@ void BuildBuilder() {
   AddButton(panel->transform(), "Reset", PanelColors::danger, {-275, 1280 - 164}, {130, 64},
             [view] { view->ResetCharacter(); });
   // The form over the preview; JSON writes its edits back into the data box and closes it.
+  // What the form covers goes while it is open, so no tap reaches it through the form.
   Ref<GameObject> form(BuildForm(view, panel->transform()));
-  AddButton(panel->transform(), "Form", PanelColors::go, {-280, 1020}, {110, 64}, [view, form] {
+  auto covered = std::make_shared<std::vector<Ref<GameObject>>>();
+  for (const char* name : {"IdBox", "DataBox", "Status", "<", ">"})
+    if (Transform* t = panel->transform()->Find(name)) covered->emplace_back(t->gameObject());
+  auto open = [form, covered](bool shown) {
+    if (form) form->SetActive(shown);
+    for (const Ref<GameObject>& go : *covered)
+      if (go) go->SetActive(!shown);
+  };
+  AddButton(panel->transform(), "Form", PanelColors::go, {-270, 1020}, {150, 64}, [view, open] {
     view->LoadListCharacterDataIntoTextField();
-    if (form) form->SetActive(true);
+    open(true);
   });
-  AddButton(panel->transform(), "JSON", PanelColors::gold, {280, 1020}, {110, 64}, [view, form] {
+  AddButton(panel->transform(), "JSON", PanelColors::gold, {270, 1020}, {150, 64}, [view, open] {
     view->CharacterDataToJson();
-    if (form) form->SetActive(false);
+    open(false);
   });
   panel->SetActive(true);
   ScreenTrip::AddBackButton(screen->transform());
+  screen->AddComponent<ShapePlaces>()->wide = GifBuilderWidePlaces();
+  screen->AddComponent<GifBuilderFaces>();
 }
 
 }  // namespace
