@@ -658,6 +658,13 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
 }
 
 bool UiRoute::Expect(const UiStep& step, std::string& error) {
+  if (step.atOnce) {
+    const std::string why = WhyNotExpected(step);
+    if (why.empty()) return true;
+    error = "line " + std::to_string(step.line) + ": " + why;
+    Shoot(scenes_.back() + "-failed");
+    return false;
+  }
   return WaitUntilHolds(step, error, [this](const UiStep& s) { return WhyNotExpected(s); });
 }
 

@@ -202,6 +202,10 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.repeat = verb == "tap*";
       verb = "tap";
     }
+    if (verb == "absent!") {
+      step.atOnce = true;
+      verb = "absent";
+    }
     if (verb == "tap" || verb == "expect" || verb == "absent") {
       step.kind = verb == "tap" ? UiStep::Kind::Tap : verb == "expect" ? UiStep::Kind::Expect : UiStep::Kind::Absent;
       std::string word = NextWord(rest);

@@ -81,6 +81,7 @@ struct UiStep {
   bool hasText = false;   // expect: a text was given
   bool ifShown = false;   // tap?: a popup that may not come; none within a moment is no fault
   bool repeat = false;    // tap*: tapped again for as long as it comes
+  bool atOnce = false;    // absent!: gone now, without waiting for it to go
   engine::KeyCode key = engine::KeyCode::None;
   double seconds = 0;  // wait
   int line = 0;

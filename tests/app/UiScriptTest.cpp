@@ -50,11 +50,12 @@ TEST(UiScriptTest, ReadsEveryKindOfStepWithOrWithoutATime) {
       "expect Field \"\"\n"
       "expect Row/Label \"Rival\\n--\\nNeon Stride\"\n"
       "shot after-search\n"
-      "absent SongRow:neon-stride\n",
+      "absent SongRow:neon-stride\n"
+      "absent! Cards\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 11u);
+  ASSERT_EQ(s.size(), 12u);
   EXPECT_EQ(s[0].kind, Kind::Tap);
   EXPECT_DOUBLE_EQ(s[0].time, 0);
   EXPECT_EQ(s[1].kind, Kind::Type);
@@ -76,6 +77,10 @@ TEST(UiScriptTest, ReadsEveryKindOfStepWithOrWithoutATime) {
   EXPECT_EQ(s[9].text, "after-search");
   EXPECT_EQ(s[10].kind, Kind::Absent);
   EXPECT_EQ(s[10].PathText(), "SongRow:neon-stride");
+  EXPECT_FALSE(s[10].atOnce);
+  EXPECT_EQ(s[11].kind, Kind::Absent);
+  EXPECT_TRUE(s[11].atOnce) << "absent! does not wait for the object to go";
+  EXPECT_EQ(s[11].PathText(), "Cards");
 }
 
 TEST(UiScriptTest, APageStepCarriesTheAddressThePageGoesTo) {
