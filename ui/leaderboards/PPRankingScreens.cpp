@@ -7,6 +7,7 @@
 #include "ui/leaderboards/PlayerStatisticsUI.h"
 #include "ui/leaderboards/SongPPRankingController.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 using namespace engine;
@@ -136,6 +137,17 @@ PlayerStatisticsUI* BuildStatistics(Transform* area) {
                                                     {640, 56}, Color::white(), false);
   }
   HidePanelButton(t, "btnCloseStatistics", {0, -1220}, panel);
+  // Wide: the player on the left, the figures on the right.
+  PlaceWhenWide(panel, {{"Heading", {-320, -80}},
+                        {"Name", {-320, -160}, {560, 50}},
+                        {"Avatar", {-320, -320}},
+                        {"TotalPPCaption", {300, -120}},
+                        {"TotalPP", {300, -176}},
+                        {"BestSongCaption", {300, -270}},
+                        {"BestSong", {300, -326}},
+                        {"FavoriteSongCaption", {300, -420}},
+                        {"FavoriteSong", {300, -476}},
+                        {"btnCloseStatistics", {-320, -560}}});
   panel->SetActive(false);
   return stats;
 }
@@ -161,6 +173,12 @@ SongPPRankingController* BuildSongPP(Transform* area) {
                                                                    c->OpenPlayerStatisticsScreen();
                                                                });
   HidePanelButton(t, "btnCloseSongPP", {-130, -1220}, panel);
+  // Wide: the heading and buttons on the left beside three rows.
+  PlaceWhenWide(panel, {{"Heading", {-320, -80}},
+                        {"Player", {-320, -160}, {560, 50}},
+                        {"btnCloseSongPP", {-455, -560}},
+                        {"btnPlayerStatistics", {-185, -560}},
+                        {"Board", {300, -50}, {660, 3 * 210 - 10}}});
   panel->SetActive(false);
   // The statistics panel opens over the list.
   stats->transform()->SetAsLastSibling();
@@ -213,6 +231,17 @@ void FillPPRanking(GameObject* panel) {
         if (PlayerPPRankingController* c = ref.get()) c->AskName();
       },
       true, 24);
+  // Wide: the podium, the own row and the buttons on the left beside the rows.
+  PlaceWhenWide(panel, {{"Heading", {-320, -70}},
+                        {"Top1", {-320, -120}},
+                        {"Top2", {-532, -160}},
+                        {"Top3", {-108, -160}},
+                        {"btnSetName", {-320, -385}},
+                        {"MyPPRow", {-320, -430}, {620, 150}},
+                        {"btnClosePPRanking", {-530, -640}, {200, 80}},
+                        {"btnMyPPRank", {-320, -640}, {200, 80}},
+                        {"btnPPHelp", {-110, -640}, {200, 80}},
+                        {"Board", {300, -50}}});
   SongPPRankingController* songs = BuildSongPP(t);
   songs->playerPPRankingController = screen;
   screen->songPPRankingController = songs;
