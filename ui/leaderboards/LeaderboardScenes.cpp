@@ -74,7 +74,12 @@ RecycledList* BuildBoardList(Transform* parent, float top, float height, Leaderb
   return list;
 }
 
-SomethingWentWrong* BoardWarning(Transform* area) { return SomethingWentWrong::BuildPanel(area, "BoardWarning"); }
+// Its card scaled with the boards in a wide window.
+SomethingWentWrong* BoardWarning(Transform* area) {
+  SomethingWentWrong* warning = SomethingWentWrong::BuildPanel(area, "BoardWarning");
+  PlaceWhenWide(warning->gameObject(), {});
+  return warning;
+}
 
 // The songs that have boards: the catalogue's week songs.
 std::vector<std::shared_ptr<Song>> BoardSongs() {

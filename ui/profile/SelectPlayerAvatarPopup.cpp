@@ -26,6 +26,7 @@
 #include "ui/profile/PlayerInfoController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ImageUtils.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -340,6 +341,12 @@ SelectPlayerAvatarPopup* SelectPlayerAvatarPopup::Build(Transform* area) {
   HubButton(t, "btnCloseAvatar", "CLOSE", PanelColors::home, {0, -1190}, {260, 84}, [self] {
     if (SelectPlayerAvatarPopup* p = self.get()) p->Hide();
   });
+  // Wide: the search, the upload and the rows closer under the heading.
+  PlaceWhenWide(panel, {{"Heading", {0, -60}},
+                        {"AvatarSearch", {-60, -140}, {600, 80}},
+                        {"Upload", {400, -140}, {120, 120}},
+                        {"AvatarList", {0, -220}, {680, 380}},
+                        {"btnCloseAvatar", {0, -650}}});
   panel->SetActive(false);
   return popup;
 }
