@@ -39,6 +39,7 @@ void CommonPopup::Show(const std::string& title, const std::string& message, boo
   if (Text* t = titleText.get()) t->text = title;
   if (Text* t = messageText.get()) t->text = message;
   closeWhenTouchOut = close;
+  Lay(Screen::width() > Screen::height());
   FitAboveBanner();
   if (GameObject* box = container.get()) box->SetActive(true);
 }
@@ -109,7 +110,6 @@ void CommonPopup::Show(const std::string& title, const std::string& message, con
   for (size_t i = 0; i < buttons.size(); ++i)
     if (Button* b = buttons[i].get()) b->gameObject()->SetActive(i < shown);
   shownButtons_ = shown;
-  Lay(Screen::width() > Screen::height());
   Show(title, message, close);
 }
 
