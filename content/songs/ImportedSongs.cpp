@@ -1,5 +1,6 @@
 #include "content/songs/ImportedSongs.h"
 
+#include <string_view>
 #include <unordered_set>
 
 #include "content/songs/Song.h"
@@ -34,10 +35,15 @@ std::vector<std::shared_ptr<Song>> ImportedSongs::Load() {
 
 std::vector<std::shared_ptr<Song>> ImportedSongs::After(const std::vector<std::shared_ptr<Song>>& builtIn) {
   std::vector<std::shared_ptr<Song>> out = builtIn;
-  std::unordered_set<std::string> ids;
+  auto imported = Load();
+  // Most players import nothing: a large catalogue's ids are gathered only
+  // when there is something to check them against.
+  if (imported.empty()) return out;
+  std::unordered_set<std::string_view> ids;
+  ids.reserve(builtIn.size() + imported.size());
   for (const auto& s : builtIn)
     if (s) ids.insert(s->id);
-  for (auto& s : Load())
+  for (auto& s : imported)
     if (ids.insert(s->id).second) out.push_back(std::move(s));
   return out;
 }

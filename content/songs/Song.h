@@ -77,6 +77,9 @@ class Song {
   int bpm = 0;
 
   Song() = default;
+  // A song whose reader sets its address collection (none until then).
+  struct WithoutUrls {};
+  explicit Song(WithoutUrls) : songUrlCollection(nullptr) {}
   // A notice row or online entry.
   Song(std::string id, std::string fileId, std::string songName, std::string singer, bool unlock, bool isOnline,
        bool hasSongData, bool hasVocal);

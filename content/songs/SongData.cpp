@@ -1,11 +1,18 @@
 #include "content/songs/SongData.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
@@ -136,20 +143,26 @@ void ReadField(const engine::JsonNode& doc, const char* key, T& field) {
 
 // The same readers over the fast view. A catalogue names a few pictures for
 // thousands of songs: a read looks each path up once.
-using IconMemo = std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>;
+struct PathHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+using IconMemo = std::unordered_map<std::string, std::shared_ptr<engine::Sprite>, PathHash, std::equal_to<>>;
 
 std::shared_ptr<engine::Sprite> Icon(const engine::JsonView& node, IconMemo* memo = nullptr) {
   if (!node.IsString() || !SongData::iconLoader) return nullptr;
-  std::string path(node.Text());
+  const std::string_view path = node.Text();
   if (path.empty()) return nullptr;
-  if (!memo) return SongData::iconLoader(path);
-  auto [at, added] = memo->try_emplace(std::move(path));
-  if (added) at->second = SongData::iconLoader(at->first);
+  if (!memo) return SongData::iconLoader(std::string(path));
+  if (auto known = memo->find(path); known != memo->end()) return known->second;
+  auto [at, added] = memo->try_emplace(std::string(path));
+  at->second = SongData::iconLoader(at->first);
   return at->second;
 }
 
 std::shared_ptr<Song> ReadSong(const engine::JsonView& node, IconMemo* memo = nullptr) {
-  auto song = std::make_shared<Song>();
+  // Its addresses are made once, from the catalogue or as the four defaults.
+  auto song = std::make_shared<Song>(Song::WithoutUrls{});
   if (!engine::Json::FromJsonOverwrite(node, *song)) return nullptr;
   // One pass for the members read by hand (the last of a repeated key).
   engine::JsonView urls, mine, theirs, mod;
@@ -160,9 +173,10 @@ std::shared_ptr<Song> ReadSong(const engine::JsonView& node, IconMemo* memo = nu
     else if (key == "modIcon") mod = v;
   });
   if (urls.IsObject()) {
-    // The new song's own collection, not yet shared with anything.
-    song->songUrlCollection->songUrls.clear();
+    song->songUrlCollection = std::make_shared<SongUrlCollection>(std::vector<SongUrl>{});
     engine::Json::FromJsonOverwrite(urls, *song->songUrlCollection);
+  } else {
+    song->songUrlCollection = std::make_shared<SongUrlCollection>();
   }
   song->myCharacterIcon = Icon(mine, memo);
   song->opCharacterIcon = Icon(theirs, memo);
@@ -238,7 +252,7 @@ void ReadCatalogueMember(SongData& data, std::string_view key, const engine::Jso
 // The catalogue read one song at a time (engine::JsonMemberReader): a large
 // catalogue is never held as one parsed document beside its songs. None when
 // the text does not read so; the whole reader then says why.
-std::shared_ptr<SongData> ReadStreamed(const simdjson::padded_string& text) {
+std::shared_ptr<SongData> ReadStreamed(simdjson::padded_string_view text) {
   auto data = std::make_shared<SongData>();
   IconMemo icons;
   engine::JsonMemberReader reader;
@@ -261,7 +275,7 @@ std::shared_ptr<SongData> ReadStreamed(const simdjson::padded_string& text) {
   return data;
 }
 
-std::shared_ptr<SongData> ReadPadded(const simdjson::padded_string& text, std::string* error) {
+std::shared_ptr<SongData> ReadPadded(simdjson::padded_string_view text, std::string* error) {
   if (auto data = ReadStreamed(text)) return data;
   auto doc = engine::Json::ParseView(std::string_view(text.data(), text.size()));
   if (!doc) {
@@ -426,19 +440,50 @@ bool IsZip(const std::string& path) {
   return in.read(magic, 4) && magic[0] == 'P' && magic[1] == 'K' && magic[2] == 3 && magic[3] == 4;
 }
 
-// The file's bytes with the parser's spare room after them, read once with
-// no copy; none when it starts with a byte order mark (File::ReadAllText
-// turns those texts into UTF-8) or does not read.
-std::optional<simdjson::padded_string> ReadPaddedFile(const std::string& path) {
-  if (!engine::File::Exists(path)) return std::nullopt;
-  simdjson::padded_string text;
-  if (simdjson::padded_string::load(path).get(text)) return std::nullopt;
+// The file's bytes mapped with the parser's spare room after them: a large
+// catalogue is neither copied nor written to fresh memory page by page. The
+// room past the file's last page is a page of zeros of its own.
+class MappedText {
+ public:
+  static std::unique_ptr<MappedText> Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    std::unique_ptr<MappedText> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+      const size_t size = static_cast<size_t>(st.st_size);
+      const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+      const size_t filePages = (size + page - 1) / page * page;
+      const size_t length = (size + simdjson::SIMDJSON_PADDING + page - 1) / page * page;
+      void* room = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (room != MAP_FAILED) {
+        if (::mmap(room, filePages, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) == room)
+          out.reset(new MappedText(static_cast<const char*>(room), size, length));
+        else ::munmap(room, length);
+      }
+    }
+    ::close(fd);
+    return out;
+  }
+  ~MappedText() { ::munmap(const_cast<char*>(data_), length_); }
+  MappedText(const MappedText&) = delete;
+  MappedText& operator=(const MappedText&) = delete;
+
+  simdjson::padded_string_view View() const { return simdjson::padded_string_view(data_, size_, length_); }
+
+ private:
+  MappedText(const char* data, size_t size, size_t length) : data_(data), size_(size), length_(length) {}
+  const char* data_;
+  size_t size_, length_;
+};
+
+// Texts that start with a byte order mark are read by File::ReadAllText,
+// which turns them into UTF-8.
+bool HasByteOrderMark(std::string_view text) {
   const auto* b = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
-  if ((n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) ||
-      (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) || (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE))
-    return std::nullopt;
-  return text;
+  return (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) ||
+         (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) || (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE);
 }
 }  // namespace
 
@@ -450,8 +495,8 @@ std::shared_ptr<SongData> SongData::LoadFile(const std::string& path) {
     if (!archive) return nullptr;
     data = FromArchive(*archive, &error);
     archive->Unload(false);
-  } else if (auto padded = ReadPaddedFile(path)) {
-    data = ReadPadded(*padded, &error);
+  } else if (auto mapped = MappedText::Open(path); mapped && !HasByteOrderMark(mapped->View())) {
+    data = ReadPadded(mapped->View(), &error);
   } else {
     auto text = engine::File::ReadAllText(path);
     if (!text) return nullptr;

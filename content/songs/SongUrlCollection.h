@@ -3,6 +3,7 @@
 // the names derived from a song id and a difficulty (cache file, chart file).
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/play/level/LevelModes.h"
@@ -40,6 +41,7 @@ class SongUrlCollection {
  public:
   // Four empty entries: easy, normal, hard, hell.
   SongUrlCollection();
+  explicit SongUrlCollection(std::vector<SongUrl> entries) : songUrls(std::move(entries)) {}
 
   std::vector<SongUrl> songUrls;
 

@@ -277,7 +277,7 @@ struct OutlineScan {
 
 }  // namespace
 
-bool JsonMemberReader::Read(const simdjson::padded_string& text) const {
+bool JsonMemberReader::Read(simdjson::padded_string_view text) const {
   OutlineScan scan{text.data(), text.data() + text.size()};
   // Parts of the top level and the list's elements parse at their own depths.
   simdjson::dom::parser members, elements;

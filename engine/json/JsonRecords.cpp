@@ -105,7 +105,9 @@ bool ReadJsonViewValue(const JsonView& j, void* value, const TypeOps& t) {
       // copy of the text.
       std::string_view text;
       if (e.get_string().get(text)) return false;
-      static_cast<std::string*>(value)->assign(text);
+      // Most texts of a large catalogue are empty: clearing is inline.
+      if (text.empty()) static_cast<std::string*>(value)->clear();
+      else static_cast<std::string*>(value)->assign(text);
       return true;
     }
     case FieldKind::Record: {

@@ -139,7 +139,9 @@ struct JsonMemberReader {
   std::function<bool(const JsonView& element)> element;
   std::function<bool(std::string_view key, const JsonView& value)> member;
 
-  bool Read(const simdjson::padded_string& text) const;
+  // The text must have the parser's spare room after it (a padded string,
+  // or a view of one).
+  bool Read(simdjson::padded_string_view text) const;
 };
 
 }  // namespace engine

@@ -82,8 +82,10 @@ void LevelController::BuildWeekRelationships() {
       const WeekInfo* w = FindWeekById(weekId);
       return w ? w->week : std::numeric_limits<int>::max();
     };
-    std::stable_sort(rel.nextWeeksId.begin(), rel.nextWeeksId.end(),
-                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    // Most weeks lead to one week: nothing to sort (nor a sort's buffer).
+    if (rel.nextWeeksId.size() > 1)
+      std::stable_sort(rel.nextWeeksId.begin(), rel.nextWeeksId.end(),
+                       [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
     listWeekRelationships.push_back(rel);
   }
 }

@@ -349,6 +349,18 @@ void ExpectSameCatalogue(const std::string& text, const std::string& what) {
   if (nodes) {
     EXPECT_EQ(Dump(*view), Dump(*nodes)) << what;
   }
+  // The same text as a file, read as the game's start reads one (texts with
+  // a byte order mark are turned into UTF-8 first and read apart).
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) return;
+  const std::string path = engine::Application::persistentDataPath() + "/catalogue.json";
+  ASSERT_TRUE(engine::File::WriteAllText(path, text));
+  engine::LogCapture log;
+  auto loaded = SongData::LoadFile(path);
+  ASSERT_EQ(loaded == nullptr, view == nullptr) << what << " (as a file)";
+  EXPECT_EQ(log.Contains("does not read: " + viewError), loaded == nullptr) << what << " (as a file)";
+  if (loaded) {
+    EXPECT_EQ(Dump(*loaded), Dump(*view)) << what << " (as a file)";
+  }
 }
 
 }  // namespace
@@ -447,6 +459,15 @@ TEST_F(SongRecordTest, TheFastReaderGivesTheCatalogueTheNodeReaderGave) {
       {"a song list nested past the limit", R"({"listSong": [)" + nested(511) + "]}"},
       {"white space around", " \n\t{\"listSong\": [ {\"id\" : \"a\"} , {\"id\":\"b\"} ] }\r\n "},
   };
+  // Files that end at a page's end, or just past or before it: the reader
+  // looks at whole blocks past the text's last byte.
+  for (size_t size : {4095u, 4096u, 4097u, 8192u}) {
+    std::string edge = R"({"listSong": [{"id": "a", "songName": ")";
+    edge += std::string(size - edge.size() - 4, 'x') + R"("}]})";
+    ASSERT_EQ(edge.size(), size);
+    ExpectSameCatalogue(edge, "a text of " + std::to_string(size) + " bytes");
+    ExpectSameCatalogue(edge.substr(0, size - 1), "a text cut at " + std::to_string(size - 1) + " bytes");
+  }
   for (const auto& [what, text] : cases) ExpectSameCatalogue(text, what);
   SongData::iconLoader = nullptr;
 }
