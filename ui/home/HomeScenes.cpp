@@ -448,6 +448,9 @@ struct CharacterPanelUse {
   }
 };
 
+// The middle of the character screen's left column in a wide window.
+constexpr float kCharacterLeftX = -330;
+
 // The "character" sub-screen: the character view with its list tabs and a
 // way back to the hub.
 void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& hub,
@@ -521,6 +524,18 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
              [] { ScreenTrip::Go(SongOptionScenes::kCountInListScene); });
   for (int i = firstTab; i < t->childCount(); ++i)
     if (GameObject* tab = t->GetChild(i)->gameObject(); tab->name != "btnBack") use->tabs.emplace_back(tab);
+  // A wide window: a frame as tall as the hub's, the heading and the tabs in
+  // its left column, the lists beside them.
+  panel->AddComponent<WideFrame>()->wideHeight = 720;
+  auto* places = panel->AddComponent<ShapeRects>();
+  places->Add(use->heading->gameObject(), {kCharacterLeftX, -50}, {600, 60});
+  for (int i = firstTab; i < t->childCount(); ++i) {
+    auto* tab = dynamic_cast<RectTransform*>(t->GetChild(i));
+    if (!tab) continue;
+    // The tall grid's columns stand 230 apart; the column's 205.
+    const Vector2 at = tab->anchoredPosition;
+    places->Add(tab->gameObject(), {kCharacterLeftX + at.x * 205 / 230, at.y}, {190, tab->sizeDelta.y});
+  }
   ModeSelectController* h = hub.get();
   h->selectCharacterViewUI = view;
   h->subScenes.emplace_back(panel);

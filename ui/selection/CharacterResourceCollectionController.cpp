@@ -233,8 +233,13 @@ void CharacterResourceCollectionController::ShowCharacterAvatar(CharacterSelectC
 }
 
 void CharacterResourceCollectionController::PlacePreviewCharacter(GameObject* object) {
-  Character* c = object ? object->GetComponent<Character>() : nullptr;
-  if (c && c->footTranform) c->SetPosition(Vector3(0, 0, 0));
+  if (!object) return;
+  // The feet (or, without feet, the root) on the stage's floor, just above
+  // its point, wherever the screen stands it.
+  const Vector3 floor = tCharacterShow ? tCharacterShow->TransformPoint(Vector3(0, 0.05f, 0)) : Vector3(0, 0, 0);
+  Character* c = object->GetComponent<Character>();
+  if (c && c->footTranform) c->SetPosition(floor);
+  else object->transform()->set_position(floor);
 }
 
 Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelectCell* cell) {

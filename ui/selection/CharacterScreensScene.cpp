@@ -42,6 +42,12 @@ namespace {
 
 const Color kCharacterBackdrop(0.09f, 0.05f, 0.18f, 1);
 
+// A wide window's canvas is 720 units tall: the list's buttons and preview
+// stand in the left column, its rows down the right one.
+constexpr float kCollectionWideHeight = 720;
+constexpr float kCollectionLeftX = -330;
+constexpr float kCollectionRightX = 320;
+
 // The camera over the preview (world units) and the canvas over the screen.
 GameObject* CharacterScreen(const std::string& name, const std::string& title) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -120,7 +126,7 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
 
 // One list panel: the preview above, the rows below, the Use button.
 template <class List>
-List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& name, bool custom) {
+List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& name, bool custom, ShapeRects* wide) {
   GameObject* panel = GameObject::CreateUI(name, screen->transform());
   panel->SetActive(false);
   StretchRect(panel);
@@ -129,12 +135,15 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   list->isResetPosition = true;
   list->imgCharacterAvatar = AddPicture(panel->transform(), "Avatar", nullptr, Color::white());
   PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -270}, {300, 300});
+  wide->Add(list->imgCharacterAvatar->gameObject(), {kCollectionLeftX, -260}, {200, 200});
   list->imgCharacterAvatar->gameObject()->SetActive(false);
   list->guideText = AddLabel(panel->transform(), "Guide", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -600}, {660, 60});
+  wide->Add(list->guideText->gameObject(), {kCollectionLeftX, -650}, {600, 60});
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, 560});
+  wide->Add(view, {kCollectionRightX, 0}, {600, kCollectionWideHeight});
   auto* recycled = layout::VerticalList(view, 12);
   list->scroller = recycled;
   list->cellView = RowTemplate(panel->transform(), custom);
@@ -145,21 +154,32 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 void BuildList() {
   GameObject* screen = CharacterScreen("CharacterListCanvas", "CHARACTERS");
   GameObject* preview = GameObject::Create("CharacterShow");
-  preview->transform()->set_position(Vector3(0, -0.1f, 0));
-  preview->transform()->localScale = Vector3(2, 2, 1);
+  const Vector3 tallStage(0, -0.1f, 0);
+  constexpr float kTallStageScale = 2, kWideStageScale = 3;
+  preview->transform()->set_position(tallStage);
+  preview->transform()->localScale = Vector3(kTallStageScale, kTallStageScale, 1);
+  auto* wide = screen->AddComponent<ShapeRects>();
+  if (Transform* title = screen->transform()->Find("Title")) wide->Add(title->gameObject(), {-250, -24}, {440, 64});
 
-  auto* heroes = BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false);
+  auto* heroes =
+      BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false, wide);
   heroes->collectionResourcePath = SelectedCharacterResource::kCollectionFolder + "heroes";
   heroes->listSpriteDefault = {"hero"};  // the collection's first character, free from the start
   // Small, between the buttons and the preview's head.
   heroes->skillContainer = BuildSkillBar(screen->transform(), {0, 345});
   heroes->skillContainer->transform()->localScale = Vector3(0.6f, 0.6f, 1);
-  auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true);
+  if (auto* bar = dynamic_cast<RectTransform*>(heroes->skillContainer->transform()))
+    wide->Add(bar->gameObject(), {kCollectionLeftX, 40}, bar->sizeDelta);
+  auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true, wide);
   custom->spritesIcon = RoleSigns();
   custom->imgIconType = AddPicture(custom->transform(), "RoleSign", custom->spritesIcon[0], Color::white());
   PlaceRect(custom->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
-  AddButton(custom->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64},
-            [custom] { custom->OnSwitchCharacterType(); });
+  // Wide: the second row of the left column, the role sign, its switch and the builder.
+  constexpr float kCollectionWideRow = 470;
+  wide->Add(custom->imgIconType->gameObject(), {-530, -(kCollectionWideHeight - kCollectionWideRow - 64)}, {190, 64});
+  wide->Add(AddButton(custom->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64},
+                      [custom] { custom->OnSwitchCharacterType(); }),
+            {-340, kCollectionWideRow}, {150, 64});
 
   // The list on screen, shared by the two buttons.
   auto shown = std::make_shared<Ref<CharacterResourceCollectionController>>(heroes);
@@ -179,6 +199,25 @@ void BuildList() {
   // The builder makes the GIF characters the custom list shows; right of the custom list's Role.
   AddButton(screen->transform(), "Builder", PanelColors::advert, {265, 1106}, {170, 60},
             [] { ScreenTrip::Go(CharacterScreensScene::kBuilderSceneName); });
+  // Wide: Use and Custom under the title, the builder in the row below.
+  struct WideButton {
+    const char* name;
+    Vector2 at, size;
+  };
+  for (const WideButton& b : {WideButton{"Use", {-480, 550}, {280, 76}}, WideButton{"Custom", {-180, 550}, {280, 76}},
+                              WideButton{"Builder", {-150, kCollectionWideRow + 2}, {170, 60}}})
+    if (Transform* button = screen->transform()->Find(b.name)) wide->Add(button->gameObject(), b.at, b.size);
+  // The preview stands in the world: wide, in the left column under the buttons, grown to the column.
+  Ref<Transform> stage(preview->transform());
+  wide->onShape = [stage, tallStage](bool isWide) {
+    Transform* t = stage.get();
+    Camera* cam = Camera::main();
+    if (!t || !cam) return;
+    const float perUnit = 2 * cam->orthographicSize / kCollectionWideHeight;
+    t->set_position(isWide ? Vector3(kCollectionLeftX * perUnit, -280 * perUnit, 0) : tallStage);
+    const float k = isWide ? kWideStageScale : kTallStageScale;
+    t->localScale = Vector3(k, k, 1);
+  };
   ScreenTrip::AddBackButton(screen->transform());
   heroes->gameObject()->SetActive(true);
 }

@@ -390,7 +390,9 @@ Routine CharacterSelect::ShowPreviewRoutine(CharacterSelectCell* cell) {
   if (auto* bonus = preview->GetComponent<TextScoreBonusEffect>()) bonus->Preview();
   // A count-in's template may hold its count-in below its root.
   if (auto* intro = preview->GetComponentInChildren<IntroData>(true)) {
-    t->set_position(Vector3(0, 1.5f, 0));
+    // Over the stage, wherever the screen stands it.
+    const Vector3 stage = tCharacterShow ? tCharacterShow->position() : Vector3(0, 0.9f, 0);
+    t->set_position(stage + Vector3(0, 0.6f, 0));
     intro->Preview();
   }
 }

@@ -36,6 +36,7 @@
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection/SelectionHubController.h"
 #include "ui/selection/SongSelectCell.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ObjectDisplayController.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -45,6 +46,15 @@ using namespace engine;
 namespace {
 
 const Color kBackdrop(0.08f, 0.05f, 0.16f, 1);
+
+// A wide window lays the lists out on a frame 720 units tall: the tabs over
+// the preview in the left column, the rows and details in the right one.
+constexpr float kWideLeftX = -330;
+constexpr float kWideRightX = 320;
+constexpr float kWideFrameHeight = 720;
+constexpr float kTallFrameHeight = 1280;
+// The preview stage's place in a wide frame: under the tabs, from the frame's middle.
+constexpr Vector2 kWideStageAt{kWideLeftX, -170};
 
 std::shared_ptr<Sprite> Picture(const std::string& name) { return Resources::Load<Sprite>("ui/selection/" + name); }
 
@@ -118,9 +128,10 @@ struct HeroEntry {
 
 // The details card of a list: the selected entry's name, description and
 // price, and its use, advertisement and coin buttons in one place.
-Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list) {
+Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list, ShapeRects* wide) {
   Image* card = AddPicture(panel->transform(), "Details", Picture("panel"), Color::white());
   PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {660, 300});
+  wide->Add(card->gameObject(), {kWideRightX, 150}, {600, 300});
   list->tName = AddLabel(card->transform(), "Name", "", 40, TextAnchor::UpperLeft, PanelColors::gold, true);
   PlaceRect(list->tName->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -20}, {-56, 52});
   list->tDescription = AddLabel(card->transform(), "Description", "", 26, TextAnchor::UpperLeft, PanelColors::lavender);
@@ -152,7 +163,7 @@ Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list) {
 }
 
 // The hero list: three cells in the scene, free, for coins and from an event.
-CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
+CharacterSelect* BuildHeroList(Transform* container, Transform* stage, ShapeRects* wide) {
   GameObject* panel = GameObject::CreateUI("ListIconCharacter", container);
   panel->SetActive(false);
   StretchRect(panel);
@@ -161,7 +172,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
   list->listSpriteDefault = {"hero"};
   list->tCharacterShow = stage;
   list->isLoadAsync = true;
-  Image* card = BuildDetailsCard(panel, list);
+  Image* card = BuildDetailsCard(panel, list, wide);
 
   GameObject* voice = GameObject::CreateUI("Voice", card->transform());
   PlaceRect(voice, {1, 0}, {1, 0}, {1, 0}, {-20, 24}, {72, 72});
@@ -177,6 +188,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
 
   GameObject* icons = GameObject::CreateUI("Icons", panel->transform());
   PlaceRect(icons, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {680, 130});
+  wide->Add(icons, {kWideRightX, 10}, {600, 130});
   list->tParentIcon = icons->transform();
   static const HeroEntry kEntries[] = {
       {"hero", "Hero", "The one with the microphone.", 0, true, ""},
@@ -188,6 +200,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
   for (const HeroEntry& e : kEntries) {
     GameObject* row = GameObject::CreateUI(e.id, icons->transform());
     PlaceRect(row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {215, 120});
+    wide->Add(row, {x * 200 / 225, 0}, {194, 120});
     x += 225;
     auto* cell = row->AddComponent<CharacterSelectCell>();
     DressCell(cell, row);
@@ -214,7 +227,7 @@ RecycledList* BuildSongScroller(Transform* panel, Vector2 anchor, Vector2 at, Ve
   return layout::VerticalList(view, 12);
 }
 
-CharacterSelect* BuildSongList(Transform* container) {
+CharacterSelect* BuildSongList(Transform* container, ShapeRects* wide) {
   GameObject* panel = GameObject::CreateUI("ListSong", container);
   panel->SetActive(false);
   StretchRect(panel);
@@ -234,6 +247,11 @@ CharacterSelect* BuildSongList(Transform* container) {
 
   // Rows run off the bottom of the screen, below everything else.
   list->scroller = BuildSongScroller(panel->transform(), {0.5f, 0}, {0, 0}, {640, 1280 - 570});
+  // Wide: the guide, description and Use under the tabs, the rows down the right column.
+  wide->Add(list->guideText->gameObject(), {kWideLeftX, -398}, {600, 64});
+  wide->Add(list->tDescription->gameObject(), {kWideLeftX, -470}, {600, 44});
+  wide->Add(list->gButtonUse.get(), {kWideLeftX, 150}, {300, 76});
+  wide->Add(list->scroller->gameObject(), {kWideRightX, 0}, {600, kWideFrameHeight});
 
   GameObject* row = GameObject::CreateUI("SongRow", panel->transform());
   row->SetActive(false);
@@ -254,29 +272,33 @@ CharacterSelect* BuildSongList(Transform* container) {
 // a kind drawn on the canvas).
 template <class Controller, class Cell = CharacterSelectCell>
 Controller* BuildPickOneList(Transform* container, const std::string& objectName, const std::string& selectId,
-                             const std::string& defaultId, Transform* stage) {
+                             const std::string& defaultId, Transform* stage, ShapeRects* wide) {
   GameObject* panel = GameObject::CreateUI(objectName, container);
   panel->SetActive(false);
   StretchRect(panel);
   auto* list = panel->AddComponent<Controller>();
   list->selectId = selectId;
   list->listSpriteDefault = {defaultId};
-  BuildDetailsCard(panel, list);
+  BuildDetailsCard(panel, list, wide);
   list->guideText = AddLabel(panel->transform(), "Guide", "", 26, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceRect(list->guideText->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 650}, {680, 44});
+  wide->Add(list->guideText->gameObject(), {kWideLeftX, 10}, {600, 44});
   list->imgCharacterAvatar = AddPicture(panel->transform(), "Avatar", nullptr, Color::white());
   PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 860}, {260, 260});
+  wide->Add(list->imgCharacterAvatar->gameObject(), {kWideLeftX, kWideFrameHeight / 2 + kWideStageAt.y}, {240, 240});
   list->imgCharacterAvatar->gameObject()->SetActive(false);
   if (stage) {
     list->tCharacterShow = stage;
   } else {
     GameObject* area = GameObject::CreateUI("PreviewArea", panel->transform());
     PlaceRect(area, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 860}, {640, 200});
+    wide->Add(area, {kWideLeftX, kWideFrameHeight / 2 + kWideStageAt.y}, {600, 200});
     list->tCharacterShow = area->transform();
   }
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {680, 130});
+  wide->Add(view, {kWideRightX, 10}, {600, 130});
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->vertical = false;
   GameObject* content = GameObject::CreateUI("Content", view->transform());
@@ -305,7 +327,7 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
 // The map list: the search field over the rows on the left, the chosen
 // row's picture, title and preview button on the right over its use and
 // unlock buttons; the previewed map stands in the right column.
-MapSelect* BuildMapList(Transform* container) {
+MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   GameObject* panel = GameObject::CreateUI("ListMap", container);
   panel->SetActive(false);
   // A portrait-wide column: a landscape window keeps the rows and the chosen
@@ -344,6 +366,13 @@ MapSelect* BuildMapList(Transform* container) {
   PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -475}, {680, 36});
 
   list->scroller = BuildSongScroller(t, {0, 0}, {20, 20}, {400, 1280 - 520 - 20});
+  // Wide: the search and the chosen row's text and buttons under the
+  // heading, the rows and the chosen row's panel in the right column.
+  wide->Add(panel, {kWideRightX, 0}, {620, 0});
+  const float toLeft = kWideLeftX - kWideRightX;
+  wide->Add(search, {toLeft, -200}, {600, 60});
+  wide->Add(list->guideText->gameObject(), {toLeft, -265}, {600, 36});
+  wide->Add(list->scroller->gameObject(), {10, 10}, {330, kWideFrameHeight - 20});
   GameObject* row = GameObject::CreateUI("MapRow", t);
   row->SetActive(false);
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MapSelect::kRowHeight});
@@ -370,9 +399,12 @@ MapSelect* BuildMapList(Transform* container) {
       });
   preview->SetActive(false);
   list->previewContainer = preview;
+  wide->Add(preview, {-10, -165}, {260, 390});
 
   list->tDescription = AddLabel(t, "Description", "", 24, TextAnchor::UpperCenter, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, 170});
+  // Its right edge at the left column's.
+  wide->Add(list->tDescription->gameObject(), {kWideLeftX + 300 - (kWideRightX + 310), 190}, {600, 100});
   list->gButtonUse = AddButton(t, "Use", "USE", PanelColors::go, {185, 120}, {250, 80}, [self] {
     if (self) self->OnPreviewUse();
   });
@@ -383,19 +415,22 @@ MapSelect* BuildMapList(Transform* container) {
   list->gButtonUnlockCoin = AddButton(t, "UnlockCoin", "BUY", PanelColors::advert, {185, 120}, {250, 80}, [self] {
     if (self) self->OnUnlockWithCoin();
   });
-  for (const Ref<GameObject>& button : {list->gButtonUse, list->gButtonUnlockAds, list->gButtonUnlockCoin})
+  for (const Ref<GameObject>& button : {list->gButtonUse, list->gButtonUnlockAds, list->gButtonUnlockCoin}) {
+    wide->Add(button.get(), {toLeft, 90}, {250, 80});
     button->SetActive(false);
+  }
   return list;
 }
 
 // The note colours of a theme: one icon per lane (a tap picks the lane),
 // red, green and blue sliders, and a button that closes them.
-ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list) {
+ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects* wide) {
   GameObject* holder = GameObject::CreateUI("ColorPicker", parent);
   StretchRect(holder);
   auto* picker = holder->AddComponent<ColorPicker>();
   Image* card = AddPicture(holder->transform(), "Panel", Picture("panel"), Color::white());
   PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 762}, {600, 250});
+  wide->Add(card->gameObject(), {kWideRightX, 588}, {600, 250});
   picker->container = card->gameObject();
   for (int lane = 0; lane < 4; ++lane) {
     const float x = -195.0f + 90.0f * static_cast<float>(lane);
@@ -476,6 +511,19 @@ void BuildHub() {
   AddButton(screen->transform(), "TabMaps", "MAPS", PanelColors::replay, {230, third}, {210, 72}, [self] {
     if (self) self->OpenListMaps();
   });
+  // Wide: the title and the tabs over the preview in the left column, as the hub's character screen has them.
+  auto* wide = screen->AddComponent<ShapeRects>();
+  for (int i = 0; i < screen->transform()->childCount(); ++i) {
+    auto* r = dynamic_cast<RectTransform*>(screen->transform()->GetChild(i));
+    if (!r) continue;
+    if (r->gameObject()->name == "Title") {
+      wide->Add(r->gameObject(), {kWideLeftX, r->anchoredPosition.y}, {600, r->sizeDelta.y});
+    } else if (r->gameObject()->name.starts_with("Tab")) {
+      const Vector2 at = r->anchoredPosition;
+      wide->Add(r->gameObject(), {kWideLeftX + at.x * 205 / 230, at.y - (kTallFrameHeight - kWideFrameHeight) - 30},
+                {190, r->sizeDelta.y});
+    }
+  }
   hub->Open();
 }
 
@@ -575,26 +623,29 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   container->SetActive(false);
   hub->container = container;
   GameObject* stage = GameObject::Create("CharacterShow");
-  stage->transform()->set_position(Vector3(0, 0.9f, 0));
-  CharacterSelect* heroes = BuildHeroList(container->transform(), stage->transform());
-  CharacterSelect* songs = BuildSongList(container->transform());
+  const Vector3 tallStage(0, 0.9f, 0);
+  stage->transform()->set_position(tallStage);
+  auto* wide = root->AddComponent<ShapeRects>();
+  CharacterSelect* heroes = BuildHeroList(container->transform(), stage->transform(), wide);
+  CharacterSelect* songs = BuildSongList(container->transform(), wide);
   CharacterSelect* effects =
       BuildPickOneList<TouchEffectListController>(container->transform(), "ListIconTouchEffect", "toucheffect-",
-                                                  ProfileStorage::DefaultTouchEffect, stage->transform());
+                                                  ProfileStorage::DefaultTouchEffect, stage->transform(), wide);
   // The bars are drawn on the canvas: their preview stands on it.
   CharacterSelect* bars = BuildPickOneList<HealthBarListController, HealthBarSelectCell>(
-      container->transform(), "ListIconHealthBar", "healthbar-", ProfileStorage::DefaultHealthBar, nullptr);
+      container->transform(), "ListIconHealthBar", "healthbar-", ProfileStorage::DefaultHealthBar, nullptr, wide);
   CharacterSelect* countIns = BuildPickOneList<CountDownStartGameListController>(
       container->transform(), "ListIconCountDownStartGame", "countdown-", ProfileStorage::DefaultCountDown,
-      stage->transform());
+      stage->transform(), wide);
   auto* notes = BuildPickOneList<ListNoteSelect>(container->transform(), "ListNote", "NOTE-",
-                                                 ListNoteSelect::kDefaultNoteId, stage->transform());
-  notes->colorPicker = BuildNoteColors(notes->transform(), notes);
+                                                 ListNoteSelect::kDefaultNoteId, stage->transform(), wide);
+  notes->colorPicker = BuildNoteColors(notes->transform(), notes, wide);
   // The four lanes' notes stand within the portrait screen's width.
   notes->customScale = 0.75f;
-  CharacterSelect* combos = BuildPickOneList<ComboTextListController>(
-      container->transform(), "ListIconComboText", "combotext-", ProfileStorage::DefaultComboText, stage->transform());
-  CharacterSelect* maps = BuildMapList(container->transform());
+  CharacterSelect* combos =
+      BuildPickOneList<ComboTextListController>(container->transform(), "ListIconComboText", "combotext-",
+                                                ProfileStorage::DefaultComboText, stage->transform(), wide);
+  CharacterSelect* maps = BuildMapList(container->transform(), wide);
   hub->listHeroes = heroes;
   hub->listNotes = notes;
   hub->listComboText = combos;
@@ -603,6 +654,26 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   hub->listTouchEffect = effects;
   hub->listHealthBars = bars;
   hub->countDownStartGame = countIns;
+  // The previews stand in the world: a wide frame puts them in its columns.
+  Ref<Transform> looks(stage->transform()), mapStage(maps->tCharacterShow.get());
+  Ref<CharacterSelect> heroList(heroes);
+  const Vector3 tallMapStage = mapStage ? mapStage->position() : Vector3(0, 0, 0);
+  wide->onShape = [looks, heroList, mapStage, tallStage, tallMapStage](bool isWide) {
+    Camera* cam = Camera::main();
+    const float perUnit = cam ? 2 * cam->orthographicSize / kWideFrameHeight : 0;
+    const auto world = [perUnit](Vector2 at) { return Vector3(at.x * perUnit, at.y * perUnit, 0); };
+    if (Transform* t = looks.get()) t->set_position(isWide ? world(kWideStageAt) : tallStage);
+    // A hero is drawn as large as a tall window draws it, the one shown too.
+    if (CharacterSelect* list = heroList.get()) {
+      const float k = isWide ? kTallFrameHeight / kWideFrameHeight : 1;
+      if (Transform* t = looks.get(); t && list->gameObject()->activeInHierarchy())
+        for (int i = 0; i < t->childCount(); ++i)
+          t->GetChild(i)->localScale = t->GetChild(i)->localScale * (k / list->customScale);
+      list->customScale = k;
+    }
+    // Under the search, between the chosen row's text and the search.
+    if (Transform* t = mapStage.get()) t->set_position(isWide ? world({kWideLeftX, 0}) : tallMapStage);
+  };
   // One list on screen at a time: opening one closes the others.
   const std::vector<CharacterSelect*> lists{heroes, songs, effects, bars, countIns, notes, combos, maps};
   for (CharacterSelect* list : lists)

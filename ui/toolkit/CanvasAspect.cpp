@@ -109,3 +109,49 @@ void ShapePlaces::Apply() {
 }
 
 }  // namespace game
+
+namespace game {
+
+namespace {
+
+ShapeRects::Place ShapeRectPlaceOf(const engine::RectTransform& r) {
+  return {r.anchorMin, r.anchorMax, r.pivot, r.anchoredPosition, r.sizeDelta, r.localScale.x};
+}
+
+void PutShapeRectPlace(engine::RectTransform& r, const ShapeRects::Place& p) {
+  r.anchorMin = p.anchorMin;
+  r.anchorMax = p.anchorMax;
+  r.pivot = p.pivot;
+  r.anchoredPosition = p.at;
+  r.sizeDelta = p.size;
+  r.localScale = engine::Vector3(p.scale, p.scale, 1);
+}
+
+}  // namespace
+
+void ShapeRects::Add(engine::GameObject* go, const Place& wide) {
+  auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+  if (!rect) return;
+  entries_.push_back({engine::Ref<engine::RectTransform>(rect), ShapeRectPlaceOf(*rect), wide});
+  wide_ = -1;  // laid out again at the next frame's end
+}
+
+void ShapeRects::Add(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+  auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+  if (!rect) return;
+  Place wide = ShapeRectPlaceOf(*rect);
+  wide.at = at;
+  wide.size = size;
+  Add(go, wide);
+}
+
+void ShapeRects::Apply() {
+  const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
+  if (wide == wide_) return;
+  wide_ = wide;
+  for (Entry& e : entries_)
+    if (engine::RectTransform* r = e.rect.get()) PutShapeRectPlace(*r, wide == 1 ? e.wide : e.tall);
+  if (onShape) onShape(wide == 1);
+}
+
+}  // namespace game

@@ -8,6 +8,9 @@
 
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 
 namespace game {
 
@@ -88,6 +91,41 @@ class ShapePlaces : public engine::CopyableComponent<ShapePlaces, engine::Behavi
   void Apply();
   int wide_ = -1;
   std::vector<Place> tall_;
+};
+
+}  // namespace game
+
+namespace game {
+
+// The rects of a screen built for a tall window, each with its place in a
+// wide one: the places follow the window's shape as it turns, and
+// `onShape` runs after each turn (for what stands outside the canvas).
+class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "ShapeRects"; }
+  struct Place {
+    engine::Vector2 anchorMin, anchorMax, pivot, at, size;
+    float scale = 1;
+  };
+  std::function<void(bool wide)> onShape;
+
+  // `wide` is where the rect stands in a wide window; its tall place is
+  // where it stands now.
+  void Add(engine::GameObject* go, const Place& wide);
+  // The same anchors as now, moved and sized.
+  void Add(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size);
+
+  void OnEnable() override { Apply(); }
+  void LateUpdate() override { Apply(); }
+
+ private:
+  struct Entry {
+    engine::Ref<engine::RectTransform> rect;
+    Place tall, wide;
+  };
+  void Apply();
+  std::vector<Entry> entries_;
+  int wide_ = -1;
 };
 
 }  // namespace game
