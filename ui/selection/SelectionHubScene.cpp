@@ -537,8 +537,15 @@ void BuildCharacterTest() {
 
   GameObject* grid = GameObject::CreateUI("Characters", screen->transform());
   PlaceRect(grid, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {669, 200});
-  grid->AddComponent<GridPlacement>();
+  auto* placement = grid->AddComponent<GridPlacement>();
   list->container = grid->transform();
+  // Wide: the characters in one row of five across the screen.
+  constexpr int kWideColumns = 5;
+  auto* wide = screen->AddComponent<ShapeRects>();
+  wide->Add(grid, {0, -110}, {kWideColumns * placement->cell.x + (kWideColumns - 1) * placement->gap.x, 200});
+  wide->onShape = [columns = Ref<GridPlacement>(placement)](bool isWide) {
+    if (GridPlacement* g = columns.get()) g->columns = isWide ? kWideColumns : 3;
+  };
 
   GameObject* item = GameObject::CreateUI("CharacterItem", screen->transform());
   item->SetActive(false);
