@@ -386,6 +386,10 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     // A button's face hides the letters under it whatever its size.
     GameObject* face = g->gameObject();
     const bool button = face->GetComponent<engine::Button>() != nullptr;
+    // Out of its list's viewport a picture is not drawn, so it covers nothing there.
+    Rect shown = p.rect;
+    if (const auto viewport = ScrollViewport(face)) shown = Intersection(shown, *viewport);
+    if (shown.width <= 0 || shown.height <= 0) continue;
     for (const DrawnText& t : texts) {
       if (t.placed->order >= p.order) continue;
       auto* textCanvas = t.placed->graphic->GetComponentInParent<engine::Canvas>();
@@ -394,7 +398,7 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       const float letters = t.letters.height;
       const bool icon = p.rect.width <= 2 * letters && p.rect.height <= 2 * letters;
       if (!icon && !(button && !Within(t.placed->graphic->gameObject(), face))) continue;
-      const Rect both = Intersection(p.rect, t.letters);
+      const Rect both = Intersection(shown, t.letters);
       if (both.width <= kLetterSlack || both.height <= kLetterSlack || hiddenByPanel(t)) continue;
       if (inFlight(g->gameObject())) break;
       add(g->gameObject(), "lies over the text " + PathOf(t.placed->graphic->gameObject()), Box(both));

@@ -18,6 +18,7 @@
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 
@@ -225,6 +226,14 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
     if (WeaponSelect* s = w.get()) s->Open();
   });
   PlaceRect(shopButton, {1, 1}, {1, 1}, {1, 1}, {-24, -212}, {170, 64});
+  // In a wide window the list takes the right: the two stand under the search row.
+  if (auto* frame = root->GetComponent<WideFrame>()) {
+    const float middle = FreePlayScene::kWideSide / 2;
+    frame->Place(gunButton, {{0, 1}, {0, 1}, {0.5f, 1}, {middle - 95, -350}, {170, 64}});
+    frame->Place(shopButton, {{0, 1}, {0, 1}, {0.5f, 1}, {middle + 95, -350}, {170, 64}});
+    frame->Fit(guns->gameObject(), FreePlayScene::kPanelHeight);
+    frame->Fit(shop->gameObject(), FreePlayScene::kPanelHeight);
+  }
   // The panels draw over the list and its header.
   guns->transform()->SetAsLastSibling();
   shop->transform()->SetAsLastSibling();

@@ -189,6 +189,22 @@ TEST_F(ScreenCheckTest, AButtonDrawnOverAnotherTextsLettersIsNamedUnlessItsListH
   guide->rectTransform()->anchoredPosition = Vector2(0, -260);
   static_cast<RectTransform*>(tab->transform())->anchoredPosition = Vector2(225, 340);
   EXPECT_EQ(Findings(), std::vector<std::string>()) << "the list clips the text the button stands over";
+
+  // A cell of a strip scrolled out of its view is clipped: it covers nothing beside the strip.
+  RectTransform* strip = layout::Box("Strip", canvas, Vector2(0, 0), Vector2(100, 700), Vector2(200, 60));
+  RectTransform* cells = layout::Box("Cells", strip, Vector2(0, 0.5f), Vector2(300, 0), Vector2(600, 60));
+  auto* sideways = strip->gameObject()->AddComponent<ScrollRect>();
+  sideways->content = cells;
+  sideways->viewport = strip;
+  sideways->vertical = false;
+  Text* name = layout::Label(canvas, "Name", "Neon Stride", 30, Vector2(0, 0), Vector2(320, 700), Vector2(220, 40));
+  name->transform()->SetSiblingIndex(0);  // drawn before the strip's cells
+  Image* cell = MakePicture("Cell", cells, Vector2(330, 30));
+  cell->rectTransform()->sizeDelta = Vector2(40, 40);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "the strip clips the cell past its end";
+  strip->anchoredPosition = Vector2(200, 700);
+  strip->sizeDelta = Vector2(400, 60);
+  ExpectOnly("Screen/Strip/Cells/Cell", "lies over the text Screen/Name");
 }
 
 // A row grown past the top of its list at rest there is cut by the view for

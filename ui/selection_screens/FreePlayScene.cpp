@@ -10,6 +10,8 @@
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/scoring/PlayOutcome.h"
 #include "core/stage_animation/MainAnimation.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -29,6 +31,7 @@
 #include "ui/selection_screens/SelectMode.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/NumberDisplays.h"
 
@@ -237,6 +240,39 @@ SongUI* BuildNoticeRow(Transform* parent) {
   return row;
 }
 
+// The screen in a wide window: the header's parts in the left column, the
+// random and top buttons at its foot, the list and the boost bar under it
+// down the right.
+WideFrame* ShapeScreen(GameObject* root) {
+  auto* frame = root->AddComponent<WideFrame>();
+  frame->wideHeight = FreePlayScene::kWideSize.y;
+  frame->wideWidth = FreePlayScene::kWideSize.x;
+  Transform* t = root->transform();
+  const float side = FreePlayScene::kWideSide;
+  // The list's column, right of the left one, with a margin round it.
+  constexpr float kMargin = 20;
+  const float listX = -kMargin - kWidth / 2;
+  float listFoot = kMargin;
+  auto place = [frame, t](const char* name, const WideFrame::Spot& wide) {
+    if (Transform* part = t->Find(name)) frame->Place(part->gameObject(), wide);
+  };
+  if (auto* bar = dynamic_cast<RectTransform*>(t->Find("BoostBar"))) {
+    const float height = bar->sizeDelta.y;
+    place("BoostBar", {{1, 0}, {1, 0}, {0.5f, 0}, {listX, kMargin / 2}, {kWidth + 2 * kMargin, height}});
+    listFoot = kMargin / 2 + height + kMargin / 2;
+  }
+  place("SongScroll", {{1, 0}, {1, 1}, {0.5f, 1}, {listX, -kMargin}, {kWidth, -kMargin - listFoot}});
+  place("NoMatch", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {listX, 0}, {600, 80}});
+  place("Header", {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {side, kHeaderHeight}});
+  place("Title", {{0, 1}, {0, 1}, {0.5f, 1}, {side / 2 + 50, -24}, {420, 70}});
+  place("Tabs", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {side / 2, -kStripTop / 2}, {side, -kStripTop}});
+  // Right of the strip's pin, search and jump buttons.
+  place("Coins", {{0, 1}, {0, 1}, {1, 0.5f}, {side - kMargin, -kStripTop - 180}, {170, 60}});
+  place("RandomPlay", {{0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 140}, {300, 90}});
+  place("GoToTop", {{0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 30}, {300, 90}});
+  return frame;
+}
+
 void Build() {
   LevelController::Ensure();
   if (!DownloadManager::Instance) DownloadManager::EnsureInstance();
@@ -405,8 +441,12 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   options->Hide();
   options->gameObject()->SetActive(true);
   // What the modes' rows open goes over the whole screen, header included.
+  const int ownParts = t->childCount();
   for (const ModeRow& mode : modeRows)
     if (mode.addToScreen) mode.addToScreen(t);
+  WideFrame* frame = ShapeScreen(root);
+  // Their panels are laid out for the tall screen: a wide one fits them in.
+  for (int i = ownParts; i < t->childCount(); ++i) frame->Fit(t->GetChild(i)->gameObject(), kPanelHeight);
   return screen;
 }
 

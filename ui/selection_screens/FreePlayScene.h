@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/play/level/LevelModes.h"
+#include "engine/math/Vector.h"
 #include "engine/objects/GameObject.h"
 
 namespace game {
@@ -32,6 +33,15 @@ class FreePlayScene {
   // `addEntry` puts on the row: a mode's own list rows.
   static SongUI* BuildSongRow(engine::Transform* parent, const std::string& name,
                               const std::function<SongUI*(engine::GameObject&)>& addEntry);
+
+  // In a wide window the screen of BuildScreen is a WideFrame at least
+  // kWideSize units big: the tab strip, the buttons and the balance in a
+  // column kWideSide wide on the left, the list on the right; a mode's own
+  // parts take their wide places through the frame's Place.
+  static constexpr engine::Vector2 kWideSize{1280, 720};
+  static constexpr float kWideSide = 560;
+  // The height a panel over the screen (a mode's chooser) is fitted into there.
+  static constexpr float kPanelHeight = 940;
 
   // A mode played from this screen with rows of its own (the versus list):
   // BuildScreen makes its row with `add` and the setting that shows it for

@@ -23,6 +23,7 @@
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -263,6 +264,28 @@ InputField* BarSearchBox(Transform* holder) {
   return SearchInput(holder, "SearchBox", Vector2(0, 0.5f), Vector2(0, 0), Vector2(200, 50));
 }
 
+// The testers' screen in a wide window, laid out for 800 x 450 pixels: the
+// strip with the rows under it on the left, the two bars on the right.
+void ShapeTesterScreen(GameObject* screen) {
+  auto* frame = screen->AddComponent<WideFrame>();
+  frame->wideHeight = 450;
+  frame->wideWidth = 800;
+  Transform* t = screen->transform();
+  auto place = [frame, t](const char* name, const WideFrame::Spot& wide) {
+    if (Transform* part = t->Find(name)) frame->Place(part->gameObject(), wide);
+  };
+  const Vector2 top(0, 1), half(0.5f, 1);
+  place("title", {{0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {0, -24}, {380, 30}});
+  place("TabStrip", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  // Right of the back button in the bottom left corner.
+  place("rowsTitle", {top, top, {0.5f, 0.5f}, {285, -290}, {210, 30}});
+  place("Rows", {top, top, {0.5f, 0.5f}, {285, -375}, {210, 110}});
+  place("olderTitle", {{0.75f, 1}, {0.75f, 1}, {0.5f, 0.5f}, {0, -24}, {380, 30}});
+  place("OlderTabBar", {half, {1, 1}, half, {0, -50}, {-20, 140}});
+  place("practiceTitle", {{0.75f, 1}, {0.75f, 1}, {0.5f, 0.5f}, {0, -205}, {380, 30}});
+  place("PracticeTabBar", {half, {1, 1}, half, {0, -230}, {-20, 140}});
+}
+
 void Build() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -303,6 +326,7 @@ void Build() {
   demo->rowsText = Label(screen->transform(), "Rows", "", 18, Vector2(0.5f, 1), Vector2(0, -720), Vector2(600, 110));
   demo->strip = strip;
   demo->olderBar = olderBar;
+  ShapeTesterScreen(screen);
   screen->SetActive(true);
   ScreenTrip::AddBackButton(root, ScreenTrip::Corner::BottomLeft);
 }

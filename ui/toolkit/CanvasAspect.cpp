@@ -36,6 +36,18 @@ void ReferenceFollowsAspect::Apply() {
 
 namespace game {
 
+namespace {
+
+void PutSpot(engine::RectTransform& r, const WideFrame::Spot& s) {
+  r.anchorMin = s.anchorMin;
+  r.anchorMax = s.anchorMax;
+  r.pivot = s.pivot;
+  r.anchoredPosition = s.at;
+  r.sizeDelta = s.size;
+}
+
+}  // namespace
+
 void WideFrame::Apply() {
   auto* rect = dynamic_cast<engine::RectTransform*>(transform());
   auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
@@ -44,17 +56,52 @@ void WideFrame::Apply() {
   const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
   if (wide == wide_ && size.x == parentSize_.x && size.y == parentSize_.y) return;
   parentSize_ = size;
-  const float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
+  float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
+  if (wideWidth > 0 && k > 1 && size.x / k < wideWidth) k = size.x > wideWidth ? size.x / wideWidth : 1;
   rect->anchorMin = engine::Vector2(0.5f, 0.5f);
   rect->anchorMax = engine::Vector2(0.5f, 0.5f);
   rect->pivot = engine::Vector2(0.5f, 0.5f);
   rect->anchoredPosition = engine::Vector2(0, 0);
   rect->sizeDelta = engine::Vector2(size.x / k, size.y / k);
   rect->localScale = engine::Vector3(k, k, 1);
-  if (wide != wide_) {
-    wide_ = wide;
-    if (onShape) onShape(wide == 1);
-  }
+  const bool turned = wide != wide_;
+  wide_ = wide;
+  for (Placed& p : placed_)
+    if (turned || p.fitHeight > 0) Put(p);
+  if (turned && onShape) onShape(wide == 1);
+}
+
+void WideFrame::Put(Placed& p) const {
+  engine::RectTransform* r = p.part.get();
+  if (!r) return;
+  if (p.fitHeight <= 0) return PutSpot(*r, wide_ == 1 ? p.wide : p.tall);
+  auto* frame = dynamic_cast<engine::RectTransform*>(transform());
+  const engine::Vector2 size = frame ? frame->sizeDelta : engine::Vector2(0, 0);
+  const float s = wide_ == 1 && size.y < p.fitHeight && size.y > 0 ? size.y / p.fitHeight : 1;
+  PutSpot(*r, p.tall);
+  // Grown by the scale's inverse about its centre, it covers the frame still.
+  if (s < 1) r->sizeDelta = engine::Vector2(p.tall.size.x + size.x * (1 / s - 1), p.tall.size.y + size.y * (1 / s - 1));
+  r->localScale = engine::Vector3(s, s, 1);
+}
+
+void WideFrame::Place(engine::GameObject* part, const Spot& wide) {
+  auto* r = part ? dynamic_cast<engine::RectTransform*>(part->transform()) : nullptr;
+  if (!r) return;
+  placed_.push_back({r, {r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta}, wide});
+  // Added after the frame took a wide shape, the part stands in it at once.
+  if (wide_ == 1) Put(placed_.back());
+}
+
+void WideFrame::Fit(engine::GameObject* panel, float height) {
+  auto* r = panel ? dynamic_cast<engine::RectTransform*>(panel->transform()) : nullptr;
+  if (!r || height <= 0) return;
+  const Spot tall{r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta};
+  placed_.push_back({r, tall, tall, height});
+  if (wide_ == 1) Put(placed_.back());
+}
+
+void WideFrame::RemapRefs(const engine::RefRemap& remap) {
+  for (Placed& p : placed_) remap(p.part);
 }
 
 }  // namespace game

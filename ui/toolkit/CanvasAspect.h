@@ -10,6 +10,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
 #include "engine/objects/Transform.h"
 
 namespace game {
@@ -40,15 +41,36 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
  public:
   std::string TypeName() const override { return "WideFrame"; }
   float wideHeight = 720;
+  // When set, the frame is made no narrower than this (a window near square).
+  float wideWidth = 0;
   std::function<void(bool wide)> onShape;
+
+  // Where a part stands: anchors, pivot, position and size.
+  struct Spot {
+    engine::Vector2 anchorMin, anchorMax, pivot, at, size;
+  };
+  // The part stands at `wide` in a wide window and where it stands now in a
+  // tall one; the parts are placed before `onShape` runs.
+  void Place(engine::GameObject* part, const Spot& wide);
+  // A panel over the whole frame whose insides need `height` units: in a
+  // wide window it is scaled down, still covering the frame, to fit them.
+  void Fit(engine::GameObject* panel, float height);
 
   void OnEnable() override { Apply(); }
   void LateUpdate() override { Apply(); }
+  void RemapRefs(const engine::RefRemap& remap) override;
 
  private:
+  struct Placed {
+    engine::Ref<engine::RectTransform> part;
+    Spot tall, wide;
+    float fitHeight = 0;  // a fitted panel's need; 0 for a placed part
+  };
+  void Put(Placed& p) const;
   void Apply();
   int wide_ = -1;
   engine::Vector2 parentSize_{0, 0};
+  std::vector<Placed> placed_;
 };
 
 }  // namespace game

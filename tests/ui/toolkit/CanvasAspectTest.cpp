@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/play/scene/PanelLooks.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
@@ -55,6 +56,63 @@ TEST_F(ShapePlacesTest, ChildrenTakeTheirWidePlacesInAWideWindowAndTheirOwnBackI
   RunFrame();
   Expect(Child(copy, "row"), {10, -20}, {300, 50});
   Expect(Child(copy, "group/inner"), {1, 2}, {40, 40});
+}
+
+class WideFrameTest : public EngineTest {
+ protected:
+  static RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+  static void ExpectAt(RectTransform* r, Vector2 at, Vector2 size, const char* why) {
+    EXPECT_FLOAT_EQ(r->anchoredPosition.x, at.x) << why;
+    EXPECT_FLOAT_EQ(r->anchoredPosition.y, at.y) << why;
+    EXPECT_FLOAT_EQ(r->sizeDelta.x, size.x) << why;
+    EXPECT_FLOAT_EQ(r->sizeDelta.y, size.y) << why;
+  }
+};
+
+// The holder stands for a canvas of a 720 x 1280 reference: 2276 x 1280 units
+// in an 800 x 450 window, 1707 x 1280 in an 800 x 600 one.
+TEST_F(WideFrameTest, PartsTakeTheirWideSpotsAndPanelsFitTheFrameUntilTheWindowStandsTallAgain) {
+  GameObject* holder = GameObject::CreateUI("Holder");
+  GameObject* screen = GameObject::CreateUI("Screen", holder->transform());
+  StretchRect(screen);
+  GameObject* part = GameObject::CreateUI("Part", screen->transform());
+  PlaceRect(part, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
+  GameObject* panel = GameObject::CreateUI("Panel", screen->transform());
+  StretchRect(panel);
+  auto* frame = screen->AddComponent<WideFrame>();
+  frame->wideHeight = 720;
+  frame->wideWidth = 1280;
+  frame->Place(part, {{0, 1}, {0, 1}, {0.5f, 1}, {330, -24}, {420, 70}});
+  frame->Fit(panel, 940);
+
+  Rect(holder)->sizeDelta = Vector2(2276, 1280);
+  Screen::SetResolution(800, 450);
+  RunFrame();
+  EXPECT_NEAR(Rect(screen)->localScale.x, 1280.0f / 720, 1e-4);
+  EXPECT_NEAR(Rect(screen)->sizeDelta.y, 720, 1e-2);
+  ExpectAt(Rect(part), {330, -24}, {420, 70}, "wide, the part stands at its wide spot");
+  EXPECT_FLOAT_EQ(Rect(part)->anchorMin.x, 0);
+  const float shrink = 720.0f / 940;
+  EXPECT_NEAR(Rect(panel)->localScale.x, shrink, 1e-4) << "the panel's 940 units fit the frame's 720";
+  EXPECT_NEAR(Rect(panel)->rect().height * shrink, 720, 0.5f) << "shrunk, the panel still covers the frame";
+  EXPECT_NEAR(Rect(panel)->rect().width * shrink, Rect(screen)->sizeDelta.x, 0.5f);
+
+  // Near square, the frame keeps its least width and grows taller: the panel fits as it is.
+  Rect(holder)->sizeDelta = Vector2(1707, 1280);
+  Screen::SetResolution(800, 600);
+  RunFrame();
+  EXPECT_NEAR(Rect(screen)->sizeDelta.x, 1280, 1);
+  EXPECT_NEAR(Rect(screen)->sizeDelta.y, 960, 1);
+  EXPECT_FLOAT_EQ(Rect(panel)->localScale.x, 1);
+
+  Rect(holder)->sizeDelta = Vector2(720, 1280);
+  Screen::SetResolution(450, 800);
+  RunFrame();
+  EXPECT_FLOAT_EQ(Rect(screen)->localScale.x, 1);
+  ExpectAt(Rect(part), {0, -24}, {420, 70}, "tall, the part is back where it was built");
+  EXPECT_FLOAT_EQ(Rect(part)->anchorMin.x, 0.5f);
+  EXPECT_FLOAT_EQ(Rect(panel)->localScale.x, 1);
+  ExpectAt(Rect(panel), {0, 0}, {0, 0}, "tall, the panel stretches as built");
 }
 
 }  // namespace
