@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <string>
@@ -74,8 +75,22 @@ bool ReadViewInt(const JsonView& j, void* value, const TypeOps& t) {
   return true;
 }
 
+// Field names and keys are short: compared a word at a time, with no call.
 bool SameName(const std::string& name, std::string_view key) {
-  return name.size() == key.size() && (key.empty() || (name[0] == key[0] && name.compare(key) == 0));
+  const size_t n = key.size();
+  if (name.size() != n) return false;
+  const char* a = name.data();
+  const char* b = key.data();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 // Fields of a record small enough keep their member slots on the stack.
@@ -144,8 +159,30 @@ bool ReadJsonViewValue(const JsonView& j, void* value, const TypeOps& t) {
           break;
         }
       }
-      for (size_t i = 0; i < n; ++i)
-        if (found[i]) ReadJsonViewValue(slots[i], fields[i].Address(value), *fields[i].type);
+      for (size_t i = 0; i < n; ++i) {
+        if (!found[i]) continue;
+        void* field = fields[i].Address(value);
+        const TypeOps& type = *fields[i].type;
+        // Texts and plain numbers, most of a record, without a call of their own.
+        if (type.kind == FieldKind::String) {
+          std::string_view text;
+          if (slots[i].raw().get_string().get(text)) continue;
+          if (text.empty()) static_cast<std::string*>(field)->clear();
+          else static_cast<std::string*>(field)->assign(text);
+        } else if (type.kind == FieldKind::Int || type.kind == FieldKind::Bool || type.kind == FieldKind::Enum) {
+          ReadViewInt(slots[i], field, type);
+        } else if (type.kind == FieldKind::Float || type.kind == FieldKind::Double) {
+          const simdjson::dom::element& e = slots[i].raw();
+          switch (e.type()) {
+            case JsonView::Kind::INT64: type.setReal(field, static_cast<double>(e.get_int64().value_unsafe())); break;
+            case JsonView::Kind::UINT64: type.setReal(field, static_cast<double>(e.get_uint64().value_unsafe())); break;
+            case JsonView::Kind::DOUBLE: type.setReal(field, e.get_double().value_unsafe()); break;
+            default: break;
+          }
+        } else {
+          ReadJsonViewValue(slots[i], field, type);
+        }
+      }
       return true;
     }
     case FieldKind::List: {
