@@ -10,6 +10,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Format.h"
 #include "engine/web/WebRequest.h"
@@ -172,9 +173,7 @@ Routine RhythmDataConverter::StartGameRoutine(GameMode mod, bool isTryWeek) {
         if (!shown)
           if (RhythmDataConverter* s = self.get()) s->LoadPlayScene();
       },
-      [self] {
-        if (RhythmDataConverter* s = self.get()) s->LoadPlayScene();
-      });
+      engine::WhileAlive(this, &RhythmDataConverter::LoadPlayScene));
 }
 
 void RhythmDataConverter::LoadPlayScene() {

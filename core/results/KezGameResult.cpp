@@ -11,6 +11,7 @@
 #include "core/results/ResultText.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
@@ -274,10 +275,7 @@ void KezGameResult::ShowRecommendedSongs(const std::shared_ptr<Song>& song) {
     row->SetInfo("", s, GameStatic::getHighScoreStar(s->id), SongAdsRemaining(*s, mode),
                  PlayerDataStore::IsFavoriteSong(mode, s->id), unlocked, SongAdPrice(*s));
     if (GameObject* preview = row->btnPreviewMusic.get()) preview->SetActive(false);
-    Ref<KezGameResult> self(this);
-    row->AllowSongLeaderboard([self](std::shared_ptr<Song> shown) {
-      if (KezGameResult* screen = self.get()) screen->OnRecommendedSongLeaderboard(shown);
-    });
+    row->AllowSongLeaderboard(engine::WhileAlive(this, &KezGameResult::OnRecommendedSongLeaderboard));
     recommendedRows.emplace_back(row);
   }
   isRecommendListBuilt = true;
@@ -418,15 +416,8 @@ void KezGameResult::OnClickBtnUnlockAndNext() {
 void KezGameResult::UnlockNextSongByAd() {
   adSong_ = NextSong();
   if (!adSong_) return;
-  Ref<KezGameResult> self(this);
-  ResultServices::Ads().ShowRewardedAd(
-      [self] {
-        if (auto* s = self.get()) s->OnNextSongAdRewarded();
-      },
-      [self] {
-        if (auto* s = self.get()) s->OnAdUnavailable();
-      },
-      true);
+  ResultServices::Ads().ShowRewardedAd(engine::WhileAlive(this, &KezGameResult::OnNextSongAdRewarded),
+                                       engine::WhileAlive(this, &KezGameResult::OnAdUnavailable), true);
 }
 
 void KezGameResult::CountWatchedAd(const std::shared_ptr<Song>& song) {
@@ -459,15 +450,8 @@ void KezGameResult::OnClickBtnUnlockAndReplay() {
 void KezGameResult::UnlockCurrentSongByAd() {
   adSong_ = CurrentSong();
   if (!adSong_) return;
-  Ref<KezGameResult> self(this);
-  ResultServices::Ads().ShowRewardedAd(
-      [self] {
-        if (auto* s = self.get()) s->OnCurrentSongAdRewarded();
-      },
-      [self] {
-        if (auto* s = self.get()) s->OnAdUnavailable();
-      },
-      true);
+  ResultServices::Ads().ShowRewardedAd(engine::WhileAlive(this, &KezGameResult::OnCurrentSongAdRewarded),
+                                       engine::WhileAlive(this, &KezGameResult::OnAdUnavailable), true);
 }
 
 void KezGameResult::OnCurrentSongAdRewarded() {

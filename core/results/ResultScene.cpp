@@ -5,6 +5,7 @@
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultSceneLooks.h"
 #include "core/results/ResultServices.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -103,7 +104,6 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   auto* resultPanel = Panel("GameResult", root->transform(), false);
   auto* screen = makePanel(*resultPanel);
   screen->playLevel = &level;
-  Ref<KezGameResult> s(screen);
   auto* t = resultPanel->transform();
   screen->gameResultText = Label("txtTitle", t);
   screen->txtScore = Label("txtScore", t);
@@ -128,24 +128,24 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   screen->landscapeSongPrefab = SongRow("SongRowLandscape", t);
   screen->shootingSongPrefab = SongRow("SongRowShooting", t);
   screen->accuracyNumberRunning = Label("txtAccuracy", t);
-  auto call = [s](void (KezGameResult::*fn)()) {
-    return [s, fn] {
-      if (auto* k = s.get()) (k->*fn)();
-    };
-  };
-  screen->btnHome = ButtonObject("btnHome", t, call(&KezGameResult::OnClickBtnHome));
-  screen->btnNext = ButtonObject("btnNext", t, call(&KezGameResult::OnClickBtnNext));
-  screen->btnUnlockAndNext = ButtonObject("btnUnlockAndNext", t, call(&KezGameResult::OnClickBtnUnlockAndNext));
-  screen->btnReplay = ButtonObject("btnReplay", t, call(&KezGameResult::OnClickBtnReplay));
-  screen->btnUnlockAndReplay = ButtonObject("btnUnlockAndReplay", t, call(&KezGameResult::OnClickBtnUnlockAndReplay));
-  screen->btnUnlockByCoinAndNext =
-      ButtonObject("btnUnlockByCoinAndNext", t, call(&KezGameResult::OnClickButtonUnlockByCoinAndNext));
-  screen->btnReplayPractice = ButtonObject("btnReplayPractice", t, call(&KezGameResult::OnClickBtnReplayPractice));
+  screen->btnHome = ButtonObject("btnHome", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnHome));
+  screen->btnNext = ButtonObject("btnNext", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnNext));
+  screen->btnUnlockAndNext =
+      ButtonObject("btnUnlockAndNext", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnUnlockAndNext));
+  screen->btnReplay = ButtonObject("btnReplay", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnReplay));
+  screen->btnUnlockAndReplay =
+      ButtonObject("btnUnlockAndReplay", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnUnlockAndReplay));
+  screen->btnUnlockByCoinAndNext = ButtonObject(
+      "btnUnlockByCoinAndNext", t, engine::WhileAlive(screen, &KezGameResult::OnClickButtonUnlockByCoinAndNext));
+  screen->btnReplayPractice =
+      ButtonObject("btnReplayPractice", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnReplayPractice));
   screen->txtNumAdsRemainCurrentSong = Label("txtNumAdsRemainCurrentSong", screen->btnUnlockAndReplay->transform());
   screen->txtNumAdsRemainNextSong = Label("txtNumAdsRemainNextSong", screen->btnUnlockAndNext->transform());
   screen->txtNumCoinNeedNextSong = Label("txtNumCoinNeedNextSong", screen->btnUnlockByCoinAndNext->transform());
-  screen->buttonLeaderboard = ButtonObject("btnLeaderboard", t, call(&KezGameResult::OnClickButtonLeaderboard));
-  screen->buttonLeaderboardPP = ButtonObject("btnLeaderboardPP", t, call(&KezGameResult::OnClickButtonLeaderboardPP));
+  screen->buttonLeaderboard =
+      ButtonObject("btnLeaderboard", t, engine::WhileAlive(screen, &KezGameResult::OnClickButtonLeaderboard));
+  screen->buttonLeaderboardPP =
+      ButtonObject("btnLeaderboardPP", t, engine::WhileAlive(screen, &KezGameResult::OnClickButtonLeaderboardPP));
   screen->ppRankingPanel = Panel("PPRanking", t, false);
   ResultServices::Leaderboards().FillPPRankingPanel(screen->ppRankingPanel.get());
 

@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/tweens/TransformTweens.h"
 
 namespace game {
@@ -27,10 +28,8 @@ void ImageScaleTick::Awake() {
 
 void ImageScaleTick::Tick(int32_t) {
   transform()->localScale = Vector3(restScale.x, restScale.y, 0);
-  Ref<ImageScaleTick> self(this);
-  Tweens::Scale(transform(), Vector3(scale.x, scale.y, 0), time)->OnComplete([self] {
-    if (self) self->ScaleBack();
-  });
+  Tweens::Scale(transform(), Vector3(scale.x, scale.y, 0), time)
+      ->OnComplete(engine::WhileAlive(this, &ImageScaleTick::ScaleBack));
 }
 
 void ImageScaleTick::ScaleBack() { Tweens::Scale(transform(), Vector3(restScale.x, restScale.y, 0), time); }

@@ -3,6 +3,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/BoostState.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/routines/Routines.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "modes/challenge/ChallengeGameResultController.h"
@@ -39,11 +40,8 @@ void ReplayChallenge() {
   GameResultSceneController* scene = GameResultSceneController::ins.get();
   if (!scene || scene->isReplayPress) return;
   scene->isReplayPress = true;
-  engine::Ref<GameResultSceneController> self(scene);
   scene->StartLoadNextLevel();
-  engine::Routines::RunAfter(GameConfig::ANIM_TIME, [self] {
-    if (GameResultSceneController* s = self.get()) s->ReplayLevel();
-  });
+  engine::Routines::RunAfter(GameConfig::ANIM_TIME, engine::WhileAlive(scene, &GameResultSceneController::ReplayLevel));
 }
 
 // ---- the result panel ----

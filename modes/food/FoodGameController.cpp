@@ -15,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/routines/Routines.h"
@@ -84,10 +85,7 @@ void FoodGameController::AssignDiskSong(Disk* disk) {
   // One shared difficulty: easy, normal, hard in turn, never hell.
   session->SetDifficulty(static_cast<Difficulty>(assignCount % 3));
   ++assignCount;
-  Ref<FoodGameController> self(this);
-  disk->onClick = [self](Disk* d) {
-    if (FoodGameController* c = self.get()) c->OnDiskClicked(d);
-  };
+  disk->onClick = engine::WhileAlive(this, &FoodGameController::OnDiskClicked);
 }
 
 void FoodGameController::DrawSongFromBag(Disk* disk) {
@@ -294,10 +292,7 @@ void FoodGameController::Revival(bool halfHealth) {
   if (musicController)
     musicController->SetTimePlayMusic(
         std::max(0.0f, static_cast<float>(songClock.Now()) - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL));
-  Ref<GameController> self(this);
-  Routines::RunAfter(0.5f, [self] {
-    if (GameController* gc = self.get()) gc->ContinueAfterRevival();
-  });
+  Routines::RunAfter(0.5f, engine::WhileAlive(this, &GameController::ContinueAfterRevival));
   FoodClearPlayed(videoPlayerEndGame.get());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "modes/ModeScreens.h"
@@ -72,15 +73,10 @@ void BuildBeatRecorder() {
   PlaceCentred(panel->beatsText->gameObject(), {0, 160}, {600, 90});
   panel->statusText = AddLabel(area, "Status", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceCentred(panel->statusText->gameObject(), {0, 60}, {600, 50});
-  Ref<BeatRecorderPanel> self(panel);
   ButtonLook start{"START", PanelColors::go, std::nullopt, {280, 100}};
-  AddPressButton(area, "btnStart", start, {0, -100}, [self] {
-    if (BeatRecorderPanel* p = self.get()) p->OnStart();
-  });
+  AddPressButton(area, "btnStart", start, {0, -100}, engine::WhileAlive(panel, &BeatRecorderPanel::OnStart));
   ButtonLook finish{"FINISH", PanelColors::replay, std::nullopt, {280, 100}};
-  AddPressButton(area, "btnFinish", finish, {0, -230}, [self] {
-    if (BeatRecorderPanel* p = self.get()) p->OnFinish();
-  });
+  AddPressButton(area, "btnFinish", finish, {0, -230}, engine::WhileAlive(panel, &BeatRecorderPanel::OnFinish));
   ScreenTrip::AddBackButton(area);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "modes/landscape/BeatRecorderPanel.h"
@@ -73,12 +74,6 @@ void LandscapeMode::BuildControlModePanel(Transform* screen) {
   Text* title = AddLabel(t, "Title", "HOW DO YOU HOLD IT?", 40, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceCentred(title->gameObject(), {0, 360}, {600, 60});
   TextTranslatorUI::AddTo(title);
-  Ref<SelectTapAreaControlMode> c(chooser);
-  auto call = [c](void (SelectTapAreaControlMode::*fn)()) {
-    return [c, fn] {
-      if (SelectTapAreaControlMode* s = c.get()) (s->*fn)();
-    };
-  };
   Ref<GameObject>* previews[] = {&chooser->tapAreaControl1, &chooser->tapAreaControl2, &chooser->tapAreaControl3};
   Ref<Image>* faces[] = {&chooser->imageButtonControl1, &chooser->imageButtonControl2, &chooser->imageButtonControl3};
   void (SelectTapAreaControlMode::*picks[])() = {&SelectTapAreaControlMode::OnSelectControlMode1,
@@ -88,15 +83,16 @@ void LandscapeMode::BuildControlModePanel(Transform* screen) {
   for (int k = 0; k < 3; ++k) {
     *previews[k] = LandscapePreview(t, k);
     GameObject* button = LandscapeButton(t, "btnControl" + std::to_string(k + 1), labels[k], PanelColors::muted,
-                                         {-200 + 200.0f * static_cast<float>(k), -30}, {180, 90}, call(picks[k]), 26);
+                                         {-200 + 200.0f * static_cast<float>(k), -30}, {180, 90},
+                                         engine::WhileAlive(chooser, picks[k]), 26);
     *faces[k] = button->GetComponent<Image>();
     // The chooser tints these faces white, or green for the chosen layout: dark letters read on both.
     if (Text* label = button->GetComponentInChildren<Text>(true)) label->color = Color(0.11f, 0.06f, 0.22f, 1);
   }
   LandscapeButton(t, "btnPlay", "PLAY", PanelColors::go, {0, -180}, {280, 100},
-                  call(&SelectTapAreaControlMode::OnPlaySong));
+                  engine::WhileAlive(chooser, &SelectTapAreaControlMode::OnPlaySong));
   LandscapeButton(t, "btnClose", "CLOSE", PanelColors::home, {0, -300}, {280, 80},
-                  call(&SelectTapAreaControlMode::Hide));
+                  engine::WhileAlive(chooser, &SelectTapAreaControlMode::Hide));
   chooser->container = container;
   container->SetActive(false);
 }

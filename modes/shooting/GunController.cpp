@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Quaternion.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "ui/settings/SettingController.h"
@@ -109,10 +110,7 @@ void GunController::PlayShotEffect(bool loop) {
   shot->SetId(ShotTweenId());
   shot_ = shot;
   if (!loop) return;
-  Ref<GunController> self(this);
-  shot->SetLoops(-1)->OnStepComplete([self] {
-    if (GunController* gun = self.get()) gun->RestartShotLoop();
-  });
+  shot->SetLoops(-1)->OnStepComplete(engine::WhileAlive(this, &GunController::RestartShotLoop));
 }
 
 void GunController::ShowFlash(bool shown) {

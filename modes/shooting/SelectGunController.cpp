@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "modes/shooting/GunController.h"
@@ -88,13 +89,9 @@ std::string SelectGunController::ShownGunId() const {
 
 void SelectGunController::SelectGun() {
   if (ShownGunId().empty()) return;
-  Ref<SelectGunController> self(this);
   auto noAds = [] { SceneFlowServices::ShowToast(SceneFlowServices::Translate(kNoAdsKey, kNoAdsText)); };
-  SceneFlowServices::Ads().ShowRewardedAd(
-      [self] {
-        if (SelectGunController* panel = self.get()) panel->OnGunAdRewarded();
-      },
-      noAds, noAds, true);
+  SceneFlowServices::Ads().ShowRewardedAd(engine::WhileAlive(this, &SelectGunController::OnGunAdRewarded), noAds, noAds,
+                                          true);
 }
 
 void SelectGunController::OnGunAdRewarded() {

@@ -2,6 +2,7 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/image/Sprite.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -62,27 +63,21 @@ SelectGunController* ShootingScreens::BuildGunChooser(Transform* parent, const G
   GameObject* showcase = GameObject::CreateUI("Showcase", t);
   PlaceCentred(showcase, {0, 110}, {200, 330});
   chooser->container = showcase->transform();
-  Ref<SelectGunController> c(chooser);
-  auto call = [c](void (SelectGunController::*step)()) {
-    return [c, step] {
-      if (SelectGunController* s = c.get()) (s->*step)();
-    };
-  };
   PlaceCentred(ShootingButton(t, "btnPrevGun", {"<", PanelColors::muted, std::nullopt, {90, 90}},
-                              call(&SelectGunController::PrevGun)),
+                              engine::WhileAlive(chooser, &SelectGunController::PrevGun)),
                {-215, 110}, {90, 90});
   PlaceCentred(ShootingButton(t, "btnNextGun", {">", PanelColors::muted, std::nullopt, {90, 90}},
-                              call(&SelectGunController::NextGun)),
+                              engine::WhileAlive(chooser, &SelectGunController::NextGun)),
                {215, 110}, {90, 90});
   chooser->guideText = AddLabel(t, "txtGuide", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceCentred(chooser->guideText->gameObject(), {0, -110}, {540, 50});
   GameObject* choose =
       ShootingButton(t, "btnSelectGun", {"USE THIS GUN", PanelColors::advert, PanelPictures::Icon::Advert, {420, 96}},
-                     call(&SelectGunController::SelectGun));
+                     engine::WhileAlive(chooser, &SelectGunController::SelectGun));
   PlaceCentred(choose, {0, -210}, {420, 96});
   chooser->btnSelectGun = choose;
   PlaceCentred(ShootingButton(t, "btnCloseGuns", {"CLOSE", PanelColors::home, std::nullopt, {300, 84}},
-                              call(&SelectGunController::Hide)),
+                              engine::WhileAlive(chooser, &SelectGunController::Hide)),
                {0, -320}, {300, 84});
   return chooser;
 }
@@ -113,7 +108,6 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
   scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
   shop->scrollRect = scroll;
   shop->tParentIcon = content->transform();
-  Ref<WeaponSelect> s(shop);
   float x = kCellStep / 2;
   for (const WeaponEntry& weapon : stock.weapons) {
     GameObject* cellObject = GameObject::CreateUI("Weapon:" + weapon.id, content->transform());
@@ -158,30 +152,25 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
     cell->gInUse = used->gameObject();
   }
 
-  auto call = [s](void (WeaponSelect::*step)()) {
-    return [s, step] {
-      if (WeaponSelect* shopNow = s.get()) (shopNow->*step)();
-    };
-  };
-  GameObject* use =
-      ShootingButton(t, "btnUse", {"USE", PanelColors::go, std::nullopt, {260, 90}}, call(&WeaponSelect::OnPreviewUse));
+  GameObject* use = ShootingButton(t, "btnUse", {"USE", PanelColors::go, std::nullopt, {260, 90}},
+                                   engine::WhileAlive(shop, &WeaponSelect::OnPreviewUse));
   PlaceCentred(use, {0, -220}, {260, 90});
   shop->gButtonUse = use;
   GameObject* ads =
       ShootingButton(t, "btnUnlockAds", {"WATCH AD", PanelColors::advert, PanelPictures::Icon::Advert, {300, 90}},
-                     call(&WeaponSelect::OnPreviewUnlockWithAds));
+                     engine::WhileAlive(shop, &WeaponSelect::OnPreviewUnlockWithAds));
   PlaceCentred(ads, {0, -220}, {300, 90});
   shop->gButtonUnlockAds = ads;
   GameObject* coin =
       ShootingButton(t, "btnUnlockCoin", {"BUY", PanelColors::gold, PanelPictures::Icon::Coin, {300, 90}},
-                     call(&WeaponSelect::OnUnlockWithCoin));
+                     engine::WhileAlive(shop, &WeaponSelect::OnUnlockWithCoin));
   PlaceCentred(coin, {0, -220}, {300, 90});
   shop->tCoinNumber = AddLabel(coin->transform(), "txtPrice", "", 26, TextAnchor::MiddleRight, Color::white(), true);
   StretchRect(shop->tCoinNumber->gameObject(), {-24, 0});
   shop->gButtonUnlockCoin = coin;
   for (GameObject* b : {use, ads, coin}) b->SetActive(false);
   PlaceCentred(ShootingButton(t, "btnCloseShop", {"CLOSE", PanelColors::home, std::nullopt, {300, 84}},
-                              call(&WeaponSelect::Close)),
+                              engine::WhileAlive(shop, &WeaponSelect::Close)),
                {0, -350}, {300, 84});
   return shop;
 }

@@ -6,6 +6,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -65,15 +66,8 @@ void ShottingGameSongUI::ShowUnlockAd() {
     }
     return;
   }
-  Ref<ShottingGameSongUI> self(this);
-  SceneFlowServices::Ads().ShowRewardedAd(
-      [self] {
-        if (ShottingGameSongUI* row = self.get()) row->OnSongAdRewarded();
-      },
-      [self] {
-        if (ShottingGameSongUI* row = self.get()) row->OnNoSongAd();
-      },
-      nullptr, true);
+  SceneFlowServices::Ads().ShowRewardedAd(engine::WhileAlive(this, &ShottingGameSongUI::OnSongAdRewarded),
+                                          engine::WhileAlive(this, &ShottingGameSongUI::OnNoSongAd), nullptr, true);
 }
 
 void ShottingGameSongUI::OnSongAdRewarded() {

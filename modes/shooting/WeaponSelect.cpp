@@ -1,6 +1,7 @@
 #include "modes/shooting/WeaponSelect.h"
 
 #include "engine/log/Debug.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
 #include "engine/tweens/Tweens.h"
 #include "misc/constants/PlayerProperty.h"
@@ -168,11 +169,8 @@ void WeaponSelect::OnPreviewUse() {
 
 void WeaponSelect::OnPreviewUnlockWithAds() {
   if (!currentCell) return;
-  Ref<WeaponSelect> self(this);
   SceneFlowServices::Ads().ShowRewardedAd(
-      [self] {
-        if (WeaponSelect* shop = self.get()) shop->OnWeaponAdRewarded();
-      },
+      engine::WhileAlive(this, &WeaponSelect::OnWeaponAdRewarded),
       [] { WeaponShopToast("text_3001", "No ads or network is not available, please try again later"); }, nullptr,
       true);
 }

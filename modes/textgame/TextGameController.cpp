@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/audio/AudioManager2.h"
@@ -76,14 +77,8 @@ void TextGameController::Play(int seconds) {
   if (GameObject* panel = Panel()) panel->SetActive(true);
   progress = 0;
   playing_ = true;
-  Ref<TextGameController> self(this);
   if (TimeCountDown* clock = timeCountDown.get())
-    clock->StartRun(
-        countdownSeconds,
-        [self](bool finished) {
-          if (TextGameController* g = self.get()) g->HandleTimeUp(finished);
-        },
-        [](int) {});
+    clock->StartRun(countdownSeconds, engine::WhileAlive(this, &TextGameController::HandleTimeUp), [](int) {});
   answer.erase(std::remove(answer.begin(), answer.end(), ' '), answer.end());
   if (answer.size() > missingTextList.size()) answer.resize(missingTextList.size());
   for (size_t i = 0; i < missingTextList.size(); ++i) {

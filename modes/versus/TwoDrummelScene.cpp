@@ -6,6 +6,7 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/ui/GameUI.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
@@ -129,16 +130,11 @@ void BuildTwoDrummelSidePanel(Transform* screen) {
   Text* title = VersusLabel(t, "Title", 40, {0, 380}, {600, 60}, PanelColors::gold);
   title->text = "WHO PLAYS WHOM";
   TextTranslatorUI::AddTo(title);
-  Ref<TwoDrummelSongUIDetail> p(panel);
-  auto call = [p](void (TwoDrummelSongUIDetail::*fn)()) {
-    return [p, fn] {
-      if (TwoDrummelSongUIDetail* d = p.get()) (d->*fn)();
-    };
-  };
   // Player 2's side at the top, turned to them; player 1's at the bottom.
   auto side = [&](const std::string& name, float x, Ref<Image>& picture, Ref<GameObject>& mark,
                   void (TwoDrummelSongUIDetail::*pick)()) {
-    GameObject* button = VersusButton(t, name, "", PanelColors::muted, {x, 80}, {240, 320}, call(pick));
+    GameObject* button =
+        VersusButton(t, name, "", PanelColors::muted, {x, 80}, {240, 320}, engine::WhileAlive(panel, pick));
     picture = AddPicture(button->transform(), "Character", nullptr, Color::white());
     PlaceCentred(picture->gameObject(), {0, 20}, {200, 200});
     picture->raycastTarget = false;
@@ -150,9 +146,11 @@ void BuildTwoDrummelSidePanel(Transform* screen) {
   side("btnCharacter1", -150, panel->character1, panel->selectCharacter1, &TwoDrummelSongUIDetail::SelectCharacter1);
   side("btnCharacter2", 150, panel->character2, panel->selectCharacter2, &TwoDrummelSongUIDetail::SelectCharacter2);
   VersusButton(t, "btnRandom", "RANDOM", PanelColors::advert, {0, -170}, {280, 80},
-               call(&TwoDrummelSongUIDetail::SelectRandomCharacter));
-  VersusButton(t, "btnPlay", "PLAY", PanelColors::go, {0, -280}, {280, 100}, call(&TwoDrummelSongUIDetail::PlaySong));
-  VersusButton(t, "btnClose", "CLOSE", PanelColors::home, {0, -390}, {280, 80}, call(&TwoDrummelSongUIDetail::Hide));
+               engine::WhileAlive(panel, &TwoDrummelSongUIDetail::SelectRandomCharacter));
+  VersusButton(t, "btnPlay", "PLAY", PanelColors::go, {0, -280}, {280, 100},
+               engine::WhileAlive(panel, &TwoDrummelSongUIDetail::PlaySong));
+  VersusButton(t, "btnClose", "CLOSE", PanelColors::home, {0, -390}, {280, 80},
+               engine::WhileAlive(panel, &TwoDrummelSongUIDetail::Hide));
   panel->container = container;
   container->SetActive(false);
 }

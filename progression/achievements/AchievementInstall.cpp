@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/results/ResultServices.h"
+#include "engine/objects/WhileAlive.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/achievements/AchievementCenterController.h"
 #include "progression/achievements/AchievementOverlay.h"
@@ -59,10 +60,8 @@ void AchievementInstall::Install() {
   };
   HomeScenes::buildAchievements = [](engine::Transform* area) {
     AchievementCenterController* screen = AchievementScreens::BuildAchievementScreen(area);
-    engine::Ref<AchievementCenterController> self(screen);
-    return HomeScenes::HubScreen{screen->gameObject(), [self] {
-                                   if (AchievementCenterController* s = self.get()) s->ShowAchievementList();
-                                 }};
+    return HomeScenes::HubScreen{screen->gameObject(),
+                                 engine::WhileAlive(screen, &AchievementCenterController::ShowAchievementList)};
   };
   HomeScenes::buildChallenge = [](engine::Transform* area, std::function<void()> onBack) -> engine::GameObject* {
     return AchievementScreens::BuildChallengeMapScreen(area, kRoadMapPath, std::move(onBack))->gameObject();

@@ -1,6 +1,7 @@
 #include "progression/achievements/AchievementNotificationController.h"
 
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/WhileAlive.h"
 #include "progression/achievements/AchievementNotificationItemController.h"
 #include "progression/economy/CommonUtils.h"
 #include "ui/toolkit/DelayedCall.h"
@@ -16,12 +17,9 @@ void AchievementNotificationController::Show(const AchievementList& achievements
   for (const auto& a : achievements) BindToUI(a);
   gameObject()->SetActive(true);
   StopCoroutine(hideAfterShrink_);
-  engine::Ref<AchievementNotificationController> self(this);
   hideAfterShrink_ = StartCoroutine(DelayedCall::After(
       AchievementNotificationItemController::kShrinkDelay + AchievementNotificationItemController::kShrinkDuration,
-      [self] {
-        if (AchievementNotificationController* panel = self.get()) panel->Hide();
-      }));
+      engine::WhileAlive(this, &AchievementNotificationController::Hide)));
 }
 
 void AchievementNotificationController::BindToUI(const std::shared_ptr<IAchievement>& achievement) {

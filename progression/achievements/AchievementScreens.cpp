@@ -4,6 +4,7 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/AchievementCenterController.h"
@@ -257,12 +258,6 @@ ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
   AddCard(panel, {0, 20}, {660, 900});
   auto* detail = panel->AddComponent<ChallengeAchievementDetail>();
   Transform* t = panel->transform();
-  Ref<ChallengeAchievementDetail> self(detail);
-  const auto on = [self](void (ChallengeAchievementDetail::*method)()) {
-    return [self, method] {
-      if (ChallengeAchievementDetail* d = self.get()) (d->*method)();
-    };
-  };
   detail->txtTitle = AddLabel(t, "Title", "", 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceCentred(detail->txtTitle->gameObject(), {0, 420}, {600, 50});
   detail->imgIcon = AddPicture(t, "Icon", nullptr, Color::white());
@@ -290,16 +285,17 @@ ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
   GameObject* tabs = GameObject::CreateUI("Modes", t);
   PlaceCentred(tabs, {0, 0}, {660, 0});
   tabs->AddComponent<TabController>();
-  detail->noteDownButton =
-      AddModeTab(tabs->transform(), "tabNotesDown", "DOWN", -240, on(&ChallengeAchievementDetail::SelectNoteDownMode));
-  detail->noteUpButton =
-      AddModeTab(tabs->transform(), "tabNotesUp", "UP", -80, on(&ChallengeAchievementDetail::SelectNoteUpMode));
-  detail->bouncewayButton =
-      AddModeTab(tabs->transform(), "tabBounceway", "BOUNCE", 80, on(&ChallengeAchievementDetail::SelectBouncewayMode));
-  detail->shootingGameButton = AddModeTab(tabs->transform(), "tabShooting", "SHOOT", 240,
-                                          on(&ChallengeAchievementDetail::SelectShootingGameMode));
+  detail->noteDownButton = AddModeTab(tabs->transform(), "tabNotesDown", "DOWN", -240,
+                                      engine::WhileAlive(detail, &ChallengeAchievementDetail::SelectNoteDownMode));
+  detail->noteUpButton = AddModeTab(tabs->transform(), "tabNotesUp", "UP", -80,
+                                    engine::WhileAlive(detail, &ChallengeAchievementDetail::SelectNoteUpMode));
+  detail->bouncewayButton = AddModeTab(tabs->transform(), "tabBounceway", "BOUNCE", 80,
+                                       engine::WhileAlive(detail, &ChallengeAchievementDetail::SelectBouncewayMode));
+  detail->shootingGameButton =
+      AddModeTab(tabs->transform(), "tabShooting", "SHOOT", 240,
+                 engine::WhileAlive(detail, &ChallengeAchievementDetail::SelectShootingGameMode));
   AddButton(t, "btnPlayTask", "PLAY", PanelColors::go, {0.5f, 0.5f}, {0, -265}, {360, 104},
-            on(&ChallengeAchievementDetail::OnPlayButtonClicked));
+            engine::WhileAlive(detail, &ChallengeAchievementDetail::OnPlayButtonClicked));
   AddButton(t, "btnCloseTask", "CLOSE", PanelColors::muted, {0.5f, 0.5f}, {0, -370}, {260, 80},
             [p = Ref<GameObject>(panel)] {
               if (GameObject* g = p.get()) g->SetActive(false);

@@ -6,6 +6,7 @@
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -155,9 +156,7 @@ engine::Routine ChallengeAchievementDetail::PrepareChallengeGame(std::string son
       [self](bool shown) {
         if (ChallengeAchievementDetail* panel = self.get(); panel && !shown) panel->LoadChallengeScene();
       },
-      [self] {
-        if (ChallengeAchievementDetail* panel = self.get()) panel->LoadChallengeScene();
-      });
+      engine::WhileAlive(this, &ChallengeAchievementDetail::LoadChallengeScene));
 }
 
 void ChallengeAchievementDetail::AbandonStart() {

@@ -2,6 +2,7 @@
 
 #include "content/util/DebugLogger.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/resources/Resources.h"
 #include "engine/tweens/Tweens.h"
 #include "progression/economy/CommonUtils.h"
@@ -97,10 +98,7 @@ engine::Transform* ChallengeController::AddChallengeItem(engine::Transform* pare
   // Each item sits a row below the one it follows; the first at the map's top.
   const bool top = parent == rootContainer.get();
   ChallengeMapPlace(go->transform(), 0, top ? 0 : -rowHeight);
-  engine::Ref<ChallengeController> self(this);
-  item->OnChallengeItemClickedEvent.emplace_back([self] {
-    if (ChallengeController* map = self.get()) map->SaveMapScroll();
-  });
+  item->OnChallengeItemClickedEvent.emplace_back(engine::WhileAlive(this, &ChallengeController::SaveMapScroll));
   items.emplace_back(item);
   return go->transform();
 }

@@ -3,6 +3,7 @@
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/text/Str.h"
 #include "engine/tweens/Tweens.h"
 #include "misc/analytics/AnalyticsHub.h"
@@ -41,15 +42,8 @@ void EventController::Start() {
   if (Text* t = txtName.get()) t->text = Str::ToUpper(title);
   BuildWeekList();
   OfferEventDataRewards();
-  Ref<EventController> self(this);
-  if (Button* b = btnNext.get())
-    b->onClick.AddListener([self] {
-      if (EventController* c = self.get()) c->OnClickNext();
-    });
-  if (Button* b = btnQuit.get())
-    b->onClick.AddListener([self] {
-      if (EventController* c = self.get()) c->OnClickQuit();
-    });
+  if (Button* b = btnNext.get()) b->onClick.AddListener(engine::WhileAlive(this, &EventController::OnClickNext));
+  if (Button* b = btnQuit.get()) b->onClick.AddListener(engine::WhileAlive(this, &EventController::OnClickQuit));
 }
 
 GameObject* EventController::AddRow(GameObject* prefab, const std::string& name) {

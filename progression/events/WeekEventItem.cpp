@@ -6,6 +6,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -74,10 +75,7 @@ void WeekEventItem::SetData(const std::vector<EventReward>& rewards) {
     hasClaim_ = true;
     Button* button = gameObject()->GetComponent<Button>();
     if (!button) button = gameObject()->AddComponent<Button>();
-    Ref<WeekEventItem> self(this);
-    button->onClick.AddListener([self] {
-      if (WeekEventItem* row = self.get()) row->Claim();
-    });
+    button->onClick.AddListener(engine::WhileAlive(this, &WeekEventItem::Claim));
   }
   WeekItemShow(gGlow, claimable);
   WeekItemShow(gFinished, EventDataRewards::IsReceived(first, eventId));

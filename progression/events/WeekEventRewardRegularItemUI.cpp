@@ -5,6 +5,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/events/EventController.h"
@@ -26,10 +27,7 @@ void WeekEventRewardRegularItemUI::SetData(const std::string& eventId, int index
   if (reached && !received && known) {
     Button* button = gameObject()->GetComponent<Button>();
     if (!button) button = gameObject()->AddComponent<Button>();
-    Ref<WeekEventRewardRegularItemUI> self(this);
-    button->onClick.AddListener([self] {
-      if (WeekEventRewardRegularItemUI* row = self.get()) row->Claim();
-    });
+    button->onClick.AddListener(engine::WhileAlive(this, &WeekEventRewardRegularItemUI::Claim));
   }
   UpdateReceivedRewardStatus(reached, received);
   if (GameObject* g = gNext.get()) g->SetActive(index < count - 1);

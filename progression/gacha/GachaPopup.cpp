@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/objects/WhileAlive.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
@@ -30,13 +31,8 @@ void GachaPopup::Awake() {
   if (engine::Button* b = btnDraw.get()) b->onClick.AddListener(this, &GachaPopup::OnClickDraw);
   if (engine::Button* b = btnClose.get()) b->onClick.AddListener(this, &GachaPopup::Close);
   if (RewardFullAutoShow* offer = adOffer.get()) {
-    engine::Ref<GachaPopup> self(this);
-    offer->onAutoRun = [self] {
-      if (GachaPopup* p = self.get()) p->OnAdOfferPaid();
-    };
-    offer->onSkip = [self] {
-      if (GachaPopup* p = self.get()) p->OnAdOfferSkipped();
-    };
+    offer->onAutoRun = engine::WhileAlive(this, &GachaPopup::OnAdOfferPaid);
+    offer->onSkip = engine::WhileAlive(this, &GachaPopup::OnAdOfferSkipped);
     // The offer's one button declines it.
     if (auto* skip = offer->gameObject()->GetComponentInChildren<engine::Button>(true))
       skip->onClick.AddListener(offer, &RewardFullAutoShow::Skip);

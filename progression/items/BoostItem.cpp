@@ -5,6 +5,7 @@
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "misc/analytics/AnalyticsHub.h"
@@ -92,15 +93,8 @@ void BoostItem::OnBtnClick() {
   if (boostType == BoostType::Speed && BoostState::Flag(BoostType::Speed)) ToggleSpeedPanel();
   if (BoostState::Flag(boostType) || adPending_) return;
   adPending_ = true;
-  engine::Ref<BoostItem> self(this);
-  auto failed = [self] {
-    if (BoostItem* b = self.get()) b->OnAdFailed();
-  };
-  SceneFlowServices::Ads().ShowRewardedAd(
-      [self] {
-        if (BoostItem* b = self.get()) b->OnActive();
-      },
-      failed, failed, true);
+  auto failed = engine::WhileAlive(this, &BoostItem::OnAdFailed);
+  SceneFlowServices::Ads().ShowRewardedAd(engine::WhileAlive(this, &BoostItem::OnActive), failed, failed, true);
 }
 
 void BoostItem::OnActive() {

@@ -7,6 +7,7 @@
 #include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Number.h"
 #include "engine/tweens/Tweens.h"
@@ -73,14 +74,11 @@ void CoinRewardInfo::StartBoostSlider() {
   Slider* slider = boostCoinSlider.get();
   if (!slider) return;
   slider->set_value(0);
-  Ref<CoinRewardInfo> self(this);
   sweep_ = Tweens::Value(slider, 1, 1.5f)
                ->SetEase(Ease::InOutSine)
                ->SetLoops(-1, LoopType::Yoyo)
                ->SetTarget(Ref<Slider>(slider))
-               ->OnUpdate([self] {
-                 if (CoinRewardInfo* panel = self.get()) panel->OnBoostSliderUpdate();
-               });
+               ->OnUpdate(engine::WhileAlive(this, &CoinRewardInfo::OnBoostSliderUpdate));
 }
 
 void CoinRewardInfo::OnBoostSliderUpdate() {
@@ -108,18 +106,9 @@ void CoinRewardInfo::OnBoostCoin() {
   numCoinBoosted = Mathf::TruncToInt((rate - 1.0f) * static_cast<float>(baseCoin));
   StopSlider();
   adPending_ = true;
-  Ref<CoinRewardInfo> self(this);
-  SceneFlowServices::Ads().ShowRewardedAd(
-      [self] {
-        if (CoinRewardInfo* panel = self.get()) panel->OnBoostAdRewarded();
-      },
-      [self] {
-        if (CoinRewardInfo* panel = self.get()) panel->OnBoostAdFailed();
-      },
-      [self] {
-        if (CoinRewardInfo* panel = self.get()) panel->OnBoostAdSkipped();
-      },
-      true);
+  SceneFlowServices::Ads().ShowRewardedAd(engine::WhileAlive(this, &CoinRewardInfo::OnBoostAdRewarded),
+                                          engine::WhileAlive(this, &CoinRewardInfo::OnBoostAdFailed),
+                                          engine::WhileAlive(this, &CoinRewardInfo::OnBoostAdSkipped), true);
 }
 
 void CoinRewardInfo::OnBoostAdRewarded() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/text/Format.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/localisation/TextTranslator.h"
@@ -16,7 +17,6 @@ void LoginBonusPopup::Show(const std::shared_ptr<LoginBonusMaster>& bonus) {
   if (bonus->id != shownBonusId && parent) {
     while (parent->childCount() > 0) engine::Object::DestroyImmediate(parent->GetChild(0)->gameObject());
     engine::GameObject* source = itemTemplate.get();
-    engine::Ref<LoginBonusPopup> self(this);
     int index = 0;
     for (const LoginBonusDayMaster& day : bonus->days) {
       engine::GameObject* tile = source ? engine::Object::Instantiate(source, parent) : nullptr;
@@ -25,9 +25,7 @@ void LoginBonusPopup::Show(const std::shared_ptr<LoginBonusMaster>& bonus) {
       tile->name = "Day" + std::to_string(day.day);
       PlaceTile(tile, index++, static_cast<int>(bonus->days.size()));
       tile->SetActive(true);
-      item->Init(bonus->id, day, [self] {
-        if (LoginBonusPopup* p = self.get()) p->RefreshClaimButton();
-      });
+      item->Init(bonus->id, day, engine::WhileAlive(this, &LoginBonusPopup::RefreshClaimButton));
     }
     WriteLoginDay();
     shownBonusId = bonus->id;

@@ -1,5 +1,6 @@
 #include "progression/rewards/RewardFullAutoShow.h"
 
+#include "engine/objects/WhileAlive.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
@@ -15,14 +16,9 @@ void RewardOfferEndLoading() {
 
 void RewardFullAutoShow::OnEnable() {
   answered_ = false;
-  engine::Ref<RewardFullAutoShow> self(this);
   if (TimeCountDown* countDown = txtCountDown.get())
-    countDown->StartRun(
-        kCountDownSeconds,
-        [self](bool finished) {
-          if (RewardFullAutoShow* s = self.get()) s->OnCountDownFinished(finished);
-        },
-        [](int) {});
+    countDown->StartRun(kCountDownSeconds, engine::WhileAlive(this, &RewardFullAutoShow::OnCountDownFinished),
+                        [](int) {});
   if (!SceneFlowServices::Ads().IsRewardedInterstitialAdReady()) Skip();
 }
 
@@ -33,15 +29,9 @@ void RewardFullAutoShow::OnCountDownFinished(bool finished) {
 }
 
 void RewardFullAutoShow::ShowAdsReward() {
-  engine::Ref<RewardFullAutoShow> self(this);
-  auto call = [self](void (RewardFullAutoShow::*method)()) {
-    return [self, method] {
-      if (RewardFullAutoShow* s = self.get()) (s->*method)();
-    };
-  };
-  SceneFlowServices::Ads().ShowRewardedInterstitialAd(call(&RewardFullAutoShow::OnAdRewarded),
-                                                      call(&RewardFullAutoShow::OnAdFailed),
-                                                      call(&RewardFullAutoShow::OnAdClosedEarly));
+  SceneFlowServices::Ads().ShowRewardedInterstitialAd(engine::WhileAlive(this, &RewardFullAutoShow::OnAdRewarded),
+                                                      engine::WhileAlive(this, &RewardFullAutoShow::OnAdFailed),
+                                                      engine::WhileAlive(this, &RewardFullAutoShow::OnAdClosedEarly));
 }
 
 void RewardFullAutoShow::OnAdRewarded() {

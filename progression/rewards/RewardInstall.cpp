@@ -3,6 +3,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/resources/Resources.h"
 #include "progression/rewards/LoginBonusController.h"
 #include "progression/rewards/RewardReceivedPopup.h"
@@ -73,13 +74,10 @@ HomeScenes::HubScreen BuildLoginBonus(Transform* area) {
   PlaceCentred(days, {0, 70}, {4 * kTileW + 3 * LoginBonusPopup::kTileGap, 2 * kTileH + LoginBonusPopup::kTileGap});
   popup->container = days->transform();
   popup->itemTemplate = Templates::Get(RewardInstall::kTileTemplate);
-  Ref<LoginBonusPopup> self(popup);
-  popup->btnClaim = LoginButton(t, "btnClaim", "CLAIM", PanelColors::go, {-130, -330}, [self] {
-    if (LoginBonusPopup* p = self.get()) p->Claim();
-  });
-  LoginButton(t, "btnCloseLogin", "CLOSE", PanelColors::home, {130, -330}, [self] {
-    if (LoginBonusPopup* p = self.get()) p->Hide();
-  });
+  popup->btnClaim = LoginButton(t, "btnClaim", "CLAIM", PanelColors::go, {-130, -330},
+                                engine::WhileAlive(popup, &LoginBonusPopup::Claim));
+  LoginButton(t, "btnCloseLogin", "CLOSE", PanelColors::home, {130, -330},
+              engine::WhileAlive(popup, &LoginBonusPopup::Hide));
   panel->SetActive(false);
 
   GameObject* controllerObject = GameObject::Create("LoginBonusController", area);

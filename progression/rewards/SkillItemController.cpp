@@ -4,6 +4,7 @@
 
 #include "content/util/DebugLogger.h"
 #include "engine/math/Mathf.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 
@@ -20,10 +21,7 @@ void SkillItemController::Show(std::shared_ptr<ISkill> shown, bool interactable,
   if (Text* t = extraInfo.get()) t->text = label ? label->ExtraInfo() : "";
   if (auto* button = gameObject()->GetComponent<Button>()) {
     button->onClick.RemoveAllListeners();
-    Ref<SkillItemController> self(this);
-    button->onClick.AddListener([self] {
-      if (SkillItemController* item = self.get()) item->OnClick();
-    });
+    button->onClick.AddListener(engine::WhileAlive(this, &SkillItemController::OnClick));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "core/scoring/PlayerHealth2.h"
 #include "core/stage/BoostState.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
@@ -158,10 +159,7 @@ void GameController::ResumeGameAndGetReward() {
   if (musicController)
     musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) -
                                       GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
-  Ref<GameController> self(this);
-  Routines::RunAfter(0.5f, [self] {
-    if (GameController* gc = self.get()) gc->ContinueAfterReward();
-  });
+  Routines::RunAfter(0.5f, engine::WhileAlive(this, &GameController::ContinueAfterReward));
   mapMedia.RewindVideos(GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
 }
 
@@ -177,10 +175,7 @@ void GameController::OnAudioConfigurationChanged(bool deviceChanged) {
     musicController->PauseMusic();
     musicController->SetTimePlayMusic(musicController->currentTime());
   }
-  Ref<GameController> self(this);
-  Routines::RunAfter(0.5f, [self] {
-    if (GameController* gc = self.get()) gc->RollbackAfterAudioChange();
-  });
+  Routines::RunAfter(0.5f, engine::WhileAlive(this, &GameController::RollbackAfterAudioChange));
   if (services.showAudioChangedPopup)
     services.showAudioChangedPopup("You have just changed audio device output, please wait a moment to continue", "OK");
 }
@@ -209,10 +204,7 @@ void GameController::PreGameOver() {
     PlayLose();
     return;
   }
-  Ref<GameController> self(this);
-  Routines::RunAfter(Time::deltaTime(), [self] {
-    if (GameController* gc = self.get()) gc->StartPreGameOverSequence();
-  });
+  Routines::RunAfter(Time::deltaTime(), engine::WhileAlive(this, &GameController::StartPreGameOverSequence));
 }
 
 void GameController::LogLevelFail() {
@@ -231,10 +223,7 @@ void GameController::StartPreGameOverSequence() {
     PlayLose();
     return;
   }
-  Ref<GameController> self(this);
-  sequence->PreGameOver([self] {
-    if (GameController* gc = self.get()) gc->OnPreGameOverFinished();
-  });
+  sequence->PreGameOver(engine::WhileAlive(this, &GameController::OnPreGameOverFinished));
 }
 
 void GameController::OnPreGameOverFinished() { PlayLose(); }
@@ -304,10 +293,7 @@ void GameController::Revival(bool halfHealth) {
   if (musicController)
     musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) -
                                       GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
-  Ref<GameController> self(this);
-  Routines::RunAfter(0.5f, [self] {
-    if (GameController* gc = self.get()) gc->ContinueAfterRevival();
-  });
+  Routines::RunAfter(0.5f, engine::WhileAlive(this, &GameController::ContinueAfterRevival));
   mapMedia.RewindVideos(GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
 }
 
@@ -351,9 +337,7 @@ Routine GameController::LoadReplayScene() {
       [self](bool shown) {
         if (GameController* gc = self.get(); gc && !shown) gc->AllowActiveScene();
       },
-      [self] {
-        if (GameController* gc = self.get()) gc->AllowActiveScene();
-      });
+      engine::WhileAlive(this, &GameController::AllowActiveScene));
 }
 
 void GameController::replay() {

@@ -2,6 +2,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/WhileAlive.h"
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
@@ -33,13 +34,7 @@ bool ReplayGame::IsFreeRevivalOffered() const {
 void ReplayGame::OnEnable() {
   if (txtCountDown != nullptr) {
     // The label may outlive the panel: the end callback checks it is still there.
-    Ref<ReplayGame> self(this);
-    txtCountDown->StartRun(
-        COUNT_DOWN_SECONDS,
-        [self](bool finished) {
-          if (self != nullptr) self->OnCountDownFinished(finished);
-        },
-        [](int) {});
+    txtCountDown->StartRun(COUNT_DOWN_SECONDS, engine::WhileAlive(this, &ReplayGame::OnCountDownFinished), [](int) {});
   }
   if (btnRevival == nullptr || btnFreeRevival == nullptr) return;
   const bool free = IsFreeRevivalOffered();

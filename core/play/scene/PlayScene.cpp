@@ -42,6 +42,7 @@
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -448,12 +449,8 @@ void BuildPlayScene() {
   gc->services.showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
     CommonPopup* popup = CommonPopup::ins();
     if (!popup) return;
-    popup->Show(
-        "", SceneFlowServices::TranslateContent(text), SceneFlowServices::TranslateContent(button),
-        [self] {
-          if (GameController* c = self.get()) c->OnAudioChangedPopupOk();
-        },
-        false);
+    popup->Show("", SceneFlowServices::TranslateContent(text), SceneFlowServices::TranslateContent(button),
+                engine::WhileAlive(self.get(), &GameController::OnAudioChangedPopupOk), false);
   };
   gc->services.hideAudioChangedPopup = [] {
     if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();

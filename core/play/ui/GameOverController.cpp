@@ -2,6 +2,7 @@
 
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/MapData.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/tweens/TransformTweens.h"
 
 namespace game {
@@ -24,10 +25,8 @@ void GameOverController::OnEnable() {
   } else if (charSprite != nullptr) {
     charSprite->set_position(charPosStart);
     if (btnNext != nullptr) btnNext->localScale = Vector3::zero();
-    Ref<GameOverController> self(this);
-    Tweens::Move(charSprite.get(), Vector3::zero(), GLIDE_TIME)->OnComplete([self] {
-      if (self != nullptr) self->ShowNextButton();
-    });
+    Tweens::Move(charSprite.get(), Vector3::zero(), GLIDE_TIME)
+        ->OnComplete(engine::WhileAlive(this, &GameOverController::ShowNextButton));
   }
   if (MapData* map = CurrentMap()) map->DisableAllInGameTextAnimation();
 }
@@ -40,10 +39,7 @@ void GameOverController::OnClickNextBtn() {
   if (HasCustomAnimation()) {
     if (animator != nullptr) animator->SetTrigger("Confirm");
     // A tween, not a routine of this screen: finishing hides the screen.
-    Ref<GameOverController> self(this);
-    Tweens::DelayedCall(CUSTOM_CONFIRM_TIME, [self] {
-      if (self != nullptr) self->FinishCustomGameOver();
-    });
+    Tweens::DelayedCall(CUSTOM_CONFIRM_TIME, engine::WhileAlive(this, &GameOverController::FinishCustomGameOver));
     return;
   }
   gameObject()->SetActive(false);

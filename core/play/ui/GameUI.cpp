@@ -10,6 +10,7 @@
 #include "core/stage/MapData.h"
 #include "core/stage/SceneObjectUtils.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
@@ -386,18 +387,9 @@ void GameUI::ShowReplayScreen() {
 }
 
 void GameUI::ShowAdsRewardToRevival() {
-  Ref<GameUI> self(this);
-  PlayScreenServices::Ads().ShowRewardedAd(
-      [self] {
-        if (self != nullptr) self->OnRevivalAdRewarded();
-      },
-      [self] {
-        if (self != nullptr) self->OnRevivalAdFailed();
-      },
-      [self] {
-        if (self != nullptr) self->OnRevivalAdSkipped();
-      },
-      true);
+  PlayScreenServices::Ads().ShowRewardedAd(engine::WhileAlive(this, &GameUI::OnRevivalAdRewarded),
+                                           engine::WhileAlive(this, &GameUI::OnRevivalAdFailed),
+                                           engine::WhileAlive(this, &GameUI::OnRevivalAdSkipped), true);
 }
 
 void GameUI::OnRevivalAdRewarded() {

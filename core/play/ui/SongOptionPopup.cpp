@@ -8,6 +8,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
@@ -103,10 +104,7 @@ void SongOptionPopup::SetupView() {
       UIUtility::FitHeightToSprite(image);
     }
   if (SelectMode* mode = selectMode.get()) {
-    Ref<SongOptionPopup> self(this);
-    mode->onValueChanged = [self] {
-      if (self) self->RefreshPlayButtons();
-    };
+    mode->onValueChanged = engine::WhileAlive(this, &SongOptionPopup::RefreshPlayButtons);
   }
   for (InputField* field : {startTime.get(), endTime.get()})
     if (field) {

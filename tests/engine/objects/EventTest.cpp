@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Messages.h"
 #include "engine/objects/SceneEvent.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -106,6 +111,36 @@ TEST_F(EventTest, SceneEventPersistentFirstAndRemoveAllKeepsThem) {
 // A listener that changes the persistent list while it runs: the Invoke goes
 // on over the list as it stood, the change holds from the next one, and a
 // copy made before keeps the list it had.
+class Recording : public Behaviour {
+ public:
+  std::vector<int>* seen = nullptr;
+  void On(int v) { seen->push_back(v); }
+};
+class Keeper : public Recording {
+ public:
+  void Clicked() { seen->push_back(0); }
+  void Take(std::unique_ptr<int> v) { seen->push_back(*v); }
+};
+
+TEST_F(EventTest, WhileAliveCallsTheOwnerUntilItIsDestroyed) {
+  std::vector<int> seen;
+  auto* go = Create("A");
+  auto* k = go->AddComponent<Keeper>();
+  k->seen = &seen;
+  std::function<void(int)> on = WhileAlive(k, &Keeper::On);  // a base's method on the owner
+  std::function<void()> clicked = WhileAlive(k, &Keeper::Clicked);
+  auto take = WhileAlive(k, &Keeper::Take);
+  on(3);
+  clicked();
+  take(std::make_unique<int>(7));
+  EXPECT_EQ(seen, (std::vector<int>{3, 0, 7}));
+  DestroyImmediate(go);
+  on(4);
+  clicked();
+  take(std::make_unique<int>(8));
+  EXPECT_EQ(seen, (std::vector<int>{3, 0, 7}));
+}
+
 TEST_F(EventTest, SceneEventListenersChangedDuringInvokeWaitForTheNext) {
   struct Host : Listener {
     SceneEvent<int>* event = nullptr;
