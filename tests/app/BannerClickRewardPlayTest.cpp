@@ -20,6 +20,7 @@
 #include "progression/rewards/LuckyItem.h"
 #include "progression/rewards/LuckyItemController.h"
 #include "progression/rewards/LuckyItemManager.h"
+#include "tests/app/TouchPlay.h"
 #include "ui/dialogs/CommonPopup.h"
 
 namespace app {
@@ -64,9 +65,7 @@ TEST_F(BannerClickRewardPlayTest, AwayLongEnoughThePlayPausesAndOkResumesItWithA
   engine::Clock::SetFakeUtcNow(engine::DateTime::UtcNow());
   RunOptions options;
   HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
+  ASSERT_TRUE(StartTouchPlay(play));
   game::GameController* gc = game::GameController::THIS.get();
   ASSERT_NE(gc, nullptr);
   ASSERT_NE(LocalAds(), nullptr);

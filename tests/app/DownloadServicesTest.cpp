@@ -14,6 +14,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "online/gateway/ApplicationClient.h"
+#include "tests/app/TouchPlay.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
@@ -29,19 +30,12 @@ class DownloadServicesTest : public engine::EngineTest {
     EngineTest::SetUp();
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
   }
-  // Runs the shipped game up to the song's first playing frame.
-  void StartPlaying(HeadlessPlay& play) {
-    std::string error;
-    ASSERT_TRUE(play.Start(error)) << error;
-    for (int i = 0; i < 2000 && !play.firstPlayingFrame(); ++i) play.Step();
-    ASSERT_TRUE(play.firstPlayingFrame());
-  }
   std::vector<std::string> toasts;
 };
 
 TEST_F(DownloadServicesTest, TheQueueServesCharactersAndSongsDuringAPlay) {
   HeadlessPlay play(RunOptions{});
-  StartPlaying(play);
+  ASSERT_TRUE(StartTouchPlay(play));
   game::DownloadManager* queue = game::DownloadManager::Instance.get();
   ASSERT_NE(queue, nullptr) << "made at start-up and kept across the song's load";
   ASSERT_NE(game::GameAssetManager::Find(), nullptr);
@@ -68,7 +62,7 @@ TEST_F(DownloadServicesTest, TheGatewayDownloadsABundleIntoTheCacheAndTheRegistr
   writer.AddText("assets/welcome.txt", "pal");
   server.Serve("stage/pack", writer.ToBytes());
   HeadlessPlay play(RunOptions{});
-  StartPlaying(play);
+  ASSERT_TRUE(StartTouchPlay(play));
 
   game::IFileDownloaderClient& files = game::ApplicationClient::Instance()->FileDownloaderClient();
   const std::string url = server.Url("/files/stage/pack");

@@ -28,6 +28,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "platform/gif/GifPlayer.h"
+#include "tests/app/TouchPlay.h"
 #include "tests/content/net/DownloadTestServer.h"
 
 namespace app {
@@ -240,10 +241,7 @@ class SkeletonCharacterPlayTest : public engine::EngineTest {};
 TEST_F(SkeletonCharacterPlayTest, TheSkeletalCharacterSingsTheOpponentAndItsBoxFollowsThePose) {
   game::SelectionStore::Get().SetValue("OP-InUseCharacter", "reed");
   HeadlessPlay play{RunOptions{}};
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  for (int i = 0; i < 20000 && !play.firstPlayingFrame(); ++i) play.Step();
-  ASSERT_TRUE(play.firstPlayingFrame());
+  ASSERT_TRUE(StartTouchPlay(play));
   auto* reed = dynamic_cast<game::CharacterSkeletonAnimator*>(game::GameController::THIS->mapData->opPlayer.get());
   ASSERT_TRUE(reed);
   ASSERT_TRUE(reed->skeleton());

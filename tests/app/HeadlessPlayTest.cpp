@@ -53,6 +53,7 @@
 #include "progression/achievements/AchievementServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/ChartTimeline.h"
+#include "tests/app/TouchPlay.h"
 #include "ui/popups/ToastManager.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
@@ -222,10 +223,7 @@ TEST_F(HeadlessSongTest, TheStagesCheeringPalPlaysThroughTheSong) {
   RunOptions options;
   options.inputFile = TimelineFromChart(0, &notes);
   HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
-  ASSERT_TRUE(play.firstPlayingFrame());
+  ASSERT_TRUE(StartTouchPlay(play));
   for (int i = 0; i < 60; ++i) play.Step();
   // One copy on the play's stage: the map's own, initialised from the long-key file.
   const auto players = engine::Object::FindObjectsOfType<game::MainAnimation>();
@@ -255,10 +253,7 @@ TEST_F(HeadlessSongTest, TheChosenSkinAndLowLineStayClearOfTheBannerAtAnyAspect)
     options.noteSkin = game::kShippedNoteSkin;
     options.bannerPixels = c.banner;
     HeadlessPlay play(options);
-    std::string error;
-    ASSERT_TRUE(play.Start(error)) << error;
-    for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
-    ASSERT_TRUE(play.firstPlayingFrame());
+    ASSERT_TRUE(StartTouchPlay(play));
     for (int i = 0; i < 90; ++i) play.Step();
     game::GameController* gc = game::GameController::THIS.get();
     ASSERT_NE(gc, nullptr);
@@ -415,6 +410,15 @@ bool Has(const std::vector<std::string>& list, const std::string& id) {
 }
 
 // Frames until the play has collected the achievement (its activity was handled).
+// The time of a timeline's last touch, in seconds of the song.
+double LastTouchSeconds(const std::string& timeline) {
+  double last = 0;
+  std::ifstream touches(timeline);
+  for (std::string line; std::getline(touches, line);)
+    if (!line.empty() && line[0] != '#') last = std::max(last, std::stod(line));
+  return last;
+}
+
 void StepUntilCollected(HeadlessPlay& play, const std::string& id) {
   const auto& collected = game::AchievementServices::CollectedThisRun();
   while (!Has(collected, id) && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
@@ -526,17 +530,10 @@ TEST_F(HeadlessSongTest, APlaysFramesSaveNothingAndActivitiesThatCollectNothingL
   RunOptions options;
   options.inputFile = TimelineFromChart(0, &notes);
   HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  while (!play.firstPlayingFrame() && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
+  ASSERT_TRUE(StartTouchPlay(play));
   ASSERT_TRUE(game::RunningPlay::IsPlaying());
   // Up to the last touch: the play's end saves its result, the frames before it nothing.
-  double lastTouch = 0;
-  {
-    std::ifstream touches(options.inputFile);
-    for (std::string line; std::getline(touches, line);)
-      if (!line.empty() && line[0] != '#') lastTouch = std::max(lastTouch, std::stod(line));
-  }
+  const double lastTouch = LastTouchSeconds(options.inputFile);
   ASSERT_GT(lastTouch, 20);
   const int commits = settings().commitCount();
   int frames = 0;
@@ -566,9 +563,7 @@ TEST_F(HeadlessSongTest, AnAchievementCollectedMidSongIsSavedOffTheFrameAtOnce) 
   RunOptions options;
   options.inputFile = TimelineFromChart(0, &notes);
   HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  while (!play.firstPlayingFrame() && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
+  ASSERT_TRUE(StartTouchPlay(play));
   ASSERT_TRUE(game::RunningPlay::IsPlaying());
   const auto savedCollected = [&](const std::string& id) {
     for (const auto& [key, value] : settings().committed())
@@ -578,12 +573,7 @@ TEST_F(HeadlessSongTest, AnAchievementCollectedMidSongIsSavedOffTheFrameAtOnce) 
   const int commits = settings().commitCount();
   const int background = settings().backgroundCommitCount();
   const auto& collected = game::AchievementServices::CollectedThisRun();
-  double lastTouch = 0;
-  {
-    std::ifstream touches(options.inputFile);
-    for (std::string line; std::getline(touches, line);)
-      if (!line.empty() && line[0] != '#') lastTouch = std::max(lastTouch, std::stod(line));
-  }
+  const double lastTouch = LastTouchSeconds(options.inputFile);
   bool savedInItsFrame = false;
   while (game::RunningPlay::IsPlaying() && game::RunningPlay::SongTime() < lastTouch &&
          play.frames() < HeadlessPlay::kDefaultFrameLimit) {
@@ -671,10 +661,7 @@ TEST_F(HeadlessSongTest, InDebugModeThePlayShowsTheSeekBarThatJumpsItWhereReleas
     RunOptions options;
     options.debugMode = debug;
     HeadlessPlay play(options);
-    std::string error;
-    ASSERT_TRUE(play.Start(error)) << error;
-    for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
-    ASSERT_TRUE(play.firstPlayingFrame());
+    ASSERT_TRUE(StartTouchPlay(play));
     play.Step();
     auto* bar = engine::Object::FindObjectOfType<game::DebugMusicTimebar>(true);
     ASSERT_NE(bar, nullptr);
@@ -778,10 +765,7 @@ TEST_F(HeadlessSongTest, TheLoadReportsItsStagesInOrderWithTheDebugLogOff) {
     play.onLog = [&](engine::LogLevel, const std::string& line) {
       if (line.rfind("[DEBUG]", 0) == 0) debugLines.push_back(line);
     };
-    std::string error;
-    ASSERT_TRUE(play.Start(error)) << error;
-    for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
-    ASSERT_TRUE(play.firstPlayingFrame());
+    ASSERT_TRUE(StartTouchPlay(play));
     EXPECT_FALSE(game::PlayerDataStore::ThisRun().debugMode);
   }
   EXPECT_EQ(game::PlayLoadStages::onStage.Count(), 0);  // the player let go of the load

@@ -88,6 +88,7 @@
 #include "tests/app/ChartTimeline.h"
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
+#include "tests/app/TouchPlay.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
@@ -553,10 +554,7 @@ TEST_F(ResultScreenKillTest, AKilledBannerClickGivesItsLuckyStarOnce) {
   engine::Clock::SetFakeUtcNow(engine::DateTime::UtcNow());
   RunOptions options;
   HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
-  ASSERT_TRUE(play.firstPlayingFrame());
+  ASSERT_TRUE(StartTouchPlay(play));
   game::GameConfig::BANNER_CLICK_REWARD_ENABLE = 1;
   game::PlayerDataStore::SetNumTimePlayGame(20);
   auto* ads = dynamic_cast<platform::LocalAdsService*>(&platform::PlatformServices::ads());

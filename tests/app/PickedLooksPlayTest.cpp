@@ -17,6 +17,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/app/TouchPlay.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -83,10 +84,7 @@ TEST_F(PickedLooksPlayTest, PicksKeptOnTheSettingsFileDressTheNextPlay) {
   EXPECT_EQ(Settings::GetInt("NOTE-UnlockCharacterember-note"), 1);
 
   HeadlessPlay play(RunOptions{});  // the demo song, on its own map unless another is chosen
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  for (int i = 0; i < 5000 && !play.firstPlayingFrame(); ++i) play.Step();
-  ASSERT_TRUE(play.firstPlayingFrame());
+  ASSERT_TRUE(StartTouchPlay(play));
   game::GameController* gc = game::GameController::THIS.get();
   ASSERT_NE(gc, nullptr);
   game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
