@@ -648,42 +648,29 @@ class Reader {
 };
 
 ObjectValuePtr Make(ObjectValue v) { return std::make_shared<ObjectValue>(std::move(v)); }
+ObjectValuePtr Integer(ObjectValue::Kind kind, int64_t v) {
+  ObjectValue o;
+  o.kind = kind;
+  o.integer = v;
+  return Make(std::move(o));
+}
+ObjectValuePtr Number(ObjectValue::Kind kind, double v) {
+  ObjectValue o;
+  o.kind = kind;
+  o.number = v;
+  return Make(std::move(o));
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------- values
 
 ObjectValuePtr ObjectValue::Null() { return Make({}); }
-ObjectValuePtr ObjectValue::Bool(bool v) {
-  ObjectValue o;
-  o.kind = Kind::Bool;
-  o.integer = v ? 1 : 0;
-  return Make(std::move(o));
-}
-ObjectValuePtr ObjectValue::Int32(int32_t v) {
-  ObjectValue o;
-  o.kind = Kind::Int32;
-  o.integer = v;
-  return Make(std::move(o));
-}
-ObjectValuePtr ObjectValue::Int64(int64_t v) {
-  ObjectValue o;
-  o.kind = Kind::Int64;
-  o.integer = v;
-  return Make(std::move(o));
-}
-ObjectValuePtr ObjectValue::Single(float v) {
-  ObjectValue o;
-  o.kind = Kind::Single;
-  o.number = v;
-  return Make(std::move(o));
-}
-ObjectValuePtr ObjectValue::Double(double v) {
-  ObjectValue o;
-  o.kind = Kind::Double;
-  o.number = v;
-  return Make(std::move(o));
-}
+ObjectValuePtr ObjectValue::Bool(bool v) { return Integer(Kind::Bool, v ? 1 : 0); }
+ObjectValuePtr ObjectValue::Int32(int32_t v) { return Integer(Kind::Int32, v); }
+ObjectValuePtr ObjectValue::Int64(int64_t v) { return Integer(Kind::Int64, v); }
+ObjectValuePtr ObjectValue::Single(float v) { return Number(Kind::Single, v); }
+ObjectValuePtr ObjectValue::Double(double v) { return Number(Kind::Double, v); }
 ObjectValuePtr ObjectValue::String(std::string v) {
   ObjectValue o;
   o.kind = Kind::String;
