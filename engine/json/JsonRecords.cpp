@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/json/JsonView.h"
@@ -93,6 +94,26 @@ bool SameName(const std::string& name, std::string_view key) {
   return true;
 }
 
+// A record's written fields by name, for keys out of field order or of no
+// field (a record of many fields would be searched whole for each). Only
+// when no two written fields share a name: else the search finds the first
+// from the last field found, as before.
+struct NameIndex {
+  bool unique = true;
+  std::unordered_map<std::string_view, size_t> at;
+};
+
+const NameIndex& IndexOf(const FieldTable& table) {
+  // Tables live as long as the program; each thread keeps its own index.
+  thread_local std::unordered_map<const FieldTable*, NameIndex> indexes;
+  auto [it, added] = indexes.try_emplace(&table);
+  if (added)
+    for (size_t i = 0; i < table.fields.size(); ++i)
+      if (table.fields[i].serialized && !it->second.at.emplace(table.fields[i].name, i).second)
+        it->second.unique = false;
+  return it->second;
+}
+
 // Fields of a record small enough keep their member slots on the stack.
 constexpr size_t kStackFields = 96;
 static_assert(std::is_trivially_copyable_v<JsonView> && std::is_trivially_destructible_v<JsonView>);
@@ -149,15 +170,33 @@ bool ReadJsonViewValue(const JsonView& j, void* value, const TypeOps& t) {
       // value, as in the document. Members mostly come in field order, so
       // the search starts past the last field found.
       size_t cursor = 0;
+      const NameIndex* index = nullptr;  // looked up at the first miss
+      auto written = [&](size_t i, std::string_view key) {
+        return i < n && fields[i].serialized && SameName(fields[i].name, key);
+      };
       for (auto [key, member] : object) {
-        for (size_t k = 0; k < n; ++k) {
-          size_t i = cursor + k < n ? cursor + k : cursor + k - n;
-          if (!fields[i].serialized || !SameName(fields[i].name, key)) continue;
-          new (&slots[i]) JsonView(member);
-          found[i] = true;
-          cursor = i + 1 < n ? i + 1 : 0;
-          break;
+        size_t at = n;
+        if (written(cursor, key)) {
+          at = cursor;
+        } else if (written(cursor + 1, key)) {
+          at = cursor + 1;  // past a field that is not written
+        } else {
+          if (!index) index = &IndexOf(t.record());
+          if (index->unique) {
+            if (auto hit = index->at.find(key); hit != index->at.end()) at = hit->second;
+          } else {
+            for (size_t k = 0; k < n; ++k) {
+              const size_t i = cursor + k < n ? cursor + k : cursor + k - n;
+              if (!written(i, key)) continue;
+              at = i;
+              break;
+            }
+          }
         }
+        if (at == n) continue;
+        new (&slots[at]) JsonView(member);
+        found[at] = true;
+        cursor = at + 1 < n ? at + 1 : 0;
       }
       for (size_t i = 0; i < n; ++i) {
         if (!found[i]) continue;
