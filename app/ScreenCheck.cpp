@@ -464,6 +464,29 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       add(front.go, "lies over the pressable " + PathOf(back.go), Box(both));
     }
 
+  // What the device lays over the game hides the texts and buttons under it.
+  for (const GameObject* overlay : overlays ? overlays() : std::vector<const GameObject*>()) {
+    const auto drawn = orderOf.find(overlay);
+    if (drawn == orderOf.end()) continue;
+    const Rect& over = placed[drawn->second].rect;
+    auto under = [&](const Rect& r, size_t order) {
+      const Rect both = Intersection(r, over);
+      return order < drawn->second && both.width > kSlack && both.height > kSlack;
+    };
+    std::vector<const GameObject*> hidden;
+    for (const Pressable& p : pressables)
+      // A cover over most of the screen holds taps off wherever they land.
+      if (p.rect.width * p.rect.height < kPanelShare * screenArea && under(p.rect, p.front)) {
+        hidden.push_back(p.go);
+        add(p.go, "lies under " + PathOf(overlay), Box(Intersection(p.rect, over)));
+      }
+    for (const DrawnText& t : texts) {
+      GameObject* go = t.placed->graphic->gameObject();
+      const bool told = std::any_of(hidden.begin(), hidden.end(), [&](const GameObject* h) { return Within(go, h); });
+      if (!told && under(t.letters, t.placed->order)) add(go, "lies under " + PathOf(overlay), Box(t.letters));
+    }
+  }
+
   // A panel over most of the screen: a tap beside it must not reach what it covers.
   constexpr float kStep = 16;
   for (const Panel& panel : panels) {

@@ -9,8 +9,10 @@
 // is behind), a shown object cut by the screen's edge (of what a scroll
 // view shows of it through its viewport), an icon drawn over a text's
 // letters, a picture with no sprite (drawn as a white square), a button
-// nothing listens to, and a panel covering most of the
-// screen that lets a tap beside it reach what is behind it.
+// nothing listens to, a panel covering most of the
+// screen that lets a tap beside it reach what is behind it, and a text or a
+// pressable object drawn under what the device lays over the game (the
+// advertising banner).
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,6 +60,11 @@ class ScreenCheck {
 
   // Without a measure the texts' fit is not looked at.
   explicit ScreenCheck(Measure measure = {}) : measure_(std::move(measure)) {}
+
+  // What the device lays over the game's screens, in the run's own picture
+  // of it (the advertising banner): a player neither sees nor reaches what
+  // lies under it.
+  std::function<std::vector<const engine::GameObject*>()> overlays;
 
   // Every fault on the screen as it is now.
   std::vector<Finding> Look() const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "app/BouncewayAutoSteer.h"
 #include "app/DialogueReader.h"
@@ -23,6 +24,7 @@
 #include "core/play/session/RunningPlay.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
@@ -51,6 +53,7 @@
 #include "online/clients/BackendSettings.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/audio/AudioManager2.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/popups/ToastManager.h"
@@ -669,7 +672,25 @@ bool UiRoute::Expect(const UiStep& step, std::string& error) {
 }
 
 bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
+  if (step.kind == UiStep::Kind::Music) {
+    // Playing is a position that moves on between two looks.
+    std::optional<double> heard;
+    return WaitUntilHolds(step, error, [&heard](const UiStep& s) { return WhyNotMusic(s, heard); });
+  }
   return WaitUntilHolds(step, error, [this](const UiStep& s) { return WhyNotOutcome(s); });
+}
+
+std::string UiRoute::WhyNotMusic(const UiStep& step, std::optional<double>& heard) {
+  game::AudioManager2* audio = game::AudioManager2::Existing();
+  engine::AudioSource* music = audio ? audio->bgmSource.get() : nullptr;
+  const bool sounding = music && music->clip() && music->isPlaying();
+  const std::optional<double> before = std::exchange(heard, sounding ? std::optional(music->time()) : std::nullopt);
+  auto at = [](double seconds) { return NumberText(std::round(seconds * 100) / 100) + " s"; };
+  if (!step.collected) return sounding ? "the music plays, at " + at(music->time()) : std::string();
+  if (!music || !music->clip()) return "no music is set";
+  if (!sounding) return "the music is paused at " + at(music->time());
+  if (!before || *before == *heard) return "the music stands at " + at(*heard);
+  return {};
 }
 
 bool UiRoute::WaitUntilHolds(const UiStep& step, std::string& error,
@@ -750,11 +771,20 @@ bool UiRoute::Run(std::string& error) {
         break;
       }
       case UiStep::Kind::AutoPlay: nextInput_ = PlayInput::Auto; break;
+      case UiStep::Kind::Background:
+        // As a player switching to another app and back.
+        onLine("background");
+        engine::EngineLoop::RaiseApplicationPause(true);
+        Frame();
+        engine::EngineLoop::RaiseApplicationPause(false);
+        Frame();
+        break;
       case UiStep::Kind::ExpectNumber:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:
       case UiStep::Kind::Achievement:
+      case UiStep::Kind::Music:
         if (!CheckOutcome(step, error)) return false;
         break;
     }

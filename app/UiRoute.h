@@ -110,6 +110,8 @@ class UiRoute {
   // Why an outcome step (expect-number, stored, coins, best, achievement)
   // does not hold, naming what was found; empty when it holds.
   static std::string WhyNotOutcome(const UiStep& step);
+  // The music step: `heard` keeps the position of the look before.
+  static std::string WhyNotMusic(const UiStep& step, std::optional<double>& heard);
   // The first number in a text ("Score: 1,250" reads 1250); none without one.
   static std::optional<double> FirstNumber(const std::string& text);
 

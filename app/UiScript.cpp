@@ -92,9 +92,10 @@ bool ShotName(const std::string& name) {
 }
 
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, expect-number, stored, coins, "
-    "best "
-    "or achievement";
+    "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
+    "stored, coins, "
+    "best, "
+    "achievement or music";
 
 // A number as a script writes it: an optional sign, digits and a point.
 std::optional<double> NumberOf(const std::string& word) {
@@ -263,9 +264,9 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       auto word = onlyWord("<file>");
       if (!word) return std::nullopt;
       step.text = *word;
-    } else if (verb == "autoplay") {
-      step.kind = UiStep::Kind::AutoPlay;
-      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after autoplay");
+    } else if (verb == "autoplay" || verb == "background") {
+      step.kind = verb == "autoplay" ? UiStep::Kind::AutoPlay : UiStep::Kind::Background;
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + verb);
     } else if (verb == "expect-number" || verb == "stored" || verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "stored"      ? UiStep::Kind::Stored
@@ -319,6 +320,15 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       }
       if (word != "collected") return fail("expected 'achievement <id> collected' (or 'not collected')");
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after collected");
+    } else if (verb == "music") {
+      step.kind = UiStep::Kind::Music;
+      std::string word = NextWord(rest);
+      if (word == "not") {
+        step.collected = false;
+        word = NextWord(rest);
+      }
+      if (word != "playing") return fail("expected 'music playing' (or 'music not playing')");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after playing");
     } else {
       return fail("unknown action '" + verb + "' (" + kVerbs + ")");
     }

@@ -19,6 +19,7 @@
 //                                       format); a relative path is found beside the script, else in
 //                                       the journeys data folder (RB_JOURNEY_DATA)
 //   [<seconds>] autoplay                the next play is played by the game's own auto play
+//   [<seconds>] background              the game goes to the background and comes back
 // Outcomes, each waited for as an expect is and failing with what it found
 // ("line 9: coins are 120, not >= 150"); <op> is one of == != < <= > >=:
 //   [<seconds>] expect-number <object path> <op> <number>   the first number the object shows
@@ -27,6 +28,8 @@
 //   [<seconds>] coins <op> <number>             the player's coins
 //   [<seconds>] best [<mode>:]<song> <op> <number>   the song's stored best (mode FreePlay unless named)
 //   [<seconds>] achievement <id> collected      the achievement is collected (or: not collected)
+//   [<seconds>] music playing                   the background music plays, its position moving on
+//                                               (or: music not playing, paused or stopped)
 // Without a touches or autoplay step a play is played by touches made from
 // its chart: every note of the player's side pressed at its perfect time.
 // The leading seconds of the run's virtual clock (a decimal number, not
@@ -59,11 +62,13 @@ struct UiStep {
     Page,
     Touches,
     AutoPlay,
+    Background,
     ExpectNumber,
     Stored,
     Coins,
     Best,
-    Achievement
+    Achievement,
+    Music
   };
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
   Kind kind = Kind::Tap;
@@ -77,7 +82,7 @@ struct UiStep {
   std::string value;      // stored: a text value (when `hasNumber` is false)
   bool hasNumber = true;  // stored: the value is a number
   std::string mode;       // best: the mode's name
-  bool collected = true;  // achievement: collected, or not
+  bool collected = true;  // achievement: collected, or not; music: playing, or not
   bool hasText = false;   // expect: a text was given
   bool ifShown = false;   // tap?: a popup that may not come; none within a moment is no fault
   bool repeat = false;    // tap*: tapped again for as long as it comes

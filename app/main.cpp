@@ -30,11 +30,13 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
+#include "misc/ads/BannerStrip.h"
 #include "platform/PlatformServices.h"
 #include "platform/desktop/DesktopAudioDevice.h"
 #include "platform/desktop/DesktopInput.h"
@@ -263,6 +265,12 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   }
   app::UiRoute route(options, std::move(*script));
   route.screenCheck = app::ScreenCheck(app::WindowFontsMeasure());
+  route.screenCheck.overlays = [] {
+    std::vector<const engine::GameObject*> drawn;
+    for (game::BannerStripPicture* strip : engine::Object::FindObjectsOfType<game::BannerStripPicture>())
+      if (const engine::GameObject* picture = strip->picture.get()) drawn.push_back(picture);
+    return drawn;
+  };
   route.onLine = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

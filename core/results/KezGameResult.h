@@ -29,6 +29,9 @@ class KezGameResult : public Behaviour {
  public:
   // Seconds between two revealed lines.
   static constexpr float REVEAL_STEP = 0.535f;
+  // The dock whose bottom follows the advertising banner: the buttons, the
+  // songs' list and a strip over them stand on it.
+  static constexpr const char* kBannerDockName = "ResultDock";
 
   // The level of the play shown, handed in by the result scene's wiring; none: no level.
   Ref<LevelController> playLevel;

@@ -93,7 +93,8 @@ void SongRowList::Arrange() {
   height_ = r.height;
   const int n = static_cast<int>(rows.size());
   if (n == 0) return;
-  const int columns = n <= oneColumnUpTo ? 1 : 2;
+  const float oneColumnRow = (r.height - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
+  const int columns = n <= oneColumnUpTo && (n == 1 || oneColumnRow >= minRowHeight) ? 1 : 2;
   const int lines = (n + columns - 1) / columns;
   const float h = std::max(1.0f, std::min(rowHeight, (r.height - gap * (lines - 1)) / lines));
   const float w = (r.width - gap * (columns - 1)) / columns;

@@ -30,13 +30,16 @@ class ButtonRow : public engine::CopyableComponent<ButtonRow, engine::Behaviour>
 };
 
 // Lays the song rows under its object out top down: one column for a few,
-// two for more, each row as tall as the space allows (up to rowHeight), so
-// however many there are they stay inside it. `header` shows while there is a row.
+// two for more or when one column's rows would be lower than minRowHeight
+// (a banner under a short list), each row as tall as the space allows (up to
+// rowHeight), so however many there are they stay inside it. `header` shows
+// while there is a row.
 class SongRowList : public engine::CopyableComponent<SongRowList, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "SongRowList"; }
   float gap = 10;
   float rowHeight = 92;
+  float minRowHeight = 64;
   int oneColumnUpTo = 4;
   engine::Ref<engine::GameObject> header;
 

@@ -1,5 +1,6 @@
 #include "core/results/ResultSceneLooks.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/play/scene/PanelLooks.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/SongUI.h"
@@ -21,6 +23,8 @@ using namespace engine;
 using Icon = PanelPictures::Icon;
 
 namespace {
+// The button bar's bottom above its dock's and its height.
+constexpr float kBarBottom = 30, kBarHeight = 124;
 
 // Canvas units of a 720 x 1280 screen, from the top edge down.
 void Row(Text* t, float top, float height, int size, TextAnchor alignment, float width = 660) {
@@ -194,9 +198,12 @@ void DressResultScreen(KezGameResult& screen) {
   for (SongUI* row : {screen.songPrefab.get(), screen.landscapeSongPrefab.get(), screen.shootingSongPrefab.get()})
     DressSongRow(row);
 
-  // The way on: whichever buttons the play leaves, side by side at the bottom.
-  GameObject* bar = GameObject::CreateUI("ButtonBar", t);
-  PlaceRect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {680, 124});
+  // The way on: whichever buttons the play leaves, side by side at the
+  // bottom, above the advertising banner with the songs' list's end.
+  RectTransform* dock = BannerArea::DockAbove(t, KezGameResult::kBannerDockName);
+  if (Transform* list = screen.container.get()) list->SetParent(dock, false);
+  GameObject* bar = GameObject::CreateUI("ButtonBar", dock);
+  PlaceRect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBarBottom}, {680, kBarHeight});
   bar->AddComponent<ButtonRow>();
   struct Nav {
     Ref<GameObject> button;
@@ -231,9 +238,28 @@ void ResultShape::LateUpdate() {
   KezGameResult* result = screen.get();
   if (!result) return;
   const int wide = Screen::width() > Screen::height() ? 1 : 0;
-  if (wide == wide_) return;
+  const float floor = ListFloor(*result);
+  if (wide == wide_ && floor == floor_) return;
   wide_ = wide;
+  floor_ = floor;
   Place(*result, wide == 1);
+}
+
+float ResultShape::ListFloor(KezGameResult& screen) {
+  float floor = kBarBottom + kBarHeight + 10;
+  Transform* dock = screen.transform()->Find(KezGameResult::kBannerDockName);
+  if (!dock) return floor;
+  // What else stands on the dock over the buttons (an in-house strip) keeps the songs above it.
+  for (int i = 0; i < dock->childCount(); ++i) {
+    auto* r = dynamic_cast<RectTransform*>(dock->GetChild(i));
+    if (!r || r->gameObject()->name == "ButtonBar" || r == screen.container.get() || !r->gameObject()->activeSelf())
+      continue;
+    bool shown = r->childCount() == 0;
+    for (int j = 0; j < r->childCount() && !shown; ++j) shown = r->GetChild(j)->gameObject()->activeSelf();
+    if (!shown) continue;
+    floor = std::max(floor, r->anchoredPosition.y + r->sizeDelta.y * (1 - r->pivot.y) + 10);
+  }
+  return floor;
 }
 
 // Canvas units of the 720 x 1280 layout: a wide window's canvas is about
@@ -265,12 +291,14 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   const float songsX = wide ? -280 : 0, songsWidth = wide ? 520 : 664;
   if (Transform* header = t->Find("txtRecommended"))
     PlaceRect(header->gameObject(), songs, songs, {0.5f, 1}, {songsX, wide ? -104.0f : -616.0f}, {songsWidth, 34});
+  // The list runs down to the buttons, as far as a banner leaves them.
+  const float listTop = wide ? 140.0f : 652.0f, listBottom = ListFloor(screen);
   if (Transform* list = screen.container.get())
-    PlaceRect(list->gameObject(), songs, songs, {0.5f, 1}, {songsX, wide ? -140.0f : -652.0f},
-              {songsWidth, wide ? 410.0f : 446.0f});
-  if (Transform* bar = t->Find("ButtonBar")) {
+    PlaceRect(list->gameObject(), {songs.x, 0}, {songs.x, 1}, {0.5f, 1}, {songsX, -listTop},
+              {songsWidth, -listTop - listBottom});
+  if (Transform* bar = t->Find(std::string(KezGameResult::kBannerDockName) + "/ButtonBar")) {
     const Vector2 foot = wide ? Vector2(1, 0) : Vector2(0.5f, 0);
-    PlaceRect(bar->gameObject(), foot, foot, {0.5f, 0}, {songsX, 30}, {wide ? 520.0f : 680.0f, 124});
+    PlaceRect(bar->gameObject(), foot, foot, {0.5f, 0}, {songsX, kBarBottom}, {wide ? 520.0f : 680.0f, kBarHeight});
   }
 }
 

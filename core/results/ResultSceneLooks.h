@@ -32,9 +32,12 @@ class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behavi
   void RemapRefs(const engine::RefRemap& remap) override { remap(screen); }
   // Places the screen's pieces for a tall (false) or a wide (true) window.
   static void Place(KezGameResult& screen, bool wide);
+  // Where the songs' list ends, above its dock's bottom.
+  static float ListFloor(KezGameResult& screen);
 
  private:
   int wide_ = -1;
+  float floor_ = -1;
 };
 // The week clear panel: a card with its title, result lines, coin bonus, the
 // unlocked week's panel and the week map, and its home button at the bottom;

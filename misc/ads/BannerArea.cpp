@@ -26,9 +26,9 @@ void BannerArea::Update() {
   ApplyBannerRatio(ratio);
 }
 
-engine::RectTransform* BannerArea::DockAbove(engine::Transform* screen) {
+engine::RectTransform* BannerArea::DockAbove(engine::Transform* screen, const std::string& name) {
   using engine::Vector2;
-  auto* dock = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("BottomDock", screen)->transform());
+  auto* dock = static_cast<engine::RectTransform*>(engine::GameObject::CreateUI(name, screen)->transform());
   dock->anchorMin = Vector2(0, 0);
   dock->anchorMax = Vector2(1, 1);
   dock->pivot = Vector2(0.5f, 0.5f);
@@ -40,6 +40,15 @@ engine::RectTransform* BannerArea::DockAbove(engine::Transform* screen) {
   rect->pivot = Vector2(0.5f, 0);
   rect->sizeDelta = Vector2(0, 10);
   strip->AddComponent<BannerArea>()->listReposition = {dock};
+  return dock;
+}
+
+engine::RectTransform* BannerArea::StandAbove(engine::GameObject* panel, const std::string& dockName) {
+  engine::Transform* screen = panel->transform()->parent();
+  const int place = panel->transform()->GetSiblingIndex();
+  engine::RectTransform* dock = DockAbove(screen, dockName);
+  dock->SetSiblingIndex(place);
+  panel->transform()->SetParent(dock, false);
   return dock;
 }
 

@@ -7,6 +7,7 @@
 // rectangles it lists to the same height and tells its listeners.
 // The ratio is the run's (GameRun): a new run starts with no banner, and a
 // screen opened while a banner shows lays itself out for it at once.
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -31,7 +32,9 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   // The area made last; a destroyed one reads as null.
   static engine::Ref<BannerArea>& ins() { return engine::GameRun::Part<Shared>().last; }
 
-  static int HeightFor(float canvasWidth, float ratio) { return static_cast<int>(canvasWidth * ratio + 10.0f); }
+  // The area's height with no banner on show.
+  static constexpr float kBareStrip = 10;
+  static int HeightFor(float canvasWidth, float ratio) { return static_cast<int>(canvasWidth * ratio + kBareStrip); }
   // Writes the ratio and tells the listeners when it changed.
   static void Set(float ratio, engine::Event<>& onChanged) {
     if (ratio == HeightDevideWidth()) return;
@@ -60,7 +63,11 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   // nothing, and a dock stretched over `screen` whose bottom edge follows
   // the banner, for the screen's bottom controls to stand on (anchored at
   // its bottom). Returns the dock.
-  static engine::RectTransform* DockAbove(engine::Transform* screen);
+  static engine::RectTransform* DockAbove(engine::Transform* screen, const std::string& name = "BottomDock");
+  // Stands a rectangle of a screen on a dock of its own there, in its place
+  // among its siblings, so what it anchors at the screen's bottom stands on
+  // the banner. Returns the dock.
+  static engine::RectTransform* StandAbove(engine::GameObject* panel, const std::string& dockName);
 
   // Lays out again on the next active frame (the list changed).
   void Relayout() { appliedRatio_ = -1; }

@@ -21,16 +21,19 @@ inline std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
-// False when the object is not tappable within `maxFrames`.
+// False when the object is not tappable within `maxFrames`. As a player
+// does, it waits for the object to stand still (a banner shown meanwhile
+// moves the screen's rows) before it presses.
 inline bool PlayerTap(const std::string& path, int maxFrames = 2000) {
   const std::vector<std::string> parts = SplitPath(path);
   engine::GameObject* target = nullptr;
-  std::optional<engine::Vector2> point;
+  std::optional<engine::Vector2> point, last;
   const bool ready = engine::EngineLoop::RunUntil(
       [&] {
         target = UiRoute::FindTarget(parts);
+        last = point;
         point = target ? UiRoute::ScreenCentre(target) : std::nullopt;
-        return point && UiRoute::IsTappable(target, *point);
+        return point && last && last->x == point->x && last->y == point->y && UiRoute::IsTappable(target, *point);
       },
       maxFrames);
   if (!ready) return false;

@@ -157,6 +157,28 @@ TEST_F(ScreenCheckTest, PressableObjectsOverlapUnlessOneHoldsTheOtherOrAPanelCov
   EXPECT_EQ(Findings(), std::vector<std::string>());
 }
 
+TEST_F(ScreenCheckTest, WhatLiesUnderTheDevicesOverlayIsNamedButNotWhatStandsAboveOrInFront) {
+  Button* home = MakeButton("btnHome", canvas, Vector2(225, 60));
+  layout::Label(home->transform(), "Text", "HOME", 24, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(120, 60));
+  layout::Label(canvas, "Hint", "Pick a song", 24, Vector2(0, 0), Vector2(225, 20), Vector2(300, 30));
+  MakeButton("btnPlay", canvas, Vector2(225, 300));
+  // The banner: a strip over the bottom that takes no taps, as the window draws it.
+  Image* banner = layout::Fill(layout::Box("Banner", canvas, Vector2(0, 0), Vector2(225, 40), Vector2(450, 80)),
+                               Color(0.9f, 0.9f, 0.9f, 1));
+  banner->raycastTarget = false;
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "nothing is laid over the game";
+
+  check.overlays = [banner] { return std::vector<const GameObject*>{banner->gameObject()}; };
+  const auto found = Findings();
+  ASSERT_EQ(found.size(), 2u) << testing::PrintToString(found);
+  EXPECT_EQ(found[0].rfind("Screen/btnHome: lies under Screen/Banner", 0), 0u) << found[0];
+  EXPECT_EQ(found[1].rfind("Screen/Hint: lies under Screen/Banner", 0), 0u) << found[1];
+
+  // A button drawn in front of the banner (a popup's) is the player's to press.
+  home->transform()->SetAsLastSibling();
+  ExpectOnly("Screen/Hint", "lies under Screen/Banner");
+}
+
 TEST_F(ScreenCheckTest, AnIconInFrontOfATextsLettersIsNamedButNotOneBehindThemOrInFlight) {
   Button* mode = MakeButton("btnShooting", canvas, Vector2(225, 400), Vector2(200, 60));
   layout::Label(mode->transform(), "Label", "SHOOTING", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 60));

@@ -12,9 +12,10 @@ namespace {
 
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, expect-number, stored, coins, "
-    "best "
-    "or achievement";
+    "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
+    "stored, coins, "
+    "best, "
+    "achievement or music";
 
 TEST(UiScriptTest, ReadsTapsWithPathsCommentsAndBlankLines) {
   std::string error;
@@ -134,6 +135,10 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"best neon\n", "s:1: expected 'best [<mode>:]<song> <op> <number>' with <op> one of == != < <= > >="},
            Case{"achievement first-song\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
            Case{"achievement first-song done\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
+           Case{"background now\n", "s:1: unexpected 'now' after background"},
+           Case{"music\n", "s:1: expected 'music playing' (or 'music not playing')"},
+           Case{"music paused\n", "s:1: expected 'music playing' (or 'music not playing')"},
+           Case{"music playing loud\n", "s:1: unexpected 'loud' after playing"},
        }) {
     std::string error;
     EXPECT_FALSE(UiScript::Parse(c.text, "s", &error)) << c.text;
@@ -153,11 +158,14 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "best neon-stride > 0\n"
       "best BouncewayFreePlay:neon-stride <= 10\n"
       "achievement first-clear collected\n"
-      "achievement week-two not collected\n",
+      "achievement week-two not collected\n"
+      "music playing\n"
+      "music not playing\n"
+      "background\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 10u);
+  ASSERT_EQ(s.size(), 13u);
   EXPECT_EQ(s[0].kind, Kind::Touches);
   EXPECT_EQ(s[0].text, "taps.txt");
   EXPECT_EQ(s[1].kind, Kind::AutoPlay);
@@ -183,6 +191,11 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
   EXPECT_EQ(s[8].text, "first-clear");
   EXPECT_TRUE(s[8].collected);
   EXPECT_FALSE(s[9].collected);
+  EXPECT_EQ(s[10].kind, Kind::Music);
+  EXPECT_TRUE(s[10].collected);
+  EXPECT_EQ(s[11].kind, Kind::Music);
+  EXPECT_FALSE(s[11].collected) << "music not playing";
+  EXPECT_EQ(s[12].kind, Kind::Background);
 }
 
 TEST(UiScriptTest, ComparisonsHoldAsWritten) {

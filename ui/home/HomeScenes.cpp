@@ -28,6 +28,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "misc/ads/BannerArea.h"
 #include "misc/audio/AudioSessionSetter.h"
 #include "online/ads/banners/BannerAdsSlot.h"
 #include "platform/video/StreamedVideoPlayer.h"
@@ -105,6 +106,14 @@ Transform* MakeScreen(const std::string& canvasName, GameObject** backdrop = nul
   if (backdrop) *backdrop = back->gameObject();
   return FitCanvasToScreen(screen);
 }
+
+// Their shapes for a wide window (below).
+void ShapeStory(GameObject* panel);
+void ShapeHome(GameObject* screen);
+
+// The tall screens' 1280 units less the banner area's bare strip: a banner
+// shown under them scales them down to stay above it.
+constexpr float kTallFrame = 1280 - BannerArea::kBareStrip;
 
 // ---- week items ----
 
@@ -202,7 +211,7 @@ CloudAdsBannerItemController* BuildForceUpdateBanner(Transform* area) {
                            [](GameObject& slot) { return slot.AddComponent<ForceUpdateCloudBannerItemController>(); }));
   Transform* card = item->transform();
   // The caption and the id on the left, the copy button on the right, apart.
-  PlaceRect(item->content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-64, 20}, {372, 56});
+  PlaceRect(item->content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-66, 20}, {384, 56});
   item->content->fontSize = 24;
   item->backupDataId = AddLabel(card, "BackupId", "", 15, TextAnchor::MiddleCenter, PanelColors::lavender, false);
   PlaceRect(item->backupDataId->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-64, -30}, {372, 30});
@@ -238,7 +247,11 @@ void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
 }
 
 void BuildHome() {
-  Transform* area = MakeScreen("HomeCanvas");
+  // The home screen stands above the advertising banner, scaled down whole while one shows.
+  GameObject* screen = GameObject::CreateUI("Home", MakeScreen("HomeCanvas"));
+  StretchRect(screen);
+  BannerArea::StandAbove(screen, "HomeDock");
+  Transform* area = screen->transform();
   GameObject* controllerObject = GameObject::Create("HomeController");
   auto* home = controllerObject->AddComponent<HomeController>();
   // The platform hook for the audio session rides on the first scene.
@@ -260,6 +273,7 @@ void BuildHome() {
   // The in-house full-screen banner, over the screen but under the intro.
   BannerAdsSlot::BuildFullScreen(area, BannerAdsSlot::kHomeSlotName, BannerAds::kHomeFullscreenId);
   BuildIntro(area, {enter, settings});
+  ShapeHome(screen);
   // The back key asks before the game closes.
   if (GameObject* question = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(question);
 }
@@ -298,6 +312,7 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   GameObject* panel = GameObject::CreateUI("StoryMode", area);
   panel->SetActive(false);
   StretchRect(panel);
+  BannerArea::StandAbove(panel, "StoryDock");
   Image* back = AddPicture(panel->transform(), "Backdrop", nullptr, Color(0.12f, 0.07f, 0.24f, 1), true);
   StretchRect(back->gameObject());
   back->raycastTarget = true;  // keeps taps on the panel's empty parts off the hub behind it
@@ -396,6 +411,7 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
     if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
   });
   BuildWeekMapPanel(panel);
+  ShapeStory(panel);
   return weeks;
 }
 
@@ -547,6 +563,8 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
   if (HomeScenes::buildAchievements) {
     HomeScenes::HubScreen screen = HomeScenes::buildAchievements(area);
     if (screen.screen) {
+      // Its footer's BACK stands above the banner, as the challenge's does.
+      BannerArea::StandAbove(screen.screen, "AchievementsDock");
       h->achievement = screen.screen;
       MakeButton(menu, "btnAchievements", "ACHIEVEMENTS", PanelColors::gold, {-180, -60}, {320, 66},
                  std::move(screen.open));
@@ -557,6 +575,7 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
       if (ModeSelectController* m = hub.get()) m->OnCloseSubScreen();
     });
     if (tasks) {
+      BannerArea::StandAbove(tasks, "ChallengeDock");
       h->subScenes.emplace_back(tasks);
       GameObject* button = MakeButton(menu, "btnChallenge", "CHALLENGE", PanelColors::gold, {180, -60}, {320, 66},
                                       On(hub, &ModeSelectController::OnChallengeMenuClicked));
@@ -594,10 +613,14 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   cover->raycastTarget = true;
   Transform* t = panel->transform();
   MakeLabel(t, "Heading", "MORE MODES", 48, {0, -110}, {680, 70}, PanelColors::gold);
-  MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1195}, {300, 90}, [hub, p = Ref<GameObject>(panel)] {
-    if (GameObject* g = p.get()) g->SetActive(false);
-    if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
-  });
+  GameObject* back =
+      MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1195}, {300, 90}, [hub, p = Ref<GameObject>(panel)] {
+        if (GameObject* g = p.get()) g->SetActive(false);
+        if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+      });
+  // BACK stands on the panel's bottom, which a shown banner raises.
+  BannerArea::StandAbove(panel, "MoreDock");
+  PlaceRect(back, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 1280 - 1195 - BannerArea::kBareStrip}, {300, 90});
   // Opened over the menu, which it puts aside while it shows.
   panel->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
   hub.get()->subScenes.emplace_back(panel);
@@ -663,7 +686,7 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
                         {"btnProfile", {0, -360}},
                         {"btnBackup", {230, -360}},
                         {"btnSupport", {460, -360}},
-                        {"btnBack", {0, -620}}});
+                        {"btnBack", {0, 100}}});  // from the foot, as tall
   panel->SetActive(false);
   return t;
 }
@@ -702,6 +725,45 @@ constexpr WidePlace kWideMenu[] = {
     {"Testers", {290, 55}},
 };
 
+// The story panel in a wide window: a 1280 x 720 frame, the week's card in
+// a left column, its best and the controls in a right one; a banner under a
+// tall one scales it down whole.
+void ShapeStory(GameObject* panel) {
+  PlaceWhenWide(panel, {{"Heading", {-300, -40}},
+                        {"WeekTitle", {-300, -95}},
+                        {"WeekItemHolder", {-300, -400}},
+                        {"WeekBanner", {-300, -400}},
+                        {"btnPrevWeek", {-615, -400}},
+                        {"btnNextWeek", {15, -400}},
+                        {"btnWeekMap", {330, -60}},
+                        {"HighScore", {330, -200}},
+                        {"SelectMode", {330, -300}},
+                        {"btnStartWeek", {330, -420}},
+                        {"btnTryWeek", {330, -420}},
+                        {"btnDownloadWeek", {330, -540}},
+                        {"btnBack", {330, -650}},
+                        {"WeekMapPanel/MapTitle", {0, -110}},
+                        {"WeekMapPanel/btnCloseMap", {0, -610}}})
+      ->tallHeight = kTallFrame;
+}
+
+// The home screen in a wide window keeps its own height: its name on the
+// left, its buttons and the operators' banners on the right, all clear of
+// the bottom a banner takes.
+void ShapeHome(GameObject* screen) {
+  PlaceWhenWide(screen,
+                {{"Logo", {-380, -330}},
+                 {"Title", {-380, -520}},
+                 {"Subtitle", {-380, -580}},
+                 {"btnEnter", {380, -330}},
+                 {"btnSettings", {380, -470}},
+                 {"HomeAdsBanner", {380, -620}},
+                 {"ForceUpdateBanner", {380, -780}},
+                 {"GameIntro/btnSkipIntro", {520, -820}}},
+                1280)
+      ->tallHeight = kTallFrame;
+}
+
 void ShapeMenu(Transform* menu) {
   auto tall = std::make_shared<std::vector<std::pair<Ref<RectTransform>, Vector2>>>();
   for (const WidePlace& place : kWideMenu)
@@ -712,6 +774,7 @@ void ShapeMenu(Transform* menu) {
   Ref<RectTransform> titleRef(title);
   auto* frame = menu->gameObject()->AddComponent<WideFrame>();
   frame->wideHeight = 720;
+  frame->tallHeight = kTallFrame;
   frame->onShape = [tall, titleRef, titleBox](bool wide) {
     for (auto& [rect, at] : *tall) {
       RectTransform* r = rect.get();
@@ -739,6 +802,7 @@ void BuildModeSelect() {
   // The hub's own menu, one object, so a clear sub-screen can put it aside.
   GameObject* menuObject = GameObject::CreateUI("Menu", area);
   StretchRect(menuObject);
+  BannerArea::StandAbove(menuObject, "MenuDock");
   Transform* menu = menuObject->transform();
   MakeLabel(menu, "Title", "CHOOSE A MODE", 48, {0, -130}, {680, 70}, PanelColors::gold);
   MakeButton(menu, "btnStoryMode", "STORY MODE", PanelColors::go, {0, -330}, {460, 120},

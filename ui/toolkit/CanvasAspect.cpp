@@ -58,6 +58,7 @@ void WideFrame::Apply() {
   parentSize_ = size;
   float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
   if (wideWidth > 0 && k > 1 && size.x / k < wideWidth) k = size.x > wideWidth ? size.x / wideWidth : 1;
+  if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
   rect->anchorMin = engine::Vector2(0.5f, 0.5f);
   rect->anchorMax = engine::Vector2(0.5f, 0.5f);
   rect->pivot = engine::Vector2(0.5f, 0.5f);

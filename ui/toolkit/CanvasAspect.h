@@ -37,12 +37,16 @@ namespace game {
 // A stretched panel laid out for a tall screen: in a wide window it becomes
 // a frame `wideHeight` canvas units tall, scaled up to fill its parent, so
 // its type stays readable; `onShape` lays its insides out for the shape.
+// In a tall window a parent shorter than `tallHeight`, when set (a banner's
+// dock under it), scales the panel down whole to its height.
 class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "WideFrame"; }
   float wideHeight = 720;
   // When set, the frame is made no narrower than this (a window near square).
   float wideWidth = 0;
+  // When set, a tall frame's height (see above).
+  float tallHeight = 0;
   std::function<void(bool wide)> onShape;
 
   // Where a part stands: anchors, pivot, position and size.

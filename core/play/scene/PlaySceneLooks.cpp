@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -218,6 +219,8 @@ void DressSeekBar(DebugMusicTimebar& bar) {
 
 void DressHud(GameUI& ui) {
   if (Text* info = ui.textInfo.get()) {
+    // The score line stands above the advertising banner.
+    if (Transform* hud = ui.hudContainer.get()) info->transform()->SetParent(BannerArea::DockAbove(hud), false);
     Place(info->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-40, 96});
     StyleText(info, 22, TextAnchor::MiddleCenter);
     // The score line is written translated; its font follows the language.

@@ -87,7 +87,9 @@ BannerAds* BannerAdsSlot::BuildStrip(Transform* parent, const std::string& name,
 BannerAds* BannerAdsSlot::ShowOnResult(const std::string& id) {
   KezGameResult* result = engine::FindObjectOfType<KezGameResult>(true);
   if (!result) return nullptr;
+  // Over the buttons on their dock, so a banner raises it with them.
   Transform* panel = result->transform();
+  if (Transform* dock = panel->Find(KezGameResult::kBannerDockName)) panel = dock;
   BannerAds* slot = nullptr;
   if (Transform* existing = panel->Find(kResultSlotName))
     slot = existing->gameObject()->GetComponentInChildren<BannerAds>(true);

@@ -143,6 +143,26 @@ TEST_F(BannerAreaTest, AScreensDockKeepsItsBottomOnTheBannersTop) {
   }
 }
 
+TEST_F(BannerAreaTest, APanelStoodAboveTheBannerKeepsItsPlaceAndEndsOnIt) {
+  engine::Transform* screen = listed->parent();
+  engine::GameObject* panel = engine::GameObject::CreateUI("Panel", screen);
+  auto* rect = static_cast<RectTransform*>(panel->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 1);
+  rect->sizeDelta = Vector2(0, 0);
+  engine::GameObject::CreateUI("Later", screen);
+  const int place = panel->transform()->GetSiblingIndex();
+  RectTransform* dock = BannerArea::StandAbove(panel, "PanelDock");
+  EXPECT_EQ(panel->transform()->parent(), dock);
+  EXPECT_EQ(dock->GetSiblingIndex(), place) << "drawn where the panel was";
+  for (const auto& [ratio, bottom] : {std::pair{0.15625f, 178.0f}, std::pair{0.0f, 10.0f}}) {
+    BannerArea::HeightDevideWidth() = ratio;
+    RunFrame();
+    const engine::Rect inDock = rect->rect();
+    EXPECT_FLOAT_EQ(inDock.height, 1920 - bottom) << ratio;
+  }
+}
+
 TEST_F(BannerAreaTest, AScreenPointMeetsTheWorldPlaneInFrontOfTheCameraOnly) {
   engine::GameObject* eye = Create("Eye");
   auto* camera = eye->AddComponent<engine::Camera>();

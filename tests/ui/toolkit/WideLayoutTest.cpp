@@ -79,5 +79,27 @@ TEST_F(WideLayoutTest, PiecesTakeTheirWidePlacesAndComeBack) {
   EXPECT_FALSE(wideSeen);
 }
 
+TEST_F(WideLayoutTest, ATallPanelAboveABannerShrinksWholeWithItsTopKept) {
+  engine::Screen::SetResolution(450, 800);
+  RectTransform* dock = Box("Dock", nullptr, {720, 1270});
+  GameObject* panel = GameObject::CreateUI("Panel", dock);
+  RectTransform* low = Box("Low", panel->transform(), {200, 80});
+  low->anchoredPosition = {0, -1200};
+  auto* frame = panel->AddComponent<WideFrame>();
+  frame->tallHeight = 1270;
+  struct Case {
+    float dockHeight, scale;
+  };
+  // The bare strip leaves it whole; a banner's 122 units scale it to fit.
+  for (const Case c : {Case{1270, 1}, Case{1148, 1148.0f / 1270}, Case{1400, 1}}) {
+    SCOPED_TRACE(c.dockHeight);
+    dock->sizeDelta = {720, c.dockHeight};
+    frame->LateUpdate();
+    EXPECT_NEAR(Rect(panel)->localScale.y, c.scale, 1e-4);
+    EXPECT_NEAR(Rect(panel)->sizeDelta.y * c.scale, c.dockHeight, 1e-2) << "as tall as its dock";
+    EXPECT_NEAR(Rect(panel)->sizeDelta.y, c.scale < 1 ? 1270 : c.dockHeight, 1e-2) << "its layout's height kept";
+  }
+}
+
 }  // namespace
 }  // namespace game
