@@ -2,6 +2,8 @@
 
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -11,8 +13,20 @@
 
 namespace game {
 
+namespace {
+
+// Every song list builds a chooser of its own and the last one woken holds
+// `ins`: the row opens the one on its own screen, the nearest above it.
+SelectTapAreaControlMode* OwnChooser(const GameObject* row) {
+  for (const Transform* t = row ? row->transform()->parent() : nullptr; t; t = t->parent())
+    if (auto* chooser = t->gameObject()->GetComponentInChildren<SelectTapAreaControlMode>(true)) return chooser;
+  return SelectTapAreaControlMode::ins.get();
+}
+
+}  // namespace
+
 void GameLandscapeSongUI::StartGameWithSong() {
-  if (SelectTapAreaControlMode* chooser = SelectTapAreaControlMode::ins.get()) chooser->Show(this);
+  if (SelectTapAreaControlMode* chooser = OwnChooser(gameObject())) chooser->Show(this);
 }
 
 GameMode GameLandscapeSongUI::PlayedMode() const {
