@@ -16,6 +16,7 @@
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/files/File.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -581,6 +582,36 @@ void PlaceAtlasAnimations(Reader& r, GameObject& root) {
   }
 }
 
+// The charts by difficulty. A missing chart keeps its slot, so the others
+// stay at their difficulty. A song archive's are read with the stage, as the
+// archive may be let go before the play; the game's own are read only when
+// played, from their file and past the asset cache.
+void ReadCharts(Reader& r, MapData& map) {
+  for (const JsonNode& chart : r.doc()["noteDatas"]) {
+    const std::string path = chart.IsString() ? chart.Value() : std::string();
+    if (!r.hold().archive.expired() || path.empty()) {
+      map.noteDatas.emplace_back(r.Asset<TextAsset>(chart, "noteDatas").get());
+      continue;
+    }
+    if (!SafePath::IsSafeRelative(path)) {
+      Debug::LogError(r.file() + ": noteDatas \"" + path + "\" is not a safe asset name");
+      map.noteDatas.emplace_back();
+      continue;
+    }
+    map.noteDatas.emplace_back(path.substr(path.find_last_of('/') + 1),
+                               [path, file = r.file()]() -> std::shared_ptr<const TextAsset> {
+                                 std::shared_ptr<TextAsset> text = Resources::LoadUncached<TextAsset>(path);
+                                 if (!text) {
+                                   Debug::LogWarning(file + ": noteDatas \"" + path + "\" not found");
+                                   return nullptr;
+                                 }
+                                 // Read only as text: the file's bytes need not stay beside it.
+                                 if (text.use_count() == 1) Bytes().swap(text->bytes);
+                                 return text;
+                               });
+  }
+}
+
 // Objects the play shows before the song (a dialogue box, an intro), copied
 // from the game's own templates: a map names them, it cannot bring new ones.
 void PlaceStartAnimations(Reader& r, GameObject& root, MapData& map) {
@@ -624,10 +655,7 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
 
   auto* map = root.AddComponent<MapData>();
   PlaceCharacters(r, root, *map);
-  for (const JsonNode& chart : doc["noteDatas"]) {
-    // A missing chart keeps its slot, so the others stay at their difficulty.
-    map->noteDatas.emplace_back(r.Asset<TextAsset>(chart, "noteDatas").get());
-  }
+  ReadCharts(r, *map);
   map->voiceData = r.Asset<TextAsset>(doc["voiceData"], "voiceData").get();
   map->musicInst = r.Asset<AudioClip>(doc["musicInst"], "musicInst").get();
   map->musicVoice = r.Asset<AudioClip>(doc["musicVoice"], "musicVoice").get();

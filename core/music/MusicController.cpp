@@ -303,16 +303,22 @@ int MusicController::GetMaxNoteByTag(const std::string& tag, int filter, float g
     float start, end;
   };
   std::vector<Span> notes;
+  bool sorted = true;
   if (levelData) {
-    notes.reserve(levelData->boxes.size());
-    for (const BoxBaseData& n : levelData->boxes) {
-      if (n.note_tag != tag) continue;
-      if (filter == -1 || (filter == 1 && n.IsLongNote()) || (filter == 0 && !n.IsLongNote()))
-        notes.push_back({n.start_time, n.start_time + n.length});
+    // One walk over the chart's notes into compact spans: the tag test looks
+    // at the text only when the tags' lengths agree.
+    const std::vector<BoxBaseData>& boxes = levelData->boxes;
+    notes.reserve(boxes.size());
+    const bool untagged = tag.empty();
+    for (const BoxBaseData& n : boxes) {
+      if (untagged ? !n.note_tag.empty() : n.note_tag != tag) continue;
+      if (filter != -1 && !(filter == 1 && n.IsLongNote()) && !(filter == 0 && !n.IsLongNote())) continue;
+      sorted = sorted && (notes.empty() || !(n.start_time < notes.back().start));
+      notes.push_back({n.start_time, n.start_time + n.length});
     }
   }
-  auto byStart = [](const Span& a, const Span& b) { return a.start < b.start; };
-  if (!std::is_sorted(notes.begin(), notes.end(), byStart)) std::stable_sort(notes.begin(), notes.end(), byStart);
+  if (!sorted)
+    std::stable_sort(notes.begin(), notes.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
   // Each note and the later ones starting less than `gap` after its end. On
   // notes sorted by start the first one outside only moves forward: a long
   // note that reached past a later note's window already counted more than

@@ -10,27 +10,29 @@ namespace game {
 
 class BoxBaseData {
  public:
-  int note_id = 0;              // lane code; the lane is note_id mod 4; -1: no lane
-  bool mustHitSection = false;  // player side
-  bool partnerSection = false;
+  // Texts and handles first, numbers, then the flags: a dense chart holds
+  // tens of thousands of notes, twice, and no padding between the fields.
   std::string note_tag;
+  // The rule applied last, shared: a dense chart copies its notes a few
+  // times while it loads, and a note stays small.
+  std::shared_ptr<const NoteMappingItem> mappingItem;
+  int note_id = 0;       // lane code; the lane is note_id mod 4; -1: no lane
   float length = 0;      // seconds; above 0 makes a long note
   float start_time = 0;  // seconds from the start of the music
   int bpm = -1;          // tempo that takes effect at this note; -1: none
   int midi = 0;
+  int offsetSortingOrder = 0;
+  int turnIndex = 0;
+  bool mustHitSection = false;  // player side
+  bool partnerSection = false;
   bool isGenerate = false;
   bool isPlayed = false;
   bool isSkip = false;
   bool isMapped = false;
   bool isHeroVoice = false;
   bool isOpVoice = false;
-  // The rule applied last, shared: a dense chart copies its notes a few
-  // times while it loads, and a note stays small.
-  std::shared_ptr<const NoteMappingItem> mappingItem;
-  int offsetSortingOrder = 0;
   bool isMainNote = true;
   bool isCombineNote = false;
-  int turnIndex = 0;
   bool isLastNoteOfTurn = false;
 
   BoxBaseData() = default;

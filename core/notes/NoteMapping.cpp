@@ -6,22 +6,22 @@
 namespace game {
 
 BoxBaseData::BoxBaseData(const BoxBaseData& o)
-    : note_id(o.note_id),
-      mustHitSection(o.mustHitSection),
-      partnerSection(o.partnerSection),
-      note_tag(o.note_tag),
+    : note_tag(o.note_tag),
+      mappingItem(o.mappingItem),
+      note_id(o.note_id),
       length(o.length),
       start_time(o.start_time),
       bpm(o.bpm),
       midi(o.midi),
+      offsetSortingOrder(o.offsetSortingOrder),
+      mustHitSection(o.mustHitSection),
+      partnerSection(o.partnerSection),
       isGenerate(o.isGenerate),
       isPlayed(o.isPlayed),
       isSkip(o.isSkip),
       isMapped(o.isMapped),
       isHeroVoice(o.isHeroVoice),
       isOpVoice(o.isOpVoice),
-      mappingItem(o.mappingItem),
-      offsetSortingOrder(o.offsetSortingOrder),
       isMainNote(o.isMainNote) {}
 
 bool NoteMappingItem::Matches(int ruleId, const std::string& ruleTag, int ruleNoteType, int noteId,

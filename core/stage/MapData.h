@@ -10,6 +10,7 @@
 
 #include "core/notes/BoxBaseData.h"
 #include "core/notes/NoteMappingData.h"
+#include "core/stage/StageChart.h"
 #include "core/stage/SubCharacter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Vector.h"
@@ -81,7 +82,7 @@ class MapData : public engine::Behaviour {
   engine::Ref<engine::AudioClip> backgroundMusicEnd;
   engine::Ref<engine::AudioClip> musicInst;
   engine::Ref<engine::AudioClip> musicVoice;
-  std::vector<engine::Ref<engine::TextAsset>> noteDatas;  // 0 easy, 1 normal, 2 hard, 3 hell
+  std::vector<StageChart> noteDatas;  // 0 easy, 1 normal, 2 hard, 3 hell; each read when played
   engine::Ref<engine::TextAsset> voiceData;
   float voiceBpmDeltaBefore = -1;  // beats; 0 or below picks the configured default
   float voiceBpmDeltaAfter = -1;

@@ -115,7 +115,7 @@ void Resources::RegisterStandingErased(std::type_index type, const std::string& 
   *kept = {type, std::move(entry)};
 }
 
-std::shared_ptr<Object> Resources::LoadErased(std::type_index type, const std::string& path) {
+std::shared_ptr<Object> Resources::LoadErased(std::type_index type, const std::string& path, bool keep) {
   State& s = S();
   auto providers = s.providers.find(type);
   if (providers != s.providers.end()) {
@@ -152,7 +152,7 @@ std::shared_ptr<Object> Resources::LoadErased(std::type_index type, const std::s
         continue;
       }
       if (asset->name.empty()) asset->name = Path::GetFileName(path);
-      s.cache[key] = asset;
+      if (keep) s.cache[key] = asset;
       return asset;
     }
   }

@@ -70,6 +70,12 @@ class Resources {
   static std::shared_ptr<T> Load(const std::string& path) {
     return std::dynamic_pointer_cast<T>(LoadErased(typeid(T), path));
   }
+  // As Load, but an asset read from its file now is not kept in the cache:
+  // a large asset read once goes when its reader lets go of it.
+  template <class T>
+  static std::shared_ptr<T> LoadUncached(const std::string& path) {
+    return std::dynamic_pointer_cast<T>(LoadErased(typeid(T), path, false));
+  }
 
   // Loads at the start of the next frame, so the request is never done in
   // the frame that made it.
@@ -115,7 +121,7 @@ class Resources {
   static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
   static void RegisterStandingErased(std::type_index type, const std::string& key, std::vector<std::string> extensions,
                                      ErasedLoader loader);
-  static std::shared_ptr<Object> LoadErased(std::type_index type, const std::string& path);
+  static std::shared_ptr<Object> LoadErased(std::type_index type, const std::string& path, bool keep = true);
   static void RegisterProviderErased(std::type_index type, ErasedLoader provider);
   static void RegisterStandingProviderErased(std::type_index type, const std::string& key, ErasedLoader provider);
   static void RegisterBuiltinErased(std::type_index type, const std::string& name,

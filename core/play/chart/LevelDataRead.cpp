@@ -129,9 +129,10 @@ void LevelData::SortByStartTime(std::vector<BoxBaseData>& notes) {
   // Ascending start time; notes at the same time keep no particular order.
   // The sort runs over (time, place) pairs compared by time alone: the same
   // comparisons as over the notes, so the same order, and each note is moved
-  // once instead of at every swap.
-  std::vector<std::pair<float, size_t>> order(notes.size());
-  for (size_t i = 0; i < notes.size(); ++i) order[i] = {notes[i].start_time, i};
+  // once instead of at every swap. Places fit 32 bits (a chart holds far
+  // fewer notes), which halves the pairs a dense chart sorts.
+  std::vector<std::pair<float, uint32_t>> order(notes.size());
+  for (size_t i = 0; i < notes.size(); ++i) order[i] = {notes[i].start_time, static_cast<uint32_t>(i)};
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // Place k takes the note from order[k].second, cycle by cycle.
   std::vector<bool> placed(notes.size());
@@ -168,7 +169,8 @@ ChartReadResult LevelData::Init(const std::string& songId, const std::string& ch
   if (map && !map->noteDatas.empty()) {
     int count = static_cast<int>(map->noteDatas.size());
     int index = std::clamp(ChartPlayContext::Current(session).gameDifficultMode, 0, count - 1);
-    if (const engine::TextAsset* entry = map->noteDatas[index].get()) return ReadText(entry->text, chartName);
+    // Only the chart played is read, and it goes once its notes are taken.
+    if (const auto chart = map->noteDatas[static_cast<size_t>(index)].Read()) return ReadText(chart->text, chartName);
   }
 
   // Past the map the name becomes a file name and a resource path.

@@ -124,8 +124,9 @@ TEST_F(SongArchiveDeliveryTest, AFreshArchiveIsCheckedOpenedAndItsStageComesFrom
   ASSERT_TRUE(data->musicInst) << "the clip is the archive's";
   EXPECT_GT(data->musicInst->length(), 0.2f);
   ASSERT_EQ(data->noteDatas.size(), 1u);
-  ASSERT_TRUE(data->noteDatas[0]);
-  EXPECT_EQ(data->noteDatas[0]->text, archive_test::TinyChart());
+  const auto chart = data->noteDatas[0].Read();
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->text, archive_test::TinyChart());
   EXPECT_NE(Delivery().GetMapAssetFromBunlde("a"), nullptr) << "a built-in character placed on the archive's stage";
   EXPECT_EQ(Delivery().GetMap(*song), map) << "built once";
 

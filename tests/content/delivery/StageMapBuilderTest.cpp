@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/GameCounter.h"
 #include "core/scoring/GameHealthChangeEventHandler.h"
@@ -79,9 +81,11 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
   const char* suffixes[] = {"-easy", "", "-hard", "-hell"};
   ASSERT_EQ(map->noteDatas.size(), 4u);
   for (int d = 0; d < 4; ++d) {
-    ASSERT_NE(map->noteDatas[d], nullptr) << d;
-    EXPECT_EQ(map->noteDatas[d]->name, std::string(m.id) + suffixes[d]);
-    EXPECT_FALSE(map->noteDatas[d]->text.empty());
+    ASSERT_TRUE(map->noteDatas[d].IsSet()) << d;
+    EXPECT_EQ(map->noteDatas[d].Name(), std::string(m.id) + suffixes[d]);
+    const auto chart = map->noteDatas[d].Read();
+    ASSERT_TRUE(chart) << d;
+    EXPECT_FALSE(chart->text.empty());
   }
   EXPECT_TRUE(map->HasHellDifficulty());
   EXPECT_EQ(map->voiceData != nullptr, m.voiceChart);
@@ -431,9 +435,11 @@ TEST_F(StageMapBuilderTest, BadPartsAreLeftOutAndNamed) {
   EXPECT_NE(map->myPlayer, nullptr);
   EXPECT_EQ(map->opPlayer, nullptr);
   ASSERT_EQ(map->noteDatas.size(), 3u) << "each chart keeps its difficulty slot";
-  EXPECT_EQ(map->noteDatas[0], nullptr);
-  EXPECT_NE(map->noteDatas[1], nullptr);
-  EXPECT_EQ(map->noteDatas[2], nullptr);
+  EXPECT_TRUE(map->noteDatas[0].IsSet()) << "a chart is looked for when played";
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "maps/s.json: noteDatas \"Level/none\" not found"));
+  EXPECT_EQ(map->noteDatas[0].Read(), nullptr);
+  EXPECT_NE(map->noteDatas[1].Read(), nullptr);
+  EXPECT_FALSE(map->noteDatas[2].IsSet());
   EXPECT_EQ(map->musicInst, nullptr);
   EXPECT_EQ(map->introAsset, nullptr);
   EXPECT_EQ(map->bpm, 140);
@@ -444,6 +450,37 @@ TEST_F(StageMapBuilderTest, BadPartsAreLeftOutAndNamed) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "maps/s.json: musicInst \"MusicData/none\" not found"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "opPlayer names no character of the map: \"ghost\""));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "introAsset \"../../Countdown/IntroData\" left out"));
+}
+
+// A stage holds none of its charts' text: each is read from its file when
+// played, as the file stands then, and the asset cache keeps no copy.
+TEST_F(StageMapBuilderTest, ChartsAreReadWhenPlayedAndNotKept) {
+  UseScratchAssets();
+  Write("Level/c-easy.json", "easy 1");
+  Write("Level/c.json", "normal 1");
+  Write("maps/c.json", R"({"noteDatas": ["Level/c-easy", "Level/c"]})");
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/c");
+  ASSERT_NE(root, nullptr);
+  const size_t cachedAfterBuild = Resources::CachedCount();
+  auto* map = root->GetComponent<MapData>();
+  ASSERT_EQ(map->noteDatas.size(), 2u);
+  EXPECT_EQ(map->noteDatas[0].Name(), "c-easy");
+
+  Write("Level/c.json", "normal 2");
+  std::filesystem::remove(scratch_ + "/Level/c-easy.json");
+  const auto normal = map->noteDatas[1].Read();
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->text, "normal 2");
+  EXPECT_TRUE(normal->bytes.empty()) << "the text alone is held";
+  EXPECT_EQ(map->noteDatas[0].Read(), nullptr) << "the easy chart was never read";
+  EXPECT_EQ(Resources::CachedCount(), cachedAfterBuild) << "no chart in the cache";
+
+  // Charts copied to another stage (as a custom map takes a song's) read the same files.
+  const std::vector<StageChart> copied = map->noteDatas;
+  Write("Level/c.json", "normal 3");
+  const auto again = copied[1].Read();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->text, "normal 3");
 }
 
 TEST_F(StageMapBuilderTest, DifficultySettingsAreReadAndBadValuesKeepTheirDefaults) {

@@ -309,8 +309,9 @@ TEST_F(MusicControllerTest, PoolSizesCountTheNotesWithinAGapOfEachEnd) {
     EXPECT_EQ(controller->GetMaxNoteByTag(c.tag, c.filter, c.gap), c.want) << c.what;
   }
 
-  // A dense chart of short and long notes in time order: the same answer as
-  // counting onwards from every note.
+  // A dense chart of short and long notes in time order, another tag's notes
+  // between them: the same answer as counting onwards from every note of the
+  // tag and kind.
   std::vector<BoxBaseData> dense;
   unsigned rng = 3;
   float t = 0;
@@ -318,19 +319,25 @@ TEST_F(MusicControllerTest, PoolSizesCountTheNotesWithinAGapOfEachEnd) {
     rng = rng * 1664525u + 1013904223u;
     t += static_cast<float>((rng >> 8) % 5) * 0.05f;
     dense.push_back(Note(t, (rng >> 4) % 7 == 0 ? static_cast<float>((rng >> 12) % 20) * 0.1f : 0));
+    if ((rng >> 16) % 3 == 0) dense.push_back(Note(t, 0, true, "z"));
   }
-  auto counted = [&](float gap) {
+  auto counted = [&](int filter, float gap) {
+    std::vector<BoxBaseData> kept;
+    for (const BoxBaseData& n : dense)
+      if (n.note_tag.empty() && (filter == -1 || (filter == 1) == n.IsLongNote())) kept.push_back(n);
     int most = 1;
-    for (size_t i = 0; i < dense.size(); ++i) {
+    for (size_t i = 0; i < kept.size(); ++i) {
       int c = 0;
-      for (size_t k = i + 1; k < dense.size() && dense[k].start_time - dense[i].end_time() < gap; ++k) ++c;
+      for (size_t k = i + 1; k < kept.size() && kept[k].start_time - kept[i].end_time() < gap; ++k) ++c;
       most = std::max(most, c + 1);
     }
     return most + 1;
   };
   host.chart.boxes = dense;
   controller->Init(song, &host);
-  for (float gap : {0.0f, 0.3f, 1.0f, 2.5f}) EXPECT_EQ(controller->GetMaxNoteByTag("", -1, gap), counted(gap)) << gap;
+  for (int filter : {-1, 0, 1})
+    for (float gap : {0.0f, 0.3f, 1.0f, 2.5f})
+      EXPECT_EQ(controller->GetMaxNoteByTag("", filter, gap), counted(filter, gap)) << filter << " " << gap;
 }
 
 TEST_F(MusicControllerTest, CustomRangeAndMusicLength) {

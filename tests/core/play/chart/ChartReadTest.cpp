@@ -457,6 +457,35 @@ TEST_F(ChartLookupTest, MapChartOfTheDifficultyComesFirstClampedToTheList) {
   }
 }
 
+// A stage's charts read from their files: only the difficulty played is
+// read, and one whose file is gone falls to the charts found by name.
+TEST_F(ChartLookupTest, OnlyThePlayedChartOfTheMapIsRead) {
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  std::vector<int> reads(3);
+  for (int d = 0; d < 3; ++d)
+    map->noteDatas.emplace_back("c" + std::to_string(d), [&reads, d]() -> std::shared_ptr<const engine::TextAsset> {
+      ++reads[static_cast<size_t>(d)];
+      if (d == 2) return nullptr;  // its file is gone
+      auto text = std::make_shared<engine::TextAsset>();
+      text->text = Chart(d);
+      return text;
+    });
+  WriteFile(dataDir() + "/song.json", Chart(3));
+  context.gameDifficultMode = 1;
+  ASSERT_TRUE(NewChart()->Init("1", "song", map));
+  EXPECT_EQ(reads, (std::vector<int>{0, 1, 0}));
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init("1", "song", map));
+  EXPECT_EQ(Lane(chart), 1);
+  EXPECT_EQ(reads, (std::vector<int>{0, 2, 0})) << "read anew for each play, kept by none";
+
+  context.gameDifficultMode = 2;
+  chart = NewChart();
+  ASSERT_TRUE(chart->Init("1", "song", map));
+  EXPECT_EQ(Lane(chart), 3) << "the chart found by name";
+  EXPECT_EQ(reads, (std::vector<int>{0, 2, 1}));
+}
+
 TEST_F(ChartLookupTest, MissingMapEntryFallsToTheDownloadedFileThenTheBuiltInChart) {
   MapData* map = Create("Map")->AddComponent<MapData>();
   map->noteDatas = {nullptr, nullptr};

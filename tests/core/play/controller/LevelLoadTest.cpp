@@ -91,7 +91,7 @@ TEST_F(LevelLoadTest, CustomMapBringsStageAndCharactersButKeepsTheSongsMusic) {
   EXPECT_NE(gc->mapData->gameObject()->name.find("song-b"), std::string::npos);
   EXPECT_EQ(music.seenSong, "song-a");
   EXPECT_EQ(music.seenMusicInst, "song-a-inst");
-  EXPECT_EQ(gc->mapData->noteDatas[0]->name, "song-a-0");
+  EXPECT_EQ(gc->mapData->noteDatas[0].Name(), "song-a-0");
   // Without custom characters the stage shows the song's own ones.
   EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(Stored("MAP-InUseCharacter"), "unset");
