@@ -88,7 +88,7 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
     return;
   }
   // An earlier play ends where it stands, uncompleted.
-  if (playing_ && playing_->IsActive() && !playing_->IsIdle()) playing_->Kill(false);
+  StopPlaying();
   PlayRecord* record = &record_;
   record->gTextEffect = textObject;
   record->gTextEffectSpriteRenderer = nullptr;
@@ -126,6 +126,8 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
         break;
       }
   }
+  // The motion this slot held stops for good: a stopped one stays in the runner.
+  if (kept->sequence && kept->sequence->IsActive()) kept->sequence->Kill(false);
   kept->textObject = textObject;
   kept->textRenderer = record->gTextEffectSpriteRenderer.get();
   kept->digits = numSprites.size();
@@ -167,8 +169,16 @@ SequencePtr TextScoreBonusEffect::BuildMotion(Transform* effect) {
 
 void TextScoreBonusEffect::EndNow() {
   if (!container || !container->activeSelf()) return;
-  if (playing_ && playing_->IsActive() && !playing_->IsIdle()) playing_->Kill(false);
+  StopPlaying();
   CompletePlay(record_);
+}
+
+void TextScoreBonusEffect::StopPlaying() {
+  if (!playing_ || !playing_->IsActive() || playing_->IsIdle()) return;
+  // Every motion is kept for replay: it is paused, not killed, so the next
+  // hit plays it again. Dense hits cut every text short, and a killed motion
+  // would be built anew at each.
+  playing_->Pause();
 }
 
 void TextScoreBonusEffect::CompletePlay(const PlayRecord& record) {

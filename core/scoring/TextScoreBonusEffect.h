@@ -83,6 +83,8 @@ class TextScoreBonusEffect : public PoolItemComponent {
     Motions& operator=(const Motions&) { return *this; }
   };
   bool Fits(const Motion& m, GameObject* textObject) const;
+  // Stops the play under way where it stands, uncompleted.
+  void StopPlaying();
   SequencePtr BuildMotion(Transform* effect);
 
   // The running play's record. A new play stops the last one uncompleted,

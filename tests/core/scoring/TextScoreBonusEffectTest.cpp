@@ -228,6 +228,38 @@ TEST_F(TextScoreBonusEffectTest, APlayedCopyPlaysTheSameTimelineAgain) {
   EXPECT_FALSE(effect->container->activeSelf());
 }
 
+// Dense hits end each text early (a later hit's takes its place): the next
+// play runs the whole timeline again from the restored places, each time.
+TEST_F(TextScoreBonusEffectTest, APlayEndedEarlyPlaysItsWholeTimelineNextTime) {
+  Build(3, 3);
+  RunFrame();
+  std::vector<float> first;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    effect->PlayEffectByState(RatingState::PERFECT, "42", "", 3);
+    RunSeconds(0.25);
+    std::vector<float> heights = {SlotY(0), Y(effect->gTextPerfect)};
+    if (round < 2) {
+      effect->EndNow();
+      EXPECT_FALSE(effect->container->activeSelf());
+      EXPECT_FLOAT_EQ(Y(effect->gTextPerfect), 1.0f);
+      EXPECT_FLOAT_EQ(SlotY(0), 2.0f);
+      RunSeconds(1.0);
+      EXPECT_FLOAT_EQ(Y(effect->gTextPerfect), 1.0f) << "nothing moves it once ended";
+    } else {
+      RunSeconds(0.6);
+      heights.push_back(Y(effect->gTextPerfect));
+      RunSeconds(0.3);
+      EXPECT_FALSE(effect->container->activeSelf()) << "completed";
+      EXPECT_FLOAT_EQ(Y(effect->gTextPerfect), 1.0f);
+      EXPECT_NEAR(heights[2], 1.2f, 1e-4f);
+    }
+    if (first.empty()) first = heights;
+    EXPECT_FLOAT_EQ(heights[0], first[0]);
+    EXPECT_FLOAT_EQ(heights[1], first[1]);
+  }
+}
+
 TEST_F(TextScoreBonusEffectTest, WithoutContainerTheSimpleVariantPlays) {
   Build(3, 3, false);
   RunFrame();
