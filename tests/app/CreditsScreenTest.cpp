@@ -1,16 +1,22 @@
 // The credits screen as the game registers it: the shipped roll revealed on
-// the beat, and a tap on it skipping to its next block.
+// the beat, a tap on it skipping to its next block, and its size on a screen.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/Game.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectGeometry.h"
 #include "platform/PlatformServices.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/SetUITextFromFile.h"
+#include "ui/popups/MessagesScene.h"
 
 namespace app {
 namespace {
@@ -39,6 +45,38 @@ TEST_F(CreditsScreenTest, TheShippedRollRevealsOnTheBeatAndATapSkipsABlock) {
     RunFrame();
   }
   EXPECT_FALSE(holder) << "the roll clears itself after its last block";
+}
+
+// Both screens are laid out for a 450 x 800 phone: a taller phone draws them as
+// much larger as it is wider, a wide window at their size; the title stands
+// clear of BACK at every size.
+TEST_F(CreditsScreenTest, TheCreditsAndMessagesGrowWithATallPhoneAndKeepTheirSizeInAWideWindow) {
+  struct Case {
+    const char* scene;
+    const char* canvas;
+    int width, height;
+    float titleHeight;  // the title's box on the screen
+  };
+  platform::PlatformServices::Start({});
+  RegisterGame();
+  for (const Case& c : {Case{game::CreditsScene::kSceneName, "CreditsCanvas", 450, 800, 60},
+                        Case{game::CreditsScene::kSceneName, "CreditsCanvas", 800, 450, 60},
+                        Case{game::CreditsScene::kSceneName, "CreditsCanvas", 1080, 1920, 144},
+                        Case{game::MessagesScene::kSceneName, "MessagesCanvas", 1080, 1920, 120}}) {
+    SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    engine::Screen::SetResolution(c.width, c.height);
+    engine::SceneManager::LoadSceneNow(c.scene);
+    RunFrames(2);
+    engine::GameObject* title = engine::GameObject::Find(std::string(c.canvas) + "/SafeArea/Title");
+    engine::GameObject* back = engine::GameObject::Find(std::string(c.canvas) + "/SafeArea/btnBack");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(back, nullptr);
+    const engine::Rect titleRect =
+        engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(title->transform()));
+    EXPECT_NEAR(titleRect.height, c.titleHeight, 0.5f);
+    EXPECT_FALSE(
+        engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(back->transform())).Overlaps(titleRect));
+  }
 }
 
 }  // namespace

@@ -18,13 +18,15 @@ const Color kBackdrop(0.08f, 0.06f, 0.16f, 1);
 void Build() {
   GameObject* root = layout::ScreenCanvas("CreditsCanvas", kBackdrop)->gameObject();
   Transform* p = FitCanvasToScreen(root);
+  layout::GrowWithScreen(root);
   CreditsScene::BuildRoll(p);
   ScreenTrip::AddBackButton(p);
 }
 }  // namespace
 
 void CreditsScene::BuildRoll(Transform* p) {
-  Text* title = layout::Label(p, "Title", "Credits", 40, Vector2(0.5f, 1), Vector2(0, -60), Vector2(400, 60));
+  // Under the BACK corner, clear of it.
+  Text* title = layout::Label(p, "Title", "Credits", 40, Vector2(0.5f, 1), Vector2(0, -118), Vector2(400, 60));
   title->gameObject()->AddComponent<TextTranslatorUI>()->textUI = title;
 
   // The roll covers the screen, so a tap anywhere on it skips a block.

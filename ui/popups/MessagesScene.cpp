@@ -65,15 +65,16 @@ Text* TranslatedLabel(Transform* parent, const std::string& name, const std::str
 
 Button* DemoButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 position,
                    Color color) {
-  RectTransform* r = layout::Box(name, parent, Vector2(0.5f, 1), position, Vector2(300, 64));
+  RectTransform* r = layout::Box(name, parent, Vector2(0.5f, 1), position, Vector2(360, 64));
   layout::Fill(r, color);
-  TranslatedLabel(r, "Caption", caption, 24, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(290, 56));
+  TranslatedLabel(r, "Caption", caption, 24, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(350, 56));
   return r->gameObject()->AddComponent<Button>();
 }
 
 void Build(bool opensLanguages) {
   GameObject* root = layout::ScreenCanvas("MessagesCanvas", Color(0.1f, 0.09f, 0.2f, 1))->gameObject();
   Transform* p = FitCanvasToScreen(root);
+  layout::GrowWithScreen(root);
   auto* demo = root->AddComponent<MessagesDemo>();
   demo->opensLanguages = opensLanguages;
   TranslatedLabel(p, "Title", "Messages", 34, Vector2(0.5f, 1), Vector2(0, -40), Vector2(400, 50));
@@ -100,8 +101,8 @@ void Build(bool opensLanguages) {
   panel->gameObject()->SetActive(false);
   demo->warning = warning;
 
-  // Beside the BACK corner, clear of it.
-  TranslatedLabel(p, "Hint", "Press Escape to quit", 20, Vector2(0.5f, 0), Vector2(85, 48), Vector2(260, 30));
+  // Beside the BACK corner, clear of it, with room for a second line.
+  TranslatedLabel(p, "Hint", "Press Escape to quit", 20, Vector2(0.5f, 0), Vector2(85, 48), Vector2(260, 56));
 
   if (GameObject* source = Templates::Get(LanguageSettingPopup::kTemplateName))
     demo->languagePopup = Object::Instantiate(source);

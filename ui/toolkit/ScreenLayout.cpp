@@ -39,6 +39,14 @@ RectTransform* ScreenCanvas(const std::string& name, Color backdrop) {
   return rect;
 }
 
+void GrowWithScreen(GameObject* canvas) {
+  auto* scaler = canvas->GetComponent<CanvasScaler>();
+  if (!scaler) scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(450, 800);
+  scaler->matchWidthOrHeight = 0.5f;
+}
+
 GameObject* OverlayScreen(Transform* parent, const std::string& name, int sortingOrder, Color backdrop,
                           Transform** area) {
   GameObject* root = GameObject::Create(name, parent);

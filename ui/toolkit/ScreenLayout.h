@@ -15,6 +15,10 @@ engine::Image* Fill(engine::RectTransform* r, engine::Color c);
 // The screen of a code-made scene: a main camera and a full-screen canvas,
 // sorted over the stage, on a plain backdrop. Returns the canvas's rectangle.
 engine::RectTransform* ScreenCanvas(const std::string& name, engine::Color backdrop);
+// A canvas laid out for a 450 x 800 screen grows with a taller phone and keeps
+// its size in a wide window (width and height blended). Call it after
+// FitCanvasToScreen, which would make the match follow the aspect instead.
+void GrowWithScreen(engine::GameObject* canvas);
 // A screen of its own over another screen: a plain object `name` under
 // `parent` holding an opaque canvas sorted at `sortingOrder`, laid out for a
 // 450 x 800 screen. Returns the object; `area` gets the canvas's safe area.
