@@ -46,7 +46,12 @@ std::shared_ptr<WeekInfo> WeekRow(const WeekInfo& w) {
   return row;
 }
 
-GameMode CurrentMode() { return LevelController::ins ? LevelController::ins->gameMode : GameMode::FreePlay; }
+// The rows are weeks: opened from a mode that keeps no weeks of its own (the
+// hub's free play, say), they show the story's locks and stars.
+GameMode CurrentMode() {
+  const GameMode mode = LevelController::ins ? LevelController::ins->gameMode : GameMode::StoryMode;
+  return mode == GameMode::StoryModeNoteUp || mode == GameMode::EventMode ? mode : GameMode::StoryMode;
+}
 
 bool IsUnlocked(int week) { return LevelController::ins && LevelController::ins->IsWeekUnlocked(CurrentMode(), week); }
 

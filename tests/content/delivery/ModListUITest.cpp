@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <string>
 
 #include "content/delivery/ModListUI.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/level/LevelProgress.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "platform/PlatformServices.h"
@@ -142,6 +145,29 @@ TEST_F(ModListUITest, TheCurrentWeeksModOpensAndRowsOpenAndCloseByTaps) {
   ASSERT_TRUE(row->button->Press());
   EXPECT_EQ(weekScreen.weeks.back(), tapped);
   EXPECT_EQ(panel->selectedWeek, tapped);
+}
+
+// A week's lock is the story's when the list opens from a mode that keeps no
+// weeks (the hub's free play), and the note-up story's there.
+TEST_F(ModListUITest, TheLocksAreTheStorysUnlessANoteUpStoryOpensTheList) {
+  LevelProgress::SetWeekUnlocked(GameMode::StoryMode, "w-a", 1);
+  LevelProgress::SetWeekUnlocked(GameMode::StoryModeNoteUp, "w-b", 1);
+  struct Case {
+    GameMode mode;
+    float lockA, lockB;  // the locks' alpha on the rows of w-a and w-b
+  };
+  for (const Case& c :
+       {Case{GameMode::FreePlay, 0, 1}, Case{GameMode::StoryMode, 0, 1}, Case{GameMode::StoryModeNoteUp, 1, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    level->gameMode = c.mode;
+    Open(1);
+    std::map<std::string, float> locks;
+    for (RecycledCellView* cell : panel->scroller->ActiveCellViews())
+      if (auto* row = dynamic_cast<WeekProgressionItem*>(cell)) locks[row->weekId] = row->lockIcon->color.a;
+    EXPECT_EQ(locks["w-a"], c.lockA);
+    EXPECT_EQ(locks["w-b"], c.lockB);
+    Object::DestroyImmediate(panel->gameObject());
+  }
 }
 
 TEST_F(ModListUITest, SearchListsMatchingWeeksAndAsksForAModWhenNothingMatches) {
