@@ -32,6 +32,37 @@ const std::vector<TranslationRow>& TranslationRows() {
       {"text_3015", "Contact Us", "Nous contacter"},
       {"text_3017", "You are selected this gun", "Cette arme est la tienne"},
       {"text_3018", "Watch an ads to try this gun", "Regarde une pub pour essayer cette arme"},
+      // The locked modes' notices: the week to clear, then what the mode is.
+      {"text_3019", "Clear {0} in STORY MODE to unlock this mode",
+       "Termine {0} en MODE HISTOIRE pour débloquer ce mode"},
+      {"text_3020",
+       "Clear {0} in STORY MODE to unlock.\n----------------\n<color=#1AA200>Hard mode with multi target, dare you to "
+       "play.</color>",
+       "Termine {0} en MODE HISTOIRE pour débloquer.\n----------------\n<color=#1AA200>Mode difficile à plusieurs "
+       "cibles : oseras-tu jouer ?</color>"},
+      {"text_3021",
+       "Clear {0} in STORY MODE to unlock.\n----------------\n<color=#1AA200>Play test your character</color>",
+       "Termine {0} en MODE HISTOIRE pour débloquer.\n----------------\n<color=#1AA200>Essaie ton personnage en "
+       "jeu</color>"},
+      {"text_3022",
+       "Clear {0} in STORY MODE to unlock.\n----------------\n<color=#1AA200>Music note will move from bottom to top "
+       "like original game.</color>",
+       "Termine {0} en MODE HISTOIRE pour débloquer.\n----------------\n<color=#1AA200>Les notes montent du bas vers "
+       "le haut de l'écran.</color>"},
+      {"text_3023",
+       "Clear {0} in STORY MODE to unlock.\n----------------\n<color=#1AA200>Hold and drag the Gun follow the rhythm "
+       "(music)</color>",
+       "Termine {0} en MODE HISTOIRE pour débloquer.\n----------------\n<color=#1AA200>Maintiens et fais glisser le "
+       "viseur au rythme de la musique</color>"},
+      {"text_3024",
+       "Clear {0} in STORY MODE to unlock.\n----------------\n<color=#1AA200>Hop the ball follow the music.</color>",
+       "Termine {0} en MODE HISTOIRE pour débloquer.\n----------------\n<color=#1AA200>Fais rebondir la balle au "
+       "rythme de la musique.</color>"},
+      {"text_3025",
+       "Clear {0} in STORY MODE to unlock.\n----------------\n<color=#1AA200>2 Player vs offline in single "
+       "screen.</color>",
+       "Termine {0} en MODE HISTOIRE pour débloquer.\n----------------\n<color=#1AA200>2 joueurs hors ligne sur un "
+       "seul écran.</color>"},
       {"text_3010", "Get free {0} coins more by watch ads. \\n Thank you for support us.",
        "Obtiens {0} pièces gratuites en regardant une pub. \\n Merci de nous soutenir."},
       {"text_3011", "Get More Coins", "Plus de pièces"},
@@ -392,6 +423,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("RANDOM", "AU HASARD"),
       T("TOP", "HAUT"),
       T("Search songs and singers", "Chercher chansons et chanteurs"),
+      T("Search songs, singers and mods", "Chercher chansons, chanteurs et mods"),
       // The free-play tab strip.
       T("PLAYER", "JOUEUR"),
       T("FAVORITE", "FAVORIS"),

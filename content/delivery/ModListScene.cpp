@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenTrip.h"
@@ -82,6 +83,7 @@ void DressSearch(InputField& field) {
   field.textComponent = typed;
   Text* hint = AddLabel(go->transform(), "Placeholder", "Search songs, singers and mods", 26, TextAnchor::MiddleLeft,
                         Color(0.85f, 0.8f, 1, 0.55f));
+  TextTranslatorUI::AddTo(hint);
   PlaceRect(hint->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, 0});
   field.placeholder = hint;
 }
