@@ -26,6 +26,10 @@ namespace {
 class Workers {
  public:
   Workers() {
+    // The HTTP library is set up here, on the caller's thread, before our
+    // destructor is registered: at exit we then join the workers before the
+    // library's own exit handlers tear its locks down under them.
+    TransferLibrary::Get();
     // Workers post until they are joined in our destructor, so the queue
     // must be destroyed after us.
     MainThread::Pending();
