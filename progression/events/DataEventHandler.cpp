@@ -117,16 +117,8 @@ void DataEventHandler::ExportNoteEventData() {
 }
 
 void DataEventHandler::ExportNoteEventDataFromJson() {
-  // A chart's event file holds both its sections and its event list (SetData
-  // names it twice): it is parsed once.
-  std::optional<JsonNode> sections;
-  if (asset && !(sections = ParseChartEvents(*asset))) return;
-  if (sections) ReadChartSections(*sections);
-  if (eventJsonV2) {
-    std::optional<JsonNode> events;
-    if (eventJsonV2 != asset && !(events = ParseChartEvents(*eventJsonV2))) return;
-    ReadChartEventList(events ? *events : *sections);
-  }
+  if (asset && !ReadChartSections(*asset)) return;
+  if (eventJsonV2 && !ReadChartEventList(*eventJsonV2)) return;
   if (eventLua) ReadEventScript(*eventLua);
 }
 
@@ -152,18 +144,14 @@ void DataEventHandler::ReadEventScript(const TextAsset& script) {
   }
 }
 
-std::optional<JsonNode> DataEventHandler::ParseChartEvents(const TextAsset& text) {
+bool DataEventHandler::ReadChartSections(const TextAsset& text) {
   auto doc = Json::Parse(text.text);
   if (!doc) {
     Debug::LogError("Chart events " + text.name + " cannot be read: " + doc.error);
-    return std::nullopt;
+    return false;
   }
-  return std::move(*doc);
-}
-
-void DataEventHandler::ReadChartSections(const JsonNode& doc) {
-  const JsonNode sections = doc["song"]["notes"];
-  if (!sections.IsArray()) return;
+  const JsonNode sections = (*doc)["song"]["notes"];
+  if (!sections.IsArray()) return true;
   for (const JsonNode& section : sections) {
     const JsonNode notes = section["sectionNotes"];
     if (!notes.IsArray() || notes.Count() == 0) continue;
@@ -177,11 +165,17 @@ void DataEventHandler::ReadChartSections(const JsonNode& doc) {
                                              -1);
     }
   }
+  return true;
 }
 
-void DataEventHandler::ReadChartEventList(const JsonNode& doc) {
-  const JsonNode entries = doc["song"]["events"];
-  if (!entries.IsArray()) return;
+bool DataEventHandler::ReadChartEventList(const TextAsset& text) {
+  auto doc = Json::Parse(text.text);
+  if (!doc) {
+    Debug::LogError("Chart events " + text.name + " cannot be read: " + doc.error);
+    return false;
+  }
+  const JsonNode entries = (*doc)["song"]["events"];
+  if (!entries.IsArray()) return true;
   for (const JsonNode& entry : entries) {
     const float time = entry[0].AsFloat() / 1000.0f;
     const JsonNode subEvents = entry[1];
@@ -192,6 +186,7 @@ void DataEventHandler::ReadChartEventList(const JsonNode& doc) {
                                              std::move(data3), true, time, -1, -1);
     }
   }
+  return true;
 }
 
 namespace {
