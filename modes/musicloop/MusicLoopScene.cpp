@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/audio/AudioClip.h"
@@ -21,10 +22,12 @@
 #include "modes/musicloop/LoopCharacterList.h"
 #include "modes/musicloop/LoopMusicController.h"
 #include "modes/musicloop/MusicLoopGameController.h"
+#include "ui/localisation/TextTranslator.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
@@ -45,7 +48,10 @@ class LoopSlotMarks : public CopyableComponent<LoopSlotMarks, Behaviour> {
     LoopCharacterSlot* s = slot.get();
     Text* t = mark.get();
     if (!s || !t) return;
-    const std::string want = s->isSolo ? "SOLO" : s->isMute ? "MUTE" : "";
+    const std::string word = s->isSolo ? "SOLO" : s->isMute ? "MUTE" : "";
+    TextTranslator* translator = word.empty() ? nullptr : TextTranslator::Instance();
+    // The word of the button that set it, in the player's language.
+    const std::string want = translator ? translator->GetCurrentLanguageTextByContentDefault(word) : word;
     if (t->text != want) t->text = want;
     // The stage's characters are pictures of the canvas: a muted one fades like a muted sprite.
     if (LoopCharacter* c = s->character.get())
@@ -76,6 +82,31 @@ LoopCharacter* LoopTemplate(Transform* holder, const LoopCharacterEntry& e) {
   look->raycastTarget = false;
   PlaceRect(look->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {116, 180});
   return c;
+}
+
+// The loop stage in a wide window, on a 1280 x 720 canvas (from the top's
+// middle): BACK in the corner, the heading and the loop bar across, the
+// stage with its slot buttons on the left, the tray over RESTART and SWAP
+// on the right.
+std::vector<ShapePlaces::Place> LoopWidePlaces(const std::vector<std::string>& icons) {
+  std::vector<ShapePlaces::Place> places{
+      {"Heading", {0, -50}},
+      {"LoopBar", {0, -115}, {1000, 28}},
+      {"SlotOptions/btnMute", {-490, -560}, {200, 84}},
+      {"SlotOptions/btnSolo", {-270, -560}, {200, 84}},
+      {"SlotOptions/btnRemove", {-50, -560}, {200, 84}},
+      {"btnBack", {-530, -58}, {180, 76}},
+      {"btnRestart", {245, -560}, {210, 84}},
+      {"btnSwap", {465, -560}, {210, 84}},
+  };
+  for (int i = 0; i < MusicLoopScene::kSlots; ++i)
+    places.push_back({"Stage/Slot" + std::to_string(i), {-270.0f + 130.0f * static_cast<float>(i - 2), -330}});
+  for (size_t i = 0; i < icons.size(); ++i) {
+    const size_t column = i % 3, row = i / 3;
+    places.push_back({"Tray/" + icons[i],
+                      {225.0f + 130.0f * static_cast<float>(column), -270.0f - 130.0f * static_cast<float>(row)}});
+  }
+  return places;
 }
 
 void BuildMusicLoop() {
@@ -175,8 +206,10 @@ void BuildMusicLoop() {
   GameObject* tray = GameObject::CreateUI("Tray", area);
   StretchRect(tray);
   int n = 0;
+  std::vector<std::string> icons;
   for (const LoopCharacterEntry& e : cast.characters) {
     if (e.horror || e.id == cast.placeholder) continue;
+    icons.push_back("Icon-" + e.id);
     const float x = -287.5f + 115.0f * static_cast<float>(n % 6);
     const int row = n / 6;
     const float y = -800.0f - 120.0f * static_cast<float>(row);
@@ -201,6 +234,11 @@ void BuildMusicLoop() {
                  call(&MusicLoopGameController::OnClickButtonRestart));
   MakeModeButton(area, "btnSwap", "SWAP", PanelColors::advert, {230, -1150}, {210, 84},
                  call(&MusicLoopGameController::SwapCharacter));
+
+  // A wide window turns the canvas and lays the stage beside the tray.
+  area->parent()->gameObject()->AddComponent<ReferenceFollowsAspect>();
+  area->gameObject()->AddComponent<ShapePlaces>()->wide = LoopWidePlaces(icons);
+  area->gameObject()->AddComponent<ButtonFacesFollowShape>();
 
   // The horror stage darkens the room.
   Ref<Image> backRef(back);

@@ -9,12 +9,10 @@
 
 #include "content/characters/CharacterGif.h"
 #include "content/resources/SelectedCharacterResource.h"
-#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
-#include "engine/input/Screen.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -333,39 +331,6 @@ void ScrollDataBox(InputField* box) {
   lines->Fit();
 }
 
-// A button placed anew keeps its face and label fitted to its new size.
-void RefitButtonFaces(Transform* root) {
-  for (ButtonFaceLayout* layout : root->GetComponentsInChildren<ButtonFaceLayout>(true)) {
-    auto* rect = dynamic_cast<RectTransform*>(layout->transform());
-    if (!rect || (rect->sizeDelta.x == layout->size.x && rect->sizeDelta.y == layout->size.y)) continue;
-    layout->size = rect->sizeDelta;
-    const int w = static_cast<int>(layout->size.x), h = static_cast<int>(layout->size.y);
-    if (auto* face = layout->GetComponent<Image>()) face->sprite = PanelPictures::Button(w, h, std::min(h / 2, 30));
-    layout->Lay();
-  }
-}
-
-// Refits the buttons' faces for a frame or two after the window turns,
-// once the places have followed it.
-class GifBuilderFaces : public CopyableComponent<GifBuilderFaces, Behaviour> {
- public:
-  std::string TypeName() const override { return "GifBuilderFaces"; }
-  void LateUpdate() override {
-    const int wide = Screen::width() > Screen::height() ? 1 : 0;
-    if (wide != wide_) {
-      wide_ = wide;
-      frames_ = 2;
-    }
-    if (frames_ <= 0) return;
-    --frames_;
-    RefitButtonFaces(transform());
-  }
-
- private:
-  int wide_ = -1;
-  int frames_ = 0;
-};
-
 // Where the builder's parts stand in a wide window, on a 1280 x 720 canvas:
 // the id and data boxes on the left, the preview and its arrows in the
 // middle, the role, icons, health colour and the buttons on the right. The
@@ -501,7 +466,7 @@ void BuildBuilder() {
   panel->SetActive(true);
   ScreenTrip::AddBackButton(screen->transform());
   screen->AddComponent<ShapePlaces>()->wide = GifBuilderWidePlaces();
-  screen->AddComponent<GifBuilderFaces>();
+  screen->AddComponent<ButtonFacesFollowShape>();
 }
 
 }  // namespace

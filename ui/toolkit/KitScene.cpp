@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ButtonTrigger.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 #include "ui/toolkit/ColorPicker.h"
@@ -259,6 +260,19 @@ void BuildMenu(Transform* p) {
   close->onClickEvent.AddPersistentListener(ui, &UIManager::CloseMenu, "CloseMenu");
 }
 
+// The kit in a wide window (pixels from the top's middle): the title,
+// buttons, badge, check box and stepper on the left, the colour picker, the
+// avatar and the menu's close on the right.
+std::vector<ShapePlaces::Place> KitWidePlaces() {
+  return {
+      {"title", {-200, -35}},          {"btnClick", {-295, -110}},  {"btnBlink", {-95, -110}},
+      {"clickCount", {-295, -160}},    {"blinkCount", {-95, -160}}, {"KitNewBadge", {-195, -205}},
+      {"checkBoxTitle", {-290, -265}}, {"CheckBox", {-140, -265}},  {"OptionStepper", {-200, -335}},
+      {"ColorPicker", {200, -160}},    {"avatarTitle", {80, -330}}, {"AvatarPicker", {170, -330}},
+      {"btnCloseMenu", {200, -410}},
+  };
+}
+
 void Build() {
   GameObject* root = layout::ScreenCanvas("KitCanvas", Color(0.1f, 0.09f, 0.2f, 1))->gameObject();
   // The kit keeps to the part of the screen that notches leave free.
@@ -304,6 +318,7 @@ void Build() {
 
   BuildMenu(p);
   ScreenTrip::AddBackButton(p, ScreenTrip::Corner::BottomLeft);
+  p->gameObject()->AddComponent<ShapePlaces>()->wide = KitWidePlaces();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/play/scene/ButtonFaceLayout.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -133,6 +134,31 @@ GameObject* AddPressButton(Transform* parent, const std::string& name, const But
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceCentred(go, at, look.size);
   return go;
+}
+
+void RefitButtonFaces(Transform* root) {
+  if (!root) return;
+  for (ButtonFaceLayout* layout : root->GetComponentsInChildren<ButtonFaceLayout>(true)) {
+    auto* rect = dynamic_cast<RectTransform*>(layout->transform());
+    if (!rect || (rect->sizeDelta.x == layout->size.x && rect->sizeDelta.y == layout->size.y)) continue;
+    layout->size = rect->sizeDelta;
+    const int w = static_cast<int>(layout->size.x), h = static_cast<int>(layout->size.y);
+    auto* face = layout->GetComponent<Image>();
+    if (face && layout->shape != ButtonFaceLayout::Shape::Round)
+      face->sprite = PanelPictures::Button(w, h, std::min(h / 2, 30));
+    layout->Lay();
+  }
+}
+
+void ButtonFacesFollowShape::LateUpdate() {
+  const int wide = Screen::width() > Screen::height() ? 1 : 0;
+  if (wide != wide_) {
+    wide_ = wide;
+    frames_ = 2;
+  }
+  if (frames_ <= 0) return;
+  --frames_;
+  RefitButtonFaces(transform());
 }
 
 }  // namespace game

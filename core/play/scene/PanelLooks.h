@@ -10,6 +10,7 @@
 #include "core/play/scene/PanelPictures.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -75,5 +76,22 @@ void DressButton(engine::GameObject* button, const ButtonLook& look);
 // label translated, the standard click sound, `onClick` on a press.
 engine::GameObject* AddPressButton(engine::Transform* parent, const std::string& name, const ButtonLook& look,
                                    engine::Vector2 at, std::function<void()> onClick);
+
+// Refits each button face under `root` whose rect no longer has the size
+// it was dressed for: its face picture and its label's size and lines.
+void RefitButtonFaces(engine::Transform* root);
+
+// Buttons a wide window resizes keep their faces fitted: for a frame or two
+// after each turn of the window (once the places have followed it) the
+// faces under this object are refitted.
+class ButtonFacesFollowShape : public engine::CopyableComponent<ButtonFacesFollowShape, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "ButtonFacesFollowShape"; }
+  void LateUpdate() override;
+
+ private:
+  int wide_ = -1;
+  int frames_ = 0;
+};
 
 }  // namespace game
