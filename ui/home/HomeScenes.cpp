@@ -703,6 +703,7 @@ constexpr Vector2 kStripLinesSize{440, 56};
 struct WidePlace {
   const char* name;
   Vector2 at;
+  Vector2 size{0, 0};  // 0 keeps the tall size
 };
 constexpr WidePlace kWideMenu[] = {
     {"Title", {-320, -70}},
@@ -719,9 +720,10 @@ constexpr WidePlace kWideMenu[] = {
     {"btnLoginBonus", {65, -400}},
     {"btnHome", {300, -400}},
     {"btnGacha", {535, -400}},
-    {"btnShooting", {80, -520}},
-    {"btnFreePlayNoteUp", {300, -520}},
-    {"btnTwoDrummel", {520, -520}},
+    // Taller than in the tall menu, so two-line names beside their locks stay readable.
+    {"btnShooting", {80, -530}, {210, 100}},
+    {"btnFreePlayNoteUp", {300, -530}, {210, 100}},
+    {"btnTwoDrummel", {520, -530}, {210, 100}},
     {"Testers", {290, 55}},
 };
 
@@ -765,10 +767,15 @@ void ShapeHome(GameObject* screen) {
 }
 
 void ShapeMenu(Transform* menu) {
-  auto tall = std::make_shared<std::vector<std::pair<Ref<RectTransform>, Vector2>>>();
+  struct Tall {
+    Ref<RectTransform> rect;
+    Vector2 at, size;
+    const WidePlace* wide;
+  };
+  auto tall = std::make_shared<std::vector<Tall>>();
   for (const WidePlace& place : kWideMenu)
     if (auto* rect = dynamic_cast<RectTransform*>(menu->Find(place.name)))
-      tall->emplace_back(rect, rect->anchoredPosition);
+      tall->push_back({Ref<RectTransform>(rect), rect->anchoredPosition, rect->sizeDelta, &place});
   auto* title = dynamic_cast<RectTransform*>(menu->Find("Title"));
   const Vector2 titleBox = title ? title->sizeDelta : Vector2(0, 0);
   Ref<RectTransform> titleRef(title);
@@ -776,17 +783,17 @@ void ShapeMenu(Transform* menu) {
   frame->wideHeight = 720;
   frame->tallHeight = kTallFrame;
   frame->onShape = [tall, titleRef, titleBox](bool wide) {
-    for (auto& [rect, at] : *tall) {
-      RectTransform* r = rect.get();
+    for (Tall& t : *tall) {
+      RectTransform* r = t.rect.get();
       if (!r) continue;
-      r->anchoredPosition = at;
-      if (!wide) continue;
-      for (const WidePlace& place : kWideMenu)
-        if (r->gameObject()->name == place.name) r->anchoredPosition = place.at;
+      const bool sized = wide && (t.wide->size.x != 0 || t.wide->size.y != 0);
+      r->anchoredPosition = wide ? t.wide->at : t.at;
+      r->sizeDelta = sized ? t.wide->size : t.size;
     }
     // Narrower beside the right column's top row.
     if (RectTransform* t = titleRef.get()) t->sizeDelta = wide ? Vector2(560, titleBox.y) : titleBox;
   };
+  menu->gameObject()->AddComponent<ButtonFacesFollowShape>();
 }
 
 void BuildModeSelect() {
