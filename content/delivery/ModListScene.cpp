@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -106,8 +107,12 @@ void Build() {
   scaler->matchWidthOrHeight = 0.5f;
   Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, Color(0.09f, 0.05f, 0.18f, 1), true);
   StretchRect(back->gameObject());
-  // The list keeps to the part of the screen that notches leave free.
-  Transform* area = FitCanvasToScreen(screen);
+  // The list keeps to the part of the screen that notches leave free; in a
+  // wide window it stands on a frame as tall as the hub's, so its type reads.
+  GameObject* frame = GameObject::CreateUI("ModListFrame", FitCanvasToScreen(screen));
+  StretchRect(frame);
+  frame->AddComponent<WideFrame>()->wideHeight = 720;
+  Transform* area = frame->transform();
   Text* title = AddLabel(area, "Title", "MODS", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {kListWidth, 70});
 
@@ -138,6 +143,13 @@ void Build() {
   }
   panelObject->SetActive(true);
   ScreenTrip::AddBackButton(area);
+  // Wide: the title, the search and the request in a column on the left,
+  // the rows from the top to the bottom on the right.
+  auto* places = frame->AddComponent<ShapeRects>();
+  places->Add(title->gameObject(), {-330, -30}, {560, 70});
+  if (InputField* field = panel->searchInputField.get()) places->Add(field->gameObject(), {-330, -120}, {560, 64});
+  if (GameObject* request = panel->requestSongButton.get()) places->Add(request, {-330, 40}, {420, 96});
+  if (ScrollRect* scroll = panel->scrollRect.get()) places->Add(scroll->gameObject(), {300, -24}, {640, -48});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/notices/ScreenNotices.h"
 #include "ui/support/CustomerSupportController.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 using namespace engine;
@@ -40,6 +41,49 @@ GameObject* SupportForm(Transform* parent, const std::string& name, const std::s
   cover->raycastTarget = true;
   SupportLabel(form->transform(), "Heading", heading, 44, {0, -160}, {640, 64});
   return form;
+}
+struct SupportSpot {
+  const char* path;
+  Vector2 at;
+  Vector2 size{0, 0};  // 0 keeps the tall size
+};
+
+// A wide window: a frame as tall as the hub's, the community pages on the
+// left and the forms' buttons on the right, BACK beside the version on the
+// dock; each form puts its fields in two columns.
+constexpr SupportSpot kWideSupport[] = {
+    {"Heading", {-300, -70}},
+    {"Community", {-300, -150}, {640, 40}},
+    {"btnDiscord", {-520, -240}},
+    {"btnYoutube", {-300, -240}},
+    {"btnFacebook", {-80, -240}},
+    {"btnTiktok", {-300, -345}},
+    {"btnEmailForm", {320, -110}},
+    {"btnFeedbackForm", {320, -230}},
+    {"ContactAdmin", {320, -340}, {560, 80}},
+    {"SupportAdsBanner", {320, -350}},
+    {"BottomDock/btnBack", {-300, 55}},
+    {"BottomDock/VersionLabel", {320, 55}},
+    {"EmailForm/Heading", {0, -70}},
+    {"EmailForm/EmailInput", {0, -190}},
+    {"EmailForm/btnSend", {-130, -320}},
+    {"EmailForm/btnClose", {130, -320}},
+    {"FeedbackForm/Heading", {0, -70}},
+    {"FeedbackForm/EmailInput", {-320, -180}, {560, 80}},
+    {"FeedbackForm/FeedbackType", {-320, -290}, {560, 80}},
+    {"FeedbackForm/FeedbackInput", {320, -235}, {560, 190}},
+    {"FeedbackForm/btnSend", {190, -390}},
+    {"FeedbackForm/btnClose", {450, -390}},
+};
+
+void ShapeSupport(GameObject* panel) {
+  panel->AddComponent<WideFrame>()->wideHeight = 720;
+  auto* places = panel->AddComponent<ShapeRects>();
+  for (const SupportSpot& spot : kWideSupport) {
+    auto* rect = dynamic_cast<RectTransform*>(panel->transform()->Find(spot.path));
+    if (!rect) continue;
+    places->Add(rect->gameObject(), spot.at, spot.size.x > 0 ? spot.size : rect->sizeDelta);
+  }
 }
 }  // namespace
 
@@ -132,6 +176,7 @@ GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) 
   });
   feedbackForm->SetActive(false);
   screen->submitFeedbackUI = feedback;
+  ShapeSupport(panel);
   return panel;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection_screens/SelectMode.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
@@ -142,6 +143,36 @@ void CharacterChoice(Transform* parent, const std::string& name, const std::stri
   enable = on;
 }
 
+struct OptionSpot {
+  const char* path;
+  Vector2 at;
+};
+
+// The panel in a wide window: twice as wide and half as tall, the song and
+// who plays it on the left, the play's settings and PLAY on the right.
+constexpr Vector2 kWidePanel(800, 440);
+constexpr OptionSpot kWideOptions[] = {
+    {"title", {-200, -32}},       {"songName", {-200, -72}},        {"playAs", {-200, -106}},
+    {"character1", {-300, -195}}, {"character2", {-100, -195}},     {"notes", {-200, -295}},
+    {"noteDown", {-290, -337}},   {"noteUp", {-110, -337}},         {"difficultyPrev", {50, -85}},
+    {"difficulty", {200, -85}},   {"difficultyNext", {350, -85}},   {"botPlay", {200, -150}},
+    {"startTime", {100, -215}},   {"endTime", {300, -215}},         {"guideText", {200, -262}},
+    {"buttonPlay", {200, -312}},  {"buttonPlayByAds", {200, -312}}, {"resetAll", {60, -392}},
+    {"storyMode", {200, -392}},   {"downloadButton", {340, -392}},  {"btnCloseOptions", {365, -32}},
+};
+
+void ShapeOptions(GameObject* holder, RectTransform* box) {
+  // A frame a little taller than the panel, scaled up to the window's height.
+  holder->AddComponent<WideFrame>()->wideHeight = kWidePanel.y + 20;
+  auto* places = holder->AddComponent<ShapeRects>();
+  places->Add(box->gameObject(), box->anchoredPosition, kWidePanel);
+  if (auto* face = dynamic_cast<RectTransform*>(box->Find("face")))
+    places->Add(face->gameObject(), face->anchoredPosition, kWidePanel);
+  for (const OptionSpot& spot : kWideOptions)
+    if (auto* rect = dynamic_cast<RectTransform*>(box->Find(spot.path)))
+      places->Add(rect->gameObject(), spot.at, rect->sizeDelta);
+}
+
 }  // namespace
 
 SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) {
@@ -222,6 +253,7 @@ SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) 
   keys->start = p->startTime;
   keys->end = p->endTime;
   p->songNameText = songName;
+  ShapeOptions(holder, box);
   return p;
 }
 
@@ -260,7 +292,7 @@ void BuildCountInList() {
     held->collection.insert(held->collection.begin(), shipped);
   }
   // Under the BACK corner, so the title's letters stay clear of it.
-  Label(root, "title", "COUNT-IN", 32, Vector2(0.5f, 1), Vector2(0, -100));
+  Text* title = Label(root, "title", "COUNT-IN", 32, Vector2(0.5f, 1), Vector2(0, -100));
 
   GameObject* holder = GameObject::CreateUI("CountInList", root);
   holder->SetActive(false);
@@ -289,13 +321,18 @@ void BuildCountInList() {
   auto* cell = cellRect->gameObject()->AddComponent<CharacterSelectCell>();
   cellRect->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(cell, &CharacterSelectCell::OnClick,
                                                                                 "OnClick");
-  RectTransform* select = Box("Select", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(380, 280));
+  // The mark and the name follow the cell's width: a row in a tall window, a column in a wide one.
+  RectTransform* select = Box("Select", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(-20, 0));
+  select->anchorMin = Vector2(0, 0);
+  select->anchorMax = Vector2(1, 1);
   Fill(select, Color(1, 0.8f, 0.2f, 0.35f))->raycastTarget = false;
   cell->gSelect = select->gameObject();
   Image* icon = Fill(Box("Icon", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 25), Vector2(170, 170)), Color(1, 1, 1, 1));
   icon->raycastTarget = false;
   cell->image = icon;
-  cell->txtName = Label(cellRect, "Name", "", 24, Vector2(0.5f, 0), Vector2(0, 30), Vector2(360, 40));
+  cell->txtName = Label(cellRect, "Name", "", 24, Vector2(0.5f, 0), Vector2(0, 30), Vector2(-20, 40));
+  static_cast<RectTransform*>(cell->txtName->transform())->anchorMin = Vector2(0, 0);
+  static_cast<RectTransform*>(cell->txtName->transform())->anchorMax = Vector2(1, 0);
   cell->gInUse =
       Label(cellRect, "InUse", "IN USE", 18, Vector2(1, 1), Vector2(-60, -24), Vector2(110, 30))->gameObject();
   cell->gLock = Label(cellRect, "Lock", "LOCKED", 18, Vector2(0, 1), Vector2(68, -24), Vector2(126, 30))->gameObject();
@@ -308,6 +345,23 @@ void BuildCountInList() {
   holder->SetActive(true);
   controller->Open();
   ScreenTrip::AddBackButton(root);
+  // Wide: the title beside BACK and the count-ins in a row across the window
+  // on a frame scaled to its height, scrolled sideways; a tall window lists
+  // them down as before.
+  holder->AddComponent<WideFrame>()->wideHeight = 450;
+  auto* places = holder->AddComponent<ShapeRects>();
+  places->Add(title->gameObject(), {0, -30}, {400, 50});
+  ShapeRects::Place across{Vector2(0, 0), Vector2(1, 1), Vector2(0.5f, 1), Vector2(0, -55), Vector2(-40, -70)};
+  places->Add(view->gameObject(), across);
+  places->onShape = [list = Ref<RecycledList>(list), scroll = Ref<ScrollRect>(scroll)](bool wide) {
+    RecycledList* l = list.get();
+    ScrollRect* s = scroll.get();
+    if (!l || !s) return;
+    l->scrollDirection = wide ? RecycledList::ScrollDirection::Horizontal : RecycledList::ScrollDirection::Vertical;
+    s->horizontal = wide;
+    s->vertical = !wide;
+    l->ReloadData();
+  };
 }
 
 }  // namespace
