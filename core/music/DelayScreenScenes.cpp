@@ -173,13 +173,23 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
   c->btnTouch->SetActive(false);
   panel.AddComponent<TouchKey>()->button = c->btnTouch->GetComponent<Button>();
   // A wide window's canvas is about 1422 x 800: the time line on the left, the rest beside it.
-  under->gameObject()->AddComponent<ShapePlaces>()->wide = {
-      {"viewport", {-330, 0}},          {"missingSong", {-330, 0}},  {"title", {300, -200}},
-      {"deviceLatency", {300, -235}},   {"offsetText", {300, -270}}, {"sliderValue", {300, 325}},
-      {"offsetTimeSlider", {300, 295}}, {"sliderMin", {140, 265}},   {"sliderMax", {460, 265}},
-      {"btnStart", {155, 205}},         {"btnTouch", {155, 205}},    {"btnReplay", {300, 205}},
-      {"btnApply", {445, 205}},         {"btnSave", {225, 135}},     {"btnClose", {375, 135}},
-  };
+  under->gameObject()->AddComponent<ShapeRects>()->Add({
+      {"viewport", {-330, 0}},
+      {"missingSong", {-330, 0}},
+      {"title", {300, -200}},
+      {"deviceLatency", {300, -235}},
+      {"offsetText", {300, -270}},
+      {"sliderValue", {300, 325}},
+      {"offsetTimeSlider", {300, 295}},
+      {"sliderMin", {140, 265}},
+      {"sliderMax", {460, 265}},
+      {"btnStart", {155, 205}},
+      {"btnTouch", {155, 205}},
+      {"btnReplay", {300, 205}},
+      {"btnApply", {445, 205}},
+      {"btnSave", {225, 135}},
+      {"btnClose", {375, 135}},
+  });
 }
 
 void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
@@ -232,12 +242,19 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
                                &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
   panel.AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
   // A wide window's canvas is about 1422 x 800: the note area on the left, the rest beside it.
-  under->gameObject()->AddComponent<ShapePlaces>()->wide = {
-      {"noteView", {-330, 0}},         {"title", {300, -200}},     {"deviceLatency", {300, -235}},
-      {"offsetTimeText", {300, -275}}, {"touchText", {300, -315}}, {"startButton", {300, 350}},
-      {"btnMinus", {150, 285}},        {"btnReset", {300, 285}},   {"btnPlus", {450, 285}},
-      {"btnDone", {300, 215}},         {"btnTouch", {300, 145}},
-  };
+  under->gameObject()->AddComponent<ShapeRects>()->Add({
+      {"noteView", {-330, 0}},
+      {"title", {300, -200}},
+      {"deviceLatency", {300, -235}},
+      {"offsetTimeText", {300, -275}},
+      {"touchText", {300, -315}},
+      {"startButton", {300, 350}},
+      {"btnMinus", {150, 285}},
+      {"btnReset", {300, 285}},
+      {"btnPlus", {450, 285}},
+      {"btnDone", {300, 215}},
+      {"btnTouch", {300, 145}},
+  });
 }
 
 GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int sortingOrder) {

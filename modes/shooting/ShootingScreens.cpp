@@ -216,10 +216,15 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
   });
   PlaceRect(shopButton, {1, 1}, {1, 1}, {1, 1}, {-24, -212}, {170, 64});
   // In a wide window the list takes the right: the two stand under the search row.
-  if (auto* frame = root->GetComponent<WideFrame>()) {
+  if (auto* places = root->GetComponent<ShapeRects>()) {
     const float middle = FreePlayScene::kWideSide / 2;
-    frame->Place(gunButton, {{0, 1}, {0, 1}, {0.5f, 1}, {middle - 95, -350}, {170, 64}});
-    frame->Place(shopButton, {{0, 1}, {0, 1}, {0.5f, 1}, {middle + 95, -350}, {170, 64}});
+    const Vector2 top(0, 1), pivot(0.5f, 1), size(170, 64);
+    places->Add(gunButton,
+                {.at = {middle - 95, -350}, .size = size, .anchorMin = top, .anchorMax = top, .pivot = pivot});
+    places->Add(shopButton,
+                {.at = {middle + 95, -350}, .size = size, .anchorMin = top, .anchorMax = top, .pivot = pivot});
+  }
+  if (auto* frame = root->GetComponent<WideFrame>()) {
     frame->Fit(guns->gameObject(), FreePlayScene::kPanelHeight);
     frame->Fit(shop->gameObject(), FreePlayScene::kPanelHeight);
   }

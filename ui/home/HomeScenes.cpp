@@ -745,8 +745,8 @@ void ShapeStory(GameObject* panel) {
                         {"btnDownloadWeek", {330, -540}},
                         {"btnBack", {330, -650}},
                         {"WeekMapPanel/MapTitle", {0, -110}},
-                        {"WeekMapPanel/btnCloseMap", {0, -610}}})
-      ->tallHeight = kTallFrame;
+                        {"WeekMapPanel/btnCloseMap", {0, -610}}});
+  if (auto* frame = panel->GetComponent<WideFrame>()) frame->tallHeight = kTallFrame;
 }
 
 // The home screen in a wide window keeps its own height: its name on the
@@ -762,37 +762,19 @@ void ShapeHome(GameObject* screen) {
                  {"HomeAdsBanner", {380, -620}},
                  {"ForceUpdateBanner", {380, -780}},
                  {"GameIntro/btnSkipIntro", {520, -820}}},
-                1280)
-      ->tallHeight = kTallFrame;
+                1280);
+  if (auto* frame = screen->GetComponent<WideFrame>()) frame->tallHeight = kTallFrame;
 }
 
 void ShapeMenu(Transform* menu) {
-  struct Tall {
-    Ref<RectTransform> rect;
-    Vector2 at, size;
-    const WidePlace* wide;
-  };
-  auto tall = std::make_shared<std::vector<Tall>>();
-  for (const WidePlace& place : kWideMenu)
-    if (auto* rect = dynamic_cast<RectTransform*>(menu->Find(place.name)))
-      tall->push_back({Ref<RectTransform>(rect), rect->anchoredPosition, rect->sizeDelta, &place});
-  auto* title = dynamic_cast<RectTransform*>(menu->Find("Title"));
-  const Vector2 titleBox = title ? title->sizeDelta : Vector2(0, 0);
-  Ref<RectTransform> titleRef(title);
-  auto* frame = menu->gameObject()->AddComponent<WideFrame>();
-  frame->wideHeight = 720;
-  frame->tallHeight = kTallFrame;
-  frame->onShape = [tall, titleRef, titleBox](bool wide) {
-    for (Tall& t : *tall) {
-      RectTransform* r = t.rect.get();
-      if (!r) continue;
-      const bool sized = wide && (t.wide->size.x != 0 || t.wide->size.y != 0);
-      r->anchoredPosition = wide ? t.wide->at : t.at;
-      r->sizeDelta = sized ? t.wide->size : t.size;
-    }
-    // Narrower beside the right column's top row.
-    if (RectTransform* t = titleRef.get()) t->sizeDelta = wide ? Vector2(560, titleBox.y) : titleBox;
-  };
+  std::vector<WideSpot> spots;
+  for (const WidePlace& place : kWideMenu) spots.push_back({place.name, place.at, place.size});
+  // The title narrower beside the right column's top row.
+  if (auto* title = dynamic_cast<RectTransform*>(menu->Find("Title")))
+    for (WideSpot& spot : spots)
+      if (spot.path == "Title") spot.size = Vector2(560, title->sizeDelta.y);
+  PlaceWhenWide(menu->gameObject(), spots);
+  if (auto* frame = menu->gameObject()->GetComponent<WideFrame>()) frame->tallHeight = kTallFrame;
   menu->gameObject()->AddComponent<ButtonFacesFollowShape>();
 }
 

@@ -173,17 +173,10 @@ void BuildRankingScene() {
   GameObject* next = LeaderboardScenes::BoardButton(
       st, "btnNextSong", ">", PanelColors::replay, {290, -170}, {90, 70}, [showSong] { showSong(1); }, false);
   // Beside the song's title, wherever the frame puts it.
-  if (auto* frame = songBoard->GetComponent<WideFrame>())
-    frame->onShape = [shape = frame->onShape, prevRef = Ref<GameObject>(prev),
-                      nextRef = Ref<GameObject>(next)](bool wide) {
-      if (shape) shape(wide);
-      const float x = wide ? 250 : 290;
-      const float middle = wide ? -330 : 0;
-      if (GameObject* g = prevRef.get())
-        dynamic_cast<RectTransform*>(g->transform())->anchoredPosition = {middle - x, wide ? -160.0f : -170.0f};
-      if (GameObject* g = nextRef.get())
-        dynamic_cast<RectTransform*>(g->transform())->anchoredPosition = {middle + x, wide ? -160.0f : -170.0f};
-    };
+  if (auto* places = songBoard->GetComponent<ShapeRects>()) {
+    places->Add(prev, ShapeRects::Place{.at = {-580, -160}});
+    places->Add(next, ShapeRects::Place{.at = {-80, -160}});
+  }
 
   // Wide: the heading, mode tabs and buttons on the left, the rows on the right.
   PlaceWhenWide(boardObject, {{"Heading", {-330, -80}, {560, 70}},

@@ -336,7 +336,7 @@ void ScrollDataBox(InputField* box) {
 // middle, the role, icons, health colour and the buttons on the right. The
 // parts keep their tall anchors: the boxes and buttons the bottom's middle,
 // the role sign, icons and health colour the top's.
-std::vector<ShapePlaces::Place> GifBuilderWidePlaces() {
+std::vector<WideSpot> GifBuilderWidePlaces() {
   return {
       {"Title", {0, -12}, {560, 84}},
       {"Builder/IdBox", {-395, 565}, {450, 60}},
@@ -465,7 +465,7 @@ void BuildBuilder() {
   });
   panel->SetActive(true);
   ScreenTrip::AddBackButton(screen->transform());
-  screen->AddComponent<ShapePlaces>()->wide = GifBuilderWidePlaces();
+  screen->AddComponent<ShapeRects>()->Add(GifBuilderWidePlaces());
   screen->AddComponent<ButtonFacesFollowShape>();
 }
 

@@ -253,23 +253,25 @@ WideFrame* ShapeScreen(GameObject* root) {
   constexpr float kMargin = 20;
   const float listX = -kMargin - kWidth / 2;
   float listFoot = kMargin;
-  auto place = [frame, t](const char* name, const WideFrame::Spot& wide) {
-    if (Transform* part = t->Find(name)) frame->Place(part->gameObject(), wide);
+  auto* places = root->AddComponent<ShapeRects>();
+  auto place = [places](const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
+                        Vector2 size) {
+    places->Add(name, {.at = at, .size = size, .anchorMin = anchorMin, .anchorMax = anchorMax, .pivot = pivot});
   };
   if (auto* bar = dynamic_cast<RectTransform*>(t->Find("BoostBar"))) {
     const float height = bar->sizeDelta.y;
-    place("BoostBar", {{1, 0}, {1, 0}, {0.5f, 0}, {listX, kMargin / 2}, {kWidth + 2 * kMargin, height}});
+    place("BoostBar", {1, 0}, {1, 0}, {0.5f, 0}, {listX, kMargin / 2}, {kWidth + 2 * kMargin, height});
     listFoot = kMargin / 2 + height + kMargin / 2;
   }
-  place("SongScroll", {{1, 0}, {1, 1}, {0.5f, 1}, {listX, -kMargin}, {kWidth, -kMargin - listFoot}});
-  place("NoMatch", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {listX, 0}, {600, 80}});
-  place("Header", {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {side, kHeaderHeight}});
-  place("Title", {{0, 1}, {0, 1}, {0.5f, 1}, {side / 2 + 50, -24}, {420, 70}});
-  place("Tabs", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {side / 2, -kStripTop / 2}, {side, -kStripTop}});
+  place("SongScroll", {1, 0}, {1, 1}, {0.5f, 1}, {listX, -kMargin}, {kWidth, -kMargin - listFoot});
+  place("NoMatch", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {listX, 0}, {600, 80});
+  place("Header", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {side, kHeaderHeight});
+  place("Title", {0, 1}, {0, 1}, {0.5f, 1}, {side / 2 + 50, -24}, {420, 70});
+  place("Tabs", {0, 0}, {0, 1}, {0.5f, 0.5f}, {side / 2, -kStripTop / 2}, {side, -kStripTop});
   // Right of the strip's pin, search and jump buttons.
-  place("Coins", {{0, 1}, {0, 1}, {1, 0.5f}, {side - kMargin, -kStripTop - 180}, {170, 60}});
-  place("RandomPlay", {{0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 140}, {300, 90}});
-  place("GoToTop", {{0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 30}, {300, 90}});
+  place("Coins", {0, 1}, {0, 1}, {1, 0.5f}, {side - kMargin, -kStripTop - 180}, {170, 60});
+  place("RandomPlay", {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 140}, {300, 90});
+  place("GoToTop", {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 30}, {300, 90});
   return frame;
 }
 

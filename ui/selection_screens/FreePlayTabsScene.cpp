@@ -270,20 +270,21 @@ void ShapeTesterScreen(GameObject* screen) {
   auto* frame = screen->AddComponent<WideFrame>();
   frame->wideHeight = 450;
   frame->wideWidth = 800;
-  Transform* t = screen->transform();
-  auto place = [frame, t](const char* name, const WideFrame::Spot& wide) {
-    if (Transform* part = t->Find(name)) frame->Place(part->gameObject(), wide);
+  auto* places = screen->AddComponent<ShapeRects>();
+  auto place = [places](const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
+                        Vector2 size) {
+    places->Add(name, {.at = at, .size = size, .anchorMin = anchorMin, .anchorMax = anchorMax, .pivot = pivot});
   };
   const Vector2 top(0, 1), half(0.5f, 1);
-  place("title", {{0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {0, -24}, {380, 30}});
-  place("TabStrip", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  place("title", {0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {0, -24}, {380, 30});
+  place("TabStrip", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   // Right of the back button in the bottom left corner.
-  place("rowsTitle", {top, top, {0.5f, 0.5f}, {285, -290}, {210, 30}});
-  place("Rows", {top, top, {0.5f, 0.5f}, {285, -375}, {210, 110}});
-  place("olderTitle", {{0.75f, 1}, {0.75f, 1}, {0.5f, 0.5f}, {0, -24}, {380, 30}});
-  place("OlderTabBar", {half, {1, 1}, half, {0, -50}, {-20, 140}});
-  place("practiceTitle", {{0.75f, 1}, {0.75f, 1}, {0.5f, 0.5f}, {0, -205}, {380, 30}});
-  place("PracticeTabBar", {half, {1, 1}, half, {0, -230}, {-20, 140}});
+  place("rowsTitle", top, top, {0.5f, 0.5f}, {285, -290}, {210, 30});
+  place("Rows", top, top, {0.5f, 0.5f}, {285, -375}, {210, 110});
+  place("olderTitle", {0.75f, 1}, {0.75f, 1}, {0.5f, 0.5f}, {0, -24}, {380, 30});
+  place("OlderTabBar", half, {1, 1}, half, {0, -50}, {-20, 140});
+  place("practiceTitle", {0.75f, 1}, {0.75f, 1}, {0.5f, 0.5f}, {0, -205}, {380, 30});
+  place("PracticeTabBar", half, {1, 1}, half, {0, -230}, {-20, 140});
 }
 
 void Build() {

@@ -71,7 +71,7 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
     apply->AddComponent<Button>()->onClick.AddPersistentListener(screen, &AdjustTapAreaPositionController::OnClickApply,
                                                                  "OnClickApply");
     // A wide window's preview starts about where Apply stands: Apply goes to its right.
-    root.AddComponent<ShapePlaces>()->wide = {{"btnApply", {420, -230}}};
+    root.AddComponent<ShapeRects>()->Add({{"btnApply", {420, -230}}});
   });
 }
 

@@ -206,8 +206,8 @@ constexpr float kWideSwitchWidth = 260;
 constexpr float kWideColumns[] = {-481, -207, 102, 446};
 constexpr float kWideFirstRow = -103;
 
-std::vector<ShapePlaces::Place> WidePlaces() {
-  std::vector<ShapePlaces::Place> places{
+std::vector<WideSpot> WidePlaces() {
+  std::vector<WideSpot> places{
       {"ScrollView", {0, 0}, {1240, 700}},
       {"ScrollView/Content", {0, 0}, {1240, 700}},
       {"ScrollView/Content/title", {0, -40}},
@@ -405,7 +405,7 @@ void BuildPanel(GameObject& root) {
 
   // A wide window turns the canvas and lays the rows out for it.
   canvas->AddComponent<ReferenceFollowsAspect>();
-  area->gameObject()->AddComponent<ShapePlaces>()->wide = WidePlaces();
+  area->gameObject()->AddComponent<ShapeRects>()->Add(WidePlaces());
 
   // The two delay panels, hidden over the screen until their entries open them.
   GameObject* delay = DelayScreenScenes::BuildOver(root.transform(), false, SettingsScreen::kSortingOrder + 10);

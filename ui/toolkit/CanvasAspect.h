@@ -3,6 +3,7 @@
 // the window is wider than tall (and back), so its texts and boxes keep a
 // readable size in a landscape window instead of shrinking to the height.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,6 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   float tallHeight = 0;
   std::function<void(bool wide)> onShape;
 
-  // Where a part stands: anchors, pivot, position and size.
-  struct Spot {
-    engine::Vector2 anchorMin, anchorMax, pivot, at, size;
-  };
-  // The part stands at `wide` in a wide window and where it stands now in a
-  // tall one; the parts are placed before `onShape` runs.
-  void Place(engine::GameObject* part, const Spot& wide);
   // A panel over the whole frame whose insides need `height` units: in a
   // wide window it is scaled down, still covering the frame, to fit them.
   void Fit(engine::GameObject* panel, float height);
@@ -65,16 +59,16 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   void RemapRefs(const engine::RefRemap& remap) override;
 
  private:
-  struct Placed {
-    engine::Ref<engine::RectTransform> part;
-    Spot tall, wide;
-    float fitHeight = 0;  // a fitted panel's need; 0 for a placed part
+  struct Fitted {
+    engine::Ref<engine::RectTransform> panel;
+    engine::Vector2 anchorMin, anchorMax, pivot, at, size;  // as built
+    float height = 0;
   };
-  void Put(Placed& p) const;
+  void Put(const Fitted& f) const;
   void Apply();
   int wide_ = -1;
   engine::Vector2 parentSize_{0, 0};
-  std::vector<Placed> placed_;
+  std::vector<Fitted> fitted_;
 };
 
 }  // namespace game
@@ -89,69 +83,56 @@ struct WideSpot {
   engine::Vector2 size{0, 0};
 };
 
-// Gives a stretched tall panel a wide frame `wideHeight` units tall whose
-// pieces stand at `spots` in a wide window and go back to their own places
-// in a tall one; `also` lays out what spots cannot say (it runs after them).
-WideFrame* PlaceWhenWide(engine::GameObject* panel, const std::vector<WideSpot>& spots, float wideHeight = 720,
-                         std::function<void(bool wide)> also = {});
-
-// Children of a tall layout that take other places in a wide window: each
-// named child (a path under this object) moves to its wide place, and size
-// where one is given, and back to its own in a tall window. It keeps paths,
-// not handles, so a copy of a screen's template moves its own children; it
-// scales nothing (the canvas's reference turns for that).
-class ShapePlaces : public engine::CopyableComponent<ShapePlaces, engine::Behaviour> {
- public:
-  std::string TypeName() const override { return "ShapePlaces"; }
-  struct Place {
-    std::string path;
-    engine::Vector2 at;
-    engine::Vector2 size{0, 0};  // 0 keeps the tall size
-  };
-  std::vector<Place> wide;
-
-  void OnEnable() override { Apply(); }
-  void LateUpdate() override { Apply(); }
-
- private:
-  void Apply();
-  int wide_ = -1;
-  std::vector<Place> tall_;
-};
-
-}  // namespace game
-
-namespace game {
-
-// The rects of a screen built for a tall window, each with its place in a
-// wide one: the places follow the window's shape as it turns, and
-// `onShape` runs after each turn (for what stands outside the canvas).
+// The pieces of a screen built for a tall window, each with its place in a
+// wide one: the places follow the window's shape as it turns, and `onShape`
+// runs after each turn (for what a place cannot say). A piece is named by a
+// path under this object or by a handle; either way a copy of the screen
+// (Instantiate) moves its own pieces. A piece's tall place is where it
+// stands the first time the places are laid out.
 class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "ShapeRects"; }
+  // What a piece takes in a wide window; what is not given stays as built.
   struct Place {
-    engine::Vector2 anchorMin, anchorMax, pivot, at, size;
-    float scale = 1;
+    engine::Vector2 at{0, 0};
+    std::optional<engine::Vector2> size{};
+    std::optional<engine::Vector2> anchorMin{}, anchorMax{}, pivot{};
+    std::optional<float> scale{};
   };
   std::function<void(bool wide)> onShape;
 
-  // `wide` is where the rect stands in a wide window; its tall place is
-  // where it stands now.
   void Add(engine::GameObject* go, const Place& wide);
-  // The same anchors as now, moved and sized.
+  // Moved and sized, on the same anchors.
   void Add(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size);
+  void Add(const std::string& path, const Place& wide);
+  // Each spot's path under this object; a zero size keeps the tall one.
+  void Add(const std::vector<WideSpot>& spots);
 
   void OnEnable() override { Apply(); }
   void LateUpdate() override { Apply(); }
+  void RemapRefs(const engine::RefRemap& remap) override;
 
  private:
-  struct Entry {
-    engine::Ref<engine::RectTransform> rect;
-    Place tall, wide;
+  struct Pose {
+    engine::Vector2 anchorMin, anchorMax, pivot, at, size;
+    float scale = 1;
   };
+  struct Entry {
+    std::string path;  // empty when held by `rect`
+    engine::Ref<engine::RectTransform> rect;
+    Place wide;
+    std::optional<Pose> tall;
+  };
+  engine::RectTransform* RectOf(const Entry& e) const;
   void Apply();
   std::vector<Entry> entries_;
   int wide_ = -1;
 };
+
+// Gives a stretched tall panel a wide frame `wideHeight` units tall whose
+// pieces stand at `spots` in a wide window and go back to their own places
+// in a tall one; `also` lays out what spots cannot say (it runs after them).
+ShapeRects* PlaceWhenWide(engine::GameObject* panel, const std::vector<WideSpot>& spots, float wideHeight = 720,
+                          std::function<void(bool wide)> also = {});
 
 }  // namespace game

@@ -1,10 +1,7 @@
-// Laying a tall screen out for a wide window: a stack of rows in columns,
-// and a panel whose pieces move to their wide places and back.
+// Laying a tall screen out for a wide window: a stack of rows in columns.
 #include <gtest/gtest.h>
 
-#include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
-#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ChildStack.h"
 
 namespace game {
@@ -45,38 +42,6 @@ TEST_F(WideLayoutTest, StackSharesTheWidthInColumnsAndGoesBackToOne) {
   EXPECT_EQ(b->anchorMax, Vector2(1, 1));
   EXPECT_EQ(b->sizeDelta, Vector2(0, 150));
   EXPECT_FLOAT_EQ(list->sizeDelta.y, 5 + 100 + 10 + 150 + 10 + 80 + 5);
-}
-
-TEST_F(WideLayoutTest, PiecesTakeTheirWidePlacesAndComeBack) {
-  engine::Screen::SetResolution(800, 450);
-  RectTransform* canvas = Box("Canvas", nullptr, {2276, 1280});
-  GameObject* panel = GameObject::CreateUI("Panel", canvas);
-  Rect(panel)->anchorMin = Vector2(0, 0);
-  Rect(panel)->anchorMax = Vector2(1, 1);
-  RectTransform* moved = Box("Moved", panel->transform(), {300, 90});
-  moved->anchoredPosition = {0, -1200};
-  RectTransform* kept = Box("Kept", panel->transform(), {100, 40});
-  kept->anchoredPosition = {0, -300};
-  bool wideSeen = false;
-  panel->SetActive(false);
-  WideFrame* frame = PlaceWhenWide(panel, {{"Moved", {200, -600}, {320, 80}}, {"Missing", {1, 1}}}, 720,
-                                   [&wideSeen](bool wide) { wideSeen = wide; });
-  panel->SetActive(true);
-  // A frame 720 high scaled up to the canvas's 1280.
-  EXPECT_NEAR(Rect(panel)->localScale.x, 1280.0f / 720, 1e-4);
-  EXPECT_NEAR(Rect(panel)->sizeDelta.y, 720, 1e-3);
-  EXPECT_EQ(moved->anchoredPosition, Vector2(200, -600));
-  EXPECT_EQ(moved->sizeDelta, Vector2(320, 80));
-  EXPECT_EQ(kept->anchoredPosition, Vector2(0, -300));
-  EXPECT_TRUE(wideSeen);
-
-  engine::Screen::SetResolution(450, 800);
-  canvas->sizeDelta = {720, 1280};
-  frame->LateUpdate();
-  EXPECT_FLOAT_EQ(Rect(panel)->localScale.x, 1);
-  EXPECT_EQ(moved->anchoredPosition, Vector2(0, -1200));
-  EXPECT_EQ(moved->sizeDelta, Vector2(300, 90));
-  EXPECT_FALSE(wideSeen);
 }
 
 TEST_F(WideLayoutTest, ATallPanelAboveABannerShrinksWholeWithItsTopKept) {
