@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineTest.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ChildStack.h"
 
 namespace game {
