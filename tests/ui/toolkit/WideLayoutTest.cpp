@@ -1,6 +1,7 @@
 // Laying a tall screen out for a wide window: a stack of rows in columns.
 #include <gtest/gtest.h>
 
+#include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ChildStack.h"
