@@ -88,8 +88,8 @@ LoopCharacter* LoopTemplate(Transform* holder, const LoopCharacterEntry& e) {
 // middle): BACK in the corner, the heading and the loop bar across, the
 // stage with its slot buttons on the left, the tray over RESTART and SWAP
 // on the right.
-std::vector<ShapePlaces::Place> LoopWidePlaces(const std::vector<std::string>& icons) {
-  std::vector<ShapePlaces::Place> places{
+std::vector<WideSpot> LoopWidePlaces(const std::vector<std::string>& icons) {
+  std::vector<WideSpot> places{
       {"Heading", {0, -50}},
       {"LoopBar", {0, -115}, {1000, 28}},
       {"SlotOptions/btnMute", {-490, -560}, {200, 84}},
@@ -237,7 +237,7 @@ void BuildMusicLoop() {
 
   // A wide window turns the canvas and lays the stage beside the tray.
   area->parent()->gameObject()->AddComponent<ReferenceFollowsAspect>();
-  area->gameObject()->AddComponent<ShapePlaces>()->wide = LoopWidePlaces(icons);
+  area->gameObject()->AddComponent<ShapeRects>()->Add(LoopWidePlaces(icons));
   area->gameObject()->AddComponent<ButtonFacesFollowShape>();
 
   // The horror stage darkens the room.

@@ -263,7 +263,7 @@ void BuildMenu(Transform* p) {
 // The kit in a wide window (pixels from the top's middle): the title,
 // buttons, badge, check box and stepper on the left, the colour picker, the
 // avatar and the menu's close on the right.
-std::vector<ShapePlaces::Place> KitWidePlaces() {
+std::vector<WideSpot> KitWidePlaces() {
   return {
       {"title", {-200, -35}},          {"btnClick", {-295, -110}},  {"btnBlink", {-95, -110}},
       {"clickCount", {-295, -160}},    {"blinkCount", {-95, -160}}, {"KitNewBadge", {-195, -205}},
@@ -318,7 +318,7 @@ void Build() {
 
   BuildMenu(p);
   ScreenTrip::AddBackButton(p, ScreenTrip::Corner::BottomLeft);
-  p->gameObject()->AddComponent<ShapePlaces>()->wide = KitWidePlaces();
+  p->gameObject()->AddComponent<ShapeRects>()->Add(KitWidePlaces());
 }
 
 }  // namespace
