@@ -351,7 +351,11 @@ void BuildCountInList() {
   holder->AddComponent<WideFrame>()->wideHeight = 450;
   auto* places = holder->AddComponent<ShapeRects>();
   places->Add(title->gameObject(), {0, -30}, {400, 50});
-  ShapeRects::Place across{Vector2(0, 0), Vector2(1, 1), Vector2(0.5f, 1), Vector2(0, -55), Vector2(-40, -70)};
+  ShapeRects::Place across{.at = Vector2(0, -55),
+                           .size = Vector2(-40, -70),
+                           .anchorMin = Vector2(0, 0),
+                           .anchorMax = Vector2(1, 1),
+                           .pivot = Vector2(0.5f, 1)};
   places->Add(view->gameObject(), across);
   places->onShape = [list = Ref<RecycledList>(list), scroll = Ref<ScrollRect>(scroll)](bool wide) {
     RecycledList* l = list.get();
