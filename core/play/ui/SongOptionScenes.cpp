@@ -146,19 +146,37 @@ void CharacterChoice(Transform* parent, const std::string& name, const std::stri
 struct OptionSpot {
   const char* path;
   Vector2 at;
+  Vector2 size{0, 0};  // 0 keeps the tall size
 };
 
 // The panel in a wide window: twice as wide and half as tall, the song and
 // who plays it on the left, the play's settings and PLAY on the right.
 constexpr Vector2 kWidePanel(800, 440);
 constexpr OptionSpot kWideOptions[] = {
-    {"title", {-200, -32}},       {"songName", {-200, -72}},        {"playAs", {-200, -106}},
-    {"character1", {-300, -195}}, {"character2", {-100, -195}},     {"notes", {-200, -295}},
-    {"noteDown", {-290, -337}},   {"noteUp", {-110, -337}},         {"difficultyPrev", {50, -85}},
-    {"difficulty", {200, -85}},   {"difficultyNext", {350, -85}},   {"botPlay", {200, -150}},
-    {"startTime", {100, -215}},   {"endTime", {300, -215}},         {"guideText", {200, -262}},
-    {"buttonPlay", {200, -312}},  {"buttonPlayByAds", {200, -312}}, {"resetAll", {60, -392}},
-    {"storyMode", {200, -392}},   {"downloadButton", {340, -392}},  {"btnCloseOptions", {365, -32}},
+    {"title", {-200, -32}},
+    {"songName", {-200, -72}},
+    {"playAs", {-200, -106}},
+    {"character1", {-300, -195}},
+    {"character2", {-100, -195}},
+    {"notes", {-200, -295}},
+    {"noteDown", {-290, -337}},
+    {"noteUp", {-110, -337}},
+    {"difficultyPrev", {50, -85}},
+    {"difficulty", {200, -85}},
+    {"difficultyNext", {350, -85}},
+    {"botPlay", {200, -150}, {280, 48}},
+    // The right column has room for a longer word than BOT PLAY, its mark with it.
+    {"botPlay/selected", {0, 0}, {288, 56}},
+    {"botPlay/caption", {0, 0}, {280, 48}},
+    {"startTime", {100, -215}},
+    {"endTime", {300, -215}},
+    {"guideText", {200, -262}},
+    {"buttonPlay", {200, -312}},
+    {"buttonPlayByAds", {200, -312}},
+    {"resetAll", {60, -392}},
+    {"storyMode", {200, -392}},
+    {"downloadButton", {340, -392}},
+    {"btnCloseOptions", {365, -32}},
 };
 
 void ShapeOptions(GameObject* holder, RectTransform* box) {
@@ -170,7 +188,7 @@ void ShapeOptions(GameObject* holder, RectTransform* box) {
     places->Add(face->gameObject(), face->anchoredPosition, kWidePanel);
   for (const OptionSpot& spot : kWideOptions)
     if (auto* rect = dynamic_cast<RectTransform*>(box->Find(spot.path)))
-      places->Add(rect->gameObject(), spot.at, rect->sizeDelta);
+      places->Add(rect->gameObject(), spot.at, spot.size.x > 0 ? spot.size : rect->sizeDelta);
 }
 
 }  // namespace
