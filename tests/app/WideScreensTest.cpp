@@ -1,0 +1,108 @@
+// Screens built for a tall phone, opened in a wide window: their type stays
+// big enough to read at a glance and their parts stand side by side across
+// the window instead of a tall column shrunk into its middle.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "app/UiRoute.h"
+#include "content/delivery/ModListScene.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "core/play/ui/SongOptionScenes.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Rect.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Text.h"
+#include "platform/PlatformServices.h"
+#include "tests/app/PlayerTap.h"
+#include "ui/home/ModeSelectController.h"
+#include "ui/support/SupportScreen.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace app {
+namespace {
+
+class WideScreensTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // One downloaded count-in beside the shipped one the list adds first.
+    held_ = Store();
+    Store() = std::make_shared<game::CountDownStartGameCollection>();
+    auto ember = std::make_shared<game::CountDownStartGameResource>();
+    ember->id = "ember-count";
+    ember->Name = "Ember count";
+    Store()->collection.push_back(ember);
+  }
+  void TearDown() override {
+    Store() = held_;
+    EngineTest::TearDown();
+  }
+  static std::shared_ptr<game::CountDownStartGameCollection>& Store() {
+    return game::SelectedCountDownStartGameResource::Instance().countDownStartGameCollection;
+  }
+
+  static engine::Rect RectOf(const std::string& path) {
+    engine::GameObject* go = UiRoute::FindTarget(SplitPath(path));
+    EXPECT_NE(go, nullptr) << path;
+    if (!go) return {};
+    return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(go->transform()));
+  }
+  // The type's height on the screen, pixels.
+  static float TypePixels(const std::string& path) {
+    engine::GameObject* go = UiRoute::FindTarget(SplitPath(path));
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    EXPECT_NE(text, nullptr) << path;
+    if (!text) return 0;
+    auto* rect = static_cast<engine::RectTransform*>(go->transform());
+    const float local = rect->rect().height;
+    return local > 0 ? static_cast<float>(text->fontSize) * engine::RectGeometry::WorldRect(rect).height / local : 0;
+  }
+
+ private:
+  std::shared_ptr<game::CountDownStartGameCollection> held_;
+};
+
+TEST_F(WideScreensTest, TheOptionsCountInsModsAndSupportReadAndSpreadAcrossAWideWindow) {
+  struct Case {
+    std::string scene;
+    const char* subScreen;  // opened on the hub, when set
+    const char* smallText;  // one of the screen's smallest texts
+    const char* left;       // stands beside `right`, wholly left of it
+    const char* right;
+  };
+  platform::PlatformServices::Start({});
+  RegisterGame();
+  engine::Screen::SetResolution(800, 450);
+  for (const Case& c : {
+           Case{game::SongOptionScenes::kSongOptionScene, nullptr, "container/playAs", "container/character2",
+                "container/botPlay"},
+           Case{game::SongOptionScenes::kCountInListScene, nullptr, "Cell:default-count-down-start-game/InUse",
+                "Cell:default-count-down-start-game", "Cell:ember-count"},
+           Case{game::ModListScene::kSceneName, nullptr, "SearchInput/Placeholder", "ModListPanel/SearchInput",
+                "ModListPanel/Scroll"},
+           Case{game::SceneController::SCENE_MODE_SELECT, game::SupportScreen::kName, "BottomDock/VersionLabel",
+                "Support/btnFacebook", "Support/btnFeedbackForm"},
+       }) {
+    SCOPED_TRACE(c.scene);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(c.scene));
+    RunFrames(2);
+    if (c.subScreen) {
+      ASSERT_NE(game::ModeSelectController::ins, nullptr);
+      game::ModeSelectController::ins->OpenSubScreen(c.subScreen);
+      RunFrames(2);
+    }
+    EXPECT_GE(TypePixels(c.smallText), 12.0f);
+    const engine::Rect left = RectOf(c.left), right = RectOf(c.right);
+    EXPECT_LT(left.xMax(), right.xMin() + 1);
+    EXPECT_TRUE(left.yMin() < right.yMax() && right.yMin() < left.yMax()) << "side by side, not one under the other";
+  }
+}
+
+}  // namespace
+}  // namespace app
