@@ -1,6 +1,7 @@
 #include "app/ScreenCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -198,6 +199,20 @@ std::optional<std::string> Placeholder(const std::string& text) {
   return std::nullopt;
 }
 
+// Words of the game's English texts no other language it speaks writes.
+bool EnglishWord(std::string word) {
+  static const std::vector<std::string> words = {
+      "the",     "you",         "your",   "and",   "with",    "will",   "this",     "that",   "to",       "of",
+      "for",     "not",         "is",     "are",   "be",      "by",     "from",     "can",    "get",      "more",
+      "watch",   "tap",         "hold",   "back",  "select",  "unlock", "unlocked", "new",    "best",     "play",
+      "playing", "song",        "songs",  "week",  "clear",   "free",   "settings", "search", "download", "character",
+      "custom",  "achievement", "reward", "claim", "close",   "buy",    "sound",    "music",  "off",      "how",
+      "all",     "use",         "try",    "again", "loading", "level",  "easy",     "hard",   "story",    "home",
+  };
+  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
 std::string Quoted(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   if (engine::Utf16Length(text) > 40) {
@@ -233,6 +248,27 @@ struct Panel {
   GameObject* holder = nullptr;  // the panel: the graphic's object when it holds a card, else its parent
 };
 }  // namespace
+
+bool ScreenCheck::ReadsAsEnglish(const std::string& text) {
+  // Tags and placeholders are no words of the text.
+  static const std::regex markup(R"(<[^<>]*>|~[A-Za-z_][A-Za-z0-9_.]*~|\{[^{}]*\})");
+  const std::string words = std::regex_replace(text, markup, " ");
+  std::string word;
+  auto ends = [&] {
+    const bool english = EnglishWord(word);
+    word.clear();
+    return english;
+  };
+  for (const char c : words) {
+    // A letter outside ASCII or a digit is part of a word: "tôt" is not "t", nor "be12" "be".
+    if (std::isalnum(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80) || c == '\'') {
+      word += c;
+    } else if (!word.empty() && ends()) {
+      return true;
+    }
+  }
+  return !word.empty() && ends();
+}
 
 std::string ScreenCheck::PathOf(const GameObject* go) {
   std::string path;
@@ -270,6 +306,13 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     Rect letters;
   };
   std::vector<DrawnText> texts;
+  // Texts left in English, and why they read so.
+  struct English {
+    const Placed* placed;
+    std::string text, why;
+  };
+  std::vector<English> english;
+  const bool foreign = otherLanguage && otherLanguage();
   for (const Placed& p : placed) {
     Graphic* g = p.graphic;
     GameObject* go = g->gameObject();
@@ -281,6 +324,14 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       const std::string plain = label->PlainText();
       if (plain.find_first_not_of(" \n\t") == std::string::npos) continue;
       if (const auto token = Placeholder(plain)) add(go, "shows the placeholder " + *token, Quoted(plain));
+      // What the player typed stays as typed.
+      auto* field = go->GetComponentInParent<engine::InputField>();
+      const bool typed = field && field->textComponent.get() == label;
+      if (foreign && !typed && std::find(alike.begin(), alike.end(), plain) == alike.end()) {
+        if (const auto theirs = translation ? translation(plain) : std::nullopt)
+          english.push_back({&p, plain, "there: " + Quoted(*theirs)});
+        else if (ReadsAsEnglish(plain)) english.push_back({&p, plain, "it reads as English"});
+      }
       const float localHeight = g->rectTransform()->rect().height;
       const float scale = localHeight > 0 ? p.rect.height / localHeight : 0;
       // A text squeezed under a few pixels is on its way in or out (a notice
@@ -377,6 +428,12 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
                  q.rect.width * q.rect.height >= kPanelShare * screenArea && Inside(t.letters, q.rect, kSlack);
         });
   };
+  // A question over the screen may be answered before what is behind it
+  // follows (a language chosen in a list shows once the list closes).
+  for (const English& e : english)
+    if (!hiddenByPanel({e.placed, e.placed->rect}))
+      add(e.placed->graphic->gameObject(), "text " + Quoted(e.text) + " is not in the player's language", e.why);
+
   for (const Placed& p : placed) {
     Graphic* g = p.graphic;
     if (!dynamic_cast<engine::Image*>(g) && !dynamic_cast<engine::RawImage*>(g)) continue;

@@ -3,7 +3,8 @@
 // and names each fault by the object's path and what is wrong with it:
 // a text that does not fit its rect at the size it is drawn or runs past
 // the button it labels, a text with a
-// placeholder left in it ("~songName~", "{0}") or drawn too small to read, two pressable objects on top
+// placeholder left in it ("~songName~", "{0}") or drawn too small to read,
+// a text left in English in a run in another language, two pressable objects on top
 // of each other (unless one holds the other, in the tree or on the screen as
 // a card holds its button, or the front one is on a panel that covers what
 // is behind), a shown object cut by the screen's edge (of what a scroll
@@ -65,6 +66,20 @@ class ScreenCheck {
   // of it (the advertising banner): a player neither sees nor reaches what
   // lies under it.
   std::function<std::vector<const engine::GameObject*>()> overlays;
+
+  // Whether the run shows another language than English now, and that
+  // language's text for an English text the game translates (none when it
+  // has none or reads the same). Then a shown text that is English the
+  // language has a text for, or that reads as English words, is named as
+  // not in the player's language.
+  std::function<bool()> otherLanguage;
+  std::function<std::optional<std::string>(const std::string& english)> translation;
+  // Texts a run in another language shows as they are (names of songs and
+  // players, say), though they read as English.
+  std::vector<std::string> alike;
+  // The text holds a word only English uses ("the", "your", "unlock"); a
+  // word inside a tag or a placeholder does not count.
+  static bool ReadsAsEnglish(const std::string& text);
 
   // Every fault on the screen as it is now.
   std::vector<Finding> Look() const;

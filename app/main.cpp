@@ -42,6 +42,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "ui/localisation/LanguageChoice.h"
+#include "ui/localisation/TextTranslator.h"
 #include "ui/toolkit/BackKey.h"
 
 namespace {
@@ -270,6 +271,16 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
     for (game::BannerStripPicture* strip : engine::Object::FindObjectsOfType<game::BannerStripPicture>())
       if (const engine::GameObject* picture = strip->picture.get()) drawn.push_back(picture);
     return drawn;
+  };
+  route.screenCheck.otherLanguage = [] {
+    return game::LanguageChoice::TranslationOn() && game::LanguageChoice::Code() != "en";
+  };
+  route.screenCheck.translation = [](const std::string& english) -> std::optional<std::string> {
+    const game::TextTranslator* table = game::TextTranslator::Instance();
+    if (!table) return std::nullopt;
+    std::string theirs = table->GetText(english, game::LanguageChoice::Code());
+    if (theirs.empty() || theirs == english) return std::nullopt;
+    return theirs;
   };
   route.onLine = [](const std::string& line) {
     std::printf("%s\n", line.c_str());

@@ -8,6 +8,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
 #include "progression/conditions/BaseCountableFilter.h"
+#include "progression/conditions/FilterText.h"
 #include "progression/conditions/GameModeFilter.h"
 #include "progression/conditions/SongFilter.h"
 #include "progression/conditions/StoryModeWeekFilter.h"
@@ -29,7 +30,7 @@ const F* First(const FilterList& list) {
 
 std::string AchievementItemController::RewardLines(const RewardList& rewards) {
   if (GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED < 1 || rewards.empty()) return "";
-  std::string text = "Reward:";
+  std::string text = FilterText::Translate("Reward:");
   bool added = false;
   for (const auto& r : rewards) {
     if (!r) continue;
@@ -39,7 +40,7 @@ std::string AchievementItemController::RewardLines(const RewardList& rewards) {
     std::string line = r->Description();
     if (GameConfig::CUSTOM_MAP_OR_SONG_ENABLE == GameConfig::CUSTOM_SONG_ENABLE)
       line = engine::Str::Replace(line, "Background", "custom music of song");
-    text += "\n" + line;
+    text += "\n" + FilterText::Translate(line);
     added = true;
   }
   return added ? text : "";

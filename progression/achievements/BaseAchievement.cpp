@@ -10,6 +10,7 @@
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/conditions/BaseCountableFilter.h"
 #include "progression/conditions/BaseMultipleFilter.h"
+#include "progression/conditions/FilterText.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {
@@ -52,15 +53,17 @@ std::string BaseAchievement::FillKeywords(std::string text) const {
   return text;
 }
 
-std::string BaseAchievement::Title() const { return FillKeywords(title); }
+std::string BaseAchievement::Title() const { return FillKeywords(FilterText::Translate(title)); }
 
 std::string BaseAchievement::Content() const { return FillKeywords(ContentByLanguage()); }
 
 std::string BaseAchievement::ContentByLanguage() const {
   if (GameConfig::SETTING_LANGUAGE_ENABLE == 0) return content;
   const int language = SettingController::CurrentLanguage();
-  if (language >= 0 && static_cast<size_t>(language) < contents.size()) return contents[static_cast<size_t>(language)];
-  return content;
+  if (language >= 0 && static_cast<size_t>(language) < contents.size() &&
+      !contents[static_cast<size_t>(language)].empty())
+    return contents[static_cast<size_t>(language)];
+  return FilterText::Translate(content);
 }
 
 ::game::AchievementProgress BaseAchievement::Progress() {

@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "progression/items/BoostItem.h"
 #include "progression/items/BoostItemUI.h"
 #include "ui/home/ModeSelectController.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/toolkit/ButtonController.h"
 
@@ -27,6 +29,7 @@ GameObject* BoostBarButton(Transform* parent, const std::string& name, const std
   go->AddComponent<Button>();
   go->AddComponent<ButtonController>();
   DressButton(go, {label, color, std::nullopt, {kBoostButtonWidth, 64}, ButtonLook::Shape::Wide, 20});
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kBoostButtonWidth, 64});
   return go;
 }

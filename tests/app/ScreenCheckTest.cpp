@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "app/ScreenFonts.h"
 #include "engine/image/Sprite.h"
@@ -17,6 +19,8 @@
 #include "engine/tweens/Tween.h"
 #include "engine/tweens/WidgetTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -137,6 +141,57 @@ TEST_F(ScreenCheckTest, APlaceholderLeftInATextIsNamed) {
   }
   layout::Label(canvas, "Label", "~ 3 {x} coins", 20, Vector2(0, 0), Vector2(225, 400), Vector2(400, 40));
   EXPECT_EQ(Findings(), std::vector<std::string>()) << "a tilde or brace of its own is no placeholder";
+}
+
+// In a French run: a text the table translates but the screen shows in
+// English, or one that reads as English words, is named; texts alike in both
+// languages, names, typed text and a screen behind a question are not.
+TEST_F(ScreenCheckTest, AnEnglishTextInAnotherLanguagesRunIsNamed) {
+  bool french = true;
+  check.otherLanguage = [&] { return french; };
+  check.translation = [](const std::string& english) -> std::optional<std::string> {
+    if (english == "SETTINGS") return "RÉGLAGES";
+    return std::nullopt;
+  };
+  check.alike = {"Off the Wall"};
+  struct Case {
+    const char* text;
+    const char* rule;  // empty: no finding
+  } cases[] = {
+      {"SETTINGS", "text \"SETTINGS\" is not in the player's language (there: \"RÉGLAGES\")"},
+      {"Score more than 3000 in one play", "is not in the player's language (it reads as English)"},
+      {"RÉGLAGES", ""},
+      {"Je suis tôt", ""},  // "tôt" is no "to"
+      {"be12-c8", ""},      // an id, not the word "be"
+      {"OK", ""},
+      {"Off the Wall", ""},  // a song's name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text* label = layout::Label(canvas, "Label", c.text, 20, Vector2(0, 0), Vector2(225, 400), Vector2(420, 40));
+    if (*c.rule) ExpectOnly("Screen/Label", c.rule);
+    else EXPECT_EQ(Findings(), std::vector<std::string>());
+    Object::DestroyImmediate(label->gameObject());
+  }
+
+  Text* label =
+      layout::Label(canvas, "Label", "Clear all data", 20, Vector2(0, 0), Vector2(225, 400), Vector2(400, 40));
+  ExpectOnly("Screen/Label", "it reads as English");
+  french = false;
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "an English run";
+  french = true;
+  // A question over the whole screen: what is behind follows once it closes.
+  Image* dim = layout::Fill(layout::Box("Question", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(450, 800)),
+                            Color(0, 0, 0, 0.6f));
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "behind a question";
+  Object::DestroyImmediate(dim->gameObject());
+  Object::DestroyImmediate(label->gameObject());
+
+  RectTransform* field = layout::Box("Search", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(400, 60));
+  auto* input = field->gameObject()->AddComponent<InputField>();
+  input->textComponent =
+      layout::Label(field, "Text", "the hero", 20, Vector2(0, 0), Vector2(200, 30), Vector2(400, 40));
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "what the player typed";
 }
 
 TEST_F(ScreenCheckTest, PressableObjectsOverlapUnlessOneHoldsTheOtherOrAPanelCoversTheBackOne) {

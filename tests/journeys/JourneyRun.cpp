@@ -15,7 +15,8 @@
 //   #! prints REGEX      the game's output must match (ECMAScript, searched)
 //   #! fails REGEX       the run must fail, its output matching (a journey over a known fault,
 //                        a screen check's finding, say); a step that could not be done
-//                        must match it as well
+//                        and every finding of the screen check must match it as well.
+//                        The run's findings are listed at its end, marked or not
 //   #! data FILE         tests/journeys/data/FILE is in the data folder before the run
 //                        (platform.json, remote_config.json, ...), "{content-host}"
 //                        in it replaced by the server's address, "{assets}" by the
@@ -426,8 +427,26 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Every finding of the run, the journey's and its screens' alike, each once:
+  // a mark over one fault must not hide the others.
+  std::vector<std::string> findings;
+  static const std::regex kFinding("screen check: ([^\n]*)");
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), kFinding); it != std::sregex_iterator(); ++it)
+    if (std::find(findings.begin(), findings.end(), (*it)[1].str()) == findings.end())
+      findings.push_back((*it)[1].str());
+  std::optional<std::string> unmarked;
+  if (!findings.empty()) {
+    std::cout << "findings of the run: " << findings.size() << std::endl;
+    for (const std::string& f : findings) {
+      const bool marked = d.fails && std::regex_search(f, std::regex(*d.fails));
+      if (!marked && !unmarked) unmarked = f;
+      std::cout << (marked ? "  marked:   " : "  unmarked: ") << f << std::endl;
+    }
+  }
+
   if (d.fails) {
     if (ok) return Fail("the journey was to fail with '" + *d.fails + "' but passed");
+    if (unmarked) return Fail("a screen check's finding the mark does not name: " + *unmarked);
     if (!std::regex_search(output, std::regex(*d.fails)))
       return Fail("the journey failed, but not with '" + *d.fails + "'");
     // A step that could not be done is a fault of its own, unless the mark names it.

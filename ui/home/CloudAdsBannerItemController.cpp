@@ -4,9 +4,11 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/files/SafePath.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Text.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "ui/home/HomeServices.h"
+#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 
@@ -19,7 +21,7 @@ void CloudAdsBannerItemController::Show(const std::vector<std::shared_ptr<CloudA
 
 void CloudAdsBannerItemController::Show(const std::shared_ptr<CloudAdsBanner>& banner) {
   if (!banner) return;
-  if (engine::Text* label = content.get()) label->text = banner->Content;
+  if (engine::Text* label = content.get()) label->text = TextTranslator::InPlayerLanguage(banner->Content);
   gameObject()->SetActive(true);
   if (banner->HasIcon())
     if (ImageLoader* icon = iconLoader.get()) {

@@ -38,7 +38,8 @@ void LeaderboardController::Start() {
   gameMode = Chosen().gameMode;
   if (engine::RecycledList* list = scroller.get()) list->set_Delegate(this);
   if (engine::Image* b = background.get()) b->color = Chosen().background;
-  if (engine::Text* t = title.get()) t->text = CommonUtils::GetEnumDescription(gameMode);
+  if (engine::Text* t = title.get())
+    t->text = TextTranslator::InPlayerLanguage(CommonUtils::GetEnumDescription(gameMode));
   PlayerNamePopup* popup = playerNamePopup.get();
   if (!popup || ApplicationStorageRegistry::Instance().PlayerData().HasPlayerName()) {
     FetchLeaderboard();
@@ -55,7 +56,7 @@ void LeaderboardController::Start() {
 void LeaderboardController::ShowMode(GameMode mode) {
   gameMode = mode;
   Chosen().gameMode = mode;
-  if (engine::Text* t = title.get()) t->text = CommonUtils::GetEnumDescription(mode);
+  if (engine::Text* t = title.get()) t->text = TextTranslator::InPlayerLanguage(CommonUtils::GetEnumDescription(mode));
   FetchLeaderboard();
 }
 

@@ -137,6 +137,11 @@ std::string TextTranslator::GetCurrentLanguageTextByContentDefault(const std::st
   return content;
 }
 
+std::string TextTranslator::InPlayerLanguage(const std::string& english) {
+  const TextTranslator* t = Instance();
+  return t ? t->GetCurrentLanguageTextByContentDefault(english) : english;
+}
+
 std::string TextTranslator::GetCurrentLanguageText(const std::string& textId, const std::string& defaultText) const {
   (void)textId;
   return GetCurrentLanguageTextByContentDefault(defaultText);

@@ -46,6 +46,8 @@ class TextTranslator : public Singleton<TextTranslator> {
   // The verifying lookup: `defaultText` unless the entry's English text
   // matches it and the language has a text.
   std::string GetText(const std::string& textId, const std::string& defaultText, const std::string& languageCode) const;
+  // The text in the player's language; the English itself without a table.
+  static std::string InPlayerLanguage(const std::string& english);
   std::shared_ptr<Font> GetFontByCurrentLanguage(std::shared_ptr<Font> font) const;
   std::shared_ptr<Font> DefaultFont() const { return defaultFont_; }
 

@@ -17,6 +17,8 @@ void TextTranslatorUI::Awake() {
   if (Text* t = textUI.get())
     if (auto* shadow = t->gameObject()->GetComponent<Shadow>()) originShadowDistance = shadow->effectDistance;
   isInitialized = true;
+  // A copy made and shown within one frame is drawn before its Start.
+  if (textUI || tmpUI) OnUpdateTextLandguage();
 }
 
 void InScriptTextTranslatorUI::Awake() {
@@ -51,9 +53,15 @@ TextTranslatorUI* TextTranslatorUI::AddTo(Text* label) {
 InScriptTextTranslatorUI* InScriptTextTranslatorUI::AddTo(Text* label) {
   if (!label) return nullptr;
   // Takes over from a translator of the designed text: code writes this one.
+  // The designed font is that one's, which may have shown the language's already.
+  std::shared_ptr<Font> designedFont;
   if (auto* designed = label->gameObject()->GetComponent<TextTranslatorUI>())
-    if (!dynamic_cast<InScriptTextTranslatorUI*>(designed)) Object::DestroyImmediate(designed);
+    if (!dynamic_cast<InScriptTextTranslatorUI*>(designed)) {
+      designedFont = designed->isInitialized ? designed->originFont : nullptr;
+      Object::DestroyImmediate(designed);
+    }
   InScriptTextTranslatorUI* ui = AddBeside<InScriptTextTranslatorUI>(label);
+  if (designedFont) ui->originFont = designedFont;
   ui->refreshOnStart = true;
   return ui;
 }

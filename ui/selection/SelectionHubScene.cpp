@@ -26,6 +26,7 @@
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "online/stores/ProfileStorage.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"
 #include "ui/selection/GridPlacement.h"
@@ -215,7 +216,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage, ShapeRect
     cell->coin = e.coin;
     cell->canUnlockByAds = e.byAds;
     cell->eventId = e.eventId;
-    cell->characterDescription = e.description;
+    cell->characterDescription = SceneFlowServices::TranslateContent(e.description);
   }
   return list;
 }

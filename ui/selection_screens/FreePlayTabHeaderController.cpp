@@ -2,6 +2,7 @@
 
 #include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "ui/localisation/TextTranslator.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
 namespace game {
@@ -22,7 +23,7 @@ FreePlayTabHeader* FreePlayTabHeaderController::MakeTab(FreePlayTabHeader* templ
   copy->SetActive(true);
   auto* tab = copy->GetComponent<FreePlayTabHeader>();
   if (!tab) return nullptr;
-  if (Text* t = tab->text.get()) t->text = label;
+  if (Text* t = tab->text.get()) t->text = TextTranslator::InPlayerLanguage(label);
   tab->SetIcon(std::move(picture));
   if (auto* button = copy->GetComponent<Button>()) {
     Ref<FreePlayTabHeaderController> self(this);

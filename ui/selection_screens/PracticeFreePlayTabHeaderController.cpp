@@ -4,6 +4,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "ui/localisation/TextTranslator.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
 namespace game {
@@ -25,7 +26,7 @@ FreePlayTabHeader* PracticeFreePlayTabHeaderController::MakeTab(
   copy->SetActive(true);
   auto* tab = copy->GetComponent<FreePlayTabHeader>();
   if (!tab) return nullptr;
-  if (Text* t = tab->text.get()) t->text = label;
+  if (Text* t = tab->text.get()) t->text = TextTranslator::InPlayerLanguage(label);
   tab->SetIcon(std::move(picture));
   if (auto* button = copy->GetComponent<Button>()) {
     Ref<PracticeFreePlayTabHeaderController> self(this);

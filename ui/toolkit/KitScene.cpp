@@ -19,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/localisation/TextTranslator.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ButtonTrigger.h"
 #include "ui/toolkit/CanvasAspect.h"
@@ -46,7 +48,7 @@ class ClickCounter : public CopyableComponent<ClickCounter, Behaviour> {
   int count = 0;
   void Count() {
     ++count;
-    if (Text* t = label.get()) t->text = caption + ": " + std::to_string(count);
+    if (Text* t = label.get()) t->text = TextTranslator::InPlayerLanguage(caption) + ": " + std::to_string(count);
   }
 };
 
@@ -63,7 +65,19 @@ class ToggleBoxTrigger : public DoTrigger {
 using layout::Box;
 using layout::Fill;
 
-using layout::Label;
+// The kit's labels read in the player's language.
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+            Vector2 position, Vector2 box) {
+  return layout::TranslatedLabel(parent, name, text, size, anchor, position, box);
+}
+
+// A counter's label, which its clicks rewrite: "clicks: 0".
+Text* CountLabel(Transform* parent, const std::string& name, const std::string& caption, Vector2 position) {
+  Text* t = layout::Label(parent, name, "", 20, Vector2(0.5f, 1), position, Vector2(180, 30));
+  InScriptTextTranslatorUI::AddTo(t);
+  t->text = TextTranslator::InPlayerLanguage(caption) + ": 0";
+  return t;
+}
 
 // A button whose click is the kit's standard click.
 ButtonController* KitButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 position,
@@ -284,7 +298,7 @@ void Build() {
       KitButton(p, "btnClick", "Click", Vector2(-110, -110), Vector2(180, 60), Color(0.25f, 0.45f, 0.9f, 1));
   auto* plainCount = plain->gameObject()->AddComponent<ClickCounter>();
   plainCount->caption = "clicks";
-  plainCount->label = Label(p, "clickCount", "clicks: 0", 20, Vector2(0.5f, 1), Vector2(-110, -160), Vector2(180, 30));
+  plainCount->label = CountLabel(p, "clickCount", plainCount->caption, Vector2(-110, -160));
   plain->onClickEvent.AddPersistentListener(plainCount, &ClickCounter::Count, "Count");
   plain->isVibrate = true;
 
@@ -301,8 +315,7 @@ void Build() {
   blink->blinkTransform = blink->transform();
   auto* blinkCount = blink->gameObject()->AddComponent<ClickCounter>();
   blinkCount->caption = "after blink";
-  blinkCount->label =
-      Label(p, "blinkCount", "after blink: 0", 20, Vector2(0.5f, 1), Vector2(110, -160), Vector2(180, 30));
+  blinkCount->label = CountLabel(p, "blinkCount", blinkCount->caption, Vector2(110, -160));
   blink->onClickEvent.AddPersistentListener(blinkCount, &ClickCounter::Count, "Count");
 
   BuildCheckBox(p);

@@ -237,5 +237,26 @@ TEST_F(TextTranslatorUITest, LabelsBuiltInCodeTranslateTheirWordsOnly) {
   for (Text* t : {caption, hidden, number, written}) EXPECT_EQ(t->font, designedFont) << t->text;
 }
 
+// A row copied from its template and shown at once is drawn before its
+// start step: it must read in the language already.
+TEST_F(TextTranslatorUITest, ACopyShownTheFrameItIsMadeIsTranslatedAlready) {
+  Use("fr");
+  GameObject* templ = GameObject::CreateUI("Row");
+  templ->SetActive(false);
+  Text* label = templ->AddComponent<Text>();
+  label->text = "Play";
+  label->font = designedFont;
+  TextTranslatorUI::AddTo(label);
+  GameObject* copy = Object::Instantiate(templ);
+  copy->SetActive(true);
+  EXPECT_EQ(copy->GetComponent<Text>()->text, "Jouer");
+  EXPECT_EQ(copy->GetComponent<Text>()->font, TextTranslator::FallbackFont());
+  EXPECT_EQ(label->text, "Play") << "the template keeps its design";
+  Use("en");
+  TextTranslatorUI::RefreshAll();
+  EXPECT_EQ(copy->GetComponent<Text>()->text, "Play");
+  EXPECT_EQ(copy->GetComponent<Text>()->font, designedFont);
+}
+
 }  // namespace
 }  // namespace game
