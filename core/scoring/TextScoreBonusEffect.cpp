@@ -175,10 +175,10 @@ void TextScoreBonusEffect::EndNow() {
 
 void TextScoreBonusEffect::StopPlaying() {
   if (!playing_ || !playing_->IsActive() || playing_->IsIdle()) return;
-  // Every motion is kept for replay: it is paused, not killed, so the next
+  // Every motion is kept for replay: it goes idle, not killed, so the next
   // hit plays it again. Dense hits cut every text short, and a killed motion
-  // would be built anew at each.
-  playing_->Pause();
+  // would be built anew at each; a paused one would stay in the runner.
+  playing_->Stop();
 }
 
 void TextScoreBonusEffect::CompletePlay(const PlayRecord& record) {

@@ -379,6 +379,16 @@ bool Tween::Replay() {
   return true;
 }
 
+void Tween::Stop() {
+  if (!active_ || parent_) return;
+  if (!kept_) {
+    KillInternal(true);
+    return;
+  }
+  playing_ = false;
+  idle_ = true;
+}
+
 void Tween::Kill(bool complete) {
   if (!active_) return;
   if (complete && !parent_) Complete();

@@ -86,6 +86,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // its next update and runs its callbacks again. False, and nothing done,
   // for a killed or nested tween.
   bool Replay();
+  // Ends a play where it stands, with no callback: a tween kept for replay
+  // goes idle (out of the runner until replayed), any other is killed.
+  void Stop();
 
   bool IsActive() const { return active_; }
   bool IsPlaying() const { return active_ && playing_ && !complete_; }

@@ -233,6 +233,7 @@ TEST_F(TextScoreBonusEffectTest, APlayedCopyPlaysTheSameTimelineAgain) {
 TEST_F(TextScoreBonusEffectTest, APlayEndedEarlyPlaysItsWholeTimelineNextTime) {
   Build(3, 3);
   RunFrame();
+  const int running = detail::TweenRunner::Count(false);
   std::vector<float> first;
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
@@ -246,6 +247,7 @@ TEST_F(TextScoreBonusEffectTest, APlayEndedEarlyPlaysItsWholeTimelineNextTime) {
       EXPECT_FLOAT_EQ(SlotY(0), 2.0f);
       RunSeconds(1.0);
       EXPECT_FLOAT_EQ(Y(effect->gTextPerfect), 1.0f) << "nothing moves it once ended";
+      EXPECT_EQ(detail::TweenRunner::Count(false), running) << "and nothing of it stays in the runner";
     } else {
       RunSeconds(0.6);
       heights.push_back(Y(effect->gTextPerfect));
