@@ -53,8 +53,16 @@ report() {
 mapfile -t modeControllers < <(cd "$root" && find modes -path '*GameController*' -type f 2>/dev/null | sort)
 report "$pattern" "reads a registry instead of the play's session" "${folders[@]}" "${modeControllers[@]}"
 report 'GameController::THIS\b' "finds the running play without RunningPlay" "${everywhere[@]}"
+# The routes the play's parts no longer take: the play scene hands its play
+# down the tree (engine/objects/Dependencies.h), and a part asks its
+# ancestors. The result scene is no child of the play, so core/results is
+# left out of this one.
+excludes+=(":(exclude)core/play/revive/PlayPanelServices.cpp" ":(exclude)core/play/revive/PlayPanelServices.h")
+converted='PlayPanelServices::(Revival|Replay)Controller\('
+report "$converted" "finds the play by a route the scene hands down" \
+  core/play core/notes core/music ui/toolkit "${modeControllers[@]}"
 
 if ((bad == 0)); then
-  echo "session: the play's parts read their session, not the level or play registries; the running play is found through RunningPlay"
+  echo "session: the play's parts read their session, not the level or play registries, and ask their ancestors for the play; the running play is found through RunningPlay"
 fi
 exit "$bad"

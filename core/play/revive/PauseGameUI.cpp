@@ -15,9 +15,9 @@ void PauseGameUI::OnBtnReplayClick() {
 Routine PauseGameUI::ReplayRoutine() {
   PlayPanelServices::StopBGM();
   PlayPanelServices::ResetBoosts();
-  if (auto* controller = PlayPanelServices::ReplayController()) controller->StartLoadNextLevel();
+  if (auto* controller = ReplayAbove(*this)) controller->StartLoadNextLevel();
   co_await Seconds(GameConfig::ANIM_TIME);
-  if (auto* controller = PlayPanelServices::ReplayController()) controller->ReplayLevel();
+  if (auto* controller = ReplayAbove(*this)) controller->ReplayLevel();
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include "core/play/revive/PlayPanelServices.h"
 
+#include <string>
+
 #include "core/music/MusicController.h"
 #include "core/notes/INoteHost.h"
 #include "core/play/level/GameStatic.h"
 #include "core/stage/BoostState.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "platform/PlatformServices.h"
@@ -105,8 +109,24 @@ float PlayPanelServices::SongTime() {
   return music != nullptr ? music->GetCurrentTimePlay() : 0.0f;
 }
 
-IRevivalController* PlayPanelServices::RevivalController() {
-  return GameStatic::GameControllerAs<IRevivalController>();
+namespace {
+
+template <class I>
+I* PlayPartAbove(const engine::Component& panel, const char* what) {
+  if (I* part = engine::Dependencies::Find<I>(&panel)) return part;
+  const std::string where = panel.gameObject() ? panel.gameObject()->name : std::string("(no object)");
+  engine::Debug::LogError(std::string(what) + " is not handed down to " + where);
+  return nullptr;
+}
+
+}  // namespace
+
+IRevivalController* RevivalAbove(const engine::Component& panel) {
+  return PlayPartAbove<IRevivalController>(panel, "IRevivalController");
+}
+
+IReplayController* ReplayAbove(const engine::Component& panel) {
+  return PlayPartAbove<IReplayController>(panel, "IReplayController");
 }
 
 IReplayController* PlayPanelServices::ReplayController() { return GameStatic::GameControllerAs<IReplayController>(); }

@@ -1,12 +1,14 @@
 #pragma once
 // What the revive panel and the pause screen's replay need of the running
 // play and of services that live elsewhere. The play controller implements
-// the controller interfaces (found on GameStatic's gameController); the rest
-// are hooks with working defaults that tests replace with recording doubles.
+// the controller interfaces, and the play scene hands it down to the panels;
+// the rest are hooks with working defaults that tests replace with
+// recording doubles.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/objects/Component.h"
 #include "platform/ads/AdsService.h"
 
 namespace game {
@@ -61,6 +63,11 @@ void ShowPlatformRewardedAd(platform::AdFormat format, const std::string& unitId
                             std::shared_ptr<platform::FullScreenAd>& holder, std::function<void()> onSuccess,
                             std::function<void()> onFailed, std::function<void()> onSkipped);
 
+// The play above a panel, as the play scene hands it down; none there: an
+// error naming the panel, and null.
+IRevivalController* RevivalAbove(const engine::Component& panel);
+IReplayController* ReplayAbove(const engine::Component& panel);
+
 struct PlayPanelServices {
   // None: a PlatformReviveAds.
   static inline IReviveAds* ads = nullptr;
@@ -78,7 +85,8 @@ struct PlayPanelServices {
   static void StopBGM();
   static void ResetBoosts();
   static float SongTime();
-  static IRevivalController* RevivalController();
+  // The result screen's replay: the play the level keeps. The play's own
+  // panels ask their ancestors instead.
   static IReplayController* ReplayController();
 };
 

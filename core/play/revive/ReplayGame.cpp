@@ -9,12 +9,15 @@ namespace game {
 
 namespace {
 
-void Revive(bool halfHealth) {
-  if (auto* controller = PlayPanelServices::RevivalController()) controller->Revival(halfHealth);
+// The play this panel belongs to, as the scene hands it down.
+void Revive(const ReplayGame* panel, bool halfHealth) {
+  if (!panel) return;
+  if (auto* controller = RevivalAbove(*panel)) controller->Revival(halfHealth);
 }
 
-void GameOver() {
-  if (auto* controller = PlayPanelServices::RevivalController()) controller->gameOver();
+void GameOver(const ReplayGame* panel) {
+  if (!panel) return;
+  if (auto* controller = RevivalAbove(*panel)) controller->gameOver();
 }
 
 bool IsEarlyFail() {
@@ -51,13 +54,14 @@ void ReplayGame::OnCountDownFinished(bool finished) {
 void ReplayGame::BuildAdCallbacks() {
   if (callbacksBuilt_) return;
   callbacksBuilt_ = true;
-  auto revive = [] {
-    Revive(false);
+  Ref<ReplayGame> self(this);
+  auto revive = [self] {
+    Revive(self.get(), false);
     PlayPanelServices::EndLoading(0.5f);
     PlayPanelServices::StopBGM();
   };
-  auto lose = [] {
-    GameOver();
+  auto lose = [self] {
+    GameOver(self.get());
     PlayPanelServices::EndLoading(0.5f);
   };
   onPracticeShown_ = [revive](bool shown) {
@@ -78,13 +82,13 @@ void ReplayGame::ShowAdsRewardToRevival() {
 
 void ReplayGame::FreeRevival() {
   gameObject()->SetActive(false);
-  Revive(IsEarlyFail());
+  Revive(this, IsEarlyFail());
   PlayPanelServices::StopBGM();
 }
 
 void ReplayGame::Skip() {
   gameObject()->SetActive(false);
-  GameOver();
+  GameOver(this);
   if (txtCountDown != nullptr) txtCountDown->Stop();
 }
 

@@ -21,6 +21,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PauseGameUI.h"
+#include "core/play/revive/PlayPanelServices.h"
 #include "core/play/revive/ReplayGame.h"
 #include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PanelLooks.h"
@@ -31,6 +32,7 @@
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/scene/PlayTemplates.h"
 #include "core/play/scene/ScreenSizeWatch.h"
+#include "core/play/session/PlaySession.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayScreenLinks.h"
@@ -41,6 +43,8 @@
 #include "core/taps/TouchEffect.h"
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
+#include "core/timing/SongClock.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/render/Animator.h"
@@ -147,6 +151,17 @@ GameObject* TouchEffectTemplate(Transform* parent) {
   go->AddComponent<game::TouchEffect>()->time = 0.3f;
   go->SetActive(false);
   return go;
+}
+
+// The play's context for every part of the scene: they ask their ancestors,
+// and the scene's own cache answers for the whole scene.
+void HandDownPlay(GameController& gc) {
+  Dependencies& play = Dependencies::OfScene();
+  play.Provide<GameController>(&gc);
+  play.Provide<PlaySession>(gc.session.get(), &gc);
+  play.Provide<SongClock>(&gc.songClock, &gc);
+  play.Provide<IRevivalController>(&gc);
+  play.Provide<IReplayController>(&gc);
 }
 
 void EnsureLevelController() {
@@ -363,6 +378,7 @@ void BuildPlayScene() {
   auto* gc = AddPlayController(*root, level ? level->gameMode : GameMode::FreePlay, level);
   // The play's session: the level it reports to; the load adds song, chart and clock.
   gc->session = std::make_shared<PlaySession>(LevelController::ins);
+  HandDownPlay(*gc);
   gc->boxsContainer = boxes;
   for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
   gc->gDefaultTapArea = tapArea;

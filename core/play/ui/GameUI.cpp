@@ -395,7 +395,7 @@ void GameUI::ShowAdsRewardToRevival() {
 void GameUI::OnRevivalAdRewarded() {
   SetActive(gReplayAutoScreen, false);
   SetActive(gReplayScreen, false);
-  if (auto* c = PlayPanelServices::RevivalController()) c->Revival(false);
+  if (auto* c = RevivalAbove(*this)) c->Revival(false);
   PlayPanelServices::EndLoading(0.5f);
   PlayPanelServices::StopBGM();
 }
@@ -411,7 +411,7 @@ void GameUI::OnRevivalAdFailed() {
 }
 
 void GameUI::OnRevivalAdSkipped() {
-  if (auto* c = PlayPanelServices::RevivalController()) c->gameOver();
+  if (auto* c = RevivalAbove(*this)) c->gameOver();
   PlayPanelServices::EndLoading(0.5f);
 }
 
@@ -425,9 +425,9 @@ void GameUI::ConfirmGameOver() {
 
 Routine GameUI::ReplayAfterConfirm() {
   ConfirmGameOver();
-  if (auto* c = PlayPanelServices::ReplayController()) c->StartLoadNextLevel();
+  if (auto* c = ReplayAbove(*this)) c->StartLoadNextLevel();
   co_await Seconds(GameConfig::ANIM_TIME);
-  if (auto* c = PlayPanelServices::ReplayController()) c->ReplayLevel();
+  if (auto* c = ReplayAbove(*this)) c->ReplayLevel();
 }
 
 Routine GameUI::GoHomeAfterConfirm() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/stage/BoostState.h"
+#include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "tests/core/play/revive/RevivePanelFixture.h"
 
@@ -40,11 +41,13 @@ TEST_F(PauseGameUITest, AReplayWithTheShippedServicesClearsTheArmedBoosts) {
 }
 
 TEST_F(PauseGameUITest, WithoutAPlayControllerNothingBreaks) {
-  GameStatic::ins->gameController = nullptr;
+  DestroyImmediate(controller->gameObject());
   auto* pause = Create("Pause")->AddComponent<PauseGameUI>();
+  engine::LogCapture log;
   pause->OnBtnReplayClick();
   RunSeconds(0.5);
   EXPECT_EQ(calls, (std::vector<std::string>{"StopBGM", "ResetBoosts"}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "IReplayController is not handed down to Pause"));
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #pragma once
 // A play scene for the revive panel and the pause replay: a recording play
-// controller behind GameStatic, recording adverts, loading and music hooks,
-// and a level controller whose mode the test picks.
+// controller the scene hands down, recording adverts, loading and music
+// hooks, and a level controller whose mode the test picks.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/play/config/GameConfig.h"
-#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -65,10 +65,10 @@ class PlayPanelTest : public engine::EngineTest {
     PlayPanelServices::stopBGM = [this] { calls.push_back("StopBGM"); };
     PlayPanelServices::resetBoosts = [this] { calls.push_back("ResetBoosts"); };
     PlayPanelServices::songTime = [this] { return songTime; };
-    auto* stat = Create("GameStatic")->AddComponent<GameStatic>();
     controller = Create("Play")->AddComponent<RecordingController>();
     controller->calls = &calls;
-    stat->gameController = controller;
+    engine::Dependencies::OfScene().Provide<IRevivalController>(controller);
+    engine::Dependencies::OfScene().Provide<IReplayController>(controller);
     level = Create("Level")->AddComponent<LevelController>();
   }
   void TearDown() override {

@@ -16,6 +16,7 @@
 #include "core/stage/MapData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -167,6 +168,21 @@ TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
   ASSERT_EQ(sprites.size(), gc->listTouchEffect.size());
   for (size_t lane = 0; lane < sprites.size(); ++lane)
     EXPECT_EQ(sprites[lane], gc->listTouchEffect[lane]->spriteList) << lane;
+}
+
+// The scene hands its play down: the panels and the display, on roots of
+// their own, find the scene's controller, session and clock above them.
+TEST_F(PlaySceneTest, ThePlaysPartsFindThePlayAboveThem) {
+  LoadPlay();
+  for (const char* panel : {"PauseScreen", "ReplayScreen", "ReplayAutoScreen", "GameOver"}) {
+    Transform* at = ui->transform()->Find(panel);
+    ASSERT_NE(at, nullptr) << panel;
+    EXPECT_EQ(Dependencies::Find<IRevivalController>(at->gameObject()), static_cast<IRevivalController*>(gc)) << panel;
+    EXPECT_EQ(Dependencies::Find<IReplayController>(at->gameObject()), static_cast<IReplayController*>(gc)) << panel;
+  }
+  EXPECT_EQ(Dependencies::Find<GameController>(ui), gc);
+  EXPECT_EQ(Dependencies::Find<PlaySession>(ui), gc->session.get());
+  EXPECT_EQ(Dependencies::Find<SongClock>(ui), &gc->songClock);
 }
 
 TEST_F(PlaySceneTest, PausePanelButtonsGiveTheStandardClickThroughTheEventSystem) {

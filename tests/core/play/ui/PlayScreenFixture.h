@@ -1,7 +1,7 @@
 #pragma once
 // A play scene for the in-play display and the end-of-play screens: a
-// recording play controller that installs itself as the play's hosts and
-// stands behind GameStatic, recording adverts and sound hooks, and a level
+// recording play controller that installs itself as the play's hosts,
+// stands behind GameStatic and is handed down by the scene, recording adverts and sound hooks, and a level
 // controller with one song.
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
@@ -148,6 +149,8 @@ class PlayScreenTest : public engine::EngineTest {
     host = Create("Play")->AddComponent<RecordingPlayHost>();
     host->calls = &calls;
     stat->gameController = host;
+    engine::Dependencies::OfScene().Provide<IRevivalController>(host);
+    engine::Dependencies::OfScene().Provide<IReplayController>(host);
     level = Create("Level")->AddComponent<LevelController>();
     level->listSong = {std::make_shared<Song>("s1", "s1", "Night Run", "Kit", true, false, true, true)};
     level->currentSongId = 0;
