@@ -1,30 +1,24 @@
 #pragma once
 // What the character screens ask of the shared dialogs: a toast, the text
-// of the current language and the message popup. Until the
-// dialogs are built, the stand-in logs toasts and popups and answers the
-// English text; tests install a recording one.
+// of the current language and the message popup. The game installs its own
+// (ui/popups/MessageServices.cpp); tests install a double.
 #include <memory>
 #include <string>
-
-#include "engine/log/Debug.h"
+#include <utility>
 
 namespace game {
 
 class SelectionScreenServices {
  public:
   virtual ~SelectionScreenServices() = default;
-  virtual void ShowToast(const std::string& message) { engine::Debug::Log("Toast: " + message); }
+  virtual void ShowToast(const std::string& message) = 0;
   // The current language's text, the English text when it has none.
-  virtual std::string Translate(const std::string& english) { return english; }
-  virtual void ShowPopup(const std::string& title, const std::string& message) {
-    engine::Debug::Log("Popup: " + title + ": " + message);
-  }
+  virtual std::string Translate(const std::string& english) = 0;
+  virtual void ShowPopup(const std::string& title, const std::string& message) = 0;
 
-  static SelectionScreenServices& Get() {
-    if (!installed_) installed_ = std::make_shared<SelectionScreenServices>();
-    return *installed_;
-  }
-  // None: the stand-in.
+  // The installed services. None installed: each call logs an error naming
+  // the slot, shows nothing and answers the English text.
+  static SelectionScreenServices& Get();
   static void Install(std::shared_ptr<SelectionScreenServices> services) { installed_ = std::move(services); }
 
  private:

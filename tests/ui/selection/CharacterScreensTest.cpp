@@ -18,6 +18,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
+#include "engine/log/Debug.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -31,6 +32,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/ui/selection/CellMarks.h"
+#include "tests/ui/selection/SelectionServicesDouble.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CustomCharacterListController.h"
@@ -42,10 +44,7 @@ namespace {
 using engine::Settings;
 using Ids = std::vector<std::string>;
 
-struct RecordingServices : SelectionScreenServices {
-  Ids toasts;
-  void ShowToast(const std::string& message) override { toasts.push_back(message); }
-};
+using RecordingServices = test::SelectionServicesDouble;
 
 class CharacterScreensTest : public engine::EngineTest {
  protected:
@@ -183,6 +182,15 @@ TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPart
   RunFrames(2);
   EXPECT_EQ(services->toasts, Ids{"This character is PARTNER only"});
   EXPECT_NE(Settings::GetString("InUseCharacter", ""), "spark");
+  {
+    // A wiring that leaves the dialogs out is named at the toast it drops.
+    SelectionScreenServices::Install(nullptr);
+    engine::LogCapture log;
+    list->UseCharacter(spark);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "SelectionScreenServices is not installed; the toast \"This character is PARTNER only\""));
+    SelectionScreenServices::Install(services);
+  }
 
   list->OnSwitchCharacterType();  // partner
   PlayerDataStore::SetResourceUnlocked("PT-", "spark", 1);
