@@ -4,6 +4,7 @@
 
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "modes/musicloop/LoopMusicController.h"
 #include "platform/PlatformServices.h"
@@ -20,15 +21,12 @@ using namespace engine;
 
 void MusicLoopGameController::Awake() {
   instance = this;
-  // The slots and icons reach the mode through this; it never owns the controller.
-  IMusicLoopMode::Install(std::shared_ptr<IMusicLoopMode>(std::shared_ptr<void>(), static_cast<IMusicLoopMode*>(this)));
+  // The slots and icons ask their ancestors for the mode.
+  Dependencies::OfScene().Provide<IMusicLoopMode>(this);
 }
 
 void MusicLoopGameController::OnDestroy() {
-  if (instance.get() == this) {
-    instance = nullptr;
-    IMusicLoopMode::Install(nullptr);
-  }
+  if (instance.get() == this) instance = nullptr;
 }
 
 void MusicLoopGameController::Start() {

@@ -24,7 +24,7 @@ void LoopCharacterIcon::OnClick() {
 }
 
 void LoopCharacterIcon::OnSelect() {
-  IMusicLoopMode& mode = IMusicLoopMode::instance();
+  IMusicLoopMode& mode = IMusicLoopMode::Above(this);
   LoopCharacterSlot* target = mode.GetSelectedSlot();
   if (!target) {
     DebugLogger::LogInfo("No empty slot");

@@ -10,7 +10,7 @@ namespace game {
 using namespace engine;
 
 void LoopCharacterSlot::ReportPlacement(LoopCharacter* placed, LoopCharacterSlot* slot) {
-  IMusicLoopMode& mode = IMusicLoopMode::instance();
+  IMusicLoopMode& mode = IMusicLoopMode::Above(slot);
   const bool switches = placed && (placed->isTurnOnHorror || placed->isTurnOffHorror);
   if (!switches || switchDepth_ > 0) {
     mode.OnAddCharacter(placed, slot);
@@ -42,7 +42,7 @@ void LoopCharacterSlot::SetCharacter(LoopCharacter* templ) {
 }
 
 void LoopCharacterSlot::RemoveCharacter() {
-  IMusicLoopMode::instance().RemoveMusic(this);
+  IMusicLoopMode::Above(this).RemoveMusic(this);
   SetCharacter(defaultCharacter.get());
 }
 
@@ -63,7 +63,7 @@ void LoopCharacterSlot::PlayMusic(int loopIndex) {
 void LoopCharacterSlot::Select() {
   if (gSelected) gSelected->SetActive(true);
   if (IsDefaultCharacter() && character) character->PlayAnimationByName("select");
-  IMusicLoopMode::instance().OnSelectSlot(this);
+  IMusicLoopMode::Above(this).OnSelectSlot(this);
 }
 
 void LoopCharacterSlot::UnSelect() {
@@ -71,7 +71,7 @@ void LoopCharacterSlot::UnSelect() {
 }
 
 void LoopCharacterSlot::OnClick() {
-  IMusicLoopMode::instance().UnSelectAll();
+  IMusicLoopMode::Above(this).UnSelectAll();
   Select();
 }
 

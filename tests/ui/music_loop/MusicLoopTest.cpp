@@ -1,9 +1,10 @@
 // The mixer's slots, tray icons and loop characters against a recording
-// stand-in of the music-loop mode: which clip a loop plays, when each
+// double of the music-loop mode the scene hands down: which clip a loop plays, when each
 // animation of a list starts, how placing and releasing move characters,
 // and what a variant switch does with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -61,6 +64,8 @@ class RecordingMode : public IMusicLoopMode {
         return;
       }
   }
+  void OnSelectSlot(LoopCharacterSlot*) override {}
+  void RemoveMusic(LoopCharacterSlot*) override {}
 };
 
 class MusicLoopTest : public EngineTest {
@@ -68,7 +73,7 @@ class MusicLoopTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     mode = std::make_shared<RecordingMode>();
-    IMusicLoopMode::Install(mode);
+    Dependencies::OfScene().Provide<IMusicLoopMode>(mode.get());
     placeholder = Template("empty", nullptr);
     for (int i = 0; i < 2; ++i) {
       GameObject* go = GameObject::Create("Slot" + std::to_string(i));
@@ -83,7 +88,6 @@ class MusicLoopTest : public EngineTest {
     RunFrames(2);
   }
   void TearDown() override {
-    IMusicLoopMode::Install(nullptr);
     PlayerDataStore::ThisRun().debugMode = false;
     EngineTest::TearDown();
   }
@@ -115,6 +119,26 @@ class MusicLoopTest : public EngineTest {
   std::shared_ptr<RecordingMode> mode;
   LoopCharacter* placeholder = nullptr;
 };
+
+// A slot asks its ancestors for the mode: one under a subtree of its own
+// mode reports there, and one in a scene without a mode names itself.
+TEST_F(MusicLoopTest, ASlotReportsToTheModeAboveItAndNamesAMissingOne) {
+  RecordingMode own;
+  GameObject* stage = Create("OwnStage");
+  Dependencies::On(*stage).Provide<IMusicLoopMode>(&own);
+  GameObject* go = Create("OwnSlot", stage->transform());
+  auto* slot = go->AddComponent<LoopCharacterSlot>();
+  slot->SetCharacter(Template("dancer", Loops(1)));
+  EXPECT_EQ(own.added, std::vector<std::string>{"dancer"});
+  EXPECT_EQ(std::count(mode->added.begin(), mode->added.end(), "dancer"), 0) << "the scene's mode heard nothing";
+
+  SceneManager::Register("MusicLoopWithoutMode", [] {});
+  ASSERT_TRUE(SceneManager::LoadSceneNow("MusicLoopWithoutMode"));
+  LogCapture log;
+  auto* alone = Create("LoneSlot")->AddComponent<LoopCharacterSlot>();
+  alone->OnClick();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "IMusicLoopMode is not handed down to LoneSlot"));
+}
 
 TEST_F(MusicLoopTest, ALoopNumberPlaysItsClipInTurnAndACharacterWithoutClipsStaysSilent) {
   LoopCharacter* two = Template("drummer", Loops(2));
