@@ -3,6 +3,7 @@
 // a failure; a chart it calls playable keeps the promises the play relies on.
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "content/charts/ChartFileData.h"
 #include "core/play/chart/LevelData.h"
@@ -54,6 +55,35 @@ void ReadAs(const std::string& text, const ChartPlayContext& context) {
   ChartPlayContext::provider = nullptr;
 }
 
+// What a read gives: its result (its error names a place in the text, so it
+// is left out) and the notes it took.
+std::string ReadOutcome(const std::string& text) {
+  auto* chart = engine::GameObject::Create("outcome")->AddComponent<LevelData>();
+  auto asset = std::make_shared<engine::TextAsset>();
+  asset->text = text;
+  const game::ChartReadResult result = chart->Init(asset.get());
+  std::string out = std::to_string(static_cast<int>(result.status));
+  for (const auto& n : chart->boxesOriginal)
+    out += "|" + std::to_string(n.start_time) + "," + std::to_string(n.note_id) + "," + std::to_string(n.length) + "," +
+           n.note_tag + "," + std::to_string(n.bpm);
+  return out;
+}
+
+// A section chart whose root opens with "song" may be read a section at a
+// time: it reads as the same chart read whole, which another member after
+// the song brings about.
+void ReadsAsWhole(const std::string& text) {
+  const size_t brace = text.find_first_not_of(" \t\n\r");
+  if (brace == std::string::npos || text[brace] != '{') return;
+  const size_t key = text.find_first_not_of(" \t\n\r", brace + 1);
+  if (key == std::string::npos || text.compare(key, 6, "\"song\"") != 0) return;
+  // A root never closed has no whole form to compare with; it is read above.
+  const size_t last = text.rfind('}');
+  if (last == std::string::npos) return;
+  const std::string whole = text.substr(0, last) + ",\"other\":0" + text.substr(last);
+  RB_FUZZ_CHECK(ReadOutcome(text) == ReadOutcome(whole));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -78,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     play.gameDifficultMode = difficulty;
     ReadAs(text, play);
   }
+  ChartPlayContext::provider = nullptr;
+  ReadsAsWhole(text);
   try {
     (void)game::ChartFileData::Parse(text);
   } catch (const game::ChartFileError&) {

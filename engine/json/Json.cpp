@@ -287,18 +287,19 @@ bool JsonMemberReader::Read(simdjson::padded_string_view text) const {
       std::string_view raw;
       JsonView view;
       scan.SkipSpace();
-      if (scan.at == scan.end || *scan.at != '"' || !scan.Value(raw) || !ParsePart(members, raw, 1, view)) return false;
+      if (scan.at == scan.end || *scan.at != '"' || !scan.Value(raw) || !ParsePart(members, raw, 1 + above, view))
+        return false;
       const std::string key(view.Text());  // the parser's next part overwrites it
       if (!scan.Take(':')) return false;
       if (key == listKey) {
         if (!scan.Take('[') || !list(key)) return false;
         if (!scan.Take(']')) {
           do {
-            if (!scan.Value(raw) || !ParsePart(elements, raw, 2, view) || !element(view)) return false;
+            if (!scan.Value(raw) || !ParsePart(elements, raw, 2 + above, view) || !element(view)) return false;
           } while (scan.Take(','));
           if (!scan.Take(']')) return false;
         }
-      } else if (!scan.Value(raw) || !ParsePart(members, raw, 1, view) || !member(key, view)) {
+      } else if (!scan.Value(raw) || !ParsePart(members, raw, 1 + above, view) || !member(key, view)) {
         return false;
       }
     } while (scan.Take(','));

@@ -138,6 +138,9 @@ struct JsonMemberReader {
   std::function<bool(std::string_view key)> list;
   std::function<bool(const JsonView& element)> element;
   std::function<bool(std::string_view key, const JsonView& value)> member;
+  // How deep the object stands in the text it came from (1: a member's value
+  // of the text's root), so the depth limit falls where it falls there.
+  size_t above = 0;
 
   // The text must have the parser's spare room after it (a padded string,
   // or a view of one).

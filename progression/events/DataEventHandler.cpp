@@ -117,8 +117,16 @@ void DataEventHandler::ExportNoteEventData() {
 }
 
 void DataEventHandler::ExportNoteEventDataFromJson() {
-  if (asset && !ReadChartSections(*asset)) return;
-  if (eventJsonV2 && !ReadChartEventList(*eventJsonV2)) return;
+  // A chart's event file holds both its sections and its event list (SetData
+  // names it twice): it is parsed once.
+  std::optional<JsonNode> sections;
+  if (asset && !(sections = ParseChartEvents(*asset))) return;
+  if (sections) ReadChartSections(*sections);
+  if (eventJsonV2) {
+    std::optional<JsonNode> events;
+    if (eventJsonV2 != asset && !(events = ParseChartEvents(*eventJsonV2))) return;
+    ReadChartEventList(events ? *events : *sections);
+  }
   if (eventLua) ReadEventScript(*eventLua);
 }
 
@@ -144,14 +152,18 @@ void DataEventHandler::ReadEventScript(const TextAsset& script) {
   }
 }
 
-bool DataEventHandler::ReadChartSections(const TextAsset& text) {
+std::optional<JsonNode> DataEventHandler::ParseChartEvents(const TextAsset& text) {
   auto doc = Json::Parse(text.text);
   if (!doc) {
     Debug::LogError("Chart events " + text.name + " cannot be read: " + doc.error);
-    return false;
+    return std::nullopt;
   }
-  const JsonNode sections = (*doc)["song"]["notes"];
-  if (!sections.IsArray()) return true;
+  return std::move(*doc);
+}
+
+void DataEventHandler::ReadChartSections(const JsonNode& doc) {
+  const JsonNode sections = doc["song"]["notes"];
+  if (!sections.IsArray()) return;
   for (const JsonNode& section : sections) {
     const JsonNode notes = section["sectionNotes"];
     if (!notes.IsArray() || notes.Count() == 0) continue;
@@ -165,17 +177,11 @@ bool DataEventHandler::ReadChartSections(const TextAsset& text) {
                                              -1);
     }
   }
-  return true;
 }
 
-bool DataEventHandler::ReadChartEventList(const TextAsset& text) {
-  auto doc = Json::Parse(text.text);
-  if (!doc) {
-    Debug::LogError("Chart events " + text.name + " cannot be read: " + doc.error);
-    return false;
-  }
-  const JsonNode entries = (*doc)["song"]["events"];
-  if (!entries.IsArray()) return true;
+void DataEventHandler::ReadChartEventList(const JsonNode& doc) {
+  const JsonNode entries = doc["song"]["events"];
+  if (!entries.IsArray()) return;
   for (const JsonNode& entry : entries) {
     const float time = entry[0].AsFloat() / 1000.0f;
     const JsonNode subEvents = entry[1];
@@ -186,7 +192,6 @@ bool DataEventHandler::ReadChartEventList(const TextAsset& text) {
                                              std::move(data3), true, time, -1, -1);
     }
   }
-  return true;
 }
 
 namespace {

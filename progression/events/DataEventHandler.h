@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/notes/BPMInfo.h"
 #include "core/notes/NoteEventItem.h"
 #include "core/play/config/TestGameConfig.h"
+#include "engine/json/JsonNode.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/resources/TextAsset.h"
@@ -121,9 +123,10 @@ class DataEventHandler : public engine::Behaviour {
   bool lanesBuilt_ = false;
 
   void PlayAutoEvents(const NoteEventData& e, Kez::EventHandler& dispatcher) const;
-  // False when the text cannot be parsed (logged); building stops there.
-  bool ReadChartSections(const engine::TextAsset& text);
-  bool ReadChartEventList(const engine::TextAsset& text);
+  // The text parsed, or none when it cannot be (logged); building stops there.
+  static std::optional<engine::JsonNode> ParseChartEvents(const engine::TextAsset& text);
+  void ReadChartSections(const engine::JsonNode& doc);
+  void ReadChartEventList(const engine::JsonNode& doc);
   void ReadEventScript(const engine::TextAsset& script);
 };
 

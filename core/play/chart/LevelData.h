@@ -139,6 +139,10 @@ class LevelData : public engine::Behaviour {
   // be any int, and the mean is held to an int's range.
   static int MeanMidi(int64_t sum, int count);
   ChartReadResult ReadText(const std::string& text, const std::string& chartName);
+  // A section chart read a section at a time into `level` and the notes,
+  // when its text is a root holding "song" alone and nothing in it needs a
+  // word said; false, with nothing kept, otherwise (it is then read whole).
+  bool ReadV2InParts(std::string_view text, bool& hasSpeed);
   void ApplyNoteMapping();
   void CombineRows(const ChartPlayContext& context);
 };

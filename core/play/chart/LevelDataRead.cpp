@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/CompactKeys.h"
 #include "core/play/chart/LevelData.h"
+#include "core/play/chart/LevelSong.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
@@ -98,6 +101,58 @@ engine::JsonViewDocument ParseChart(std::string_view text) {
   auto doc = Json::ParseView(text);
   if (!doc) throw ChartFormatError(doc.error);
   return std::move(*doc);
+}
+
+// A note a play takes as it stands: SanitiseNote would keep it unchanged
+// and say nothing.
+bool NoteStandsAsRead(const BoxBaseData& note) {
+  return std::isfinite(note.start_time) && std::isfinite(note.length) &&
+         std::fabs(note.start_time) <= LevelData::kMaxNoteTime && note.length <= LevelData::kMaxNoteTime &&
+         note.note_id >= -1 && note.length >= 0;
+}
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The text of the "song" object of a chart whose root holds that member
+// alone, white space aside; none for any other text. The whole text reads as
+// JSON exactly when that object does.
+std::optional<std::string_view> SongObjectOf(std::string_view text) {
+  size_t at = 0;
+  auto take = [&](std::string_view word) {
+    while (at < text.size() && IsJsonSpace(text[at])) ++at;
+    if (text.substr(at, word.size()) != word) return false;
+    at += word.size();
+    return true;
+  };
+  if (!take("{") || !take("\"song\"") || !take(":")) return std::nullopt;
+  while (at < text.size() && IsJsonSpace(text[at])) ++at;
+  size_t end = text.size();
+  while (end > at && IsJsonSpace(text[end - 1])) --end;
+  if (end == at || text[end - 1] != '}') return std::nullopt;
+  --end;  // the root's own brace
+  while (end > at && IsJsonSpace(text[end - 1])) --end;
+  if (end - at < 2 || text[at] != '{' || text[end - 1] != '}') return std::nullopt;
+  return text.substr(at, end - at);
+}
+
+// A section's entry read into a note by its elements' places: time, lane,
+// length, then a tag and a pitch when written. False when it is no entry.
+bool ReadSectionEntry(const JsonView& entry, const Note& section, BoxBaseData& note) {
+  JsonView at[5];
+  size_t count = 0;
+  for (const JsonView e : entry.AsElements()) {
+    if (count < 5) at[count] = e;
+    ++count;
+  }
+  if (!entry.IsArray() || count < 2) return false;
+  note.start_time = static_cast<float>(TimeValue(at[0]) / 1000.0);
+  note.note_id = at[1].AsInt();
+  note.length = static_cast<float>(TimeValue(at[2]) / 1000.0);
+  note.note_tag = count >= 4 ? TagText(at[3]) : std::string();
+  note.midi = count >= 5 ? at[4].AsInt() : note.note_id;
+  note.mustHitSection = section.mustHitSection;
+  note.partnerSection = section.partnerSection && note.note_id < 4;
+  return true;
 }
 
 }  // namespace
@@ -274,14 +329,73 @@ void LevelData::LoadV1(const std::string& source) {
   ProcessData();
 }
 
+bool LevelData::ReadV2InParts(std::string_view text, bool& hasSpeed) {
+  const std::optional<std::string_view> songText = SongObjectOf(text);
+  if (!songText) return false;
+  // Each section is parsed alone, so a dense chart is never held parsed
+  // whole beside its notes: only its text and the notes read from it.
+  const simdjson::padded_string padded(*songText);
+  LevelSong record;
+  Level& song = record.song;
+  std::vector<std::string> keys;
+  bool listed = false;
+  int pendingBpm = -1;
+  // Each entry is a list: room for as many notes as the text opens lists,
+  // so a dense chart's notes are not moved as they come.
+  const size_t kept = boxesOriginal.size();
+  boxesOriginal.reserve(kept + static_cast<size_t>(std::count(songText->begin(), songText->end(), '[')));
+  engine::JsonMemberReader reader;
+  reader.above = 1;
+  reader.listKey = "notes";
+  reader.list = [&](std::string_view) { return !std::exchange(listed, true); };
+  reader.member = [&](std::string_view key, const JsonView& value) {
+    // A key written twice is left to the whole read, which takes the first.
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
+    keys.emplace_back(key);
+    ReadLevelSongMember(song, key, value);
+    return true;
+  };
+  reader.element = [&](const JsonView& node) {
+    const Note& section = song.notes.emplace_back(ReadLevelSection(node));
+    if (section.changeBPM) {
+      if (!TempoInRange(section.bpm)) return false;
+      pendingBpm = section.bpm;
+    }
+    const JsonView list = node["sectionNotes"];
+    if (!list.IsMissing() && !list.IsArray()) return false;
+    for (const JsonView entry : list.AsElements()) {
+      BoxBaseData note;
+      if (!ReadSectionEntry(entry, section, note) || !NoteStandsAsRead(note)) return false;
+      note.bpm = pendingBpm;
+      boxesOriginal.push_back(std::move(note));
+      pendingBpm = -1;
+    }
+    return true;
+  };
+  if (!reader.Read(padded)) {
+    boxesOriginal.erase(boxesOriginal.begin() + static_cast<std::ptrdiff_t>(kept), boxesOriginal.end());
+    return false;
+  }
+  hasSpeed = std::find(keys.begin(), keys.end(), "speed") != keys.end();
+  level = std::move(record);
+  return true;
+}
+
 const LevelSong* LevelData::LoadV2(const std::string& text) {
   ChartDebugLog::Info("Loading data v2...");
-  const engine::JsonViewDocument doc = ParseChart(text);
-  const JsonView root = doc.Root();
-  level = ReadLevelSong(root);
-  if (!level) {
-    Debug::LogError("Wrong format of level data");
-    return nullptr;
+  bool hasSpeed = false;
+  const bool inParts = ReadV2InParts(text, hasSpeed);
+  // Read whole: the chart's document stays only while its notes are read.
+  std::optional<engine::JsonViewDocument> doc;
+  if (!inParts) {
+    doc = ParseChart(text);
+    const JsonView root = doc->Root();
+    level = ReadLevelSong(root);
+    if (!level) {
+      Debug::LogError("Wrong format of level data");
+      return nullptr;
+    }
+    hasSpeed = !root["song"]["speed"].IsMissing();
   }
   Level& song = level->song;
 
@@ -289,52 +403,42 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
   int songBpm = Mathf::TruncToInt(song.bpm);
   bpm = songBpm == 0 ? kDefaultBpm : GuardBpm(songBpm, "bpm");
   // A song without a speed plays at the default speed.
-  if (root["song"]["speed"].IsMissing()) song.speed = 1;
+  if (!hasSpeed) song.speed = 1;
   offsetSpeed = GuardSpeedOffset((song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED, "speed", song.speed);
 
-  // Room for every entry at once: a dense chart's notes are not moved as the list grows.
-  size_t entries = 0;
-  for (const JsonView sectionNode : root["song"]["notes"].AsElements())
-    if (const JsonView list = sectionNode["sectionNotes"]; list.IsArray()) entries += list.Count();
-  boxesOriginal.reserve(boxesOriginal.size() + entries);
-  int pendingBpm = -1;
-  size_t i = 0;
-  for (const JsonView sectionNode : ArrayOf(root["song"]["notes"], "notes")) {
-    // ReadLevelSong makes one record per element, so the two walks stay in step.
-    if (i >= song.notes.size()) throw ChartFormatError("section records and sections differ");
-    const Note& section = song.notes[i];
-    if (section.changeBPM) {
-      if (TempoInRange(section.bpm)) pendingBpm = section.bpm;
-      else
-        Debug::LogWarning("Chart section " + std::to_string(i) + " changes to tempo " + std::to_string(section.bpm) +
-                          "; change ignored");
-    }
-    ++i;
-    for (const JsonView entry : ArrayOf(sectionNode["sectionNotes"], "sectionNotes")) {
-      // Its elements by place: time, lane, length, then a tag and a pitch when written.
-      JsonView at[5];
-      size_t count = 0;
-      for (const JsonView e : entry.AsElements()) {
-        if (count < 5) at[count] = e;
-        ++count;
+  if (doc) {
+    const JsonView root = doc->Root();
+    // Room for every entry at once: a dense chart's notes are not moved as the list grows.
+    size_t entries = 0;
+    for (const JsonView sectionNode : root["song"]["notes"].AsElements())
+      if (const JsonView list = sectionNode["sectionNotes"]; list.IsArray()) entries += list.Count();
+    boxesOriginal.reserve(boxesOriginal.size() + entries);
+    int pendingBpm = -1;
+    size_t i = 0;
+    for (const JsonView sectionNode : ArrayOf(root["song"]["notes"], "notes")) {
+      // ReadLevelSong makes one record per element, so the two walks stay in step.
+      if (i >= song.notes.size()) throw ChartFormatError("section records and sections differ");
+      const Note& section = song.notes[i];
+      if (section.changeBPM) {
+        if (TempoInRange(section.bpm)) pendingBpm = section.bpm;
+        else
+          Debug::LogWarning("Chart section " + std::to_string(i) + " changes to tempo " + std::to_string(section.bpm) +
+                            "; change ignored");
       }
-      if (!entry.IsArray() || count < 2) {
-        Debug::LogWarning("Chart note dropped (section): " + entry.ToString() + " is not a note entry");
-        continue;
+      ++i;
+      for (const JsonView entry : ArrayOf(sectionNode["sectionNotes"], "sectionNotes")) {
+        BoxBaseData note;
+        if (!ReadSectionEntry(entry, section, note)) {
+          Debug::LogWarning("Chart note dropped (section): " + entry.ToString() + " is not a note entry");
+          continue;
+        }
+        note.bpm = pendingBpm;
+        if (!SanitiseNote(note, "section")) continue;
+        boxesOriginal.push_back(std::move(note));
+        pendingBpm = -1;
       }
-      BoxBaseData note;
-      note.start_time = static_cast<float>(TimeValue(at[0]) / 1000.0);
-      note.note_id = at[1].AsInt();
-      note.length = static_cast<float>(TimeValue(at[2]) / 1000.0);
-      note.note_tag = count >= 4 ? TagText(at[3]) : std::string();
-      note.midi = count >= 5 ? at[4].AsInt() : note.note_id;
-      note.mustHitSection = section.mustHitSection;
-      note.partnerSection = section.partnerSection && note.note_id < 4;
-      note.bpm = pendingBpm;
-      if (!SanitiseNote(note, "section")) continue;
-      boxesOriginal.push_back(std::move(note));
-      pendingBpm = -1;
     }
+    doc.reset();
   }
   numNote = static_cast<int>(boxesOriginal.size());
 

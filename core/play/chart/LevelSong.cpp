@@ -23,7 +23,9 @@ void ReadFloat(const JsonView& node, const char* key, float& out) {
   if (v.IsNumber()) out = v.AsFloat();
 }
 
-Note ReadSection(const JsonView& node) {
+}  // namespace
+
+Note ReadLevelSection(const JsonView& node) {
   Note n;
   if (!node.IsObject()) return n;
   ReadInt(node, "sectionBeats", n.sectionBeats);
@@ -35,7 +37,6 @@ Note ReadSection(const JsonView& node) {
   ReadInt(node, "bpm", n.bpm);
   return n;
 }
-}  // namespace
 
 std::optional<LevelSong> ReadLevelSong(const JsonView& root) {
   if (!root.IsObject()) return std::nullopt;
@@ -46,7 +47,7 @@ std::optional<LevelSong> ReadLevelSong(const JsonView& root) {
   ReadText(song, "player1", l.player1);
   ReadText(song, "partnerVersion", l.partnerVersion);
   ReadText(song, "partner", l.partner);
-  for (JsonView section : song["notes"].AsElements()) l.notes.push_back(ReadSection(section));
+  for (JsonView section : song["notes"].AsElements()) l.notes.push_back(ReadLevelSection(section));
   ReadText(song, "player2", l.player2);
   ReadText(song, "player3", l.player3);
   ReadText(song, "player4", l.player4);
@@ -59,6 +60,29 @@ std::optional<LevelSong> ReadLevelSong(const JsonView& root) {
   ReadFloat(song, "bpm", l.bpm);
   ReadFloat(song, "speed", l.speed);
   return record;
+}
+
+void ReadLevelSongMember(Level& l, std::string_view key, const JsonView& value) {
+  auto text = [&](std::optional<std::string>& out) {
+    if (value.IsString()) out = value.Value();
+  };
+  auto number = [&](float& out) {
+    if (value.IsNumber()) out = value.AsFloat();
+  };
+  if (key == "player1") text(l.player1);
+  else if (key == "partnerVersion") text(l.partnerVersion);
+  else if (key == "partner") text(l.partner);
+  else if (key == "player2") text(l.player2);
+  else if (key == "player3") text(l.player3);
+  else if (key == "player4") text(l.player4);
+  else if (key == "splashSkin") text(l.splashSkin);
+  else if (key == "song" && value.IsString()) l.song = std::string(value.Text());
+  else if (key == "needsVoices") text(l.needsVoices);
+  else if (key == "arrowSkin") text(l.arrowSkin);
+  else if (key == "stage") text(l.stage);
+  else if (key == "validScore") text(l.validScore);
+  else if (key == "bpm") number(l.bpm);
+  else if (key == "speed") number(l.speed);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // header and its sections.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/notes/Note.h"
@@ -41,5 +42,10 @@ class LevelSong {
 // Keys without a field are ignored, missing keys and values of another kind
 // keep the defaults.
 std::optional<LevelSong> ReadLevelSong(const engine::JsonView& root);
+// The same a member or a section at a time, for a chart read in parts: a
+// section's record, and the song member `key` of value `value` (its
+// sections aside).
+Note ReadLevelSection(const engine::JsonView& section);
+void ReadLevelSongMember(Level& song, std::string_view key, const engine::JsonView& value);
 
 }  // namespace game

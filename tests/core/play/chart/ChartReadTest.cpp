@@ -546,6 +546,8 @@ TEST_F(ChartLookupTest, EmptyOrBrokenTextsAreReportedFailures) {
       {"section root array", R"(["sectionNotes"])", ChartReadStatus::BadFormat},
       {"section notes not an array", R"({"song":{"notes":{"sectionNotes":[]}}})", ChartReadStatus::BadFormat},
       {"sectionNotes not an array", R"({"song":{"notes":[{"sectionNotes":3}]}})", ChartReadStatus::BadFormat},
+      {"a song whose root never closes", R"({"song":{"song":"x","notes":[{"sectionNotes":[[0,1,0]]}]})",
+       ChartReadStatus::BadFormat},
       {"no notes", R"({"bpm":100,"track_1":[]})", ChartReadStatus::NoNotes},
   };
   for (const auto& c : cases) {
@@ -575,6 +577,88 @@ TEST_F(ChartLookupTest, DebugLinesOnlyInDebugMode) {
   NewChart()->Init(Text("named", R"({"song":{"notes":[{"sectionNotes":[[0,1,0]]}]}})"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[DEBUG] Load file name named"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[DEBUG] Loading data v2..."));
+}
+
+// A section chart whose root holds "song" alone is read a section at a time;
+// each reads exactly as the same chart read whole does: its notes, tempo
+// spans, song fields, result and every line it logs. The whole read is had by
+// giving the root another member after the song.
+class ChartInPartsTest : public ChartTest {
+ protected:
+  std::string Summary(const std::string& text) {
+    LogCapture log;
+    LevelData* chart = NewChart();
+    const ChartReadResult r = chart->Init(Text("parts", text));
+    std::string out = std::to_string(static_cast<int>(r.status)) + " " + r.error + "\n";
+    out += std::to_string(chart->bpm) + " " + std::to_string(chart->offsetSpeed) + " " +
+           std::to_string(chart->numNote) + "\n";
+    if (chart->level) {
+      const Level& l = chart->level->song;
+      out += l.song + "|" + l.player1.value_or("-") + "|" + l.partnerVersion.value_or("-") + "|" +
+             l.stage.value_or("-") + "|" + std::to_string(l.bpm) + "|" + std::to_string(l.speed) + "|" +
+             std::to_string(l.notes.size()) + "\n";
+    }
+    for (const BoxBaseData& n : chart->boxesOriginal)
+      out += std::to_string(n.start_time) + "," + std::to_string(n.note_id) + "," + std::to_string(n.length) + "," +
+             n.note_tag + "," + std::to_string(n.midi) + "," + std::to_string(n.mustHitSection) +
+             std::to_string(n.partnerSection) + "," + std::to_string(n.bpm) + "\n";
+    for (const auto& s : chart->listBPMChanged) out += s.ToString() + "\n";
+    for (const auto& line : log.Lines()) out += std::to_string(static_cast<int>(line.level)) + " " + line.text + "\n";
+    return out;
+  }
+  // The same chart with another member after the song: read whole, and any
+  // place it names in the song stays where it was.
+  static std::string Whole(const std::string& text) {
+    const size_t brace = text.rfind('}');
+    return text.substr(0, brace) + R"(, "other": 0)" + text.substr(brace);
+  }
+  static std::string Chart(const std::string& song, const std::string& sections) {
+    return R"({"song": {)" + song + R"("notes": [)" + sections + "]}}";
+  }
+};
+
+TEST_F(ChartInPartsTest, ReadsAsTheWholeTextDoes) {
+  const std::string plain = R"({"mustHitSection": true, "sectionNotes": [[500, 1, 0], [0, 2, 250, "x", 61]]})";
+  const std::string deep = std::string(508, '[') + std::string(508, ']');
+  const std::string deeper = std::string(509, '[') + std::string(509, ']');
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"a plain chart", Chart(R"("song": "Two Words", "bpm": 150, "player1": "hero", "partner": "pal", "speed": 1.5, )",
+                              plain + R"(, {"mustHitSection": false, "partnerSection": true, "changeBPM": true,
+                                 "bpm": 180, "sectionBeats": 3, "sectionNotes": [[900, 5, 0], [1000, 3, 0, 7]]})")},
+      {"no speed, members after the sections",
+       R"( {"song": {"notes": [)" + plain + R"(], "bpm": 120, "stage": "s", "song": "x"}} )"},
+      {"a key written twice", Chart(R"("player1": "a", "player1": "b", "bpm": 100, )", plain)},
+      {"sections listed twice", Chart(R"("notes": [], "bpm": 100, )", plain)},
+      {"an entry of one element", Chart(R"("bpm": 100, )", R"({"sectionNotes": [[1], [0, 1, 0]]})")},
+      {"a time that is no number", Chart(R"("bpm": 100, )", R"({"sectionNotes": [["NaN", 1, 0], [5, 1, 0]]})")},
+      {"a negative length", Chart(R"("bpm": 100, )", R"({"sectionNotes": [[0, 1, -5]]})")},
+      {"a tempo out of range",
+       Chart(R"("bpm": 100, )", R"({"changeBPM": true, "bpm": 99999, "sectionNotes": [[0, 1, 0]]})")},
+      {"section notes that are no list", Chart(R"("bpm": 100, )", R"({"sectionNotes": 3})")},
+      {"no sections", R"({"song": {"bpm": 100}})"},
+      {"a song that is no object", R"({"song": [1]})"},
+      {"broken JSON in a section", Chart(R"("bpm": 100, )", R"({"sectionNotes": [[0, 1, 0],]})")},
+      {"nested to the depth limit",
+       Chart(R"("bpm": 100, )", R"({"deep": )" + deep + R"(, "sectionNotes": [[0, 1, 0]]})")},
+      {"nested past the depth limit",
+       Chart(R"("bpm": 100, )", R"({"deep": )" + deeper + R"(, "sectionNotes": [[0, 1, 0]]})")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string inParts = Summary(c.text);
+    EXPECT_EQ(inParts, Summary(Whole(c.text)));
+    EXPECT_NE(inParts.find('\n'), std::string::npos);
+  }
+  // The cases read as meant: the first whole, the depth limit where it falls.
+  EXPECT_NE(Summary(cases[0].text).find("0.000000,2,0.250000,x,61,10,-1"), std::string::npos);
+  EXPECT_EQ(Summary(cases[12].text).rfind("0 \n", 0), 0u) << "read";
+  EXPECT_NE(Summary(cases[13].text).rfind("0 \n", 0), 0u) << "refused";
+  LevelData* chart = NewChart();
+  EXPECT_EQ(chart->Init(Text("junk", Chart(R"("bpm": 100, )", plain) + " x")).status, ChartReadStatus::BadFormat)
+      << "text after the root";
 }
 
 }  // namespace
