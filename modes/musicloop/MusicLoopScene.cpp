@@ -11,6 +11,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WhileAlive.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
@@ -109,27 +110,8 @@ std::vector<WideSpot> LoopWidePlaces(const std::vector<std::string>& icons) {
   return places;
 }
 
-void BuildMusicLoop() {
-  const ModeScreen screen = MakeModeScreen("MusicLoopCanvas", {720, 1280}, kLoopNormalBack);
-  Transform* area = screen.area;
-  Camera* cam = screen.camera;
-  Image* back = screen.backdrop;
-
-  GameObject* controllerObject = GameObject::Create("MusicLoopGameController");
-  auto* game = controllerObject->AddComponent<MusicLoopGameController>();
-  game->mainCamera = cam;
-  Ref<MusicLoopGameController> g(game);
-  auto call = [g](void (MusicLoopGameController::*step)()) {
-    return [g, step] {
-      if (MusicLoopGameController* c = g.get()) (c->*step)();
-    };
-  };
-
-  Text* heading = AddLabel(area, "Heading", "LOOP STAGE", 48, TextAnchor::MiddleCenter, PanelColors::gold, true);
-  TextTranslatorUI::AddTo(heading);
-  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -110}, {680, 70});
-
-  // The loop bar: fills once per loop, a step each beat.
+// The loop bar: fills once per loop, a step each beat.
+Image* BuildLoopBar(Transform* area) {
   Image* barBack = AddPicture(area, "LoopBar", nullptr, PanelColors::cardFill);
   PlaceRect(barBack->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -210}, {600, 28});
   Image* bar = AddPicture(barBack->transform(), "Fill", nullptr, PanelColors::gold);
@@ -137,37 +119,43 @@ void BuildMusicLoop() {
   bar->type = ImageType::Filled;
   bar->fillMethod = FillMethod::Horizontal;
   bar->set_fillAmount(0);
+  return bar;
+}
 
-  GameObject* clockObject = GameObject::Create("LoopMusicController");
-  auto* clock = clockObject->AddComponent<LoopMusicController>();
-  clock->timeBar = bar;
-  game->loopMusicController = clock;
-  clockObject->AddComponent<LoopBeatTriggerManager>()->loopMusicController = clock;
+// The cast: templates under a dormant holder, each with its counterpart.
+struct LoopCast {
+  LoopCharacterList list;
+  std::map<std::string, LoopCharacter*> templates;
+  LoopCharacter* placeholder = nullptr;
+};
 
-  // The cast: templates under a dormant holder, each with its counterpart.
+LoopCast BuildLoopCast(Transform* area) {
   GameObject* holder = GameObject::CreateUI("LoopTemplates", area);
   holder->SetActive(false);
+  LoopCast cast;
   std::string error;
-  LoopCharacterList cast;
   if (auto asset = Resources::Load<TextAsset>(LoopCharacterList::kResourcePath))
-    cast = LoopCharacterList::Read(asset->text, error);
+    cast.list = LoopCharacterList::Read(asset->text, error);
   else error = "no cast";
   if (!error.empty()) Debug::LogWarning(std::string(LoopCharacterList::kResourcePath) + ": " + error);
-  std::map<std::string, LoopCharacter*> templates;
-  for (const LoopCharacterEntry& e : cast.characters) templates[e.id] = LoopTemplate(holder->transform(), e);
-  for (const LoopCharacterEntry& e : cast.characters)
-    if (auto twin = templates.find(e.twin); twin != templates.end()) templates[e.id]->swapCharacter = twin->second;
-  LoopCharacter* placeholder = templates.count(cast.placeholder) ? templates[cast.placeholder] : nullptr;
+  for (const LoopCharacterEntry& e : cast.list.characters) cast.templates[e.id] = LoopTemplate(holder->transform(), e);
+  for (const LoopCharacterEntry& e : cast.list.characters)
+    if (auto twin = cast.templates.find(e.twin); twin != cast.templates.end())
+      cast.templates[e.id]->swapCharacter = twin->second;
+  if (auto it = cast.templates.find(cast.list.placeholder); it != cast.templates.end()) cast.placeholder = it->second;
+  return cast;
+}
 
-  // The stage.
+// The stage's slots, each on a faint rounded floor its character stands on
+// (the selection marker is the floor's shape), with its SOLO or MUTE mark.
+void BuildLoopStage(Transform* area, MusicLoopGameController* game, LoopCharacter* placeholder) {
   GameObject* stage = GameObject::CreateUI("Stage", area);
   StretchRect(stage);
+  const auto floor = PanelPictures::Button(128, 230, 18);
   for (int i = 0; i < MusicLoopScene::kSlots; ++i) {
     const float x = -280.0f + 140.0f * static_cast<float>(i);
     GameObject* slotObject = GameObject::CreateUI("Slot" + std::to_string(i), stage->transform());
     PlaceRect(slotObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -450}, {128, 230});
-    // A faint rounded floor each slot's character stands on; the marker is its shape.
-    const auto floor = PanelPictures::Button(128, 230, 18);
     Image* face = AddPicture(slotObject->transform(), "Floor", floor, Color(1, 1, 1, 0.08f), true);
     StretchRect(face->gameObject());
     face->raycastTarget = true;
@@ -178,10 +166,7 @@ void BuildMusicLoop() {
     marker->raycastTarget = false;
     marker->gameObject()->SetActive(false);
     slot->gSelected = marker->gameObject();
-    Ref<LoopCharacterSlot> s(slot);
-    slotObject->AddComponent<Button>()->onClick.AddListener([s] {
-      if (LoopCharacterSlot* target = s.get()) target->OnClick();
-    });
+    slotObject->AddComponent<Button>()->onClick.AddListener(WhileAlive(slot, &LoopCharacterSlot::OnClick));
     Text* mark = AddLabel(slotObject->transform(), "Mark", "", 24, TextAnchor::MiddleCenter, PanelColors::danger, true);
     PlaceRect(mark->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 18}, {124, 30});
     auto* marks = slotObject->AddComponent<LoopSlotMarks>();
@@ -189,51 +174,75 @@ void BuildMusicLoop() {
     marks->mark = mark;
     game->loopCharacterSlots.emplace_back(slot);
   }
+}
+
+// The tray: one icon a character of the normal stage. Returns the icons' names.
+std::vector<std::string> BuildLoopTray(Transform* area, const LoopCast& cast) {
+  GameObject* tray = GameObject::CreateUI("Tray", area);
+  StretchRect(tray);
+  std::vector<std::string> icons;
+  for (const LoopCharacterEntry& e : cast.list.characters) {
+    if (e.horror || e.id == cast.list.placeholder) continue;
+    const int n = static_cast<int>(icons.size());
+    icons.push_back("Icon-" + e.id);
+    const float x = -287.5f + 115.0f * static_cast<float>(n % 6);
+    const int row = n / 6;
+    const float y = -800.0f - 120.0f * static_cast<float>(row);
+    GameObject* iconObject = GameObject::CreateUI(icons.back(), tray->transform());
+    PlaceRect(iconObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, y}, {104, 104});
+    auto* icon = iconObject->AddComponent<LoopCharacterIcon>();
+    icon->character = cast.templates.at(e.id);
+    Image* picture = iconObject->AddComponent<Image>();
+    picture->preserveAspect = true;
+    icon->icon = picture;
+    iconObject->AddComponent<Button>()->onClick.AddListener(WhileAlive(icon, &LoopCharacterIcon::OnClick));
+    iconObject->AddComponent<ButtonController>();
+  }
+  return icons;
+}
+
+void BuildMusicLoop() {
+  const ModeScreen screen = MakeModeScreen("MusicLoopCanvas", {720, 1280}, kLoopNormalBack);
+  Transform* area = screen.area;
+
+  GameObject* controllerObject = GameObject::Create("MusicLoopGameController");
+  auto* game = controllerObject->AddComponent<MusicLoopGameController>();
+  game->mainCamera = screen.camera;
+  using Game = MusicLoopGameController;
+
+  Text* heading = AddLabel(area, "Heading", "LOOP STAGE", 48, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(heading);
+  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -110}, {680, 70});
+
+  GameObject* clockObject = GameObject::Create("LoopMusicController");
+  auto* clock = clockObject->AddComponent<LoopMusicController>();
+  clock->timeBar = BuildLoopBar(area);
+  game->loopMusicController = clock;
+  clockObject->AddComponent<LoopBeatTriggerManager>()->loopMusicController = clock;
+
+  const LoopCast cast = BuildLoopCast(area);
+  BuildLoopStage(area, game, cast.placeholder);
 
   // What a filled, selected slot offers.
   GameObject* options = GameObject::CreateUI("SlotOptions", area);
   StretchRect(options);
   MakeModeButton(options->transform(), "btnMute", "MUTE", PanelColors::muted, {-230, -640}, {210, 84},
-                 call(&MusicLoopGameController::OnButtonMuteClick));
+                 WhileAlive(game, &Game::OnButtonMuteClick));
   MakeModeButton(options->transform(), "btnSolo", "SOLO", PanelColors::replay, {0, -640}, {210, 84},
-                 call(&MusicLoopGameController::OnButtonSoloClick));
+                 WhileAlive(game, &Game::OnButtonSoloClick));
   MakeModeButton(options->transform(), "btnRemove", "REMOVE", PanelColors::danger, {230, -640}, {210, 84},
-                 call(&MusicLoopGameController::OnButtonRemoveClick));
+                 WhileAlive(game, &Game::OnButtonRemoveClick));
   options->SetActive(false);
   game->gOptionSlot = options;
 
-  // The tray: one icon a character of the normal stage.
-  GameObject* tray = GameObject::CreateUI("Tray", area);
-  StretchRect(tray);
-  int n = 0;
-  std::vector<std::string> icons;
-  for (const LoopCharacterEntry& e : cast.characters) {
-    if (e.horror || e.id == cast.placeholder) continue;
-    icons.push_back("Icon-" + e.id);
-    const float x = -287.5f + 115.0f * static_cast<float>(n % 6);
-    const int row = n / 6;
-    const float y = -800.0f - 120.0f * static_cast<float>(row);
-    ++n;
-    GameObject* iconObject = GameObject::CreateUI("Icon-" + e.id, tray->transform());
-    PlaceRect(iconObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, y}, {104, 104});
-    auto* icon = iconObject->AddComponent<LoopCharacterIcon>();
-    icon->character = templates[e.id];
-    Image* picture = iconObject->AddComponent<Image>();
-    picture->preserveAspect = true;
-    icon->icon = picture;
-    Ref<LoopCharacterIcon> ic(icon);
-    iconObject->AddComponent<Button>()->onClick.AddListener([ic] {
-      if (LoopCharacterIcon* target = ic.get()) target->OnClick();
-    });
-    iconObject->AddComponent<ButtonController>();
-  }
+  const std::vector<std::string> icons = BuildLoopTray(area, cast);
 
   MakeModeButton(area, "btnBack", "BACK", PanelColors::home, {-230, -1150}, {210, 84},
-                 call(&MusicLoopGameController::OnClickButtonBack));
+                 WhileAlive(game, &Game::OnClickButtonBack));
   MakeModeButton(area, "btnRestart", "RESTART", PanelColors::go, {0, -1150}, {210, 84},
-                 call(&MusicLoopGameController::OnClickButtonRestart));
+                 WhileAlive(game, &Game::OnClickButtonRestart));
   MakeModeButton(area, "btnSwap", "SWAP", PanelColors::advert, {230, -1150}, {210, 84},
-                 call(&MusicLoopGameController::SwapCharacter));
+                 WhileAlive(game, &Game::SwapCharacter));
 
   // A wide window turns the canvas and lays the stage beside the tray.
   area->parent()->gameObject()->AddComponent<ReferenceFollowsAspect>();
@@ -241,12 +250,10 @@ void BuildMusicLoop() {
   area->gameObject()->AddComponent<ButtonFacesFollowShape>();
 
   // The horror stage darkens the room.
-  Ref<Image> backRef(back);
-  Ref<Camera> camRef(cam);
-  auto paint = [backRef, camRef](Color c) {
-    return [backRef, camRef, c] {
-      if (Image* b = backRef.get()) b->color = c;
-      if (Camera* k = camRef.get()) k->backgroundColor = c;
+  auto paint = [backdrop = Ref<Image>(screen.backdrop), camera = Ref<Camera>(screen.camera)](Color c) {
+    return [backdrop, camera, c] {
+      if (Image* b = backdrop.get()) b->color = c;
+      if (Camera* k = camera.get()) k->backgroundColor = c;
     };
   };
   game->onHorror.AddListener(paint(kLoopHorrorBack));
