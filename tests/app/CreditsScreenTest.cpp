@@ -1,5 +1,6 @@
 // The credits screen as the game registers it: the shipped roll revealed on
-// the beat, a tap on it skipping to its next block, and its size on a screen.
+// the beat, a tap on it skipping to its next block, and its size (and the
+// other test screens') on a screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/SetUITextFromFile.h"
 #include "ui/popups/MessagesScene.h"
+#include "ui/toolkit/KitScene.h"
 
 namespace app {
 namespace {
@@ -47,27 +49,31 @@ TEST_F(CreditsScreenTest, TheShippedRollRevealsOnTheBeatAndATapSkipsABlock) {
   EXPECT_FALSE(holder) << "the roll clears itself after its last block";
 }
 
-// Both screens are laid out for a 450 x 800 phone: a taller phone draws them as
+// The screens laid out for a 450 x 800 phone: a taller phone draws them as
 // much larger as it is wider, a wide window at their size; the title stands
 // clear of BACK at every size.
-TEST_F(CreditsScreenTest, TheCreditsAndMessagesGrowWithATallPhoneAndKeepTheirSizeInAWideWindow) {
+TEST_F(CreditsScreenTest, TheCreditsMessagesAndKitGrowWithATallPhoneAndKeepTheirSizeInAWideWindow) {
   struct Case {
     const char* scene;
     const char* canvas;
+    const char* title;
     int width, height;
     float titleHeight;  // the title's box on the screen
   };
   platform::PlatformServices::Start({});
   RegisterGame();
-  for (const Case& c : {Case{game::CreditsScene::kSceneName, "CreditsCanvas", 450, 800, 60},
-                        Case{game::CreditsScene::kSceneName, "CreditsCanvas", 800, 450, 60},
-                        Case{game::CreditsScene::kSceneName, "CreditsCanvas", 1080, 1920, 144},
-                        Case{game::MessagesScene::kSceneName, "MessagesCanvas", 1080, 1920, 120}}) {
+  for (const Case& c : {Case{game::CreditsScene::kSceneName, "CreditsCanvas", "Title", 450, 800, 60},
+                        Case{game::CreditsScene::kSceneName, "CreditsCanvas", "Title", 800, 450, 60},
+                        Case{game::CreditsScene::kSceneName, "CreditsCanvas", "Title", 1080, 1920, 144},
+                        Case{game::MessagesScene::kSceneName, "MessagesCanvas", "Title", 1080, 1920, 120},
+                        Case{game::KitScene::kSceneName, "KitCanvas", "title", 450, 800, 50},
+                        Case{game::KitScene::kSceneName, "KitCanvas", "title", 800, 450, 50},
+                        Case{game::KitScene::kSceneName, "KitCanvas", "title", 1080, 1920, 120}}) {
     SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
     engine::Screen::SetResolution(c.width, c.height);
     engine::SceneManager::LoadSceneNow(c.scene);
     RunFrames(2);
-    engine::GameObject* title = engine::GameObject::Find(std::string(c.canvas) + "/SafeArea/Title");
+    engine::GameObject* title = engine::GameObject::Find(std::string(c.canvas) + "/SafeArea/" + c.title);
     engine::GameObject* back = engine::GameObject::Find(std::string(c.canvas) + "/SafeArea/btnBack");
     ASSERT_NE(title, nullptr);
     ASSERT_NE(back, nullptr);

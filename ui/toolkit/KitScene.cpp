@@ -289,8 +289,9 @@ std::vector<WideSpot> KitWidePlaces() {
 
 void Build() {
   GameObject* root = layout::ScreenCanvas("KitCanvas", Color(0.1f, 0.09f, 0.2f, 1))->gameObject();
-  // The kit keeps to the part of the screen that notches leave free.
+  // The kit keeps to the part of the screen that notches leave free, and grows with a taller phone.
   Transform* p = FitCanvasToScreen(root);
+  layout::GrowWithScreen(root);
   Label(p, "title", "Screen kit", 34, Vector2(0.5f, 1), Vector2(0, -35), Vector2(400, 50));
 
   // The standard click: a sound, then the action at once.
