@@ -58,9 +58,10 @@ report 'GameController::THIS\b' "finds the running play without RunningPlay" "${
 # ancestors. The result scene is no child of the play, so core/results is
 # left out of this one.
 excludes+=(":(exclude)core/play/revive/PlayPanelServices.cpp" ":(exclude)core/play/revive/PlayPanelServices.h")
-converted='PlayPanelServices::(Revival|Replay)Controller\('
+converted='PlayPanelServices::(Revival|Replay)Controller\(|IPlayScreenHosts|IScoringPlayControllerSource'
+converted+='|PlayScreenServices::(Host|PreGameOverHost)\(|ScoringPlay::Controller\('
 report "$converted" "finds the play by a route the scene hands down" \
-  core/play core/notes core/music ui/toolkit "${modeControllers[@]}"
+  core/play core/notes core/music core/scoring ui/toolkit modes
 
 if ((bad == 0)); then
   echo "session: the play's parts read their session, not the level or play registries, and ask their ancestors for the play; the running play is found through RunningPlay"

@@ -11,8 +11,10 @@ Counts, over the game folders (not engine/, platform/ or tests/):
 - reset hooks: registrations with EngineStatics::OnReset, engine included;
 - routes to the running play: the global entry points that hand out the
   play now running (its controller, clock, hosts), and how often the game
-  uses each, outside the file that declares it; the wrappers over them
-  (service calls that answer the running play's parts) are counted apart;
+  uses each, outside the file that declares it (a route its file no longer
+  declares is gone); the wrappers over them (service calls that answer the
+  running play's parts) are counted apart, and so are the parts that ask
+  their ancestors for the play instead;
 - GameController: its bases, and the public fields, reference aliases and
   methods its header declares.
 The header parse is by lines: it is meant for trends between two commits, not
@@ -41,6 +43,9 @@ WRAPPERS = {
     "ScoringPlay::Controller": r"\bScoringPlay::Controller\(",
     "PlayPanelServices::RevivalController/ReplayController": r"\bPlayPanelServices::(Revival|Replay)Controller\(",
 }
+# The play handed down the scene tree: a part asking its ancestors.
+TREE = (r"\bDependencies::Find<|\b(RevivalAbove|ReplayAbove)\(|\bPlayScreenServices::(HostAbove|PreGameOverHostAbove)\("
+        r"|\bScoringPlay::ControllerAbove\(|\bIMusicLoopMode::Above\(")
 STATIC_VAR = re.compile(r"^\s*static\s+(inline\s+)?[A-Za-z_:<>,\s*&]+?[\s*&]([A-Za-z_]\w*)\s*(=[^;(]*|\{[^;]*\})?;")
 # A single instance read: Class::ins, ::instance, ::THIS or ::Instance().
 INSTANCE_READ = re.compile(r"\b([A-Z]\w*)::(ins|instance|THIS|Instance)\b(?!\s*=[^=])")
@@ -80,6 +85,15 @@ def reads(root, instances, folders):
         for line in lines_of(root, path):
             n += sum(1 for m in INSTANCE_READ.findall(line) if m in instances)
     return n
+
+
+def declares(root, home, name):
+    """Whether the route's declaring file still names each part of it."""
+    path = os.path.join(root, home)
+    if not os.path.exists(path):
+        return False
+    text = "\n".join(lines_of(root, home))
+    return all(re.search(r"\b" + re.escape(part) + r"\b", text) for part in name.split("::"))
 
 
 def uses(root, pattern, skip=None):
@@ -147,13 +161,18 @@ def main():
     level = {("LevelController", "ins")}
     print(f"  of those, LevelController::ins: {reads(root, level, GAME)}; with tests: {reads(root, level, GAME + ['tests'])}")
     print(f"mutable statics: {mutable}")
-    counted = [(name, *uses(root, rx, home)) for name, (rx, home) in ROUTES.items()]
+    live = {name: (rx, home) for name, (rx, home) in ROUTES.items() if declares(root, home, name)}
+    counted = [(name, *uses(root, rx, home)) for name, (rx, home) in live.items()]
     print(f"routes to the running play: {len(counted)}, {sum(n for _, n, _ in counted)} uses")
     for name, n, files in counted:
         print(f"  {name}: {n} uses in {files} files")
+    for name in ROUTES.keys() - live.keys():
+        print(f"  {name}: gone")
     for name, rx in WRAPPERS.items():
         n, files = uses(root, rx)
         print(f"  wrapper {name}: {n} uses in {files} files")
+    n, files = uses(root, TREE)
+    print(f"asked down the tree (Dependencies::Find and the lookups over it): {n} uses in {files} files")
     print(f"reset hooks: {hooks}")
     print(f"GameController: {bases} bases, {fields} public fields ({aliases} reference aliases), {methods} public methods")
 

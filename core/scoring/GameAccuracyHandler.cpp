@@ -5,7 +5,7 @@
 namespace game {
 
 void GameAccuracyHandler::Start() {
-  if (auto* controller = ScoringPlay::Controller()) lastValue = controller->GetAccuracy();
+  if (auto* controller = ScoringPlay::ControllerAbove(*this)) lastValue = controller->GetAccuracy();
 }
 
 void GameAccuracyHandler::OnGameValueChange(float value) { EnterBand(value); }

@@ -6,7 +6,7 @@
 namespace game {
 
 void GameHealthChangeEventHandler::Start() {
-  IScoringPlayController* controller = ScoringPlay::Controller();
+  IScoringPlayController* controller = ScoringPlay::ControllerAbove(*this);
   if (HealthBar* bar = controller ? controller->healthBar() : nullptr) lastValue = bar->HealthFraction();
 }
 

@@ -63,7 +63,7 @@ void HealthBar::FindIconAnimations() {
 }
 
 void HealthBar::Notify() {
-  if (auto* controller = ScoringPlay::Controller()) controller->OnUpdateHealthBar();
+  if (auto* controller = ScoringPlay::ControllerAbove(*this)) controller->OnUpdateHealthBar();
 }
 
 void HealthBar::ShowHealthText() {
@@ -81,7 +81,7 @@ void HealthBar::Init() {
 void HealthBar::Reset(IHealthBarStage* map) {
   FindIconAnimations();
   const float rate = BoostState::GetHealthRate();
-  auto* controller = ScoringPlay::Controller();
+  auto* controller = ScoringPlay::ControllerAbove(*this);
   float maximum;
   if (controller && controller->maxHealth() > 0) maximum = rate * controller->maxHealth();
   else if (map && map->maxHealth() >= 1) maximum = rate * map->maxHealth();
@@ -157,7 +157,7 @@ void HealthBar::ResetHealthIncreaseRatio() {
 }
 
 void HealthBar::UpdateBar(bool) {
-  auto* controller = ScoringPlay::Controller();
+  auto* controller = ScoringPlay::ControllerAbove(*this);
   IHealthBarStage* map = controller ? controller->mapData() : nullptr;
   // Before the first Init or Reset the maximum is 0: there is no share to show.
   if (MAX_HEALTH > 0) {
@@ -199,7 +199,7 @@ void HealthBar::UpdateIcons(IHealthBarCharacter* my, IHealthBarCharacter* op) {
 
 void HealthBarAnimation::Update() {
   if (GameStatic::ins == nullptr || !animator) return;
-  auto* controller = ScoringPlay::Controller();
+  auto* controller = ScoringPlay::ControllerAbove(*this);
   if (controller == nullptr || !controller->IsPlaying()) return;
   HealthBar* bar = controller->healthBar();
   if (bar == nullptr || !bar->iconSlider) return;

@@ -19,13 +19,13 @@ void PlayerHealth2::ApplyHealthChangeTriggers() {
 }
 
 void PlayerHealth2::SetHP(int health) {
-  auto* controller = ScoringPlay::Controller();
+  auto* controller = ScoringPlay::ControllerAbove(*this);
   if (controller == nullptr || !controller->IsPlaying()) return;
   currentHealth = health < 0 ? 0 : (health > maxHealth ? maxHealth : health);
   ApplyHealthChangeTriggers();
   // A trigger may have ended the play meanwhile.
   if (currentHealth < 1)
-    if (auto* still = ScoringPlay::Controller()) still->PreGameOver();
+    if (auto* still = ScoringPlay::ControllerAbove(*this)) still->PreGameOver();
 }
 
 void PlayerHealth2::Change(int delta) { SetHP(currentHealth + delta); }

@@ -1,14 +1,14 @@
 #include "core/scoring/ScoringPlay.h"
 
 #include "core/timing/DoTrigger.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/settings/Settings.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {
 
-IScoringPlayController* ScoringPlay::Controller() {
-  IScoringPlayControllerSource* source = IScoringPlayControllerSource::current;
-  return source ? source->ScoringController() : nullptr;
+IScoringPlayController* ScoringPlay::ControllerAbove(const engine::Component& widget) {
+  return engine::Dependencies::Find<IScoringPlayController>(&widget);
 }
 
 void ScoringPlay::Fire(const engine::Ref<DoTrigger>& trigger) {

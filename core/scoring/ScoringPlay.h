@@ -56,16 +56,6 @@ class IScoringPlayController {
   virtual float GetAccuracy() const = 0;
 };
 
-// Hands out the object that answers for the running play (a play
-// controller's own members clash with the interface above); the play scene
-// installs its play's for as long as the scene lives.
-class IScoringPlayControllerSource {
- public:
-  virtual ~IScoringPlayControllerSource() = default;
-  virtual IScoringPlayController* ScoringController() = 0;
-  static inline IScoringPlayControllerSource* current = nullptr;
-};
-
 // A frame animation of an image whose frames can be replaced (restarting it).
 class ISpriteListAnimation {
  public:
@@ -75,8 +65,9 @@ class ISpriteListAnimation {
 
 class ScoringPlay {
  public:
-  // The running play's controller; none when no play runs.
-  static IScoringPlayController* Controller();
+  // The play above a widget, as the play scene hands it down (also to the
+  // widgets a stage brings); none when no play runs.
+  static IScoringPlayController* ControllerAbove(const engine::Component& widget);
   // A health band's or a counter range's trigger; none fires nothing.
   static void Fire(const engine::Ref<DoTrigger>& trigger);
 };

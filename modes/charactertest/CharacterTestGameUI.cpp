@@ -30,7 +30,7 @@ std::string CharacterTestGameUI::ScoreLine(int score, int misses, float accuracy
 
 void CharacterTestGameUI::UpdateScoreInfo() {
   if (textInfo == nullptr) return;
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   std::string singer, songName;
   if (session && session->HasLevel())

@@ -5,6 +5,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayHostInstall.h"
 #include "core/stage/Character.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Messages.h"
 #include "engine/settings/Settings.h"
 #include "ui/settings/SettingController.h"
@@ -85,30 +86,10 @@ void GameController::SetVolume(bool isVoice, float factor) {
 
 // ---------------------------------------------------------------- install
 
-PlayHostInstall::PlayHostInstall(GameController* controller) : controller_(controller) {
-  IPlayScreenHosts::current = this;
-  IScoringPlayControllerSource::current = this;
-}
-
-PlayHostInstall::~PlayHostInstall() {
-  // A play made meanwhile may have put its own in.
-  if (IPlayScreenHosts::current == this) IPlayScreenHosts::current = nullptr;
-  if (IScoringPlayControllerSource::current == this) IScoringPlayControllerSource::current = nullptr;
-}
-
-IGameUIHost* PlayHostInstall::GameUIHost() {
-  GameController* gc = controller_.get();
-  return gc ? &gc->screensLink : nullptr;
-}
-
-IPreGameOverHost* PlayHostInstall::PreGameOverHost() {
-  GameController* gc = controller_.get();
-  return gc ? &gc->screensLink : nullptr;
-}
-
-IScoringPlayController* PlayHostInstall::ScoringController() {
-  GameController* gc = controller_.get();
-  return gc ? gc->ScoringController() : nullptr;
+void HandDownPlayHosts(GameController& controller, engine::Dependencies& to) {
+  to.Provide<IGameUIHost>(&controller.screensLink, &controller);
+  to.Provide<IPreGameOverHost>(&controller.screensLink, &controller);
+  to.Provide<IScoringPlayController>(controller.ScoringController(), &controller);
 }
 
 }  // namespace game

@@ -1,30 +1,18 @@
 #pragma once
-// The running play's links put where the play screens and the scoring
-// widgets find them, for as long as this object lives. The play scene holds
-// one for its controller; a play built without the scene holds its own.
+// The running play's links handed down where the play screens and the
+// scoring widgets ask for them: the in-play display's and the lose
+// sequence's hosts and the scoring controller, each gone with the
+// controller. The play scene hands its controller's down the scene; a play
+// built without the scene hands down its own, or none.
 // (Defined beside the controller's hosts, GameControllerHosts.cpp.)
-#include "core/play/ui/PlayScreenLinks.h"
-#include "core/scoring/ScoringPlay.h"
-#include "engine/objects/Ref.h"
+namespace engine {
+class Dependencies;
+}
 
 namespace game {
 
 class GameController;
 
-class PlayHostInstall : public IPlayScreenHosts, public IScoringPlayControllerSource {
- public:
-  explicit PlayHostInstall(GameController* controller);
-  ~PlayHostInstall() override;
-  PlayHostInstall(const PlayHostInstall&) = delete;
-  PlayHostInstall& operator=(const PlayHostInstall&) = delete;
-
-  // None once the controller is gone.
-  IGameUIHost* GameUIHost() override;
-  IPreGameOverHost* PreGameOverHost() override;
-  IScoringPlayController* ScoringController() override;
-
- private:
-  engine::Ref<GameController> controller_;
-};
+void HandDownPlayHosts(GameController& controller, engine::Dependencies& to);
 
 }  // namespace game

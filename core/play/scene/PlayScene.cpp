@@ -15,6 +15,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
+#include "core/play/controller/PlayHostInstall.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/countin/IntroData.h"
 #include "core/play/countin/TimeCountDown.h"
@@ -162,6 +163,7 @@ void HandDownPlay(GameController& gc) {
   play.Provide<SongClock>(&gc.songClock, &gc);
   play.Provide<IRevivalController>(&gc);
   play.Provide<IReplayController>(&gc);
+  HandDownPlayHosts(gc, play);
 }
 
 void EnsureLevelController() {

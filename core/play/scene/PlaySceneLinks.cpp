@@ -121,7 +121,6 @@ void PlaySceneHosts::Install(GameController* controller) {
   });
   IStagePlay::current = stage_.get();
   ITapSpriteHost::current = this;
-  links_ = std::make_unique<PlayHostInstall>(controller);
 }
 
 void PlaySceneHosts::Update() { OnTapSprite::TrackAll(); }
@@ -130,7 +129,6 @@ void PlaySceneHosts::OnDestroy() {
   // A scene loaded meanwhile may have installed its own.
   if (IStagePlay::current == stage_.get()) IStagePlay::current = nullptr;
   if (ITapSpriteHost::current == this) ITapSpriteHost::current = nullptr;
-  links_.reset();
 }
 
 bool PlaySceneHosts::IsPaused() const {

@@ -11,7 +11,6 @@
 #include "core/music/MusicPlayHost.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
-#include "core/play/controller/PlayHostInstall.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/ui/GameUI.h"
 #include "core/stage/StagePlay.h"
@@ -87,8 +86,7 @@ class PlayCameraDriver : public Behaviour {
 };
 
 // The play's answers to the stage (beat, step, beat listeners, health bar
-// redraw), to on-screen tap sprites, to the play screens and to the scoring
-// widgets, installed while the game scene lives. Its object comes before the
+// redraw) and to on-screen tap sprites, installed while the game scene lives. Its object comes before the
 // controller's, so the tap sprites follow a frame's touches before the lanes
 // read them.
 class PlaySceneHosts : public Behaviour, public ITapSpriteHost {
@@ -108,7 +106,6 @@ class PlaySceneHosts : public Behaviour, public ITapSpriteHost {
  private:
   Ref<GameController> controller_;
   std::unique_ptr<BeatTickerStagePlay> stage_;
-  std::unique_ptr<PlayHostInstall> links_;
 };
 
 // What the scene adds once the controller's level load is done: the camera

@@ -11,7 +11,7 @@ namespace game {
 using namespace engine;
 
 void StagePicture::OnEnable() {
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   MapData* map = host ? host->GetMapData() : nullptr;
   Character* player = map ? map->CurrentMyPlayer() : nullptr;
   SpriteRenderer* body = player ? player->spriteRenderer.get() : nullptr;

@@ -8,18 +8,18 @@
 namespace game {
 
 namespace {
-MapData* CurrentMap() {
-  IGameUIHost* host = PlayScreenServices::Host();
+MapData* CurrentMap(const Component& part) {
+  IGameUIHost* host = PlayScreenServices::HostAbove(part);
   return host != nullptr ? host->GetMapData() : nullptr;
 }
-bool HasCustomAnimation() {
-  MapData* map = CurrentMap();
+bool HasCustomAnimation(const Component& part) {
+  MapData* map = CurrentMap(part);
   return map != nullptr && map->animCustomGameOver != nullptr;
 }
 }  // namespace
 
 void GameOverController::OnEnable() {
-  if (HasCustomAnimation()) {
+  if (HasCustomAnimation(*this)) {
     for (auto& piece : listGameOverObject)
       if (piece != nullptr) piece->SetActive(false);
   } else if (charSprite != nullptr) {
@@ -28,7 +28,7 @@ void GameOverController::OnEnable() {
     Tweens::Move(charSprite.get(), Vector3::zero(), GLIDE_TIME)
         ->OnComplete(engine::WhileAlive(this, &GameOverController::ShowNextButton));
   }
-  if (MapData* map = CurrentMap()) map->DisableAllInGameTextAnimation();
+  if (MapData* map = CurrentMap(*this)) map->DisableAllInGameTextAnimation();
 }
 
 void GameOverController::ShowNextButton() {
@@ -36,21 +36,21 @@ void GameOverController::ShowNextButton() {
 }
 
 void GameOverController::OnClickNextBtn() {
-  if (HasCustomAnimation()) {
+  if (HasCustomAnimation(*this)) {
     if (animator != nullptr) animator->SetTrigger("Confirm");
     // A tween, not a routine of this screen: finishing hides the screen.
     Tweens::DelayedCall(CUSTOM_CONFIRM_TIME, engine::WhileAlive(this, &GameOverController::FinishCustomGameOver));
     return;
   }
   gameObject()->SetActive(false);
-  if (IGameUIHost* host = PlayScreenServices::Host()) host->CheckAndShowRevivalPopup();
+  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->CheckAndShowRevivalPopup();
 }
 
 void GameOverController::FinishCustomGameOver() {
   Ref<Animator> custom;
-  if (MapData* map = CurrentMap()) custom = map->animCustomGameOver;
+  if (MapData* map = CurrentMap(*this)) custom = map->animCustomGameOver;
   gameObject()->SetActive(false);
-  if (IGameUIHost* host = PlayScreenServices::Host()) host->CheckAndShowRevivalPopup();
+  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->CheckAndShowRevivalPopup();
   if (custom != nullptr) custom->gameObject()->SetActive(false);
 }
 

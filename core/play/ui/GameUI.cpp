@@ -70,7 +70,7 @@ void GameUI::ApplyHudVisibility() {
     item->SetActive(visible);
   }
   if (textInfo != nullptr) {
-    IGameUIHost* host = PlayScreenServices::Host();
+    IGameUIHost* host = PlayScreenServices::HostAbove(*this);
     const bool versus = host != nullptr && host->IsTwoDrummelPlay();
     textInfo->gameObject()->SetActive(showHud && !versus);
   }
@@ -122,7 +122,7 @@ void GameUI::ForgetScoreLineTexts() {
 
 void GameUI::UpdateScoreInfo() {
   if (textInfo == nullptr) return;
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   std::shared_ptr<const Song> song = session && session->HasLevel() ? session->CurrentSong() : nullptr;
   const std::string_view singer = song ? std::string_view(song->singer) : std::string_view();
@@ -162,7 +162,7 @@ void GameUI::StartGameCount() {
 }
 
 IntroData* GameUI::PickIntroData(bool& inMap) {
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   MapData* map = host != nullptr ? host->GetMapData() : nullptr;
   GameObject* asset = map != nullptr ? map->introAsset.get() : nullptr;
   inMap = asset != nullptr && asset->GetComponent<IntroData>() != nullptr;
@@ -188,7 +188,7 @@ IntroData* GameUI::PickIntroData(bool& inMap) {
 }
 
 Routine GameUI::RunCountIn() {
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   int bpm = host != nullptr ? host->GetBpm() : 0;
   // A chart without a tempo reads 0, which would make every beat endless;
   // such charts are read at 120 elsewhere too.
@@ -245,7 +245,7 @@ Routine GameUI::RunCountIn() {
 }
 
 void GameUI::SetTapAreasActive(bool active) {
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   if (host == nullptr) return;
   for (int i = 0; i < 2; ++i)
     if (Transform* t = host->GetTapArea(i)) t->gameObject()->SetActive(active);
@@ -255,7 +255,7 @@ void GameUI::StartAnimation() {
   SetActive(gButtonSkip, true);
   for (auto& item : listStartGame) SetActive(item, false);
   SetTapAreasActive(false);
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   MapData* map = host != nullptr ? host->GetMapData() : nullptr;
   if (map != nullptr && map->videoPlayer != nullptr)
     map->videoPlayer->transform()->set_position(Vector3(999, 999, 999));
@@ -265,7 +265,7 @@ void GameUI::StartAnimation() {
 void GameUI::EndAnimation() {
   SetActive(gButtonSkip, false);
   ApplyHudVisibility();
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   if (host != nullptr) {
     for (int i = 0; i < 2; ++i) {
       Transform* t = host->GetTapArea(i);
@@ -287,7 +287,7 @@ void GameUI::ApplySetting() {
   ApplyHudVisibility();
   ForgetScoreLineTexts();
   if (PlayScreenServices::showFpsCounter) PlayScreenServices::showFpsCounter(IsShowFPSStatus());
-  if (IGameUIHost* host = PlayScreenServices::Host()) {
+  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) {
     host->SetVolume(true, 1);
     host->SetVolume(false, 1);
   }
@@ -295,7 +295,7 @@ void GameUI::ApplySetting() {
 
 void GameUI::OnPauseButtonClick(GameObject* pauseScreen) {
   if (pauseScreen != nullptr) pauseScreen->SetActive(true);
-  if (IGameUIHost* host = PlayScreenServices::Host()) host->PauseGame();
+  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->PauseGame();
   PlayScreenServices::Ads().showBannerView(false);
   Time::set_timeScale(0);
 }
@@ -304,8 +304,9 @@ void GameUI::OnPauseScreenPlayButtonClick(GameObject* pauseScreen) {
   Time::set_timeScale(1);
   if (pauseScreen != nullptr) pauseScreen->SetActive(false);
   PlayPanelServices::StopBGM();
-  auto resume = [] {
-    if (IGameUIHost* host = PlayScreenServices::Host()) host->ResumeGame();
+  auto resume = [self = Ref<GameUI>(this)] {
+    if (GameUI* ui = self.get())
+      if (IGameUIHost* host = PlayScreenServices::HostAbove(*ui)) host->ResumeGame();
   };
   PlayScreenServices::Ads().ShowAdsAndLoading(
       true,
@@ -318,7 +319,7 @@ void GameUI::OnPauseScreenPlayButtonClick(GameObject* pauseScreen) {
 
 void GameUI::OnPauseScreenExitButtonClick() {
   Time::set_timeScale(1);
-  if (IGameUIHost* host = PlayScreenServices::Host()) host->GoToHome();
+  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->GoToHome();
   if (session) session->ResetCustomSong();
   BoostState::ResetBoosts();
 }
@@ -340,7 +341,7 @@ void GameUI::ShowWeekClearScreen() {
 }
 
 void GameUI::ShowGameOverScreen(Animator* customAnimator) {
-  IGameUIHost* host = PlayScreenServices::Host();
+  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   if (gGameOver == nullptr) {
     if (host != nullptr) host->CheckAndShowRevivalPopup();
     return;
@@ -433,7 +434,7 @@ Routine GameUI::ReplayAfterConfirm() {
 Routine GameUI::GoHomeAfterConfirm() {
   ConfirmGameOver();
   co_await Seconds(GameConfig::ANIM_TIME);
-  if (IGameUIHost* host = PlayScreenServices::Host()) host->GoToHome();
+  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->GoToHome();
 }
 
 void GameUI::OnBtnReplayClick() { StartCoroutine(ReplayAfterConfirm()); }

@@ -1,6 +1,7 @@
 #include "core/play/ui/PlayScreenLinks.h"
 
 #include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/Dependencies.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 
@@ -71,14 +72,12 @@ std::string PlayScreenServices::TranslateKey(const std::string& key, const std::
   return translateKey ? translateKey(key, def) : def;
 }
 
-IGameUIHost* PlayScreenServices::Host() {
-  IPlayScreenHosts* play = IPlayScreenHosts::current;
-  return play ? play->GameUIHost() : nullptr;
+IGameUIHost* PlayScreenServices::HostAbove(const engine::Component& screen) {
+  return engine::Dependencies::Find<IGameUIHost>(&screen);
 }
 
-IPreGameOverHost* PlayScreenServices::PreGameOverHost() {
-  IPlayScreenHosts* play = IPlayScreenHosts::current;
-  return play ? play->PreGameOverHost() : nullptr;
+IPreGameOverHost* PlayScreenServices::PreGameOverHostAbove(const engine::Component& screen) {
+  return engine::Dependencies::Find<IPreGameOverHost>(&screen);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/Vector.h"
+#include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -80,16 +81,6 @@ class IPreGameOverHost {
   virtual void PlayerMissNote(int lane) = 0;
 };
 
-// What the screens find on the running play: the objects that answer for it.
-// The play scene installs its play's for as long as the scene lives.
-class IPlayScreenHosts {
- public:
-  virtual ~IPlayScreenHosts() = default;
-  virtual IGameUIHost* GameUIHost() = 0;
-  virtual IPreGameOverHost* PreGameOverHost() = 0;
-  static inline IPlayScreenHosts* current = nullptr;
-};
-
 // The adverts of the play screens.
 class IPlayScreenAds {
  public:
@@ -149,9 +140,10 @@ struct PlayScreenServices {
   static void PlayBGMusicTemp(AudioClip* clip);
   static std::string TranslateContent(const std::string& text);
   static std::string TranslateKey(const std::string& key, const std::string& def);
-  // The running play's hosts; none without a play.
-  static IGameUIHost* Host();
-  static IPreGameOverHost* PreGameOverHost();
+  // The play's hosts above a screen, as the play scene hands them down; none
+  // without a play.
+  static IGameUIHost* HostAbove(const engine::Component& screen);
+  static IPreGameOverHost* PreGameOverHostAbove(const engine::Component& screen);
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-IPreGameOverHost* Host() { return PlayScreenServices::PreGameOverHost(); }
+IPreGameOverHost* Host(const Component& part) { return PlayScreenServices::PreGameOverHostAbove(part); }
 
 void DeactivateAndDestroy(const Ref<GameObject>& note) {
   if (note == nullptr) return;
@@ -35,7 +35,7 @@ void PreGameOverController::PreGameOver(std::function<void()> onFinish) {
 void PreGameOverController::PlayMissSound() { PlayScreenServices::PlaySFX("missnote1", MISS_SOUND_VOLUME); }
 
 void PreGameOverController::PlayerMiss(int lane) {
-  if (IPreGameOverHost* host = Host()) host->PlayerMissNote(lane);
+  if (IPreGameOverHost* host = Host(*this)) host->PlayerMissNote(lane);
 }
 
 void PreGameOverController::Raise(GameObject* note) {
@@ -63,7 +63,7 @@ Routine PreGameOverController::Close(int lane) {
   co_await done;
   PlayMissSound();
   PlayerMiss(lane);
-  IPreGameOverHost* host = Host();
+  IPreGameOverHost* host = Host(*this);
   if (host != nullptr) {
     host->UpdateHealthBar(0);
     host->FinishSlowMotion();
@@ -74,7 +74,7 @@ Routine PreGameOverController::Close(int lane) {
 
 Routine PreGameOverController::MissNoteSequence() {
   animationComplete_ = false;
-  IPreGameOverHost* host = Host();
+  IPreGameOverHost* host = Host(*this);
   if (host != nullptr) host->StartSlowMotion();
   GameObject* target = missNoteTarget.get();
   int lane = lastMissLane_;
@@ -96,7 +96,7 @@ Routine PreGameOverController::MissNoteSequence() {
     Tweens::MoveY(copy->transform(), goal, MOVE_BACK_TIME)->OnComplete([self, copyRef, lane] {
       if (self == nullptr || copyRef == nullptr) return;
       PlayMissSound();
-      PlayerMiss(lane);
+      self->PlayerMiss(lane);
       self->Pulse(copyRef.get(), [copyRef] { DeactivateAndDestroy(copyRef); });
     });
   } else {
@@ -108,7 +108,7 @@ Routine PreGameOverController::MissNoteSequence() {
 
 Routine PreGameOverController::WrongNoteSequence() {
   animationComplete_ = false;
-  IPreGameOverHost* host = Host();
+  IPreGameOverHost* host = Host(*this);
   const int lane = wrongTouchedLane;
   GameObject* note = nullptr;
   if (host != nullptr) {
@@ -140,7 +140,7 @@ Routine PreGameOverController::WrongNoteSequence() {
 
 Routine PreGameOverController::HurtNoteSequence() {
   animationComplete_ = false;
-  IPreGameOverHost* host = Host();
+  IPreGameOverHost* host = Host(*this);
   if (host != nullptr) host->StartSlowMotion();
   GameObject* target = touchNoteTarget.get();
   int lane = 0;
@@ -166,7 +166,7 @@ Routine PreGameOverController::HurtNoteSequence() {
 
 Routine PreGameOverController::DefaultSequence() {
   PlayMissSound();
-  IPreGameOverHost* host = Host();
+  IPreGameOverHost* host = Host(*this);
   if (host != nullptr) host->StartSlowMotion();
   PlayerMiss(Random::Range(0, 4));
   co_await Seconds(1.0f);

@@ -50,7 +50,7 @@ class PreGameOverController : public Behaviour {
 
  protected:
   static void PlayMissSound();
-  static void PlayerMiss(int lane);
+  void PlayerMiss(int lane);
   static void Raise(GameObject* note);
   // Pulses the note, then grows it and ends with onEnd and marking the
   // animation complete.

@@ -67,7 +67,7 @@ TEST_F(GameAccuracyHandlerTest, BoundsOverlapsAndTwins) {
 }
 
 TEST_F(GameAccuracyHandlerTest, WithoutAPlayItStartsFromZero) {
-  IScoringPlayControllerSource::current = nullptr;  // no play
+  DestroyImmediate(controller->gameObject());  // no play
   auto* h = Handler({{0, 10, "low"}});
   RunFrame();
   EXPECT_FLOAT_EQ(h->lastValue, 0);

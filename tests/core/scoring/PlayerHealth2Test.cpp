@@ -81,7 +81,7 @@ TEST_F(PlayerHealth2Test, NegativeValuesClampToZeroAndPausedCallsChangeNothing) 
   EXPECT_TRUE(Fired().empty());
   EXPECT_EQ(controller->gameOvers, 1);
 
-  IScoringPlayControllerSource::current = nullptr;  // no play at all
+  DestroyImmediate(controller->gameObject());  // no play at all
   health->SetHP(3);
   EXPECT_EQ(health->currentHealth, 18);
 }

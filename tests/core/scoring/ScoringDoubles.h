@@ -13,6 +13,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game::testing {
@@ -50,16 +51,10 @@ class FakeStage : public IHealthBarStage {
   IHealthBarCharacter* CurrentPartnerPlayer() const override { return const_cast<FakeCharacter*>(&partner); }
 };
 
-class FakePlayController : public engine::Behaviour,
-                           public IScoringPlayController,
-                           public IScoringPlayControllerSource {
+class FakePlayController : public engine::Behaviour, public IScoringPlayController {
  public:
-  // Installed as the running play for as long as it lives.
-  void Awake() override { IScoringPlayControllerSource::current = this; }
-  void OnDestroy() override {
-    if (IScoringPlayControllerSource::current == this) IScoringPlayControllerSource::current = nullptr;
-  }
-  IScoringPlayController* ScoringController() override { return this; }
+  // Handed down the scene as the play, for as long as it lives.
+  void Awake() override { engine::Dependencies::OfScene().Provide<IScoringPlayController>(this); }
   bool playing = true;
   float controllerMaxHealth = 0;
   IHealthBarStage* stage = nullptr;

@@ -73,7 +73,7 @@ class MusicLoopTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     mode = std::make_shared<RecordingMode>();
-    Dependencies::OfScene().Provide<IMusicLoopMode>(mode.get());
+    engine::Dependencies::OfScene().Provide<IMusicLoopMode>(mode.get());
     placeholder = Template("empty", nullptr);
     for (int i = 0; i < 2; ++i) {
       GameObject* go = GameObject::Create("Slot" + std::to_string(i));
@@ -125,7 +125,7 @@ class MusicLoopTest : public EngineTest {
 TEST_F(MusicLoopTest, ASlotReportsToTheModeAboveItAndNamesAMissingOne) {
   RecordingMode own;
   GameObject* stage = Create("OwnStage");
-  Dependencies::On(*stage).Provide<IMusicLoopMode>(&own);
+  engine::Dependencies::On(*stage).Provide<IMusicLoopMode>(&own);
   GameObject* go = Create("OwnSlot", stage->transform());
   auto* slot = go->AddComponent<LoopCharacterSlot>();
   slot->SetCharacter(Template("dancer", Loops(1)));

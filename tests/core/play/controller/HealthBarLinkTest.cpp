@@ -6,6 +6,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/scoring/ScoringPlay.h"
 #include "core/stage/Character.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/ui/Image.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
@@ -28,7 +29,7 @@ class HealthBarLinkTest : public PlayFixture {
     PlayFixture::SetUp();
     GameStatic::ins = Create("Static")->AddComponent<GameStatic>();
     GameStatic::ins->gameController = Ref<Behaviour>(gc);
-    hosts = std::make_unique<PlayHostInstall>(gc);
+    HandDownPlayHosts(*gc, engine::Dependencies::OfScene());
     bar = Create("HealthBar")->AddComponent<HealthBar>();
     gc->LinkHealthBar(bar);
   }
@@ -38,7 +39,6 @@ class HealthBarLinkTest : public PlayFixture {
   }
   int PreGameOvers() const { return static_cast<CountingController*>(gc)->preGameOvers; }
   HealthBar* bar = nullptr;
-  std::unique_ptr<PlayHostInstall> hosts;
 };
 
 TEST_F(HealthBarLinkTest, MissesAndHitsMoveTheWidget) {
@@ -82,7 +82,7 @@ TEST_F(HealthBarLinkTest, ZeroHealthThroughTheBarStartsTheGameOverOnce) {
 }
 
 TEST_F(HealthBarLinkTest, ScoringWidgetsSeeTheControllerThroughItsLink) {
-  IScoringPlayController* seen = ScoringPlay::Controller();
+  IScoringPlayController* seen = ScoringPlay::ControllerAbove(*bar);
   ASSERT_NE(seen, nullptr);
   gc->maxHealth = 50;
   EXPECT_FLOAT_EQ(seen->maxHealth(), 50);

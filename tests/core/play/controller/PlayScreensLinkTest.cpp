@@ -12,6 +12,7 @@
 #include "core/stage/MapData.h"
 #include "core/timing/BPMTick.h"
 #include "engine/image/Texture2D.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
@@ -140,32 +141,24 @@ TEST_F(PlayScreensLinkTest, TheLoseSequencesNoteIsAPlainCopyBoundToThePlay) {
   EXPECT_EQ(l.CreateSquareNote(0), nullptr);
 }
 
-TEST_F(PlayScreensLinkTest, TheScreensFindTheInstalledPlaysLinkAndNoneWithoutAPlay) {
-  // A controller alone is not the running play: only installed hosts are found.
-  EXPECT_EQ(PlayScreenServices::Host(), nullptr);
-  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
-  EXPECT_EQ(ScoringPlay::Controller(), nullptr);
-  {
-    auto earlier = std::make_unique<PlayHostInstall>(gc);
-    EXPECT_EQ(PlayScreenServices::Host(), &gc->screensLink);
-    EXPECT_EQ(PlayScreenServices::PreGameOverHost(), &gc->screensLink);
-    EXPECT_EQ(ScoringPlay::Controller(), gc->ScoringController());
+// A controller alone is not the running play: the screens find only the
+// links handed down to them, and none once the play is gone.
+TEST_F(PlayScreensLinkTest, TheScreensFindTheHandedDownPlaysLinkAndNoneWithoutAPlay) {
+  Transform* screen = Create("Screen", Create("Canvas")->transform())->transform();
+  EXPECT_EQ(PlayScreenServices::HostAbove(*screen), nullptr);
+  EXPECT_EQ(PlayScreenServices::PreGameOverHostAbove(*screen), nullptr);
+  EXPECT_EQ(ScoringPlay::ControllerAbove(*screen), nullptr);
 
-    // The next scene installs before the last one goes: its hosts stay.
-    PlayHostInstall next(gc);
-    earlier.reset();
-    EXPECT_EQ(IPlayScreenHosts::current, &next);
-    EXPECT_EQ(IScoringPlayControllerSource::current, &next);
+  HandDownPlayHosts(*gc, engine::Dependencies::OfScene());
+  EXPECT_EQ(PlayScreenServices::HostAbove(*screen), &gc->screensLink);
+  EXPECT_EQ(PlayScreenServices::PreGameOverHostAbove(*screen), &gc->screensLink);
+  EXPECT_EQ(ScoringPlay::ControllerAbove(*screen), gc->ScoringController());
 
-    // The play ends while installed: its link goes with it.
-    Object::DestroyImmediate(gc->gameObject());
-    gc = nullptr;
-    EXPECT_EQ(PlayScreenServices::Host(), nullptr);
-    EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
-    EXPECT_EQ(ScoringPlay::Controller(), nullptr);
-  }
-  EXPECT_EQ(IPlayScreenHosts::current, nullptr);
-  EXPECT_EQ(IScoringPlayControllerSource::current, nullptr);
+  Object::DestroyImmediate(gc->gameObject());
+  gc = nullptr;
+  EXPECT_EQ(PlayScreenServices::HostAbove(*screen), nullptr);
+  EXPECT_EQ(PlayScreenServices::PreGameOverHostAbove(*screen), nullptr);
+  EXPECT_EQ(ScoringPlay::ControllerAbove(*screen), nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/stage/MapData.h"
 #include "core/stage/StagePlay.h"
 #include "engine/audio/AudioFile.h"
+#include "engine/objects/Dependencies.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/music/MusicTestAudio.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -81,7 +82,7 @@ class RealMusicPlayTest : public PlayFixture {
     // The scene's health bar and judgement pop-ups instead of the recording doubles.
     GameStatic::ins = Create("Static")->AddComponent<GameStatic>();
     GameStatic::ins->gameController = Ref<Behaviour>(gc);
-    hosts = std::make_unique<PlayHostInstall>(gc);
+    HandDownPlayHosts(*gc, engine::Dependencies::OfScene());
     bar = Create("HealthBar")->AddComponent<HealthBar>();
     gc->LinkHealthBar(bar);
     GameObject* pop = Create("HitText");
@@ -146,7 +147,7 @@ class RealMusicPlayTest : public PlayFixture {
     gc->tTapAreaPosition = gc->tTapArea->position();
     gc->UpdateDistanceMoving();
     gc->ResetPlayState();
-    bar->Reset(ScoringPlay::Controller()->mapData());
+    bar->Reset(ScoringPlay::ControllerAbove(*bar)->mapData());
     clock->Init(song, &host);
     gc->CalculateNoteSortingOrder(clock->levelData.get());
     gc->AddTick(map);
@@ -180,7 +181,6 @@ class RealMusicPlayTest : public PlayFixture {
   SceneFeedback fx;
   std::unique_ptr<MusicControllerLink> link;
   std::unique_ptr<BeatTickerStagePlay> stage;
-  std::unique_ptr<PlayHostInstall> hosts;
   ChartHost host;
   Song song;
   MapData* map = nullptr;

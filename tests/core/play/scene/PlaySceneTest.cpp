@@ -13,6 +13,8 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/results/ResultScene.h"
+#include "core/scoring/HealthBar.h"
+#include "core/scoring/ScoringPlay.h"
 #include "core/stage/MapData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
@@ -155,8 +157,8 @@ TEST_F(PlaySceneTest, APauseAtTheFirstPlayingFrameResumesIntoThePlay) {
 TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());
-  EXPECT_EQ(PlayScreenServices::Host(), &gc->screensLink);
-  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), &gc->screensLink);
+  EXPECT_EQ(PlayScreenServices::HostAbove(*ui), &gc->screensLink);
+  EXPECT_EQ(PlayScreenServices::PreGameOverHostAbove(*ui), &gc->screensLink);
   // The scene set up the play's own camera effects.
   PlayCamera* camera = gc->effectsLink.ExistingCamera();
   ASSERT_NE(camera, nullptr);
@@ -164,7 +166,7 @@ TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
   EXPECT_EQ(camera->mapCamera.get(), gc->mapCamera.get());
   // The lose sequence's wrong-lane note wears the lane's own touch effect,
   // the tap areas' as the play set them up.
-  const auto sprites = PlayScreenServices::PreGameOverHost()->GetTouchEffectSprites();
+  const auto sprites = PlayScreenServices::PreGameOverHostAbove(*ui)->GetTouchEffectSprites();
   ASSERT_EQ(sprites.size(), gc->listTouchEffect.size());
   for (size_t lane = 0; lane < sprites.size(); ++lane)
     EXPECT_EQ(sprites[lane], gc->listTouchEffect[lane]->spriteList) << lane;
@@ -177,12 +179,18 @@ TEST_F(PlaySceneTest, ThePlaysPartsFindThePlayAboveThem) {
   for (const char* panel : {"PauseScreen", "ReplayScreen", "ReplayAutoScreen", "GameOver"}) {
     Transform* at = ui->transform()->Find(panel);
     ASSERT_NE(at, nullptr) << panel;
-    EXPECT_EQ(Dependencies::Find<IRevivalController>(at->gameObject()), static_cast<IRevivalController*>(gc)) << panel;
-    EXPECT_EQ(Dependencies::Find<IReplayController>(at->gameObject()), static_cast<IReplayController*>(gc)) << panel;
+    EXPECT_EQ(engine::Dependencies::Find<IRevivalController>(at->gameObject()), static_cast<IRevivalController*>(gc))
+        << panel;
+    EXPECT_EQ(engine::Dependencies::Find<IReplayController>(at->gameObject()), static_cast<IReplayController*>(gc))
+        << panel;
   }
-  EXPECT_EQ(Dependencies::Find<GameController>(ui), gc);
-  EXPECT_EQ(Dependencies::Find<PlaySession>(ui), gc->session.get());
-  EXPECT_EQ(Dependencies::Find<SongClock>(ui), &gc->songClock);
+  EXPECT_EQ(engine::Dependencies::Find<GameController>(ui), gc);
+  EXPECT_EQ(engine::Dependencies::Find<PlaySession>(ui), gc->session.get());
+  EXPECT_EQ(engine::Dependencies::Find<SongClock>(ui), &gc->songClock);
+  // The scoring widgets on the display's canvas find its scoring link.
+  HealthBar* bar = gc->health.healthBarWidget.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(ScoringPlay::ControllerAbove(*bar), gc->ScoringController());
 }
 
 TEST_F(PlaySceneTest, PausePanelButtonsGiveTheStandardClickThroughTheEventSystem) {

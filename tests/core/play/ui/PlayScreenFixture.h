@@ -25,7 +25,6 @@
 namespace game {
 
 class RecordingPlayHost : public Behaviour,
-                          public IPlayScreenHosts,
                           public IGameUIHost,
                           public IPreGameOverHost,
                           public IRevivalController,
@@ -49,14 +48,12 @@ class RecordingPlayHost : public Behaviour,
 
   void Log(const std::string& s) { calls->push_back(s); }
 
-  // It answers for the play itself, installed as the play scene installs its
-  // own, for as long as it lives.
-  void Awake() override { IPlayScreenHosts::current = this; }
-  void OnDestroy() override {
-    if (IPlayScreenHosts::current == this) IPlayScreenHosts::current = nullptr;
+  // It answers for the play itself, handed down the scene as the play scene
+  // hands down its own, for as long as it lives.
+  void Awake() override {
+    engine::Dependencies::OfScene().Provide<IGameUIHost>(this);
+    engine::Dependencies::OfScene().Provide<IPreGameOverHost>(this);
   }
-  IGameUIHost* GameUIHost() override { return this; }
-  IPreGameOverHost* PreGameOverHost() override { return this; }
 
   ScoreInfo GetScoreInfo() override { return scoreInfo; }
   bool IsTwoDrummelPlay() override { return versus; }
