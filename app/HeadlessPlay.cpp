@@ -57,7 +57,7 @@
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/challenges/ChallengeRoadMap.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"

@@ -52,7 +52,7 @@
 #include "online/backup/DataTransaction.h"
 #include "online/clients/BackendSettings.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageChoice.h"

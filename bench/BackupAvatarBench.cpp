@@ -21,7 +21,7 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/InputField.h"
 #include "online/backup/BackupDataCollection.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/profile/SelectPlayerAvatarPopup.h"
 
 using namespace engine;

@@ -9,9 +9,9 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "fuzz/FuzzEngine.h"
-#include "online/stores/BackupData.h"
-#include "progression/economy/BackupKeySequence.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/BackupData.h"
+#include "base/store/BackupKeySequence.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "fuzz/FuzzEngine.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/stores/StoreTimeText.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "engine/text/Format.h"
 #include "engine/threads/BackgroundWork.h"
 #include "online/gateway/ApplicationClient.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 

@@ -14,7 +14,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "online/clients/FileDownloaderClient.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/CloudBundleLoader.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "engine/text/Format.h"
 #include "engine/web/WebRequest.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/DetachedRoutineRunner.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneFlowServices.h"

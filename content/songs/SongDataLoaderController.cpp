@@ -18,7 +18,7 @@
 #include "engine/threads/BackgroundWork.h"
 #include "online/gateway/ApplicationClient.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 

@@ -4,7 +4,7 @@
 #include <concepts>
 #include <string>
 
-#include "online/stores/PrefsStoreBase.h"
+#include "base/store/PrefsStoreBase.h"
 
 namespace game {
 

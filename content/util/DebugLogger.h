@@ -7,7 +7,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

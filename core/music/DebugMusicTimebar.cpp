@@ -5,7 +5,7 @@
 
 #include "core/notes/INoteHost.h"
 #include "engine/log/Debug.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

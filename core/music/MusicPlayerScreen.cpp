@@ -12,7 +12,7 @@
 #include "engine/objects/Messages.h"
 #include "engine/text/Uri.h"
 #include "engine/tweens/TransformTweens.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/notes/INoteHost.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

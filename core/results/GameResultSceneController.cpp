@@ -13,7 +13,7 @@
 #include "engine/routines/Routines.h"
 #include "engine/text/Guid.h"
 #include "online/backup/DataTransaction.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "online/backup/DataTransaction.h"
-#include "progression/economy/GameClock.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/TextScroller.h"
 
 namespace game {

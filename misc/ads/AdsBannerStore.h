@@ -10,7 +10,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/reflect/Fields.h"
 #include "misc/ads/CloudAdsBannerCollection.h"
-#include "online/stores/PrefsStoreBase.h"
+#include "base/store/PrefsStoreBase.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "misc/ads/AdsData.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {

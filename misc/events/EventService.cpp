@@ -7,7 +7,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Culture.h"
-#include "progression/economy/GameClock.h"
+#include "base/store/GameClock.h"
 
 namespace game {
 using namespace engine;

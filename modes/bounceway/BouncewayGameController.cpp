@@ -30,7 +30,7 @@
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewayTrack.h"
 #include "modes/bounceway/Player.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Animator.h"
 #include "modes/bounceway/BouncewayGameController.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "modes/piano/PianoSoundController.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/AnimationTool.h"

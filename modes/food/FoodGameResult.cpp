@@ -9,7 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "online/backup/DataTransaction.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

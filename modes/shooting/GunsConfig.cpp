@@ -18,7 +18,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/text/ColorUtil.h"
 #include "modes/shooting/GunController.h"
-#include "progression/economy/StoreConfig.h"
+#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/ListSongController.h"

@@ -7,7 +7,7 @@
 #include "misc/constants/PlayerProperty.h"
 #include "modes/shooting/WeaponProperty.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "core/results/ResultServices.h"
 #include "engine/log/Debug.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 

@@ -4,9 +4,9 @@
 #include "content/resources/SelectedCustomResources.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/json/Json.h"
-#include "progression/economy/BackupKeySequence.h"
-#include "progression/economy/LevelState.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/BackupKeySequence.h"
+#include "base/store/LevelState.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "online/clients/BackendRecords.h"
-#include "online/stores/BackupData.h"
+#include "base/store/BackupData.h"
 
 namespace game {
 

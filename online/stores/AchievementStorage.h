@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "online/stores/PrefsStoreBase.h"
+#include "base/store/PrefsStoreBase.h"
 
 namespace game {
 

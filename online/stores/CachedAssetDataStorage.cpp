@@ -2,7 +2,7 @@
 
 #include "online/stores/StoreTimeText.h"
 #include "progression/economy/CommonUtils.h"
-#include "progression/economy/StoreConfig.h"
+#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/text/DateTime.h"
-#include "online/stores/PrefsStoreBase.h"
+#include "base/store/PrefsStoreBase.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // Flags are set only when their entry holds exactly 1.
 #include <string>
 
-#include "online/stores/PrefsStoreBase.h"
+#include "base/store/PrefsStoreBase.h"
 
 namespace game {
 

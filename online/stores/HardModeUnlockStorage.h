@@ -2,7 +2,7 @@
 // A hard-mode unlock flag per id; set only when the entry holds exactly 1.
 #include <string>
 
-#include "online/stores/PrefsStoreBase.h"
+#include "base/store/PrefsStoreBase.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "content/util/DebugLogger.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Number.h"
-#include "online/stores/BackupData.h"
+#include "base/store/BackupData.h"
 #include "online/stores/StoreTimeText.h"
-#include "progression/economy/LevelState.h"
-#include "progression/economy/StoreConfig.h"
+#include "base/store/LevelState.h"
+#include "base/store/StoreConfig.h"
 
 namespace game {
 

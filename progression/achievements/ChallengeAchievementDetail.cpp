@@ -9,7 +9,7 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"

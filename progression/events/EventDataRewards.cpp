@@ -2,7 +2,7 @@
 
 #include "content/resources/CharacterResourceCollection.h"
 #include "engine/settings/Settings.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardSystem.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
-#include "progression/economy/GameClock.h"
+#include "base/store/GameClock.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "engine/objects/Templates.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
-#include "progression/economy/GameClock.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "ui/toolkit/ButtonController.h"
 

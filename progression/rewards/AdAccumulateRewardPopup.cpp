@@ -5,7 +5,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/text/Format.h"
 #include "engine/tweens/WidgetTweens.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/localisation/TextTranslator.h"

@@ -4,8 +4,8 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
-#include "progression/economy/GameClock.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/settings/Settings.h"
-#include "progression/economy/GameClock.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardSystem.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "progression/rewards/LoginBonusItem.h"
 
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/localisation/TextTranslator.h"
 

@@ -5,7 +5,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Format.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/localisation/TextTranslator.h"
 
 namespace game {

@@ -22,7 +22,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
 #include "progression/achievements/AchievementNotificationController.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/economy/RandomPick.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "ui/localisation/TextTranslator.h"

@@ -16,7 +16,7 @@
 #include "misc/ads/AdsManagerLinks.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalAdsService.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/LuckyItem.h"
 #include "progression/rewards/LuckyItemController.h"
 #include "progression/rewards/LuckyItemManager.h"

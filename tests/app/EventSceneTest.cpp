@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/events/EventController.h"
 #include "progression/events/EventRewardGrant.h"
 #include "progression/events/WeekEventRegularItemUI.h"

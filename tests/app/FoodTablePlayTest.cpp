@@ -30,7 +30,7 @@
 #include "modes/food/FoodMusicController.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/core/results/ResultServicesRestore.h"

@@ -51,7 +51,7 @@
 #include "progression/achievements/AchievementNotificationItemController.h"
 #include "progression/achievements/AchievementReader.h"
 #include "progression/achievements/AchievementServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/app/ChartTimeline.h"
 #include "tests/app/TouchPlay.h"
 #include "ui/popups/ToastManager.h"

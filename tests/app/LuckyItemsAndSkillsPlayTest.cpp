@@ -25,7 +25,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectGeometry.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/LuckyItemManager.h"

@@ -16,7 +16,7 @@
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalMediationService.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {

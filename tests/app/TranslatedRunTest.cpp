@@ -32,7 +32,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/app/ChartTimeline.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageChoice.h"

@@ -33,7 +33,7 @@
 #include "online/ads/banners/BannerAdsSlot.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/challenges/ModeLocker.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "progression/rewards/WeekMapLooks.h"
 #include "progression/rewards/WeekProgressionUI.h"

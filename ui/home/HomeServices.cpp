@@ -9,7 +9,7 @@
 #include "engine/threads/MainThread.h"
 #include "online/remote/GeoCountry.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

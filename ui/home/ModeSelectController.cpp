@@ -8,7 +8,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"

@@ -13,7 +13,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"

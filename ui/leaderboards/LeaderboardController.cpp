@@ -6,7 +6,7 @@
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/leaderboards/LeaderboardProviderRegistry.h"
 #include "progression/economy/CommonUtils.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

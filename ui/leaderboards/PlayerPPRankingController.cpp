@@ -9,7 +9,7 @@
 #include "engine/log/Debug.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/leaderboards/SongLeaderboardController.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 

@@ -6,7 +6,7 @@
 #include "engine/log/Debug.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SceneLoading.h"
 

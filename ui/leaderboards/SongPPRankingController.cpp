@@ -6,7 +6,7 @@
 #include "engine/json/Json.h"
 #include "online/clients/PlayerInfoClient.h"
 #include "online/gateway/ApplicationClient.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/leaderboards/PlayerPPRankingController.h"
 #include "ui/leaderboards/PlayerStatisticsUI.h"
 #include "ui/sceneflow/SmallLoadingUI.h"

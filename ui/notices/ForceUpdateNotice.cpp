@@ -6,7 +6,7 @@
 #include "core/play/level/LevelController.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/ads/CloudAdsBanner.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/text/Str.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/GameClock.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/profile/PlayerInfoController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 

@@ -14,7 +14,7 @@
 #include "online/ranking/PPStatisticsImport.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/ranking/SongPlayCounts.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
 #include "ui/leaderboards/PlayerPPRankingController.h"

@@ -19,7 +19,7 @@
 #include "online/leaderboards/GamePlayer.h"
 #include "online/stores/LocalObjectStore.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ToastManager.h"

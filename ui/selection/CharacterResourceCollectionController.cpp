@@ -15,7 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/SkillContainerController.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/SelectionScreenServices.h"

@@ -21,7 +21,7 @@
 #include "engine/tweens/WidgetTweens.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/CommonUtils.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SmallLoadingUI.h"

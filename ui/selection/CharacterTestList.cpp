@@ -9,7 +9,7 @@
 #include "engine/objects/Instantiate.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "progression/economy/CommonUtils.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

@@ -11,7 +11,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
 #include "online/gateway/ApplicationClient.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/selection/SelectionScreenServices.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/ui/ScrollRect.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/economy/TextUtils.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/SongListServices.h"

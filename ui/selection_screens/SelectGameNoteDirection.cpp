@@ -2,7 +2,7 @@
 
 #include "content/songs/Song.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/SongUI.h"
 

@@ -19,7 +19,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
 #include "online/clients/BackendIdentity.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"

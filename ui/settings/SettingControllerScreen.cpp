@@ -13,7 +13,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/LanguageSettingPopup.h"

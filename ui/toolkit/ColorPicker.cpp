@@ -4,7 +4,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/RefRemap.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 using namespace engine;

@@ -17,7 +17,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/time/Time.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

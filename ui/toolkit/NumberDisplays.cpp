@@ -10,7 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/text/Culture.h"
 #include "engine/time/Time.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {

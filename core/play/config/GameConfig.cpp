@@ -5,7 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/objects/EngineStatics.h"
-#include "progression/economy/StoreConfig.h"
+#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/video/StreamedVideoPlayer.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
 

@@ -18,7 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
 #include "online/backup/DataTransaction.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/dialogs/TutorialController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 

@@ -25,7 +25,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/backup/DataTransaction.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
 #include "ui/dialogs/TutorialController.h"
 #include "ui/sceneflow/SceneFlowServices.h"

@@ -22,7 +22,7 @@
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
 #include "progression/challenges/GameActivityCenter.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/gacha/GachaItemData.h"
 #include "progression/gacha/GachaMasterCollection.h"
 

@@ -12,7 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/play/level/LevelModes.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

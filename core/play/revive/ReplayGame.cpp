@@ -3,7 +3,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/WhileAlive.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

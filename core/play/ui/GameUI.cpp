@@ -19,7 +19,7 @@
 #include "engine/tweens/WidgetTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

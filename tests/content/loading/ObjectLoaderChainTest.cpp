@@ -6,7 +6,7 @@
 #include "content/loading/ObjectLoaderChain.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/content/loading/LoadTestSupport.h"
 
 namespace game {

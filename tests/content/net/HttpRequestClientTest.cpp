@@ -5,7 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/engine/web/TestHttpServer.h"

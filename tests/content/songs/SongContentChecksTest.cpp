@@ -16,7 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/content/delivery/DeliveryFixture.h"
 
 namespace game {

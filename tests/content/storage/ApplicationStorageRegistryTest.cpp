@@ -5,7 +5,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "online/stores/BackupData.h"
+#include "base/store/BackupData.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/files/FileTask.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

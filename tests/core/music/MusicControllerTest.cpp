@@ -8,7 +8,7 @@
 #include "core/music/CharacterSimulatorMusicController.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/music/MusicTestAudio.h"
 #include "tests/core/timing/TickRecorder.h"
 

@@ -6,7 +6,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/results/ResultFixture.h"
 
 namespace game::testing {

@@ -4,8 +4,8 @@
 #include "engine/log/Debug.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"
-#include "progression/economy/GameClock.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/results/ResultFixture.h"
 
 namespace game::testing {

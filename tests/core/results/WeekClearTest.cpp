@@ -6,7 +6,7 @@
 
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "tests/core/results/ResultFixture.h"

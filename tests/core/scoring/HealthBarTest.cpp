@@ -5,7 +5,7 @@
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorController.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/scoring/ScoringDoubles.h"
 
 namespace game {

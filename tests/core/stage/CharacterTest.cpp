@@ -7,7 +7,7 @@
 #include "core/stage/Character.h"
 #include "engine/log/Debug.h"
 #include "engine/routines/Routines.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage/StageFixture.h"
 
 namespace game::testing {

@@ -5,7 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage_animation/AtlasFixture.h"
 
 namespace game {

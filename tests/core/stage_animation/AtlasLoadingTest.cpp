@@ -8,7 +8,7 @@
 #include "core/stage_animation/AtlasFileReader.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage_animation/AtlasFixture.h"
 
 namespace game {

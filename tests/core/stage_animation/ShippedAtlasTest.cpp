@@ -14,7 +14,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage_animation/AtlasFixture.h"
 
 namespace game {

@@ -21,7 +21,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/analytics/LocalAnalyticsService.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "tests/misc/ads/AdsCompletionCases.h"
 #include "ui/toolkit/SceneController.h"

@@ -9,7 +9,7 @@
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalAdsService.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

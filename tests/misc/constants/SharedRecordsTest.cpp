@@ -12,8 +12,8 @@
 #include "misc/constants/AudioPrefsKeys.h"
 #include "misc/constants/PlayerProperty.h"
 #include "online/clients/SuccessResponse.h"
-#include "online/stores/BackupData.h"
-#include "online/stores/StoredValue.h"
+#include "base/store/BackupData.h"
+#include "base/store/StoredValue.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {

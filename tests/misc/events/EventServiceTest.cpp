@@ -13,8 +13,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Culture.h"
-#include "progression/economy/GameClock.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 using namespace engine;

@@ -9,7 +9,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/selection_screens/SelectMode.h"
 

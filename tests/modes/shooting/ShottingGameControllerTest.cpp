@@ -8,7 +8,7 @@
 #include "engine/tweens/Tweens.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/controller/PlayFixture.h"
 #include "ui/toolkit/SceneController.h"
 

@@ -10,7 +10,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "engine/settings/Settings.h"
-#include "progression/economy/LevelState.h"
+#include "base/store/LevelState.h"
 
 namespace game::backup_test {
 

@@ -13,7 +13,7 @@
 #include "online/clients/ServiceClientBase.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/ranking/SongPlayCounts.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/online/clients/BackendTestServer.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Culture.h"
-#include "online/stores/BackupData.h"
-#include "online/stores/PrefsStoreBase.h"
-#include "progression/economy/LevelState.h"
+#include "base/store/BackupData.h"
+#include "base/store/PrefsStoreBase.h"
+#include "base/store/LevelState.h"
 
 namespace game {
 namespace {

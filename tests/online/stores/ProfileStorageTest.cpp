@@ -6,10 +6,10 @@
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "online/stores/BackupData.h"
+#include "base/store/BackupData.h"
 #include "online/stores/ProfileStorage.h"
-#include "progression/economy/LevelState.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/LevelState.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/platform/desktop/WindowFixture.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"

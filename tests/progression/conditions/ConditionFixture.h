@@ -17,7 +17,7 @@
 #include "progression/conditions/BaseAchievementFilter.h"
 #include "progression/economy/ActionAchievementEvent.h"
 #include "progression/economy/MatchRecordEvent.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

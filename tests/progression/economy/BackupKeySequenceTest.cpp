@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/settings/Settings.h"
-#include "progression/economy/BackupKeySequence.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/BackupKeySequence.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/progression/economy/StoreTestFixture.h"
 
 namespace game {

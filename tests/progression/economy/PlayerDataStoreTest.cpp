@@ -7,7 +7,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Culture.h"
 #include "engine/time/EngineLoop.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/progression/economy/StoreTestFixture.h"
 
 namespace game {

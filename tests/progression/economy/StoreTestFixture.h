@@ -9,9 +9,9 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
-#include "progression/economy/LevelState.h"
-#include "progression/economy/PlayerDataStore.h"
-#include "progression/economy/StoreConfig.h"
+#include "base/store/LevelState.h"
+#include "base/store/PlayerDataStore.h"
+#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/events/EventDataRewards.h"
 #include "progression/events/EventRewardGrant.h"
 #include "progression/events/WeekEventItem.h"

@@ -10,7 +10,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/RectGeometry.h"
-#include "progression/economy/GameClock.h"
+#include "base/store/GameClock.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/AdBannerRewardController.h"
 #include "progression/rewards/RewardFullAutoShow.h"

@@ -17,7 +17,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/level/LevelFixture.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/text/DateTime.h"
 #include "online/gateway/ApplicationClient.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/content/loading/LoadTestSupport.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"

@@ -13,7 +13,7 @@
 #include "engine/testing/SlotRestore.h"
 #include "online/clients/BackendSettings.h"
 #include "online/clients/ServiceClientBase.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
 #include "ui/home/HomeServices.h"

@@ -16,7 +16,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/music_loop/IMusicLoopMode.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"

@@ -14,7 +14,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "misc/ads/AdsBannerStore.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/notices/ForceUpdateNotice.h"

@@ -29,7 +29,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "online/clients/FileDownloaderClient.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/SelectionServicesDouble.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings/Settings.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 

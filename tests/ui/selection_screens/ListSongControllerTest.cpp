@@ -13,7 +13,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SlotRestore.h"
 #include "online/backup/DataTransaction.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/selection_screens/SongListServices.h"

@@ -9,7 +9,7 @@
 #include "content/songs/SongServices.h"
 #include "engine/testing/SlotRestore.h"
 #include "platform/nativekit/NativeKit.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"

@@ -5,7 +5,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

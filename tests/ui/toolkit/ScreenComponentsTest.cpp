@@ -6,7 +6,7 @@
 #include "engine/render/Collider2D.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/ActionText.h"
 #include "ui/toolkit/ColliderDetector.h"
 #include "ui/toolkit/FpsCounter.h"

@@ -2,7 +2,7 @@
 
 #include "core/play/camera/ChartEventEffects.h"
 #include "engine/log/Debug.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/camera/PlayCameraFixture.h"
 
 namespace game::testing {

@@ -8,7 +8,7 @@
 #include "core/timing/BPMTick.h"
 #include "core/timing/ITickable.h"
 #include "engine/objects/Instantiate.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/controller/PlayFixture.h"
 #include "ui/toolkit/ShowAnimation.h"
 

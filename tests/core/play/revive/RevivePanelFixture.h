@@ -13,7 +13,7 @@
 #include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Animator.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {

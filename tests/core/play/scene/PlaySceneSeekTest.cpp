@@ -14,7 +14,7 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/PlatformServices.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "ui/toolkit/InGameDebugController.h"

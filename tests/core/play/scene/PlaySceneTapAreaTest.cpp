@@ -14,7 +14,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {

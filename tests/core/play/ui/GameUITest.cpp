@@ -7,7 +7,7 @@
 #include "core/stage/Character.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/ui/PlayScreenFixture.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/settings/Settings.h"
-#include "online/stores/IApplicationStorage.h"
+#include "base/store/IApplicationStorage.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "progression/economy/GameClock.h"
+#include "base/store/GameClock.h"
 
 #include <string>
 
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 using namespace engine;

@@ -1,9 +1,9 @@
-#include "progression/economy/BackupKeySequence.h"
+#include "base/store/BackupKeySequence.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "progression/economy/PlayerDataStore.h"
+#include "base/store/PlayerDataStore.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,8 +8,8 @@
 #include "engine/objects/GameRun.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
-#include "progression/economy/BackupKeySequence.h"
-#include "progression/economy/StoreConfig.h"
+#include "base/store/BackupKeySequence.h"
+#include "base/store/StoreConfig.h"
 
 namespace game {
 

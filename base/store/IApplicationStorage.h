@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "online/stores/StoredValue.h"
+#include "base/store/StoredValue.h"
 
 namespace game {
 

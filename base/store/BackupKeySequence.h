@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "online/stores/BackupData.h"
-#include "progression/economy/LevelState.h"
+#include "base/store/BackupData.h"
+#include "base/store/LevelState.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "progression/economy/StoreConfig.h"
+#include "base/store/StoreConfig.h"
 
 #include <map>
 

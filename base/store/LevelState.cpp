@@ -1,4 +1,4 @@
-#include "progression/economy/LevelState.h"
+#include "base/store/LevelState.h"
 
 namespace game {
 namespace {

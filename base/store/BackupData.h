@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "online/stores/StoredValue.h"
+#include "base/store/StoredValue.h"
 
 namespace game {
 

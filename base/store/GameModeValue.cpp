@@ -1,4 +1,4 @@
-#include "progression/economy/GameModeValue.h"
+#include "base/store/GameModeValue.h"
 
 #include <array>
 

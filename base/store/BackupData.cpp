@@ -1,4 +1,4 @@
-#include "online/stores/BackupData.h"
+#include "base/store/BackupData.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,9 +8,9 @@
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
-#include "online/stores/PrefsStoreBase.h"
-#include "progression/economy/GameModeValue.h"
-#include "progression/economy/LevelState.h"
+#include "base/store/PrefsStoreBase.h"
+#include "base/store/GameModeValue.h"
+#include "base/store/LevelState.h"
 
 namespace game {
 

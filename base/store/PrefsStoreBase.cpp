@@ -1,4 +1,4 @@
-#include "online/stores/PrefsStoreBase.h"
+#include "base/store/PrefsStoreBase.h"
 
 #include <limits>
 

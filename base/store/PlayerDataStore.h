@@ -16,7 +16,7 @@
 #include "engine/math/Color.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
-#include "progression/economy/GameModeValue.h"
+#include "base/store/GameModeValue.h"
 
 namespace game {
 
