@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "bench/SongCatalogue.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
@@ -21,7 +22,6 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/InputField.h"
 #include "online/backup/BackupDataCollection.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/profile/SelectPlayerAvatarPopup.h"
 
 using namespace engine;

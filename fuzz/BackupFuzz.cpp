@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/settings/Settings.h"
-#include "engine/text/Number.h"
-#include "fuzz/FuzzEngine.h"
 #include "base/store/BackupData.h"
 #include "base/store/BackupKeySequence.h"
 #include "base/store/PlayerDataStore.h"
+#include "engine/settings/Settings.h"
+#include "engine/text/Number.h"
+#include "fuzz/FuzzEngine.h"
 
 namespace {
 

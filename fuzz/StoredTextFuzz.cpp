@@ -6,6 +6,7 @@
 // what a value reader reads formats back to a text it reads alike.
 #include <string>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/util/GameUtils.h"
 #include "content/util/TextUtility.h"
 #include "core/play/level/GameStatic.h"
@@ -21,7 +22,6 @@
 #include "fuzz/FuzzEngine.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/stores/StoreTimeText.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/store/GameModeValue.h"
+#include "base/store/LevelState.h"
+#include "base/store/PrefsStoreBase.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
-#include "base/store/PrefsStoreBase.h"
-#include "base/store/GameModeValue.h"
-#include "base/store/LevelState.h"
 
 namespace game {
 

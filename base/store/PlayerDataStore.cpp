@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/store/BackupKeySequence.h"
+#include "base/store/StoreConfig.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameRun.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
-#include "base/store/BackupKeySequence.h"
-#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include <functional>
 #include <string>
 
+#include "base/store/GameModeValue.h"
 #include "engine/math/Color.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
-#include "base/store/GameModeValue.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/settings/Settings.h"
 #include "base/store/IApplicationStorage.h"
+#include "engine/settings/Settings.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "content/loading/AssetBundleInfo.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/delivery/StageAssetHold.h"
@@ -22,7 +23,6 @@
 #include "engine/text/Format.h"
 #include "engine/threads/BackgroundWork.h"
 #include "online/gateway/ApplicationClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 

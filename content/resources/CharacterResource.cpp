@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGif.h"
 #include "content/loading/BuiltInResourceLoader.h"
 #include "content/loading/DeliveredPackLoader.h"
@@ -19,7 +20,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
 #include "online/gateway/ApplicationClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/CloudBundleLoader.h"
 
 namespace game {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/util/DebugLogger.h"
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

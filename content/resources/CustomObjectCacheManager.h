@@ -5,10 +5,10 @@
 // characters one after another, the other kinds side by side.
 #include <functional>
 
+#include "base/singletons/Singleton.h"
 #include "content/loading/LoadResults.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

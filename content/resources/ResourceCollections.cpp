@@ -2,6 +2,7 @@
 // device copies and look-ups.
 #include <unordered_set>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/ComboTextCollection.h"
 #include "content/resources/CountDownStartGameCollection.h"
@@ -14,7 +15,6 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "online/clients/FileDownloaderClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/CloudBundleLoader.h"
 
 namespace game {

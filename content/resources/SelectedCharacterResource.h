@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "content/loading/LoadResults.h"
 #include "content/loading/SelectedCharacter.h"
 #include "content/resources/CharacterResource.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/ResourceManager.h"
 #include "engine/objects/GameObject.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

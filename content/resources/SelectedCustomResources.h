@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/singletons/Singleton.h"
 #include "content/loading/CloudAssetLoader.h"
 #include "content/loading/LoadResults.h"
 #include "content/resources/ComboTextCollection.h"
@@ -22,7 +23,6 @@
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
@@ -15,7 +16,6 @@
 #include "engine/text/Format.h"
 #include "engine/web/WebRequest.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/DetachedRoutineRunner.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneFlowServices.h"

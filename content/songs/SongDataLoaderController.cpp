@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -18,7 +19,6 @@
 #include "engine/threads/BackgroundWork.h"
 #include "online/gateway/ApplicationClient.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/notes/INoteHost.h"
 #include "engine/log/Debug.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/music/AudioClipDownload.h"
@@ -12,7 +13,6 @@
 #include "engine/objects/Messages.h"
 #include "engine/text/Uri.h"
 #include "engine/tweens/TransformTweens.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/notes/INoteHost.h"
 #include "base/store/PlayerDataStore.h"
+#include "core/notes/INoteHost.h"
 
 namespace game {
 

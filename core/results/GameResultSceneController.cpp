@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -13,7 +14,6 @@
 #include "engine/routines/Routines.h"
 #include "engine/text/Guid.h"
 #include "online/backup/DataTransaction.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

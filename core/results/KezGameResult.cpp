@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
@@ -16,8 +18,6 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "online/backup/DataTransaction.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/TextScroller.h"
 
 namespace game {

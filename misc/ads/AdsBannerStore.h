@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PrefsStoreBase.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/reflect/Fields.h"
 #include "misc/ads/CloudAdsBannerCollection.h"
-#include "base/store/PrefsStoreBase.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
@@ -16,7 +17,6 @@
 #include "misc/ads/BannerArea.h"
 #include "misc/ads/SelfMediationAdsManager.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/AdBannerRewardController.h"
 #include "ui/sceneflow/AlphaLoading.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameRun.h"
@@ -9,7 +10,6 @@
 #include "misc/ads/AdsData.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {

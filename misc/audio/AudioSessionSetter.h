@@ -4,7 +4,7 @@
 // it is.
 #include <string>
 
-#include "ui/toolkit/Singleton.h"
+#include "base/singletons/Singleton.h"
 
 namespace game {
 

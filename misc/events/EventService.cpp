@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/store/GameClock.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Culture.h"
-#include "base/store/GameClock.h"
 
 namespace game {
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/songs/Song.h"
 #include "core/events/EventHandler.h"
@@ -30,7 +31,6 @@
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewayTrack.h"
 #include "modes/bounceway/Player.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
 
 namespace game {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Material.h"
 #include "modes/bounceway/BouncewayConfig.h"
 #include "modes/bounceway/GameColor.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/math/Random.h"
 #include "engine/render/Animator.h"
 #include "modes/bounceway/BouncewayGameController.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

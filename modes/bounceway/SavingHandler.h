@@ -3,7 +3,7 @@
 // when the handler is made; SaveData writes it back in the same form.
 #include <string>
 
-#include "ui/toolkit/Singleton.h"
+#include "base/singletons/Singleton.h"
 
 namespace game {
 

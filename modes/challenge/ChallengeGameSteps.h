@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -25,7 +26,6 @@
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/challenges/BaseChallenge.h"
 #include "progression/challenges/GameActivityCenter.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
 

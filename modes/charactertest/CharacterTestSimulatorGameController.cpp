@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/PlayAnalytics.h"
@@ -16,7 +17,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "modes/piano/PianoSoundController.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/AnimationTool.h"

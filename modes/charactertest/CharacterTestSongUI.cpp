@@ -1,12 +1,12 @@
 #include "modes/charactertest/CharacterTestSongUI.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

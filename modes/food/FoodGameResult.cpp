@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/ResultScene.h"
 #include "core/results/ResultServices.h"
@@ -9,7 +10,6 @@
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "online/backup/DataTransaction.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

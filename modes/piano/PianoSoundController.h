@@ -5,11 +5,11 @@
 #include <array>
 #include <vector>
 
+#include "base/singletons/SingletonComponent.h"
 #include "content/soundfont/SoundFontData.h"
 #include "core/music/INotePlayer.h"
 #include "core/notes/BoxBaseData.h"
 #include "engine/audio/AudioSource.h"
-#include "ui/toolkit/SingletonComponent.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "base/store/StoreConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/files/SafePath.h"
@@ -18,7 +19,6 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/text/ColorUtil.h"
 #include "modes/shooting/GunController.h"
-#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "modes/shooting/SelectGunController.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "modes/shooting/GunController.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/loading/LoadResults.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteThemeData.h"
@@ -20,7 +21,6 @@
 #include "engine/tweens/WidgetTweens.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
@@ -9,7 +10,6 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/ListSongController.h"

@@ -1,5 +1,6 @@
 #include "modes/shooting/WeaponSelect.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
@@ -7,7 +8,6 @@
 #include "misc/constants/PlayerProperty.h"
 #include "modes/shooting/WeaponProperty.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

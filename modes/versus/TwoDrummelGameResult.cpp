@@ -1,5 +1,6 @@
 #include "modes/versus/TwoDrummelGameResult.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
@@ -8,7 +9,6 @@
 #include "core/results/ResultServices.h"
 #include "engine/log/Debug.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 

@@ -1,12 +1,12 @@
 #include "online/backup/BackupDataCollection.h"
 
+#include "base/store/BackupKeySequence.h"
+#include "base/store/LevelState.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/json/Json.h"
-#include "base/store/BackupKeySequence.h"
-#include "base/store/LevelState.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

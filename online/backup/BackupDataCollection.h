@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "online/clients/BackendRecords.h"
 #include "base/store/BackupData.h"
+#include "online/clients/BackendRecords.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "core/play/level/LevelModes.h"
 #include "core/scoring/PlayOutcome.h"
 #include "online/play/MatchRecorder.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

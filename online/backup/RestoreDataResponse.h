@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/JsonNode.h"
 #include "base/store/BackupData.h"
+#include "engine/json/JsonNode.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/singletons/Singleton.h"
 #include "online/clients/AdsBannerClient.h"
 #include "online/clients/AssetClient.h"
 #include "online/clients/BackupClient.h"
@@ -14,7 +15,6 @@
 #include "online/clients/LeaderboardClient.h"
 #include "online/clients/PlayerInfoClient.h"
 #include "online/clients/SupporterClient.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
@@ -10,8 +12,6 @@
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/ranking/SongPlayCounts.h"
 #include "online/stores/LocalObjectStore.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "online/stores/CachedAssetDataStorage.h"
 
+#include "base/store/StoreConfig.h"
 #include "online/stores/StoreTimeText.h"
 #include "progression/economy/CommonUtils.h"
-#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // older than a number of hours. Times are UTC; nothing goes to the backup.
 #include <string>
 
-#include "engine/text/DateTime.h"
 #include "base/store/PrefsStoreBase.h"
+#include "engine/text/DateTime.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "online/stores/ProfileStorage.h"
 
+#include "base/store/BackupData.h"
+#include "base/store/LevelState.h"
+#include "base/store/StoreConfig.h"
 #include "content/util/DebugLogger.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Number.h"
-#include "base/store/BackupData.h"
 #include "online/stores/StoreTimeText.h"
-#include "base/store/LevelState.h"
-#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/text/DateTime.h"
 #include "base/store/PrefsStoreBase.h"
+#include "engine/text/DateTime.h"
 
 namespace game {
 

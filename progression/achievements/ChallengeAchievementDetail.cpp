@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -9,7 +10,6 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"

@@ -9,9 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "progression/challenges/GameActivityHandler.h"
 #include "progression/economy/GameActivity.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "progression/events/EventDataRewards.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "engine/settings/Settings.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardSystem.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "progression/gacha/GachaController.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
@@ -7,7 +8,6 @@
 #include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

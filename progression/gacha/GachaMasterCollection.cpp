@@ -1,10 +1,10 @@
 #include "progression/gacha/GachaMasterCollection.h"
 
+#include "base/store/GameClock.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
-#include "base/store/GameClock.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include <random>
 #include <utility>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"

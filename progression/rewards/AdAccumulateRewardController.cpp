@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/files/File.h"
@@ -14,8 +16,6 @@
 #include "engine/objects/Templates.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "ui/toolkit/ButtonController.h"
 

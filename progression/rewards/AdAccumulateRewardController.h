@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "base/singletons/Singleton.h"
 #include "engine/objects/Ref.h"
 #include "progression/rewards/AdAccumulateRewardPopup.h"
 #include "progression/rewards/ListRewardData.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

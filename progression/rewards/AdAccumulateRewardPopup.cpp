@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/text/Format.h"
 #include "engine/tweens/WidgetTweens.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/localisation/TextTranslator.h"

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <functional>
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/session/RunningPlay.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/TextTranslator.h"
 #include "ui/toolkit/SceneController.h"

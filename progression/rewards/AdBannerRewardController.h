@@ -8,8 +8,8 @@
 // manager calls it on banner clicks and on each return to the foreground.
 #include <string>
 
+#include "base/singletons/Singleton.h"
 #include "engine/scenes/Scene.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "progression/rewards/LoginBonusCollection.h"
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

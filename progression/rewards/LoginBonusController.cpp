@@ -1,9 +1,9 @@
 #include "progression/rewards/LoginBonusController.h"
 
-#include "core/play/config/GameConfig.h"
-#include "engine/settings/Settings.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/settings/Settings.h"
 #include "progression/rewards/RewardSystem.h"
 
 namespace game {

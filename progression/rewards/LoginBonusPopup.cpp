@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Format.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/localisation/TextTranslator.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -22,7 +23,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
 #include "progression/achievements/AchievementNotificationController.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/economy/RandomPick.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "ui/localisation/TextTranslator.h"

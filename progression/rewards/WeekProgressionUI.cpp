@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/tweens/WidgetTweens.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/home/WeekSelect.h"
 

@@ -11,6 +11,7 @@
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -38,7 +39,6 @@
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/challenges/BaseChallenge.h"
 #include "progression/challenges/GameActivityCenter.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/ui/sceneflow/PopupDouble.h"

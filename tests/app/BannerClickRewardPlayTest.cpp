@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessPlay.h"
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "engine/objects/Instantiate.h"
@@ -16,7 +17,6 @@
 #include "misc/ads/AdsManagerLinks.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalAdsService.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/LuckyItem.h"
 #include "progression/rewards/LuckyItemController.h"
 #include "progression/rewards/LuckyItemManager.h"

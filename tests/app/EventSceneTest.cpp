@@ -10,6 +10,7 @@
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/events/EventController.h"
 #include "progression/events/EventRewardGrant.h"
 #include "progression/events/WeekEventRegularItemUI.h"

@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
@@ -30,7 +31,6 @@
 #include "modes/food/FoodMusicController.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/core/results/ResultServicesRestore.h"

@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "app/TouchScriptPlayer.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/music/DebugMusicTimebar.h"
 #include "core/play/config/GameConfig.h"
@@ -51,7 +52,6 @@
 #include "progression/achievements/AchievementNotificationItemController.h"
 #include "progression/achievements/AchievementReader.h"
 #include "progression/achievements/AchievementServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/app/ChartTimeline.h"
 #include "tests/app/TouchPlay.h"
 #include "ui/popups/ToastManager.h"

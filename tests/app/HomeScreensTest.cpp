@@ -12,6 +12,7 @@
 #include <chrono>
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -42,7 +43,6 @@
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"

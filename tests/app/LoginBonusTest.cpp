@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/LoginBonusController.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -16,7 +17,6 @@
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalMediationService.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/input/Screen.h"
@@ -12,7 +13,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace app {

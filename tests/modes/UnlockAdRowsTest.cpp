@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -17,7 +18,6 @@
 #include "modes/versus/TwoDrummelSongUI.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/selection_screens/FreePlayScene.h"

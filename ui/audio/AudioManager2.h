@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/singletons/SingletonComponent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scenes/SceneManager.h"
-#include "ui/toolkit/SingletonComponent.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/songs/GameIntroController.h"
 #include "content/songs/SongDataLoaderController.h"
@@ -12,7 +13,6 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/sceneflow/SceneFlowServices.h"

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/ModListScene.h"
 #include "content/songs/GameIntroController.h"
 #include "content/songs/SongDataLoaderController.h"
@@ -33,7 +34,6 @@
 #include "online/ads/banners/BannerAdsSlot.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/challenges/ModeLocker.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "progression/rewards/WeekMapLooks.h"
 #include "progression/rewards/WeekProgressionUI.h"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
@@ -9,7 +10,6 @@
 #include "engine/threads/MainThread.h"
 #include "online/remote/GeoCountry.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/ModListUI.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongDataLoaderController.h"
@@ -13,7 +14,6 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"

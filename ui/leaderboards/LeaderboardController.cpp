@@ -1,12 +1,12 @@
 #include "ui/leaderboards/LeaderboardController.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/objects/GameRun.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/leaderboards/LeaderboardProviderRegistry.h"
 #include "progression/economy/CommonUtils.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

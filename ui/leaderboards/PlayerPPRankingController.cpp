@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
@@ -9,7 +10,6 @@
 #include "engine/log/Debug.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/leaderboards/SongLeaderboardController.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 

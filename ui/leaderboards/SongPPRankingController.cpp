@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
 #include "engine/json/Json.h"
 #include "online/clients/PlayerInfoClient.h"
 #include "online/gateway/ApplicationClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/leaderboards/PlayerPPRankingController.h"
 #include "ui/leaderboards/PlayerStatisticsUI.h"
 #include "ui/sceneflow/SmallLoadingUI.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "engine/ui/Text.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 using namespace engine;

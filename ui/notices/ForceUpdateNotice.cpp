@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/ads/CloudAdsBanner.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "base/singletons/Singleton.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "ui/helpers/SceneObjectPool.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 using namespace engine;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/text/Str.h"
 #include "platform/PlatformServices.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/profile/PlayerInfoController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 

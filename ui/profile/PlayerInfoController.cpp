@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/ImageDownloader.h"
 #include "content/songs/SongData.h"
 #include "content/util/DebugLogger.h"
@@ -14,7 +15,6 @@
 #include "online/ranking/PPStatisticsImport.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/ranking/SongPlayCounts.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
 #include "ui/leaderboards/PlayerPPRankingController.h"

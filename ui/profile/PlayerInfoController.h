@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/Ref.h"
 #include "online/stores/PlayerPPData.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

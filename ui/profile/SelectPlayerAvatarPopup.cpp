@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/util/DebugLogger.h"
@@ -19,7 +20,6 @@
 #include "online/leaderboards/GamePlayer.h"
 #include "online/stores/LocalObjectStore.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ToastManager.h"

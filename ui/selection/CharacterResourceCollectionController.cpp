@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/util/DebugLogger.h"
@@ -15,7 +16,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/SkillContainerController.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/SelectionScreenServices.h"

@@ -1,5 +1,6 @@
 #include "ui/selection/CharacterSelect.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectionStore.h"
@@ -21,7 +22,6 @@
 #include "engine/tweens/WidgetTweens.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/CommonUtils.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SmallLoadingUI.h"

@@ -1,5 +1,6 @@
 #include "ui/selection/CharacterTestList.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -9,7 +10,6 @@
 #include "engine/objects/Instantiate.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "progression/economy/CommonUtils.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

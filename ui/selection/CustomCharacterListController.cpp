@@ -1,5 +1,6 @@
 #include "ui/selection/CustomCharacterListController.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "content/util/DebugLogger.h"
@@ -11,7 +12,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
 #include "online/gateway/ApplicationClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/selection/SelectionScreenServices.h"
 
 namespace game {

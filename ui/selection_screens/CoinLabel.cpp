@@ -1,7 +1,7 @@
 #include "ui/selection_screens/CoinLabel.h"
 
-#include "engine/objects/Instantiate.h"
 #include "base/store/PlayerDataStore.h"
+#include "engine/objects/Instantiate.h"
 #include "ui/selection_screens/SongListServices.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/ui/ScrollRect.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"

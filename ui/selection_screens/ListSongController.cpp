@@ -4,6 +4,7 @@
 #include <cctype>
 #include <unordered_set>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/economy/TextUtils.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/SongListServices.h"

@@ -1,8 +1,8 @@
 #include "ui/selection_screens/SelectGameNoteDirection.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/SongUI.h"
 

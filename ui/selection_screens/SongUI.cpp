@@ -1,5 +1,6 @@
 #include "ui/selection_screens/SongUI.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
 #include "core/music/MusicPlayerScreen.h"
@@ -8,7 +9,6 @@
 #include "core/play/ui/SongOptionPopup.h"
 #include "core/scoring/PlayOutcome.h"
 #include "engine/tweens/TransformTweens.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"

@@ -1,5 +1,6 @@
 // The song row's ways out of the list: play, unlock by rewarded ads or
 // coins, download ahead and an advertised song's store page.
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongData.h"
 #include "content/util/DebugLogger.h"
@@ -10,7 +11,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

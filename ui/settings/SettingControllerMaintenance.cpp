@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/songs/SongDataLoaderController.h"
@@ -19,7 +20,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
 #include "online/clients/BackendIdentity.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"

@@ -2,6 +2,7 @@
 // frame-rate, quality and map-zoom rows.
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -13,7 +14,6 @@
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/LanguageSettingPopup.h"

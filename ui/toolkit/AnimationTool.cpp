@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/util/DebugLogger.h"
 #include "core/notes/NoteMappingData.h"
 #include "core/play/controller/GameController.h"
@@ -20,7 +21,6 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/WidgetTweens.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/ActionText.h"
 

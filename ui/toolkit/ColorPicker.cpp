@@ -1,10 +1,10 @@
 #include "ui/toolkit/ColorPicker.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "core/notes/box/BoxBase.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/RefRemap.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 using namespace engine;

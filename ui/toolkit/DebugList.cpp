@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
@@ -17,7 +18,6 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "core/play/session/PlaySession.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "platform/console/DebugConsole.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

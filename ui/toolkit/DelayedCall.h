@@ -4,8 +4,8 @@
 // After() builds a timed call that callers start on a host of their own.
 #include <functional>
 
+#include "base/singletons/SingletonComponent.h"
 #include "engine/routines/Routine.h"
-#include "ui/toolkit/SingletonComponent.h"
 
 namespace game {
 

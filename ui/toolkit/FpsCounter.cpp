@@ -1,9 +1,9 @@
 #include "ui/toolkit/FpsCounter.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/time/Time.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

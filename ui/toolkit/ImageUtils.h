@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "base/singletons/Singleton.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/routines/Routine.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

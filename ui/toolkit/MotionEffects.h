@@ -3,6 +3,7 @@
 // and the pooled ring that grows and fades out.
 #include <string>
 
+#include "base/singletons/Singleton.h"
 #include "core/timing/LogicTrigger.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -11,7 +12,6 @@
 #include "engine/objects/RefRemap.h"
 #include "engine/objects/Transform.h"
 #include "ui/toolkit/ObjectPool.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 using namespace engine;

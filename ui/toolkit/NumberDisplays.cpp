@@ -5,12 +5,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Culture.h"
 #include "engine/time/Time.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {

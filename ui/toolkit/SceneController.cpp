@@ -2,6 +2,7 @@
 
 #include "engine/text/Format.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -13,7 +14,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/singletons/Singleton.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/render/Collider2D.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

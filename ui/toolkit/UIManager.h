@@ -2,11 +2,11 @@
 // Closes the animated menu and brings the game's interface back.
 #include <string>
 
+#include "base/singletons/Singleton.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
-#include "ui/toolkit/Singleton.h"
 
 namespace game {
 

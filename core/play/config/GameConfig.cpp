@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "base/store/StoreConfig.h"
 #include "engine/app/Application.h"
 #include "engine/objects/EngineStatics.h"
-#include "base/store/StoreConfig.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 // other with the list's music and the skip button.
 #include <memory>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/ui/PlayScreenLinks.h"
@@ -15,7 +16,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/video/StreamedVideoPlayer.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
 

@@ -1,6 +1,7 @@
 // Start, pause and resume; the loss and the revival; leaving the play.
 #include <cmath>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/notes/PlayHaptics.h"
@@ -18,7 +19,6 @@
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
 #include "online/backup/DataTransaction.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/dialogs/TutorialController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 

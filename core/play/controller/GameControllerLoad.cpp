@@ -2,6 +2,7 @@
 // and music, characters, resources, chart and music), then the count-in.
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/AllModLoader.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
@@ -25,7 +26,6 @@
 #include "engine/video/VideoPlayer.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/backup/DataTransaction.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
 #include "ui/dialogs/TutorialController.h"
 #include "ui/sceneflow/SceneFlowServices.h"

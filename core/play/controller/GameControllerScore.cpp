@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
@@ -22,7 +23,6 @@
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
 #include "progression/challenges/GameActivityCenter.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/gacha/GachaItemData.h"
 #include "progression/gacha/GachaMasterCollection.h"
 

@@ -4,6 +4,7 @@
 // swapped by stage animations.
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -18,7 +19,6 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "online/stores/ProfileStorage.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

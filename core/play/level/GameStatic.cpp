@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongFiles.h"
 #include "core/play/config/GameConfig.h"
@@ -12,7 +13,6 @@
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/store/LevelState.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/ImportedSongs.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -22,8 +24,6 @@
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
 #include "misc/events/EventService.h"
-#include "base/store/LevelState.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/economy/RandomPick.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"

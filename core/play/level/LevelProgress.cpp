@@ -1,7 +1,7 @@
 #include "core/play/level/LevelProgress.h"
 
-#include "content/storage/ApplicationStorageRegistry.h"
 #include "base/store/PlayerDataStore.h"
+#include "content/storage/ApplicationStorageRegistry.h"
 
 namespace game {
 

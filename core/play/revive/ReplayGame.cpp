@@ -1,9 +1,9 @@
 #include "core/play/revive/ReplayGame.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/WhileAlive.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "core/play/ui/GameUI.h"
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -19,7 +20,6 @@
 #include "engine/tweens/WidgetTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

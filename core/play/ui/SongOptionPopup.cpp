@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
@@ -12,7 +13,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/loading/ObjectLoaderChain.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/loading/LoadTestSupport.h"
 
 namespace game {

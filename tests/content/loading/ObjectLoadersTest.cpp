@@ -2,6 +2,7 @@
 // game package and the delivered packs, each against the shared contract.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/loading/BuiltInResourceLoader.h"
 #include "content/loading/DeliveredPackLoader.h"
 #include "content/loading/PackagedBundleLoader.h"
@@ -15,7 +16,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/loading/LoadTestSupport.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/engine/web/TestHttpServer.h"

@@ -3,6 +3,7 @@
 // or the archive at a cloud address.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "content/resources/CharacterResource.h"
@@ -21,7 +22,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "online/clients/FileDownloaderClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/loading/LoadTestSupport.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -20,7 +21,6 @@
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/platform/rhythm/ClickTrack.h"

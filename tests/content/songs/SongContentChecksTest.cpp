@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/StageMapBuilder.h"
 #include "content/songs/SongData.h"
 #include "content/songs/SongDataUnitTest.h"
@@ -16,7 +17,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/delivery/DeliveryFixture.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "base/store/BackupData.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/BackupData.h"
 
 namespace game {
 namespace {

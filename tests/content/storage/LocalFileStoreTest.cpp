@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/LocalFileStore.h"
 #include "engine/files/File.h"
 #include "engine/files/FileTask.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

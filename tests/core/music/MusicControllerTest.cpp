@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/music/CharacterSimulatorMusicController.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/music/MusicTestAudio.h"
 #include "tests/core/timing/TickRecorder.h"
 

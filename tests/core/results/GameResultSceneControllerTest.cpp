@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterResource.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/results/ResultFixture.h"
 
 namespace game::testing {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/results/ResultFixture.h"
 
 namespace game::testing {

@@ -4,9 +4,9 @@
 // no second grant or reveal, and the home button.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "tests/core/results/ResultFixture.h"

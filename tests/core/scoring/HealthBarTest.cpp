@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorController.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/scoring/ScoringDoubles.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/music/INotePlayer.h"
 #include "core/notes/BoxBaseData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "engine/log/Debug.h"
 #include "engine/routines/Routines.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage/StageFixture.h"
 
 namespace game::testing {

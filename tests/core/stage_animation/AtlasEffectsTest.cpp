@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage_animation/AtlasFixture.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/stage_animation/AtlasFileReader.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage_animation/AtlasFixture.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 // the engine's animator, and the main timeline's scale.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage_animation/AtlasFixture.h"
 
 namespace game {

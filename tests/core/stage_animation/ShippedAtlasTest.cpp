@@ -8,13 +8,13 @@
 #include <random>
 #include <sstream>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/app/Application.h"
 #include "engine/image/ImageResources.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/stage_animation/AtlasFixture.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
@@ -21,7 +22,6 @@
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/analytics/LocalAnalyticsService.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "tests/misc/ads/AdsCompletionCases.h"
 #include "ui/toolkit/SceneController.h"

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalAdsService.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

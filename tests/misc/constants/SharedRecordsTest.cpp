@@ -3,6 +3,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/store/BackupData.h"
+#include "base/store/StoredValue.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
 #include "engine/objects/GameObject.h"
@@ -12,8 +14,6 @@
 #include "misc/constants/AudioPrefsKeys.h"
 #include "misc/constants/PlayerProperty.h"
 #include "online/clients/SuccessResponse.h"
-#include "base/store/BackupData.h"
-#include "base/store/StoredValue.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -13,8 +15,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Culture.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 using namespace engine;

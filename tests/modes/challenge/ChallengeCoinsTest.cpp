@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -20,7 +21,6 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/challenges/BaseChallenge.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

@@ -3,13 +3,13 @@
 // unlocks the song for that character alone.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/selection_screens/SelectMode.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -21,7 +22,6 @@
 #include "modes/shooting/WeaponShopData.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/selection_screens/FreePlayScene.h"

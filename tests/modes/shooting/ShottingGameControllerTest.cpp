@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/tweens/Tweens.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/controller/PlayFixture.h"
 #include "ui/toolkit/SceneController.h"
 

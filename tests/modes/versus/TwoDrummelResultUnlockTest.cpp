@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
@@ -18,7 +19,6 @@
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/results/ResultServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"

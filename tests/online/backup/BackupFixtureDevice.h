@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/store/LevelState.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "engine/settings/Settings.h"
-#include "base/store/LevelState.h"
 
 namespace game::backup_test {
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
@@ -13,7 +14,6 @@
 #include "online/clients/ServiceClientBase.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/ranking/SongPlayCounts.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/online/clients/BackendTestServer.h"
 
 namespace game {

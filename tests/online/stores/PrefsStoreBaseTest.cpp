@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "base/store/BackupData.h"
+#include "base/store/LevelState.h"
+#include "base/store/PrefsStoreBase.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Culture.h"
-#include "base/store/BackupData.h"
-#include "base/store/PrefsStoreBase.h"
-#include "base/store/LevelState.h"
 
 namespace game {
 namespace {

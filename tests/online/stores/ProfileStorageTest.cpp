@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "base/store/BackupData.h"
+#include "base/store/LevelState.h"
+#include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/BackupData.h"
 #include "online/stores/ProfileStorage.h"
-#include "base/store/LevelState.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

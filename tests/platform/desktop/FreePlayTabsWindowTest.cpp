@@ -4,13 +4,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/platform/desktop/WindowFixture.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -17,7 +18,6 @@
 #include "progression/conditions/BaseAchievementFilter.h"
 #include "progression/economy/ActionAchievementEvent.h"
 #include "progression/economy/MatchRecordEvent.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/settings/Settings.h"
 #include "base/store/BackupKeySequence.h"
 #include "base/store/PlayerDataStore.h"
+#include "engine/settings/Settings.h"
 #include "tests/progression/economy/StoreTestFixture.h"
 
 namespace game {

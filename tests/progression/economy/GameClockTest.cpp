@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/settings/Settings.h"
 #include "base/store/GameClock.h"
+#include "engine/settings/Settings.h"
 #include "tests/progression/economy/StoreTestFixture.h"
 
 namespace game {

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Culture.h"
 #include "engine/time/EngineLoop.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/progression/economy/StoreTestFixture.h"
 
 namespace game {

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/config/GameConfig.h"
-#include "engine/testing/EngineTest.h"
 #include "base/store/LevelState.h"
 #include "base/store/PlayerDataStore.h"
 #include "base/store/StoreConfig.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/testing/EngineTest.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/events/EventDataRewards.h"
 #include "progression/events/EventRewardGrant.h"
 #include "progression/events/WeekEventItem.h"

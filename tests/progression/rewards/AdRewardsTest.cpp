@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
+#include "base/store/GameClock.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/RectGeometry.h"
-#include "base/store/GameClock.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/AdBannerRewardController.h"
 #include "progression/rewards/RewardFullAutoShow.h"

@@ -2,6 +2,7 @@
 // a rewarded advertisement granted once, failures, and the coin flights.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/results/ResultServices.h"
 #include "engine/testing/EngineTest.h"
@@ -9,7 +10,6 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectGeometry.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/CoinRewardPanel.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/songs/Song.h"
@@ -17,7 +18,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"
 

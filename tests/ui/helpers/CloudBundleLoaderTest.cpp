@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/files/Directory.h"
@@ -14,7 +15,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/text/DateTime.h"
 #include "online/gateway/ApplicationClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/loading/LoadTestSupport.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"

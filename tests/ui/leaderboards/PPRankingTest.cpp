@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -13,7 +14,6 @@
 #include "engine/testing/SlotRestore.h"
 #include "online/clients/BackendSettings.h"
 #include "online/clients/ServiceClientBase.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
 #include "ui/home/HomeServices.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelServices.h"
@@ -12,7 +13,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "online/clients/BackendSettings.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
 #include "ui/home/HomeServices.h"

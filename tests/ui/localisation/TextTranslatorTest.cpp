@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/localisation/LanguageChoice.h"
 
 namespace game {

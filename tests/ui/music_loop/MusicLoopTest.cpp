@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
@@ -16,7 +17,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/music_loop/IMusicLoopMode.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"

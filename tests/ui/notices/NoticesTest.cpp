@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -14,7 +15,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "misc/ads/AdsBannerStore.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/notices/ForceUpdateNotice.h"

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/store/GameClock.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/LevelLoadServices.h"
@@ -19,8 +21,6 @@
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/ranking/SongPlayCounts.h"
 #include "online/stores/LocalObjectStore.h"
-#include "base/store/GameClock.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/online/clients/BackendTestServer.h"
 #include "ui/profile/PlayerInfo.h"

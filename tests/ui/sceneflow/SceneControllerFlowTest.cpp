@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGifData.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "core/play/config/GameConfig.h"
@@ -29,7 +30,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "online/clients/FileDownloaderClient.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/SelectionServicesDouble.h"

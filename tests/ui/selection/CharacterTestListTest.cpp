@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -13,7 +14,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterTestList.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/settings/Settings.h"
 #include "base/store/PlayerDataStore.h"
+#include "engine/settings/Settings.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
@@ -18,7 +19,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelProgress.h"
@@ -13,7 +14,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SlotRestore.h"
 #include "online/backup/DataTransaction.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/selection_screens/SongListServices.h"

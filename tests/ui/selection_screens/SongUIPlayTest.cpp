@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
 #include "engine/testing/SlotRestore.h"
 #include "platform/nativekit/NativeKit.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"

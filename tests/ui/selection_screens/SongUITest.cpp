@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 namespace {

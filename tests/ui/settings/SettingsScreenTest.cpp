@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/DebugBuild.h"
 #include "core/play/config/GameConfig.h"
@@ -30,7 +31,6 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"

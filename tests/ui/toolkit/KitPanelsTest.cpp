@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/store/LevelState.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/songs/SongData.h"
 #include "core/notes/box/BoxBase.h"
@@ -17,8 +19,6 @@
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/settings/Settings.h"
-#include "base/store/LevelState.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"

@@ -2,11 +2,11 @@
 // FPS overlay, the panel switch and the contact detector.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/render/Collider2D.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 #include "ui/toolkit/ActionText.h"
 #include "ui/toolkit/ColliderDetector.h"
 #include "ui/toolkit/FpsCounter.h"

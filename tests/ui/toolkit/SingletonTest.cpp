@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/singletons/Singleton.h"
+#include "base/singletons/SingletonComponent.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
-#include "ui/toolkit/Singleton.h"
-#include "ui/toolkit/SingletonComponent.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/camera/ChartEventEffects.h"
 #include "engine/log/Debug.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/camera/PlayCameraFixture.h"
 
 namespace game::testing {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/testing/EngineTest.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game::test {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/timing/BPMTick.h"
 #include "core/timing/ITickable.h"
 #include "engine/objects/Instantiate.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/controller/PlayFixture.h"
 #include "ui/toolkit/ShowAnimation.h"
 

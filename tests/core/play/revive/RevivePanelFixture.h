@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -13,7 +14,6 @@
 #include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

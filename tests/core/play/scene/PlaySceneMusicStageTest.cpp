@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/charts/SideNoteStats.h"
 #include "core/music/MusicController.h"
 #include "core/stage/MapData.h"
@@ -16,7 +17,6 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Animator.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {

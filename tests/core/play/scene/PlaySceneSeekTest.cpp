@@ -4,6 +4,7 @@
 // still gets through a jump.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/music/DebugMusicTimebar.h"
 #include "core/play/config/DebugBuild.h"
 #include "core/play/config/TestGameConfig.h"
@@ -14,7 +15,6 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/PlatformServices.h"
-#include "base/store/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "ui/toolkit/InGameDebugController.h"

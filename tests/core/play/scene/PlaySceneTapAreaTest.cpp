@@ -4,6 +4,7 @@
 // swapped by a stage animation, and fitted again when the window changes.
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/resources/NoteThemeData.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/scene/PlayScene.h"
@@ -14,7 +15,6 @@
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {

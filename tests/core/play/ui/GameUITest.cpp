@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/store/PlayerDataStore.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/Character.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/core/play/ui/PlayScreenFixture.h"
 
 namespace game {

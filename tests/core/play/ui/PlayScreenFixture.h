@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
@@ -20,7 +21,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "engine/time/Time.h"
-#include "base/store/PlayerDataStore.h"
 
 namespace game {
 

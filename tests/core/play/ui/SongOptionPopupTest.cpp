@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
 #include "core/play/config/GameConfig.h"
@@ -24,7 +25,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
-#include "base/store/PlayerDataStore.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
