@@ -1,7 +1,10 @@
 #include "core/music/MusicPlayerScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "content/songs/Song.h"
@@ -12,7 +15,9 @@
 #include "core/music/SpectrumEffects.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +25,7 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoClip.h"
@@ -33,73 +39,82 @@ namespace game {
 
 namespace {
 
-using layout::Box;
 using layout::Fill;
 
-using layout::CodeLabel;
-using layout::TranslatedLabel;
+// The screen's canvas is laid out for 720 x 1280 (turned in a wide window);
+// the rows are the mod list's cards, the buttons the game's faces.
+constexpr float kRowWidth = 660;
+constexpr float kRowHeight = 88;
+constexpr float kRowStep = 100;
+constexpr float kPanelHeight = 300;
+constexpr float kWidePanelWidth = 580;
 
-template <class C>
+// A pressable face of the game's look at `anchor` of `parent`, its label
+// translated, the standard click sound, `onClick` on a press.
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
-                   Vector2 position, Vector2 size, Color color, C* target, void (C::*method)()) {
-  RectTransform* r = Box(name, parent, anchor, position, size);
-  // A button's rounded face, so a tint (the repeat and shuffle states) stays a button.
-  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-  Fill(r, color)->sprite = PanelPictures::Button(w, h, std::min(h / 2, 16));
-  auto* b = r->gameObject()->AddComponent<Button>();
-  if (method) b->onClick.AddPersistentListener(target, method, name);
-  TranslatedLabel(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
-  return b;
+                   Vector2 position, Vector2 size, Color color, std::function<void()> onClick, int fontSize = 26) {
+  GameObject* go = AddPressButton(parent, name, {caption, color, std::nullopt, size, ButtonLook::Shape::Wide, fontSize},
+                                  {0, 0}, std::move(onClick));
+  PlaceRect(go, anchor, anchor, Vector2(0.5f, 0.5f), position, size);
+  return go->GetComponent<Button>();
 }
 
-// A song row's preview button: the song list's way into the player.
-class SongPreviewButton : public CopyableComponent<SongPreviewButton, Behaviour> {
- public:
-  std::string TypeName() const override { return "SongPreviewButton"; }
-  std::shared_ptr<Song> song;
-  void OnClick() { MusicPlayerScreen::PreviewFromList(song); }
-};
+// A call on the screen while it is there.
+std::function<void()> On(MusicPlayerScreen* screen, void (MusicPlayerScreen::*method)()) {
+  return [s = Ref<MusicPlayerScreen>(screen), method] {
+    if (MusicPlayerScreen* p = s.get()) (p->*method)();
+  };
+}
 
-// The rows of the level controller's songs, made again whenever that list
-// changes (a catalogue from the content host arrives after the scene).
+// The rows of the level controller's songs in the list's content, made
+// again whenever that list changes (a catalogue from the content host
+// arrives after the scene).
 class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
  public:
   std::string TypeName() const override { return "PreviewSongList"; }
   Ref<LevelController> level;  // handed in by the scene's wiring
+  Ref<RectTransform> content;
   std::vector<Ref<GameObject>> rows;
   LevelController::SongList shown;
   bool built = false;
 
   void Update() override {
     const LevelController::SongList& songs = level ? level->listSong : shown;
-    if (built && songs == shown) return;
+    RectTransform* into = content.get();
+    if (!into || (built && songs == shown)) return;
     built = true;
     shown = songs;
     for (auto& r : rows)
       if (r) Object::Destroy(r.get());
     rows.clear();
-    float y = -175;
+    float y = 0;
     for (const auto& song : shown) {
       if (!song) continue;
-      RectTransform* row = Box("row " + song->id, transform(), Vector2(0.5f, 1), Vector2(0, y), Vector2(420, 44));
-      Fill(row, Color::white())->sprite =
-          PanelPictures::Card(420, 44, 12, Color(0.18f, 0.16f, 0.34f, 1), Color(0.42f, 0.36f, 0.7f, 1));
-      CodeLabel(row, "name", song->songName, 20, Vector2(0, 0.5f), Vector2(150, 0), Vector2(280, 40),
-                TextAnchor::MiddleLeft);
+      // Across the list, however wide a window makes it.
+      GameObject* row = GameObject::CreateUI("row " + song->id, into);
+      PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, kRowHeight});
+      Image* card = AddPicture(row->transform(), "Card",
+                               PanelPictures::Button(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight), 20),
+                               Color(0.2f, 0.16f, 0.36f, 1), true);
+      card->raycastTarget = false;
+      StretchRect(card->gameObject());
+      Text* name =
+          StyleLabel(layout::CodeLabel(row->transform(), "name", song->songName, 28, {0, 0.5f}, {0, 0}, {0, 0}), 28,
+                     TextAnchor::MiddleLeft, Color::white(), true);
+      PlaceRect(name->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {28, 0}, {-240, 0});
       if (!song->MusicPreviewAssetUrl().empty()) {
-        RectTransform* b = Box("btnPreviewMusic", row, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
-        Fill(b, Color(0.25f, 0.45f, 0.9f, 1))->sprite = PanelPictures::Button(100, 34, 14);
-        auto* preview = b->gameObject()->AddComponent<SongPreviewButton>();
-        preview->song = song;
-        b->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(preview, &SongPreviewButton::OnClick,
-                                                                               "OnClick");
-        TranslatedLabel(b, "caption", "Preview", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 34));
+        MakeButton(row->transform(), "btnPreviewMusic", "Preview", {1, 0.5f}, {-101, 0}, {170, 64}, PanelColors::replay,
+                   [song] { MusicPlayerScreen::PreviewFromList(song); });
       } else {
-        TranslatedLabel(row, "none", "no preview", 16, Vector2(1, 0.5f), Vector2(-66, 0), Vector2(116, 34));
+        Text* none =
+            StyleLabel(layout::TranslatedLabel(row->transform(), "none", "no preview", 24, {1, 0.5f}, {0, 0}, {0, 0}),
+                       24, TextAnchor::MiddleRight, PanelColors::lavender);
+        PlaceRect(none->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {190, 50});
       }
-      rows.emplace_back(row->gameObject());
-      y -= 52;
+      rows.emplace_back(row);
+      y -= kRowStep;
     }
+    into->sizeDelta = Vector2(0, -y);
   }
 };
 
@@ -183,6 +198,55 @@ void BuildDecoration(GameObject* listener) {
   echoes->relativePositionTarget = Vector2(0, -0.5f);
 }
 
+// The stage stands in the middle of a tall screen, above the panel; in a
+// wide one over the panel's column, the list beside it.
+void PlaceStage(bool wide) {
+  GameObject* stage = GameObject::Find("PreviewStage");
+  const Camera* camera = Camera::main();
+  if (!stage || !camera) return;
+  const float halfWidth = camera->orthographicSize * camera->aspect();
+  const float column = kWidePanelWidth / 2 / 1280;  // the panel column's middle, across the screen
+  stage->transform()->localPosition =
+      wide ? Vector3((2 * column - 1) * halfWidth, camera->orthographicSize * 0.55f, 0) : Vector3(0, 0, 0);
+}
+
+// The list and the panel for the window's shape: in a tall window the list
+// above the panel, which spans the screen; in a wide one the panel narrows to
+// the left column and the list fills the rest. The panel stays shown or
+// hidden as it was, and the stage moves over the panel's column.
+class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
+ public:
+  std::string TypeName() const override { return "MusicPlayerShape"; }
+  Ref<RectTransform> list;
+  Ref<MusicPlayerScreen> screen;
+
+  void LateUpdate() override {
+    const int wide = Screen::width() > Screen::height() ? 1 : 0;
+    if (wide == wide_) return;
+    wide_ = wide;
+    if (RectTransform* l = list.get()) {
+      if (wide == 1) PlaceRect(l->gameObject(), {0, 0}, {1, 1}, {1, 1}, {-20, -110}, {-(kWidePanelWidth + 40), -130});
+      else PlaceRect(l->gameObject(), {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {kRowWidth, -(150 + kPanelHeight)});
+    }
+    MusicPlayerScreen* s = screen.get();
+    GameObject* panel = s ? s->container.get() : nullptr;
+    auto* rect = panel ? dynamic_cast<RectTransform*>(panel->transform()) : nullptr;
+    if (!rect) return;
+    const bool hidden = rect->anchoredPosition.x < 0;
+    const float width = wide == 1 ? kWidePanelWidth : 720;
+    rect->sizeDelta = Vector2(width, kPanelHeight);
+    if (Transform* card = panel->transform()->Find("Card"))
+      if (auto* image = card->GetComponent<Image>())
+        image->sprite = PanelPictures::Card(static_cast<int>(width), static_cast<int>(kPanelHeight), 24,
+                                            PanelColors::cardFill, PanelColors::cardRim);
+    if (hidden) s->SlideTo(-(width + 10), 0);
+    PlaceStage(wide == 1);
+  }
+
+ private:
+  int wide_ = -1;
+};
+
 void Build() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -194,80 +258,109 @@ void Build() {
 
   GameObject* root = GameObject::CreateUI("MusicPlayerCanvas");
   root->AddComponent<Canvas>()->sortingOrder = 100;
-  // Grows with the screen, as the hub under it does.
+  // Laid out for 720 x 1280 and scaled by width and height blended, so a
+  // 16:9 window of either shape is 720 units across its short side.
   auto* scaler = root->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(540, 960);
+  scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
-  auto* rootRect = static_cast<RectTransform*>(root->transform());
-  rootRect->anchorMin = Vector2(0, 0);
-  rootRect->anchorMax = Vector2(1, 1);
-  rootRect->sizeDelta = Vector2(0, 0);
+  StretchRect(root);
   Transform* r = root->transform();
-  // Under the back button in the top-left corner.
-  TranslatedLabel(r, "title", "Song previews", 32, Vector2(0.5f, 1), Vector2(0, -115), Vector2(420, 50));
-  RectTransform* list = Box("songList", r, Vector2(0.5f, 1), Vector2(0, 0), Vector2(450, 10));
-  list->gameObject()->AddComponent<PreviewSongList>()->level = &level;
+  auto* shape = root->AddComponent<MusicPlayerShape>();
+
+  // Between BACK and the Player button; a long translation takes two lines.
+  Text* title = StyleLabel(layout::TranslatedLabel(r, "title", "Song previews", 36, {0.5f, 1}, {0, 0}, {0, 0}), 36,
+                           TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {370, 92});
+
+  // The rows scroll in the room the panel leaves them.
+  GameObject* list = GameObject::CreateUI("songList", r);
+  shape->list = dynamic_cast<RectTransform*>(list->transform());
+  auto* scroll = list->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  GameObject* content = GameObject::CreateUI("Content", list->transform());
+  PlaceRect(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  scroll->content = dynamic_cast<RectTransform*>(content->transform());
+  scroll->viewport = dynamic_cast<RectTransform*>(list->transform());
+  auto* rows = list->AddComponent<PreviewSongList>();
+  rows->level = &level;
+  rows->content = scroll->content;
 
   // The panel, laid along the bottom and slid in from the left.
   GameObject* holder = GameObject::CreateUI("MusicPlayerScreen", r);
-  auto* holderRect = static_cast<RectTransform*>(holder->transform());
-  holderRect->anchorMin = Vector2(0, 0);
-  holderRect->anchorMax = Vector2(1, 1);
-  holderRect->sizeDelta = Vector2(0, 0);
+  StretchRect(holder);
   auto* screen = holder->AddComponent<MusicPlayerScreen>();
+  shape->screen = screen;
   screen->level = &level;
   screen->audioSource = holder->AddComponent<AudioSource>();
   screen->audioSource->playOnAwake = false;
   BuildDecoration(holder);
-  RectTransform* panel = Box("container", holder->transform(), Vector2(0, 0), Vector2(0, 20), Vector2(430, 190));
-  panel->pivot = Vector2(0, 0);
-  Fill(panel, Color(0.16f, 0.15f, 0.32f, 0.95f));
-  screen->container = panel->gameObject();
-  Transform* p = panel;
-  const Color blue(0.25f, 0.45f, 0.9f, 1), grey(0.4f, 0.4f, 0.5f, 1), pink(0.9f, 0.3f, 0.5f, 1);
-  screen->songNameTxt = CodeLabel(p, "songNameTxt", "", 24, Vector2(0.5f, 1), Vector2(0, -24), Vector2(290, 36));
-  screen->songTimeTxt = CodeLabel(p, "songTimeTxt", "00:00", 18, Vector2(0, 1), Vector2(45, -64), Vector2(70, 30));
-  RectTransform* bar = Box("songPlayProgress", p, Vector2(0.5f, 1), Vector2(30, -64), Vector2(320, 12));
-  Fill(bar, Color(0.4f, 0.4f, 0.55f, 1));
-  RectTransform* fill = Box("fill", bar, Vector2(0, 0.5f), Vector2(0, 0), Vector2(0, 12));
-  fill->pivot = Vector2(0, 0.5f);
-  Fill(fill, Color(0.3f, 0.85f, 1, 1));
-  RectTransform* handle = Box("handle", bar, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(16, 28));
-  Fill(handle, Color(1, 1, 1, 1));
-  auto* slider = bar->gameObject()->AddComponent<Slider>();
-  slider->fillRect = fill;
-  slider->handleRect = handle;
+  GameObject* panelObject = GameObject::CreateUI("container", holder->transform());
+  PlaceRect(panelObject, {0, 0}, {0, 0}, {0, 0}, {0, 20}, {720, kPanelHeight});
+  Image* face =
+      AddPicture(panelObject->transform(), "Card",
+                 PanelPictures::Card(720, 300, 24, PanelColors::cardFill, PanelColors::cardRim), Color::white(), true);
+  face->raycastTarget = true;  // taps on the panel stay on it
+  StretchRect(face->gameObject());
+  screen->container = panelObject;
+  Transform* p = panelObject->transform();
+  screen->songNameTxt = StyleLabel(layout::CodeLabel(p, "songNameTxt", "", 30, {0, 1}, {0, 0}, {0, 0}), 30,
+                                   TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceRect(screen->songNameTxt->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -20}, {-200, 56});
+  screen->songTimeTxt = StyleLabel(layout::CodeLabel(p, "songTimeTxt", "00:00", 26, {0, 1}, {0, 0}, {0, 0}), 26,
+                                   TextAnchor::MiddleLeft, Color::white(), false);
+  PlaceRect(screen->songTimeTxt->gameObject(), {0, 1}, {0, 1}, {0, 0.5f}, {28, -110}, {96, 40});
+  GameObject* bar = GameObject::CreateUI("songPlayProgress", p);
+  PlaceRect(bar, {0, 1}, {1, 1}, {0, 0.5f}, {132, -110}, {-164, 14});
+  AddPicture(bar->transform(), "Track", PanelPictures::Button(400, 14, 7), PanelColors::muted);
+  StretchRect(bar->transform()->Find("Track")->gameObject());
+  GameObject* fill = GameObject::CreateUI("fill", bar->transform());
+  PlaceRect(fill, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 14});
+  Fill(static_cast<RectTransform*>(fill->transform()), Color(0.3f, 0.85f, 1, 1));
+  GameObject* handle = GameObject::CreateUI("handle", bar->transform());
+  PlaceRect(handle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {28, 28});
+  AddPicture(handle->transform(), "Knob", PanelPictures::Disc(28), Color::white());
+  StretchRect(handle->transform()->Find("Knob")->gameObject());
+  auto* slider = bar->AddComponent<Slider>();
+  slider->fillRect = static_cast<RectTransform*>(fill->transform());
+  slider->handleRect = static_cast<RectTransform*>(handle->transform());
   slider->onValueChanged.AddPersistentListener(screen, &MusicPlayerScreen::OnSongProgressChanged,
                                                "OnSongProgressChanged");
   screen->songPlayProgress = slider;
 
-  const float row = -120;
-  MakeButton(p, "btnPrevious", "<<", Vector2(0, 1), Vector2(45, row), Vector2(60, 50), blue, screen,
-             &MusicPlayerScreen::OnClickButtonPrevious);
-  screen->btnPlay = MakeButton(p, "btnPlay", "Play", Vector2(0, 1), Vector2(120, row), Vector2(76, 50), pink, screen,
-                               &MusicPlayerScreen::OnClickButtonPlay)
+  // One row of controls across the panel's middle, the repeat's kind under its button.
+  const float row = -190;
+  const Vector2 mid(0.5f, 1);
+  MakeButton(p, "btnPrevious", "<<", mid, {-230, row}, {76, 70}, PanelColors::replay,
+             On(screen, &MusicPlayerScreen::OnClickButtonPrevious));
+  screen->btnPlay = MakeButton(p, "btnPlay", "Play", mid, {-128, row}, {104, 70}, PanelColors::go,
+                               On(screen, &MusicPlayerScreen::OnClickButtonPlay))
                         ->gameObject();
-  screen->btnPause = MakeButton(p, "btnPause", "Pause", Vector2(0, 1), Vector2(120, row), Vector2(76, 50), pink, screen,
-                                &MusicPlayerScreen::OnClickButtonPause)
+  screen->btnPause = MakeButton(p, "btnPause", "Pause", mid, {-128, row}, {104, 70}, PanelColors::go,
+                                On(screen, &MusicPlayerScreen::OnClickButtonPause), 22)
                          ->gameObject();
   screen->btnPause->SetActive(false);
-  Button* next = MakeButton<MusicPlayerScreen>(p, "btnNext", ">>", Vector2(0, 1), Vector2(195, row), Vector2(60, 50),
-                                               blue, screen, nullptr);
-  next->onClick.AddPersistentListener(screen, "OnClickButtonNext", MessageArg(true));
-  Button* random = MakeButton(p, "btnRandom", "Shuffle", Vector2(0, 1), Vector2(270, row), Vector2(76, 50), grey,
-                              screen, &MusicPlayerScreen::OnClickButtonRandomMusic);
+  MakeButton(p, "btnNext", ">>", mid, {-26, row}, {76, 70}, PanelColors::replay, [s = Ref<MusicPlayerScreen>(screen)] {
+    if (MusicPlayerScreen* m = s.get()) m->OnClickButtonNext(true);
+  });
+  // The shuffle and repeat faces are tinted by their state: dark letters read on both tints.
+  const Color dark(0.1f, 0.09f, 0.2f, 1);
+  Button* random = MakeButton(p, "btnRandom", "Shuffle", mid, {88, row}, {128, 70}, PanelColors::lavender,
+                              On(screen, &MusicPlayerScreen::OnClickButtonRandomMusic), 22);
   screen->btnRandomImage = random->GetComponent<Image>();
-  random->GetComponentInChildren<Text>(true)->color = Color(0.1f, 0.09f, 0.2f, 1);
-  Button* repeat = MakeButton(p, "btnRepeat", "Repeat", Vector2(0, 1), Vector2(355, row), Vector2(80, 50), grey, screen,
-                              &MusicPlayerScreen::OnClickButtonRepeatMusic);
+  random->GetComponentInChildren<Text>(true)->color = dark;
+  Button* repeat = MakeButton(p, "btnRepeat", "Repeat", mid, {226, row}, {128, 70}, PanelColors::lavender,
+                              On(screen, &MusicPlayerScreen::OnClickButtonRepeatMusic), 22);
   screen->btnRepaeatImage = repeat->GetComponent<Image>();
-  repeat->GetComponentInChildren<Text>(true)->color = Color(0.1f, 0.09f, 0.2f, 1);
-  screen->repeatTypeTxt = CodeLabel(p, "repeatTypeTxt", "", 16, Vector2(0, 1), Vector2(355, row - 38), Vector2(80, 24));
-  MakeButton(p, "btnHide", "Hide", Vector2(1, 1), Vector2(-40, -20), Vector2(70, 30), grey, screen,
-             &MusicPlayerScreen::OnClickButtonHide);
-  MakeButton(r, "btnShowPlayer", "Player", Vector2(1, 0), Vector2(-55, 240), Vector2(90, 40), blue, screen,
-             &MusicPlayerScreen::OnClickButtonShow);
+  repeat->GetComponentInChildren<Text>(true)->color = dark;
+  screen->repeatTypeTxt = StyleLabel(layout::CodeLabel(p, "repeatTypeTxt", "", 20, {0, 1}, {0, 0}, {0, 0}), 20,
+                                     TextAnchor::MiddleCenter, PanelColors::lavender, false);
+  PlaceRect(screen->repeatTypeTxt->gameObject(), mid, mid, {0.5f, 0.5f}, {226, row - 60}, {128, 30});
+  MakeButton(p, "btnHide", "Hide", {1, 1}, {-80, -48}, {128, 56}, PanelColors::muted,
+             On(screen, &MusicPlayerScreen::OnClickButtonHide), 22);
+  MakeButton(r, "btnShowPlayer", "Player", {1, 1}, {-91, -48}, {150, 64}, PanelColors::replay,
+             On(screen, &MusicPlayerScreen::OnClickButtonShow));
   ScreenTrip::AddBackButton(r);
 }
 

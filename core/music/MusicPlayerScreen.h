@@ -77,6 +77,8 @@ class MusicPlayerScreen : public CopyableComponent<MusicPlayerScreen, Behaviour>
 
   // Whole seconds of a position as "mm:ss", the minutes within the hour.
   static std::string FormatTime(float seconds);
+  // Moves the panel to x (its left edge) over that many seconds, at once for 0.
+  void SlideTo(float x, float duration);
 
  private:
   static constexpr int PLAY_REPEAT_NONE = 0;
@@ -92,7 +94,6 @@ class MusicPlayerScreen : public CopyableComponent<MusicPlayerScreen, Behaviour>
   void ShowRepeatType(int type);
   void ShowRandom();
   float HiddenX() const;
-  void SlideTo(float x, float duration);
   static void ShowAd();
 
   bool HasPreviewUrl(const Song* s) const;

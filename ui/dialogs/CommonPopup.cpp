@@ -39,7 +39,7 @@ void CommonPopup::Show(const std::string& title, const std::string& message, boo
   if (Text* t = titleText.get()) t->text = title;
   if (Text* t = messageText.get()) t->text = message;
   closeWhenTouchOut = close;
-  Lay(Screen::width() > Screen::height());
+  Lay(WideCardFits());
   FitAboveBanner();
   if (GameObject* box = container.get()) box->SetActive(true);
 }
@@ -113,8 +113,15 @@ void CommonPopup::Show(const std::string& title, const std::string& message, con
   Show(title, message, close);
 }
 
+bool CommonPopup::WideCardFits() {
+  // A wide window's canvas is kWideCanvasHeight units tall and as wide as
+  // the window's shape makes it; one near square keeps the tall card.
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return w > h && kWideCanvasHeight * w >= (kWideCardWidth + 2 * kCardMargin) * h;
+}
+
 void CommonPopup::LateUpdate() {
-  const bool wide = Screen::width() > Screen::height();
+  const bool wide = WideCardFits();
   if (isShown() && laidWide_ != (wide ? 1 : 0)) Lay(wide);
 }
 
@@ -126,7 +133,8 @@ void CommonPopup::Lay(bool wide) {
       rect->sizeDelta = size;
     }
   };
-  if (GameObject* card = bg.get()) place(card->transform(), {0, 0}, wide ? Vector2(1240, 640) : Vector2(900, 760));
+  if (GameObject* card = bg.get())
+    place(card->transform(), {0, 0}, wide ? Vector2(kWideCardWidth, 640) : Vector2(900, 760));
   place(icon.get(), wide ? Vector2(0, 258) : Vector2(0, 300), {96, 96});
   place(titleText.get(), wide ? Vector2(0, 165) : Vector2(0, 200), wide ? Vector2(1160, 80) : Vector2(820, 80));
   place(messageText.get(), {0, -5}, wide ? Vector2(1160, 230) : Vector2(820, 340));

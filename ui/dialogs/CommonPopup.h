@@ -106,8 +106,14 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
 
  private:
   void Press(int index);
-  // The card, its texts and the shown buttons for a tall or a wide window:
-  // a wide one's card is wider and lower, its buttons in one row.
+  // The card's wide form, wider and lower with its buttons in one row, is
+  // kWideCardWidth units across: it is taken when the window is wide enough
+  // to show it whole, the tall form otherwise.
+  static constexpr float kWideCardWidth = 1240;
+  static constexpr float kWideCanvasHeight = 1080;
+  static constexpr float kCardMargin = 20;
+  static bool WideCardFits();
+  // The card, its texts and the shown buttons in that form.
   void Lay(bool wide);
   size_t shownButtons_ = kButtons;
   int laidWide_ = -1;

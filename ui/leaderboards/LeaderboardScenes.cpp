@@ -188,6 +188,8 @@ void BuildRankingScene() {
                               {"btnSongBoards", {-465, -480}, {250, 90}},
                               {"btnPPRanking", {-195, -480}, {250, 90}},
                               {"Board", {280, -45}}});
+  // The tabs and buttons a wide window resizes refit their faces and labels.
+  boardObject->AddComponent<ButtonFacesFollowShape>();
   SomethingWentWrong* warning = BoardWarning(area);
   board->somethingWentWrong = warning;
   songBoard->somethingWentWrong = warning;

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
@@ -121,6 +122,9 @@ void BuildHolder(GameObject& root) {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(1080, 1920);
   scaler->matchWidthOrHeight = 1;
+  // A wide window turns the reference as the common popup's does: the start
+  // falls under the popup's card and its buttons, and the text stays readable.
+  root.AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(1080, 1920);
 }
 
 void BuildToast(GameObject& root) {

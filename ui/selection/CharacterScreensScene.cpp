@@ -401,6 +401,8 @@ void BuildBuilder() {
     Image* i = AddPicture(panel->transform(), name, nullptr, Color::white());
     PlaceRect(i->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -180}, {96, 96});
     i->preserveAspect = true;
+    // Shown once the character brings its icon, never as a white box before.
+    i->gameObject()->SetActive(false);
     return i;
   };
   view->imgIcon = icon("Icon", -120);

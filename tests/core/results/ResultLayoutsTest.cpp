@@ -75,7 +75,7 @@ TEST_F(ResultLayoutsTest, TheListKeepsAnyNumberOfRowsInsideItsSpace) {
   };
   // A list a banner leaves short takes two columns of rows it can still read.
   for (Case c : {Case{1, 1}, Case{4, 1}, Case{5, 2}, Case{10, 2}, Case{23, 2}, Case{4, 2, 206}, Case{1, 1, 60}}) {
-    SCOPED_TRACE(testing::Message() << c.rows << " rows in " << c.height);
+    SCOPED_TRACE(::testing::Message() << c.rows << " rows in " << c.height);
     GameObject* area = Area({664, c.height});
     GameObject* header = GameObject::CreateUI("header");
     auto* list = area->AddComponent<SongRowList>();

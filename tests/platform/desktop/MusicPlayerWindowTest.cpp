@@ -110,8 +110,8 @@ TEST_F(MusicPlayerWindowTest, AClickedPreviewStreamsFromTheHostAndTheBarsFollowI
   ASSERT_TRUE(echoes);
   EXPECT_GE(echoes->echoPool.usedItems.size(), 3u) << "echoes in flight";
   // The panel has slid in over the bottom left; the bars' cyan-to-violet shows above it.
-  const Color32 panel = picture->GetPixel32(10, 30);
-  EXPECT_NEAR(panel.b, 82, 6);
+  const Color32 panel = picture->GetPixel32(20, 30);
+  EXPECT_NEAR(panel.b, 56, 6) << "the card's fill";
   EXPECT_GT(CountPixels(*picture, [](Color32 p) { return p.g > 120 && p.b > 180 && p.r < 200 && p.a > 0; }), 400);
 }
 
@@ -123,9 +123,9 @@ TEST_F(MusicPlayerWindowTest, TheGameOpensTheScreenAgainstAContentHost) {
   ASSERT_TRUE(shot);
   const Texture2D& picture = *shot;
   // Three rows of the host's catalogue, each with its blue preview button,
-  // whose column is 420 of the screen's 540 units across: runs of blue down it.
+  // whose column is 590 of the screen's 720 units across: runs of blue down it.
   int buttons = 0, run = 0;
-  const int column = picture.width() * 420 / 540;
+  const int column = picture.width() * 590 / 720;
   for (int y = 0; y < picture.height(); ++y) {
     const Color32 p = picture.GetPixel32(column, y);
     const bool blue = p.r < 140 && p.b > 180 && p.b > p.g + 60;  // the face's shade lightens its top

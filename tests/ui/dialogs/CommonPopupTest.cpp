@@ -11,6 +11,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectGeometry.h"
 #include "misc/ads/BannerArea.h"
 
 namespace game {
@@ -134,6 +135,28 @@ TEST_F(CommonPopupTest, AWideWindowPutsTheButtonsInOneRowOnTheCardAndATallOneInR
     RunFrame();
     EXPECT_EQ(rowsOf(n), 2u);
     fitsTheCard(n);
+    popup->Hide();
+  }
+}
+
+// The card shows whole in any window between tall and wide: one near
+// square takes the tall card, as its canvas is too narrow for the wide one.
+TEST_F(CommonPopupTest, TheCardFitsAWindowOfAnyShape) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{450, 800}, Size{600, 600}, Size{620, 560}, Size{700, 560}, Size{800, 450}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    engine::Screen::SetResolution(size.width, size.height);
+    popup->Show("Title", "Message", "Yes", nullptr, "No", nullptr);
+    RunFrame();
+    RunFrame();
+    const engine::Rect card =
+        engine::RectGeometry::WorldRect(dynamic_cast<engine::RectTransform*>(popup->bg->transform()));
+    EXPECT_GE(card.xMin(), 0);
+    EXPECT_LE(card.xMax(), static_cast<float>(size.width));
+    EXPECT_GE(card.yMin(), 0);
+    EXPECT_LE(card.yMax(), static_cast<float>(size.height));
     popup->Hide();
   }
 }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/input/Screen.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectGeometry.h"
+#include "ui/dialogs/CommonPopup.h"
 
 namespace game {
 namespace {
@@ -125,6 +128,32 @@ TEST_F(ToastManagerTest, ARisingToastSurvivesASceneChange) {
   RunSeconds(1.1);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(ToastManager::Instance(), manager);
+}
+
+// A toast shown over a question rises clear of its buttons, in a tall and
+// in a wide window: the player can still see and press them.
+TEST_F(ToastManagerTest, AToastOverAPopupKeepsClearOfItsButtons) {
+  RegisterCommonPopupTemplate();
+  CommonPopup* popup = CommonPopup::ins();
+  ASSERT_NE(popup, nullptr);
+  auto screenRect = [](Component* c) {
+    return engine::RectGeometry::WorldRect(dynamic_cast<RectTransform*>(c->transform()));
+  };
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "800x450" : "450x800");
+    engine::Screen::SetResolution(wide ? 800 : 450, wide ? 450 : 800);
+    popup->Show("Title", "Message", "Yes", nullptr, "No", nullptr);
+    RunFrame();
+    GameObject* toast = Show("Saved");
+    for (int step = 0; step < 4; ++step) {
+      RunSeconds(0.6);
+      const engine::Rect t = screenRect(toast->transform());
+      for (int i = 0; i < 2; ++i) EXPECT_FALSE(t.Overlaps(screenRect(popup->buttons[i].get()))) << step << " " << i;
+    }
+    popup->Hide();
+    RunSeconds(1);
+  }
+  engine::Screen::SetResolution(450, 800);
 }
 
 }  // namespace
