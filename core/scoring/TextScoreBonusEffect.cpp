@@ -52,7 +52,10 @@ void TextScoreBonusEffect::PlayEffectByState(RatingState state, const std::strin
 }
 
 void TextScoreBonusEffect::ShowOnly(GameObject* textObject, int sortingOrder) {
-  for (auto* g : {&gTextBad, &gTextCool, &gTextGood, &gTextPerfect}) SetActive(*g, false);
+  // The shown one stays on: turning it off and on again at each hit would
+  // walk its subtree twice for nothing.
+  for (auto* g : {&gTextBad, &gTextCool, &gTextGood, &gTextPerfect})
+    if (g->get() != textObject) SetActive(*g, false);
   if (textObject == nullptr) return;
   textObject->SetActive(true);
   if (auto* r = textObject->GetComponent<SpriteRenderer>()) r->sortingOrder = sortingOrder;

@@ -16,8 +16,6 @@ void FpsCounter::ShowFPS(bool show) {
   if (Text* t = _fpsText.get()) t->gameObject()->SetActive(show);
 }
 
-bool FpsCounter::InThisRun() { return PlayerDataStore::ThisRun().debugMode; }
-
 std::string FpsCounter::FpsText(float frameSeconds, bool twoLines) {
   const float rate = 1.0f / frameSeconds;
   return "v" + GameConfig::GAME_VERSION_STR + (twoLines ? "\nFPS: " : " FPS: ") +

@@ -34,8 +34,6 @@ class FpsCounter : public Behaviour {
   void Update() override;
 
   void ShowFPS(bool show);
-  // The overlay is a testers' readout: only a debug-mode run's play has one.
-  static bool InThisRun();
 
   // "v<version> FPS: <rate>" (a line break before "FPS" in the landscape
   // modes); the rate is 1 / frameSeconds in single precision, cut toward zero.

@@ -196,10 +196,8 @@ HealthBar* BuildHealthBar(Transform* parent) {
 }
 
 // The version and frame-rate overlay in the top left corner, switched by the
-// display settings when it starts and whenever the settings close. It is a
-// testers' readout: a play outside debug mode has none.
+// display settings when it starts and whenever the settings close.
 void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
-  if (!FpsCounter::InThisRun()) return;
   GameObject* overlay = GameObject::CreateUI("FpsCounter", canvas);
   PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {16, -150}, {300, 90});
   auto* counter = overlay->AddComponent<FpsCounter>();

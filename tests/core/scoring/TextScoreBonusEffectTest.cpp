@@ -120,6 +120,24 @@ TEST_F(TextScoreBonusEffectTest, PlayShowsOnlyTheJudgedPictureAtItsOrder) {
   EXPECT_TRUE(effect->gTextBad->activeSelf());
 }
 
+// A behaviour that counts the times its picture is turned off.
+struct OffCount : engine::Behaviour {
+  int offs = 0;
+  void OnDisable() override { ++offs; }
+};
+
+TEST_F(TextScoreBonusEffectTest, HitsOfOneJudgementKeepItsPictureOn) {
+  Build(3, 3);
+  RunFrame();
+  auto* perfect = effect->gTextPerfect->AddComponent<OffCount>();
+  for (int hit = 1; hit <= 3; ++hit) effect->PlayEffectByState(RatingState::PERFECT, std::to_string(hit), "", 1);
+  EXPECT_TRUE(effect->gTextPerfect->activeSelf());
+  EXPECT_EQ(perfect->offs, 0);
+  effect->PlayEffectByState(RatingState::GOOD, "4", "", 1);
+  EXPECT_FALSE(effect->gTextPerfect->activeSelf());
+  EXPECT_EQ(perfect->offs, 1);
+}
+
 TEST_F(TextScoreBonusEffectTest, SettingsGateThePartsButNotTheTimeline) {
   Build(3, 3);
   RunFrame();

@@ -150,7 +150,6 @@ const char* const kSwitchRows[S::kSwitches] = {"settingSFX",
 TEST_F(SettingsScreenTest, SwitchesNegateTheStoreAndReachARunningDemoPlay) {
   GameConfig::AUTO_PLAY = true;
   S::SetCommonMapZoom(1.2f);
-  PlayerDataStore::ThisRun().debugMode = true;  // a tester's play, which has the frame counter
   LoadGameScene();
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   SettingController* s = SettingsScreen::Open();

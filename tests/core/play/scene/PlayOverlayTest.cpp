@@ -1,9 +1,7 @@
-// The play screen's FPS overlay: a testers' readout built with the scene in
-// debug mode only, refreshed on the frame clock, and switched by the display
-// settings when they close.
+// The play screen's FPS overlay: built with the scene, refreshed on the
+// frame clock, and switched by the display settings when they close.
 #include <gtest/gtest.h>
 
-#include "base/store/PlayerDataStore.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
@@ -18,21 +16,11 @@ class PlayOverlayTest : public DemoPlayFixture {
   void TearDown() override {
     Settings::DeleteKey("is_show_fps");
     Settings::DeleteKey("is_show_hud");
-    PlayerDataStore::ThisRun().debugMode = false;
     DemoPlayFixture::TearDown();
   }
 };
 
-TEST_F(PlayOverlayTest, APlayersPlayHasNoFrameRate) {
-  PlayerDataStore::ThisRun().debugMode = false;
-  LoadGameScene();
-  RunSeconds(1.1);
-  EXPECT_EQ(FpsCounter::ins.get(), nullptr);
-  for (const Text* t : Object::FindObjectsOfType<Text>()) EXPECT_EQ(t->text.find("FPS"), std::string::npos) << t->text;
-}
-
-TEST_F(PlayOverlayTest, TheFrameRateShowsInDebugModeAndTheSettingsSwitchIt) {
-  PlayerDataStore::ThisRun().debugMode = true;
+TEST_F(PlayOverlayTest, TheFrameRateShowsAndTheSettingsSwitchIt) {
   SetFrameStep(0.021);
   LoadGameScene();
   RunSeconds(1.1);
@@ -41,7 +29,7 @@ TEST_F(PlayOverlayTest, TheFrameRateShowsInDebugModeAndTheSettingsSwitchIt) {
   Text* label = fps->_fpsText.get();
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(label->gameObject()->activeInHierarchy());
-  EXPECT_EQ(label->text.substr(0, 14), "v5.4.3 FPS: 47") << "the memory lines follow in debug mode";
+  EXPECT_EQ(label->text, "v5.4.3 FPS: 47");
 
   GameUI* ui = Object::FindObjectOfType<GameUI>();
   ASSERT_NE(ui, nullptr);
