@@ -11,12 +11,23 @@ namespace {
 // English texts keyed by themselves.
 constexpr TranslationRow T(const char* en, const char* fr) { return {en, en, fr}; }
 
+// French sets "?", "!", ":" and ";" off by a space a line never breaks at,
+// so the mark never starts a line of its own.
+std::string FrenchSpacing(std::string text) {
+  static const std::string kNoBreak = "\xC2\xA0";  // U+00A0
+  for (size_t at = 0; (at = text.find(' ', at)) != std::string::npos; ++at) {
+    const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+    if (next == '?' || next == '!' || next == ':' || next == ';') text.replace(at, 1, kNoBreak);
+  }
+  return text;
+}
+
 }  // namespace
 
 const std::vector<TranslationRow>& TranslationRows() {
   static const std::vector<TranslationRow> rows = {
       // Text ids: the verifying lookup checks the English text against the caller's.
-      {"text_3000", "HighScore", "Meilleur score"},
+      {"text_3000", "HighScore", "Record"},
       {"text_3001", "No ads or network is not available, please try again later",
        "Aucune publicité ou réseau indisponible, veuillez réessayer plus tard"},
       {"text_3005", "Downloaded successfully", "Téléchargement réussi"},
@@ -94,7 +105,7 @@ const std::vector<TranslationRow>& TranslationRows() {
 
       // Answers and notices of the popups and toasts.
       T("Yes", "Oui"),
-      T("HighScore", "Meilleur score"),
+      T("HighScore", "Record"),
       T("No", "Non"),
       T("OK", "OK"),
       T("Error", "Erreur"),
@@ -208,7 +219,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("FOOD", "REPAS"),
       T("SIDEWAYS", "PAYSAGE"),
       // The sideways list's tap-area layouts.
-      T("HOW DO YOU HOLD IT?", "COMMENT LE TENEZ-VOUS ?"),
+      T("HOW DO YOU HOLD IT?", "TA PRISE EN MAIN ?"),
       T("LANES", "COULOIRS"),
       T("SPLIT", "SÉPARÉ"),
       T("QUARTERS", "QUARTS"),
@@ -222,7 +233,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("RISE", "MONTÉE"),
       // The online boards.
       T("RANKING", "CLASSEMENT"),
-      T("SONG RANKING", "CLASSEMENT DES CHANSONS"),
+      T("SONG RANKING", "CLASSEMENT"),
       T("MY RANK", "MON RANG"),
       T("YOU", "TOI"),
       // The points rankings.
@@ -272,7 +283,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Playing", "En jeu"),
       T("No web games right now", "Aucun jeu web pour le moment"),
       T("The game list could not be read.", "La liste des jeux n'a pas pu être lue."),
-      T("NEW WEEK UNLOCKED!", "NOUVELLE SEMAINE DÉBLOQUÉE !"),
+      T("NEW WEEK UNLOCKED!", "SEMAINE DÉBLOQUÉE !"),
       // The support screen.
       T("SUPPORT", "AIDE"),
       T("BACKUP", "SAUVEGARDE"),
@@ -359,7 +370,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("TABS", "ONGLETS"),
       T("BEATS", "TEMPS"),
       // The beat recorder.
-      T("BEAT RECORDER", "ENREGISTREUR DE TEMPS"),
+      T("BEAT RECORDER", "ENREGISTREUR"),
       T("Beats", "Temps"),
       T("Recording...", "Enregistrement..."),
       T("Saved", "Enregistré"),
@@ -558,9 +569,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("no preview", "pas d'extrait"),
       T("Play", "Lire"),
       T("Pause", "Pause"),
-      T("Shuffle", "Aléatoire"),
-      T("Repeat", "Répéter"),
-      T("Hide", "Masquer"),
+      T("Shuffle", "Mélange"),
+      T("Repeat", "Boucle"),
+      T("Hide", "Cacher"),
       T("IN USE", "UTILISÉ"),
       T("LOCKED", "VERROUILLÉ"),
       // The free-play tabs and the boost bar.
@@ -576,8 +587,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Sings back every note, louder.", "Renvoie chaque note, en plus fort."),
       T("Cheers from the side. Found in the character test.",
         "Encourage depuis le bord. À trouver dans le test de personnage."),
-      T("Use custom song will not submit score to leaderboard",
-        "Une chanson perso n'envoie pas de score au classement"),
+      T("Use custom song will not submit score to leaderboard", "Chanson perso : pas de score au classement"),
 
       // The backup screen's help line, and the banners the backend sends.
       T("Progress not coming back? Ask us:", "Ta progression ne revient pas ? Écris-nous :"),
@@ -641,15 +651,15 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("50 coins", "50 pièces"),
       T("200 coins", "200 pièces"),
       T("Background of Echo Bloom", "Fond d'Echo Bloom"),
-      T("Challenge mode is unlocked", "Le mode Défi est débloqué"),
+      T("Challenge mode is unlocked", "Mode Défi débloqué"),
       T("You unlock Challenge mode! Let's enjoy!", "Tu as débloqué le mode Défi ! Amuse-toi bien !"),
-      T("Shooting mode is unlocked", "Le mode Tir est débloqué"),
+      T("Shooting mode is unlocked", "Mode Tir débloqué"),
       T("You unlock Shooting mode! Let's enjoy!", "Tu as débloqué le mode Tir ! Amuse-toi bien !"),
-      T("Two Drummel mode is unlocked", "Le mode Two Drummel est débloqué"),
+      T("Two Drummel mode is unlocked", "Mode Two Drummel débloqué"),
       T("You unlock Two Drummel mode! Let's enjoy!", "Tu as débloqué le mode Two Drummel ! Amuse-toi bien !"),
-      T("Note Up mode is unlocked", "Le mode Inversé est débloqué"),
+      T("Note Up mode is unlocked", "Mode Inversé débloqué"),
       T("You unlock Note Up mode! Let's enjoy!", "Tu as débloqué le mode Inversé ! Amuse-toi bien !"),
-      T("Bounceway mode is unlocked", "Le mode Bounceway est débloqué"),
+      T("Bounceway mode is unlocked", "Mode Bounceway débloqué"),
       T("You unlock Bounceway mode! Let's enjoy!", "Tu as débloqué le mode Bounceway ! Amuse-toi bien !"),
 
       // The testers' screen kit.
@@ -667,16 +677,56 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("game interface back", "retour à l'interface"),
       T("Close menu", "Fermer le menu"),
       T("NEW - tap to dismiss", "NOUVEAU - touche ici"),
+
+      // The seekable time bar's hint and the mod list's request.
+      T("drag to seek", "glisse pour avancer"),
+      T("Request a mod", "Demander un mod"),
+      // The challenge tasks, the event screen's marks, the skills, the builder's form and the popups.
+      T("Clean ~songName~", "~songName~ au propre"),
+      T("~songName~ upside down", "~songName~ à l'envers"),
+      T("A far ~songName~", "~songName~ de loin"),
+      T("~songName~ without a miss", "~songName~ sans un raté"),
+      T("Big ~songName~", "~songName~ en grand"),
+      T("Sharp ~songName~", "~songName~ précis"),
+      T("~songName~ by heart", "~songName~ par cœur"),
+      T("Last ~songName~", "~songName~, la dernière"),
+      T("EVENT BONUS: TAP", "BONUS : TOUCHE"),
+      T("REWARD RECEIVED", "RÉCOMPENSE REÇUE"),
+      T("RECEIVED", "REÇU"),
+      T("CLEARED", "FINI"),
+      T("PASS BY AD", "PASSER (PUB)"),
+      T("Restore {0}% HP. Refill in {1} seconds.", "Rend {0} % de vie. Recharge en {1} secondes."),
+      T("Earn x{0} more coins at the end of the game.", "Gagne x{0} pièces en fin de partie."),
+      T("We have new version of {song_name} of {week_name}, do you want to try?",
+        "Une nouvelle version de {song_name} de {week_name} est là, tu veux l'essayer ?"),
+      T("The music of song <color=#FF9800>{0}</color> will be used for any other songs!",
+        "La musique de <color=#FF9800>{0}</color> servira pour toutes les autres chansons !"),
+      T("Id", "Id"),
+      T("Is Hero", "Héros"),
+      T("Scale", "Échelle"),
+      T("Sing Duration", "Durée du chant"),
+      T("X", "X"),
+      T("Y", "Y"),
+      T("Dance Every Num Beats", "Danse tous les N temps"),
+      T("Camera Position", "Position de la caméra"),
+      T("Foot Position", "Position des pieds"),
+      T("Health Bar Colors", "Couleurs de la barre de vie"),
+      T("Health Die Icon", "Icône de défaite"),
+      T("Health Icon", "Icône de vie"),
+      T("Miss Colors", "Couleurs des ratés"),
+      T("Clear", "Fini"),  // a play's rating past ten misses
+      T("Default Song", "Chanson par défaut"),
+
   };
   return rows;
 }
 
 std::vector<ContentFile> TranslationFiles() {
   engine::OrderedJson table = engine::OrderedJson::object();
-  for (const TranslationRow& row : TranslationRows()) table[row.key] = {{"en", row.en}, {"fr", row.fr}};
+  for (const TranslationRow& row : TranslationRows()) table[row.key] = {{"en", row.en}, {"fr", FrenchSpacing(row.fr)}};
   // The game asks for a keyed text by its English too: the English finds the row as well.
   for (const TranslationRow& row : TranslationRows())
-    if (!table.contains(row.en)) table[row.en] = {{"en", row.en}, {"fr", row.fr}};
+    if (!table.contains(row.en)) table[row.en] = {{"en", row.en}, {"fr", FrenchSpacing(row.fr)}};
   const std::string text = table.dump(1, '\t') + "\n";
   return {ContentFile("TextTranslator.json", std::vector<uint8_t>(text.begin(), text.end()))};
 }

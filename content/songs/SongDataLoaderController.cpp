@@ -255,7 +255,8 @@ void SongDataLoaderController::OnSongDataAdsLoadFailed() {
 
 std::string SongDataLoaderController::ProgressText(float progress) {
   if (!(progress > 0)) return "";
-  return "Loading Song Data: " + engine::Number::ToString(progress * 100.0f, "0.00", engine::Culture::Invariant) + "%";
+  return SceneFlowServices::TranslateContent("Loading Song Data") + ": " +
+         engine::Number::ToString(progress * 100.0f, "0.00", engine::Culture::Invariant) + "%";
 }
 
 void SongDataLoaderController::ShowSongDataProgress(float progress) {

@@ -1,8 +1,10 @@
 #include "core/music/RecommendAdjustLatencyDialog.h"
 
 #include <memory>
+#include <string>
 
 #include "core/music/SettingAdjustLatencyAudioController.h"
+#include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
@@ -21,6 +23,14 @@ constexpr const char* kLines =
     ":pal:normal:Those wireless headphones play the music a little after the notes.\n"
     ":pal:happy:Shall we set the delay now? The latency test plays a note and a sound together.\n"
     ":pal:happy:Step the delay until the sound meets the line, then press Done.\n";
+constexpr const char* kLinesFrench =
+    ":pal:normal:Ces écouteurs sans fil jouent la musique un peu après les notes.\n"
+    ":pal:happy:On règle le décalage maintenant\u00a0? Le test de latence joue une note et un son ensemble.\n"
+    ":pal:happy:Ajuste le décalage jusqu'à ce que le son tombe sur la ligne, puis appuie sur Terminé.\n";
+
+std::shared_ptr<TextAsset> Lines(const char* text) {
+  return std::make_shared<TextAsset>("adjust-latency", Bytes(text, text + std::char_traits<char>::length(text)));
+}
 
 GameObject* AddButton(GameObject& canvas, const std::string& name, const std::string& label, Color color, float x) {
   GameObject* go = GameObject::CreateUI(name, canvas.transform());
@@ -67,8 +77,12 @@ void RecommendAdjustLatencyDialog::RegisterTemplate() {
     DialogBoxTemplate::Dress(root, dialog);
     // No script file of its own: the lines come with the template.
     dialog->dialogTextId = "adjust-latency";
-    dialog->dialogTextAsset =
-        std::make_shared<TextAsset>("adjust-latency", Bytes(kLines, kLines + std::char_traits<char>::length(kLines)));
+    dialog->dialogTextAsset = Lines(kLines);
+    // The lines in each language the game has them in, by its place in the language list.
+    const auto& codes = GameConfig::LANGUAGES_CODE;
+    dialog->listDialogTextAsset.resize(codes.size());
+    for (size_t i = 0; i < codes.size(); ++i)
+      if (codes[i] == "fr") dialog->listDialogTextAsset[i] = Lines(kLinesFrench);
     Transform* canvas = root.transform()->Find("BoxCanvas");
     if (!canvas) return;
     GameObject& c = *canvas->gameObject();

@@ -49,7 +49,10 @@ void CornerBadge(Text* t, Color color) {
 
 void NavButton(GameObject* button, const std::string& label, Color color, Icon icon) {
   DressButton(button, {label, color, icon, {160, 124}, ButtonLook::Shape::Tile, 26});
-  TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));
+  // Its own label, not a badge's count that sits on the button before it.
+  Transform* own = button->transform()->Find("Label");
+  Text* text = own ? own->GetComponent<Text>() : nullptr;
+  TextTranslatorUI::AddTo(text ? text : button->GetComponentInChildren<Text>(true));
 }
 
 void CornerButton(GameObject* button, const std::string& label, std::optional<Icon> icon, float x) {

@@ -24,6 +24,7 @@
 #include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "modes/bounceway/StreamedVideoSongPlayer.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/MotionEffects.h"
 #include "ui/toolkit/ObjectPool.h"
@@ -186,6 +187,7 @@ Bounceway::GameUI* BouncewayTrack::BuildHud() {
     *stars[i] = Ref<GameObject>(star);
   }
   Text* loading = HudText(p, "LoadingText", "Loading...", 40, Vector2(0, 0));
+  TextTranslatorUI::AddTo(loading);
   RectTransform* loadingRect = static_cast<RectTransform*>(loading->transform());
   loadingRect->anchorMin = loadingRect->anchorMax = Vector2(0.5f, 0.5f);
   loadingRect->sizeDelta = Vector2(300, 56);

@@ -2,6 +2,7 @@
 
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/ScoreTally.h"
 #include "engine/objects/GameObject.h"
 
 namespace game {
@@ -22,9 +23,14 @@ void CharacterTestHealthBar::Start() {
 
 std::string CharacterTestGameUI::ScoreLine(int score, int misses, float accuracy, const std::string& singer,
                                            const std::string& songName, float speedRate, const std::string& rating) {
-  const std::vector<FormatArg> args{
-      FormatArg(FormatScore(score)), FormatArg(misses),    FormatArg(accuracy), FormatArg(singer),
-      FormatArg(songName),           FormatArg(speedRate), FormatArg(""),       FormatArg(rating)};
+  const std::vector<FormatArg> args{FormatArg(FormatScore(score)),
+                                    FormatArg(misses),
+                                    FormatArg(accuracy),
+                                    FormatArg(singer),
+                                    FormatArg(songName),
+                                    FormatArg(speedRate),
+                                    FormatArg(""),
+                                    FormatArg(ScoreTally::RatingShown(rating))};
   return FormatTranslated("{4} | Speed:x{5:0.#}\n Score:{0} | Accuracy:{2}% | Rating:{7}", args);
 }
 

@@ -1,6 +1,7 @@
 #include "modes/food/FoodGameUI.h"
 
 #include "content/songs/Song.h"
+#include "core/play/controller/ScoreTally.h"
 #include "modes/food/FoodGameController.h"
 
 namespace game {
@@ -14,7 +15,7 @@ std::string FoodGameUI::InfoLine(int runScore, const IGameUIHost::ScoreInfo& inf
                                     FormatArg(songName),
                                     FormatArg(info.speedRate),
                                     FormatArg(std::string()),
-                                    FormatArg(info.ratingFC)};
+                                    FormatArg(ScoreTally::RatingShown(info.ratingFC))};
   return FormatTranslated("{4} | Speed:x{5:0.#}\n Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}", args);
 }
 

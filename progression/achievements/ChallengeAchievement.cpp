@@ -4,6 +4,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/resources/Resources.h"
 #include "progression/activities/FinishedSongActivity.h"
+#include "progression/conditions/FilterText.h"
 #include "progression/conditions/SongFilter.h"
 #include "progression/economy/MatchRecordEvent.h"
 
@@ -37,7 +38,7 @@ std::string ChallengeAchievement::SongId() const {
 
 std::string ChallengeAchievement::ShownTitle() const {
   if (HasSong()) return Title();
-  return name.empty() ? id : name;
+  return name.empty() ? id : FilterText::Translate(name);
 }
 
 std::shared_ptr<engine::Sprite> ChallengeAchievement::SongIcon() const {

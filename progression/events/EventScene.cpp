@@ -37,7 +37,7 @@ Button* EventSceneButton(Transform* parent, const std::string& name, const std::
 
 GameObject* EventMark(Transform* parent, const std::string& name, const std::string& text, Color color,
                       Vector2 position) {
-  Text* t = layout::CodeLabel(parent, name, text, 22, Vector2(1, 0.5f), position, Vector2(120, 30));
+  Text* t = layout::TranslatedLabel(parent, name, text, 22, Vector2(1, 0.5f), position, Vector2(120, 30));
   t->color = color;
   return t->gameObject();
 }
@@ -117,8 +117,8 @@ WeekEventItem* EventDataOffer(Transform* area) {
   layout::Fill(row, Color(0.3f, 0.2f, 0.45f, 1));
   auto* item = row->gameObject()->AddComponent<WeekEventItem>();
   item->type = WeekEventItem::RowType::reward;
-  layout::CodeLabel(row, "Title", "EVENT BONUS: TAP", 22, Vector2(0, 1), Vector2(120, -20), Vector2(220, 30),
-                    TextAnchor::MiddleLeft);
+  layout::TranslatedLabel(row, "Title", "EVENT BONUS: TAP", 22, Vector2(0, 1), Vector2(120, -20), Vector2(220, 30),
+                          TextAnchor::MiddleLeft);
   item->gGlow = EventMark(row, "Glow", "*", PanelColors::gold, Vector2(-30, -20));
   item->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 40));
   item->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -40));
@@ -143,7 +143,7 @@ WeekEventItem* EventRewardPanel(Transform* area, Ref<GameObject>& cover) {
   layout::Fill(panel, Color(0.3f, 0.2f, 0.45f, 1));
   auto* item = panel->gameObject()->AddComponent<WeekEventItem>();
   item->type = WeekEventItem::RowType::reward;
-  layout::CodeLabel(panel, "Title", "REWARD RECEIVED", 30, Vector2(0.5f, 1), Vector2(0, -40), Vector2(380, 44));
+  layout::TranslatedLabel(panel, "Title", "REWARD RECEIVED", 30, Vector2(0.5f, 1), Vector2(0, -40), Vector2(380, 44));
   item->gGlow = EventMark(panel, "Glow", "*", PanelColors::gold, Vector2(-40, -40));
   item->gFinished = EventMark(panel, "Received", "RECEIVED", PanelColors::gold, Vector2(-80, 120));
   item->gNext = EventMark(panel, "Next", "v", PanelColors::lavender, Vector2(-80, -120));

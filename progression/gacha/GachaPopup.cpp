@@ -10,6 +10,7 @@
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
+#include "progression/conditions/FilterText.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -89,7 +90,7 @@ void GachaPopup::UpdateInfo() {
   if (engine::GameObject* effect = buttonDrawEffect.get()) effect->SetActive(affordable);
   if (engine::Image* img = buttonDrawImg.get()) img->color.a = affordable ? 1.0f : kUnaffordableAlpha;
   if (engine::Text* t = descriptionText.get())
-    t->text = engine::Str::Replace(gachaMaster->DescriptionByCurrentLanguage(), "T_T", "\n");
+    t->text = FilterText::Translate(engine::Str::Replace(gachaMaster->DescriptionByCurrentLanguage(), "T_T", "\n"));
 }
 
 bool GachaPopup::DrawGacha() {

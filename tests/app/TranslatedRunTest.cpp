@@ -154,7 +154,7 @@ TEST_F(TranslatedRunTest, CodeWrittenLabelsAndTheDelayAndPreviewScreensFollowThe
     RunFrames(3);
     for (const auto& [name, french] : labels) EXPECT_EQ(label(name), french) << name;
     if (scene == game::DelayScreenScenes::kLatencyScene) {
-      EXPECT_EQ(label("deviceLatency").rfind("Latence de sortie : ", 0), 0u) << label("deviceLatency");
+      EXPECT_EQ(label("deviceLatency").rfind("Latence de sortie\u00a0: ", 0), 0u) << label("deviceLatency");
     }
   }
 }
@@ -176,7 +176,7 @@ class TranslatedPanelsTest : public TranslatedRunTest {
       {"PauseScreen", "btnReplay", "Replay", "Rejouer"},
       {"PauseScreen", "btnSettings", "Settings", "Réglages"},
       {"PauseScreen", "btnExit", "Exit", "Quitter"},
-      {"GameOver", "txtTitle", "GAME OVER", "PERDU !"},
+      {"GameOver", "txtTitle", "GAME OVER", "PERDU\u00a0!"},
       {"GameOver", "btnNext", "Next", "Suivant"},
       {"GameOver", "btnReplay", "Retry", "Réessayer"},
       {"GameOver", "btnHome", "Home", "Accueil"},
@@ -328,7 +328,7 @@ TEST_F(TranslatedRunTest, TheMessagesAndCharacterScreensSwitchTextsAndFontsWithT
   // The screen opens with its question under a notice, all in French.
   game::CommonPopup* popup = game::CommonPopup::ins();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->messageText->text, "Jouer la chanson suivante ?");
+  EXPECT_EQ(popup->messageText->text, "Jouer la chanson suivante\u00a0?");
   EXPECT_EQ(popup->buttonTexts[1]->text, "Plus tard");
   auto toasts = engine::Object::FindObjectsOfType<game::Toast>();
   ASSERT_EQ(toasts.size(), 1u);
@@ -339,7 +339,7 @@ TEST_F(TranslatedRunTest, TheMessagesAndCharacterScreensSwitchTextsAndFontsWithT
   exit->Show();
   RunFrame();
   EXPECT_EQ(engine::GameObject::Find("Question")->GetComponentInChildren<engine::Text>()->text,
-            "Voulez-vous quitter le jeu ?");
+            "Voulez-vous quitter le jeu\u00a0?");
   std::vector<game::TextTranslatorUI*> labels = engine::Object::FindObjectsOfType<game::TextTranslatorUI>(true);
   ASSERT_GE(labels.size(), 10u);
   std::vector<std::shared_ptr<engine::Font>> designed;
@@ -479,7 +479,7 @@ TEST_F(TranslatedRunTest, TheScreensHooksReachTheGamesPopupToastsAndTranslator) 
   std::vector<std::string> shown;
   for (auto* t : engine::Object::FindObjectsOfType<game::Toast>()) shown.push_back(t->infoText);
   EXPECT_EQ(shown,
-            (std::vector<std::string>{"Échec du téléchargement", "from the level load", "Pas assez de pièces !"}));
+            (std::vector<std::string>{"Échec du téléchargement", "from the level load", "Pas assez de pièces\u00a0!"}));
 
   EXPECT_EQ(game::ResultServices::translator->Lookup("VICTORY"), "VICTOIRE");
   EXPECT_EQ(game::TimeCountDown::translate("LOSE"), "DÉFAITE");

@@ -29,7 +29,8 @@ bool NewVersionNotice::HasNewVersionOfWeek(const std::string& weekId) {
 }
 
 std::string NewVersionNotice::Message(const std::string& songName, const std::string& singer) {
-  std::string message = GameConfig::NEW_VERSION_GAME_DIALOG_MESSAGE;
+  // The shipped wording has a translation; an operator's own stays as written.
+  std::string message = SceneFlowServices::TranslateContent(GameConfig::NEW_VERSION_GAME_DIALOG_MESSAGE);
   NoticeReplaceAll(message, "{song_name}", "<color=#FF8000>" + songName + "</color>");
   NoticeReplaceAll(message, "{week_name}", "<color=#FF8000>" + singer + "</color>");
   return message;
@@ -44,7 +45,7 @@ void NewVersionNotice::CheckAndShowNewGameVersionPopup(const std::shared_ptr<Son
     if (action) action();
     return;
   }
-  popup->Show("New Version", Message(song->songName, song->singer),
+  popup->Show(SceneFlowServices::TranslateContent("New Version"), Message(song->songName, song->singer),
               {{SceneFlowServices::Translate("text_3012", "Yes"), [url] { HomeServices::OpenAdvertisedLink(url); }},
                {SceneFlowServices::Translate("text_3013", "No"),
                 [action] {

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
@@ -113,6 +114,7 @@ void BuildSceneLoading(GameObject& root) {
   AddImage(*skip, PanelColors::muted)->sprite = PanelPictures::Button(260, 84, 30);
   Text* skipLabel = AddText(Stretch(*Child("Label", *skip)), "Skip", 28);
   skipLabel->alignment = TextAnchor::MiddleCenter;
+  TextTranslatorUI::AddTo(skipLabel);
   skip->AddComponent<Button>()->onClick.AddPersistentListener(screen, &SceneLoading::OnClickSkip, "OnClickSkip");
   GameObject* fail = &Stretch(*Child("FailPopup", root));
   AddImage(*fail, Color(0, 0, 0, 0.85f));

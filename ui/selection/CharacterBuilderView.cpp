@@ -8,6 +8,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "progression/economy/CommonUtils.h"
+#include "ui/localisation/TextTranslator.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/SelectionScreenServices.h"
 
@@ -33,7 +34,7 @@ class FormBuilder {
     if (!view_.labelTemplate) return;
     GameObject* go = Object::Instantiate(view_.labelTemplate->gameObject(), holder_, false);
     go->SetActive(true);
-    go->GetComponent<Text>()->text = text;
+    go->GetComponent<Text>()->text = TextTranslator::InPlayerLanguage(text);
   }
   void TextInput(const std::string& value, std::function<void(const std::string&)> write) {
     if (!view_.inputFieldTemplate) return;
@@ -61,7 +62,7 @@ class FormBuilder {
     if (!view_.toggleTemplate) return;
     GameObject* go = Object::Instantiate(view_.toggleTemplate->gameObject(), holder_, false);
     go->SetActive(true);
-    if (auto* text = go->GetComponentInChildren<Text>(true)) text->text = label;
+    if (auto* text = go->GetComponentInChildren<Text>(true)) text->text = TextTranslator::InPlayerLanguage(label);
     auto* toggle = go->GetComponent<Toggle>();
     toggle->SetIsOnWithoutNotify(value);
     toggle->onValueChanged.AddListener([write](bool on) { write(on); });
@@ -73,7 +74,7 @@ class FormBuilder {
     if (!view_.inlineInputTemplate) return;
     GameObject* go = Object::Instantiate(view_.inlineInputTemplate->gameObject(), holder_, false);
     go->SetActive(true);
-    go->GetComponent<Text>()->text = label;
+    go->GetComponent<Text>()->text = TextTranslator::InPlayerLanguage(label);
     auto* field = go->GetComponentInChildren<InputField>(true);
     if (!field) return;
     field->contentType = kind;

@@ -37,9 +37,9 @@ void ListSongSelectController::Start() {
   // An empty catalogue has no song to copy for the default row.
   if (!listSongsAll.empty()) {
     std::shared_ptr<Song> first = Song::MakeCopy(*listSongsAll.front());
-    first->singer = "Default Song";
+    first->singer = SceneFlowServices::TranslateContent("Default Song");
     first->id = kDefaultSongId;
-    first->songName = "Default Song";
+    first->songName = first->singer;
     listSongsAll.insert(listSongsAll.begin(), first);
   }
   if (RecycledList* list = scroller.get()) {

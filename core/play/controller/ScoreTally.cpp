@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/play/ui/PlayScreenLinks.h"
 
 namespace game {
 
@@ -49,6 +50,10 @@ std::string ScoreTally::RatingFC() const {
   if (goodCount > 0) return "GFC";
   if (perfectCount > 0) return "SFC";
   return "?";
+}
+
+std::string ScoreTally::RatingShown(const std::string& ratingFC) {
+  return ratingFC == "Clear" ? PlayScreenServices::TranslateContent(ratingFC) : ratingFC;
 }
 
 RatingLevel ScoreTally::RatingLevelOf(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,

@@ -28,6 +28,9 @@ class ScoreTally {
   int TopPercent(int passedPlayerNotes) const;
   // "Clear", "SDCB", "FC", "GFC", "SFC", or "?" before any judgement.
   std::string RatingFC() const;
+  // The rating as a player reads it: "Clear" is a word of the player's
+  // language, the letters ("SFC", "FC") read alike everywhere.
+  static std::string RatingShown(const std::string& ratingFC);
   static RatingLevel RatingLevelOf(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
                                    bool isPracticeMode);
   // A new song play: nothing counted.

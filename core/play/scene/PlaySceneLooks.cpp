@@ -12,6 +12,7 @@
 #include "core/play/scene/PlayPanelLooks.h"
 #include "core/play/scene/PlayPictures.h"
 #include "core/play/ui/GameUI.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/HealthBar.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/objects/LayerMask.h"
@@ -206,8 +207,9 @@ void DressSeekBar(DebugMusicTimebar& bar) {
   if (Text* left = bar.txtTimeLeft.get()) {
     Stretch(left->gameObject());
     StyleText(left, 20, TextAnchor::MiddleCenter);
-    left->text = "drag to seek";
     InScriptTextTranslatorUI::AddTo(left);
+    InScriptTextTranslatorUI::SetTranslatedText(left, "drag to seek",
+                                                PlayScreenServices::TranslateContent("drag to seek"));
   }
   if (Text* time = bar.txtTime.get()) {
     Place(time->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {100, 30});

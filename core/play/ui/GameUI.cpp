@@ -3,6 +3,7 @@
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/ScoreTally.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/scoring/HealthBar.h"
@@ -129,6 +130,9 @@ void GameUI::UpdateScoreInfo() {
   const std::string_view songName = song ? std::string_view(song->songName) : std::string_view();
   const int levelScore = session ? session->RunScore() : 0;
   const bool landscape = session && session->mode() == GameMode::FreePlayLandscape;
+  // A cleared play's "Clear" is a word; taken once, so a play's frames make no text.
+  if (info.ratingFC == "Clear" && clearRating_.empty()) clearRating_ = ScoreTally::RatingShown(info.ratingFC);
+  const std::string_view rating = info.ratingFC == "Clear" ? std::string_view(clearRating_) : info.ratingFC;
   ScoreValue total = ScoreValue::Of(levelScore + info.score);
   total.asText = "#,###0";
   const ScoreValue values[] = {total,
@@ -138,7 +142,7 @@ void GameUI::UpdateScoreInfo() {
                                ScoreValue::Of(songName),
                                ScoreValue::Of(info.speedRate),
                                ScoreValue::Of(std::string_view(landscape ? " | " : "\n")),
-                               ScoreValue::Of(std::string_view(info.ratingFC))};
+                               ScoreValue::Of(rating)};
   ScoreLineKind kind = ScoreLineKind::Play;
   if (session && session->IsBotPlay()) kind = ScoreLineKind::Bot;
   else if (session && session->IsPracticeMode()) kind = ScoreLineKind::Practice;

@@ -100,6 +100,7 @@ class GameUI : public Behaviour {
   std::string autoPlayMark_;
   bool autoPlayMarkReady_ = false;
   std::string scoreLineText_;  // kept: each update writes over it
+  std::string clearRating_;    // "Clear" in the player's language, once a play reaches it
   const GameUIScoreLine& ScoreLineFor(ScoreLineKind kind);
   void ForgetScoreLineTexts();
 };
