@@ -82,7 +82,7 @@ void PlatformServices::Configure(const std::vector<std::string>& args) {
     else if (a == "--platform=local") options_.backend = ServiceBackend::Local;
     else if (StartsWith(a, "--ads=")) {
       if (!ParseAdOutcome(a.substr(6), options_.ads.outcome)) engine::Debug::LogWarning("Unknown ad outcome: " + a);
-      options_.ads.drawBanner = true;
+      options_.ads.fillBanner = true;
     } else if (StartsWith(a, "--ads-delivery=")) {
       if (!ParseDeliveryMode(a.substr(15), options_.ads.delivery))
         engine::Debug::LogWarning("Unknown ad delivery: " + a);

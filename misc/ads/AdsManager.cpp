@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/store/PlayerDataStore.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
@@ -235,39 +236,58 @@ void AdsManager::RequestRewardedInterstitial() {
   if (rewardedInterstitialLoading_) return;
   rewardedInterstitialLoading_ = true;
   std::weak_ptr<AdsManager> weak = weak_from_this();
-  AdsNetwork().Load(platform::AdFormat::RewardedInterstitial, AdsData::Id(&AdsData::ad_network_reward_full_id),
-                    [weak](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
-                      auto self = weak.lock();
-                      if (!self) return;
-                      self->Post([ad, error](AdsManager& m) {
-                        m.rewardedInterstitialLoading_ = false;
-                        if (!ad || error) {
-                          engine::Debug::LogError("rewarded interstitial ad failed to load an ad with error : " +
-                                                  (error ? error->message : std::string("no ad")));
-                          DesignEvent("Ads:OnAdFailedToLoad:rewardedInterstitialAd");
-                          return;
-                        }
-                        m.rewardedInterstitialAd_ = ad;
-                        m.rewardedInterstitialLoadTime = engine::Clock::UtcNow();
-                        std::weak_ptr<AdsManager> w = m.weak_from_this();
-                        ad->onFailedToShow = [w](const platform::AdError&) {
-                          if (auto s = w.lock())
-                            s->Post([](AdsManager& x) {
-                              x.rewardedInterstitialAd_.reset();
-                              x.RewardError();
-                              engine::Debug::Log("Rewarded interstitial ad has failed to present.");
-                            });
-                        };
-                        ad->onClosed = [w] {
-                          if (auto s = w.lock())
-                            s->Post([](AdsManager& x) {
-                              x.RequestRewardedInterstitial();
-                              x.lastTimeShowAdsReward = Now();
-                              if (!x.isRewardEarned) x.RewardSkip();
-                            });
-                        };
-                      });
-                    });
+  AdsNetwork().Load(
+      platform::AdFormat::RewardedInterstitial, AdsData::Id(&AdsData::ad_network_reward_full_id),
+      [weak](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->Post([ad, error](AdsManager& m) {
+          m.rewardedInterstitialLoading_ = false;
+          if (!ad || error) {
+            engine::Debug::LogError("rewarded interstitial ad failed to load an ad with error : " +
+                                    (error ? error->message : std::string("no ad")));
+            DesignEvent("Ads:OnAdFailedToLoad:rewardedInterstitialAd");
+            return;
+          }
+          DebugLogger::LogInfo("Rewarded interstitial ad loaded with response : " + ad->GetResponseInfo());
+          m.rewardedInterstitialAd_ = ad;
+          m.rewardedInterstitialLoadTime = engine::Clock::UtcNow();
+          std::weak_ptr<AdsManager> w = m.weak_from_this();
+          std::weak_ptr<platform::FullScreenAd> opened = ad;
+          ad->onFailedToShow = [w](const platform::AdError&) {
+            if (auto s = w.lock())
+              s->Post([](AdsManager& x) {
+                x.rewardedInterstitialAd_.reset();
+                x.RewardError();
+                engine::Debug::Log("Rewarded interstitial ad has failed to present.");
+              });
+          };
+          // Presenting took it out of the held slot already; a fresh
+          // one loaded meanwhile stays held.
+          ad->onOpened = [w, opened] {
+            if (auto s = w.lock())
+              s->Post([opened](AdsManager& x) {
+                if (x.rewardedInterstitialAd_ && x.rewardedInterstitialAd_ == opened.lock())
+                  x.rewardedInterstitialAd_.reset();
+                engine::Debug::Log("Rewarded interstitial ad has presented.");
+              });
+          };
+          ad->onPaid = [w](const platform::AdValue&) {
+            if (auto s = w.lock())
+              s->Post([](AdsManager&) { engine::Debug::Log("Rewarded interstitial ad has received a paid event."); });
+          };
+          ad->onClosed = [w] {
+            if (auto s = w.lock())
+              s->Post([](AdsManager& x) {
+                engine::Debug::Log("Rewarded interstitial ad has dismissed presentation.");
+                x.RequestRewardedInterstitial();
+                engine::Debug::Log("Done reward video. Try load again");
+                x.lastTimeShowAdsReward = Now();
+                if (!x.isRewardEarned) x.RewardSkip();
+              });
+          };
+        });
+      });
 }
 
 // ---- readiness ----

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "misc/ads/AdsManager.h"
 #include "misc/ads/BannerArea.h"
-#include "platform/PlatformServices.h"
 #include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
@@ -18,7 +17,7 @@ std::string ShownUnit() { return AdsManager::Exists() ? AdsManager::Instance().S
 
 void BannerStripPicture::OnShowBanner() {
   if (engine::Text* t = label.get()) t->text = Caption(ShownUnit());
-  if (engine::GameObject* p = picture.get()) p->SetActive(platform::PlatformServices::options().ads.drawBanner);
+  if (engine::GameObject* p = picture.get()) p->SetActive(true);
 }
 
 void BannerStripPicture::Update() {

@@ -1,9 +1,9 @@
 #pragma once
 // The window's banner strip: a kept canvas over the screens, under the
 // popups, whose banner area docks at the bottom. While the ad manager shows
-// a banner (and the run named an ad outcome) the strip draws the local ad
-// service's banner in the area, so a player sees the room a banner takes
-// and which unit fills it.
+// a banner (the local ad service fills one only in a run that names an ad
+// outcome) the strip draws it in the area, so a player sees the room a
+// banner takes and which unit fills it.
 #include <string>
 
 #include "engine/objects/Behaviour.h"

@@ -20,7 +20,7 @@ class LocalBannerView : public BannerView, public std::enable_shared_from_this<L
     auto state = state_.lock();
     if (destroyed_ || !state) return;
     auto self = shared_from_this();
-    if (adUnitId.empty() || state->config.outcome == AdOutcome::NoFill) {
+    if (adUnitId.empty() || state->config.outcome == AdOutcome::NoFill || !state->config.fillBanner) {
       AdError error = adUnitId.empty() ? kInvalidUnit : kNoFill;
       state->delivery.Deliver([self, error] {
         if (self->onLoadFailed) self->onLoadFailed(error);

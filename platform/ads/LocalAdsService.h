@@ -1,6 +1,6 @@
 #pragma once
 // Ads on this machine: every ad "shows" at once and ends with the configured
-// outcome. Nothing leaves the process.
+// outcome; a banner fills only when asked for. Nothing leaves the process.
 #include <memory>
 
 #include "platform/ads/AdsService.h"
@@ -14,9 +14,10 @@ struct LocalAdsConfig {
   int screenHeightPixels = 1920;
   float density = 2.75f;  // pixels per density-independent unit
   AdValue paidValue{"USD", 1500};
-  // The game draws a shown banner at the screen's bottom; asked for with an
-  // outcome on the command line, so a run that names none shows every screen whole.
-  bool drawBanner = false;
+  // A banner fills (and the game draws it at the screen's bottom) only when
+  // asked for with an outcome on the command line: a run that names none has
+  // no banner, so its screens keep only the bare strip and lay out whole.
+  bool fillBanner = false;
 };
 
 class LocalAdsService : public AdsService {

@@ -94,7 +94,7 @@ void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
 
 void LocalMediationService::LoadBanner(const MediationBannerSize&, BannerPosition) {
   if (!initialized_) return;
-  if (config_.outcome == AdOutcome::NoFill) {
+  if (config_.outcome == AdOutcome::NoFill || !config_.fillBanner) {
     delivery_.Deliver([this] {
       if (onBannerLoadFailed) onBannerLoadFailed(AdError{606, "No fill"});
     });

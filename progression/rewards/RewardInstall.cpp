@@ -2,9 +2,12 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
+#include "engine/math/Vector.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/resources/Resources.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/rewards/LoginBonusController.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"
@@ -19,6 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr float kTileW = 140, kTileH = 170;
+constexpr float kCardHeight = 820;
 
 void BuildLoginBonusTile(GameObject& root) {
   PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kTileW, kTileH});
@@ -60,8 +64,12 @@ HomeScenes::HubScreen BuildLoginBonus(Transform* area) {
   RewardInstall::RegisterTemplates();
   GameObject* panel = GameObject::CreateUI("LoginBonusPopup", area);
   StretchRect(panel);
-  AddDim(panel, Color(0, 0, 0, 0.65f));
-  AddCard(panel, {0, 0}, {680, 820});
+  // The card and its buttons stand above the advertising banner; the dim
+  // reaches on down under it, so the popup takes every tap outside its card.
+  BannerArea::StandAbove(panel, "LoginBonusDock");
+  if (auto* dim = dynamic_cast<RectTransform*>(AddDim(panel, Color(0, 0, 0, 0.65f))->transform()))
+    dim->anchorMin = Vector2(0, -1);
+  AddCard(panel, {0, 0}, {680, kCardHeight});
   auto* popup = panel->AddComponent<LoginBonusPopup>();
   Transform* t = panel->transform();
   Text* heading = AddLabel(t, "Heading", "LOGIN BONUS", 48, TextAnchor::MiddleCenter, PanelColors::gold, true);
@@ -90,10 +98,12 @@ HomeScenes::HubScreen BuildLoginBonus(Transform* area) {
   // Switched off, or no bonus running: nothing to open, so the hub offers no button.
   const auto& bonuses = controller->loginBonusCollection;
   if (GameConfig::IS_LOGIN_BONUS_ENABLED < 1 || !bonuses || bonuses->GetActiveLoginBonuses().empty())
-    return {panel, {}};
-  return {panel, [owner] {
+    return {panel, {}, kCardHeight + 20};
+  return {panel,
+          [owner] {
             if (LoginBonusController* c = owner.get()) c->ShowLoginBonusPopup();
-          }};
+          },
+          kCardHeight + 20};
 }
 
 }  // namespace

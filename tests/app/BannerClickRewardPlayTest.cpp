@@ -64,6 +64,7 @@ class BannerClickRewardPlayTest : public engine::EngineTest {
 TEST_F(BannerClickRewardPlayTest, AwayLongEnoughThePlayPausesAndOkResumesItWithALuckyStar) {
   engine::Clock::SetFakeUtcNow(engine::DateTime::UtcNow());
   RunOptions options;
+  options.platformArgs = {"--ads=completed"};  // a run with a banner to tap
   HeadlessPlay play(options);
   ASSERT_TRUE(StartTouchPlay(play));
   game::GameController* gc = game::GameController::THIS.get();

@@ -553,6 +553,7 @@ TEST_F(ResultScreenKillTest, AKilledBannerClickGivesItsLuckyStarOnce) {
   if (!InFreshProcess()) return;
   engine::Clock::SetFakeUtcNow(engine::DateTime::UtcNow());
   RunOptions options;
+  options.platformArgs = {"--ads=completed"};  // a run with a banner to tap
   HeadlessPlay play(options);
   ASSERT_TRUE(StartTouchPlay(play));
   game::GameConfig::BANNER_CLICK_REWARD_ENABLE = 1;

@@ -729,7 +729,8 @@ constexpr WidePlace kWideMenu[] = {
 
 // The story panel in a wide window: a 1280 x 720 frame, the week's card in
 // a left column, its best and the controls in a right one; a banner under a
-// tall one scales it down whole.
+// tall one scales it down whole. The week arrows reach 665 units left of the
+// middle: a frame no narrower than 1340 keeps them on a 16:9 window's screen.
 void ShapeStory(GameObject* panel) {
   PlaceWhenWide(panel, {{"Heading", {-300, -40}},
                         {"WeekTitle", {-300, -95}},
@@ -746,7 +747,10 @@ void ShapeStory(GameObject* panel) {
                         {"btnBack", {330, -650}},
                         {"WeekMapPanel/MapTitle", {0, -110}},
                         {"WeekMapPanel/btnCloseMap", {0, -610}}});
-  if (auto* frame = panel->GetComponent<WideFrame>()) frame->tallHeight = kTallFrame;
+  if (auto* frame = panel->GetComponent<WideFrame>()) {
+    frame->tallHeight = kTallFrame;
+    frame->wideWidth = 1340;
+  }
 }
 
 // The home screen in a wide window keeps its own height: its name on the
@@ -910,6 +914,8 @@ void BuildModeSelect() {
   BuildAchievementEntries(area, menu, hub);
   if (HomeScenes::buildLoginBonus) {
     HomeScenes::HubScreen bonus = HomeScenes::buildLoginBonus(area);
+    // Its card grows to the room left above the banner in a wide window.
+    if (bonus.screen && bonus.wideHeight > 0) bonus.screen->AddComponent<WideFrame>()->wideHeight = bonus.wideHeight;
     if (bonus.screen && bonus.open)
       MakeButton(menu, "btnLoginBonus", "BONUS", PanelColors::advert, {-240, -1095}, {190, 80}, std::move(bonus.open));
   }

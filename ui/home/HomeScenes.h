@@ -29,6 +29,9 @@ class HomeScenes {
   struct HubScreen {
     engine::GameObject* screen = nullptr;
     std::function<void()> open;
+    // When set, a wide window grows the screen to the room it has, as if it
+    // were this many units tall, so its type stays readable.
+    float wideHeight = 0;
   };
   // The achievement screen (the hub's `achievement`), made under `area`;
   // none while no achievements are part of the build.

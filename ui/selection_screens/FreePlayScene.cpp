@@ -1,6 +1,7 @@
 #include "ui/selection_screens/FreePlayScene.h"
 
 #include <functional>
+#include <string>
 
 #include "content/delivery/DownloadManager.h"
 #include "core/play/level/LevelController.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/CoinLabel.h"
@@ -243,6 +245,11 @@ SongUI* BuildNoticeRow(Transform* parent) {
 // The screen in a wide window: the header's parts in the left column, the
 // random and top buttons at its foot, the list and the boost bar under it
 // down the right.
+// The docks above the advertising banner: the list's, and the bottom buttons'.
+constexpr const char* kListDock = "FreePlayListDock";
+constexpr const char* kButtonDock = "FreePlayDock";
+std::string Docked(const char* dock, const char* part) { return std::string(dock) + "/" + part; }
+
 WideFrame* ShapeScreen(GameObject* root) {
   auto* frame = root->AddComponent<WideFrame>();
   frame->wideHeight = FreePlayScene::kWideSize.y;
@@ -254,24 +261,25 @@ WideFrame* ShapeScreen(GameObject* root) {
   const float listX = -kMargin - kWidth / 2;
   float listFoot = kMargin;
   auto* places = root->AddComponent<ShapeRects>();
-  auto place = [places](const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
+  auto place = [places](const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
                         Vector2 size) {
     places->Add(name, {.at = at, .size = size, .anchorMin = anchorMin, .anchorMax = anchorMax, .pivot = pivot});
   };
-  if (auto* bar = dynamic_cast<RectTransform*>(t->Find("BoostBar"))) {
+  if (auto* bar = dynamic_cast<RectTransform*>(t->Find(Docked(kButtonDock, "BoostBar")))) {
     const float height = bar->sizeDelta.y;
-    place("BoostBar", {1, 0}, {1, 0}, {0.5f, 0}, {listX, kMargin / 2}, {kWidth + 2 * kMargin, height});
+    place(Docked(kButtonDock, "BoostBar"), {1, 0}, {1, 0}, {0.5f, 0}, {listX, kMargin / 2},
+          {kWidth + 2 * kMargin, height});
     listFoot = kMargin / 2 + height + kMargin / 2;
   }
-  place("SongScroll", {1, 0}, {1, 1}, {0.5f, 1}, {listX, -kMargin}, {kWidth, -kMargin - listFoot});
+  place(Docked(kListDock, "SongScroll"), {1, 0}, {1, 1}, {0.5f, 1}, {listX, -kMargin}, {kWidth, -kMargin - listFoot});
   place("NoMatch", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {listX, 0}, {600, 80});
   place("Header", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {side, kHeaderHeight});
   place("Title", {0, 1}, {0, 1}, {0.5f, 1}, {side / 2 + 50, -24}, {420, 70});
   place("Tabs", {0, 0}, {0, 1}, {0.5f, 0.5f}, {side / 2, -kStripTop / 2}, {side, -kStripTop});
   // Right of the strip's pin, search and jump buttons.
   place("Coins", {0, 1}, {0, 1}, {1, 0.5f}, {side - kMargin, -kStripTop - 180}, {170, 60});
-  place("RandomPlay", {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 140}, {300, 90});
-  place("GoToTop", {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 30}, {300, 90});
+  place(Docked(kButtonDock, "RandomPlay"), {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 140}, {300, 90});
+  place(Docked(kButtonDock, "GoToTop"), {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 30}, {300, 90});
   return frame;
 }
 
@@ -442,6 +450,13 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   SongOptionPopup* options = SongOptionScenes::BuildPopup(FitCanvasToScreen(optionsCanvas), true);
   options->Hide();
   options->gameObject()->SetActive(true);
+  // The list's end, RANDOM, TOP and the boost bar stand above the
+  // advertising banner, each in its place among the screen's parts (the list
+  // under the header); the rest of the screen keeps its size.
+  BannerArea::StandAbove(view, kListDock);
+  RectTransform* dock = BannerArea::StandAbove(random, kButtonDock);
+  for (const char* part : {"GoToTop", "BoostBar"})
+    if (Transform* piece = t->Find(part)) piece->SetParent(dock, false);
   // What the modes' rows open goes over the whole screen, header included.
   const int ownParts = t->childCount();
   for (const ModeRow& mode : modeRows)

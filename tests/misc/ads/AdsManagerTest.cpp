@@ -47,6 +47,7 @@ class AdsManagerTest : public engine::EngineTest {
     platform::PlatformServices::Reset();
     platform::PlatformServices::options().ads.delivery = delivery;
     platform::PlatformServices::options().ads.outcome = outcome;
+    platform::PlatformServices::options().ads.fillBanner = true;
     platform::PlatformServices::Start({}, dataDir(), dataDir());
     AdsManager::Reset();
     AdsManager& ads = AdsManager::Instance();
@@ -143,6 +144,46 @@ TEST_F(AdsManagerTest, AReplacedRewardedRequestFailsAndASecondInitDoesNothing) {
   EXPECT_EQ(got, (std::vector<std::string>{"first fail", "second success"}));
 }
 
+TEST_F(AdsManagerTest, ARewardedInterstitialTellsItsScreenEventsAndEndsInItsCompletion) {
+  // The local network raises opened and paid before the reward and the close.
+  const std::string opened = "Rewarded interstitial ad has presented.";
+  const std::string paid = "Rewarded interstitial ad has received a paid event.";
+  const std::string dismissed = "Rewarded interstitial ad has dismissed presentation.";
+  const std::string again = "Done reward video. Try load again";
+  const std::string failed = "Rewarded interstitial ad has failed to present.";
+  struct Case {
+    AdOutcome outcome;
+    std::string completion;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {AdOutcome::Completed, "success", {opened, paid, dismissed, again}},
+      {AdOutcome::Skipped, "skip", {opened, paid, dismissed, again}},
+      {AdOutcome::Failed, "fail", {failed}},
+  };
+  for (const Case& c : cases) {
+    for (DeliveryMode delivery : {DeliveryMode::Immediate, DeliveryMode::Worker}) {
+      SCOPED_TRACE(std::string(platform::AdOutcomeName(c.outcome)) + " delivery " +
+                   std::to_string(static_cast<int>(delivery)));
+      AdsManager& ads = Start(c.outcome, delivery);
+      ASSERT_TRUE(ads.IsRewardedInterstitialAdReady());
+      engine::LogCapture log;
+      std::vector<std::string> got;
+      ads.ShowRewardedInterstitialAd([&] { got.emplace_back("success"); }, [&] { got.emplace_back("fail"); },
+                                     [&] { got.emplace_back("skip"); });
+      Settle();
+      EXPECT_EQ(got, std::vector<std::string>{c.completion});
+      std::vector<std::string> lines;
+      for (const std::string& text : log.Texts(engine::LogLevel::Info))
+        for (const std::string& line : {opened, paid, dismissed, again, failed})
+          if (text == line) lines.push_back(text);
+      EXPECT_EQ(lines, c.lines);
+      // The next one is asked for at once: it is ready again.
+      EXPECT_TRUE(ads.IsRewardedInterstitialAdReady());
+    }
+  }
+}
+
 TEST_F(AdsManagerTest, RemovedAdsRefuseInterstitialsButKeepRewardedVideos) {
   engine::Settings::SetInt(AdsManager::kRemoveAdsKey, 1);
   AdsManager& ads = Start(AdOutcome::Completed);
@@ -193,6 +234,29 @@ TEST_F(AdsManagerTest, TheBannerPublishesItsRatioAndHidesByConfiguration) {
   ads.showBannerView(false);
   EXPECT_TRUE(ads.IsBannerDisplayed());
   EXPECT_EQ(changes, 2);
+}
+
+// A run names an ad outcome to see the banner; one that names none has no
+// banner to show, so every area keeps the bare strip.
+TEST_F(AdsManagerTest, OnlyARunThatNamesAnAdOutcomeShowsTheBanner) {
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "--ads=completed" : "no ad outcome");
+    platform::PlatformServices::Reset();
+    platform::PlatformServices::options().ads.delivery = DeliveryMode::Immediate;
+    std::vector<std::string> args;
+    if (named) args.emplace_back("--ads=completed");
+    platform::PlatformServices::Start(args, dataDir(), dataDir());
+    BannerArea::HeightDevideWidth() = 0;
+    AdsManager::Reset();
+    AdsManager& ads = AdsManager::Instance();
+    ads.Init();
+    Settle();
+    EXPECT_TRUE(ads.isBannerLoadDone);
+    EXPECT_EQ(ads.IsBannerDisplayed(), named);
+    EXPECT_EQ(BannerArea::HeightDevideWidth() > 0, named);
+    // Full-screen ads fill either way.
+    EXPECT_TRUE(ads.IsInterstitialReady());
+  }
 }
 
 TEST_F(AdsManagerTest, AnUnfilledBannerIsAskedForAgainOnTheNextShow) {

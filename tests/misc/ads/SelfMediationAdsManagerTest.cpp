@@ -35,6 +35,7 @@ class SelfMediationAdsManagerTest : public engine::EngineTest {
     platform::PlatformServices::Reset();
     platform::PlatformServices::options().ads.delivery = delivery;
     platform::PlatformServices::options().ads.outcome = outcome;
+    platform::PlatformServices::options().ads.fillBanner = true;
     platform::PlatformServices::Start({}, dataDir(), dataDir());
     AdsManager::Reset();
     AdsManager& ads = AdsManager::Instance();

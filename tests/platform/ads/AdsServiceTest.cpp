@@ -137,6 +137,7 @@ TEST(LocalAdsService, BannerSizeLoadAndFailure) {
   LocalAdsConfig config;
   config.screenWidthPixels = 1080;
   config.density = 2.75f;
+  config.fillBanner = true;
   LocalAdsService ads(config);
   AdSize size = ads.GetAdaptiveBannerSize();
   EXPECT_TRUE(size.adaptive);
@@ -155,6 +156,16 @@ TEST(LocalAdsService, BannerSizeLoadAndFailure) {
   EXPECT_EQ(events, (std::vector<std::string>{"loaded", "failed No fill."}));
   banner->Destroy();
   EXPECT_EQ(banner->GetHeightInPixels(), 0.0f);
+
+  // A run that asked for no banner has none to fill, whatever the outcome.
+  config.fillBanner = false;
+  LocalAdsService bare(config);
+  auto unfilled = bare.CreateBanner("b", size, BannerPosition::Bottom);
+  events.clear();
+  unfilled->onLoaded = [&] { events.push_back("loaded"); };
+  unfilled->onLoadFailed = [&](const AdError& e) { events.push_back("failed " + e.message); };
+  unfilled->Load();
+  EXPECT_EQ(events, (std::vector<std::string>{"failed No fill."}));
 }
 
 TEST(LocalAdsService, HandlesOutlivingTheServiceGoQuiet) {
