@@ -276,15 +276,19 @@ void AdsManager::RequestRewardedInterstitial() {
             if (auto s = w.lock())
               s->Post([](AdsManager&) { engine::Debug::Log("Rewarded interstitial ad has received a paid event."); });
           };
+          // Skipped or not is decided as the close arrives: a request the
+          // reward's success starts meanwhile is not this show's to end.
           ad->onClosed = [w] {
-            if (auto s = w.lock())
-              s->Post([](AdsManager& x) {
-                engine::Debug::Log("Rewarded interstitial ad has dismissed presentation.");
-                x.RequestRewardedInterstitial();
-                engine::Debug::Log("Done reward video. Try load again");
-                x.lastTimeShowAdsReward = Now();
-                if (!x.isRewardEarned) x.RewardSkip();
-              });
+            auto s = w.lock();
+            if (!s) return;
+            const bool rewarded = s->isRewardEarned;
+            s->Post([rewarded](AdsManager& x) {
+              engine::Debug::Log("Rewarded interstitial ad has dismissed presentation.");
+              x.RequestRewardedInterstitial();
+              engine::Debug::Log("Done reward video. Try load again");
+              x.lastTimeShowAdsReward = Now();
+              if (!rewarded) x.RewardSkip();
+            });
           };
         });
       });
@@ -419,7 +423,10 @@ void AdsManager::ShowRewardedAd(std::function<void()> success, std::function<voi
   isRewardEarned = false;
   std::weak_ptr<AdsManager> weak = weak_from_this();
   auto onReward = [weak](const platform::AdReward&) {
-    if (auto s = weak.lock()) s->Post([](AdsManager& x) { x.Reward(); });
+    if (auto s = weak.lock()) {
+      s->isRewardEarned = true;
+      s->Post([](AdsManager& x) { x.Reward(); });
+    }
   };
   if (IsRewardedVideoReady()) {
     PresentRewardedVideo(onReward);
@@ -463,7 +470,10 @@ void AdsManager::ShowRewardedInterstitialAd(std::function<void()> success, std::
   StartLoadingOverlay();
   std::weak_ptr<AdsManager> weak = weak_from_this();
   PresentRewardedInterstitial([weak](const platform::AdReward&) {
-    if (auto s = weak.lock()) s->Post([](AdsManager& x) { x.Reward(); });
+    if (auto s = weak.lock()) {
+      s->isRewardEarned = true;
+      s->Post([](AdsManager& x) { x.Reward(); });
+    }
   });
   RequestRewardedInterstitial();
   platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::RewardedVideo,

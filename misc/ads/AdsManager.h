@@ -5,8 +5,10 @@
 // the caller's completions and publishes the bottom banner's shape.
 //
 // The service may call back on its own threads: every handler only posts to
-// the main thread, where all state lives. Each request ends in exactly one
+// the main thread, where all state lives, save the reward flag, which a
+// reward sets and a rewarded interstitial's close reads as they arrive. Each request ends in exactly one
 // completion; a request replaced by a newer one of its family ends as failed.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,7 +93,7 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   bool isShowingFullVideoAds = false;
   bool isAdsRemoved = false;
   bool isInitAds = false;
-  bool isRewardEarned = false;
+  std::atomic<bool> isRewardEarned = false;
   bool isShowBanner = false;
   bool isBannerLoaded = false;
   bool isBannerNoRefreshLoaded = false;

@@ -184,6 +184,30 @@ TEST_F(AdsManagerTest, ARewardedInterstitialTellsItsScreenEventsAndEndsInItsComp
   }
 }
 
+// The close of a rewarded interstitial decides skip or not as it arrives:
+// a request its success starts at once is not ended by that close.
+TEST_F(AdsManagerTest, ARewardedInterstitialsCloseSpendsNoRequestStartedAfterItsReward) {
+  for (DeliveryMode delivery : {DeliveryMode::Immediate, DeliveryMode::MainThread, DeliveryMode::Worker}) {
+    SCOPED_TRACE("delivery " + std::to_string(static_cast<int>(delivery)));
+    AdsManager& ads = Start(AdOutcome::Completed, delivery);
+    ASSERT_TRUE(ads.IsRewardedInterstitialAdReady());
+    ASSERT_TRUE(ads.IsRewardedVideoReady());
+    std::vector<std::string> got;
+    auto second = [&] {
+      ads.ShowRewardedAd([&] { got.emplace_back("second success"); }, [&] { got.emplace_back("second fail"); },
+                         [&] { got.emplace_back("second skip"); }, true);
+    };
+    ads.ShowRewardedInterstitialAd(
+        [&] {
+          got.emplace_back("first success");
+          second();
+        },
+        [&] { got.emplace_back("first fail"); }, [&] { got.emplace_back("first skip"); });
+    Settle();
+    EXPECT_EQ(got, (std::vector<std::string>{"first success", "second success"}));
+  }
+}
+
 TEST_F(AdsManagerTest, RemovedAdsRefuseInterstitialsButKeepRewardedVideos) {
   engine::Settings::SetInt(AdsManager::kRemoveAdsKey, 1);
   AdsManager& ads = Start(AdOutcome::Completed);
