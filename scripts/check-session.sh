@@ -62,6 +62,10 @@ converted='PlayPanelServices::(Revival|Replay)Controller\(|IPlayScreenHosts|ISco
 converted+='|PlayScreenServices::(Host|PreGameOverHost)\(|ScoringPlay::Controller\('
 report "$converted" "finds the play by a route the scene hands down" \
   core/play core/notes core/music core/scoring ui/toolkit modes
+# Routes no reader anywhere takes any more: the play scene's cache answers
+# them (Dependencies::InActiveScene for a service kept across scenes).
+gone='SongClock::Running\('
+report "$gone" "finds the play by a route that is gone" "${everywhere[@]}"
 
 if ((bad == 0)); then
   echo "session: the play's parts read their session, not the level or play registries, and ask their ancestors for the play; the running play is found through RunningPlay"

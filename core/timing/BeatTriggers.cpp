@@ -2,6 +2,7 @@
 
 #include "content/util/DebugLogger.h"
 #include "core/timing/SongClock.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
 
@@ -83,8 +84,9 @@ void TimeMusicTrigger::OnDisable() {
   if (timeLevelLoadTriggerManager) timeLevelLoadTriggerManager->RemoveObject(this);
 }
 
+// The play scene hands its song clock down; a scene without a play has none.
 void BeatTriggerManager::Update() {
-  SongClock* clock = SongClock::Running();
+  SongClock* clock = engine::Dependencies::Find<SongClock>(this);
   BPMTick* beats = clock ? clock->beats.get() : nullptr;
   if (beats == nullptr) return;
   int32_t beat = beats->currentBeat, step = beats->currentStep, section = beats->currentSection;
@@ -93,7 +95,7 @@ void BeatTriggerManager::Update() {
 
 void TimeMusicTriggerManager::Update() {
   // A play without music has no song time: its time triggers wait.
-  SongClock* clock = SongClock::Running();
+  SongClock* clock = engine::Dependencies::Find<SongClock>(this);
   if (clock == nullptr || !clock->HasMusic() || objects.empty()) return;
   float time = clock->Now();
   ForEachObject([&](TimeMusicTrigger& t) { t.CheckAndTrigger(time); });

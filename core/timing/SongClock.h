@@ -76,18 +76,9 @@ class ScrollClock {
 class SongClock : public IFrameClock {
  public:
   explicit SongClock(ISongTimeSource& source) : source_(source) {}
-  // A clock that goes is no longer the running one: nothing reads a play that is gone.
-  ~SongClock() override { StopRunning(); }
+  ~SongClock() override = default;
   SongClock(const SongClock&) = delete;
   SongClock& operator=(const SongClock&) = delete;
-
-  // The running play's clock; none outside a play.
-  static SongClock* Running() { return running_; }
-  // The play makes its clock the running one while it lives.
-  void SetRunning() { running_ = this; }
-  void StopRunning() {
-    if (running_ == this) running_ = nullptr;
-  }
 
   // Counts the music in beats, steps and sections for the beat listeners.
   Ref<BPMTick> beats;
@@ -123,7 +114,6 @@ class SongClock : public IFrameClock {
   }
 
  private:
-  static inline SongClock* running_ = nullptr;
   ISongTimeSource& source_;
   double frameMusic_ = 0;
   bool notesMove_ = false;

@@ -23,6 +23,12 @@ Dependencies& Dependencies::OfScene() {
   return *cache;
 }
 
+void* Dependencies::ActiveSceneHeld(const std::type_info& type) {
+  detail::SceneData* scene = detail::ActiveSceneData();
+  Dependencies* cache = scene ? SceneCache(scene->roots) : nullptr;
+  return cache ? cache->Held(type) : nullptr;
+}
+
 Dependencies& Dependencies::On(GameObject& on) {
   if (auto* cache = on.GetComponent<Dependencies>()) return *cache;
   return *on.AddComponent<Dependencies>();

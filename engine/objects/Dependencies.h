@@ -56,6 +56,13 @@ class Dependencies final : public Component {
     return Find<T>(from ? from->gameObject() : nullptr);
   }
 
+  // The T of the active scene's own cache, for a reader outside the scene's
+  // tree (a service kept across scenes); null when it holds none. Makes no cache.
+  template <class T>
+  static T* InActiveScene() {
+    return static_cast<T*>(ActiveSceneHeld(typeid(T)));
+  }
+
   // Whether this object's own cache holds a live T.
   template <class T>
   bool Holds() const {
@@ -73,6 +80,7 @@ class Dependencies final : public Component {
   void* Held(const std::type_info& type) const;
   static Dependencies* SceneCache(const std::vector<GameObject*>& roots);
   static void* Lookup(const GameObject* from, const std::type_info& type);
+  static void* ActiveSceneHeld(const std::type_info& type);
 
   std::vector<Entry> entries_;
   bool sceneWide_ = false;

@@ -18,6 +18,7 @@
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
@@ -418,7 +419,8 @@ void RewardSystem::ShowRewardReceivedPopup() {
 bool RewardSystem::PopupMustWait() {
   // Over a running play it would cover the notes; over the achievements'
   // cards, what the player just earned.
-  return SongClock::Running() != nullptr || engine::Object::FindObjectOfType<AchievementNotificationController>();
+  return engine::Dependencies::InActiveScene<SongClock>() != nullptr ||
+         engine::Object::FindObjectOfType<AchievementNotificationController>();
 }
 
 bool RewardSystem::PopupShowing() {

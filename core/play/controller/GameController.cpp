@@ -41,7 +41,6 @@ GameController::GameController() {
 
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
-  songClock.SetRunning();  // the stage's beat and time triggers follow it
   if (GameStatic* registry = GameStatic::ins) {
     registry->gameController = Ref<Behaviour>(this);
     registry->SetChartEventTarget(this, &effectsLink);
@@ -63,7 +62,6 @@ void GameController::OnDestroy() {
   LinkHealthBar(nullptr);
   StopAutoPlay();
   if (THIS.get() == this) THIS = Ref<GameController>();
-  songClock.StopRunning();
 }
 
 void GameController::LoadConfig() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/timing/SongClock.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -32,15 +33,11 @@ class TickerMusic : public ISongTimeSource {
 
 class BeatTriggersTest : public engine::EngineTest {
  protected:
-  void TearDown() override {
-    clock.StopRunning();
-    EngineTest::TearDown();
-  }
-  // The running play's clock follows the ticker's.
+  // The scene's clock, as a play hands it down, follows the ticker's.
   void RunOnTicker(BPMTick* ticker) {
     music.ticker = ticker;
     clock.beats = Ref<BPMTick>(ticker);
-    clock.SetRunning();
+    engine::Dependencies::OfScene().Provide<SongClock>(&clock);
   }
   CountTrigger* Counter(int id = 0, std::vector<int>* order = nullptr) {
     auto* c = Create("T" + std::to_string(id))->AddComponent<CountTrigger>();
@@ -153,7 +150,7 @@ TEST_F(BeatTriggersTest, APlayWithoutMusicHoldsItsTimeTriggersAndCountsItsBeats)
   auto* ticker = Create("Clock")->AddComponent<BPMTick>();
   ticker->bpm = 60;
   clock.beats = Ref<BPMTick>(ticker);
-  clock.SetRunning();
+  engine::Dependencies::OfScene().Provide<SongClock>(&clock);
   RunSeconds(2.1);
   EXPECT_EQ(earlyFired->fired, 0) << "no song time to pass";
   EXPECT_EQ(onBeat->fired, 2);

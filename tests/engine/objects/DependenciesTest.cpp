@@ -61,6 +61,7 @@ TEST_F(DependenciesTest, TheScenesOwnCacheAnswersLastForEveryRoot) {
   GameObject* leaf = Create("Leaf", Create("Mid", other->transform())->transform());
   EXPECT_EQ(Dependencies::Find<CacheClock>(leaf), &scene);
   EXPECT_EQ(Dependencies::Find<CacheClock>(Dependencies::OfScene().gameObject()), &scene);
+  EXPECT_EQ(Dependencies::InActiveScene<CacheClock>(), &scene) << "a reader outside the tree asks the scene";
   ASSERT_TRUE(Dependencies::On(*other).Provide<CacheClock>(&local));
   EXPECT_EQ(Dependencies::Find<CacheClock>(leaf), &local);
   EXPECT_EQ(Dependencies::Find<ICacheHost>(leaf), nullptr);
@@ -82,6 +83,8 @@ TEST_F(DependenciesTest, ANewSceneStartsWithoutTheLastScenesValues) {
   EXPECT_EQ(Dependencies::Find<CacheClock>(Create("Probe")), &first);
   ASSERT_TRUE(SceneManager::LoadSceneNow("DependenciesSecond"));
   EXPECT_EQ(Dependencies::Find<CacheClock>(GameObject::Find("Plain")), nullptr);
+  EXPECT_EQ(Dependencies::InActiveScene<CacheClock>(), nullptr);
+  EXPECT_EQ(GameObject::Find("SceneDependencies"), nullptr) << "asking the scene makes no cache";
 }
 
 // An object holds one value of a type: the second, or none at all, is

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/timing/SongClock.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/testing/SlotRestore.h"
 #include "tests/progression/rewards/RewardFixture.h"
 
@@ -285,13 +284,15 @@ TEST_F(RewardSystemTest, APopupAskedForDuringAPlayWaitsForThePlayToEnd) {
     bool IsSourceRunning() override { return false; }
   } music;
   const int before = PlayerDataStore::GetPlayerCoin();
-  auto clock = std::make_unique<SongClock>(music);
-  clock->SetRunning();
+  // The play scene hands its clock down for as long as its play lives.
+  SongClock clock(music);
+  engine::GameObject* play = engine::GameObject::Create("Play");
+  ASSERT_TRUE(engine::Dependencies::OfScene().Provide<SongClock>(&clock, play));
   System().HandleReceivedRewards(RewardRefs{Reward(RewardKind::GET_COIN, 20)});
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), before + 20);
   System().Update();
   EXPECT_FALSE(ShownPopup()) << "no popup over a running play";
-  clock.reset();
+  engine::Object::DestroyImmediate(play);
   System().Update();
   ASSERT_TRUE(ShownPopup()) << "the play is over: the popup shows";
   EXPECT_EQ(ShownPopup()->numText->text, "x20");

@@ -9,6 +9,7 @@
 
 #include "core/timing/BeatTriggers.h"
 #include "core/timing/SongClock.h"
+#include "engine/objects/Dependencies.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -19,7 +20,7 @@ class ClockedTrigger : public DoTrigger {
  public:
   std::vector<float> firedAt;
   void Trigger() override {
-    const SongClock* clock = SongClock::Running();
+    const SongClock* clock = engine::Dependencies::InActiveScene<SongClock>();
     firedAt.push_back(clock ? clock->Now() : -1.0f);
   }
 };
@@ -32,7 +33,7 @@ class PlaySceneSongClockTest : public DemoPlayFixture {
   }
   void Play() {
     LoadGameScene();
-    ASSERT_EQ(SongClock::Running(), &gc->songClock);
+    ASSERT_EQ(engine::Dependencies::InActiveScene<SongClock>(), &gc->songClock);
     ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->songClock.Now() > 0.5f; }, 60 * 20));
   }
   // A stage's time trigger and beat trigger, registered with the managers of the scene they are made in.
@@ -82,7 +83,7 @@ TEST_F(PlaySceneSongClockTest, NoTriggerReadsAPlayThatHasGone) {
   ASSERT_TRUE(
       RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT; }, 60 * 10));
   ASSERT_EQ(GameController::THIS.get(), nullptr);
-  EXPECT_EQ(SongClock::Running(), nullptr);
+  EXPECT_EQ(engine::Dependencies::InActiveScene<SongClock>(), nullptr);
 
   // Triggers and their managers outside a play: any song time would fire them.
   GameObject* managers = Create("TriggerManagers");
@@ -96,7 +97,7 @@ TEST_F(PlaySceneSongClockTest, NoTriggerReadsAPlayThatHasGone) {
 
   // The next play's clock is the running one.
   LoadGameScene();
-  EXPECT_EQ(SongClock::Running(), &gc->songClock);
+  EXPECT_EQ(engine::Dependencies::InActiveScene<SongClock>(), &gc->songClock);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// A popup that waits for the play by a route no reader takes any more.
+bool MustWait() { return SongClock::Running() != nullptr; }
