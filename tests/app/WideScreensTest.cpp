@@ -104,5 +104,24 @@ TEST_F(WideScreensTest, TheOptionsCountInsModsAndSupportReadAndSpreadAcrossAWide
   }
 }
 
+// A screen's BACK in a wide window: as large as the mod list's and in the
+// same corner, its word as readable.
+TEST_F(WideScreensTest, TheRankingsBackStandsAsTheModListsDoes) {
+  platform::PlatformServices::Start({});
+  RegisterGame();
+  engine::Screen::SetResolution(800, 450);
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::ModListScene::kSceneName));
+  RunFrames(2);
+  const engine::Rect mods = RectOf("ModListFrame/btnBack");
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_LEADERBOARD));
+  RunFrames(2);
+  const engine::Rect ranking = RectOf("LeaderboardCanvas/SafeArea/BackCorner/btnBack");
+  EXPECT_NEAR(ranking.xMin(), mods.xMin(), 1);
+  EXPECT_NEAR(ranking.yMax(), mods.yMax(), 1);
+  EXPECT_NEAR(ranking.width, mods.width, 1);
+  EXPECT_NEAR(ranking.height, mods.height, 1);
+  EXPECT_GE(TypePixels("LeaderboardCanvas/SafeArea/BackCorner/btnBack/Label"), 12.0f);
+}
+
 }  // namespace
 }  // namespace app

@@ -178,15 +178,16 @@ void BuildRankingScene() {
     places->Add(next, ShapeRects::Place{.at = {-80, -160}});
   }
 
-  // Wide: the heading, mode tabs and buttons on the left, the rows on the right.
-  PlaceWhenWide(boardObject, {{"Heading", {-330, -80}, {560, 70}},
-                              {"Mode", {-330, -150}, {560, 44}},
-                              {"btnBoardStory", {-465, -240}, {250, 76}},
-                              {"btnBoardFreePlay", {-195, -240}, {250, 76}},
-                              {"btnBoardNoteUp", {-465, -330}, {250, 76}},
-                              {"btnBoardBounce", {-195, -330}, {250, 76}},
-                              {"btnSongBoards", {-465, -480}, {250, 90}},
-                              {"btnPPRanking", {-195, -480}, {250, 90}},
+  // Wide: the heading, mode tabs and buttons on the left, under BACK's
+  // corner, the rows on the right.
+  PlaceWhenWide(boardObject, {{"Heading", {-330, -115}, {560, 70}},
+                              {"Mode", {-330, -180}, {560, 44}},
+                              {"btnBoardStory", {-465, -270}, {250, 76}},
+                              {"btnBoardFreePlay", {-195, -270}, {250, 76}},
+                              {"btnBoardNoteUp", {-465, -360}, {250, 76}},
+                              {"btnBoardBounce", {-195, -360}, {250, 76}},
+                              {"btnSongBoards", {-465, -510}, {250, 90}},
+                              {"btnPPRanking", {-195, -510}, {250, 90}},
                               {"Board", {280, -45}}});
   // The tabs and buttons a wide window resizes refit their faces and labels.
   boardObject->AddComponent<ButtonFacesFollowShape>();
@@ -197,7 +198,13 @@ void BuildRankingScene() {
   board->playerNamePopup = namePopup;
   songBoard->playerNamePopup = namePopup;
   points->playerNamePopup = namePopup;
-  ScreenTrip::AddBackButton(area);
+  // Over every board and the warning, on a frame of its own: a wide window
+  // shows BACK as large and in the same corner as the other screens do, the
+  // boards' headings under it.
+  GameObject* corner = GameObject::CreateUI("BackCorner", area);
+  StretchRect(corner);
+  corner->AddComponent<WideFrame>();
+  ScreenTrip::AddBackButton(corner->transform());
 }
 
 }  // namespace
@@ -267,9 +274,9 @@ SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
                                  });
   // Wide: the song and its buttons on the left beside four rows; the own row under them.
   PlaceWhenWide(panel,
-                {{"Heading", {-310, -80}, {640, 60}},
-                 {"Title", {-330, -160}, {360, 50}},
-                 {"MyRow", {-330, -250}, {560, 140}},
+                {{"Heading", {-310, -110}, {640, 60}},
+                 {"Title", {-330, -180}, {360, 50}},
+                 {"MyRow", {-330, -270}, {560, 140}},
                  {"btnCloseSongBoard", {-465, -560}},
                  {"btnMyRank", {-195, -560}},
                  {"Board", {280, -45}, {kBoardWidth, kModeBoardHeight}}},

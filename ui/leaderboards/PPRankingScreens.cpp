@@ -138,9 +138,9 @@ PlayerStatisticsUI* BuildStatistics(Transform* area) {
   }
   HidePanelButton(t, "btnCloseStatistics", {0, -1220}, panel);
   // Wide: the player on the left, the figures on the right.
-  PlaceWhenWide(panel, {{"Heading", {-320, -80}},
-                        {"Name", {-320, -160}, {560, 50}},
-                        {"Avatar", {-320, -320}},
+  PlaceWhenWide(panel, {{"Heading", {-320, -110}},
+                        {"Name", {-320, -180}, {560, 50}},
+                        {"Avatar", {-320, -330}},
                         {"TotalPPCaption", {300, -120}},
                         {"TotalPP", {300, -176}},
                         {"BestSongCaption", {300, -270}},
@@ -174,8 +174,8 @@ SongPPRankingController* BuildSongPP(Transform* area) {
                                                                });
   HidePanelButton(t, "btnCloseSongPP", {-130, -1220}, panel);
   // Wide: the heading and buttons on the left beside three rows.
-  PlaceWhenWide(panel, {{"Heading", {-320, -80}},
-                        {"Player", {-320, -160}, {560, 50}},
+  PlaceWhenWide(panel, {{"Heading", {-320, -110}},
+                        {"Player", {-320, -180}, {560, 50}},
                         {"btnCloseSongPP", {-455, -560}},
                         {"btnPlayerStatistics", {-185, -560}},
                         {"Board", {300, -50}, {660, 3 * 210 - 10}}});
@@ -231,8 +231,9 @@ void FillPPRanking(GameObject* panel) {
         if (PlayerPPRankingController* c = ref.get()) c->AskName();
       },
       true, 24);
-  // Wide: the podium, the own row and the buttons on the left beside the rows.
-  PlaceWhenWide(panel, {{"Heading", {-320, -70}},
+  // Wide: the podium, the own row and the buttons on the left beside the rows,
+  // the heading right of BACK's corner.
+  PlaceWhenWide(panel, {{"Heading", {-260, -70}},
                         {"Top1", {-320, -120}},
                         {"Top2", {-532, -160}},
                         {"Top3", {-108, -160}},

@@ -1,6 +1,7 @@
 #include "ui/selection_screens/FreePlayScene.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/delivery/DownloadManager.h"
@@ -14,6 +15,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
@@ -436,7 +438,12 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   Image* face = AddPicture(hero->transform(), "Icon", Resources::Load<Sprite>("characters/hero/icon"), Color::white());
   StretchRect(face->gameObject());
   face->preserveAspect = true;
-  hero->AddComponent<Animator>();
+  // The states the rating plays: the wait before it, then the cheer or the sigh.
+  auto heroStates = std::make_shared<AnimatorController>();
+  heroStates->name = "free-play-hero";
+  for (const char* state : {"Prepare", "Yay", "Ehh"})
+    heroStates->AddState(state, std::make_shared<AnimationClip>(state, 1.0f));
+  hero->AddComponent<Animator>()->set_runtimeAnimatorController(heroStates);
   list->freeplayHeroAnim = hero->AddComponent<MainAnimation>();
   dim->gameObject()->SetActive(false);
 

@@ -332,21 +332,22 @@ void BuildPanel(GameObject& root) {
   RectTransform* device = b.Row("OutputDevice", 1, row++, "Output");
   auto deviceButton = [&](const std::string& name, const std::string& caption, float x, Handler h,
                           const std::string& hn) {
-    RectTransform* r = Box(name, device, Vector2(1, 0.5f), Vector2(x, 0), Vector2(92, 40));
+    RectTransform* r = Box(name, device, Vector2(1, 0.5f), Vector2(x, 0), Vector2(104, 40));
     // A button's face like the other controls'; the chosen device's is lit.
+    // Its caption as large as the steppers' values, so a window near square still reads it.
     Image* image = Fill(r, Color(1, 1, 1, 1));
-    image->sprite = PanelPictures::Button(92, 40, 14);
-    Text* t = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(92, 40));
+    image->sprite = PanelPictures::Button(104, 40, 14);
+    Text* t = Label(r, "caption", caption, 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(104, 40));
     t->color = Color(0.1f, 0.1f, 0.2f, 1);
     TextTranslatorUI::AddTo(t);
     Clickable(r, s, h, hn);
     return image;
   };
   s->buttonInternalSpeaker =
-      deviceButton("btnSpeaker", "Speaker", -150, &SettingController::OnSelectInternalDeviceSpeakerSetting,
+      deviceButton("btnSpeaker", "Speaker", -170, &SettingController::OnSelectInternalDeviceSpeakerSetting,
                    "OnSelectInternalDeviceSpeakerSetting");
   s->buttonHeadphones =
-      deviceButton("btnHeadphones", "Bluetooth", -52, &SettingController::OnSelectBluetoothDeviceSpeakerSetting,
+      deviceButton("btnHeadphones", "Bluetooth", -58, &SettingController::OnSelectBluetoothDeviceSpeakerSetting,
                    "OnSelectBluetoothDeviceSpeakerSetting");
   s->txtDelayTime = b.Stepper(b.Row("NoteDelay", 1, row++, "Note delay"), &SettingController::OnMinusDelayTime,
                               "OnMinusDelayTime", &SettingController::OnAddDelayTime, "OnAddDelayTime");

@@ -213,7 +213,8 @@ SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) 
   Fill(Box("face", box, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 780)), kPanel);
   Transform* c = box;
 
-  Label(c, "title", "SONG OPTIONS", 30, Vector2(0.5f, 1), Vector2(0, -32), Vector2(420, 44));
+  // Left of the close button's corner, so a longer title in another language stays clear of it.
+  Label(c, "title", "SONG OPTIONS", 26, Vector2(0.5f, 1), Vector2(closable ? -25.0f : 0.0f, -32), Vector2(330, 44));
   Text* songName = Label(c, "songName", "", 24, Vector2(0.5f, 1), Vector2(0, -72), Vector2(420, 40));
   Label(c, "playAs", "Play as", 18, Vector2(0.5f, 1), Vector2(0, -106), Vector2(420, 30));
   CharacterChoice(c, "character1", "Player", -100, p, &SongOptionPopup::OnSelectCharacter1, p->character1Enable,
