@@ -69,12 +69,16 @@ void WeekProgressionUI::LoadWeekProgression() {
   const size_t end = std::min(start + kMaxNodes, weeks.size());
   Transform* parent = weekContainer ? weekContainer.get() : transform();
   // Room before the first node and after the last, so that either can stand
-  // in the middle of the strip.
+  // in the middle of the strip; nodes that all fit stand whole in its middle,
+  // none cut by its edge.
   float pad = 0;
+  const float row = static_cast<float>(end - start) * kNodeSpacing;
   if (const ScrollRect* scroll = scrollRect.get())
     if (const RectTransform* view =
-            scroll->viewport ? scroll->viewport.get() : dynamic_cast<const RectTransform*>(scroll->transform()))
-      pad = std::max(0.0f, (view->rect().width - kNodeSpacing) * 0.5f);
+            scroll->viewport ? scroll->viewport.get() : dynamic_cast<const RectTransform*>(scroll->transform())) {
+      const float width = view->rect().width;
+      pad = std::max(0.0f, (width - (row <= width ? row : kNodeSpacing)) * 0.5f);
+    }
   Ref<WeekProgressionUI> self(this);
   for (size_t i = start; i < end; ++i) {
     const WeekInfo& record = weeks[i];
@@ -95,7 +99,7 @@ void WeekProgressionUI::LoadWeekProgression() {
     weekItems.emplace_back(item);
   }
   if (auto* content = dynamic_cast<RectTransform*>(parent))
-    content->sizeDelta = Vector2(static_cast<float>(end - start) * kNodeSpacing + 2 * pad, content->sizeDelta.y);
+    content->sizeDelta = Vector2(row + 2 * pad, content->sizeDelta.y);
   UpdateState();
   StartCoroutine(DrawLinesNextFrame(Time::deltaTime()));
 }

@@ -306,6 +306,8 @@ void BuildWeekMapPanel(GameObject* storyPanel) {
   MakeButton(t, "btnWeekMap", "MAP", PanelColors::replay, {290, -40}, {120, 56}, [o] {
     if (GameObject* g = o.get()) g->SetActive(true);
   });
+  // Open, the map's dim covers MAP too.
+  overlay->transform()->SetAsLastSibling();
 }
 
 WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub, SelectMode*& selector) {

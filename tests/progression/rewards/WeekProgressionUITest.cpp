@@ -76,6 +76,23 @@ TEST_F(WeekProgressionUITest, ListsAtMostTenWeeksFromTheCurrentOneAndLoadsOnce) 
   }
 }
 
+TEST_F(WeekProgressionUITest, NodesThatFitStandWholeInTheStripsMiddleElseTheFirstStandsThere) {
+  // The strip is 600 wide: two nodes fit, five do not.
+  struct Case {
+    int current;
+    float firstX, lastX;
+  };
+  const float step = WeekProgressionUI::kNodeSpacing;
+  for (const Case& c : {Case{23, 300 - step / 2, 300 + step / 2}, Case{20, 300, 300 + 4 * step}}) {
+    WeekProgressionUI* map = Map(c.current);
+    ASSERT_FALSE(map->weekItems.empty());
+    EXPECT_FLOAT_EQ(map->weekItems.front()->transform()->localPosition.x, c.firstX) << c.current;
+    EXPECT_FLOAT_EQ(map->weekItems.back()->transform()->localPosition.x, c.lastX) << c.current;
+    auto* content = static_cast<RectTransform*>(map->weekContainer.get());
+    EXPECT_FLOAT_EQ(content->sizeDelta.x, c.lastX + c.firstX) << "as much room after the last node as before the first";
+  }
+}
+
 TEST_F(WeekProgressionUITest, LinesComeAFrameLaterOnDetourLanesWhenTheNextWeekIsNotTheNeighbour) {
   // w3 leads to w4 and w6; w5 skips to w7 and w8; w12 (the last node) leads on to w13.
   auto rel = [&](const std::string& id) -> WeekRelationship& {
