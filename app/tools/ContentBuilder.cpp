@@ -124,10 +124,11 @@ class Writer {
     result.files.push_back(rel);
     return true;
   }
-  bool Audio(const std::string& rel, engine::AudioFileFormat format, const std::vector<float>& pcm) {
+  bool Audio(const std::string& rel, engine::AudioFileFormat format, const std::vector<float>& pcm,
+             double quality = -1) {
     if (!result.error.empty()) return false;
     std::string err;
-    auto bytes = engine::AudioFile::Encode(format, pcm, 1, kSampleRate, &err);
+    auto bytes = engine::AudioFile::Encode(format, pcm, 1, kSampleRate, &err, quality);
     if (bytes.empty()) {
       result.error = rel + ": " + err;
       return false;
@@ -139,6 +140,30 @@ class Writer {
  private:
   std::string root_;
 };
+
+// A song's preview: the first half minute of its music with the voices
+// mixed in, what the music player plays.
+std::vector<float> PreviewPcm(const std::vector<float>& inst, const std::vector<float>& voice) {
+  std::vector<float> pcm(
+      inst.begin(),
+      inst.begin() + static_cast<long>(std::min(inst.size(), static_cast<size_t>(kPreviewSeconds * kSampleRate))));
+  float peak = 0;
+  for (size_t i = 0; i < pcm.size(); ++i) {
+    if (i < voice.size()) pcm[i] += voice[i];
+    peak = std::max(peak, std::fabs(pcm[i]));
+  }
+  // Two tracks together may run past full scale, and the small file's coding
+  // overshoots the peaks: the mix is turned down to leave it room, never clipped.
+  constexpr float kPeak = 0.75f;
+  if (peak > kPeak) {
+    for (float& v : pcm) v *= kPeak / peak;
+  }
+  return pcm;
+}
+
+std::string ShippedPreviewPath(const std::string& id) { return "previews/" + id + ".ogg"; }
+// A preview is a taste of the song, heard on a phone's speaker: the smallest file serves.
+constexpr double kPreviewQuality = 0;
 
 const char* const kDemoWeek = "week-demo";
 const char* const kPracticeWeek = "week-tutorial";
@@ -681,6 +706,13 @@ OrderedJson SongEntry(const SongPlan& plan, int week) {
 // replace their earlier copies and everything else stays as it was.
 void WriteCatalogue(Writer& out, const std::string& root, const std::vector<SongPlan>& songs,
                     const std::vector<SongPlan>& practice) {
+  // Every entry of a shipped song names its preview, as its music, whether
+  // this run writes the audio or not.
+  auto entry = [](const SongPlan& p, int week) {
+    OrderedJson e = SongEntry(p, week);
+    e["musicPreviewAssetUrl"] = ShippedPreviewPath(p.id);
+    return e;
+  };
   const std::string rel = "SongData.json";
   OrderedJson c = OrderedJson::object();
   if (std::ifstream in(fs::path(root) / rel, std::ios::binary); in) {
@@ -713,12 +745,12 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   keepOthers("weeksRelationships", [&](const OrderedJson& e) { return text(e, "weekId") == kDemoWeek; });
   keepOthers("listNewSongsID", [&](const OrderedJson& e) { return e.is_string() && ids.count(e.get<std::string>()); });
   for (const auto& p : songs) {
-    c["listSong"].push_back(SongEntry(p, 1));
+    c["listSong"].push_back(entry(p, 1));
     c["listNewSongsID"].push_back(p.id);
   }
   // Practice songs stand in a week of their own, out of the demo week's story.
   for (const auto& p : practice) {
-    OrderedJson e = SongEntry(p, 0);
+    OrderedJson e = entry(p, 0);
     e["weekId"] = kPracticeWeek;
     e["hasNoteUpMode"] = false;
     e["opCharacterIcon"] = AvatarIconPath("pal");  // pal coaches the practice
@@ -735,7 +767,7 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   // Only the demo catalogue (with its practice week) holds the event.
   for (size_t i = 0; !practice.empty() && i < songs.size() && i < 2; ++i) {
     const std::string weekId = std::string(kDemoEvent) + "-week-" + std::to_string(i + 1);
-    OrderedJson e = SongEntry(songs[i], 0);
+    OrderedJson e = entry(songs[i], 0);
     e["weekId"] = weekId;
     e["hasNoteUpMode"] = false;
     c["listSong"].push_back(e);
@@ -826,16 +858,16 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   Writer out(outDir);
   OrderedJson listSong = OrderedJson::array();
   OrderedJson newIds = OrderedJson::array();
-  // A song's preview: the first half minute of its instrumental, what the
-  // song lists' music player streams.
+  // A song's preview, what the song lists' music player streams from the host.
   auto preview = [&](const SongPlan& plan, OrderedJson& entry) {
     if (!options.audio) return;
-    std::vector<float> pcm = options.silentMusic
-                                 ? std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f)
-                                 : RenderInstrumental(plan);
-    pcm.resize(std::min(pcm.size(), static_cast<size_t>(kPreviewSeconds * kSampleRate)));
-    const std::string rel = "previews/" + plan.id + ".ogg";
-    if (out.Audio(rel, engine::AudioFileFormat::Ogg, pcm)) entry["musicPreviewAssetUrl"] = "/" + rel;
+    std::vector<float> inst = options.silentMusic
+                                  ? std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f)
+                                  : RenderInstrumental(plan);
+    std::vector<float> voice = plan.hasVoice && !options.silentMusic ? RenderVoice(plan) : std::vector<float>();
+    const std::string rel = ShippedPreviewPath(plan.id);
+    if (out.Audio(rel, engine::AudioFileFormat::Ogg, PreviewPcm(inst, voice), kPreviewQuality))
+      entry["musicPreviewAssetUrl"] = "/" + rel;
   };
   for (const auto& plan : DemoSongs()) {
     OrderedJson entry = SongEntry(plan, 1);
@@ -1009,8 +1041,12 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
           return std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f);
         return voice ? RenderVoice(plan) : RenderInstrumental(plan);
       };
-      out.Audio("MusicData/" + names[0] + ".mp3", engine::AudioFileFormat::Mp3, render(false));
-      if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, render(true));
+      const std::vector<float> inst = render(false);
+      const std::vector<float> voice = plan.hasVoice ? render(true) : std::vector<float>();
+      out.Audio("MusicData/" + names[0] + ".mp3", engine::AudioFileFormat::Mp3, inst);
+      if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, voice);
+      // The catalogue names it as an address inside the assets.
+      out.Audio(ShippedPreviewPath(plan.id), engine::AudioFileFormat::Ogg, PreviewPcm(inst, voice), kPreviewQuality);
     }
   }
   WriteCatalogue(out, outDir, songs,

@@ -39,7 +39,7 @@ inline constexpr const char* kServedCataloguePath = "SongData/catalogue";
 inline constexpr const char* kStrayRewardCataloguePath = "SongData/catalogue-stray-reward";
 // The served song whose hard map the host lists but does not serve.
 inline constexpr const char* kHalfServedSong = "cinder-echo";
-// How long the served previews ("previews/<id>.ogg") run at most, in seconds.
+// How long the songs' previews ("previews/<id>.ogg", shipped and served) run at most, in seconds.
 inline constexpr int kPreviewSeconds = 30;
 
 // The content server's folder: the archive of each song outside the build

@@ -91,7 +91,7 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
     for (const auto& song : shown) {
       if (!song) continue;
       // Across the list, however wide a window makes it.
-      GameObject* row = GameObject::CreateUI("row " + song->id, into);
+      GameObject* row = GameObject::CreateUI("PreviewRow:" + song->id, into);
       PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, kRowHeight});
       Image* card = AddPicture(row->transform(), "Card",
                                PanelPictures::Button(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight), 20),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "base/store/PlayerDataStore.h"
@@ -9,6 +10,8 @@
 #include "content/util/DebugLogger.h"
 #include "core/music/AudioClipDownload.h"
 #include "core/play/level/LevelController.h"
+#include "engine/app/Application.h"
+#include "engine/files/SafePath.h"
 #include "engine/math/Random.h"
 #include "engine/objects/Messages.h"
 #include "engine/text/Uri.h"
@@ -33,6 +36,16 @@ void Tint(const Ref<Image>& image, Color c) {
   if (Image* i = image.get()) i->color = c;
 }
 }  // namespace
+
+std::optional<std::string> MusicPlayerScreen::PreviewAddress(const std::string& url) {
+  // Previews come from the catalogue, which is outside input: the web, or a
+  // path inside the assets for the songs shipped with them.
+  if (UrlPolicy::IsWebUrl(url)) return url;
+  if (url.find(':') != std::string::npos) return std::nullopt;
+  const std::optional<std::string> path = SafePath::JoinRelative(Application::streamingAssetsPath(), url);
+  if (!path) return std::nullopt;
+  return "file://" + *path;
+}
 
 const LevelController::SongList& MusicPlayerScreen::Songs() const {
   static const LevelController::SongList none;
@@ -79,12 +92,12 @@ void MusicPlayerScreen::ShowSongInfo(const Song& song) {
 Routine MusicPlayerScreen::LoadPreviewAudio(std::string url) {
   DebugLogger::LogInfo("Start play streaming audio: " + url);
   SetText(songNameTxt, SceneFlowServices::TranslateContent("Loading..."));
-  // Previews come from the catalogue, which is outside input: the web only.
-  if (!UrlPolicy::IsWebUrl(url)) {
-    OnLoadFailed("Not a web address: " + url);
+  const std::optional<std::string> address = PreviewAddress(url);
+  if (!address) {
+    OnLoadFailed("Not a preview address: " + url);
     co_return;
   }
-  auto request = DownloadHandlerAudioClip::GetAudioClip(url);
+  auto request = DownloadHandlerAudioClip::GetAudioClip(*address);
   request->timeoutMs = previewTimeoutMs;
   co_await request->Send();
   std::shared_ptr<AudioClip> clip = DownloadHandlerAudioClip::GetContent(*request);

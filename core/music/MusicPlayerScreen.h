@@ -6,6 +6,7 @@
 // settings, read afresh at every use.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class MusicPlayerScreen : public CopyableComponent<MusicPlayerScreen, Behaviour>
   // panel, then the preview. Nothing for a song without a preview address.
   static void PreviewFromList(std::shared_ptr<Song> song);
 
+  // Where a preview address is read from: a web address as it is, a relative
+  // path as a file of the shipped assets; none for anything else.
+  static std::optional<std::string> PreviewAddress(const std::string& url);
   // Whole seconds of a position as "mm:ss", the minutes within the hour.
   static std::string FormatTime(float seconds);
   // Moves the panel to x (its left edge) over that many seconds, at once for 0.

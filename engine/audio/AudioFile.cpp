@@ -57,7 +57,7 @@ int FormatCode(AudioFileFormat f) {
 }  // namespace
 
 std::vector<uint8_t> AudioFile::Encode(AudioFileFormat format, std::span<const float> interleaved, int channels,
-                                       int frequency, std::string* error) {
+                                       int frequency, std::string* error, double quality) {
   auto fail = [&](const std::string& why) {
     if (error) *error = "AudioFile: " + why;
     return std::vector<uint8_t>{};
@@ -75,6 +75,10 @@ std::vector<uint8_t> AudioFile::Encode(AudioFileFormat format, std::span<const f
   SNDFILE* sf = sf_open_virtual(&io, SFM_WRITE, &info, &writer);
   if (!sf) return fail(std::string("cannot encode (") + sf_strerror(nullptr) + ")");
   sf_command(sf, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  if (quality >= 0) {
+    double q = std::min(quality, 1.0);
+    sf_command(sf, SFC_SET_VBR_ENCODING_QUALITY, &q, sizeof q);
+  }
   sf_count_t frames = static_cast<sf_count_t>(interleaved.size() / static_cast<size_t>(channels));
   // The Vorbis encoder crashes on very large single writes: feed it in blocks.
   constexpr sf_count_t kBlock = 4096;

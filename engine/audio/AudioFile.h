@@ -21,8 +21,9 @@ struct AudioWriteResult {
 class AudioFile {
  public:
   // interleaved: frames x channels samples in [-1, 1] (PCM formats clip outside).
+  // quality: from 0 (smallest) to 1 for the lossy formats; below 0 the encoder's own.
   static std::vector<uint8_t> Encode(AudioFileFormat format, std::span<const float> interleaved, int channels,
-                                     int frequency, std::string* error = nullptr);
+                                     int frequency, std::string* error = nullptr, double quality = -1);
   static AudioWriteResult Write(const std::string& path, AudioFileFormat format, std::span<const float> interleaved,
                                 int channels, int frequency);
 

@@ -420,6 +420,36 @@ TEST_F(AssetsTest, CatalogueWeekHoldsBothSongsAndTheirFilesExist) {
   EXPECT_EQ(vocal.size(), 2u) << "one song with a voice track, one without";
 }
 
+// The music player plays each shipped song's preview from the assets: the
+// song's own music, cut to at most half a minute, small and not silent.
+TEST_F(AssetsTest, EveryShippedSongNamesAPreviewRecordingOfItsMusic) {
+  JsonNode cat = ParseOrFail(ReadFile(root / "SongData.json"));
+  std::set<std::string> ids;
+  for (const JsonNode& s : cat["listSong"].AsArray()) {
+    const std::string id = s["id"].Value();
+    const std::string rel = s["musicPreviewAssetUrl"].Value();
+    ASSERT_EQ(rel, "previews/" + id + ".ogg") << id;
+    if (!ids.insert(id).second) continue;  // an event week's second entry of the song
+    const std::string bytes = ReadFile(root / rel);
+    EXPECT_LT(bytes.size(), 150u * 1024) << rel << " is too big to ship";
+    auto loaded =
+        engine::AudioClip::LoadFromMemory(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), rel);
+    ASSERT_TRUE(loaded.clip) << rel << ": " << loaded.error;
+    EXPECT_GT(loaded.clip->length(), 8.0f) << rel;
+    EXPECT_LE(loaded.clip->length(), kPreviewSeconds + 0.05f) << rel;
+    float peak = 0;
+    size_t full = 0;
+    for (float v : loaded.clip->data()) {
+      peak = std::max(peak, std::fabs(v));
+      if (std::fabs(v) >= 0.98f) ++full;
+    }
+    EXPECT_GT(peak, 0.1f) << rel << " is silent";
+    // The coding overshoots now and then; a mix run past full scale clips often.
+    EXPECT_LE(full, loaded.clip->data().size() / 20000) << rel << " clips";
+  }
+  EXPECT_TRUE(ids.count("tutorial")) << "the practice song too";
+}
+
 TEST_F(AssetsTest, StageMapReferencesResolveAndEventsHaveItems) {
   for (const SongPlan& plan : DemoSongs()) {
     JsonNode map = ParseOrFail(ReadFile(root / ("maps/" + plan.id + ".json")));

@@ -77,7 +77,7 @@ TEST_F(MusicPlayerLayoutTest, PartsStandApartOnTheScreenAndRowsGrowAsTheButtonsD
     Open(size.width, size.height);
     ShowPanel();
     const Rect title = At("title"), back = At("btnBack"), player = At("btnShowPlayer");
-    const Rect list = At("songList"), panel = At("container"), row = At("row a");
+    const Rect list = At("songList"), panel = At("container"), row = At("PreviewRow:a");
     EXPECT_TRUE(Apart(title, back));
     EXPECT_TRUE(Apart(title, player));
     EXPECT_TRUE(Apart(list, panel));

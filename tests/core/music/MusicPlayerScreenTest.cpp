@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "core/music/MusicPlayerScene.h"
 #include "core/music/MusicPlayerScreen.h"
 #include "core/play/level/LevelController.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioFile.h"
 #include "engine/math/Random.h"
 #include "engine/objects/Object.h"
@@ -148,6 +150,38 @@ TEST_F(MusicPlayerScreenTest, APreviewStreamsAndNextAndPreviousWrapOverTheSongsW
   screen->Hide();
   screen->OnClickButtonPrevious();
   EXPECT_EQ(screen->currentSong, a);
+}
+
+// A shipped song names its preview by a path inside the assets; the player
+// reads that file, and nothing outside the assets.
+TEST_F(MusicPlayerScreenTest, AShippedSongsPreviewPlaysFromTheAssetsFolder) {
+  const std::string assets = dataDir() + "/assets";
+  std::filesystem::create_directories(assets + "/previews");
+  engine::Application::set_streamingAssetsPath(assets);
+  ASSERT_TRUE(engine::AudioFile::Write(assets + "/previews/a.ogg", engine::AudioFileFormat::Ogg,
+                                       testing::Tone(6, 22050), 1, 22050));
+  ASSERT_TRUE(engine::AudioFile::Write(dataDir() + "/outside.ogg", engine::AudioFileFormat::Ogg,
+                                       testing::Tone(6, 22050), 1, 22050));
+  auto shipped = MakeSong("a", "previews/a.ogg");
+  SetSongs({shipped});
+  Click("btnPlay");
+  ASSERT_TRUE(UntilPlaying());
+  EXPECT_EQ(Name(), "Song a");
+  EXPECT_NEAR(screen->songPlayProgress->maxValue(), 6.0f, 0.05f);
+  const float before = Position();
+  RunFrames(60);
+  EXPECT_GT(Position(), before + 0.5f) << "the preview's clock runs";
+  EXPECT_TRUE(toasts.empty());
+
+  for (const char* climbing : {"../outside.ogg", "previews/../../outside.ogg", "/previews/a.ogg"}) {
+    screen->Hide();
+    toasts.clear();
+    auto song = MakeSong(climbing, climbing);
+    SetSongs({song});
+    screen->Play(song);
+    ASSERT_TRUE(testing::FramesUntil([&] { return !toasts.empty(); }, 5000)) << climbing;
+    EXPECT_FALSE(screen->isPlaying) << climbing;
+  }
 }
 
 TEST_F(MusicPlayerScreenTest, RandomPicksNeverTheCurrentSongAndTheFlagIsStored) {

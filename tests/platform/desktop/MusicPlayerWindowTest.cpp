@@ -73,7 +73,7 @@ TEST_F(MusicPlayerWindowTest, AClickedPreviewStreamsFromTheHostAndTheBarsFollowI
   GameObject* button = nullptr;
   ASSERT_TRUE(Until(
       [&] {
-        GameObject* row = GameObject::Find("row cinder-drift");
+        GameObject* row = GameObject::Find("PreviewRow:cinder-drift");
         Transform* b = row ? row->transform()->Find("btnPreviewMusic") : nullptr;
         button = b ? b->gameObject() : nullptr;
         return button != nullptr;
