@@ -67,7 +67,11 @@ void LocalRemoteConfigService::Fetch(std::function<void(bool ok)> onDone) {
     if (!ok) {
       // A failed fetch keeps whatever an earlier one delivered.
       lastError_ = error;
-      engine::Debug::LogWarning("Remote config fetch failed: " + error);
+      // No file on the device nor in the assets: nobody configured it, the defaults hold.
+      const bool unconfigured =
+          !body && !ConfigSource::IsWebUrl(source_.source) && error == "cannot read " + source_.source;
+      if (unconfigured) engine::Debug::Log("Remote config: none at " + source_.source + ", the defaults hold");
+      else engine::Debug::LogWarning("Remote config fetch failed: " + error);
     }
     if (ok)
       delivery_.Deliver([this, alive] {

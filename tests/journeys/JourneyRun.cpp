@@ -13,6 +13,8 @@
 //   #! server quiet      the same server, without --content-host: the game learns
 //                        its address elsewhere ("{content-host}" in a data file)
 //   #! prints REGEX      the game's output must match (ECMAScript, searched)
+//   #! quiet             the game prints no warning and no error (the shipped
+//                        assets read whole)
 //   #! fails REGEX       the run must fail, its output matching (a journey over a known fault,
 //                        a screen check's finding, say); a step that could not be done
 //                        and every finding of the screen check must match it as well.
@@ -84,6 +86,7 @@ struct Directives {
   bool server = false;
   bool serverQuiet = false;  // no --content-host for the game
   std::vector<std::string> prints;
+  bool quiet = false;
   std::optional<std::string> fails;
   std::vector<std::string> data;
   std::vector<std::pair<std::string, std::string>> settings;
@@ -128,6 +131,8 @@ Directives Read(const std::string& script) {
       d.serverQuiet = rest == "quiet";
     } else if (verb == "prints") {
       d.prints.push_back(rest);
+    } else if (verb == "quiet") {
+      d.quiet = true;
     } else if (verb == "fails") {
       d.fails = rest;
     } else if (verb == "data") {
@@ -459,6 +464,11 @@ int main(int argc, char** argv) {
   }
   for (const std::string& p : d.prints)
     if (!std::regex_search(output, std::regex(p))) return Fail("the output does not match '" + p + "'");
+  if (d.quiet) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("[warning]", 0) == 0 || line.rfind("[error]", 0) == 0) return Fail("the game printed: " + line);
+  }
   if (window && !d.fails) {
     std::string why;
     const int pictures = CheckPictures(shots, why);
