@@ -242,9 +242,13 @@ void ResultShape::LateUpdate() {
   if (!result) return;
   const int wide = Screen::width() > Screen::height() ? 1 : 0;
   const float floor = ListFloor(*result);
-  if (wide == wide_ && floor == floor_) return;
+  Transform* dock = result->transform()->Find(KezGameResult::kBannerDockName);
+  auto* dockRect = dock ? dynamic_cast<RectTransform*>(dock) : nullptr;
+  const float room = dockRect ? dockRect->rect().height : 0;
+  if (wide == wide_ && floor == floor_ && room == room_) return;
   wide_ = wide;
   floor_ = floor;
+  room_ = room;
   Place(*result, wide == 1);
 }
 
@@ -268,28 +272,39 @@ float ResultShape::ListFloor(KezGameResult& screen) {
 // Canvas units of the 720 x 1280 layout: a wide window's canvas is about
 // 1280 x 720, whose left 720 hold the tall layout's upper part.
 void ResultShape::Place(KezGameResult& screen, bool wide) {
+  Transform* t = screen.transform();
   // Anchored to the middle of the screen when tall, of the left column when wide.
   const Vector2 column = wide ? Vector2(0, 1) : Vector2(0.5f, 1);
   const float middle = wide ? 360 : 0;
   // What the tall layout puts at the right edge sits at the column's right.
   const Vector2 right = wide ? Vector2(0, 1) : Vector2(1, 1);
   const float edge = wide ? 720 : 0;
-  auto row = [&](Text* t, float top, float height) {
-    if (t) PlaceRect(t->gameObject(), column, column, {0.5f, 1}, {middle, -top}, {660, height});
+  // The wide column, all anchored at the top-left corner, scales about it to
+  // stand above a banner that leaves it too little room; so does the rating
+  // prompt over its table.
+  float k = 1;
+  if (wide)
+    if (auto* dock = dynamic_cast<RectTransform*>(t->Find(KezGameResult::kBannerDockName)))
+      k = BannerFitFrame::ScaleFor(dock->rect().height, KezGameResult::kWideColumnHeight);
+  auto put = [k](GameObject* go, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
+    PlaceRect(go, anchor, anchor, pivot, at * k, size);
+    go->transform()->localScale = Vector3(k, k, 1);
+  };
+  auto row = [&](Text* text, float top, float height) {
+    if (text) put(text->gameObject(), column, {0.5f, 1}, {middle, -top}, {660, height});
   };
   row(screen.gameResultText.get(), 34, 104);
   row(screen.txtSongName.get(), 138, 44);
   row(screen.txtScore.get(), 180, 84);
-  if (GameObject* best = screen.gNewHighScore.get())
-    PlaceRect(best, right, right, {1, 1}, {edge - 10, -202}, {136, 40});
+  if (GameObject* best = screen.gNewHighScore.get()) put(best, right, {1, 1}, {edge - 10, -202}, {136, 40});
+  if (Text* table = screen.txtResult.get()) put(table->gameObject(), {0, 1}, {0, 1}, {44, -280}, {380, 332});
   if (Text* counter = screen.accuracyNumberRunning.get())
-    PlaceRect(counter->gameObject(), right, right, {0.5f, 0.5f}, {edge - 194, -310}, {276, 120});
+    put(counter->gameObject(), right, {0.5f, 0.5f}, {edge - 194, -310}, {276, 120});
   if (GameObject* coins = screen.coinRewardInfo.get())
     if (auto* rt = dynamic_cast<RectTransform*>(coins->transform()))
-      PlaceRect(coins, right, right, {1, 1}, {edge - 16, -376}, rt->sizeDelta);
+      put(coins, right, {1, 1}, {edge - 16, -376}, rt->sizeDelta);
 
   // The songs under the table when tall; beside it, over the buttons, when wide.
-  Transform* t = screen.transform();
   const Vector2 songs = wide ? Vector2(1, 1) : Vector2(0.5f, 1);
   const float songsX = wide ? -280 : 0, songsWidth = wide ? 520 : 664;
   if (Transform* header = t->Find("txtRecommended"))

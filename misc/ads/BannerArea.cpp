@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -96,6 +97,24 @@ engine::Vector3 BannerArea::ScreenToWorldInOtherCamera(engine::Vector3 screen, c
 
 void BannerArea::RemapRefs(const engine::RefRemap& remap) {
   for (auto& entry : listReposition) remap(entry);
+}
+
+void BannerFitFrame::LateUpdate() {
+  auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+  auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
+  if (!parent) return;
+  const engine::Vector2 size = parent->rect().size();
+  const bool wide = engine::Screen::width() > engine::Screen::height();
+  const float k = wide ? ScaleFor(size.y, height) : 1.0f;
+  if (k == applied_ && size.x == parentSize_.x && size.y == parentSize_.y) return;
+  applied_ = k;
+  parentSize_ = size;
+  rect->anchorMin = engine::Vector2(0, 1);
+  rect->anchorMax = engine::Vector2(0, 1);
+  rect->pivot = engine::Vector2(0, 1);
+  rect->anchoredPosition = engine::Vector2(0, 0);
+  rect->sizeDelta = engine::Vector2(size.x / k, size.y / k);
+  rect->localScale = engine::Vector3(k, k, 1);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // rectangles it lists to the same height and tells its listeners.
 // The ratio is the run's (GameRun): a new run starts with no banner, and a
 // screen opened while a banner shows lays itself out for it at once.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,26 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   // No ratio the ad manager writes is -1, so a new area lays itself out at once.
   float appliedRatio_ = -1;
   float appliedScale_ = 1;
+};
+
+// A frame over the whole of its parent (a banner's dock) whose insides need
+// `height` units from its top: in a wide window, where a banner leaves the
+// dock shorter than that, the frame scales down whole about its top-left
+// corner, so what stands in it keeps clear of the banner.
+class BannerFitFrame : public engine::CopyableComponent<BannerFitFrame, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "BannerFitFrame"; }
+  float height = 0;
+
+  // The scale that fits `height` units into `room`, at most 1.
+  static float ScaleFor(float room, float height) {
+    return height > 0 && room < height ? std::max(room, 1.0f) / height : 1.0f;
+  }
+  void LateUpdate() override;
+
+ private:
+  float applied_ = -1;
+  engine::Vector2 parentSize_{-1, -1};
 };
 
 }  // namespace game

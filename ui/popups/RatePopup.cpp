@@ -1,6 +1,7 @@
 #include "ui/popups/RatePopup.h"
 
 #include "core/play/config/GameConfig.h"
+#include "core/results/KezGameResult.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -114,11 +116,15 @@ void BuildRatePopup(GameObject& root) {
   self->anchorMax = Vector2(1, 1);
   // Over the result's judgement table at the top left, which takes no press:
   // the songs list below, the coin panel at its right and the buttons stay free.
+  // Above a banner it scales with the result's column in a wide window.
+  auto* frame = static_cast<RectTransform*>(
+      GameObject::CreateUI("PromptFrame", BannerArea::DockAbove(self, "PromptDock"))->transform());
+  frame->gameObject()->AddComponent<BannerFitFrame>()->height = KezGameResult::kWideColumnHeight;
   const Vector2 corner(0, 1), size(380, 320);
-  RectTransform* box = layout::Box("RatePrompt", self, corner, Vector2(234, -440), size);
+  RectTransform* box = layout::Box("RatePrompt", frame, corner, Vector2(234, -440), size);
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
-  RectTransform* shown = layout::Box("ShowPos", self, corner, Vector2(234, -440), Vector2(1, 1));
-  RectTransform* hidden = layout::Box("HidePos", self, corner, Vector2(234, 400), Vector2(1, 1));
+  RectTransform* shown = layout::Box("ShowPos", frame, corner, Vector2(234, -440), Vector2(1, 1));
+  RectTransform* hidden = layout::Box("HidePos", frame, corner, Vector2(234, 400), Vector2(1, 1));
   auto* prompt = box->gameObject()->AddComponent<RatePopup>();
   prompt->popup = box->gameObject();
   prompt->showPos = shown;
