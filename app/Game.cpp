@@ -1,12 +1,12 @@
 #include "app/Game.h"
 
+#include "base/config/GameConfig.h"
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
 #include "content/delivery/ModListScene.h"
 #include "content/songs/SongData.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/MusicPlayerScene.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/results/ResultScene.h"

@@ -11,7 +11,7 @@
 #include "app/PlayReport.h"
 #include "app/RunOptions.h"
 #include "app/TouchScript.h"
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Ref.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/TouchScriptPlayer.h"
 #include "app/tools/TouchTimeline.h"
+#include "base/config/GameConfig.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/session/PlaySession.h"
 #include "engine/input/Screen.h"

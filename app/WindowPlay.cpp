@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/TouchScriptPlayer.h"
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/session/RunningPlay.h"
 #include "engine/app/Application.h"

@@ -1,6 +1,6 @@
 #include "app/WindowScene.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Instantiate.h"

@@ -22,7 +22,7 @@
 #include "app/UiRoute.h"
 #include "app/WindowPlay.h"
 #include "app/WindowScene.h"
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "engine/app/Application.h"

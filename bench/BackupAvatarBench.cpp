@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "bench/SongCatalogue.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"

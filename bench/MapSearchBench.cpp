@@ -4,8 +4,8 @@
 // the names (case kept, one field).
 #include <benchmark/benchmark.h>
 
+#include "base/config/GameConfig.h"
 #include "bench/SongCatalogue.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"

@@ -5,9 +5,9 @@
 // BM_RecycledListScroll (bench_widgets) of plain rows.
 #include <benchmark/benchmark.h>
 
+#include "base/config/GameConfig.h"
 #include "bench/SongCatalogue.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "core/notes/box/BoxBase.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/EngineLoop.h"

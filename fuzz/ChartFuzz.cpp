@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "content/charts/ChartFileData.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/TextAsset.h"
 #include "fuzz/FuzzEngine.h"

@@ -6,7 +6,7 @@
 // the reader stamped every counting filter that can be reached.
 #include <string>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "fuzz/FuzzEngine.h"
 #include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterReader.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/TextAsset.h"
 #include "fuzz/FuzzEngine.h"

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "fuzz/FuzzEngine.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/TextTranslator.h"

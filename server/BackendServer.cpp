@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/json/Json.h"
 #include "engine/text/Str.h"
 #include "server/AvatarStore.h"

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"

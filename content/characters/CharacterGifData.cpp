@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

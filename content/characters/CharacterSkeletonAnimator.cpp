@@ -1,7 +1,7 @@
 #include "content/characters/CharacterSkeletonAnimator.h"
 
+#include "base/config/GameConfig.h"
 #include "content/util/GameUtils.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 

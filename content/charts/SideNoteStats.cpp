@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 
 namespace game {
 

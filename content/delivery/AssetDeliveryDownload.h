@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"

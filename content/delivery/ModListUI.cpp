@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "engine/objects/Templates.h"

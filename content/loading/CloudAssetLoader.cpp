@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "online/gateway/ApplicationClient.h"
 #include "ui/helpers/CloudBundleLoader.h"

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/characters/CharacterGif.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/routines/AsyncOperation.h"
 

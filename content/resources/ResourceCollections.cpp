@@ -2,6 +2,7 @@
 // device copies and look-ups.
 #include <unordered_set>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/ComboTextCollection.h"
@@ -12,7 +13,6 @@
 #include "content/resources/ResourceManager.h"
 #include "content/resources/TouchEffectCollection.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "ui/helpers/CloudBundleLoader.h"

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "base/config/GameConfig.h"
 #include "content/characters/CharacterGifData.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "content/resources/CustomObjectCacheManager.h"
@@ -12,7 +13,6 @@
 #include "content/resources/ResourceAssetReader.h"
 #include "content/resources/SelectionStore.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"

@@ -1,11 +1,11 @@
 // The holders of the cosmetic kinds: their kinds, stored ids and in-use loads.
 #include <cctype>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/SongServices.h"
 #include "content/util/FileUtils.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"

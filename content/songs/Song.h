@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/config/LevelModes.h"
 #include "content/songs/SongUrlCollection.h"
-#include "core/play/level/LevelModes.h"
 #include "engine/image/Sprite.h"
 #include "engine/reflect/Fields.h"
 #include "engine/text/DateTime.h"

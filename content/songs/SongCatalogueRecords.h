@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/LevelModes.h"
 #include "content/util/CharacterIconEntry.h"
-#include "core/play/level/LevelModes.h"
 #include "engine/image/Sprite.h"
 #include "engine/reflect/Fields.h"
 

@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"

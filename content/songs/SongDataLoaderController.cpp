@@ -4,10 +4,10 @@
 #include <memory>
 #include <utility>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/files/File.h"
 #include "engine/json/JsonView.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/reflect/Fields.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "content/songs/TestMap.h"
 
+#include "base/config/GameConfig.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
 #include "core/music/INotePlayer.h"
 #include "core/music/SongStreamVideoPlayer.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/SceneObjectUtils.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Number.h"

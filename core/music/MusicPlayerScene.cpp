@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/music/ColorFromVideo.h"
 #include "core/music/EchoFX.h"
 #include "core/music/MusicPlayerScreen.h"
 #include "core/music/SpectrumEffects.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"

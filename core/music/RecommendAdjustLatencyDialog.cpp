@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"

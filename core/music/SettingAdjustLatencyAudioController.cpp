@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "core/music/MusicNoteUI.h"
 #include "core/music/SettingMusicDelayController.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/text/Number.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/GameObject.h"
 

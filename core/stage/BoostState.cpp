@@ -1,6 +1,6 @@
 #include "core/stage/BoostState.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/objects/GameRun.h"
 
 namespace game {

@@ -5,11 +5,11 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
 #include "content/util/GameUtils.h"
 #include "core/notes/BoxBaseData.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/StagePlay.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"

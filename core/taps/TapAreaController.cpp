@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/objects/Transform.h"
 
 namespace game {

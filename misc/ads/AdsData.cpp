@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"

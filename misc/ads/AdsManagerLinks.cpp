@@ -2,7 +2,7 @@
 
 #include "online/ads/banners/BannerAdsSlot.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/threads/MainThread.h"
 #include "misc/ads/AdsManager.h"
 #include "misc/ads/AppOpenAdsManager.h"

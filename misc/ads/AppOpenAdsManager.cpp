@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameRun.h"
 #include "engine/threads/MainThread.h"

@@ -1,6 +1,6 @@
 #include "misc/ads/CloudAdsBannerCollection.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Culture.h"
 #include "engine/text/DateTime.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "misc/ads/AdsData.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Culture.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/songs/Song.h"
 #include "core/events/EventHandler.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/camera/PlayCamera.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/CompactKeys.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonView.h"
 #include "engine/log/Debug.h"

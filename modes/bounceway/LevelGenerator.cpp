@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/notes/box/BoxBase.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/math/Random.h"
 #include "engine/render/Animator.h"
 #include "modes/bounceway/BouncewayGameController.h"

@@ -4,8 +4,8 @@
 // run.
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/challenge/ChallengeGameSteps.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/ChallengeGameResult.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/BoostState.h"
 #include "engine/objects/WhileAlive.h"

@@ -1,7 +1,7 @@
 #include "modes/charactertest/CharacterTestGameUI.h"
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/ScoreTally.h"
 #include "engine/objects/GameObject.h"
 

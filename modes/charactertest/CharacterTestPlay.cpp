@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Transform.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/StageCharacterReader.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/PlayAnalytics.h"
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"

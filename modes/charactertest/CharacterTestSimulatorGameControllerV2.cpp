@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
 #include "core/notes/NoteMappingData.h"
 #include "core/notes/PlayHaptics.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
 #include "core/taps/OnTapSprite.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 

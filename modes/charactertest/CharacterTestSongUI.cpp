@@ -1,8 +1,8 @@
 #include "modes/charactertest/CharacterTestSongUI.h"
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/math/Random.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/math/Color.h"
 #include "modes/food/Food.h"
 

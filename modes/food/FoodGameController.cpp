@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/scoring/PlayerHealth2.h"
 #include "core/stage/BoostState.h"

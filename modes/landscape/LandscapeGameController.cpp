@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/play/scene/PlayPictures.h"

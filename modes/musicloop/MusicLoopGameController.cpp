@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "modes/musicloop/LoopMusicController.h"

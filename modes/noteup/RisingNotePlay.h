@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/TouchJudge.h"
 #include "engine/objects/Transform.h"

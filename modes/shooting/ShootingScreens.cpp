@@ -1,5 +1,6 @@
 #include "modes/shooting/ShootingScreens.h"
 
+#include "base/constants/PlayerProperty.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/WhileAlive.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "misc/constants/PlayerProperty.h"
 #include "modes/shooting/GunsConfig.h"
 #include "modes/shooting/SelectGunController.h"
 #include "modes/shooting/ShottingGameSongUI.h"

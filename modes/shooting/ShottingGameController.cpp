@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/loading/LoadResults.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
-#include "core/play/config/GameConfig.h"
 #include "core/timing/BPMTick.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"

@@ -1,11 +1,11 @@
 #include "modes/shooting/WeaponSelect.h"
 
+#include "base/constants/PlayerProperty.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
 #include "engine/tweens/Tweens.h"
-#include "misc/constants/PlayerProperty.h"
 #include "modes/shooting/WeaponProperty.h"
 #include "platform/PlatformServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "content/charts/SideNoteStats.h"
 #include "content/util/DebugLogger.h"
 #include "core/notes/PlayHaptics.h"
 #include "core/play/camera/PlayCamera.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/controller/TouchJudge.h"
 #include "core/play/level/LevelController.h"

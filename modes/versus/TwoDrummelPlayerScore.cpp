@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"

@@ -1,7 +1,7 @@
 #include "modes/versus/TwoDrummelSongUIDetail.h"
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/LevelModes.h"
 #include "base/singletons/Singleton.h"
-#include "core/play/level/LevelModes.h"
 #include "core/scoring/PlayOutcome.h"
 #include "online/play/MatchRecorder.h"
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "base/config/GameConfig.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/storage/CachePaths.h"
 #include "content/util/DebugLogger.h"
 #include "content/util/FileUtils.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/files/File.h"
 #include "engine/files/Path.h"
 #include "engine/log/Debug.h"

@@ -1,7 +1,7 @@
 #include "online/clients/PlayerInfoClient.h"
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "online/clients/BackendSettings.h"
 
 namespace game {

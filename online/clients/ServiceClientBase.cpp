@@ -1,7 +1,7 @@
 #include "online/clients/ServiceClientBase.h"
 
+#include "base/config/GameConfig.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "online/clients/BackendIdentity.h"
 #include "online/clients/BackendSettings.h"

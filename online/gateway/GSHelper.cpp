@@ -1,7 +1,7 @@
 #include "online/gateway/GSHelper.h"
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/ImageDownloader.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"

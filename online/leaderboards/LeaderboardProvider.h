@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "online/leaderboards/LeaderboardPlayer.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/LevelModes.h"
 #include "content/songs/Song.h"
-#include "core/play/level/LevelModes.h"
 #include "engine/text/OrderedMap.h"
 #include "online/clients/BackendRecords.h"
 #include "online/leaderboards/LeaderboardPlayer.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/text/Str.h"
 #include "online/leaderboards/LeaderboardPlayer.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <system_error>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/text/Str.h"
 

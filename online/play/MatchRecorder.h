@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/text/DateTime.h"
 #include "progression/economy/IAchievementEvent.h"
 

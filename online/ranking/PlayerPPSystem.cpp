@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"

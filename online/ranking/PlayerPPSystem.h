@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "online/stores/PlayerPPData.h"
 
 namespace game {

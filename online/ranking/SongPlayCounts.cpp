@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "online/stores/LocalObjectStore.h"
 

@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/SongDataLoaderController.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonView.h"

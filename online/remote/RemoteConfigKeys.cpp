@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"

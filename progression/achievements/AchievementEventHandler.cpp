@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/play/config/GameConfig.h"
-#include "core/play/level/LevelModes.h"
+#include "base/config/GameConfig.h"
+#include "base/config/LevelModes.h"
 #include "core/play/session/RunningPlay.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "online/play/MatchRecorder.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/conditions/BaseCountableFilter.h"

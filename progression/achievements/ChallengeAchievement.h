@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "progression/achievements/BaseAchievement.h"
 
 namespace game {

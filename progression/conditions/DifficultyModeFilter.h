@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "progression/conditions/BaseAchievementFilter.h"
 
 namespace game {

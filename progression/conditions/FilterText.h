@@ -4,8 +4,8 @@
 // the invariant culture, so a condition reads alike on every device.
 #include <string>
 
+#include "base/constants/ConditionColors.h"
 #include "engine/text/Format.h"
-#include "misc/constants/ConditionColors.h"
 
 namespace game {
 

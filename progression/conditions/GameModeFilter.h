@@ -4,7 +4,7 @@
 // an achievement's texts in place of "~mode~".
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "progression/conditions/BaseAchievementFilter.h"
 
 namespace game {

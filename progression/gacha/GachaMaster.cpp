@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Format.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/objects/Behaviour.h"
 
 namespace game {

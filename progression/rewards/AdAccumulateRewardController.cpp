@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"

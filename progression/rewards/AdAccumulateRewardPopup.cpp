@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/text/Format.h"
 #include "engine/tweens/WidgetTweens.h"
 #include "progression/rewards/AdAccumulateRewardController.h"

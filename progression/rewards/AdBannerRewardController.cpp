@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/session/RunningPlay.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"

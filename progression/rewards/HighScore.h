@@ -5,7 +5,7 @@
 // word before the number.
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "ui/localisation/TextTranslatorUI.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "progression/rewards/LoginBonusController.h"
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/settings/Settings.h"
 #include "progression/rewards/RewardSystem.h"
 

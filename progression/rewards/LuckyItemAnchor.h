@@ -1,7 +1,7 @@
 #pragma once
 // Where a caught or offered lucky item sits: by the right end of the health
 // bar, clear of its number, as a point of the play field (the main camera's world).
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/math/Vector.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"

@@ -6,7 +6,7 @@
 // real-time clock.
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "core/taps/OnTapSprite.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Ref.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "core/timing/BPMTick.h"
 #include "core/timing/ITickable.h"
 #include "engine/audio/AudioSource.h"

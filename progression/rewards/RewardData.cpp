@@ -1,6 +1,6 @@
 #include "progression/rewards/RewardData.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/json/Json.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"

@@ -1,6 +1,6 @@
 #include "progression/rewards/RewardInstall.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Templates.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/config/GameConfig.h"
+#include "base/config/LevelModes.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/SelectedCharacterResource.h"
@@ -10,9 +12,7 @@
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
-#include "core/play/level/LevelModes.h"
 #include "core/play/scene/PanelPictures.h"
 #include "core/timing/SongClock.h"
 #include "engine/input/Screen.h"

@@ -11,9 +11,9 @@
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/input/Input.h"

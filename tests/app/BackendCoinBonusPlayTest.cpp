@@ -9,7 +9,7 @@
 
 #include "app/HeadlessPlay.h"
 #include "app/RunOptions.h"
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "server/BackendServer.h"
 #include "tests/app/ChartTimeline.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessPlay.h"
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/HeadlessPlay.h"
+#include "base/config/GameConfig.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteSpriteList.h"
 #include "content/resources/NoteThemeData.h"
@@ -16,7 +17,6 @@
 #include "content/skins/ImageAnimate.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/notes/box/BoxBase.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/stage/MapData.h"
 #include "engine/files/Directory.h"

@@ -10,9 +10,9 @@
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"

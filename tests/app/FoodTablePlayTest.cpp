@@ -8,10 +8,10 @@
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/ResultServices.h"
 #include "core/scoring/HealthBar.h"

@@ -19,10 +19,10 @@
 #include <sstream>
 
 #include "app/TouchScriptPlayer.h"
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/music/DebugMusicTimebar.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "base/config/GameConfig.h"
 #include "content/songs/SongDataLoaderController.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"

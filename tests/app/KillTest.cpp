@@ -30,6 +30,7 @@
 
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
+#include "base/config/GameConfig.h"
 #include "base/store/BackupData.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AssetDeliveryDownload.h"
@@ -40,7 +41,6 @@
 #include "content/songs/SongUrlCollection.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/music/MusicController.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"

@@ -5,8 +5,8 @@
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"

@@ -13,7 +13,7 @@
 #include "app/HeadlessPlay.h"
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/TouchTimeline.h"
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "engine/audio/AudioDevice.h"

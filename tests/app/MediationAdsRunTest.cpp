@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "misc/ads/AdsManager.h"

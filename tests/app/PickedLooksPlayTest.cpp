@@ -6,10 +6,10 @@
 
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
+#include "base/config/GameConfig.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectionStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"

@@ -18,7 +18,7 @@
 #include "app/HeadlessPlay.h"
 #include "app/PlayReport.h"
 #include "app/RunOptions.h"
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"

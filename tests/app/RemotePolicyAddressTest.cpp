@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"

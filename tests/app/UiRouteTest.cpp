@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/config/LevelModes.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/level/LevelModes.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/Settings.h"

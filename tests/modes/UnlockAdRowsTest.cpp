@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "modes/bounceway/BouncewaySongUI.h"
 #include "modes/charactertest/CharacterTestSongUI.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/constants/AudioPrefsKeys.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
-#include "misc/constants/AudioPrefsKeys.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 

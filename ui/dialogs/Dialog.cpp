@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "content/skins/ImageAnimate.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
 #include "engine/input/Input.h"

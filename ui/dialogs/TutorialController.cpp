@@ -1,6 +1,6 @@
 #include "ui/dialogs/TutorialController.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/config/GameConfig.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/text/Str.h"

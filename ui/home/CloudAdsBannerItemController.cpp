@@ -1,7 +1,7 @@
 #include "ui/home/CloudAdsBannerItemController.h"
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/files/SafePath.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"

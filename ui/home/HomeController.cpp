@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/songs/GameIntroController.h"
 #include "content/songs/SongDataLoaderController.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/routines/Routines.h"

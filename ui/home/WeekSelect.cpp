@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/ModListUI.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "content/songs/SongServices.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "engine/log/Debug.h"

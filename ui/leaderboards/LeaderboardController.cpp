@@ -1,8 +1,8 @@
 #include "ui/leaderboards/LeaderboardController.h"
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/objects/GameRun.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/leaderboards/LeaderboardProviderRegistry.h"

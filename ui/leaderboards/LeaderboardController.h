@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"

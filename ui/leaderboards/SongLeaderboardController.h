@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/LevelModes.h"
 #include "content/songs/Song.h"
-#include "core/play/level/LevelModes.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"

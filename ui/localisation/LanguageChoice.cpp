@@ -1,6 +1,6 @@
 #include "ui/localisation/LanguageChoice.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "ui/localisation/TextTranslator.h"
 #include "ui/settings/SettingController.h"
 

@@ -1,6 +1,6 @@
 #include "ui/localisation/LanguageSettingPopup.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/ads/CloudAdsBanner.h"

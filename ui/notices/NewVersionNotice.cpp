@@ -1,7 +1,7 @@
 #include "ui/notices/NewVersionNotice.h"
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 

@@ -1,6 +1,6 @@
 #include "ui/notices/ScreenNotices.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
 #include "ui/home/HomeServices.h"
 

@@ -1,6 +1,6 @@
 #include "ui/popups/PrivacyPolicyUI.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/RatePopup.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/results/KezGameResult.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"

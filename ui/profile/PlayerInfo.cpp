@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/text/Str.h"
 #include "platform/PlatformServices.h"
 #include "ui/profile/PlayerInfoController.h"

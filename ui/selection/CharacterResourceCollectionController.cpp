@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
 #include "engine/objects/Instantiate.h"

@@ -1,8 +1,8 @@
 #include "ui/selection/CharacterSelectCell.h"
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/resources/EmptyCharacterResource.h"
-#include "core/play/config/GameConfig.h"
 #include "ui/selection/CharacterSelect.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // The song-row templates the free-play screen gives its song list in one
 // game mode; an absent one leaves the list's own.
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/objects/Ref.h"
 #include "ui/selection_screens/SongUI.h"
 

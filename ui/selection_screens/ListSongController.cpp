@@ -4,10 +4,10 @@
 #include <cctype>
 #include <unordered_set>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage_animation/MainAnimation.h"

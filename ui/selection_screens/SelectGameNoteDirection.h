@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "ui/selection_screens/TabHeader.h"

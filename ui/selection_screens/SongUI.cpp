@@ -1,10 +1,10 @@
 #include "ui/selection_screens/SongUI.h"
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
 #include "core/music/MusicPlayerScreen.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/SongOptionPopup.h"
 #include "core/scoring/PlayOutcome.h"

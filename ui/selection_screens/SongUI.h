@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/Color.h"

@@ -1,6 +1,6 @@
 #include "ui/selection_screens/TabHeader.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 
 namespace game {
 

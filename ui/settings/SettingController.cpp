@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "core/music/MusicPlayerScreen.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
 #include "engine/app/Application.h"

@@ -2,7 +2,7 @@
 // note delay of the selected device.
 #include <algorithm>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/stage/AudioDeviceUtils.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/DebugBuild.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/SafePath.h"

@@ -2,9 +2,9 @@
 // frame-rate, quality and map-zoom rows.
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/ui/GameUI.h"

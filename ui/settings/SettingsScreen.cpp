@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/music/DelayScreenScenes.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"

@@ -1,6 +1,6 @@
 #include "ui/support/CustomerSupportController.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "progression/economy/TextUtils.h"

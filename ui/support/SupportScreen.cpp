@@ -1,6 +1,6 @@
 #include "ui/support/SupportScreen.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 // The animation event actions on health, damage rules and score.
 #include <cmath>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/scoring/HealthBar.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/taps/OnTapSprite.h"
 #include "engine/log/Debug.h"

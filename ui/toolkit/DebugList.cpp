@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/DebugBuild.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
 #include "core/stage/MapData.h"

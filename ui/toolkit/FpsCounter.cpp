@@ -1,7 +1,7 @@
 #include "ui/toolkit/FpsCounter.h"
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/time/Time.h"
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "base/config/GameConfig.h"
 #include "core/play/config/DebugBuild.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
 #include "core/scoring/HealthBar.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "core/play/session/PlaySession.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Behaviour.h"

@@ -1,7 +1,7 @@
 #include "ui/toolkit/RegularEventButtonController.h"
 
+#include "base/config/GameConfig.h"
 #include "content/songs/SongCatalogueRecords.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelServices.h"
 #include "engine/objects/GameObject.h"

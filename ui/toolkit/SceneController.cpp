@@ -2,10 +2,10 @@
 
 #include "engine/text/Format.h"
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/app/Application.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "platform/PlatformServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"

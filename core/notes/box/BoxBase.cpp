@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/NoteSpriteList.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/events/EventHandler.h"
 #include "core/notes/INoteHost.h"
 #include "core/notes/PlayHaptics.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <utility>
 
+#include "base/config/GameConfig.h"
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/CompactKeys.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/chart/LevelSong.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "core/notes/NoteMappingData.h"
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/MapData.h"
 #include "engine/math/Random.h"
 

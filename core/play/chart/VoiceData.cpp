@@ -2,9 +2,9 @@
 // reached as the music plays.
 #include <cstdint>
 
+#include "base/config/GameConfig.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/chart/NoteWindow.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 

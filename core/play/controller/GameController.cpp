@@ -9,10 +9,10 @@
 #include <cmath>
 #include <set>
 
+#include "base/config/GameConfig.h"
 #include "core/events/EventHandler.h"
 #include "core/notes/NoteMappingData.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/PlayScoringLink.h"
 #include "core/play/level/GameStatic.h"

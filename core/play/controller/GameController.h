@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/config/LevelModes.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/music/SongStreamVideoPlayer.h"
@@ -29,7 +30,6 @@
 #include "core/play/controller/StageMapMedia.h"
 #include "core/play/controller/TouchInput.h"
 #include "core/play/level/GameStatic.h"
-#include "core/play/level/LevelModes.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/play/session/PlaySession.h"
 #include "core/play/ui/PlayScreenLinks.h"

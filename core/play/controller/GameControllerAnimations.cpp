@@ -2,8 +2,8 @@
 // other with the list's music and the skip button.
 #include <memory>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/AudioDeviceUtils.h"

@@ -1,9 +1,9 @@
 // A level's own health bar and song time bar in place of the display's.
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCustomResources.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/timing/BPMTick.h"
 #include "engine/objects/Instantiate.h"

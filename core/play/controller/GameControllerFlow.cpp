@@ -1,11 +1,11 @@
 // Start, pause and resume; the loss and the revival; leaving the play.
 #include <cmath>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/notes/PlayHaptics.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
 #include "core/play/controller/PreGameOverLink.h"

@@ -2,6 +2,7 @@
 // and music, characters, resources, chart and music), then the count-in.
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AllModLoader.h"
 #include "content/resources/CustomObjectCacheManager.h"
@@ -11,7 +12,6 @@
 #include "content/util/DebugLogger.h"
 #include "core/events/EventHandler.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/ui/PlayBannerArea.h"

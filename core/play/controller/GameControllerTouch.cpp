@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
 #include "core/notes/PlayHaptics.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/TouchJudge.h"
 #include "core/play/level/LevelController.h"

@@ -1,6 +1,6 @@
 #include "core/play/controller/HealthTuning.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/stage/BoostState.h"
 #include "core/stage/MapData.h"
 

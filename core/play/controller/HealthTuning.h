@@ -1,7 +1,7 @@
 #pragma once
 // The health part's tuning: what the play's difficulty makes of the map's
 // health, damage and note-gap values, and the health a play starts with.
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 
 namespace game {
 

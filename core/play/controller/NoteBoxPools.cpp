@@ -1,7 +1,7 @@
 #include "core/play/controller/NoteBoxPools.h"
 
+#include "base/config/GameConfig.h"
 #include "core/notes/NoteMappingData.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/objects/Transform.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "core/play/controller/NoteSpawnLanes.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 
 namespace game {
 

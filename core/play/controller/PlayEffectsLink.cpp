@@ -1,6 +1,6 @@
 #include "core/play/controller/PlayEffectsLink.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "engine/time/Time.h"
 #include "ui/toolkit/TextAnimation.h"

@@ -1,6 +1,6 @@
 #include "core/play/controller/PlayScreensLink.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/stage/Character.h"
 #include "engine/objects/Instantiate.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "base/config/LevelModes.h"
 #include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/PlayServices.h"
-#include "core/play/level/LevelModes.h"
 #include "core/stage/AudioDeviceUtils.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/ranking/PlayerPPSystem.h"

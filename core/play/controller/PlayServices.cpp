@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/time/Time.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/config/GameConfig.h"
 #include "base/store/LevelState.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/ImportedSongs.h"
@@ -12,7 +13,6 @@
 #include "content/songs/SongData.h"
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelProgress.h"
 #include "engine/files/File.h"

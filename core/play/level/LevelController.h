@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/LevelModes.h"
 #include "content/songs/SongCatalogueRecords.h"
-#include "core/play/level/LevelModes.h"
 #include "core/play/level/LevelServices.h"
 #include "core/play/level/WeekInfoList.h"
 #include "engine/objects/Behaviour.h"

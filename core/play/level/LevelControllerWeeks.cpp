@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "content/songs/SongServices.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "engine/log/Debug.h"

@@ -5,8 +5,8 @@
 // to the player data store and the profile store, which own the keys.
 #include <string>
 
+#include "base/config/LevelModes.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/level/LevelModes.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/LevelModes.h"
 #include "content/songs/SongCatalogueRecords.h"
-#include "core/play/level/LevelModes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "core/play/revive/PauseGameUI.h"
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/time/Time.h"
 

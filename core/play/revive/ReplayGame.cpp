@@ -1,7 +1,7 @@
 #include "core/play/revive/ReplayGame.h"
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/WhileAlive.h"
 

@@ -2,7 +2,7 @@
 // Which play controller a play's root gets: the play modes bring their own
 // controllers (derived from GameController) and install a maker for their
 // mode at start; a mode without one plays with the core controller.
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 
 namespace engine {
 class GameObject;

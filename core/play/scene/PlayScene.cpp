@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/config/GameConfig.h"
 #include "content/charts/SideNoteStats.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -12,7 +13,6 @@
 #include "core/music/MusicController.h"
 #include "core/music/MusicPlayer.h"
 #include "core/music/MusicTimeBar.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/PlayHostInstall.h"

@@ -1,7 +1,7 @@
 #include "core/play/scene/PlaySceneLinks.h"
 
+#include "base/config/GameConfig.h"
 #include "core/events/EventHandler.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/NoteSpriteList.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/notes/box/BoxBase.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/scene/PlayPanelLooks.h"
 #include "core/play/scene/PlayPictures.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 
 namespace engine {
 class AudioClip;

@@ -1,8 +1,8 @@
 #include "core/play/ui/GameUI.h"
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/ScoreTally.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/play/ui/GameOverController.h"

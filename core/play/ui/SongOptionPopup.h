@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/play/level/LevelModes.h"
+#include "base/config/LevelModes.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"

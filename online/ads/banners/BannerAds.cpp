@@ -6,10 +6,10 @@
 #include <set>
 #include <utility>
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/ImageDownloader.h"
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "engine/app/Application.h"

@@ -1,7 +1,7 @@
 #include "online/ads/banners/LoopGameBanner.h"
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/SongArchiveCheck.h"
-#include "core/play/config/GameConfig.h"
 #include "online/ads/banners/LoopBannerListScreen.h"
 
 namespace game {

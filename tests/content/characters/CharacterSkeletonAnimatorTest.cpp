@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/StageCharacterReader.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"

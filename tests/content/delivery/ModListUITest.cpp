@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/ModListUI.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "engine/objects/Instantiate.h"

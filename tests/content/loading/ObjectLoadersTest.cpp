@@ -2,11 +2,11 @@
 // game package and the delivered packs, each against the shared contract.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/loading/BuiltInResourceLoader.h"
 #include "content/loading/DeliveredPackLoader.h"
 #include "content/loading/PackagedBundleLoader.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

@@ -1,9 +1,9 @@
 // The character of a stage role: its coin multiplier and its template load.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "content/loading/SelectedCharacter.h"
 #include "content/resources/Skills.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/content/loading/LoadTestSupport.h"

@@ -3,6 +3,7 @@
 // or the archive at a cloud address.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/StageCharacterReader.h"
@@ -11,7 +12,6 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/Skills.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/EmptyCharacterResource.h"
 #include "content/resources/ResourceAssetReader.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

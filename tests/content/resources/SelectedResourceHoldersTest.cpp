@@ -7,12 +7,12 @@
 #include <cstring>
 #include <map>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

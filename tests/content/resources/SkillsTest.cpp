@@ -2,10 +2,10 @@
 // real health bar, the coin multiplier and the character records' skills.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/ResourceAssetReader.h"
 #include "content/resources/Skills.h"
-#include "core/play/config/GameConfig.h"
 #include "core/scoring/HealthBar.h"
 #include "engine/testing/EngineTest.h"
 

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/StageMapBuilder.h"
 #include "content/songs/SongData.h"
 #include "content/songs/SongDataUnitTest.h"
 #include "content/songs/TestMap.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
 #include "engine/audio/AudioClip.h"

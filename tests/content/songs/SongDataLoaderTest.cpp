@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/songs/SongDataLoaderController.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/AnimationData.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "content/songs/SongServices.h"
 #include "content/songs/TimeData.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

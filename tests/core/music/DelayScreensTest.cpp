@@ -7,10 +7,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "base/config/GameConfig.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/music/SettingMusicDelayController.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/results/GameResultSceneController.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultScene.h"

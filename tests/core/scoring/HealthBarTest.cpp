@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"

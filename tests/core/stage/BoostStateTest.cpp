@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/stage/BoostState.h"
 #include "engine/testing/EngineTest.h"
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/music/INotePlayer.h"
 #include "core/notes/BoxBaseData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "engine/log/Debug.h"
 #include "engine/routines/Routines.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/AnimatorController.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/threads/MainThread.h"
 #include "misc/ads/BannerArea.h"

@@ -3,6 +3,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/constants/AudioPrefsKeys.h"
+#include "base/constants/PlayerProperty.h"
 #include "base/store/BackupData.h"
 #include "base/store/StoredValue.h"
 #include "engine/json/Json.h"
@@ -11,8 +13,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "misc/audio/AudioSessionSetter.h"
-#include "misc/constants/AudioPrefsKeys.h"
-#include "misc/constants/PlayerProperty.h"
 #include "online/clients/SuccessResponse.h"
 #include "ui/audio/AudioManager2.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"

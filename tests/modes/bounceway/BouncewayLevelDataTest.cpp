@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/testing/EngineTest.h"

@@ -3,8 +3,8 @@
 // accumulating chance, and every object back to its pool.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "core/notes/box/BoxBase.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/bounceway/BouncewayGameController.h"

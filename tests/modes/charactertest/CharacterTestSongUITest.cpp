@@ -3,9 +3,9 @@
 // unlocks the song for that character alone.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/math/Random.h"

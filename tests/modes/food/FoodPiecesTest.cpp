@@ -2,8 +2,8 @@
 // excerpt a plate plays, the result lines and the scene file's reader.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/food/FoodGameResult.h"
 #include "modes/food/FoodGameUI.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/app/Application.h"
 #include "engine/image/ImageResources.h"

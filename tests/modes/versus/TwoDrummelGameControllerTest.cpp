@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "core/play/camera/PlayCamera.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"

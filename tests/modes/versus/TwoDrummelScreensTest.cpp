@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayPictures.h"
 #include "core/stage/Character.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/settings/Settings.h"

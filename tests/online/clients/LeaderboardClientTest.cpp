@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "base/config/GameConfig.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

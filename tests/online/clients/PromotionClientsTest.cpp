@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "online/ads/CloudAdsBanner.h"

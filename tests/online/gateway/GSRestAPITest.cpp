@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/ImageDownloader.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

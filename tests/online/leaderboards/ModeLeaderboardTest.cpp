@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

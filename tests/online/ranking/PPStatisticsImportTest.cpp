@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "online/backup/DataTransaction.h"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <utility>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"

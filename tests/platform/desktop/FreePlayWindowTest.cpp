@@ -12,8 +12,8 @@
 #include <optional>
 #include <set>
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/DownloadManager.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"

@@ -14,12 +14,12 @@
 #include <iterator>
 #include <thread>
 
+#include "base/config/GameConfig.h"
 #include "core/music/ColorFromVideo.h"
 #include "core/music/EchoFX.h"
 #include "core/music/MusicPlayerScene.h"
 #include "core/music/MusicPlayerScreen.h"
 #include "core/music/SpectrumEffects.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/RectGeometry.h"

@@ -12,7 +12,7 @@
 #include "app/DialogueReader.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowPlay.h"
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/GameOverController.h"

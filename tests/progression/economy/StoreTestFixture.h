@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/LevelState.h"
 #include "base/store/PlayerDataStore.h"
 #include "base/store/StoreConfig.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "core/events/EventHandler.h"
 #include "core/events/IChartEventTarget.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/level/GameStatic.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/RectGeometry.h"

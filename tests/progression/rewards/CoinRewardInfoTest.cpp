@@ -2,8 +2,8 @@
 // a rewarded advertisement granted once, failures, and the coin flights.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/results/ResultServices.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorController.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelServices.h"
 #include "core/results/ResultServices.h"
 #include "engine/app/Application.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "engine/app/Application.h"
 #include "engine/image/JpegCodec.h"

@@ -11,10 +11,10 @@
 #include <chrono>
 #include <thread>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGifData.h"
 #include "content/resources/SelectedCharacterResource.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/DownloadManager.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/ui/selection/CellMarks.h"

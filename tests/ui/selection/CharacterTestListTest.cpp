@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/scoring/HealthBarSelectCell.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"

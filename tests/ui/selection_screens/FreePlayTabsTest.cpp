@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/image/ImageResources.h"
 #include "engine/image/Sprite.h"

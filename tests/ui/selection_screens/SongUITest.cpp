@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {

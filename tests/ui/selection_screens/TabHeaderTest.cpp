@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {

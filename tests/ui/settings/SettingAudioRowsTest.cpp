@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

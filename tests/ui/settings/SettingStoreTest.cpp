@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/SongServices.h"
 #include "core/music/MusicPlayer.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/scoring/ScoringPlay.h"
 #include "core/timing/DoTrigger.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/DebugBuild.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/ui/GameUI.h"
 #include "core/stage/MapData.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "base/store/LevelState.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/songs/SongData.h"
 #include "core/notes/box/BoxBase.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelServices.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/config/ObjectEnableByMultiGameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "engine/audio/AudioClip.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 

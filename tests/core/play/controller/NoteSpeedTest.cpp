@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 
 namespace game {
 namespace {

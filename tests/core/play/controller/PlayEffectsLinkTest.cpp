@@ -3,8 +3,8 @@
 // (a mode may replace them) and answers the rest itself.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "core/notes/NoteEventItem.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/PlayEffectsLink.h"
 #include "engine/time/Time.h"
 #include "tests/core/play/controller/PlayFixture.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"

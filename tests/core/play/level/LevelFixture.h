@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelServices.h"

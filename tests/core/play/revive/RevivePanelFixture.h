@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/Behaviour.h"

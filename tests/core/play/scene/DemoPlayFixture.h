@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "base/config/GameConfig.h"
 #include "core/music/INotePlayer.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"

@@ -3,9 +3,9 @@
 // the move to the next song.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "engine/audio/AudioSettings.h"

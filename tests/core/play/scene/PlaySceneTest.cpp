@@ -3,8 +3,8 @@
 // and resume through the display, and both ends of a play.
 #include <gtest/gtest.h>
 
+#include "base/config/GameConfig.h"
 #include "core/events/EventHandler.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/stage/MapData.h"
 #include "engine/scenes/SceneManager.h"

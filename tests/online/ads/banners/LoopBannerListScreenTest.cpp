@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/config/GameConfig.h"
 #include "content/delivery/SongArchiveCheck.h"
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/play/config/GameConfigFields.h"
+#include "base/config/GameConfigFields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 

@@ -1,4 +1,4 @@
-#include "core/play/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 
 #include <algorithm>
 #include <unordered_map>
