@@ -39,6 +39,7 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
@@ -887,12 +888,19 @@ TEST_F(HomeScreensTest, ALocalBannerOpensItsScreenAtItsSongsWeekAndALinkBannerCo
   level.currentWeek = data->listSong.front()->week;
   LoadHub();
 
+  // A banner of no screen and no picture shows no icon; one of a week shows
+  // the opponent of that week's first song.
+  auto icon = [] { return app::UiRoute::FindTarget(app::SplitPath("Menu/LocalAdsBanner/Icon")); };
+  EXPECT_EQ(icon(), nullptr);
   ASSERT_TRUE(Tap("Menu/LocalAdsBanner"));
   EXPECT_TRUE(game::AdsBannerStore::Get().IsBannerClicked("local-link"));
   EXPECT_TRUE(HasEvent("BannerAds:Click-home-banner"));
   EXPECT_EQ(level.currentWeek, data->listSong.front()->week);
 
   ASSERT_TRUE(Tap("Menu/LocalAdsBanner/btnNext"));
+  ASSERT_TRUE(target->opCharacterIcon);
+  ASSERT_NE(icon(), nullptr);
+  EXPECT_EQ(icon()->GetComponent<engine::Image>()->sprite, target->opCharacterIcon);
   ASSERT_TRUE(Tap("Menu/LocalAdsBanner"));
   RunFrames(2);
   EXPECT_EQ(level.screenId, target->weekId);

@@ -39,6 +39,8 @@ class CloudAdsBannerItemController : public Behaviour {
   std::shared_ptr<CloudAdsBanner> CurrentBanner() const;
 
   void RemapRefs(const RefRemap& remap) override;
+  // A banner's picture into its loader, kept a while under the banner's id.
+  static void LoadPicture(ImageLoader* loader, const std::string& url, const std::string& id, const char* part);
 
  protected:
   // Steps 1 and 2 of a tap: the log line and the banner's own click.
@@ -52,7 +54,6 @@ class CloudAdsBannerItemController : public Behaviour {
 
  private:
   void Page(int index);
-  static void LoadPicture(ImageLoader* loader, const std::string& url, const std::string& id, const char* part);
   int current_ = -1;
 };
 

@@ -886,6 +886,15 @@ void BuildModeSelect() {
   localBanner->description =
       AddLabel(strip->transform(), "Description", "", 20, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(localBanner->description->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripLinesAt, kStripLinesSize);
+  {
+    Image* icon = AddPicture(strip->transform(), "Icon", nullptr, Color::white());
+    icon->raycastTarget = false;
+    icon->preserveAspect = true;
+    localBanner->iconLoader = icon->gameObject()->AddComponent<ImageLoader>();
+    localBanner->iconLoader->image = icon;
+    PlaceRect(icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {88, 88});
+    icon->gameObject()->SetActive(false);
+  }
   localBanner->btnPrev = MakeButton(strip->transform(), "btnPrev", "<", PanelColors::muted, {-275, -60}, {70, 100},
                                     onBanner(&LocalAdsBannerController::OnPrev));
   localBanner->btnNext = MakeButton(strip->transform(), "btnNext", ">", PanelColors::muted, {275, -60}, {70, 100},

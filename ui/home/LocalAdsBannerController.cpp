@@ -7,6 +7,8 @@
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Image.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "misc/ads/BannerText.h"
 #include "misc/analytics/AnalyticsHub.h"
@@ -54,10 +56,42 @@ void LocalAdsBannerController::Show(int index) {
   const CloudAdsBanner& b = *banners[static_cast<size_t>(current)];
   if (engine::Text* t = content.get()) t->text = b.Content;
   if (engine::Text* t = description.get()) t->text = b.Description;
+  ShowIcon(b);
   if (engine::GameObject* g = btnNext.get()) g->SetActive(n > 1);
   if (engine::GameObject* g = btnPrev.get()) g->SetActive(n > 1);
   // A view is counted for a banner shown, by its id; events carry none.
   if (!b.Id.empty()) AdsBannerStore::Get().CountBannerViews({b.Id});
+}
+
+void LocalAdsBannerController::ShowIcon(const CloudAdsBanner& b) {
+  ImageLoader* loader = iconLoader.get();
+  if (!loader) return;
+  engine::Image* image = loader->image.get();
+  if (!image) return;
+  // The last banner's picture is not this one's.
+  image->sprite = nullptr;
+  bool shown = false;
+  if (b.HasIcon()) {
+    loader->gameObject()->SetActive(true);
+    CloudAdsBannerItemController::LoadPicture(loader, b.IconUrl, b.Id, "icon");
+    shown = loader->gameObject()->activeSelf();
+  } else if (!b.screenType.empty() && !b.screenId.empty()) {
+    std::shared_ptr<Song> song = SongOfScreen(b.screenId);
+    if (song && song->opCharacterIcon) {
+      image->sprite = song->opCharacterIcon;
+      image->set_enabled(true);
+      shown = true;
+    }
+  }
+  loader->gameObject()->SetActive(shown);
+  // The texts stand right of a shown icon, across the strip without one.
+  const float iconRoom = shown ? kIconRoom : 0;
+  for (engine::Text* t : {content.get(), description.get()})
+    if (auto* rt = t ? dynamic_cast<engine::RectTransform*>(t->gameObject()->transform()) : nullptr) {
+      if (textWidth_ < 0) textWidth_ = rt->sizeDelta.x;
+      rt->anchoredPosition.x = iconRoom / 2;
+      rt->sizeDelta.x = textWidth_ - iconRoom;
+    }
 }
 
 void LocalAdsBannerController::OnNext() { Show(current + 1); }

@@ -3,6 +3,8 @@
 // banner records, then one banner per running event. It pages through them;
 // a tap opens the screen or event a banner names inside the game, or an
 // https or store link. Hidden when local banners are off or none is there.
+// A banner's icon is its own picture or, without one, the opponent's icon of
+// the song its screen names.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/ui/Text.h"
 #include "online/ads/CloudAdsBanner.h"
+#include "ui/toolkit/ImageLoader.h"
 
 namespace game {
 
@@ -21,9 +24,12 @@ class LocalAdsBannerController : public engine::CopyableComponent<LocalAdsBanner
  public:
   std::string TypeName() const override { return "LocalAdsBannerController"; }
   static constexpr const char* kEventScreenType = "event_REGULAR";
+  // What a shown icon takes of the texts' width.
+  static constexpr float kIconRoom = 100;
 
   engine::Ref<engine::Text> content;
   engine::Ref<engine::Text> description;
+  Ref<ImageLoader> iconLoader;
   engine::Ref<engine::GameObject> btnNext;
   engine::Ref<engine::GameObject> btnPrev;
   engine::Ref<ModeSelectController> hub;
@@ -41,6 +47,11 @@ class LocalAdsBannerController : public engine::CopyableComponent<LocalAdsBanner
   void OnClick();
   // The song a banner's screen id names, by mod or week id; none when no song has it.
   static std::shared_ptr<Song> SongOfScreen(const std::string& screenId);
+
+ private:
+  // The icon the banner shows; none hides the icon and gives its room to the texts.
+  void ShowIcon(const CloudAdsBanner& b);
+  float textWidth_ = -1;  // the texts' width as built, across the strip
 };
 
 }  // namespace game
