@@ -139,6 +139,9 @@ void Build() {
   if (GameObject* request = panel->requestSongButton.get()) {
     for (Text* t : request->GetComponents<Text>()) t->set_enabled(false);
     DressButton(request, {"Request a mod", PanelColors::advert, std::nullopt, {420, 96}, ButtonLook::Shape::Wide, 32});
+    // The face's own label, not the bare one the panel was built with.
+    for (Text* t : request->GetComponentsInChildren<Text>(true))
+      if (t->gameObject() != request) TextTranslatorUI::AddTo(t);
     PlaceRect(request, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 96});
   }
   panelObject->SetActive(true);

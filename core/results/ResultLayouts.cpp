@@ -133,7 +133,9 @@ void SongRowList::FitRow(SongUI& row, float w, float h) {
   if (GameObject* fresh = row.gNewIcon.get()) {
     const Vector2 size(h * 0.72f, h * 0.3f);
     PlaceRect(fresh, {1, 0}, {1, 0}, {1, 0}, {-right, h * 0.13f}, size);
-    for (Text* t : fresh->GetComponentsInChildren<Text>(true)) t->fontSize = FontFor(h, 0.2f, 11, 18);
+    // A language's longer word ("NOUV.") is set smaller to stay on the pill.
+    for (Text* t : fresh->GetComponentsInChildren<Text>(true))
+      t->fontSize = FittingSize(t->text, FontFor(h, 0.2f, 11, 18), size.x - 8, 11);
     if (fresh->activeSelf()) right += size.x + 6;
   }
   const float singerRight = right;

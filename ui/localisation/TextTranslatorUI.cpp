@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "ui/localisation/LanguageChoice.h"
@@ -101,6 +102,11 @@ void TextTranslatorUI::OnUpdateTextLandguage() {
   if (label && originShadowDistance)
     if (auto* shadow = label->gameObject()->GetComponent<Shadow>())
       shadow->effectDistance = *originShadowDistance * 0.5f;
+  // A button shown in this frame is looked at before its face's next
+  // layout: the longer word gets its size and room now.
+  if (label)
+    if (GameObject* face = label->gameObject()->ParentObject())
+      if (auto* layout = face->GetComponent<ButtonFaceLayout>(); layout && layout->label.get() == label) layout->Lay();
 }
 
 void TextTranslatorUI::RefreshUnder(GameObject& root) {

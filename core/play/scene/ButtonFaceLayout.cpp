@@ -16,7 +16,7 @@ bool ButtonFaceLayout::BadgeShown() const {
 
 void ButtonFaceLayout::LateUpdate() {
   Text* t = label.get();
-  if ((t && t->text != laidText_) || BadgeShown() != laidBadge_) Lay();
+  if ((t && (t->text != laidText_ || t->font != laidFont_)) || BadgeShown() != laidBadge_) Lay();
 }
 
 bool ButtonFaceLayout::WrapInTwo(Text& text, float room, float height, float widen) {
@@ -89,6 +89,7 @@ void ButtonFaceLayout::Lay() {
   }
   if (!text) return;
   laidText_ = text->text;
+  laidFont_ = text->font;
   const float height = static_cast<float>(twoLines ? text->fontSize * 2 : fontSize) * 1.35f;
   if (tile) {
     PlaceRect(text->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, h * 0.08f}, {-8, height});

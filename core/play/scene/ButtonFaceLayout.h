@@ -3,6 +3,7 @@
 // centres the two together, so the place depends on the label's length: when
 // the label's text changes (a language switch writes a longer word) the
 // face is laid out again.
+#include <memory>
 #include <string>
 
 #include "engine/objects/Behaviour.h"
@@ -35,6 +36,8 @@ class ButtonFaceLayout : public engine::Behaviour {
 
  private:
   std::string laidText_;
+  // A language's font runs wider or narrower than the one laid for.
+  std::shared_ptr<engine::Font> laidFont_;
   bool laidBadge_ = false;
   bool BadgeShown() const;
   // Sets the label's words on two lines at the largest size that fits

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/GameConfig.h"
+#include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -256,6 +257,24 @@ TEST_F(TextTranslatorUITest, ACopyShownTheFrameItIsMadeIsTranslatedAlready) {
   TextTranslatorUI::RefreshAll();
   EXPECT_EQ(copy->GetComponent<Text>()->text, "Play");
   EXPECT_EQ(copy->GetComponent<Text>()->font, designedFont);
+}
+
+TEST_F(TextTranslatorUITest, AButtonShownTheFrameItIsMadeIsLaidForTheLongerWord) {
+  ASSERT_TRUE(TextTranslator::Instance()->LoadTable(R"({"BACK": {"en": "BACK", "fr": "RETOUR"}})"));
+  Use("fr");
+  GameObject* templ = GameObject::CreateUI("btnBack");
+  templ->SetActive(false);
+  DressButton(templ, {"BACK", PanelColors::home, std::nullopt, {150, 64}, ButtonLook::Shape::Wide, 26});
+  TextTranslatorUI::AddTo(templ->GetComponentInChildren<Text>(true));
+  GameObject* copy = Object::Instantiate(templ);
+  copy->SetActive(true);
+  // Looked at before any frame: the label's rect already holds the French word.
+  Text* label = copy->GetComponentInChildren<Text>(true);
+  ASSERT_EQ(label->text, "RETOUR");
+  const auto* rect = dynamic_cast<RectTransform*>(label->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_GE(rect->sizeDelta.x, label->preferredWidth());
+  EXPECT_LE(rect->sizeDelta.x, 150 - 2 * 12.0f) << "within the face's margins";
 }
 
 }  // namespace
