@@ -697,6 +697,11 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("PASS BY AD", "PASSER (PUB)"),
       T("Restore {0}% HP. Refill in {1} seconds.", "Rend {0} % de vie. Recharge en {1} secondes."),
       T("Earn x{0} more coins at the end of the game.", "Gagne x{0} pièces en fin de partie."),
+      T("Auto play game in {0} seconds. Refill in {1} seconds.",
+        "Jeu automatique pendant {0} secondes. Recharge en {1} secondes."),
+      T("Healing", "Soin"),
+      T("Auto play", "Jeu auto"),
+      T("Coin bonus", "Bonus de pièces"),
       T("We have new version of {song_name} of {week_name}, do you want to try?",
         "Une nouvelle version de {song_name} de {week_name} est là, tu veux l'essayer ?"),
       T("The music of song <color=#FF9800>{0}</color> will be used for any other songs!",
@@ -716,6 +721,20 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Miss Colors", "Couleurs des ratés"),
       T("Clear", "Fini"),  // a play's rating past ten misses
       T("Default Song", "Chanson par défaut"),
+      // The backend's in-house banners and the banners it lists by default.
+      T("STAR HOP TILES IS OUT", "STAR HOP TILES EST SORTI"),
+      T("MORE LESSONS AT BEAT SCHOOL", "PLUS DE LEÇONS À BEAT SCHOOL"),
+      T("MOON DUO WEEK", "SEMAINE MOON DUO"),
+      T("BLOOM FESTIVAL SONGS", "CHANSONS DE LA FÊTE DES FLEURS"),
+      T("TRY STAR HOP TILES", "ESSAIE STAR HOP TILES"),
+      T("PAL'S BEAT SCHOOL", "LA BEAT SCHOOL DE PAL"),
+      T("Play the festival week now", "Joue la semaine du festival"),
+      T("Tap the stars to the beat", "Touche les étoiles en rythme"),
+      T("Lessons for every hand", "Des leçons pour chaque main"),
+      // Toasts.
+      T("Pass a challenge before this one to play it", "Réussis le défi précédent pour jouer celui-ci"),
+      T("Download this task's song to play it", "Télécharge la chanson de cette tâche pour la jouer"),
+      T("Please write your feedback first!", "Écris d'abord ton avis !"),
 
   };
   return rows;

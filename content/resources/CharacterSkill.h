@@ -2,6 +2,7 @@
 // Skills a character brings into a play. Active skills are triggered from
 // the skill bar and act on a target of the play; passive ones act by
 // themselves (the coin bonus at the end of a play).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,11 @@ class IAutoPlaySkillObject : public virtual ISkillObject {
 class ISkill {
  public:
   virtual ~ISkill() = default;
-  virtual std::string Information() const = 0;
+  // The description, its wording read through `inLanguage` first: the screen
+  // showing it passes its translator. None: the English.
+  using Wording = std::function<std::string(const std::string&)>;
+  virtual std::string InformationIn(const Wording& inLanguage) const = 0;
+  std::string Information() const { return InformationIn({}); }
   virtual std::shared_ptr<engine::Sprite> Icon() const = 0;
   virtual std::string Name() const = 0;
 };

@@ -5,7 +5,8 @@
 namespace game {
 
 namespace {
-std::string SkillText(std::string format, int first, int second) {
+std::string SkillText(const ISkill::Wording& inLanguage, const std::string& english, int first, int second) {
+  std::string format = inLanguage ? inLanguage(english) : english;
   auto put = [&format](const std::string& slot, int value) {
     if (auto at = format.find(slot); at != std::string::npos) format.replace(at, slot.size(), std::to_string(value));
   };
@@ -21,8 +22,8 @@ int CoinMultiplier(const CharacterSkills& skills) {
   return 1;
 }
 
-std::string HealingSkill::Information() const {
-  return SkillText("Restore {0}% HP. Refill in {1} seconds.", refillRate, refillTimeInSeconds);
+std::string HealingSkill::InformationIn(const Wording& inLanguage) const {
+  return SkillText(inLanguage, "Restore {0}% HP. Refill in {1} seconds.", refillRate, refillTimeInSeconds);
 }
 
 void HealingSkill::SetTarget(ISkillObject* target) {
@@ -38,12 +39,13 @@ void HealingSkill::Activate() {
   target->RefillHealth(refillRate);
 }
 
-std::string IncreaseCoinSkill::Information() const {
-  return SkillText("Earn x{0} more coins at the end of the game.", xTimes, 0);
+std::string IncreaseCoinSkill::InformationIn(const Wording& inLanguage) const {
+  return SkillText(inLanguage, "Earn x{0} more coins at the end of the game.", xTimes, 0);
 }
 
-std::string AutoPlaySkill::Information() const {
-  return SkillText("Auto play game in {0} seconds. Refill in {1} seconds.", autoPlayTimeInSeconds, refillTimeInSeconds);
+std::string AutoPlaySkill::InformationIn(const Wording& inLanguage) const {
+  return SkillText(inLanguage, "Auto play game in {0} seconds. Refill in {1} seconds.", autoPlayTimeInSeconds,
+                   refillTimeInSeconds);
 }
 
 void AutoPlaySkill::SetTarget(ISkillObject* target) {

@@ -49,7 +49,7 @@ class HealingSkill : public BaseSkill, public IActiveSkill {
   int refillRate = 50;  // percent of the maximum health per use
 
   std::string Name() const override { return skillName; }
-  std::string Information() const override;
+  std::string InformationIn(const Wording& inLanguage) const override;
   int RefillTimeInSeconds() const override { return refillTimeInSeconds; }
   int RefillRate() const { return refillRate; }
   int EffectionDuration() const override { return -1; }
@@ -69,7 +69,7 @@ class IncreaseCoinSkill : public BaseSkill, public IPassiveSkill, public IExtraI
   int xTimes = 2;
 
   std::string Name() const override { return skillName; }
-  std::string Information() const override;
+  std::string InformationIn(const Wording& inLanguage) const override;
   std::string ExtraInfo() const override { return "x" + std::to_string(xTimes); }
   int XTimes() const { return xTimes; }
 };
@@ -83,7 +83,7 @@ class AutoPlaySkill : public BaseSkill, public IActiveSkill {
   int refillTimeInSeconds = 30;
 
   std::string Name() const override { return skillName; }
-  std::string Information() const override;
+  std::string InformationIn(const Wording& inLanguage) const override;
   int RefillTimeInSeconds() const override { return refillTimeInSeconds; }
   int EffectionDuration() const override { return autoPlayTimeInSeconds; }
   void SetTarget(ISkillObject* target) override;

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
 #include "progression/rewards/SkillContainerController.h"
+#include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/SelectionScreenServices.h"
 
@@ -137,8 +138,10 @@ void CharacterResourceCollectionController::ShowSkills(const CharacterSkills& sk
     bar->Clear();
     return;
   }
-  bar->Show(skills, false,
-            [](ISkill& skill) { SelectionScreenServices::Get().ShowPopup(skill.Name(), skill.Information()); });
+  bar->Show(skills, false, [](ISkill& skill) {
+    SelectionScreenServices::Get().ShowPopup(TextTranslator::InPlayerLanguage(skill.Name()),
+                                             skill.InformationIn(TextTranslator::InPlayerLanguage));
+  });
 }
 
 void CharacterResourceCollectionController::LoadList() {

@@ -88,7 +88,9 @@ void SubmitFeedbackUI::OnSubmitFeedback() {
       feedback,
       [self](const SendFeedbackResponse& answer) {
         if (!answer.success) {
-          SceneFlowServices::ShowToast(answer.message);
+          // The backend answers in English.
+          SceneFlowServices::ShowToast(answer.message.empty() ? ""
+                                                              : SceneFlowServices::TranslateContent(answer.message));
           return;
         }
         SupportToast("text_support_success", "Success!");

@@ -21,6 +21,7 @@
 #include "engine/text/Uri.h"
 #include "engine/web/WebRequest.h"
 #include "misc/analytics/AnalyticsHub.h"
+#include "online/ads/banners/WebGameTexts.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/GSHelper.h"
 #include "online/remote/RemoteConfig.h"
@@ -184,7 +185,9 @@ void BannerAds::SetData(const BannerData& banner) {
         picture->gameObject()->SetActive(true);
       }
     });
-  if (engine::Text* caption = text.get()) caption->text = banner.text;
+  // The in-house banners come in English; the player reads them in their language.
+  if (engine::Text* caption = text.get())
+    caption->text = banner.text.empty() ? "" : WebGameTexts::Translate(banner.text);
   isProcessed = true;
 }
 

@@ -36,6 +36,19 @@ TEST_F(SkillsTest, TextsAndDefaultsOfEachSkill) {
   EXPECT_EQ(autoPlay.Information(), "Auto play game in 5 seconds. Refill in 30 seconds.");
 }
 
+TEST_F(SkillsTest, ADescriptionFillsTheWordingItIsReadThrough) {
+  // The wording moves the numbers: each lands in its own slot.
+  const ISkill::Wording swapped = [](const std::string& english) {
+    return english == "Restore {0}% HP. Refill in {1} seconds." ? "{1} s, then {0} %" : "?";
+  };
+  HealingSkill heal;
+  heal.refillRate = 40;
+  heal.refillTimeInSeconds = 12;
+  EXPECT_EQ(heal.InformationIn(swapped), "12 s, then 40 %");
+  EXPECT_EQ(heal.InformationIn({}), "Restore 40% HP. Refill in 12 seconds.");
+  EXPECT_EQ(AutoPlaySkill().InformationIn(swapped), "?") << "each skill asks for its own wording";
+}
+
 TEST_F(SkillsTest, HealingKeepsOnlyAHealthTargetAndRefillsThroughTheBar) {
   struct Case {
     float max, current;

@@ -14,7 +14,7 @@ class TimedSkill : public BaseSkill, public IActiveSkill {
  public:
   TimedSkill(int d, int r) : d_(d), r_(r) {}
   std::string Name() const override { return "timed"; }
-  std::string Information() const override { return "for a while"; }
+  std::string InformationIn(const Wording&) const override { return "for a while"; }
   int RefillTimeInSeconds() const override { return r_; }
   int EffectionDuration() const override { return d_; }
   void SetTarget(ISkillObject*) override {}
