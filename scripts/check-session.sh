@@ -64,7 +64,7 @@ report "$converted" "finds the play by a route the scene hands down" \
   core/play core/notes core/music core/scoring ui/toolkit modes
 # Routes no reader anywhere takes any more: the play scene's cache answers
 # them (Dependencies::InActiveScene for a service kept across scenes).
-gone='SongClock::Running\('
+gone='SongClock::Running\(|INoteHost::Running\('
 report "$gone" "finds the play by a route that is gone" "${everywhere[@]}"
 
 if ((bad == 0)); then

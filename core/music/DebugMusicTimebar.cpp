@@ -35,7 +35,7 @@ void DebugMusicTimebar::Start() {
 }
 
 void DebugMusicTimebar::ShowTimeAt(float value) {
-  INoteHost* play = INoteHost::Running();
+  INoteHost* play = Play();
   if (!play) return;
   const float duration = SongDuration(*play);
   const float at = duration * value;
@@ -53,7 +53,7 @@ void DebugMusicTimebar::OnPointerUp(PointerEventData&) {
   Debug::Log("sliderTime value changed from " + General(lastSliderValue) + " to " + General(slider->value()));
   lastSliderValue = slider->value();
   ShowTimeAt(lastSliderValue);
-  INoteHost* play = INoteHost::Running();
+  INoteHost* play = Play();
   if (!play) return;
   play->DebugSeekToTime(SongDuration(*play) * lastSliderValue + SongStartTime());
 }

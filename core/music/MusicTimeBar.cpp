@@ -5,6 +5,7 @@
 
 #include "base/store/PlayerDataStore.h"
 #include "core/notes/INoteHost.h"
+#include "engine/objects/Dependencies.h"
 
 namespace game {
 
@@ -22,8 +23,10 @@ std::string MusicTimeBar::FormatSeconds(long long s) {
   return out + TwoDigits(seconds);
 }
 
-float MusicTimeBar::SongStartTime() {
-  const INoteHost* play = INoteHost::Running();
+INoteHost* MusicTimeBar::Play() const { return engine::Dependencies::Find<INoteHost>(this); }
+
+float MusicTimeBar::SongStartTime() const {
+  const INoteHost* play = Play();
   return play ? play->PlaySongStart() : 0.0f;
 }
 
@@ -41,7 +44,7 @@ void MusicTimeBar::Start() {
 }
 
 void MusicTimeBar::Update() {
-  INoteHost* play = INoteHost::Running();
+  INoteHost* play = Play();
   if (!play || !play->GetPlayMusic() || !play->isPlaying()) return;
   const float played = play->SongTime() - SongStartTime();
   const float duration = SongDuration(*play);
@@ -65,7 +68,7 @@ void MusicTimeBar::Update() {
 }
 
 void MusicTimeBar::OnBtnSkipTimeClick() {
-  INoteHost* play = INoteHost::Running();
+  INoteHost* play = Play();
   if (!play || !play->GetPlayMusic()) return;
   play->SkipMusicTo(play->SongTime() + timeSkip);
 }

@@ -33,7 +33,12 @@ class MusicTimeBar : public CopyableComponent<MusicTimeBar, Behaviour> {
   static std::string FormatSeconds(long long seconds);
   // The song's length between its start and end times (end 0: the audio's end).
   static float SongDuration(const INoteHost& play);
-  static float SongStartTime();
+  // Where the play above this bar starts its song; 0 without one.
+  float SongStartTime() const;
+
+ protected:
+  // The play the scene hands down; none outside a play.
+  INoteHost* Play() const;
 
  private:
   // What the texts show now, so a frame that would write the same skips it.

@@ -22,9 +22,6 @@ class INoteHost {
  public:
   virtual ~INoteHost() = default;
 
-  // The running play's host, if any.
-  static INoteHost* Running();
-
   // --- the play ---
   virtual bool isPlaying() const = 0;
   virtual bool IsTwoDrummelPlay() = 0;

@@ -101,10 +101,10 @@ void PlayPanelServices::ResetBoosts() {
   BoostState::ResetBoosts();
 }
 
-float PlayPanelServices::SongTime() {
+float PlayPanelServices::SongTime(const engine::Component& asking) {
   if (songTime) return songTime();
-  // The running play's song clock; outside a play, the scene's music.
-  if (INoteHost* play = INoteHost::Running()) return play->SongTime();
+  // The song clock of the play above the panel; outside a play, the scene's music.
+  if (auto* play = engine::Dependencies::Find<INoteHost>(&asking)) return play->SongTime();
   auto* music = engine::Object::FindObjectOfType<MusicController>();
   return music != nullptr ? music->GetCurrentTimePlay() : 0.0f;
 }

@@ -77,14 +77,15 @@ struct PlayPanelServices {
   static inline std::function<void()> stopBGM;
   // None: the boosts armed for the play (BoostState).
   static inline std::function<void()> resetBoosts;
-  // None: the running play's song clock, else the scene's music controller (0 without one).
+  // None: the song clock of the play above the asking panel, else the scene's
+  // music controller (0 without one).
   static inline std::function<float()> songTime;
 
   static IReviveAds& Ads();
   static void EndLoading(float seconds);
   static void StopBGM();
   static void ResetBoosts();
-  static float SongTime();
+  static float SongTime(const engine::Component& asking);
   // The result screen's replay: the play the level keeps. The play's own
   // panels ask their ancestors instead.
   static IReplayController* ReplayController();

@@ -20,8 +20,8 @@ void GameOver(const ReplayGame* panel) {
   if (auto* controller = RevivalAbove(*panel)) controller->gameOver();
 }
 
-bool IsEarlyFail() {
-  return PlayPanelServices::SongTime() <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL);
+bool IsEarlyFail(const ReplayGame& panel) {
+  return PlayPanelServices::SongTime(panel) <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ bool ReplayGame::IsFreeRevivalOffered() const {
   if (!PlayerDataStore::ThisRun().freeRevivalUsed &&
       PlayerDataStore::GetNumTimePlayGame() <= GameConfig::TIME_PLAY_GAME_FREE_REVIVAL)
     return true;
-  return IsEarlyFail();
+  return IsEarlyFail(*this);
 }
 
 void ReplayGame::OnEnable() {
@@ -82,7 +82,7 @@ void ReplayGame::ShowAdsRewardToRevival() {
 
 void ReplayGame::FreeRevival() {
   gameObject()->SetActive(false);
-  Revive(this, IsEarlyFail());
+  Revive(this, IsEarlyFail(*this));
   PlayPanelServices::StopBGM();
 }
 

@@ -4,7 +4,6 @@
 // the play or the level itself.
 #include "content/songs/Song.h"
 #include "core/music/DelayScreenPlay.h"
-#include "core/notes/INoteHost.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
@@ -19,11 +18,6 @@ bool StageBackdrop::InPlay() { return GameController::THIS.get() != nullptr; }
 Transform* StageBackdrop::Background() {
   GameController* play = GameController::THIS.get();
   return play ? play->background.get() : nullptr;
-}
-
-INoteHost* INoteHost::Running() {
-  if (auto* host = GameStatic::GameControllerAs<INoteHost>()) return host;
-  return GameController::THIS.get();
 }
 
 std::shared_ptr<Song> DelayScreenPlay::FindSong(const std::string& id) {

@@ -13,6 +13,7 @@
 #include "core/music/MusicController.h"
 #include "core/music/MusicPlayer.h"
 #include "core/music/MusicTimeBar.h"
+#include "core/notes/INoteHost.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/PlayHostInstall.h"
@@ -161,6 +162,7 @@ void HandDownPlay(GameController& gc) {
   play.Provide<GameController>(&gc);
   play.Provide<PlaySession>(gc.session.get(), &gc);
   play.Provide<SongClock>(&gc.songClock, &gc);
+  play.Provide<INoteHost>(&gc);
   play.Provide<IRevivalController>(&gc);
   play.Provide<IReplayController>(&gc);
   HandDownPlayHosts(gc, play);

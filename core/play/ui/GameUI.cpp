@@ -379,7 +379,7 @@ void GameUI::ShowReplayScreen() {
     PlayerDataStore::ThisRun().freeRevivalUsed = true;
     return;
   }
-  if (PlayPanelServices::SongTime() <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL)) {
+  if (PlayPanelServices::SongTime(*this) <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL)) {
     SetActive(gReplayScreen, true);
     PlayerDataStore::ThisRun().freeRevivalUsed = true;
     return;

@@ -10,7 +10,7 @@
 #include "core/notes/INoteHost.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/controller/PlayServices.h"
-#include "core/play/level/GameStatic.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -155,9 +155,7 @@ TEST_F(NoteHostTest, ABoxOutlivesItsHostAndThenDoesNothing) {
 }
 
 TEST_F(NoteHostTest, TheTimeBarFollowsTheRunningHostsMusic) {
-  auto* registry = Create("Static")->AddComponent<GameStatic>();
-  GameStatic::ins = registry;
-  registry->gameController = Ref<Behaviour>(host);
+  ASSERT_TRUE(engine::Dependencies::OfScene().Provide<INoteHost>(host));  // as the play scene hands its play down
   auto* bar = Create("TimeBar")->AddComponent<MusicTimeBar>();
   bar->txtTimeLeft = Create("Left")->AddComponent<Text>();
   host->music.time = 30;
@@ -173,9 +171,7 @@ TEST_F(NoteHostTest, TheTimeBarFollowsTheRunningHostsMusic) {
 }
 
 TEST_F(NoteHostTest, TheTimeBarCountsOnlyTheSongsPartOfItsMusic) {
-  auto* registry = Create("Static")->AddComponent<GameStatic>();
-  GameStatic::ins = registry;
-  registry->gameController = Ref<Behaviour>(host);
+  ASSERT_TRUE(engine::Dependencies::OfScene().Provide<INoteHost>(host));  // as the play scene hands its play down
   auto* bar = Create("TimeBar")->AddComponent<MusicTimeBar>();
   bar->txtTimeLeft = Create("Left")->AddComponent<Text>();
   host->songStart = 10;
@@ -189,9 +185,7 @@ TEST_F(NoteHostTest, TheTimeBarCountsOnlyTheSongsPartOfItsMusic) {
 }
 
 TEST_F(NoteHostTest, TheDebugSeekBarJumpsTheRunningHostOnLift) {
-  auto* registry = Create("Static")->AddComponent<GameStatic>();
-  GameStatic::ins = registry;
-  registry->gameController = Ref<Behaviour>(host);
+  ASSERT_TRUE(engine::Dependencies::OfScene().Provide<INoteHost>(host));  // as the play scene hands its play down
   auto* bar = Create("SeekBar")->AddComponent<DebugMusicTimebar>();
   bar->sliderTime = Create("Slider")->AddComponent<Slider>();
   bar->txtTime = Create("Played")->AddComponent<Text>();

@@ -6,8 +6,10 @@
 
 #include "base/store/PlayerDataStore.h"
 #include "core/music/MusicTimeBar.h"
+#include "core/notes/INoteHost.h"
 #include "core/timing/BPMTick.h"
 #include "core/timing/ITickable.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "tests/core/play/controller/PlayFixture.h"
 #include "ui/toolkit/ShowAnimation.h"
@@ -271,6 +273,7 @@ TEST_F(BarsTest, TimeBarFollowsTheSongTimeWhilePlaying) {
   auto* played = GameObject::CreateUI("Played", songBar->transform())->AddComponent<Text>();
   auto* skip = GameObject::CreateUI("Skip", songBar->transform());
   MusicTimeBar* bar = songBar->AddComponent<MusicTimeBar>();
+  ASSERT_TRUE(engine::Dependencies::OfScene().Provide<INoteHost>(gc));  // as the play scene hands its play down
   bar->buttonSkipTime = skip;
   bar->sliderTime = slider;
   bar->txtTimeLeft = left;

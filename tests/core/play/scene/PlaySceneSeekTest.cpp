@@ -193,7 +193,7 @@ TEST_F(PlaySceneSeekTest, TheDebugSeekBarShowsInDebugModeAndJumpsWhereItIsReleas
   EventSystem::PointerUp(slider->gameObject());
   EXPECT_TRUE(log.Contains("sliderTime value changed from 0 to 0.5"));
   EXPECT_FLOAT_EQ(bar->lastSliderValue, 0.5f);
-  EXPECT_NEAR(SongTime(), duration * 0.5f + MusicTimeBar::SongStartTime(), 0.02f);
+  EXPECT_NEAR(SongTime(), duration * 0.5f + bar->SongStartTime(), 0.02f);
   EXPECT_TRUE(gc->isUnrankedPlay);
   RunFrames(30);
   EXPECT_GT(SongTime(), duration * 0.5f) << "the play goes on from there";

@@ -1,2 +1,3 @@
 // A popup that waits for the play by a route no reader takes any more.
 bool MustWait() { return SongClock::Running() != nullptr; }
+float Played() { return INoteHost::Running()->SongTime(); }
