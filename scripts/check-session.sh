@@ -62,9 +62,10 @@ converted='PlayPanelServices::(Revival|Replay)Controller\(|IPlayScreenHosts|ISco
 converted+='|PlayScreenServices::(Host|PreGameOverHost)\(|ScoringPlay::Controller\('
 report "$converted" "finds the play by a route the scene hands down" \
   core/play core/notes core/music core/scoring ui/toolkit modes
-# Routes no reader anywhere takes any more: the play scene's cache answers
-# them (Dependencies::InActiveScene for a service kept across scenes).
-gone='SongClock::Running\(|INoteHost::Running\('
+# Routes no reader anywhere takes any more (the result screen's replay in
+# PlayPanelServices aside): the play scene's cache answers them
+# (Dependencies::InActiveScene for a reader outside the scene's tree).
+gone='SongClock::Running\(|INoteHost::Running\(|GameStatic::GameControllerAs\b'
 report "$gone" "finds the play by a route that is gone" "${everywhere[@]}"
 
 if ((bad == 0)); then

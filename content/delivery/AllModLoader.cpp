@@ -4,10 +4,10 @@
 
 #include "content/delivery/StageMapBuilder.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
 #include "core/stage/MapData.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
@@ -29,7 +29,7 @@ void EndOverlay() {
 
 }  // namespace
 
-GameController* AllModLoader::Play() { return GameStatic::GameControllerAs<GameController>(); }
+GameController* AllModLoader::Play() const { return Dependencies::Find<GameController>(this); }
 
 std::string AllModLoader::LoadingText(const std::string& mapId, float progress) {
   return Format("Loading map {0} - progress {1}", mapId, progress * 100.0f);

@@ -44,7 +44,7 @@ class AllModLoader : public engine::CopyableComponent<AllModLoader, engine::Beha
   static std::string LoadingText(const std::string& mapId, float progress);
 
  private:
-  static GameController* Play();
+  GameController* Play() const;
 };
 
 }  // namespace game

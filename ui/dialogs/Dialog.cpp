@@ -6,10 +6,10 @@
 #include "content/skins/ImageAnimate.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Str.h"
@@ -325,8 +325,8 @@ void Dialog::OnDisable() { EndDialogue(false); }
 
 void Dialog::OnDestroy() { EndDialogue(false); }
 
-bool Dialog::PlayAllowsTaps() {
-  GameController* gc = GameStatic::GameControllerAs<GameController>();
+bool Dialog::PlayAllowsTaps() const {
+  const GameController* gc = Dependencies::Find<GameController>(this);
   return gc == nullptr || gc->canTouchedNote;
 }
 

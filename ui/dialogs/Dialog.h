@@ -100,7 +100,7 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
   void RemapRefs(const RefRemap& remap) override;
 
   // The play's say on taps: none running, or one allowing note touches.
-  static bool PlayAllowsTaps();
+  bool PlayAllowsTaps() const;
 
   // Told whenever a box starts showing a line, so a reader that taps
   // through the dialogue need not look for boxes itself.

@@ -6,12 +6,12 @@
 #include "base/config/GameConfig.h"
 #include "core/music/MusicPlayerScreen.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
@@ -297,8 +297,9 @@ void SettingController::ResetProcessValues() {
   cachedMaxFPS = -1;
 }
 
-ISettingsPlay* SettingController::RunningPlay() { return GameStatic::GameControllerAs<ISettingsPlay>(); }
-GameController* SettingController::RunningGame() { return GameStatic::GameControllerAs<GameController>(); }
+// The settings screen opens over a paused play, in the play's own scene.
+ISettingsPlay* SettingController::RunningPlay() { return engine::Dependencies::InActiveScene<ISettingsPlay>(); }
+GameController* SettingController::RunningGame() { return engine::Dependencies::InActiveScene<GameController>(); }
 
 // ---------------------------------------------------------------- tap-area row
 

@@ -8,13 +8,13 @@
 #include "content/util/DebugLogger.h"
 #include "core/notes/NoteMappingData.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Messages.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -28,21 +28,21 @@ namespace game {
 
 using namespace engine;
 
-GameController* AnimationTool::Play() { return GameStatic::GameControllerAs<GameController>(); }
+GameController* AnimationTool::Play() const { return Dependencies::Find<GameController>(this); }
 
-const PlaySession* AnimationTool::Session() {
+const PlaySession* AnimationTool::Session() const {
   GameController* gc = Play();
   return gc ? gc->session.get() : nullptr;
 }
 
-MapData* AnimationTool::Map() {
+MapData* AnimationTool::Map() const {
   GameController* gc = Play();
   return gc ? gc->mapData.get() : nullptr;
 }
 
 namespace {
-bool Swapped() {
-  const PlaySession* session = AnimationTool::Session();
+bool Swapped(const AnimationTool& tool) {
+  const PlaySession* session = tool.Session();
   return session && session->IsSwapCharacter();
 }
 
@@ -54,16 +54,16 @@ std::shared_ptr<AnimatorController> Borrowed(Object* o) {
 }
 }  // namespace
 
-Character* AnimationTool::GetMyCharacter() {
+Character* AnimationTool::GetMyCharacter() const {
   MapData* map = Map();
   if (!map) return nullptr;
-  return (Swapped() ? map->opPlayer : map->myPlayer).get();
+  return (Swapped(*this) ? map->opPlayer : map->myPlayer).get();
 }
 
-Character* AnimationTool::GetOpponentCharacter() {
+Character* AnimationTool::GetOpponentCharacter() const {
   MapData* map = Map();
   if (!map) return nullptr;
-  return (Swapped() ? map->myPlayer : map->opPlayer).get();
+  return (Swapped(*this) ? map->myPlayer : map->opPlayer).get();
 }
 
 bool AnimationTool::RefusedOnCustomMap(GameController* gc, const char* action) {
@@ -142,8 +142,8 @@ void AnimationTool::SetMainCamZoom46(GameObject* marker) {
 
 namespace {
 template <class F>
-void Shake(const std::string& text, F&& shake) {
-  GameController* gc = AnimationTool::Play();
+void Shake(const AnimationTool& tool, const std::string& text, F&& shake) {
+  GameController* gc = tool.Play();
   if (!gc) return;
   const auto p = ActionText::Parts(text);
   if (p.size() < 2) return;
@@ -152,13 +152,16 @@ void Shake(const std::string& text, F&& shake) {
 }  // namespace
 
 void AnimationTool::ScreenShakePosition(const std::string& text) {
-  Shake(text, [](PlayCamera& c, const std::string& map, const std::string& cam) { c.ScreenShakePosition(map, cam); });
+  Shake(*this, text,
+        [](PlayCamera& c, const std::string& map, const std::string& cam) { c.ScreenShakePosition(map, cam); });
 }
 void AnimationTool::ScreenShakeRotation(const std::string& text) {
-  Shake(text, [](PlayCamera& c, const std::string& map, const std::string& cam) { c.ScreenShakeRotation(map, cam); });
+  Shake(*this, text,
+        [](PlayCamera& c, const std::string& map, const std::string& cam) { c.ScreenShakeRotation(map, cam); });
 }
 void AnimationTool::ScreenShakeScale(const std::string& text) {
-  Shake(text, [](PlayCamera& c, const std::string& map, const std::string& cam) { c.ScreenShakeScale(map, cam); });
+  Shake(*this, text,
+        [](PlayCamera& c, const std::string& map, const std::string& cam) { c.ScreenShakeScale(map, cam); });
 }
 
 void AnimationTool::FocusCharacter(int who) {
@@ -368,7 +371,7 @@ void AnimationTool::GoToHome() {
 void AnimationToolClock::Update() {
   Animator* a = animator.get();
   if (!a) return;
-  GameController* gc = AnimationTool::Play();
+  GameController* gc = Dependencies::Find<GameController>(this);
   const float dt = Time::deltaTime();
   if (!gc || !gc->isPlaying() || !gc->songClock.HasMusic() || !(dt > 0)) {
     a->speed = 0;

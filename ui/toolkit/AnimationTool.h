@@ -122,17 +122,17 @@ class AnimationTool : public CopyableComponent<AnimationTool, Behaviour> {
   void AddGameScore(int n);
   void AddGameScore(float f);
 
-  // The running play's controller; none without a play.
-  static GameController* Play();
-  // The running play's session, which the play scene handed the controller; none without a play.
-  static const PlaySession* Session();
+  // The play the scene hands down to this stage; none without a play.
+  GameController* Play() const;
+  // That play's session; none without a play.
+  const PlaySession* Session() const;
   // The role characters: the map's myPlayer and opPlayer, the other way
   // round while the player plays the opponent's side.
-  static Character* GetMyCharacter();
-  static Character* GetOpponentCharacter();
+  Character* GetMyCharacter() const;
+  Character* GetOpponentCharacter() const;
 
  private:
-  static MapData* Map();
+  MapData* Map() const;
   // A play of a custom or mod map keeps its progress and score: the action warns instead.
   static bool RefusedOnCustomMap(GameController* gc, const char* action);
   void ChangeHeroHealthWithFloor(float v, bool withFloor);

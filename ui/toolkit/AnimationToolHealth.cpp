@@ -14,16 +14,16 @@ namespace game {
 namespace {
 // The health rules of a play with a level behind it: a play fed its chart
 // directly takes the actions as they stand.
-bool WithLevel() {
-  const PlaySession* session = AnimationTool::Session();
+bool WithLevel(const AnimationTool& tool) {
+  const PlaySession* session = tool.Session();
   return session && session->HasLevel();
 }
-bool Ignored() {
-  const PlaySession* session = AnimationTool::Session();
+bool Ignored(const AnimationTool& tool) {
+  const PlaySession* session = tool.Session();
   return session && session->IsIgnoreHealthChangeFromTool();
 }
-bool SwappedSides() {
-  const PlaySession* session = AnimationTool::Session();
+bool SwappedSides(const AnimationTool& tool) {
+  const PlaySession* session = tool.Session();
   return session && session->IsSwapCharacter();
 }
 // A loss a stage event caused is not explained as a missed note or a hit.
@@ -33,7 +33,7 @@ void ClearGameOverReason() {
 }  // namespace
 
 void AnimationTool::ChangeMainPlayerHealth(int v) {
-  if (!WithLevel() || Ignored()) return;
+  if (!WithLevel(*this) || Ignored(*this)) return;
   GameController* gc = Play();
   if (!gc) return;
   if (v < 0) v = static_cast<int>(gc->heroDamageReceivedRatio * static_cast<float>(v));
@@ -41,7 +41,7 @@ void AnimationTool::ChangeMainPlayerHealth(int v) {
 }
 
 void AnimationTool::ChangeMainPlayerHealth(float v) {
-  if (!WithLevel() || Ignored()) return;
+  if (!WithLevel(*this) || Ignored(*this)) return;
   GameController* gc = Play();
   if (!gc) return;
   if (v < 0) v *= gc->heroDamageReceivedRatio;
@@ -49,10 +49,10 @@ void AnimationTool::ChangeMainPlayerHealth(float v) {
 }
 
 void AnimationTool::ChangeHeroHealthWithFloor(float v, bool withFloor) {
-  if (Ignored()) return;
+  if (Ignored(*this)) return;
   GameController* gc = Play();
-  if (WithLevel()) {
-    const bool swapped = SwappedSides();
+  if (WithLevel(*this)) {
+    const bool swapped = SwappedSides(*this);
     // The damage factor weighs exactly the changes that lower the player's health.
     if (gc && ((!swapped && v < 0) || (swapped && v > 0))) v *= gc->heroDamageReceivedRatio;
     if (swapped) v = -v;
@@ -69,10 +69,10 @@ void AnimationTool::ChangeHeroHealthHasMinHp(float v) { ChangeHeroHealthWithFloo
 
 void AnimationTool::ChangeHeroHealthPercentWithFloor(float p, bool withFloor) {
   GameController* gc = Play();
-  if (!WithLevel() || Ignored() || !gc || !gc->health.healthBar) return;
+  if (!WithLevel(*this) || Ignored(*this) || !gc || !gc->health.healthBar) return;
   const float c = gc->health.healthBar->currentHealth() * p;
   const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
-  gc->DecreaseHP(SwappedSides() ? c : -c, floor);
+  gc->DecreaseHP(SwappedSides(*this) ? c : -c, floor);
   ClearGameOverReason();
 }
 

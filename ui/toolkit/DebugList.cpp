@@ -10,9 +10,9 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/DebugBuild.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/RefRemap.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
@@ -106,7 +106,7 @@ void DebugList::SwapCharacter() {
   const PlaySession* session = DebugSession();
   if (!session || !session->HasLevel()) return;
   session->SetSwapCharacter(!session->IsSwapCharacter());
-  if (auto* play = GameStatic::GameControllerAs<GameController>())
+  if (auto* play = Dependencies::Find<GameController>(Instance()))
     if (MapData* map = play->mapData.get()) map->SwapCharacter();
 }
 

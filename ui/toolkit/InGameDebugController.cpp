@@ -5,34 +5,34 @@
 #include "base/config/GameConfig.h"
 #include "core/play/config/DebugBuild.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
 #include "core/scoring/HealthBar.h"
+#include "engine/objects/Dependencies.h"
 
 namespace game {
 using namespace engine;
 
 namespace {
 // Release builds leave the testers' buttons without effect.
-GameController* Play() {
+GameController* PlayAbove(const Component& tools) {
   if (DebugBuild::toolsEnabled != 1) return nullptr;
-  return GameStatic::GameControllerAs<GameController>();
+  return Dependencies::Find<GameController>(&tools);
 }
 }  // namespace
 
 void InGameDebugController::DebugTwoDrummelGame() {
-  if (GameController* g = Play()) g->DebugTwoDrummelGame();
+  if (GameController* g = PlayAbove(*this)) g->DebugTwoDrummelGame();
 }
 void InGameDebugController::DebugChangeCharacter() {
-  if (GameController* g = Play()) g->DebugChangeCharacter();
+  if (GameController* g = PlayAbove(*this)) g->DebugChangeCharacter();
 }
 void InGameDebugController::DebugLandscapeGame() {
-  if (GameController* g = Play()) g->DebugLandscapeGame();
+  if (GameController* g = PlayAbove(*this)) g->DebugLandscapeGame();
 }
 void InGameDebugController::DebugSkipTime(int seconds) {
-  if (GameController* g = Play()) g->DebugSkipTime(static_cast<float>(seconds));
+  if (GameController* g = PlayAbove(*this)) g->DebugSkipTime(static_cast<float>(seconds));
 }
 void InGameDebugController::DebugEndGame() {
-  if (GameController* g = Play()) g->EndSong();
+  if (GameController* g = PlayAbove(*this)) g->EndSong();
 }
 std::optional<int> InGameDebugController::NextGameIndex() const {
   const InputField* field = inputFieldNextGameIndex.get();
@@ -45,25 +45,25 @@ std::optional<int> InGameDebugController::NextGameIndex() const {
   return value;
 }
 void InGameDebugController::DebugGameOver() {
-  if (GameController* g = Play()) g->DebugGameOver();
+  if (GameController* g = PlayAbove(*this)) g->DebugGameOver();
 }
 void InGameDebugController::DebugSkipToNextEvent() {
-  if (GameController* g = Play()) g->DebugSkipToNextEvent();
+  if (GameController* g = PlayAbove(*this)) g->DebugSkipToNextEvent();
 }
 void InGameDebugController::DebugNoteUpGame() {
-  if (GameController* g = Play()) g->DebugNoteUpGame();
+  if (GameController* g = PlayAbove(*this)) g->DebugNoteUpGame();
 }
 void InGameDebugController::DebugSwapCharacter() {
-  GameController* g = Play();
+  GameController* g = PlayAbove(*this);
   if (!g) return;
   g->DebugSwapCharacter();
   if (HealthBar* bar = g->health.healthBarWidget.get()) bar->UpdateBar(true);
 }
 void InGameDebugController::DebugFreePlayGame() {
-  if (GameController* g = Play()) g->DebugFreePlayGame();
+  if (GameController* g = PlayAbove(*this)) g->DebugFreePlayGame();
 }
 void InGameDebugController::DebugShootingGame() {
-  if (GameController* g = Play()) g->DebugShootingGame();
+  if (GameController* g = PlayAbove(*this)) g->DebugShootingGame();
 }
 
 }  // namespace game

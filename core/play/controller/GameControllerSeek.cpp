@@ -7,6 +7,7 @@
 #include "core/play/config/TestGameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/timing/BeatTriggers.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
@@ -99,7 +100,8 @@ void GameController::DebugSkipTime(float seconds) {
 }
 
 void GameController::DebugSkipTimeStatic(float seconds) {
-  if (auto* gc = GameStatic::GameControllerAs<GameController>()) {
+  // A console command: the play of the scene on show.
+  if (auto* gc = engine::Dependencies::InActiveScene<GameController>()) {
     gc->MarkDebugSkip();
     gc->SkipTime(seconds);
   }

@@ -1,14 +1,14 @@
-// The running play as the stage, the notes' time bar and the delay settings
+// The running play as the stage and the delay settings
 // screens see it: they sit below the play and ask through these, not through
 // the controller. The scene wiring makes these links; nothing below it finds
 // the play or the level itself.
 #include "content/songs/Song.h"
 #include "core/music/DelayScreenPlay.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
 #include "core/stage/StageBackdrop.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/time/Time.h"
 
 namespace game {
@@ -31,7 +31,7 @@ std::string DelayScreenPlay::DifficultyText() {
 }
 
 void DelayScreenPlay::SetPausedPlayAside(bool aside) {
-  GameController* gc = GameStatic::GameControllerAs<GameController>();
+  GameController* gc = engine::Dependencies::InActiveScene<GameController>();
   if (!gc || gc->gameState != GameState::PAUSE) return;
   if (MapData* map = gc->mapData.get()) map->gameObject()->SetActive(!aside);
   Time::set_timeScale(aside ? 1.0f : 0.0f);

@@ -163,6 +163,7 @@ void HandDownPlay(GameController& gc) {
   play.Provide<PlaySession>(gc.session.get(), &gc);
   play.Provide<SongClock>(&gc.songClock, &gc);
   play.Provide<INoteHost>(&gc);
+  play.Provide<ISettingsPlay>(&gc);
   play.Provide<IRevivalController>(&gc);
   play.Provide<IReplayController>(&gc);
   HandDownPlayHosts(gc, play);

@@ -219,10 +219,7 @@ TEST_F(StageAnimationTest, DialogueHoldsUntilClosedAndIsNamedAfterMapOrSong) {
 }
 
 TEST_F(StageAnimationTest, DialogueTapsWaitWhileThePlayBlocksTouches) {
-  GameObject* registry = Create("GameStatic");
-  registry->AddComponent<GameStatic>();
-  ASSERT_NE(GameStatic::ins, nullptr);
-  GameStatic::ins->gameController = Ref<Behaviour>(gc);
+  ASSERT_TRUE(engine::Dependencies::OfScene().Provide<GameController>(gc));  // as the play scene hands it down
   Ref<GameObject> box = DialogObject();
   Dialog* dialog = box->GetComponent<Dialog>();
   dialog->Load("maps/neon-strideDialogue");
