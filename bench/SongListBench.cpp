@@ -1,6 +1,7 @@
 // The free-play list over a generated catalogue of 10,000 songs: loading
 // the ALL and NEW tabs and a fresh three-letter search (each with the view's
-// reload), beside a plain substring filter of the same names; and scrolling
+// reload), the same text typed into the search field, beside a plain
+// substring filter of the same names; and scrolling
 // the screen's list of filled song rows, to read against
 // BM_RecycledListScroll (bench_widgets) of plain rows.
 #include <benchmark/benchmark.h>
@@ -13,10 +14,12 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RecycledList.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/FreePlayScene.h"
+#include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/ListSongController.h"
 
 using namespace engine;
@@ -77,6 +80,34 @@ void BM_SongListSearchThreeLetters(benchmark::State& state) {
   EngineLoop::ResetEngine();
 }
 BENCHMARK(BM_SongListSearchThreeLetters);
+
+// A text typed into the screen's search field, as a player types it: the
+// list's search and reload and the tab strip's, all through the field's
+// listeners. Each text differs from the last in case only, so each is a
+// search over every song (goal: at most 1 ms).
+void BM_SongListSearchTyped(benchmark::State& state) {
+  ListSongController* list = OpenScreen();
+  auto* screen = Object::FindObjectOfType<FreePlayController>();
+  FreePlayTabHeaderControllerNew* strip = screen ? screen->tabHeaderController.get() : nullptr;
+  InputField* field = strip ? strip->searchInputField.get() : nullptr;
+  if (!list || !field) {
+    state.SkipWithError("no search field");
+    return;
+  }
+  bool upper = false;
+  for (auto _ : state) {
+    field->set_text(upper ? "ZEN" : "zen");
+    upper = !upper;
+    benchmark::DoNotOptimize(list->listSongs.size());
+  }
+  // Every song whose name holds the text, and no other.
+  if (list->listSongs.size() != bench_songs::PlainSubstringFilter(Catalogue(), "zen"))
+    state.SkipWithError("the search found the wrong songs");
+  state.counters["songs"] = kSongs;
+  state.counters["goal_us"] = 1000;
+  EngineLoop::ResetEngine();
+}
+BENCHMARK(BM_SongListSearchTyped)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same names filtered by a plain substring test.
 void BM_PlainSubstringFilter(benchmark::State& state) {

@@ -2,7 +2,8 @@
 // service's answer, and a record with every kind of field the tables know).
 // A read never throws; what the writer makes of a record always reads back,
 // and one more write gives the same text. The fast view reads every text as
-// the reader of nodes does: the same record, the same catalogue verdict.
+// the reader of nodes does: the same record, the same catalogue verdict; a
+// record the plain reader takes is the one the view reads.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,6 +87,16 @@ void ViewAgrees(const std::string& text) {
   const bool readNodes = engine::Json::FromJsonOverwrite(*nodes, fromNodes);
   RB_FUZZ_CHECK(engine::Json::FromJsonOverwrite(view->Root(), fromView) == readNodes);
   RB_FUZZ_CHECK(engine::Json::ToJson(fromView) == engine::Json::ToJson(fromNodes));
+  // A record read straight from the text is the parser's record of the
+  // object it took.
+  Stage plain;
+  if (const size_t took = engine::ReadPlainRecord(std::string_view(text), plain)) {
+    auto part = engine::Json::ParseView(std::string_view(text).substr(0, took));
+    RB_FUZZ_CHECK(part.ok());
+    Stage parsed;
+    RB_FUZZ_CHECK(part && engine::Json::FromJsonOverwrite(part->Root(), parsed));
+    RB_FUZZ_CHECK(engine::Json::ToJson(parsed) == engine::Json::ToJson(plain));
+  }
   std::string nodesError, viewError;
   const bool catalogue = game::SongData::FromDocument(*nodes, &nodesError) != nullptr;
   RB_FUZZ_CHECK((game::SongData::FromView(view->Root(), &viewError) != nullptr) == catalogue);

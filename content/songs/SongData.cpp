@@ -149,15 +149,17 @@ struct PathHash {
 };
 using IconMemo = std::unordered_map<std::string, std::shared_ptr<engine::Sprite>, PathHash, std::equal_to<>>;
 
-std::shared_ptr<engine::Sprite> Icon(const engine::JsonView& node, IconMemo* memo = nullptr) {
-  if (!node.IsString() || !SongData::iconLoader) return nullptr;
-  const std::string_view path = node.Text();
-  if (path.empty()) return nullptr;
+std::shared_ptr<engine::Sprite> IconAt(std::string_view path, IconMemo* memo) {
+  if (!SongData::iconLoader || path.empty()) return nullptr;
   if (!memo) return SongData::iconLoader(std::string(path));
   if (auto known = memo->find(path); known != memo->end()) return known->second;
   auto [at, added] = memo->try_emplace(std::string(path));
   at->second = SongData::iconLoader(at->first);
   return at->second;
+}
+
+std::shared_ptr<engine::Sprite> Icon(const engine::JsonView& node, IconMemo* memo = nullptr) {
+  return node.IsString() ? IconAt(node.Text(), memo) : nullptr;
 }
 
 std::shared_ptr<Song> ReadSong(const engine::JsonView& node, IconMemo* memo = nullptr) {
@@ -182,6 +184,33 @@ std::shared_ptr<Song> ReadSong(const engine::JsonView& node, IconMemo* memo = nu
   song->opCharacterIcon = Icon(theirs, memo);
   song->modIcon = Icon(mod, memo);
   return song;
+}
+
+// A song read straight from the catalogue's text (engine::ReadPlainRecord),
+// as ReadSong reads it from the parsed text; the bytes it took, or 0 when
+// its text is not plain enough (nothing is kept then).
+size_t ReadPlainSong(std::string_view text, IconMemo& memo, std::shared_ptr<Song>& out) {
+  auto song = std::make_shared<Song>(Song::WithoutUrls{});
+  // The members read by hand; a repeated key ends on its last value.
+  std::shared_ptr<SongUrlCollection> urls;
+  std::string icons[3];  // none named: empty, no picture
+  static constexpr std::string_view kIcons[3] = {"myCharacterIcon", "opCharacterIcon", "modIcon"};
+  const size_t took = engine::ReadPlainRecord(text, *song, [&](std::string_view key) -> engine::PlainTarget {
+    if (key == "songUrlCollection") {
+      urls = std::make_shared<SongUrlCollection>(std::vector<SongUrl>{});
+      return {urls.get(), &engine::OpsOf<SongUrlCollection>()};
+    }
+    for (int i = 0; i < 3; ++i)
+      if (key == kIcons[i]) return {&icons[i], &engine::OpsOf<std::string>()};
+    return {};
+  });
+  if (!took) return 0;
+  song->songUrlCollection = urls ? std::move(urls) : std::make_shared<SongUrlCollection>();
+  song->myCharacterIcon = IconAt(icons[0], &memo);
+  song->opCharacterIcon = IconAt(icons[1], &memo);
+  song->modIcon = IconAt(icons[2], &memo);
+  out = std::move(song);
+  return took;
 }
 
 // The event rewards' pictures, read apart like the songs' icons, one per
@@ -266,6 +295,13 @@ std::shared_ptr<SongData> ReadStreamed(simdjson::padded_string_view text) {
     if (!s) return false;
     data->listSong.push_back(std::move(s));
     return true;
+  };
+  // Most songs are plain JSON: read from the text itself, parsed only when not.
+  reader.elementText = [&](std::string_view rest) {
+    std::shared_ptr<Song> s;
+    const size_t took = ReadPlainSong(rest, icons, s);
+    if (took) data->listSong.push_back(std::move(s));
+    return took;
   };
   reader.member = [&](std::string_view key, const engine::JsonView& v) {
     ReadCatalogueMember(*data, key, v);

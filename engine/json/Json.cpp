@@ -295,6 +295,13 @@ bool JsonMemberReader::Read(simdjson::padded_string_view text) const {
         if (!scan.Take('[') || !list(key)) return false;
         if (!scan.Take(']')) {
           do {
+            if (elementText) {
+              scan.SkipSpace();
+              if (const size_t took = elementText(std::string_view(scan.at, static_cast<size_t>(scan.end - scan.at)))) {
+                scan.at += took;
+                continue;
+              }
+            }
             if (!scan.Value(raw) || !ParsePart(elements, raw, 2 + above, view) || !element(view)) return false;
           } while (scan.Take(','));
           if (!scan.Take(']')) return false;

@@ -1,6 +1,8 @@
 #include "engine/json/JsonRecords.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +15,10 @@
 #include <vector>
 
 #include "engine/json/JsonView.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::detail {
 
@@ -94,12 +100,47 @@ bool SameName(const std::string& name, std::string_view key) {
   return true;
 }
 
+// The same over two places of a known size: whole words, the last one
+// overlapping, and no call.
+bool SameBytes(const char* a, const char* b, size_t n) {
+  auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  auto half = [](const char* at) {
+    std::uint32_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (word(a + i) != word(b + i)) return false;
+    return word(a + n - 8) == word(b + n - 8);
+  }
+  if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // A record's written fields by name, for keys out of field order or of no
 // field (a record of many fields would be searched whole for each). Only
 // when no two written fields share a name: else the search finds the first
 // from the last field found, as before.
 struct NameIndex {
   bool unique = true;
+  // Every written name is plain ASCII with no quote or backslash: a key
+  // can be matched against a name in the text itself.
+  bool plain = true;
+  // Each field's name as the plain reader compares it (size 0: not
+  // written), and the written field after it (the count when none).
+  struct Name {
+    const char* text = nullptr;
+    std::uint32_t size = 0;
+    std::uint32_t next = 0;
+  };
+  std::vector<Name> names;
   std::unordered_map<std::string_view, size_t> at;
 };
 
@@ -107,11 +148,24 @@ const NameIndex& IndexOf(const FieldTable& table) {
   // Tables live as long as the program; each thread keeps its own index.
   thread_local std::unordered_map<const FieldTable*, NameIndex> indexes;
   auto [it, added] = indexes.try_emplace(&table);
-  if (added)
-    for (size_t i = 0; i < table.fields.size(); ++i)
-      if (table.fields[i].serialized && !it->second.at.emplace(table.fields[i].name, i).second)
-        it->second.unique = false;
-  return it->second;
+  if (!added) return it->second;
+  NameIndex& index = it->second;
+  const size_t n = table.fields.size();
+  index.names.resize(n);
+  std::uint32_t next = static_cast<std::uint32_t>(n);
+  for (size_t i = n; i-- > 0;) {
+    index.names[i].next = next;
+    if (!table.fields[i].serialized) continue;
+    const std::string& name = table.fields[i].name;
+    if (!index.at.emplace(name, i).second) index.unique = false;
+    for (char c : name)
+      if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80)
+        index.plain = false;
+    index.names[i].text = name.data();
+    index.names[i].size = static_cast<std::uint32_t>(name.size());
+    next = static_cast<std::uint32_t>(i);
+  }
+  return index;
 }
 
 // Fields of a record small enough keep their member slots on the stack.
@@ -237,6 +291,272 @@ bool ReadJsonViewValue(const JsonView& j, void* value, const TypeOps& t) {
     case FieldKind::Other: return false;
   }
   return false;
+}
+
+namespace {
+
+// The plain reader: a JSON text read byte by byte into a record, refusing
+// (for the parser to decide) anything but the plainest forms, so what it
+// takes is valid JSON read as the parser's view would read it.
+constexpr int kPlainDepth = 32;
+
+bool PlainSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+struct PlainText {
+  const char* at;
+  const char* end;
+
+  void Space() {
+    while (at < end && PlainSpace(*at)) ++at;
+  }
+  [[gnu::always_inline]] bool Take(char c) {
+    Space();
+    if (at == end || *at != c) return false;
+    ++at;
+    return true;
+  }
+  bool At(char c) const { return at < end && *at == c; }
+
+  // From an opening quote to past its closing one: the characters between,
+  // which hold no escape and no control character, and are valid UTF-8.
+  bool String(std::string_view& out) {
+    const char* begin = ++at;
+    bool wide = false;
+    for (;;) {
+#if defined(__SSE2__)
+      // Quotes, backslashes, and bytes under 0x20 or of 0x80 and above (as
+      // signed bytes: under 0x20), sixteen bytes at a time.
+      if (end - at >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                         _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+        const int flags = _mm_movemask_epi8(hit);
+        if (!flags) {
+          at += 16;
+          continue;
+        }
+        at += std::countr_zero(static_cast<unsigned>(flags));
+      }
+#endif
+      if (at == end) return false;
+      const auto c = static_cast<unsigned char>(*at);
+      if (c == '"') break;
+      if (c == '\\' || c < 0x20) return false;
+      if (c >= 0x80) wide = true;
+      ++at;
+    }
+    out = std::string_view(begin, static_cast<size_t>(at - begin));
+    ++at;
+    return !wide || simdjson::validate_utf8(out.data(), out.size());
+  }
+
+  // A number as JSON writes one; `integral` when it has neither fraction
+  // nor exponent.
+  bool Number(std::string_view& out, bool& integral) {
+    const char* begin = at;
+    auto digits = [this] {
+      const char* from = at;
+      while (at < end && *at >= '0' && *at <= '9') ++at;
+      return at > from;
+    };
+    if (At('-')) ++at;
+    if (At('0')) ++at;
+    else if (!digits()) return false;
+    integral = true;
+    if (At('.')) {
+      ++at;
+      if (!digits()) return false;
+      integral = false;
+    }
+    if (At('e') || At('E')) {
+      ++at;
+      if (At('+') || At('-')) ++at;
+      if (!digits()) return false;
+      integral = false;
+    }
+    out = std::string_view(begin, static_cast<size_t>(at - begin));
+    return true;
+  }
+
+  bool Word(std::string_view word) {
+    if (static_cast<size_t>(end - at) < word.size() || std::string_view(at, word.size()) != word) return false;
+    at += word.size();
+    return true;
+  }
+
+  // Any value, checked and passed over.
+  bool Skip(int depth) {
+    if (at == end || depth > kPlainDepth) return false;
+    const char c = *at;
+    std::string_view text;
+    if (c == '"') return String(text);
+    if (c == '{' || c == '[') {
+      const bool object = c == '{';
+      ++at;
+      if (Take(object ? '}' : ']')) return true;
+      do {
+        Space();
+        if (object) {
+          if (!At('"') || !String(text) || !Take(':')) return false;
+          Space();
+        }
+        if (!Skip(depth + 1)) return false;
+      } while (Take(','));
+      return Take(object ? '}' : ']');
+    }
+    bool integral = false;
+    if (c == '-' || (c >= '0' && c <= '9')) return Number(text, integral);
+    return Word("true") || Word("false") || Word("null");
+  }
+};
+
+// A whole number of at most 18 digits, as the parser reads it; "-0" is left
+// to the parser, which may read it as a real number.
+bool PlainInteger(std::string_view text, std::int64_t& v) {
+  const bool negative = text.front() == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (digits.size() > 18 || (negative && digits == "0")) return false;
+  v = 0;
+  for (char c : digits) v = v * 10 + (c - '0');
+  if (negative) v = -v;
+  return true;
+}
+
+bool ReadPlainValue(PlainText& p, void* value, const TypeOps& t, int depth);
+
+bool ReadPlainObject(PlainText& p, void* value, const TypeOps& t, int depth, const PlainOther* other) {
+  if (!p.At('{') || depth > kPlainDepth) return false;
+  ++p.at;
+  if (p.Take('}')) return true;
+  const std::vector<FieldInfo>& fields = t.record().fields;
+  const size_t n = fields.size();
+  // A field met twice is left to the parser's reader, which reads only the
+  // last of its values (a record's last object alone, say).
+  constexpr size_t kMarked = 256;
+  if (n > kMarked) return false;
+  std::uint64_t met[kMarked / 64] = {};
+  const NameIndex& index = IndexOf(t.record());
+  if (!index.unique || !index.plain) return false;
+  const NameIndex::Name* names = index.names.data();
+  // The written field expected next (fields come in order mostly).
+  size_t cursor = n ? (names[0].size ? 0 : names[0].next) : 0;
+  do {
+    p.Space();
+    if (!p.At('"')) return false;
+    // The key in the text is the expected field's name, quotes and all, or
+    // the one after it (a field the writer left out).
+    size_t at = n;
+    std::string_view key;
+    const size_t left = static_cast<size_t>(p.end - p.at);
+    for (size_t guess = cursor, k = 0; k < 2 && guess < n; ++k, guess = names[guess].next) {
+      const NameIndex::Name& name = names[guess];
+      if (left > name.size + 1 && p.at[name.size + 1] == '"' && SameBytes(name.text, p.at + 1, name.size)) {
+        at = guess;
+        break;
+      }
+    }
+    if (at < n) {
+      p.at += names[at].size + 2;
+    } else {
+      if (!p.String(key)) return false;
+      if (auto hit = index.at.find(key); hit != index.at.end()) at = hit->second;
+    }
+    if (!p.Take(':')) return false;
+    p.Space();
+    if (at < n) {
+      std::uint64_t& mark = met[at / 64];
+      if (mark & (std::uint64_t{1} << (at % 64))) return false;
+      mark |= std::uint64_t{1} << (at % 64);
+      if (!ReadPlainValue(p, fields[at].Address(value), *fields[at].type, depth + 1)) return false;
+      cursor = names[at].next;
+    } else if (const PlainTarget target = other && other->call ? other->call(other->context, key) : PlainTarget{};
+               target.type) {
+      if (!ReadPlainValue(p, target.value, *target.type, depth + 1)) return false;
+    } else if (!p.Skip(depth + 1)) {
+      return false;
+    }
+  } while (p.Take(','));
+  return p.Take('}');
+}
+
+// A value into its field, only when of the field's own kind.
+bool ReadPlainValue(PlainText& p, void* value, const TypeOps& t, int depth) {
+  if (p.at == p.end || depth > kPlainDepth) return false;
+  const char c = *p.at;
+  switch (t.kind) {
+    case FieldKind::String: {
+      std::string_view text;
+      if (c != '"' || !p.String(text)) return false;
+      if (text.empty()) static_cast<std::string*>(value)->clear();
+      else static_cast<std::string*>(value)->assign(text);
+      return true;
+    }
+    case FieldKind::Bool:
+      if (p.Word("true")) t.setInt(value, 1);
+      else if (p.Word("false")) t.setInt(value, 0);
+      else return false;
+      return true;
+    case FieldKind::Int:
+    case FieldKind::Int64:
+    case FieldKind::Enum:
+    case FieldKind::Float:
+    case FieldKind::Double: {
+      std::string_view text;
+      bool integral = false;
+      if ((c != '-' && (c < '0' || c > '9')) || !p.Number(text, integral)) return false;
+      const bool real = t.kind == FieldKind::Float || t.kind == FieldKind::Double;
+      std::int64_t v = 0;
+      if (integral && PlainInteger(text, v)) {
+        if (real) t.setReal(value, static_cast<double>(v));
+        else t.setInt(value, v);
+        return true;
+      }
+      if (!real || integral) return false;
+      double d = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
+      if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return false;
+      if (d == 0)  // too small to hold (a digit other than 0 before the exponent): the parser decides
+        for (char k : text) {
+          if (k == 'e' || k == 'E') break;
+          if (k >= '1' && k <= '9') return false;
+        }
+      t.setReal(value, d);
+      return true;
+    }
+    case FieldKind::Record: return ReadPlainObject(p, value, t, depth, nullptr);
+    case FieldKind::List: {
+      if (c != '[') return false;
+      ++p.at;
+      t.listResize(value, 0);
+      if (p.Take(']')) return true;
+      // Room for a few elements at once, then twice as much: one
+      // allocation for a short list. The elements past the last are
+      // dropped at the end, so each read element starts from a new one.
+      size_t i = 0, room = 4;
+      t.listResize(value, room);
+      do {
+        p.Space();
+        if (i == room) t.listResize(value, room *= 2);
+        if (!ReadPlainValue(p, t.listAt(value, i), *t.element, depth + 1)) return false;
+        ++i;
+      } while (p.Take(','));
+      t.listResize(value, i);
+      return p.Take(']');
+    }
+    case FieldKind::Reference:
+    case FieldKind::Other: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+size_t ReadPlainRecord(std::string_view text, void* value, const TypeOps& type, PlainOther other) {
+  if (type.kind != FieldKind::Record) return 0;
+  PlainText p{text.data(), text.data() + text.size()};
+  if (!ReadPlainObject(p, value, type, 0, &other)) return 0;
+  return static_cast<size_t>(p.at - text.data());
 }
 
 bool ReadJsonValue(const OrderedJson& j, void* value, const TypeOps& t) {

@@ -4,18 +4,56 @@
 // ignored, missing ones and ones of the wrong kind keep the default. Writing
 // puts base-class fields first in declaration order and skips fields marked
 // not serialised (and references, which have no JSON form).
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
 #include "engine/json/Json.h"
 #include "engine/reflect/Fields.h"
 
 namespace engine {
 
+// Where the plain reader below puts a member of no field: a value of its
+// own (a record, a text, ...) or, with no type, nowhere.
+struct PlainTarget {
+  void* value = nullptr;
+  const TypeOps* type = nullptr;
+};
+
 namespace detail {
+struct PlainOther {
+  PlainTarget (*call)(void* context, std::string_view key) = nullptr;
+  void* context = nullptr;
+};
+size_t ReadPlainRecord(std::string_view text, void* value, const TypeOps& type, PlainOther other);
 // False when the JSON value has the wrong kind for the type (nothing changed).
 bool ReadJsonValue(const OrderedJson& json, void* value, const TypeOps& type);
 bool ReadJsonViewValue(const JsonView& json, void* value, const TypeOps& type);
 OrderedJson WriteJsonValue(const void* value, const TypeOps& type);
 std::string DumpJson(const OrderedJson& json, bool pretty);
 }  // namespace detail
+
+// One record read straight from the start of `text`, with no parsed
+// document, when its JSON is plain: texts without escapes, whole numbers of
+// at most 18 digits for whole-number fields, each member of its field's kind
+// and written once, nested a few levels at most. A member of no field goes
+// where `other(key)` says (PlainTarget), read there as a field of that type
+// would be. The bytes the object took; 0 when it does not read so, the
+// record and targets then partly written: the caller reads the text through
+// a parser instead (ParseView), which takes and refuses what it always did.
+// Whatever this takes, that parser takes too and reads to the same values.
+template <class T, class F>
+size_t ReadPlainRecord(std::string_view text, T& value, F&& other) {
+  using Fn = std::remove_reference_t<F>;
+  detail::PlainOther hook{
+      [](void* context, std::string_view key) -> PlainTarget { return (*static_cast<Fn*>(context))(key); },
+      const_cast<void*>(static_cast<const void*>(&other))};
+  return detail::ReadPlainRecord(text, &value, OpsOf<T>(), hook);
+}
+template <class T>
+size_t ReadPlainRecord(std::string_view text, T& value) {
+  return detail::ReadPlainRecord(text, &value, OpsOf<T>(), {});
+}
 
 template <class T>
 JsonResult<T> Json::FromJson(std::string_view text) {

@@ -137,6 +137,11 @@ struct JsonMemberReader {
   std::string_view listKey;
   std::function<bool(std::string_view key)> list;
   std::function<bool(const JsonView& element)> element;
+  // When set, tried first on each element: reads it straight from the text
+  // (which starts at the element and runs to the end), and gives the bytes
+  // it took, or 0 to have the element parsed for `element` instead; it
+  // must refuse an element nested past the depth limit from where it stands.
+  std::function<size_t(std::string_view rest)> elementText;
   std::function<bool(std::string_view key, const JsonView& value)> member;
   // How deep the object stands in the text it came from (1: a member's value
   // of the text's root), so the depth limit falls where it falls there.

@@ -185,10 +185,17 @@ void FreePlayTabHeaderControllerNew::OnSearchSongValueChanged() {
     ShowAll();
     isSearching = false;
   } else {
+    // Songs of a mod stand together: each run of one mod is looked up once.
     std::set<std::string> found;
+    std::string last;
     if (list)
-      for (const auto& song : list->ListSongs())
-        if (song) found.insert(ModKeyOf(*song));
+      for (const auto& song : list->ListSongs()) {
+        if (!song) continue;
+        std::string key = ModKeyOf(*song);
+        if (!found.empty() && key == last) continue;
+        last = key;
+        found.insert(std::move(key));
+      }
     listTabDataShown.clear();
     for (const Entry& e : listTabData)
       if (e->type == IFreePlaySongList::MOD_SONGS && found.count(e->modId)) listTabDataShown.push_back(e);

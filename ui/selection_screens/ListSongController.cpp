@@ -1,6 +1,7 @@
 #include "ui/selection_screens/ListSongController.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <unordered_set>
 
@@ -32,11 +33,32 @@ namespace {
 
 char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
+// The same for every byte, looked up: a search reads each song's texts
+// without a call per byte.
+const std::array<unsigned char, 256>& LowerBytes() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
+    return t;
+  }();
+  return table;
+}
+
 // Substring test on lower-cased bytes without copying the text.
 bool ContainsIgnoringCase(const std::string& text, const std::string& lowerQuery) {
-  if (lowerQuery.empty()) return true;
-  return std::search(text.begin(), text.end(), lowerQuery.begin(), lowerQuery.end(),
-                     [](char a, char b) { return LowerChar(a) == b; }) != text.end();
+  const size_t m = lowerQuery.size(), n = text.size();
+  if (m == 0) return true;
+  if (m > n) return false;
+  const std::array<unsigned char, 256>& lower = LowerBytes();
+  const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* q = reinterpret_cast<const unsigned char*>(lowerQuery.data());
+  for (size_t i = 0; i + m <= n; ++i) {
+    if (lower[t[i]] != q[0]) continue;
+    size_t k = 1;
+    while (k < m && lower[t[i + k]] == q[k]) ++k;
+    if (k == m) return true;
+  }
+  return false;
 }
 
 constexpr const char* kSongAdsTemplate = "Prefabs/SongAdsUI";
@@ -132,17 +154,21 @@ ListSongController::SongList ListSongController::NewestSongs(const SongList& son
 ListSongController::SongList ListSongController::SearchSongs(const std::string& text) {
   const std::string q = TextUtils::RemoveVietnameseMarks(text);
   const bool narrow = !lastSearchText.empty() && q.find(lastSearchText) != std::string::npos;
-  const SongList source = narrow ? listSongsSearched : listSongsPrepared;
+  const SongList& source = narrow ? listSongsSearched : listSongsPrepared;
   std::string lq = q;
   for (char& c : lq) c = LowerChar(c);
   SongList result;
-  std::unordered_set<const Song*> taken;
+  // Entries found by an earlier field, and the songs found (a song listed
+  // twice is found once).
+  std::vector<char> taken(source.size(), 0);
+  std::unordered_set<const Song*> found;
   const auto pass = [&](const std::string Song::*field) {
-    for (const auto& s : source)
-      if (!taken.contains(s.get()) && ContainsIgnoringCase(*s.*field, lq)) {
-        taken.insert(s.get());
-        result.push_back(s);
-      }
+    for (size_t i = 0; i < source.size(); ++i) {
+      const auto& s = source[i];
+      if (taken[i] || !ContainsIgnoringCase(*s.*field, lq)) continue;
+      taken[i] = 1;
+      if (found.insert(s.get()).second) result.push_back(s);
+    }
   };
   pass(&Song::songName);
   pass(&Song::singer);

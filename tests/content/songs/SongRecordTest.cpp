@@ -458,6 +458,36 @@ TEST_F(SongRecordTest, TheFastReaderGivesTheCatalogueTheNodeReaderGave) {
       {"a member nested past the limit", R"({"modInfos": )" + nested(512) + "}"},
       {"a song list nested past the limit", R"({"listSong": [)" + nested(511) + "]}"},
       {"white space around", " \n\t{\"listSong\": [ {\"id\" : \"a\"} , {\"id\":\"b\"} ] }\r\n "},
+      // Songs read straight from the text beside songs that are not plain
+      // enough for that: each reads as the parsed one does.
+      {"plain songs",
+       "{\"listSong\": [{\"songName\": \"n\xC3\xA9 \xE2\x99\xAA\", \"bpm\" : 7 , \"id\": \"late\", \"name\": \"x\",\n"
+       "  \"extra\": {\"a\": [1, {\"b\": null}, true, -2.5e3, \"\"]}, \"week\": 0, \"startTime\": 0.0,\n"
+       "  \"endTime\": -0.0, \"speedMultiple\": 1E2, \"speedMultipleHard\": 1.5e-400, \"hasVocal\": false,\n"
+       "  \"myCharacterIcon\": null, \"opCharacterIcon\": \"\", \"modIcon\": \"i/m\"},\n"
+       " {\"id\": \"urls\", \"songUrlCollection\": {\"songUrls\": [{\"assetUrl\": \"a\", \"assetUrl\": \"b\"}]}},\n"
+       " {\"id\": \"lists\", \"songUrlCollection\": {\"songUrls\": [{\"assetUrl\": \"1\"}, {}, {\"sha256\": \"3\"},\n"
+       "   {\"difficultMode\": 3}, {\"assetUrl\": \"5\"}, {\"backupAssetUrl\": \"6\"}], \"songUrls\": [{}, {}]}},\n"
+       " {\"id\": \"none\", \"songUrlCollection\": {\"songUrls\": []}},\n"
+       " {\"id\": \"twice\", \"songUrlCollection\": {\"songUrls\": [{\"assetUrl\": \"a\"}]},\n"
+       "   \"songUrlCollection\": {\"other\": 1}, \"bpm\": 3, \"bpm\": 4},\n"
+       " {\"id\": \"kinds\", \"week\": true, \"bpm\": \"5\", \"hasVocal\": 0, \"songName\": 5, \"maxPP\": 1e2},\n"
+       " {\"id\": \"esc\\u0061ped\", \"singer\": \"a\\\"b\"}, {\"i\\u0064\": \"key\"}]}"},
+      {"a control character in a song", "{\"listSong\": [{\"id\": \"a\x01\"}]}"},
+      {"a tab in a song's text", "{\"listSong\": [{\"id\": \"a\tb\"}]}"},
+      {"bad bytes in a song's key", "{\"listSong\": [{\"i\xC3\": \"a\"}]}"},
+      {"a number too large in a song", R"({"listSong": [{"speedMultiple": 1e400}]})"},
+      {"a leading zero in a song", R"({"listSong": [{"bpm": 01}]})"},
+      {"a point without digits in a song", R"({"listSong": [{"startTime": 1.}]})"},
+      {"a sign alone in a song", R"({"listSong": [{"bpm": -}]})"},
+      {"a plus sign in a song", R"({"listSong": [{"bpm": +1}]})"},
+      {"a word cut short in a song", R"({"listSong": [{"hasVocal": tru}]})"},
+      {"a word run on in a song", R"({"listSong": [{"hasVocal": falsey}]})"},
+      {"a song cut short", R"({"listSong": [{"id": "a", "bpm": 5)"},
+      {"a song cut in a text", R"({"listSong": [{"id": "a)"},
+      {"a colon missing in a song", R"({"listSong": [{"id" "a"}]})"},
+      {"a trailing comma in a song", R"({"listSong": [{"id": "a",}]})"},
+      {"a trailing comma in a song's list", R"({"listSong": [{"songUrlCollection": {"songUrls": [{},]}}]})"},
   };
   // Files that end at a page's end, or just past or before it: the reader
   // looks at whole blocks past the text's last byte.

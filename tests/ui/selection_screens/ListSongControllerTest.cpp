@@ -94,6 +94,10 @@ TEST_F(ListSongControllerTest, SearchNarrowsOnAnExtendedTextAndStartsOverOnAShor
   list->OnSearchSong("");
   EXPECT_EQ(list->currentTab, ListSongController::NEWS_SONGS);
   EXPECT_EQ(list->listSongs.size(), 6u);
+  // A song the list holds twice is found once.
+  list->listSongsPrepared.push_back(list->listSongsPrepared.front());
+  list->OnSearchSong("glow up");
+  EXPECT_EQ(ShownIds(), std::vector<std::string>{list->listSongsPrepared.front()->id});
 }
 
 TEST_F(ListSongControllerTest, RowsShowTheirSongsTempoInDigitPicturesAndHideItWithoutOne) {
