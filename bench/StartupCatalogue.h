@@ -58,7 +58,7 @@ inline bool Make(const std::string& from, const std::string& to, int songs, int 
     s.createdDate = date;
     s.bpm = 90 + i % 80;
     s.maxPP = 100;
-    for (auto& url : s.songUrlCollection->songUrls) url.assetUrl = std::string("bundles/") + id;
+    for (auto& url : s.songUrlCollection->SongUrls()) url.assetUrl = std::string("bundles/") + id;
     auto entry = engine::Json::ParseOrderedDocument(engine::Json::ToJson(s));
     if (!entry) {
       error = "a made song does not write";

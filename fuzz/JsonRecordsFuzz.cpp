@@ -3,12 +3,14 @@
 // A read never throws; what the writer makes of a record always reads back,
 // and one more write gives the same text. The fast view reads every text as
 // the reader of nodes does: the same record, the same catalogue verdict; a
-// record the plain reader takes is the one the view reads.
+// record the plain reader takes is the one the view reads, and so are a
+// song's addresses read on first use.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content/songs/SongData.h"
+#include "content/songs/SongUrlCollection.h"
 #include "content/songs/TimeData.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
@@ -96,6 +98,14 @@ void ViewAgrees(const std::string& text) {
     Stage parsed;
     RB_FUZZ_CHECK(part && engine::Json::FromJsonOverwrite(part->Root(), parsed));
     RB_FUZZ_CHECK(engine::Json::ToJson(parsed) == engine::Json::ToJson(plain));
+  }
+  // A song's addresses left in the text and read on first use are the ones
+  // read from the parsed object.
+  if (view->Root().IsObject()) {
+    const game::SongUrlCollection later(std::string_view(text), nullptr);
+    game::SongUrlCollection now(std::vector<game::SongUrl>{});
+    engine::Json::FromJsonOverwrite(view->Root(), now);
+    RB_FUZZ_CHECK(engine::Json::ToJson(later) == engine::Json::ToJson(now));
   }
   std::string nodesError, viewError;
   const bool catalogue = game::SongData::FromDocument(*nodes, &nodesError) != nullptr;

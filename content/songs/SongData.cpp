@@ -126,7 +126,7 @@ std::shared_ptr<Song> ReadSong(const engine::JsonNode& node) {
   if (!engine::Json::FromJsonOverwrite(node, *song)) return nullptr;
   if (auto urls = node["songUrlCollection"]; urls.IsObject()) {
     auto collection = std::make_shared<SongUrlCollection>();
-    collection->songUrls.clear();
+    collection->SongUrls().clear();
     engine::Json::FromJsonOverwrite(urls, *collection);
     song->songUrlCollection = collection;
   }
@@ -188,15 +188,19 @@ std::shared_ptr<Song> ReadSong(const engine::JsonView& node, IconMemo* memo = nu
 
 // A song read straight from the catalogue's text (engine::ReadPlainRecord),
 // as ReadSong reads it from the parsed text; the bytes it took, or 0 when
-// its text is not plain enough (nothing is kept then).
-size_t ReadPlainSong(std::string_view text, IconMemo& memo, std::shared_ptr<Song>& out) {
+// its text is not plain enough (nothing is kept then). With `keep` holding
+// the text, its addresses stay there until first used.
+size_t ReadPlainSong(std::string_view text, IconMemo& memo, const std::shared_ptr<const void>& keep,
+                     std::shared_ptr<Song>& out) {
   auto song = std::make_shared<Song>(Song::WithoutUrls{});
   // The members read by hand; a repeated key ends on its last value.
   std::shared_ptr<SongUrlCollection> urls;
+  std::string_view urlsText;
   std::string icons[3];  // none named: empty, no picture
   static constexpr std::string_view kIcons[3] = {"myCharacterIcon", "opCharacterIcon", "modIcon"};
   const size_t took = engine::ReadPlainRecord(text, *song, [&](std::string_view key) -> engine::PlainTarget {
     if (key == "songUrlCollection") {
+      if (keep) return {.source = &urlsText};
       urls = std::make_shared<SongUrlCollection>(std::vector<SongUrl>{});
       return {urls.get(), &engine::OpsOf<SongUrlCollection>()};
     }
@@ -205,6 +209,7 @@ size_t ReadPlainSong(std::string_view text, IconMemo& memo, std::shared_ptr<Song
     return {};
   });
   if (!took) return 0;
+  if (!urlsText.empty()) urls = std::make_shared<SongUrlCollection>(urlsText, keep);
   song->songUrlCollection = urls ? std::move(urls) : std::make_shared<SongUrlCollection>();
   song->myCharacterIcon = IconAt(icons[0], &memo);
   song->opCharacterIcon = IconAt(icons[1], &memo);
@@ -281,7 +286,7 @@ void ReadCatalogueMember(SongData& data, std::string_view key, const engine::Jso
 // The catalogue read one song at a time (engine::JsonMemberReader): a large
 // catalogue is never held as one parsed document beside its songs. None when
 // the text does not read so; the whole reader then says why.
-std::shared_ptr<SongData> ReadStreamed(simdjson::padded_string_view text) {
+std::shared_ptr<SongData> ReadStreamed(simdjson::padded_string_view text, const std::shared_ptr<const void>& keep) {
   auto data = std::make_shared<SongData>();
   IconMemo icons;
   engine::JsonMemberReader reader;
@@ -299,7 +304,7 @@ std::shared_ptr<SongData> ReadStreamed(simdjson::padded_string_view text) {
   // Most songs are plain JSON: read from the text itself, parsed only when not.
   reader.elementText = [&](std::string_view rest) {
     std::shared_ptr<Song> s;
-    const size_t took = ReadPlainSong(rest, icons, s);
+    const size_t took = ReadPlainSong(rest, icons, keep, s);
     if (took) data->listSong.push_back(std::move(s));
     return took;
   };
@@ -311,8 +316,10 @@ std::shared_ptr<SongData> ReadStreamed(simdjson::padded_string_view text) {
   return data;
 }
 
-std::shared_ptr<SongData> ReadPadded(simdjson::padded_string_view text, std::string* error) {
-  if (auto data = ReadStreamed(text)) return data;
+// `keep`, when given, holds the text for as long as a song reads from it.
+std::shared_ptr<SongData> ReadPadded(simdjson::padded_string_view text, std::string* error,
+                                     const std::shared_ptr<const void>& keep = nullptr) {
+  if (auto data = ReadStreamed(text, keep)) return data;
   auto doc = engine::Json::ParseView(std::string_view(text.data(), text.size()));
   if (!doc) {
     if (error) *error = doc.error;
@@ -531,8 +538,11 @@ std::shared_ptr<SongData> SongData::LoadFile(const std::string& path) {
     if (!archive) return nullptr;
     data = FromArchive(*archive, &error);
     archive->Unload(false);
-  } else if (auto mapped = MappedText::Open(path); mapped && !HasByteOrderMark(mapped->View())) {
-    data = ReadPadded(mapped->View(), &error);
+  } else if (std::shared_ptr<const MappedText> mapped = MappedText::Open(path);
+             mapped && !HasByteOrderMark(mapped->View())) {
+    // The mapped file stays, its pages the system's to drop, while a song's
+    // addresses are still in it.
+    data = ReadPadded(mapped->View(), &error, mapped);
   } else {
     auto text = engine::File::ReadAllText(path);
     if (!text) return nullptr;
@@ -563,7 +573,7 @@ void SongData::ResolveAddresses(const std::string& base) {
   auto fix = [&](std::string& address) { address = ResolveAddress(address, base); };
   for (const auto& s : listSong) {
     if (!s) continue;
-    for (auto& u : s->songUrlCollection->songUrls) {
+    for (auto& u : s->songUrlCollection->SongUrls()) {
       fix(u.assetUrl);
       fix(u.backupAssetUrl);
     }

@@ -5,6 +5,8 @@
 #include "content/songs/SongFiles.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/json/JsonRecords.h"
+#include "engine/json/JsonView.h"
 #include "progression/economy/CommonUtils.h"
 
 namespace game {
@@ -29,16 +31,30 @@ SongUrlCollection::SongUrlCollection() {
   }
 }
 
+void SongUrlCollection::ReadSource() const {
+  const std::string_view text = source_;
+  source_ = {};
+  // Every member is mutable: the entries are filled as if on construction.
+  auto& self = const_cast<SongUrlCollection&>(*this);
+  songUrls.clear();
+  // Text the plain reader leaves goes to the parser, as a whole read would.
+  if (!engine::ReadPlainRecord(text, self)) {
+    songUrls.clear();
+    if (auto doc = engine::Json::ParseView(text)) engine::Json::FromJsonOverwrite(doc->Root(), self);
+  }
+  keep_.reset();
+}
+
 std::vector<std::string> SongUrlCollection::AssetUrls() const {
   std::vector<std::string> out;
-  for (const auto& u : songUrls)
+  for (const auto& u : SongUrls())
     if (!u.assetUrl.empty()) out.push_back(u.assetUrl);
   return out;
 }
 
 std::vector<std::string> SongUrlCollection::BackupAssetUrls() const {
   std::vector<std::string> out;
-  for (const auto& u : songUrls)
+  for (const auto& u : SongUrls())
     if (!u.backupAssetUrl.empty()) out.push_back(u.backupAssetUrl);
   return out;
 }
@@ -55,12 +71,12 @@ std::vector<std::string> SongUrlCollection::AllUrls() const {
 }
 
 const SongUrl* SongUrlCollection::Select(Difficulty d) const {
-  for (const auto& u : songUrls)
+  for (const auto& u : SongUrls())
     if (u.difficultMode == d) {
       if (u.IsValid()) return &u;
       break;
     }
-  for (const auto& u : songUrls)
+  for (const auto& u : SongUrls())
     if (u.difficultMode == Difficulty::normal) return &u;
   return nullptr;
 }
@@ -91,7 +107,7 @@ std::optional<std::string> SongUrlCollection::GetChartFileName(const std::string
 }
 
 void SongUrlCollection::DeleteCachedFiles(const std::string& songId) const {
-  for (const auto& u : songUrls)
+  for (const auto& u : SongUrls())
     if (u.IsValid()) u.DeleteCachedFile(songId);
 }
 

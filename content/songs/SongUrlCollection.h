@@ -1,8 +1,10 @@
 #pragma once
 // Download addresses of a song's chart bundles, one entry per difficulty, and
 // the names derived from a song id and a difficulty (cache file, chart file).
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,10 +44,20 @@ class SongUrlCollection {
   // Four empty entries: easy, normal, hard, hell.
   SongUrlCollection();
   explicit SongUrlCollection(std::vector<SongUrl> entries) : songUrls(std::move(entries)) {}
+  // Entries still in a catalogue's text (`source`, an object as the field
+  // table reads it), read on first use: a catalogue of thousands of songs
+  // reads the addresses of the few it downloads. `keep` holds the text.
+  SongUrlCollection(std::string_view source, std::shared_ptr<const void> keep)
+      : source_(source), keep_(std::move(keep)) {}
 
-  std::vector<SongUrl> songUrls;
-
-  std::vector<SongUrl>& SongUrls() { return songUrls; }
+  std::vector<SongUrl>& SongUrls() {
+    Read();
+    return songUrls;
+  }
+  const std::vector<SongUrl>& SongUrls() const {
+    Read();
+    return songUrls;
+  }
   std::vector<std::string> AssetUrls() const;
   std::vector<std::string> BackupAssetUrls() const;
   // Main then backup addresses, each distinct address once.
@@ -65,8 +77,20 @@ class SongUrlCollection {
   void DeleteCachedFiles(const std::string& songId) const;
 
   static void DescribeFields(engine::FieldList<SongUrlCollection>& f) {
-    f.Add("songUrls", &SongUrlCollection::songUrls);
+    f.AddReached(
+        "songUrls", +[](SongUrlCollection& c) -> std::vector<SongUrl>& { return c.SongUrls(); });
   }
+
+ private:
+  void Read() const {
+    if (!source_.empty()) ReadSource();
+  }
+  void ReadSource() const;
+
+  // Filled from the source on first use, so mutable.
+  mutable std::vector<SongUrl> songUrls;
+  mutable std::string_view source_;
+  mutable std::shared_ptr<const void> keep_;
 };
 
 }  // namespace game

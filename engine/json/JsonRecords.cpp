@@ -471,7 +471,11 @@ bool ReadPlainObject(PlainText& p, void* value, const TypeOps& t, int depth, con
       if (!ReadPlainValue(p, fields[at].Address(value), *fields[at].type, depth + 1)) return false;
       cursor = names[at].next;
     } else if (const PlainTarget target = other && other->call ? other->call(other->context, key) : PlainTarget{};
-               target.type) {
+               target.source) {
+      const char* from = p.at;
+      if (!p.At('{') || !p.Skip(depth + 1)) return false;
+      *target.source = std::string_view(from, static_cast<size_t>(p.at - from));
+    } else if (target.type) {
       if (!ReadPlainValue(p, target.value, *target.type, depth + 1)) return false;
     } else if (!p.Skip(depth + 1)) {
       return false;

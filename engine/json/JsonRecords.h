@@ -14,10 +14,12 @@
 namespace engine {
 
 // Where the plain reader below puts a member of no field: a value of its
-// own (a record, a text, ...) or, with no type, nowhere.
+// own (a record, a text, ...), or, with `source`, the text of an object
+// checked and passed over, to be read later; with neither, nowhere.
 struct PlainTarget {
   void* value = nullptr;
   const TypeOps* type = nullptr;
+  std::string_view* source = nullptr;
 };
 
 namespace detail {

@@ -244,6 +244,19 @@ class FieldList {
     return Options(this, table_.fields.size() - 1);
   }
 
+  // A field reached through a function of the object, for one the object
+  // fills on first use: every reader, writer and copy goes through it.
+  template <class M>
+  Options AddReached(std::string name, M& (*reach)(T&)) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = &OpsOf<M>();
+    f.kind = f.type->kind;
+    f.address = [reach](void* p) -> void* { return &reach(*static_cast<T*>(p)); };
+    table_.fields.push_back(std::move(f));
+    return Options(this, table_.fields.size() - 1);
+  }
+
   // Puts the fields of base class B first (call it before adding own fields).
   template <class B>
   requires std::is_base_of_v<B, T>

@@ -215,7 +215,7 @@ TEST_F(FoodTablePlayTest, AMapTheServerAnswers404ForShowsTheFailurePopupAndTheNe
   song->id = "far-away-tune";
   song->songName = "Far Away Tune";
   song->isIncludeInBuild = false;
-  for (auto& u : song->songUrlCollection->songUrls) u.assetUrl = server.Url("/bundles/far-away-tune");
+  for (auto& u : song->songUrlCollection->SongUrls()) u.assetUrl = server.Url("/bundles/far-away-tune");
   game::LevelController& level = game::LevelController::Ensure();
   level.gameDifficultMode = Difficulty::normal;
   const auto kept = song->GetCachedAssetPath(Difficulty::normal);

@@ -673,7 +673,7 @@ TEST_F(DownloadKillTest, AKilledDownloadLeavesNoArchiveOrAWholeCheckedOne) {
   song->songName = "Drift";
   song->isIncludeInBuild = false;
   song->songUrlCollection = std::make_shared<game::SongUrlCollection>();
-  for (auto& u : song->songUrlCollection->songUrls) {
+  for (auto& u : song->songUrlCollection->SongUrls()) {
     u.assetUrl = server.Url("/drift");
     u.sha256 = sha256;
   }

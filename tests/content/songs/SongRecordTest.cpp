@@ -59,8 +59,8 @@ TEST_F(SongRecordTest, AddressSelectionPerDifficulty) {
   EXPECT_EQ(fresh.GetChartFileName("s1", Difficulty::hell), "s1");
 
   SongUrlCollection c;
-  c.songUrls = {Url(Difficulty::easy, "e", ""), Url(Difficulty::normal, "n", "nb"), Url(Difficulty::hard, "", "hb"),
-                Url(Difficulty::hell, "", "")};
+  c.SongUrls() = {Url(Difficulty::easy, "e", ""), Url(Difficulty::normal, "n", "nb"), Url(Difficulty::hard, "", "hb"),
+                  Url(Difficulty::hell, "", "")};
   struct Case {
     Difficulty d;
     std::string asset, backup, chart, cacheEnd;
@@ -83,11 +83,11 @@ TEST_F(SongRecordTest, AddressSelectionPerDifficulty) {
 
   // Without a normal entry nothing is selected.
   SongUrlCollection partial;
-  partial.songUrls = {Url(Difficulty::hard, "h", "")};
+  partial.SongUrls() = {Url(Difficulty::hard, "h", "")};
   EXPECT_FALSE(partial.GetAssetUrl(Difficulty::easy).has_value());
   EXPECT_FALSE(partial.GetCachedAssetPath("s1", Difficulty::easy).has_value());
   SongUrlCollection shared;
-  shared.songUrls = {Url(Difficulty::normal, "x", "y"), Url(Difficulty::hard, "y", "x")};
+  shared.SongUrls() = {Url(Difficulty::normal, "x", "y"), Url(Difficulty::hard, "y", "x")};
   EXPECT_EQ(shared.AllUrls(), (std::vector<std::string>{"x", "y"}));
 }
 
@@ -97,7 +97,7 @@ TEST_F(SongRecordTest, UnsafeIdsNeverBecomePaths) {
     Song s;
     s.id = id;
     s.isIncludeInBuild = false;
-    s.songUrlCollection->songUrls[1].assetUrl = "https://cdn.example/x";
+    s.songUrlCollection->SongUrls()[1].assetUrl = "https://cdn.example/x";
     EXPECT_FALSE(s.GetCachedAssetPath(Difficulty::normal).has_value()) << id;
     EXPECT_FALSE(s.HasCachedAsset()) << id;
     EXPECT_FALSE(s.GetChartResourceUrl(Difficulty::normal).has_value()) << id;
@@ -110,7 +110,7 @@ TEST_F(SongRecordTest, CachedBundleIsFoundAndClearedWithItsStamp) {
   Song s;
   s.id = "s1";
   s.isIncludeInBuild = false;
-  s.songUrlCollection->songUrls[1].assetUrl = "https://cdn.example/s1";
+  s.songUrlCollection->SongUrls()[1].assetUrl = "https://cdn.example/s1";
   EXPECT_TRUE(s.NeedToDownloadAsset());
   EXPECT_FALSE(s.NeedToAddDownloadLink());
   auto path = s.GetCachedAssetPath(Difficulty::normal);
@@ -161,8 +161,8 @@ TEST_F(SongRecordTest, CopyKeepsIdentityAndSharesAddresses) {
   EXPECT_EQ(copy.bpm, 0);
   EXPECT_EQ(copy.week, 3);
   EXPECT_EQ(copy.name, "☑3 - " + copy.songName + " - " + copy.singer + " - " + copy.weekId + " -  - " + " - ");
-  copy.songUrlCollection->songUrls[0].assetUrl = "changed";
-  EXPECT_EQ(s.songUrlCollection->songUrls[0].assetUrl, "changed");
+  copy.songUrlCollection->SongUrls()[0].assetUrl = "changed";
+  EXPECT_EQ(s.songUrlCollection->SongUrls()[0].assetUrl, "changed");
 }
 
 TEST_F(SongRecordTest, DifficultyValuesAndPrice) {
@@ -234,9 +234,9 @@ TEST_F(SongRecordTest, CatalogueReadsFromItsStoredForm) {
   const Song& s1 = *data->listSong[0];
   EXPECT_EQ(s1.unlockType, SongUnlockType::BY_COIN);
   EXPECT_EQ(s1.numCoinUnlock, 50);
-  ASSERT_EQ(s1.songUrlCollection->songUrls.size(), 1u);
+  ASSERT_EQ(s1.songUrlCollection->SongUrls().size(), 1u);
   EXPECT_EQ(s1.AssetUrl(), "https://cdn.example/s1");
-  EXPECT_TRUE(data->listSong[1]->songUrlCollection->songUrls.size() == 4u);  // none stored: four empty entries
+  EXPECT_TRUE(data->listSong[1]->songUrlCollection->SongUrls().size() == 4u);  // none stored: four empty entries
   EXPECT_EQ(data->weeksRelationships[0].nextWeeksId, (std::vector<std::string>{"w2"}));
   ASSERT_EQ(data->eventDataMasters.size(), 1u);
   EXPECT_EQ(data->eventDataMasters[0]->eventWeeksData[0].gameDifficultMode, Difficulty::hard);
@@ -396,6 +396,16 @@ TEST_F(SongRecordTest, TheFastReaderGivesTheCatalogueTheNodeReaderGave) {
   ExpectSameCatalogue(many, "many songs");
   ASSERT_EQ(SongData::FromJson(many)->listSong.size(), 600u);
   EXPECT_EQ(SongData::FromJson(many)->listSong[599]->bpm, 659);
+  // A song read from a file keeps its addresses when the catalogue is gone
+  // and the file rewritten.
+  {
+    const std::string path = engine::Application::persistentDataPath() + "/many.json";
+    ASSERT_TRUE(engine::File::WriteAllText(path, many));
+    auto song = SongData::LoadFile(path)->listSong[599];
+    ASSERT_TRUE(engine::File::WriteAllText(path, "{}"));
+    EXPECT_EQ(song->songUrlCollection->GetAssetUrl(Difficulty::normal), "b/599");
+    EXPECT_EQ(song->songUrlCollection->SongUrls().size(), 1u);
+  }
   // Nested to the depth limit (512 levels read, 513 do not) inside a song
   // and inside a member of the top level.
   auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
@@ -464,6 +474,7 @@ TEST_F(SongRecordTest, TheFastReaderGivesTheCatalogueTheNodeReaderGave) {
        "{\"listSong\": [{\"songName\": \"n\xC3\xA9 \xE2\x99\xAA\", \"bpm\" : 7 , \"id\": \"late\", \"name\": \"x\",\n"
        "  \"extra\": {\"a\": [1, {\"b\": null}, true, -2.5e3, \"\"]}, \"week\": 0, \"startTime\": 0.0,\n"
        "  \"endTime\": -0.0, \"speedMultiple\": 1E2, \"speedMultipleHard\": 1.5e-400, \"hasVocal\": false,\n"
+       "  \"speedMultipleEasy\": 3.000, \"speedMultipleHell\": -12.0, \"bundleFileSize\": 1.50,\n"
        "  \"myCharacterIcon\": null, \"opCharacterIcon\": \"\", \"modIcon\": \"i/m\"},\n"
        " {\"id\": \"urls\", \"songUrlCollection\": {\"songUrls\": [{\"assetUrl\": \"a\", \"assetUrl\": \"b\"}]}},\n"
        " {\"id\": \"lists\", \"songUrlCollection\": {\"songUrls\": [{\"assetUrl\": \"1\"}, {}, {\"sha256\": \"3\"},\n"
