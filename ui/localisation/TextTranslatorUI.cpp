@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/ui/LabelLayout.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/TextTranslator.h"
 
@@ -106,7 +106,7 @@ void TextTranslatorUI::OnUpdateTextLandguage() {
   // layout: the longer word gets its size and room now.
   if (label)
     if (GameObject* face = label->gameObject()->ParentObject())
-      if (auto* layout = face->GetComponent<ButtonFaceLayout>(); layout && layout->label.get() == label) layout->Lay();
+      if (auto* layout = face->GetComponent<ILabelLayout>()) layout->LabelChanged(*label);
 }
 
 void TextTranslatorUI::RefreshUnder(GameObject& root) {

@@ -10,11 +10,12 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LabelLayout.h"
 #include "engine/ui/Text.h"
 
 namespace game {
 
-class ButtonFaceLayout : public engine::Behaviour {
+class ButtonFaceLayout : public engine::Behaviour, public engine::ILabelLayout {
  public:
   std::string TypeName() const override { return "ButtonFaceLayout"; }
 
@@ -32,6 +33,9 @@ class ButtonFaceLayout : public engine::Behaviour {
   // Places the icon and label for the label's current text; a label too
   // long for the face (a longer word of another language) is set smaller.
   void Lay();
+  void LabelChanged(const engine::Text& changed) override {
+    if (label.get() == &changed) Lay();
+  }
   void LateUpdate() override;
 
  private:
