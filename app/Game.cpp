@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
 #include "content/delivery/ModListScene.h"
@@ -32,7 +33,6 @@
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/notices/ForceUpdateNotice.h"
 #include "ui/notices/NewVersionNotice.h"
 #include "ui/popups/MessageServices.h"

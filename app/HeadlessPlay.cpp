@@ -15,6 +15,8 @@
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterConfig.h"
 #include "content/resources/CustomObjectCacheManager.h"
@@ -58,8 +60,6 @@
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/challenges/ChallengeRoadMap.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -397,14 +397,14 @@ void HeadlessPlay::WaitForCatalogue() {
 }
 
 void HeadlessPlay::ApplySettingChoices() {
-  using game::SettingController;
+  using game::StoredSettings;
   if (!options_.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options_.language));
   const std::string& where = options_.tapArea;
   if (where == "low" || where == "medium" || where == "high") {
-    SettingController::SetTapAreaPositionSetting(where == "low" ? 0 : where == "medium" ? 1 : 2);
+    StoredSettings::SetTapAreaPositionSetting(where == "low" ? 0 : where == "medium" ? 1 : 2);
   } else if (!where.empty()) {
-    SettingController::SetCustomTapAreaPosition(static_cast<float>(std::atoi(where.c_str())));
-    SettingController::SetTapAreaPositionSetting(3);
+    StoredSettings::SetCustomTapAreaPosition(static_cast<float>(std::atoi(where.c_str())));
+    StoredSettings::SetTapAreaPositionSetting(3);
   }
   if (!options_.noteSkin.empty()) {
     engine::Settings::SetString("NOTE-InUseCharacter", options_.noteSkin);

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "app/WindowScene.h"
+#include "base/localisation/LanguageChoice.h"
 #include "engine/files/File.h"
 #include "engine/text/Uri.h"
 #include "online/clients/BackendSettings.h"
-#include "ui/localisation/LanguageChoice.h"
 
 namespace app {
 

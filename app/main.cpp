@@ -23,6 +23,8 @@
 #include "app/WindowPlay.h"
 #include "app/WindowScene.h"
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "engine/app/Application.h"
@@ -41,8 +43,6 @@
 #include "platform/desktop/DesktopAudioDevice.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopWindow.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/toolkit/BackKey.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "core/timing/DoTrigger.h"
 #include "engine/image/Texture2D.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Collider2D.h"
 #include "engine/time/EngineLoop.h"
 #include "ui/toolkit/ImageUtils.h"

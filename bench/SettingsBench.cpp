@@ -3,13 +3,13 @@
 // every reader does, against the same decisions from cached bools.
 #include <benchmark/benchmark.h>
 
+#include "base/settings/StoredSettings.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
-#include "ui/settings/SettingController.h"
 
 namespace {
 
-using game::SettingController;
+using game::StoredSettings;
 
 void BM_FrameSettingsFromStore(benchmark::State& state) {
   engine::EngineLoop::ResetEngine();
@@ -17,12 +17,12 @@ void BM_FrameSettingsFromStore(benchmark::State& state) {
   engine::Settings::SetInt("is_show_hud", 1);
   engine::Settings::SetInt("tap_area_position", 2);
   for (auto _ : state) {
-    bool hud = SettingController::IsShowHUD();
-    bool fps = SettingController::IsShowFPSStatus();
-    bool splash = SettingController::IsShowNoteSplash();
-    bool camera = SettingController::IsCameraEffectEnable();
-    bool flash = SettingController::isFlashLightEnable();
-    float line = SettingController::TapAreaPosition();
+    bool hud = StoredSettings::IsShowHUD();
+    bool fps = StoredSettings::IsShowFPSStatus();
+    bool splash = StoredSettings::IsShowNoteSplash();
+    bool camera = StoredSettings::IsCameraEffectEnable();
+    bool flash = StoredSettings::isFlashLightEnable();
+    float line = StoredSettings::TapAreaPosition();
     benchmark::DoNotOptimize(hud);
     benchmark::DoNotOptimize(fps);
     benchmark::DoNotOptimize(splash);

@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Text.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/localisation/TextTranslator.h"
-#include "ui/localisation/TextTranslatorUI.h"
 
 namespace {
 

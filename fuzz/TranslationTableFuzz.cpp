@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "fuzz/FuzzEngine.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "modes/ModeScreens.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/delivery/SongArchiveCheck.h"
@@ -10,7 +11,6 @@
 #include "content/resources/SelectionStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongServices.h"
-#include "content/util/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "ui/sceneflow/SceneFlowServices.h"

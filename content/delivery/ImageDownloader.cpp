@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/log/DebugLogger.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/storage/CachePaths.h"
-#include "content/util/DebugLogger.h"
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
 #include "ui/helpers/DetachedRoutineRunner.h"

@@ -1,5 +1,6 @@
 #include "content/delivery/ModListScene.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/delivery/ModListUI.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"

@@ -1,6 +1,6 @@
 #include "content/loading/BuiltInResourceLoader.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"

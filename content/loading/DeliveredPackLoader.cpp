@@ -1,7 +1,7 @@
 #include "content/loading/DeliveredPackLoader.h"
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/log/Debug.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "content/loading/PackagedBundleLoader.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "content/util/FileUtils.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/files/SafePath.h"

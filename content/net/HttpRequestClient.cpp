@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Uri.h"
 #include "engine/web/WebRequest.h"

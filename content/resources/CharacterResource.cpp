@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGif.h"
 #include "content/loading/BuiltInResourceLoader.h"
@@ -11,7 +12,6 @@
 #include "content/loading/PackagedBundleLoader.h"
 #include "content/resources/CustomObjectResource.h"
 #include "content/resources/SelectedCharacterResource.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
 #include "engine/files/SafePath.h"

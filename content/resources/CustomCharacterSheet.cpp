@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
-#include "content/util/DebugLogger.h"
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"

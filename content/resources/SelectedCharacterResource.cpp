@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/characters/CharacterGifData.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/EmptyCharacterResource.h"
 #include "content/resources/ResourceAssetReader.h"
 #include "content/resources/SelectionStore.h"
-#include "content/util/DebugLogger.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"

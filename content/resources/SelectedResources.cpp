@@ -2,10 +2,10 @@
 #include <cctype>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/songs/SongServices.h"
-#include "content/util/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"

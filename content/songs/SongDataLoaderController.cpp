@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/files/File.h"
 #include "engine/json/JsonView.h"

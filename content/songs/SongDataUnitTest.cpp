@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "base/log/DebugLogger.h"
 #include "content/songs/SongData.h"
-#include "content/util/DebugLogger.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"

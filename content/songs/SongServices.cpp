@@ -1,17 +1,15 @@
 #include "content/songs/SongServices.h"
 
+#include "base/settings/StoredSettings.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/settings/Settings.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
 bool SongServices::IsDownloaded(const Song& song) { return isDownloaded ? isDownloaded(song) : false; }
 
 // The settings screen stores the choice; the main server unless it says otherwise.
-bool SongServices::IsUseMainServer() {
-  return isUseMainServer ? isUseMainServer() : SettingController::IsUseMainServer();
-}
+bool SongServices::IsUseMainServer() { return isUseMainServer ? isUseMainServer() : StoredSettings::IsUseMainServer(); }
 
 bool SongServices::IsSongAssetExpired(const std::string& songId) {
   if (isSongAssetExpired) return isSongAssetExpired(songId);

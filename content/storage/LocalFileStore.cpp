@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/files/Directory.h"
 #include "engine/files/FileTask.h"
 #include "engine/files/Path.h"

@@ -1,6 +1,6 @@
 #include "core/events/EventHandler.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "content/util/GameUtils.h"
 #include "core/events/IChartEventTarget.h"
 #include "core/play/level/GameStatic.h"

@@ -1,6 +1,6 @@
 #include "core/music/CharacterSimulatorMusicController.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/time/Time.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/music/INotePlayer.h"
 #include "core/music/SongStreamVideoPlayer.h"
 #include "core/stage/SceneObjectUtils.h"

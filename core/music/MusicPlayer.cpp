@@ -1,6 +1,6 @@
 #include "core/music/MusicPlayer.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/music/AudioClipDownload.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"

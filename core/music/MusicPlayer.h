@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "base/settings/StoredSettings.h"
 #include "content/songs/Song.h"
 #include "core/music/MusicMapData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
 #include "ui/audio/AudioManager2.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 using namespace engine;
@@ -35,7 +35,7 @@ class MusicPlayer : public Behaviour {
 
   // The overall volume setting that SetVolume scales by (the game volume
   // the settings keep, 0 to 1).
-  static inline std::function<float()> CurrentVolume = [] { return SettingController::StoredVolume(); };
+  static inline std::function<float()> CurrentVolume = [] { return StoredSettings::StoredVolume(); };
 
   void Awake() override;
 

@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/log/DebugLogger.h"
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/music/AudioClipDownload.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -18,7 +19,6 @@
 #include "engine/tweens/TransformTweens.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -61,7 +61,7 @@ void MusicPlayerScreen::Awake() {
 void MusicPlayerScreen::Start() {
   ShowRandom();
   ShowRepeatType(PlayerDataStore::GetPlayRepeatMusicType());
-  ChangeVolume(SettingController::CurrentVolume);
+  ChangeVolume(StoredSettings::CurrentVolume);
   SlideTo(HiddenX(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Instantiate.h"
@@ -11,7 +12,6 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Button.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/settings/SettingsScreen.h"
 
 namespace game {

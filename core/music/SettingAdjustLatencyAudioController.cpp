@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "core/music/MusicNoteUI.h"
 #include "core/music/SettingMusicDelayController.h"
 #include "engine/math/Mathf.h"
@@ -31,7 +32,7 @@ void SettingAdjustLatencyAudioController::ResetAdjustLatency() {
   if (Transform* n = noteTransform.get()) SetLocalPosition(*n, start);
   noteArriveTime = start.y / kUnitsPerSecond;
   if (Transform* t = lineTouchTransform.get()) SetLocalPosition(*t, Vector3(0, 9999, 0));
-  latencyTime = ClampLatency(SettingController::GetTimeNoteDelay(SettingController::CurrentAudioOutputDeviceSelected));
+  latencyTime = ClampLatency(StoredSettings::GetTimeNoteDelay(StoredSettings::CurrentAudioOutputDeviceSelected));
   ShowLatency();
 }
 
@@ -99,14 +100,13 @@ void SettingAdjustLatencyAudioController::InCreaseOffsetTime() {
 }
 
 void SettingAdjustLatencyAudioController::OnClickButtonResetOffsetTime() {
-  latencyTime = SettingController::CurrentAudioOutputDeviceSelected.empty()
-                    ? SettingController::SpeakerDefaultDelay()
-                    : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
+  latencyTime = StoredSettings::CurrentAudioOutputDeviceSelected.empty() ? StoredSettings::SpeakerDefaultDelay()
+                                                                         : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
   ShowLatency();
 }
 
 void SettingAdjustLatencyAudioController::OnClickButtonDone() {
-  SettingController::SetTimeNoteDelay(latencyTime, SettingController::CurrentAudioOutputDeviceSelected);
+  StoredSettings::SetTimeNoteDelay(latencyTime, StoredSettings::CurrentAudioOutputDeviceSelected);
   gameObject()->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/settings/StoredSettings.h"
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "core/music/DelayScreenPlay.h"
 #include "core/stage/MapData.h"
@@ -33,7 +34,7 @@ float SettingMusicDelayController::MusicTime() const {
 
 void SettingMusicDelayController::OnEnable() {
   if (isMusicLoaded) OnReplay();
-  const float stored = SettingController::GetTimeNoteDelay(SettingController::CurrentAudioOutputDeviceSelected);
+  const float stored = StoredSettings::GetTimeNoteDelay(StoredSettings::CurrentAudioOutputDeviceSelected);
   if (Slider* s = offsetTimeSlider.get()) s->set_value(std::clamp(stored, -maxOffsetTime, maxOffsetTime));
   OnOffsetTimeSliderChanged(offsetTimeSlider ? offsetTimeSlider->value() : 0.0f);
   AudioManager2* audio = AudioManager2::Instance();
@@ -224,7 +225,7 @@ void SettingMusicDelayController::ApplyOffsetTimeToSlider() {
 
 void SettingMusicDelayController::SaveOffsetTime() {
   const float v = offsetTimeSlider ? offsetTimeSlider->value() : offsetTime;
-  SettingController::SetTimeNoteDelay(std::floor(v), SettingController::CurrentAudioOutputDeviceSelected);
+  StoredSettings::SetTimeNoteDelay(std::floor(v), StoredSettings::CurrentAudioOutputDeviceSelected);
   SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3007", "Successfully"));
 }
 

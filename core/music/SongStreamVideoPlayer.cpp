@@ -1,7 +1,7 @@
 #include "core/music/SongStreamVideoPlayer.h"
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/routines/Routines.h"
 
 namespace game {

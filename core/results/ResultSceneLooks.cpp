@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultLayouts.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "misc/ads/BannerArea.h"
 #include "progression/rewards/KezWeekClear.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
 

@@ -1,7 +1,7 @@
 #include "core/scoring/HealthBar.h"
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/play/level/GameStatic.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"

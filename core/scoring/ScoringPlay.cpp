@@ -1,9 +1,9 @@
 #include "core/scoring/ScoringPlay.h"
 
+#include "base/settings/StoredSettings.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/objects/Dependencies.h"
 #include "engine/settings/Settings.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -16,11 +16,11 @@ void ScoringPlay::Fire(const engine::Ref<DoTrigger>& trigger) {
 }
 
 bool ScoringDisplay::IsShowRatingStatus() {
-  return isShowRatingStatus ? isShowRatingStatus() : SettingController::IsShowRatingStatus();
+  return isShowRatingStatus ? isShowRatingStatus() : StoredSettings::IsShowRatingStatus();
 }
 bool ScoringDisplay::IsShowComboStatus() {
-  return isShowComboStatus ? isShowComboStatus() : SettingController::IsShowComboStatus();
+  return isShowComboStatus ? isShowComboStatus() : StoredSettings::IsShowComboStatus();
 }
-bool ScoringDisplay::IsShowHUD() { return isShowHUD ? isShowHUD() : SettingController::IsShowHUD(); }
+bool ScoringDisplay::IsShowHUD() { return isShowHUD ? isShowHUD() : StoredSettings::IsShowHUD(); }
 
 }  // namespace game

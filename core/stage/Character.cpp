@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "content/util/GameUtils.h"
 #include "core/notes/BoxBaseData.h"
 #include "core/play/chart/LevelData.h"

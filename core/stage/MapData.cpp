@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/StageSpriteFrames.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/StagePlay.h"
 #include "engine/log/Debug.h"

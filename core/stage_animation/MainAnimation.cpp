@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/stage_animation/AtlasFileReader.h"
 #include "engine/log/Debug.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/text/Format.h"
 #include "engine/text/MathText.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <set>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"

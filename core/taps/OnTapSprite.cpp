@@ -1,6 +1,6 @@
 #include "core/taps/OnTapSprite.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Messages.h"

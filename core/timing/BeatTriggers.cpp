@@ -1,6 +1,6 @@
 #include "core/timing/BeatTriggers.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/timing/SongClock.h"
 #include "engine/objects/Dependencies.h"
 #include "engine/text/Number.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/settings/StoredSettings.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
 #include "engine/render/Animator.h"
 #include "engine/settings/Settings.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 using namespace engine;
@@ -30,7 +30,7 @@ class AnimationTrigger : public DoTrigger {
   std::string triggerName;
 
   // The player's flashing-lights setting: on unless stored as 0 or below.
-  static inline std::function<bool()> IsFlashLightEnabled = [] { return SettingController::isFlashLightEnable(); };
+  static inline std::function<bool()> IsFlashLightEnabled = [] { return StoredSettings::isFlashLightEnable(); };
 
   void Trigger() override;
   // A copied stage's trigger drives the copied animators.

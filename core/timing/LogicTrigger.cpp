@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/settings/StoredSettings.h"
 #include "core/play/level/LevelController.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void DifficultyTrigger::Start() {
 }
 
 // A stored level outside the quality list (a restored backup) reads as the default.
-int QualityTrigger::CurrentQuality() { return SettingController::Quality(); }
+int QualityTrigger::CurrentQuality() { return StoredSettings::Quality(); }
 
 void QualityTrigger::Start() {
   auto current = static_cast<QualityLevel>(CurrentQuality());

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameRun.h"
@@ -21,7 +22,6 @@
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/AdBannerRewardController.h"
 #include "ui/sceneflow/AlphaLoading.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -125,7 +125,7 @@ void AdsManager::requestAllAds() {
 
 void AdsManager::UpdateVolume() {
   if (!isInitAds) return;
-  AdsNetwork().SetApplicationVolume(GameConfig::AD_NETWORK_ADS_VOLUME * SettingController::StoredVolume());
+  AdsNetwork().SetApplicationVolume(GameConfig::AD_NETWORK_ADS_VOLUME * StoredSettings::StoredVolume());
 }
 
 void AdsManager::OnApplicationPause(bool paused) {

@@ -1,6 +1,6 @@
 #include "modes/bounceway/BouncewayMusicController.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/stage/SceneObjectUtils.h"
 #include "engine/objects/GameObject.h"
 #include "engine/text/Number.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PlayPictures.h"
 #include "core/play/scene/PlaySceneLooks.h"
 #include "engine/image/Sprite.h"
@@ -24,7 +25,6 @@
 #include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "modes/bounceway/StreamedVideoSongPlayer.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/MotionEffects.h"
 #include "ui/toolkit/ObjectPool.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/settings/StoredSettings.h"
 #include "core/stage/BoostState.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Transform.h"
@@ -12,7 +13,6 @@
 #include "modes/bounceway/BouncewayGameManager.h"
 #include "modes/bounceway/BouncewayPieces.h"
 #include "modes/bounceway/LevelGenerator.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/MotionEffects.h"
 
 namespace game {
@@ -210,7 +210,7 @@ void Player::ChangeSpeed() {
 void Player::StartMoving() {
   isDragging = true;
   isMoving = true;
-  sensitivity = SettingController::PlayerSensitivity();
+  sensitivity = StoredSettings::PlayerSensitivity();
 }
 
 void Player::StopMoving() {

@@ -1,5 +1,6 @@
 #include "modes/challenge/ChallengeGameResultController.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/render/Canvas.h"
@@ -9,7 +10,6 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/rewards/CoinRewardPanel.h"
 #include "ui/home/ModeSelectController.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
 

@@ -11,9 +11,9 @@
 #include <type_traits>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"

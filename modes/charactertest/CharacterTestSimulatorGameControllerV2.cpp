@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/notes/NoteMappingData.h"
 #include "core/notes/PlayHaptics.h"
 #include "core/play/level/LevelController.h"

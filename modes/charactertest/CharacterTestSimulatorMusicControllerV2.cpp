@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/math/Random.h"

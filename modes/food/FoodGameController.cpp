@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/scoring/PlayerHealth2.h"
 #include "core/stage/BoostState.h"

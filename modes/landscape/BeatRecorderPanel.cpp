@@ -1,5 +1,6 @@
 #include "modes/landscape/BeatRecorderPanel.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
@@ -8,7 +9,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "modes/ModeScreens.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 #include "ui/toolkit/ScreenTrip.h"

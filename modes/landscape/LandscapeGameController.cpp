@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
+#include "base/settings/StoredSettings.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/play/scene/PlayPictures.h"
@@ -26,7 +27,6 @@
 #include "modes/noteup/RisingNotePlay.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/sceneflow/SceneLoading.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/TextAnimation.h"
 
@@ -229,7 +229,7 @@ void LandscapeGameController::PlaceQuarterZones() {
 float LandscapeGameController::CalculateTapAreaPositionY() {
   Camera* main = mainCamera.get();
   const float o = main ? main->orthographicSize : mainCameraSize;
-  if (SettingController::TapAreaPositionSetting() == 0) {
+  if (StoredSettings::TapAreaPositionSetting() == 0) {
     HideBannerForLandscape();
     return isNoteDownToUp ? RisingLineY(o) : GameConfig::LANDSCAPE_LINE_POS_Y_OFFSET - o;
   }
@@ -276,7 +276,7 @@ void LandscapeGameController::UpdateTapAreaPosition(float duration) {
 }
 
 bool LandscapeGameController::IsBannerAllowedInLandscape() const {
-  if (SettingController::TapAreaPositionSetting() == 0) return false;
+  if (StoredSettings::TapAreaPositionSetting() == 0) return false;
   const int mode = ControlMode();
   return (mode == 2 && GameConfig::ENABLE_BANNER_IN_LANDSCAPE_CONTROL_2 > 0) ||
          (mode == 3 && GameConfig::ENABLE_BANNER_IN_LANDSCAPE_CONTROL_3 > 0);
@@ -293,7 +293,7 @@ void LandscapeGameController::SetTapAreaTransparent() {
       if (r) r->gameObject()->SetActive(false);
   }
   if (TapAreaController* first = tTapArea ? tTapArea->GetComponent<TapAreaController>() : nullptr) {
-    first->UpdateTransparent(SettingController::TapAreaTransparentEnabled() ? kPlayerAreaAlpha : 1.0f);
+    first->UpdateTransparent(StoredSettings::TapAreaTransparentEnabled() ? kPlayerAreaAlpha : 1.0f);
     for (Ref<SpriteRenderer>& r : first->sNotesLayer2)
       if (r) r->gameObject()->SetActive(true);
   }

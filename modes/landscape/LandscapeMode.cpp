@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "modes/landscape/BeatRecorderPanel.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/GameLandscapeSongUI.h"
 #include "ui/selection_screens/SelectGameNoteDirection.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "modes/musicloop/LoopMusicController.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Sprite.h"
@@ -23,8 +25,6 @@
 #include "modes/musicloop/LoopCharacterList.h"
 #include "modes/musicloop/LoopMusicController.h"
 #include "modes/musicloop/MusicLoopGameController.h"
-#include "ui/localisation/TextTranslator.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"
 #include "ui/toolkit/ButtonController.h"

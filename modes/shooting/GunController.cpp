@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/settings/StoredSettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -88,7 +88,7 @@ void GunController::StopShotEffLoop() {
 
 void GunController::PlayShotEffect(bool loop) {
   if (ParticleSystem* burst = gunShotEff.get()) burst->Play();
-  if (SettingController::IsGunSFXOn())
+  if (StoredSettings::IsGunSFXOn())
     if (AudioSource* sound = audioSource.get()) {
       sound->set_time(0);
       sound->Play();
@@ -123,7 +123,7 @@ void GunController::RestartShotLoop() {
     burst->Stop();
     burst->Play();
   }
-  if (SettingController::IsGunSFXOn())
+  if (StoredSettings::IsGunSFXOn())
     if (AudioSource* sound = audioSource.get()) sound->set_time(0);
 }
 

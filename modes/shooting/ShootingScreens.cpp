@@ -1,6 +1,7 @@
 #include "modes/shooting/ShootingScreens.h"
 
 #include "base/constants/PlayerProperty.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/WhileAlive.h"
@@ -14,7 +15,6 @@
 #include "modes/shooting/ShottingGameSongUI.h"
 #include "modes/shooting/WeaponSelect.h"
 #include "modes/shooting/WeaponShopData.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/ListSongController.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/Transform.h"

@@ -1,7 +1,7 @@
 #include "modes/textgame/TextGameOutcome.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/tweens/Tweens.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

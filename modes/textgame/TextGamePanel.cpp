@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/image/PaintAhead.h"
 #include "engine/image/Sprite.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "modes/textgame/TextGameOutcome.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/AnimationTool.h"
 #include "ui/toolkit/ButtonController.h"
 

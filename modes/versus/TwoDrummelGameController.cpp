@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/charts/SideNoteStats.h"
-#include "content/util/DebugLogger.h"
 #include "core/notes/PlayHaptics.h"
 #include "core/play/camera/PlayCamera.h"
 #include "core/play/chart/LevelData.h"

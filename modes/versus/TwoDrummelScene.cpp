@@ -1,5 +1,6 @@
 #include "modes/versus/TwoDrummelScene.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayPictures.h"
@@ -19,7 +20,6 @@
 #include "modes/versus/TwoDrummelHealthBar.h"
 #include "modes/versus/TwoDrummelSongUI.h"
 #include "modes/versus/TwoDrummelSongUIDetail.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/SceneController.h"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/delivery/SongArchiveCheck.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
@@ -14,7 +15,6 @@
 #include "modes/ModeScreens.h"
 #include "modes/webgame/Html5Game.h"
 #include "online/ads/banners/LoopBannerListScreen.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ImageLoader.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/log/DebugLogger.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "content/util/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Uri.h"

@@ -1,6 +1,6 @@
 #include "online/clients/AdsBannerClient.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "online/clients/BackendSettings.h"

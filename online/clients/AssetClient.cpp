@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/storage/CachePaths.h"
-#include "content/util/DebugLogger.h"
 #include "content/util/FileUtils.h"
 #include "engine/files/File.h"
 #include "engine/files/Path.h"

@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "base/log/DebugLogger.h"
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/storage/CachePaths.h"
-#include "content/util/DebugLogger.h"
 #include "engine/files/Directory.h"
 #include "engine/files/Path.h"
 #include "engine/files/SafePath.h"

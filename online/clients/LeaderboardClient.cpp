@@ -1,7 +1,7 @@
 #include "online/clients/LeaderboardClient.h"
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "online/clients/BackendSettings.h"
 
 namespace game {

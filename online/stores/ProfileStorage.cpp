@@ -1,9 +1,9 @@
 #include "online/stores/ProfileStorage.h"
 
+#include "base/log/DebugLogger.h"
 #include "base/store/BackupData.h"
 #include "base/store/LevelState.h"
 #include "base/store/StoreConfig.h"
-#include "content/util/DebugLogger.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Number.h"
 #include "online/stores/StoreTimeText.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/WhileAlive.h"
@@ -12,7 +13,6 @@
 #include "progression/achievements/ChallengeAchievementItemController.h"
 #include "progression/challenges/ChallengeController.h"
 #include "progression/challenges/ChallengeItemController.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ChildStack.h"

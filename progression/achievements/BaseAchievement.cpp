@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "content/songs/Song.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "online/play/MatchRecorder.h"
@@ -11,7 +12,6 @@
 #include "progression/conditions/BaseCountableFilter.h"
 #include "progression/conditions/BaseMultipleFilter.h"
 #include "progression/conditions/FilterText.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ std::string BaseAchievement::Content() const { return FillKeywords(ContentByLang
 
 std::string BaseAchievement::ContentByLanguage() const {
   if (GameConfig::SETTING_LANGUAGE_ENABLE == 0) return content;
-  const int language = SettingController::CurrentLanguage();
+  const int language = StoredSettings::CurrentLanguage();
   if (language >= 0 && static_cast<size_t>(language) < contents.size() &&
       !contents[static_cast<size_t>(language)].empty())
     return contents[static_cast<size_t>(language)];

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"

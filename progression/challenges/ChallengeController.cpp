@@ -1,6 +1,6 @@
 #include "progression/challenges/ChallengeController.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/resources/Resources.h"

@@ -1,6 +1,6 @@
 #include "progression/conditions/BaseMultipleFilter.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "progression/conditions/FilterGroup.h"
 
 namespace game {

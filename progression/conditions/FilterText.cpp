@@ -1,6 +1,6 @@
 #include "progression/conditions/FilterText.h"
 
-#include "ui/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslator.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/settings/StoredSettings.h"
 #include "core/play/session/RunningPlay.h"
 #include "core/timing/BPMTick.h"
 #include "engine/json/Json.h"
@@ -12,7 +13,6 @@
 #include "engine/objects/ScratchList.h"
 #include "engine/text/Str.h"
 #include "progression/events/LuaEventConverter.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 // The player can turn flashing lights off.
-bool FlashLightEnabled() { return SettingController::isFlashLightEnable(); }
+bool FlashLightEnabled() { return StoredSettings::isFlashLightEnable(); }
 
 bool MentionsFlash(const std::string& eventName) {
   static constexpr std::string_view kWord = "flash";

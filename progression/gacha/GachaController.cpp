@@ -1,8 +1,8 @@
 #include "progression/gacha/GachaController.h"
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
-#include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <sstream>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/countin/TimeCountDown.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
@@ -9,7 +10,6 @@
 #include "progression/gacha/GachaController.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/home/HomeScenes.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/config/GameConfig.h"
-#include "ui/settings/SettingController.h"
+#include "base/settings/StoredSettings.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ std::optional<std::optional<engine::DateTime>> GachaWindowBound(const std::strin
 
 std::string GachaMaster::DescriptionByCurrentLanguage() const {
   if (GameConfig::SETTING_LANGUAGE_ENABLE == 0) return description;
-  const int language = SettingController::CurrentLanguage();
+  const int language = StoredSettings::CurrentLanguage();
   if (language >= 0 && static_cast<size_t>(language) < descriptions.size())
     return descriptions[static_cast<size_t>(language)];
   return description;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
@@ -12,7 +13,6 @@
 #include "progression/items/BoostItem.h"
 #include "progression/items/BoostItemUI.h"
 #include "ui/home/ModeSelectController.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/toolkit/ButtonController.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslator.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/text/Format.h"
 #include "engine/tweens/WidgetTweens.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/RewardSystem.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 

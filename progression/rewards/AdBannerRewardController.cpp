@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslator.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/session/RunningPlay.h"
@@ -13,7 +14,6 @@
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "ui/dialogs/CommonPopup.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "progression/rewards/HighScore.h"
 
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "core/play/level/LevelProgress.h"
 #include "engine/objects/GameObject.h"
 #include "progression/economy/TextUtils.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/config/LevelModes.h"
-#include "ui/localisation/TextTranslatorUI.h"
+#include "base/localisation/TextTranslatorUI.h"
 
 namespace game {
 

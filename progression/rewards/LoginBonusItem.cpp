@@ -1,8 +1,8 @@
 #include "progression/rewards/LoginBonusItem.h"
 
+#include "base/localisation/TextTranslator.h"
 #include "base/store/PlayerDataStore.h"
 #include "progression/rewards/RewardSystem.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/rewards/LoginBonusCollection.h"
-#include "ui/localisation/TextTranslatorUI.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/localisation/TextTranslator.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Format.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 

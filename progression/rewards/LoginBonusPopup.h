@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Text.h"
 #include "progression/rewards/LoginBonusCollection.h"
 #include "progression/rewards/LoginBonusItem.h"
-#include "ui/localisation/TextTranslatorUI.h"
 
 namespace game {
 

@@ -1,16 +1,16 @@
 #include "progression/rewards/RewardData.h"
 
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "engine/json/Json.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
 std::string RewardData::Description() const {
   if (GameConfig::SETTING_LANGUAGE_ENABLE == 0) return description;
-  const int language = SettingController::CurrentLanguage();
+  const int language = StoredSettings::CurrentLanguage();
   if (language >= 0 && static_cast<size_t>(language) < descriptions.size())
     return descriptions[static_cast<size_t>(language)];
   return description;

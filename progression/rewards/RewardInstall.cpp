@@ -1,6 +1,7 @@
 #include "progression/rewards/RewardInstall.h"
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Templates.h"
@@ -12,7 +13,6 @@
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/home/HomeScenes.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 
 namespace game {

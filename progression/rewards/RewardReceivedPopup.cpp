@@ -1,11 +1,11 @@
 #include "progression/rewards/RewardReceivedPopup.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/helpers/UIUtility.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 

@@ -5,13 +5,14 @@
 
 #include "base/config/GameConfig.h"
 #include "base/config/LevelModes.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelPictures.h"
 #include "core/timing/SongClock.h"
@@ -26,7 +27,6 @@
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/economy/RandomPick.h"
 #include "progression/rewards/RewardReceivedPopup.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/SongListServices.h"
 

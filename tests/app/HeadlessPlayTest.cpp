@@ -20,6 +20,7 @@
 
 #include "app/TouchScriptPlayer.h"
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/music/DebugMusicTimebar.h"
@@ -57,7 +58,6 @@
 #include "ui/popups/ToastManager.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -169,14 +169,14 @@ TEST_F(HeadlessSongTest, TheGameStartsWithTheStoredSettingsApplied) {
   HeadlessPlay play(RunOptions{});
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
-  EXPECT_FLOAT_EQ(game::SettingController::CurrentVolume, 0.4f);
+  EXPECT_FLOAT_EQ(game::StoredSettings::CurrentVolume, 0.4f);
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
   EXPECT_FALSE(platform::PlatformServices::haptics().enabled);
   EXPECT_EQ(engine::Settings::GetInt("CurrentLanguage", -1), 1) << "the first run took the device's language";
   play.Stop();
   platform::PlatformServices::haptics().enabled = true;
   engine::QualitySettings::ResetForTests();
-  game::SettingController::ResetProcessValues();
+  game::StoredSettings::ResetProcessValues();
 }
 
 TEST_F(HeadlessSongTest, AStoredNoteDelayMakesLateTouchesCountAsOnTime) {
@@ -184,7 +184,7 @@ TEST_F(HeadlessSongTest, AStoredNoteDelayMakesLateTouchesCountAsOnTime) {
   const PlayReport onTime = PlayWith(TimelineFromChart(0, &notes));
   const std::string late = TimelineFromChart(0, &notes, 1e12, 0.080);
   const PlayReport lateNoDelay = PlayWith(late);
-  game::SettingController::SetTimeNoteDelay(80, "");
+  game::StoredSettings::SetTimeNoteDelay(80, "");
   const PlayReport lateWithDelay = PlayWith(late);
   EXPECT_NE(lateNoDelay.perfect, onTime.perfect);
   EXPECT_EQ(lateWithDelay.perfect, onTime.perfect);
@@ -205,8 +205,8 @@ TEST_F(HeadlessSongTest, ABluetoothOutputPlaysWithItsOwnNoteDelay) {
   const std::string late = TimelineFromChart(0, &notes, 1e12, 0.080);
   const int saved = game::GameConfig::ADJUST_LATENCY_ENABLE;
   game::GameConfig::ADJUST_LATENCY_ENABLE = 1;
-  game::SettingController::SetTimeNoteDelay(0, "");
-  game::SettingController::SetTimeNoteDelay(80, game::SettingController::kBluetoothDevice);
+  game::StoredSettings::SetTimeNoteDelay(0, "");
+  game::StoredSettings::SetTimeNoteDelay(80, game::StoredSettings::kBluetoothDevice);
   outputs("2, 4");  // speaker and wired headphones
   const PlayReport wired = PlayWith(late);
   outputs("2, 8");  // and a wireless headset

@@ -16,6 +16,10 @@
 #include "app/HeadlessPlay.h"
 #include "app/UiRoute.h"
 #include "app/UiScript.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslatorUI.h"
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/MusicPlayerScene.h"
@@ -35,9 +39,6 @@
 #include "engine/ui/Text.h"
 #include "tests/app/ChartTimeline.h"
 #include "ui/dialogs/CommonPopup.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/localisation/TextTranslator.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/ToastManager.h"
@@ -108,7 +109,7 @@ TEST_F(TranslatedRunTest, AFirstRunTakesTheLanguageOfTheMachinesLocale) {
 TEST_F(TranslatedRunTest, CodeWrittenLabelsAndTheDelayAndPreviewScreensFollowTheLanguage) {
   RegisterGame();
   game::LanguageChoice::Store(game::LanguageChoice::IndexOf("en"));
-  game::SettingController::SetFPSSetting(-1);  // the platform's own rate: "Auto"
+  game::StoredSettings::SetFPSSetting(-1);  // the platform's own rate: "Auto"
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SettingsScreen::kSceneName));
   RunFrames(2);
   auto value = [](const std::string& row) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/constants/AudioPrefsKeys.h"
+#include "base/settings/StoredSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -81,7 +81,7 @@ void AudioManager2::UpdateVolume() {
   ChangeVoiceVolume(voiceVolume());
 }
 
-float AudioManager2::StoredGameVolume() { return SettingController::StoredVolume(); }
+float AudioManager2::StoredGameVolume() { return StoredSettings::StoredVolume(); }
 
 void AudioManager2::SetGameVolume(float value) {
   gameVolume = value;

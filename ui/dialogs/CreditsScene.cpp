@@ -1,10 +1,10 @@
 #include "ui/dialogs/CreditsScene.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "ui/dialogs/SetUITextFromFile.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/log/DebugLogger.h"
+#include "base/settings/StoredSettings.h"
 #include "content/skins/ImageAnimate.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/controller/GameController.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -16,8 +18,6 @@
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
 #include "ui/audio/AudioManager2.h"
-#include "ui/localisation/TextTranslator.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/DelayedCall.h"
 
 namespace game {
@@ -36,11 +36,11 @@ std::shared_ptr<TextAsset> Dialog::FindScript(const std::string& name) const {
   const std::string base = dialogTextId.empty() ? name : "maps/" + dialogTextId;
   std::shared_ptr<TextAsset> script;
   if (GameConfig::SETTING_LANGUAGE_ENABLE >= 1) {
-    const int language = SettingController::CurrentLanguage();
+    const int language = StoredSettings::CurrentLanguage();
     if (language >= 0 && static_cast<size_t>(language) < listDialogTextAsset.size()) {
       script = listDialogTextAsset[static_cast<size_t>(language)];
     } else {
-      script = Resources::Load<TextAsset>(GetLocalizedResourceName(base, SettingController::CurrentLanguageCode()));
+      script = Resources::Load<TextAsset>(GetLocalizedResourceName(base, StoredSettings::CurrentLanguageCode()));
     }
   }
   if (!script) script = dialogTextAsset;
@@ -55,10 +55,10 @@ void Dialog::Load(const std::string& name, std::function<void()> onEndAction) {
     End();
     return;
   }
-  if (GameConfig::SETTING_LANGUAGE_ENABLE >= 1 && SettingController::CurrentLanguageCode() != "en") {
+  if (GameConfig::SETTING_LANGUAGE_ENABLE >= 1 && StoredSettings::CurrentLanguageCode() != "en") {
     // The designed font lacks the other languages' letters; Japanese,
     // Korean and Chinese need a face of their own.
-    const std::shared_ptr<Font> face = TextTranslator::FontForLanguage(SettingController::CurrentLanguageCode());
+    const std::shared_ptr<Font> face = TextTranslator::FontForLanguage(StoredSettings::CurrentLanguageCode());
     if (Text* t = dialogText.get()) t->font = face;
     if (Text* t = dialogTextBefore.get()) t->font = face;
   }

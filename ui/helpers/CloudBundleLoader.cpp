@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/net/HttpRequestClient.h"
-#include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/text/Str.h"

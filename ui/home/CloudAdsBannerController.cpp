@@ -1,8 +1,8 @@
 #include "ui/home/CloudAdsBannerController.h"
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/songs/SongDataLoaderController.h"
-#include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/ads/CloudAdsBanner.h"

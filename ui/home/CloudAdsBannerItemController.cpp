@@ -1,14 +1,14 @@
 #include "ui/home/CloudAdsBannerItemController.h"
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/log/DebugLogger.h"
 #include "engine/files/SafePath.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "ui/home/HomeServices.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 

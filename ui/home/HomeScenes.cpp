@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/ModListScene.h"
 #include "content/songs/GameIntroController.h"
@@ -47,7 +48,6 @@
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
 #include "ui/leaderboards/LeaderboardController.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/notices/ForceUpdateCloudBannerItemController.h"
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"

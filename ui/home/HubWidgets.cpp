@@ -1,11 +1,11 @@
 #include "ui/home/HubWidgets.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "ui/home/LocalAdsBannerController.h"
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelServices.h"
 #include "core/play/scene/PanelLooks.h"
@@ -20,7 +21,6 @@
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardController.h"
 #include "ui/leaderboards/PPRankingScreens.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"

@@ -1,12 +1,12 @@
 #include "ui/leaderboards/PPRankingScreens.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/ui/Button.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
 #include "ui/leaderboards/PlayerStatisticsUI.h"
 #include "ui/leaderboards/SongPPRankingController.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasAspect.h"
 
 namespace game {

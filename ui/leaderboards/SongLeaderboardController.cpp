@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/localisation/TextTranslator.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/log/Debug.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

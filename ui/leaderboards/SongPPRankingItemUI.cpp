@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/localisation/TextTranslator.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
@@ -12,7 +13,6 @@
 #include "ui/leaderboards/PlayerPPRankingController.h"
 #include "ui/leaderboards/PlayerPPRankingItemUI.h"
 #include "ui/leaderboards/SongPPRankingController.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 

@@ -1,6 +1,6 @@
 #include "ui/music_loop/LoopCharacterIcon.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "ui/music_loop/IMusicLoopMode.h"
 #include "ui/music_loop/LoopCharacterSlot.h"
 

@@ -1,5 +1,6 @@
 #include "ui/popups/ExitGamePopup.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
@@ -7,7 +8,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"

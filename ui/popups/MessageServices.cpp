@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "base/localisation/TextTranslator.h"
 #include "core/play/countin/TimeCountDown.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/results/ResultServices.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageSettingPopup.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/popups/ToastManager.h"

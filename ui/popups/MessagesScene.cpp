@@ -1,5 +1,6 @@
 #include "ui/popups/MessagesScene.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageSettingPopup.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/PrivacyPolicyUI.h"
 #include "ui/popups/SomethingWentWrong.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/ImageDownloader.h"
 #include "content/songs/SongData.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "online/clients/BackendSettings.h"

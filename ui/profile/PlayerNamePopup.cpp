@@ -1,12 +1,12 @@
 #include "ui/profile/PlayerNamePopup.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/home/HubWidgets.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/CanvasAspect.h"
 

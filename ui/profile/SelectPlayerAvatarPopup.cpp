@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/localisation/TextTranslatorUI.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
@@ -21,7 +22,6 @@
 #include "online/stores/LocalObjectStore.h"
 #include "platform/PlatformServices.h"
 #include "ui/home/HubWidgets.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ToastManager.h"
 #include "ui/profile/PlayerInfoController.h"
 #include "ui/sceneflow/SceneFlowServices.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/image/Sprite.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"

@@ -1,6 +1,6 @@
 #include "ui/sceneflow/SceneLoading.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/objects/Templates.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/math/Random.h"
 #include "engine/objects/Templates.h"
 #include "engine/tweens/TransformTweens.h"

@@ -1,14 +1,14 @@
 #include "ui/selection/CharacterBuilderView.h"
 
+#include "base/localisation/TextTranslator.h"
+#include "base/log/DebugLogger.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
-#include "content/util/DebugLogger.h"
 #include "engine/files/SafePath.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "progression/economy/CommonUtils.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/SelectionScreenServices.h"
 

@@ -4,10 +4,11 @@
 #include <climits>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/SelectedCharacterResource.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
 #include "engine/objects/Instantiate.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
 #include "progression/rewards/SkillContainerController.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/SelectionScreenServices.h"
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/characters/CharacterGif.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "core/play/scene/PanelLooks.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "progression/rewards/SkillBar.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"

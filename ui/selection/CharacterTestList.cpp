@@ -1,9 +1,9 @@
 #include "ui/selection/CharacterTestList.h"
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"

@@ -1,10 +1,10 @@
 #include "ui/selection/CustomCharacterListController.h"
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
-#include "content/util/DebugLogger.h"
 #include "core/stage/Character.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Texture2D.h"

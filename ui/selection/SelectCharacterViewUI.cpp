@@ -1,9 +1,9 @@
 #include "ui/selection/SelectCharacterViewUI.h"
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "ui/sceneflow/SceneFlowServices.h"

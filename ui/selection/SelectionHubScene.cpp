@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/resources/CharacterConfig.h"
 #include "content/resources/CharacterResource.h"
 #include "core/play/level/LevelController.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/Slider.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "online/stores/ProfileStorage.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"

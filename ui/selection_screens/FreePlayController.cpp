@@ -1,9 +1,9 @@
 #include "ui/selection_screens/FreePlayController.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameRun.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/delivery/DownloadManager.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "misc/ads/BannerArea.h"
 #include "progression/rewards/HighScore.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/CoinLabel.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"

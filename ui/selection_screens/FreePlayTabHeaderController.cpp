@@ -1,8 +1,8 @@
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 
+#include "base/localisation/TextTranslator.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
 namespace game {

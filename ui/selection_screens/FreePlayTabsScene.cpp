@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"

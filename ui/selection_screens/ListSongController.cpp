@@ -6,9 +6,9 @@
 #include <unordered_set>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongDataLoaderController.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage_animation/MainAnimation.h"

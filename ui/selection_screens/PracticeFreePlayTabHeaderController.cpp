@@ -1,10 +1,10 @@
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 
+#include "base/localisation/TextTranslator.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
 namespace game {

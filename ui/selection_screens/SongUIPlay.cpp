@@ -1,10 +1,10 @@
 // The song row's ways out of the list: play, unlock by rewarded ads or
 // coins, download ahead and an advertised song's store page.
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongData.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/localisation/TextTranslatorUI.h"
+#include "base/settings/StoredSettings.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
 #include "core/play/ui/PlayBannerArea.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/CanvasAspect.h"
@@ -76,8 +77,8 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
 }
 
 void AdjustTapAreaPositionController::Show() {
-  const float stored = SettingController::CustomTapAreaPosition();
-  const float start = stored != SettingController::kNoCustomTapAreaPosition ? stored : kDefaultHeight;
+  const float stored = StoredSettings::CustomTapAreaPosition();
+  const float start = stored != StoredSettings::kNoCustomTapAreaPosition ? stored : kDefaultHeight;
   const int centre = Screen::width() / 2;  // on a whole pixel
   basePosition = Vector3(static_cast<float>(centre), start, 0);
   PlacePreview(basePosition);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/controller/GameController.h"
@@ -15,9 +17,7 @@
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
-#include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/LanguageSettingPopup.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/CheckBoxAnimation.h"

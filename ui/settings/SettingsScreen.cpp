@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/play/scene/PanelPictures.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/dialogs/CreditsScene.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"

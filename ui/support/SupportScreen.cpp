@@ -1,6 +1,7 @@
 #include "ui/support/SupportScreen.h"
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "ui/home/CloudAdsBannerController.h"
 #include "ui/home/CloudBannerSlot.h"
 #include "ui/home/HubWidgets.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/notices/ScreenNotices.h"
 #include "ui/support/CustomerSupportController.h"
 #include "ui/toolkit/CanvasAspect.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
-#include "content/util/DebugLogger.h"
 #include "core/notes/NoteMappingData.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelProgress.h"

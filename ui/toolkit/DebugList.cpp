@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -18,7 +19,6 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 using namespace engine;
@@ -184,7 +184,7 @@ void DebugList::DebugUnlockAllCharacter(int kind) {
 }
 
 void DebugList::DebugLogVolumeInfo() {
-  Debug::Log("gameVolume = " + Number::ToString(SettingController::CurrentVolume));
+  Debug::Log("gameVolume = " + Number::ToString(StoredSettings::CurrentVolume));
   constexpr int kMusicStream = 3;
   const auto& device = platform::PlatformServices::device();
   Debug::Log("system volume = " + std::to_string(device.GetStreamVolume(kMusicStream)) + " / " +

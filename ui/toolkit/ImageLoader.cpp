@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "base/log/DebugLogger.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "content/util/DebugLogger.h"
 #include "engine/image/Sprite.h"
 #include "engine/text/DateTime.h"
 #include "engine/web/WebRequest.h"

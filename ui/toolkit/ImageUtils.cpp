@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/notes/box/BoxBase.h"
@@ -19,8 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/localisation/TextTranslator.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ButtonTrigger.h"
 #include "ui/toolkit/CanvasAspect.h"

@@ -1,8 +1,8 @@
 #include "ui/toolkit/NormalPlayerUI.h"
 
+#include "base/log/DebugLogger.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/SongData.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameRun.h"
 #include "ui/sceneflow/SceneFlowServices.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
-#include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Culture.h"

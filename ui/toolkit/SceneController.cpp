@@ -3,9 +3,9 @@
 #include "engine/text/Format.h"
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/app/Application.h"

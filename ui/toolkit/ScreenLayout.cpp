@@ -1,10 +1,10 @@
 #include "ui/toolkit/ScreenLayout.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 
 namespace game::layout {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/GameRun.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/SceneController.h"
 

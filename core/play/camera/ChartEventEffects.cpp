@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/stage/Character.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Number.h"

@@ -1,17 +1,17 @@
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
+#include "base/settings/StoredSettings.h"
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/ChartPlayContext.h"
 #include "core/play/session/PlaySession.h"
 #include "engine/log/Debug.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
 void ChartDebugLog::Info(const std::string& text) { DebugLogger::LogInfo(text); }
 bool ChartDebugLog::IsOn() { return DebugLogger::IsOn(); }
 
-bool ChartPlayContext::StoredCombineNote() { return SettingController::IsCombineNote(); }
-bool ChartPlayContext::StoredMultiNoteHitEffect() { return SettingController::MultiNoteHitEffectEnable(); }
+bool ChartPlayContext::StoredCombineNote() { return StoredSettings::IsCombineNote(); }
+bool ChartPlayContext::StoredMultiNoteHitEffect() { return StoredSettings::MultiNoteHitEffectEnable(); }
 
 ChartPlayContext ChartPlayContext::Current(const PlaySession* session) {
   if (provider) return provider();

@@ -1,6 +1,7 @@
 #include "core/play/controller/GameController.h"
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
+#include "base/settings/StoredSettings.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/stage/AudioDeviceUtils.h"
 #include "platform/PlatformServices.h"
@@ -82,9 +83,9 @@ void GameController::LoadNoteTimeDelayConfig() {
     const bool connected = services.isBluetoothConnected ? services.isBluetoothConnected()
                                                          : AudioDeviceUtils::IsBluetoothOutputConnected();
     DebugLogger::LogInfo(std::string("isConnectedBluetooth : ") + (connected ? "True" : "False"));
-    if (connected) route = SettingController::kBluetoothDevice;
+    if (connected) route = StoredSettings::kBluetoothDevice;
   }
-  timeNoteDelay = SettingController::GetTimeNoteDelay(route);
+  timeNoteDelay = StoredSettings::GetTimeNoteDelay(route);
 }
 
 void GameController::BeginPlay() {

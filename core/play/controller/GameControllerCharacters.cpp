@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/characters/CharacterGif.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/TextScoreBonusEffect.h"

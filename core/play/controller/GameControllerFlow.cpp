@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/notes/PlayHaptics.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"

@@ -1,6 +1,7 @@
 // The play controller's own steps behind its screen and effects links, the
 // chart events and camera focus it drives, and the install that puts its
 // links where the screens find them.
+#include "base/settings/StoredSettings.h"
 #include "core/music/MusicController.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayHostInstall.h"
@@ -8,7 +9,6 @@
 #include "engine/objects/Dependencies.h"
 #include "engine/objects/Messages.h"
 #include "engine/settings/Settings.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -54,9 +54,7 @@ bool GameController::IsCameraEffectEnable() const {
   return Settings::GetInt(key, 1) > 0;
 }
 
-float GameController::GetMapZoomSetting(const std::string& id) const {
-  return SettingController::GetMapZoomSetting(id);
-}
+float GameController::GetMapZoomSetting(const std::string& id) const { return StoredSettings::GetMapZoomSetting(id); }
 
 bool GameController::IsShowNoteSplash() const {
   static const std::string key = "is_show_note_splash";  // read on every chart event
@@ -64,7 +62,7 @@ bool GameController::IsShowNoteSplash() const {
 }
 
 // The language index the settings screen stores.
-int GameController::CurrentLanguage() const { return SettingController::CurrentLanguage(); }
+int GameController::CurrentLanguage() const { return StoredSettings::CurrentLanguage(); }
 
 float GameController::timePerBeat() const {
   BPMTick* ticker = songClock.beats.get();

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AllModLoader.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/TestMap.h"
-#include "content/util/DebugLogger.h"
 #include "core/events/EventHandler.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/controller/GameController.h"

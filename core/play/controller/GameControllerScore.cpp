@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelProgress.h"

@@ -1,7 +1,7 @@
 // The play controller's screen fit: cameras, play field and map layers.
 #include <algorithm>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/play/controller/GameController.h"
 #include "core/taps/WorldObjectPositionController.h"
 #include "engine/objects/LayerMask.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteThemeData.h"
@@ -19,7 +20,6 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "online/stores/ProfileStorage.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -234,7 +234,7 @@ void GameController::ChangeTapArea(GameObject* templ) {
 }
 
 void GameController::SetTapAreaTransparent() {
-  const float alpha = SettingController::TapAreaTransparentEnabled() ? kTransparentAlpha : 1.0f;
+  const float alpha = StoredSettings::TapAreaTransparentEnabled() ? kTransparentAlpha : 1.0f;
   for (Transform* t : {tTapArea.get(), tTapArea2.get()})
     if (TapAreaController* row = t ? t->GetComponent<TapAreaController>() : nullptr) row->UpdateTransparent(alpha);
 }
@@ -253,9 +253,9 @@ void GameController::AlignLaneAnchorDepth(Transform* anchor) {
 
 float GameController::CalculateTapAreaPositionY() {
   const bool fromBelow = IsHasNoteDownToUp();
-  const float y = fromBelow ? GameConfig::LINE_POS_Y : SettingController::TapAreaPosition();
+  const float y = fromBelow ? GameConfig::LINE_POS_Y : StoredSettings::TapAreaPosition();
   IBannerArea& banner = PlayBannerArea::Current();
-  if (fromBelow || SettingController::TapAreaPositionSetting() != 0 || !banner.IsShown()) return y;
+  if (fromBelow || StoredSettings::TapAreaPositionSetting() != 0 || !banner.IsShown()) return y;
   const float safeHeight = Screen::safeArea().height;
   const float size = mainCamera ? mainCamera->orthographicSize : mainCameraSize;
   if (!(safeHeight > 0)) return y;

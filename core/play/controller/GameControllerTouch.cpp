@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "core/notes/PlayHaptics.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/TouchJudge.h"

@@ -1,5 +1,6 @@
 #include "core/play/controller/LevelLoadServices.h"
 
+#include "base/settings/StoredSettings.h"
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/log/Debug.h"
@@ -9,7 +10,6 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 using namespace engine;
@@ -33,9 +33,7 @@ std::string ILevelLoadHost::Translate(const std::string& key, const std::string&
 
 void ILevelLoadHost::StopBGM() { PlayPanelServices::StopBGM(); }
 
-float ILevelLoadHost::GetMapZoomSetting(const std::string& songId) {
-  return SettingController::GetMapZoomSetting(songId);
-}
+float ILevelLoadHost::GetMapZoomSetting(const std::string& songId) { return StoredSettings::GetMapZoomSetting(songId); }
 
 void ILevelLoadHost::SendProgressionStart(const std::string& name) {
   AnalyticsHub::Instance().CustomGameEvent->StartProgression(name);

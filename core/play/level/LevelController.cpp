@@ -6,13 +6,13 @@
 #include <unordered_set>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "base/store/LevelState.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/ImportedSongs.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "content/songs/SongServices.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelProgress.h"
 #include "engine/files/File.h"

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 
 namespace game {

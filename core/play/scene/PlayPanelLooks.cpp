@@ -1,12 +1,12 @@
 #include "core/play/scene/PlayPanelLooks.h"
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/StagePicture.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
-#include "ui/localisation/TextTranslatorUI.h"
 
 namespace game {
 

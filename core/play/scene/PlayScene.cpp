@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslatorUI.h"
+#include "base/settings/StoredSettings.h"
 #include "content/charts/SideNoteStats.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -66,9 +68,7 @@
 #include "progression/rewards/SkillBar.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/dialogs/TutorialTemplates.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ButtonController.h"
@@ -458,7 +458,7 @@ void BuildPlayScene() {
   feedback->effectParent = effects;
   feedback->textParent = effects;
   feedback->isShowNoteSplash = gc->IsShowNoteSplash();
-  feedback->isTouchEffectRepeatingEnable = SettingController::IsTouchEffectRepeatingEnable();
+  feedback->isTouchEffectRepeatingEnable = StoredSettings::IsTouchEffectRepeatingEnable();
   gc->musicController = musicLink.get();
   gc->LinkHealthBar(bar);
   Ref<GameController> self(gc);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/resources/NoteSpriteList.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/music/DebugMusicTimebar.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "misc/ads/BannerArea.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 

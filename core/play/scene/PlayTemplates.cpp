@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/image/Texture2D.h"
@@ -11,7 +12,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "ui/localisation/TextTranslatorUI.h"
 
 namespace game {
 

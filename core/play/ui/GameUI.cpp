@@ -1,6 +1,7 @@
 #include "core/play/ui/GameUI.h"
 
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/controller/ScoreTally.h"
@@ -21,7 +22,6 @@
 #include "engine/tweens/WidgetTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -40,9 +40,9 @@ void SetActive(const Ref<GameObject>& go, bool active) {
 }
 }  // namespace
 
-bool GameUI::IsShowHUD() { return SettingController::IsShowHUD(); }
-bool GameUI::IsShowSongLengthStatus() { return SettingController::IsShowSongLengthStatus(); }
-bool GameUI::IsShowFPSStatus() { return SettingController::IsShowFPSStatus(); }
+bool GameUI::IsShowHUD() { return StoredSettings::IsShowHUD(); }
+bool GameUI::IsShowSongLengthStatus() { return StoredSettings::IsShowSongLengthStatus(); }
+bool GameUI::IsShowFPSStatus() { return StoredSettings::IsShowFPSStatus(); }
 
 std::string GameUI::FormatScore(int score) { return engine::Format("{0:#,###0}", score); }
 

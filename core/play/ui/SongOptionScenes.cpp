@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "core/play/level/LevelController.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "online/stores/ProfileStorage.h"
-#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection_screens/SelectMode.h"
 #include "ui/toolkit/CanvasAspect.h"

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/delivery/ImageDownloader.h"
 #include "content/songs/Song.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "engine/app/Application.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "base/config/GameConfig.h"
+#include "base/log/DebugLogger.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/net/HttpRequestClient.h"
-#include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

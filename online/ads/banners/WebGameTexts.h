@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "ui/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslator.h"
 
 namespace game {
 

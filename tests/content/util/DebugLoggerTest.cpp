@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/util/DebugLogger.h"
+#include "base/log/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Culture.h"
 

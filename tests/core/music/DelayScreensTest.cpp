@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/music/SettingMusicDelayController.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/EventSystem.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 namespace {
@@ -39,12 +39,12 @@ class DelayScreensTest : public engine::EngineTest {
       return true;
     }();
     (void)loaders;
-    SettingController::ResetProcessValues();
+    StoredSettings::ResetProcessValues();
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     DelayScreenScenes::Register();
   }
   void TearDown() override {
-    SettingController::ResetProcessValues();
+    StoredSettings::ResetProcessValues();
     EngineTest::TearDown();
   }
   // The note-delay panel with its practice song loaded.
@@ -95,7 +95,7 @@ TEST_F(DelayScreensTest, TapsEightyMillisecondsLateReadAsEightyAndSaveStoresThem
   EXPECT_FLOAT_EQ(c->offsetTimeSlider->value(), mean);
   EXPECT_EQ(c->currentOffsetTimeSliderText->text, std::to_string(static_cast<int>(std::floor(mean))) + "ms");
   Click(c->btnSave);
-  EXPECT_EQ(SettingController::GetTimeNoteDelay(""), std::floor(mean));
+  EXPECT_EQ(StoredSettings::GetTimeNoteDelay(""), std::floor(mean));
   EXPECT_EQ(toasts, std::vector<std::string>{"Successfully"});
 }
 
@@ -142,14 +142,14 @@ TEST_F(DelayScreensTest, TheSliderPreviewsTheDelayAndSavesItFloored) {
     c->offsetTimeSlider->set_value(value);
     EXPECT_EQ(c->currentOffsetTimeSliderText->text, shown);
     c->SaveOffsetTime();
-    EXPECT_EQ(SettingController::GetTimeNoteDelay(""), stored);
+    EXPECT_EQ(StoredSettings::GetTimeNoteDelay(""), stored);
   }
   // Saved for the selected device only.
-  SettingController::CurrentAudioOutputDeviceSelected = "bluetooth";
+  StoredSettings::CurrentAudioOutputDeviceSelected = "bluetooth";
   c->offsetTimeSlider->set_value(300);
   c->SaveOffsetTime();
-  EXPECT_EQ(SettingController::GetTimeNoteDelay("bluetooth"), 300.0f);
-  EXPECT_EQ(SettingController::GetTimeNoteDelay(""), 12.0f);
+  EXPECT_EQ(StoredSettings::GetTimeNoteDelay("bluetooth"), 300.0f);
+  EXPECT_EQ(StoredSettings::GetTimeNoteDelay(""), 12.0f);
 
   // A falling marker moves with a new delay; one still waiting stays put.
   c->offsetTimeSlider->set_value(0);
@@ -172,7 +172,7 @@ TEST_F(DelayScreensTest, ShowingThePanelAgainResetsTheRunToTheStoredDelay) {
   ASSERT_TRUE(RunUntil([&] { return c->MusicTime() >= 2.05f; }, 600));
   c->HandleTouchInput();
   ASSERT_EQ(c->touchOffsets.size(), 1u);
-  SettingController::SetTimeNoteDelay(1500, "");  // out of range: shown clamped
+  StoredSettings::SetTimeNoteDelay(1500, "");  // out of range: shown clamped
   c->OnClose();
   c->gameObject()->SetActive(true);
   EXPECT_EQ(c->state, MusicDelayCheckState::PREPARING);
@@ -186,7 +186,7 @@ TEST_F(DelayScreensTest, ShowingThePanelAgainResetsTheRunToTheStoredDelay) {
   EXPECT_EQ(c->MusicTime(), 0.0f);
   EXPECT_FALSE(c->musicPlayer->IsPlaying());
   EXPECT_EQ(c->offsetTimeSlider->value(), 1000.0f);
-  EXPECT_EQ(SettingController::GetTimeNoteDelay(""), 1500.0f);
+  EXPECT_EQ(StoredSettings::GetTimeNoteDelay(""), 1500.0f);
 }
 
 // One marker of the shipped screen, the music paused at whole samples: when
@@ -292,7 +292,7 @@ TEST_F(AdjustLatencyTest, ATapReadsTheNotesDistanceInStepsOfTenMilliseconds) {
 }
 
 TEST_F(AdjustLatencyTest, StepsClampResetPerDeviceAndDoneStoresTheSelectedDevice) {
-  SettingController::SetTimeNoteDelay(995, "");
+  StoredSettings::SetTimeNoteDelay(995, "");
   SettingAdjustLatencyAudioController* c = Open();
   ASSERT_TRUE(c);
   auto shows = [c](float ms) {
@@ -307,16 +307,16 @@ TEST_F(AdjustLatencyTest, StepsClampResetPerDeviceAndDoneStoresTheSelectedDevice
   EXPECT_EQ(c->offsetTimeText->text, "1000ms");
   for (int i = 0; i < 250; ++i) c->DecreaseOffsetTime();
   shows(-1000);
-  SettingController::CurrentAudioOutputDeviceSelected = "bluetooth";
+  StoredSettings::CurrentAudioOutputDeviceSelected = "bluetooth";
   c->OnClickButtonResetOffsetTime();
   shows(400);
   EXPECT_FLOAT_EQ(Y(c->lineTransform), -140);
   c->InCreaseOffsetTime();
   c->OnClickButtonDone();
   EXPECT_FALSE(c->gameObject()->activeSelf());
-  EXPECT_EQ(SettingController::GetTimeNoteDelay("bluetooth"), 410.0f);
-  EXPECT_EQ(SettingController::GetTimeNoteDelay(""), 995.0f);  // the speaker's is untouched
-  SettingController::CurrentAudioOutputDeviceSelected.clear();
+  EXPECT_EQ(StoredSettings::GetTimeNoteDelay("bluetooth"), 410.0f);
+  EXPECT_EQ(StoredSettings::GetTimeNoteDelay(""), 995.0f);  // the speaker's is untouched
+  StoredSettings::CurrentAudioOutputDeviceSelected.clear();
   c->gameObject()->SetActive(true);
   c->OnClickButtonResetOffsetTime();
   shows(0);  // the headless device reports no latency

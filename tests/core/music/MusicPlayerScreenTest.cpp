@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "base/settings/StoredSettings.h"
 #include "content/songs/Song.h"
 #include "core/music/MusicPlayerScene.h"
 #include "core/music/MusicPlayerScreen.h"
@@ -50,7 +51,7 @@ class MusicPlayerScreenTest : public engine::EngineTest {
     ads = std::make_shared<RecordingAds>();
     SceneFlowServices::ads = ads;
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
-    SettingController::ResetProcessValues();
+    StoredSettings::ResetProcessValues();
     MusicPlayerScene::Register();
     SceneManager::LoadSceneNow(MusicPlayerScene::kSceneName);
     screen = MusicPlayerScreen::ins.get();
@@ -59,7 +60,7 @@ class MusicPlayerScreenTest : public engine::EngineTest {
     RunFrame();
   }
   void TearDown() override {
-    SettingController::ResetProcessValues();
+    StoredSettings::ResetProcessValues();
     EngineTest::TearDown();
   }
 
@@ -359,7 +360,7 @@ TEST_F(MusicPlayerScreenTest, ThePlayerOwnsTheMenuMusicWhilePlayingAndHideGivesI
   audio->PlayBGMusic(other.get(), false);
   EXPECT_EQ(audio->GetBgmClip(), menu.get()) << "no menu music while a preview plays";
 
-  SettingController::CurrentVolume = 0.4f;
+  StoredSettings::CurrentVolume = 0.4f;
   SettingController::ApplyVolume();
   EXPECT_FLOAT_EQ(screen->audioSource->volume, 0.4f);
 

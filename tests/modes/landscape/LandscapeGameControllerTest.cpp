@@ -4,6 +4,7 @@
 // game over.
 #include "modes/landscape/LandscapeGameController.h"
 
+#include "base/settings/StoredSettings.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/Character.h"
@@ -15,7 +16,6 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/Text.h"
 #include "tests/core/play/controller/PlayFixture.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/TextAnimation.h"
 
 namespace game {
@@ -109,12 +109,12 @@ TEST_F(LandscapeGameControllerTest, TheWideFitClampsBeforeTheZoomOut) {
 }
 
 TEST_F(LandscapeGameControllerTest, TapLineOverTheBottomEdgeOrTheBanner) {
-  SettingController::SetTapAreaPositionSetting(0);
+  StoredSettings::SetTapAreaPositionSetting(0);
   camera->orthographicSize = 5.778f;
   EXPECT_NEAR(lc->CalculateTapAreaPositionY(), -4.478f, 1e-4f);
   EXPECT_EQ(ads.calls, (std::vector<std::string>{"hide!"})) << "no banner beside the low line";
 
-  SettingController::SetTapAreaPositionSetting(1);
+  StoredSettings::SetTapAreaPositionSetting(1);
   camera->orthographicSize = 5;
   ads.calls.clear();
   EXPECT_FLOAT_EQ(lc->CalculateTapAreaPositionY(), GameConfig::LANDSCAPE_LINE_POS_Y) << "no banner displayed";
@@ -132,12 +132,12 @@ TEST_F(LandscapeGameControllerTest, BannerByLayoutAndHiddenByForceAtGameOver) {
   };
   const Row rows[] = {{1, 1, false}, {1, 2, true}, {1, 3, true}, {0, 2, false}, {2, 0, false}};
   for (const Row& r : rows) {
-    SettingController::SetTapAreaPositionSetting(r.setting);
+    StoredSettings::SetTapAreaPositionSetting(r.setting);
     level->tapAreaControlMode = r.layout;
     EXPECT_EQ(lc->IsBannerAllowedInLandscape(), r.allowed) << r.setting << " " << r.layout;
   }
   GameConfig::ENABLE_BANNER_IN_LANDSCAPE_CONTROL_2 = 0;
-  SettingController::SetTapAreaPositionSetting(1);
+  StoredSettings::SetTapAreaPositionSetting(1);
   level->tapAreaControlMode = 2;
   EXPECT_FALSE(lc->IsBannerAllowedInLandscape());
   level->tapAreaControlMode = 3;
@@ -246,12 +246,12 @@ TEST_F(RisingLandscapeGameControllerTest, TheLineStandsHighWhateverTheBannerAndT
   EXPECT_EQ(lc->TypeName(), "LandscapeGameController");
   camera->orthographicSize = 5;
   camera->set_aspect(2);
-  SettingController::SetTapAreaPositionSetting(0);
+  StoredSettings::SetTapAreaPositionSetting(0);
   lc->FitScreen();  // 5 fits a 2:1 screen at 5.778
   const float line = GameConfig::PERFECT_LINE_POS_Y * 5.778f / 5;
   EXPECT_NEAR(lc->tapAreaPositionY, line, 1e-3f);
   EXPECT_EQ(ads.calls.back(), "hide!") << "the low setting's banner rule holds";
-  SettingController::SetTapAreaPositionSetting(1);
+  StoredSettings::SetTapAreaPositionSetting(1);
   Screen::set_safeArea(Rect(0, 0, 1920, 1080));
   banner.shown = true;
   banner.height = 150;

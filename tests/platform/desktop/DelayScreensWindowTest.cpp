@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "app/Game.h"
+#include "base/settings/StoredSettings.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/music/SettingMusicDelayController.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/RectGeometry.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "tests/platform/desktop/WindowFixture.h"
-#include "ui/settings/SettingController.h"
 
 namespace platform::test {
 namespace {
@@ -34,11 +34,11 @@ class DelayScreensWindowTest : public WindowInputFixture {
  public:
   void SetUp() override {
     WindowInputFixture::SetUp();
-    game::SettingController::ResetProcessValues();
+    game::StoredSettings::ResetProcessValues();
   }
   void TearDown() override {
     WindowInputFixture::TearDown();
-    game::SettingController::ResetProcessValues();
+    game::StoredSettings::ResetProcessValues();
   }
 };
 
@@ -93,7 +93,7 @@ TEST_F(DelayScreensWindowTest, TheLatencyScreenStepsByMouseAndReadsATap) {
   EXPECT_NE(c->offsetTimeTouchText->text, first) << "the note has moved on";
   Shoot("latency-steps");
   Click(c->transform()->Find("btnDone")->gameObject());
-  EXPECT_EQ(game::SettingController::GetTimeNoteDelay(""), 20.0f);
+  EXPECT_EQ(game::StoredSettings::GetTimeNoteDelay(""), 20.0f);
 }
 
 // The executable opens each screen alone; they show their own panels.

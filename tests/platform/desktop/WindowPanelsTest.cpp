@@ -13,6 +13,7 @@
 #include "app/HeadlessPlay.h"
 #include "app/WindowPlay.h"
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/GameOverController.h"
@@ -300,9 +301,9 @@ TEST_F(WindowPanelsTest, TheSettingsPanelOpensOverThePausedPlayAndItsChangesReac
   EXPECT_TRUE(Shows(Child(content, "CurrentMapZoom"))) << "the song's own zoom, over a play";
 
   // The mouse on the HUD switch stores it; closing the panel hides the HUD.
-  ASSERT_TRUE(game::SettingController::IsShowHUD());
+  ASSERT_TRUE(game::StoredSettings::IsShowHUD());
   Click(Child(content, "settingShowHUD/CheckBox"));
-  EXPECT_FALSE(game::SettingController::IsShowHUD());
+  EXPECT_FALSE(game::StoredSettings::IsShowHUD());
   Click(Child(content, "btnClose"));
   EXPECT_FALSE(Shows(settings->gameObject()));
   EXPECT_FALSE(Shows(Ui()->hudContainer->Find("TimeBar")->gameObject()));

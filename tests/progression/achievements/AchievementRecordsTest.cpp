@@ -6,12 +6,12 @@
 
 #include <stdexcept>
 
+#include "base/settings/StoredSettings.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/log/Debug.h"
 #include "progression/achievements/GeneralAchievement.h"
 #include "progression/achievements/HiddenAchievement.h"
 #include "tests/progression/achievements/AchievementFixture.h"
-#include "ui/settings/SettingController.h"
 
 namespace game {
 namespace achievement_records {
@@ -90,9 +90,9 @@ TEST_F(AchievementTest, ProgressSumsTheFiltersAndTextsFillKeywordsInTheChosenLan
   EXPECT_EQ(weekly->Progress(), (AchievementProgress{3, 5}));
   EXPECT_EQ(weekly->Title(), "Week 3 by rival");
   GameConfig::SETTING_LANGUAGE_ENABLE = 1;
-  SettingController::SetCurrentLanguage(1);
+  StoredSettings::SetCurrentLanguage(1);
   EXPECT_EQ(weekly->Content(), "Spiel 3");
-  SettingController::SetCurrentLanguage(2);  // past the list: the base text
+  StoredSettings::SetCurrentLanguage(2);  // past the list: the base text
   EXPECT_EQ(weekly->Content(), "Play 3 five times");
 
   auto song = collection->allAchievements.at(1);

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "base/settings/StoredSettings.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
@@ -15,7 +16,6 @@
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -114,12 +114,12 @@ TEST_F(GachaMasterTest, DescriptionFollowsTheLanguageSwitch) {
   auto g = GachaTestWheel({1});
   g->description = "plain";
   g->descriptions = {"first", "second"};
-  SettingController::SetCurrentLanguage(0);
+  StoredSettings::SetCurrentLanguage(0);
   GameConfig::SETTING_LANGUAGE_ENABLE = 0;
   EXPECT_EQ(g->DescriptionByCurrentLanguage(), "plain");
   GameConfig::SETTING_LANGUAGE_ENABLE = 1;
   EXPECT_EQ(g->DescriptionByCurrentLanguage(), "first");
-  SettingController::SetCurrentLanguage(1);
+  StoredSettings::SetCurrentLanguage(1);
   EXPECT_EQ(g->DescriptionByCurrentLanguage(), "second");
   g->descriptions.pop_back();
   EXPECT_EQ(g->DescriptionByCurrentLanguage(), "plain");

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "core/play/level/LevelProgress.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 namespace {

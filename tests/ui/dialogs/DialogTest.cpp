@@ -6,6 +6,8 @@
 #include <map>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorController.h"
@@ -15,8 +17,6 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/audio/AudioManager2.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "ui/localisation/LanguageChoice.h"
 
 namespace game {
 namespace {

@@ -1,17 +1,17 @@
+#include "base/localisation/TextTranslatorUI.h"
 #include "engine/objects/Instantiate.h"
-#include "ui/localisation/TextTranslatorUI.h"
 
 #include <gtest/gtest.h>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
-#include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/LanguageSettingPopup.h"
-#include "ui/localisation/TextTranslator.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,14 +23,14 @@ class SettingAudioRowsTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SettingController::ResetProcessValues();
+    StoredSettings::ResetProcessValues();
     auto fake = std::make_unique<platform::FakeAnalyticsService>();
     analytics = fake.get();
     platform::PlatformServices::Install(std::move(fake));
     Outputs({platform::kBuiltinSpeaker});
   }
   void TearDown() override {
-    SettingController::ResetProcessValues();
+    StoredSettings::ResetProcessValues();
     platform::PlatformServices::Install(std::unique_ptr<platform::DeviceService>(new platform::LocalDeviceService()));
     EngineTest::TearDown();
   }
@@ -60,7 +61,7 @@ class SettingAudioRowsTest : public engine::EngineTest {
 
 TEST_F(SettingAudioRowsTest, TheConnectedDeviceIsSelectedWithItsDefaultDelay) {
   SettingController* s = Open();
-  EXPECT_EQ(SettingController::CurrentAudioOutputDeviceSelected, "");
+  EXPECT_EQ(StoredSettings::CurrentAudioOutputDeviceSelected, "");
   EXPECT_TRUE(Green(s->buttonInternalSpeaker));
   EXPECT_TRUE(White(s->buttonHeadphones));
   EXPECT_EQ(s->txtDelayTime->text, "0ms");
@@ -70,7 +71,7 @@ TEST_F(SettingAudioRowsTest, TheConnectedDeviceIsSelectedWithItsDefaultDelay) {
 
   Outputs({platform::kBuiltinSpeaker, platform::kBluetoothA2dp});
   s->gameObject()->SetActive(true);
-  EXPECT_EQ(SettingController::CurrentAudioOutputDeviceSelected, "bluetooth");
+  EXPECT_EQ(StoredSettings::CurrentAudioOutputDeviceSelected, "bluetooth");
   EXPECT_TRUE(White(s->buttonInternalSpeaker));
   EXPECT_TRUE(Green(s->buttonHeadphones));
   EXPECT_EQ(s->txtDelayTime->text, "400ms");
@@ -83,7 +84,7 @@ TEST_F(SettingAudioRowsTest, TheConnectedDeviceIsSelectedWithItsDefaultDelay) {
   s->gameObject()->SetActive(false);
   GameConfig::ADJUST_LATENCY_ENABLE = 0;
   s->gameObject()->SetActive(true);
-  EXPECT_EQ(SettingController::CurrentAudioOutputDeviceSelected, "");
+  EXPECT_EQ(StoredSettings::CurrentAudioOutputDeviceSelected, "");
 }
 
 TEST_F(SettingAudioRowsTest, TheDelayStepsWithinItsRange) {
@@ -95,9 +96,9 @@ TEST_F(SettingAudioRowsTest, TheDelayStepsWithinItsRange) {
   };
   for (const Case& k : {Case{995, true, 1000}, Case{1000, true, 1000}, Case{-1000, false, -1000},
                         Case{-995, false, -1000}, Case{12.5f, true, 22.5f}}) {
-    SettingController::SetTimeNoteDelay(k.stored, "");
+    StoredSettings::SetTimeNoteDelay(k.stored, "");
     k.plus ? s->OnAddDelayTime() : s->OnMinusDelayTime();
-    EXPECT_EQ(SettingController::GetTimeNoteDelay(""), k.after) << k.stored;
+    EXPECT_EQ(StoredSettings::GetTimeNoteDelay(""), k.after) << k.stored;
   }
   EXPECT_EQ(s->txtDelayTime->text, "22.5ms");
 }
@@ -105,14 +106,14 @@ TEST_F(SettingAudioRowsTest, TheDelayStepsWithinItsRange) {
 TEST_F(SettingAudioRowsTest, TheVolumeStepsItsBarsAndTheGameVolume) {
   SettingController* s = Open();
   s->OnIncreaseVolume();
-  EXPECT_EQ(SettingController::VolumeLevel(), 10);
-  EXPECT_FLOAT_EQ(SettingController::CurrentVolume, 1.0f);
+  EXPECT_EQ(StoredSettings::VolumeLevel(), 10);
+  EXPECT_FLOAT_EQ(StoredSettings::CurrentVolume, 1.0f);
   for (int i = 0; i < 7; ++i) s->OnDecreaseVolume();
-  EXPECT_EQ(SettingController::VolumeLevel(), 3);
-  EXPECT_FLOAT_EQ(SettingController::CurrentVolume, 0.3f);
+  EXPECT_EQ(StoredSettings::VolumeLevel(), 3);
+  EXPECT_FLOAT_EQ(StoredSettings::CurrentVolume, 0.3f);
   for (size_t i = 0; i < s->volumeIcons.size(); ++i) EXPECT_EQ(s->volumeIcons[i]->activeSelf(), i < 3) << i;
   for (int i = 0; i < 5; ++i) s->OnDecreaseVolume();
-  EXPECT_EQ(SettingController::VolumeLevel(), 0);
+  EXPECT_EQ(StoredSettings::VolumeLevel(), 0);
   EXPECT_FALSE(s->volumeIcons[0]->activeSelf());
 }
 

@@ -3,6 +3,7 @@
 // and the lane-hop sensitivity row.
 #include <gtest/gtest.h>
 
+#include "base/settings/StoredSettings.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -55,7 +56,7 @@ TEST_F(SettingRowsTest, TheRowCyclesItsChoicesAndACustomHeightJoinsThem) {
   EXPECT_EQ(seen, (std::vector<std::string>{"~HIGH", "~LOW", "~MEDIUM"}));
   s->OnUpdateCustomTapAreaPosition(812);
   EXPECT_EQ(Row(s), "812");
-  EXPECT_EQ(SettingController::TapAreaPositionSetting(), 3);
+  EXPECT_EQ(StoredSettings::TapAreaPositionSetting(), 3);
   s->OnAddTapAreaPosition();
   EXPECT_EQ(Row(s), "~LOW");
   s->OnMinusTapAreaPosition();
@@ -66,12 +67,12 @@ TEST_F(SettingRowsTest, TheRowCyclesItsChoicesAndACustomHeightJoinsThem) {
 
   // A stored choice outside 0 to 3 reads as the default; a custom choice without a height falls back.
   Settings::SetInt("tap_area_position", 7);
-  EXPECT_EQ(SettingController::TapAreaPositionSetting(), GameConfig::TAP_AREA_POS_SETTING);
+  EXPECT_EQ(StoredSettings::TapAreaPositionSetting(), GameConfig::TAP_AREA_POS_SETTING);
   Settings::SetInt("tap_area_position", 3);
   Settings::DeleteKey("custom_tap_area_position2");
   SettingController* fresh = MakeScreen();
   fresh->InitTapAreaRow();
-  EXPECT_EQ(SettingController::TapAreaPositionSetting(), GameConfig::TAP_AREA_POS_SETTING);
+  EXPECT_EQ(StoredSettings::TapAreaPositionSetting(), GameConfig::TAP_AREA_POS_SETTING);
   EXPECT_EQ(Row(fresh), "~MEDIUM");
 }
 
@@ -92,7 +93,7 @@ TEST_F(SettingRowsTest, ChangingTheRowMovesARunningPlaysTapLineAndItsNotes) {
   const float line = gc->tTapArea->position().y;
   const float boxes = gc->boxsContainer->position().y;
   s->OnAddTapAreaPosition();
-  EXPECT_EQ(SettingController::TapAreaPositionSetting(), 0);
+  EXPECT_EQ(StoredSettings::TapAreaPositionSetting(), 0);
   EXPECT_FLOAT_EQ(gc->boxsContainer->position().y, boxes);
   RunSeconds(0.6);
   EXPECT_FLOAT_EQ(gc->tTapArea->position().y, line);
@@ -123,8 +124,8 @@ TEST_F(SettingRowsTest, TheCustomScreenDragsWithinItsBandAndStoresWholePixels) {
   EXPECT_FLOAT_EQ(drag(124), 1050);
   EXPECT_FLOAT_EQ(drag(412.7f), 412.7f);
   adjust->OnClickApply();
-  EXPECT_FLOAT_EQ(SettingController::CustomTapAreaPosition(), 412);
-  EXPECT_EQ(SettingController::TapAreaPositionSetting(), 3);
+  EXPECT_FLOAT_EQ(StoredSettings::CustomTapAreaPosition(), 412);
+  EXPECT_EQ(StoredSettings::TapAreaPositionSetting(), 3);
   EXPECT_EQ(Row(s), "412");
   EXPECT_FALSE(screen->activeSelf());
 
@@ -166,8 +167,8 @@ TEST_F(SettingRowsTest, TheCustomScreenIsMadeOnceAndClosingItStoresItsHeight) {
   EXPECT_FLOAT_EQ(drawn.y, 300);
   RunFrame();
   first->SetActive(false);  // closed without Apply
-  EXPECT_FLOAT_EQ(SettingController::CustomTapAreaPosition(), 300);
-  EXPECT_EQ(SettingController::TapAreaPositionSetting(), 3);
+  EXPECT_FLOAT_EQ(StoredSettings::CustomTapAreaPosition(), 300);
+  EXPECT_EQ(StoredSettings::TapAreaPositionSetting(), 3);
   EXPECT_EQ(Row(s), "300");
   s->OnShowCustomTapAreaPositionScreen();
   EXPECT_EQ(s->adjustTapAreaScreen.get(), first) << "shown again, not made again";
@@ -185,13 +186,13 @@ TEST_F(SettingRowsTest, SensitivityStepsByATenthWithinItsBounds) {
   const Case cases[] = {
       {2.7f, true, 2.8f, "2.8"}, {9.95f, true, 10, "10"}, {0.5f, false, 0.5f, "0.5"}, {0.62f, false, 0.5f, "0.5"}};
   for (const Case& c : cases) {
-    SettingController::SetPlayerSensitivity(c.stored);
+    StoredSettings::SetPlayerSensitivity(c.stored);
     c.up ? s->OnAddBouncewayePlayerSensitivity() : s->OnMinusBouncewayPlayerSensitivity();
-    EXPECT_FLOAT_EQ(SettingController::PlayerSensitivity(), c.expected) << c.stored;
+    EXPECT_FLOAT_EQ(StoredSettings::PlayerSensitivity(), c.expected) << c.stored;
     EXPECT_EQ(s->txtBouncewayPlayerSensitivity->text, c.label);
   }
   Settings::DeleteKey("player_sensitivity");
-  EXPECT_FLOAT_EQ(SettingController::PlayerSensitivity(), 2.7f);
+  EXPECT_FLOAT_EQ(StoredSettings::PlayerSensitivity(), 2.7f);
 }
 
 }  // namespace

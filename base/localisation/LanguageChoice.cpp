@@ -1,15 +1,15 @@
-#include "ui/localisation/LanguageChoice.h"
+#include "base/localisation/LanguageChoice.h"
 
 #include "base/config/GameConfig.h"
-#include "ui/localisation/TextTranslator.h"
-#include "ui/settings/SettingController.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/settings/StoredSettings.h"
 
 namespace game {
 
-// The settings store is the one reader of the stored language.
-int LanguageChoice::Index() { return SettingController::CurrentLanguage(); }
+// The stored settings are the one reader of the stored language.
+int LanguageChoice::Index() { return StoredSettings::CurrentLanguage(); }
 
-void LanguageChoice::Store(int index) { SettingController::SetCurrentLanguage(index); }
+void LanguageChoice::Store(int index) { StoredSettings::SetCurrentLanguage(index); }
 
 const std::string& LanguageChoice::Code() {
   static const std::string english = "en";  // a configuration shorter than the default index

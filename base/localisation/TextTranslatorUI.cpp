@@ -1,12 +1,12 @@
-#include "ui/localisation/TextTranslatorUI.h"
+#include "base/localisation/TextTranslatorUI.h"
 
 #include <algorithm>
 
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/ui/LabelLayout.h"
-#include "ui/localisation/LanguageChoice.h"
-#include "ui/localisation/TextTranslator.h"
 
 namespace game {
 

@@ -1,16 +1,16 @@
-#include "ui/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslator.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "base/config/GameConfig.h"
-#include "content/util/DebugLogger.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/log/DebugLogger.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "ui/localisation/LanguageChoice.h"
 
 namespace game {
 
