@@ -311,6 +311,23 @@ void DressSkinTapArea(TapAreaController& row) {
       target->sprite = PlayPictures::GlowTarget(static_cast<int>(lane));
 }
 
+namespace {
+
+// A wide window's canvas is 720 units tall or less (wider than 16:9), as
+// tall as the pause card: the card and its buttons shrink together to stand
+// inside it.
+void FitPauseCardToWideWindow(GameUI& ui) {
+  Transform* screen = ui.transform()->Find("PauseScreen");
+  if (!screen) return;
+  constexpr float kWide = 0.8f;
+  auto* shapes = screen->gameObject()->AddComponent<ShapeRects>();
+  for (const char* name : {"Card", "txtTitle", "btnResume", "btnReplay", "btnSettings", "btnExit"})
+    if (auto* piece = dynamic_cast<RectTransform*>(screen->Find(name)))
+      shapes->Add(piece->gameObject(), ShapeRects::Place{.at = piece->anchoredPosition * kWide, .scale = kWide});
+}
+
+}  // namespace
+
 void DressPlayScene(const PlaySceneParts& p) {
   if (!p.controller) return;
   GameController& gc = *p.controller;
@@ -335,6 +352,7 @@ void DressPlayScene(const PlaySceneParts& p) {
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);
   if (p.ui) DressPlayPanels(*p.ui, gc.mapCamera.get());
+  if (p.ui) FitPauseCardToWideWindow(*p.ui);
 }
 
 }  // namespace game

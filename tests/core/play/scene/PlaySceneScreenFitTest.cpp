@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/play/ui/GameUI.h"
 #include "core/stage/MapData.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/LayerMask.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/RectGeometry.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -174,6 +176,37 @@ TEST_F(ScreenFitTest, LayerSkipKeepsAnObjectsLayerButNotItsChildren) {
   EXPECT_EQ(child->layer, 0) << "a skipped root leaves its whole tree";
   GameController::SetLayerRecursively(child, "NoSuchLayer", nullptr);
   EXPECT_EQ(child->layer, 0);
+}
+
+TEST_F(ScreenFitTest, ThePauseCardAndItsButtonsStayInsideTheWindowAtEveryShape) {
+  for (auto [width, height] :
+       {std::pair{450, 800}, std::pair{1080, 1920}, std::pair{800, 450}, std::pair{2560, 1080}, std::pair{450, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    LoadAt(width, height);
+    GameUI* ui = Object::FindObjectOfType<GameUI>();
+    ASSERT_TRUE(ui);
+    Transform* pause = ui->transform()->Find("PauseScreen");
+    ASSERT_TRUE(pause);
+    pause->gameObject()->SetActive(true);
+    RunFrames(2);
+    auto rectOf = [&](const char* name) {
+      Transform* t = pause->Find(name);
+      EXPECT_TRUE(t) << name;
+      return t ? RectGeometry::WorldRect(static_cast<RectTransform*>(t)) : Rect();
+    };
+    const Rect card = rectOf("Card");
+    EXPECT_GE(card.yMin(), 4.0f) << "the card's foot";
+    EXPECT_LE(card.yMax(), height - 4.0f) << "the card's head";
+    EXPECT_GT(card.height, height * 0.5f) << "big enough to read";
+    for (const char* name : {"txtTitle", "btnResume", "btnReplay", "btnSettings", "btnExit"}) {
+      const Rect r = rectOf(name);
+      EXPECT_TRUE(r.yMin() >= card.yMin() && r.yMax() <= card.yMax()) << name << " lies on the card";
+      // The title's box runs wider than the card; its centred word does not.
+      if (name[0] == 'b') {
+        EXPECT_TRUE(r.xMin() >= card.xMin() && r.xMax() <= card.xMax()) << name;
+      }
+    }
+  }
 }
 
 }  // namespace
