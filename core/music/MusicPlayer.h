@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "base/audio/AudioManager2.h"
 #include "base/settings/StoredSettings.h"
 #include "content/songs/Song.h"
 #include "core/music/MusicMapData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 using namespace engine;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongDataLoaderController.h"
@@ -31,7 +32,6 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 

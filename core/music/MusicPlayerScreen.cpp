@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/audio/AudioManager2.h"
 #include "base/log/DebugLogger.h"
 #include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
@@ -17,7 +18,6 @@
 #include "engine/objects/Messages.h"
 #include "engine/text/Uri.h"
 #include "engine/tweens/TransformTweens.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

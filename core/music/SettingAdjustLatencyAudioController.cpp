@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/settings/StoredSettings.h"
 #include "core/music/MusicNoteUI.h"
@@ -11,7 +12,6 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "core/results/ResultServices.h"
 
+#include "base/audio/AudioManager2.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
@@ -11,7 +12,6 @@
 #include "progression/gacha/GachaItemData.h"
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

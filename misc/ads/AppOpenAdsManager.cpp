@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
@@ -10,7 +11,6 @@
 #include "misc/ads/AdsData.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "modes/food/Disk.h"
 
+#include "base/audio/AudioManager2.h"
 #include "content/songs/Song.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 

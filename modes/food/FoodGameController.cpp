@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "content/songs/Song.h"
@@ -24,7 +25,6 @@
 #include "modes/food/FoodChoice.h"
 #include "modes/food/FoodGameUI.h"
 #include "online/backup/DataTransaction.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/ObjectEnable.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "modes/musicloop/LoopMusicController.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/music_loop/LoopCharacter.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"

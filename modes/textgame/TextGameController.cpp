@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/audio/AudioManager2.h"
 #include "base/log/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -9,7 +10,6 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 using namespace engine;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "content/delivery/SongArchiveCheck.h"
@@ -20,7 +21,6 @@
 #include "modes/webgame/WebPageText.h"
 #include "online/ads/banners/Html5GamePages.h"
 #include "online/ads/banners/WebGameTexts.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"

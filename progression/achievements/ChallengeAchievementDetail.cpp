@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
@@ -10,7 +11,6 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "base/audio/AudioManager2.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Guid.h"
@@ -12,7 +13,6 @@
 #include "misc/analytics/AnalyticsHub.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/rewards/RewardSystem.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "progression/rewards/LuckyItemField.h"
 
+#include "base/audio/AudioManager2.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/taps/OnTapSprite.h"
 #include "engine/audio/AudioClip.h"
@@ -11,7 +12,6 @@
 #include "progression/rewards/LuckyStarBoostItem.h"
 #include "progression/rewards/LuckyStarItem.h"
 #include "progression/rewards/LuckyStarItemController.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/audio/AudioManager2.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
@@ -10,7 +11,6 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/tweens/WidgetTweens.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/home/WeekSelect.h"
 
 namespace game {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/audio/AudioManager2.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/ui/Button.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 

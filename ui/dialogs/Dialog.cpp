@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslator.h"
 #include "base/log/DebugLogger.h"
@@ -17,7 +18,6 @@
 #include "engine/text/Str.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/DelayedCall.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "ui/home/ModeSelectController.h"
 
+#include "base/audio/AudioManager2.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -9,7 +10,6 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

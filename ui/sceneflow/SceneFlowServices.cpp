@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "base/audio/AudioManager2.h"
 #include "engine/log/Debug.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/dialogs/CommonPopup.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "ui/selection_screens/GameLandscapeSongUI.h"
 
+#include "base/audio/AudioManager2.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/SelectGameNoteDirection.h"

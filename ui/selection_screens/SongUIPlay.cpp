@@ -1,5 +1,6 @@
 // The song row's ways out of the list: play, unlock by rewarded ads or
 // coins, download ahead and an advertised song's store page.
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
@@ -11,7 +12,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/ListSongController.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/music/MusicPlayerScreen.h"
@@ -19,7 +20,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 

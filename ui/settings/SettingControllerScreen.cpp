@@ -2,6 +2,7 @@
 // frame-rate, quality and map-zoom rows.
 #include <algorithm>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslatorUI.h"
@@ -16,7 +17,6 @@
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/localisation/LanguageSettingPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"

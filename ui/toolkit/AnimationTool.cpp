@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/audio/AudioManager2.h"
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/notes/NoteMappingData.h"
@@ -21,7 +22,6 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/WidgetTweens.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/ActionText.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/taps/OnTapSprite.h"
@@ -9,7 +10,6 @@
 #include "engine/settings/Settings.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/DelayedCall.h"
 
 namespace game {

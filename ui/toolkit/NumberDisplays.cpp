@@ -5,13 +5,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/audio/AudioManager2.h"
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Culture.h"
 #include "engine/time/Time.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 

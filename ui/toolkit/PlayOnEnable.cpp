@@ -1,8 +1,8 @@
 #include "ui/toolkit/PlayOnEnable.h"
 
+#include "base/audio/AudioManager2.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/ParticleSystem.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 

@@ -1,7 +1,5 @@
 #include "ui/toolkit/SceneController.h"
 
-#include "engine/text/Format.h"
-
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
@@ -18,71 +16,6 @@
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {
-
-namespace {
-int ConfiguredModeSelect() { return GameConfig::MODE_SELECT_3; }
-int ConfiguredGameResult() { return GameConfig::GAME_RESULT; }
-std::string ModeSelectName(int modeSelect3) { return Format("ModeSelect{0}", modeSelect3); }
-std::string GameResultName(int gameResult) {
-  return gameResult <= 0 ? std::string("GameResult") : Format("GameResult{0}", gameResult);
-}
-}  // namespace
-
-std::string SceneController::SCENE_HOME = "Home";
-std::string SceneController::SCENE_MODE_SELECT = ModeSelectName(ConfiguredModeSelect());
-std::string SceneController::SCENE_GAME = "Game";
-std::string SceneController::SCENE_GAME_LANDSCAPE = "GameLandscape";
-std::string SceneController::SCENE_GAME_HTML5 = "GameMusicLoopHtml";
-std::string SceneController::SCENE_GAME_MUSIC_LOOP = "GameMusicLoop";
-std::string SceneController::SCENE_WEB_GAME_LIST = "WebGameList";
-std::string SceneController::SCENE_GAME_NOTE_UP = "GameDownToUp";
-std::string SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE = "GameDownToUpLandscape";
-std::string SceneController::SCENE_GAME_TWO_DRUMMEL = "GameTwoDrummel";
-std::string SceneController::SCENE_GAME_CHALLENGE = "GameChallenge";
-std::string SceneController::SCENE_GAME_BOUNCEWAY = "BouncewayGame";
-std::string SceneController::SCENE_GAME_SHOTTING_GAME = "ShottingGame";
-std::string SceneController::SCENE_GAME_CHARACTER_TEST = "GameCharTestSimulator";
-std::string SceneController::SCENE_GAME_RESULT = GameResultName(ConfiguredGameResult());
-std::string SceneController::SCENE_CHALLENGE_GAME_RESULT = "ChallengeGameResult";
-std::string SceneController::SCENE_LEADERBOARD = "Leaderboard";
-std::string SceneController::SCENE_TWO_DRUMMEL_GAME_RESULT = "TwoDrummelGameResult";
-std::string SceneController::SCENE_GAME_CHALLENGE_NOTE_UP = "GameChallengeDownToUp";
-std::string SceneController::SCENE_GAME_CHALLENGE_BOUNCEWAY = "GameChallengeBounceway";
-std::string SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME = "GameChallengeShooting";
-std::string SceneController::SCENE_FOOD_GAME_RESULT = "GameResultFood";
-std::string SceneController::SCENE_GAME_CHARACTER_TEST_V2 = "GameCharTestSimulatorV2";
-std::string SceneController::SCENE_EVENT_REGULAR = "EventRegular";
-std::string SceneController::SCENE_BEAT_RECORDER = "BeatRecorder";
-
-void SceneController::SetUpSceneNames(int modeSelect3, int gameResult) {
-  SCENE_HOME = "Home";
-  SCENE_MODE_SELECT = ModeSelectName(modeSelect3);
-  SCENE_GAME = "Game";
-  SCENE_GAME_LANDSCAPE = "GameLandscape";
-  SCENE_GAME_HTML5 = "GameMusicLoopHtml";
-  SCENE_GAME_MUSIC_LOOP = "GameMusicLoop";
-  SCENE_WEB_GAME_LIST = "WebGameList";
-  SCENE_GAME_NOTE_UP = "GameDownToUp";
-  SCENE_GAME_NOTE_UP_LANDSCAPE = "GameDownToUpLandscape";
-  SCENE_GAME_TWO_DRUMMEL = "GameTwoDrummel";
-  SCENE_GAME_CHALLENGE = "GameChallenge";
-  SCENE_GAME_BOUNCEWAY = "BouncewayGame";
-  SCENE_GAME_SHOTTING_GAME = "ShottingGame";
-  SCENE_GAME_CHARACTER_TEST = "GameCharTestSimulator";
-  SCENE_GAME_RESULT = GameResultName(gameResult);
-  SCENE_CHALLENGE_GAME_RESULT = "ChallengeGameResult";
-  SCENE_LEADERBOARD = "Leaderboard";
-  SCENE_TWO_DRUMMEL_GAME_RESULT = "TwoDrummelGameResult";
-  SCENE_GAME_CHALLENGE_NOTE_UP = "GameChallengeDownToUp";
-  SCENE_GAME_CHALLENGE_BOUNCEWAY = "GameChallengeBounceway";
-  SCENE_GAME_CHALLENGE_SHOOTING_GAME = "GameChallengeShooting";
-  SCENE_FOOD_GAME_RESULT = "GameResultFood";
-  SCENE_GAME_CHARACTER_TEST_V2 = "GameCharTestSimulatorV2";
-  SCENE_EVENT_REGULAR = "EventRegular";
-  SCENE_BEAT_RECORDER = "BeatRecorder";
-}
-
-void SceneController::SetUpSceneNames() { SetUpSceneNames(ConfiguredModeSelect(), ConfiguredGameResult()); }
 
 // ---- scene changes ----
 

@@ -1,5 +1,6 @@
 #include "core/play/countin/IntroData.h"
 
+#include "base/audio/AudioManager2.h"
 #include "engine/image/Sprite.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
@@ -7,7 +8,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/tweens/WidgetTweens.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 

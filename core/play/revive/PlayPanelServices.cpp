@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/audio/AudioManager2.h"
 #include "core/music/MusicController.h"
 #include "core/notes/INoteHost.h"
 #include "core/play/level/GameStatic.h"
@@ -11,7 +12,6 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 

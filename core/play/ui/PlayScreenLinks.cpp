@@ -1,9 +1,9 @@
 #include "core/play/ui/PlayScreenLinks.h"
 
+#include "base/audio/AudioManager2.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/Dependencies.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
@@ -13,7 +14,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "base/audio/AudioManager2.h"
 #include "base/settings/StoredSettings.h"
 #include "content/songs/Song.h"
 #include "core/music/MusicPlayerScene.h"
@@ -27,7 +28,6 @@
 #include "tests/engine/web/TestHttpServer.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 

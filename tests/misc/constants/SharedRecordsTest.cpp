@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/audio/AudioManager2.h"
 #include "base/constants/AudioPrefsKeys.h"
 #include "base/constants/PlayerProperty.h"
 #include "base/store/BackupData.h"
@@ -14,7 +15,6 @@
 #include "engine/testing/EngineTest.h"
 #include "misc/audio/AudioSessionSetter.h"
 #include "online/clients/SuccessResponse.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 using namespace engine;

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/audio/AudioManager2.h"
 #include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/ui/audio/AudioTestClips.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 namespace {

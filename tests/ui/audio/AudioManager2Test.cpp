@@ -1,4 +1,4 @@
-#include "ui/audio/AudioManager2.h"
+#include "base/audio/AudioManager2.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslator.h"
@@ -16,7 +17,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/taps/OnTapSprite.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
 #include "tests/ui/audio/AudioTestClips.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/DelayedCall.h"
 #include "ui/toolkit/KitScene.h"
 

@@ -3,6 +3,7 @@
 // and resume through the display, and both ends of a play.
 #include <gtest/gtest.h>
 
+#include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "core/events/EventHandler.h"
 #include "core/play/controller/GameController.h"
@@ -28,7 +29,6 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/events/DataEventHandler.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
-#include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/SceneController.h"
 

@@ -1,14 +1,14 @@
-#include "ui/audio/AudioManager2.h"
+#include "base/audio/AudioManager2.h"
 
 #include <algorithm>
 
 #include "base/constants/AudioPrefsKeys.h"
+#include "base/sceneflow/SceneNames.h"
 #include "base/settings/StoredSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
-#include "ui/toolkit/SceneController.h"
 
 namespace game {
 
@@ -326,7 +326,7 @@ Routine AudioManager2::RangeRoutine(BgmRangeRoutine range) {
 }
 
 void AudioManager2::OnSceneLoaded(Scene scene, LoadSceneMode) {
-  if (scene.name != SceneController::SCENE_MODE_SELECT && scene.name != SceneController::SCENE_LEADERBOARD) return;
+  if (scene.name != SceneNames::SCENE_MODE_SELECT && scene.name != SceneNames::SCENE_LEADERBOARD) return;
   Ref<AudioManager2> self(this);
   StartCoroutine([](Ref<AudioManager2> me) -> Routine {
     co_await Seconds(1.0f);
