@@ -1,6 +1,7 @@
 #include "core/play/ui/SongOptionPopup.h"
 
 #include <cmath>
+#include <memory>
 
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
@@ -9,6 +10,7 @@
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
 #include "core/play/level/LevelController.h"
+#include "engine/image/Sprite.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
@@ -93,16 +95,17 @@ void SongOptionPopup::Hide() { SetShown(container.get(), false); }
 
 void SongOptionPopup::SetupView() {
   if (Text* name = songNameText.get()) name->text = song ? song->songName : "";
+  const auto putIcon = [](Image* image, const std::shared_ptr<Sprite>& icon) {
+    if (!image) return;
+    image->sprite = icon;
+    // A song without the icon shows its empty frame, not a white square.
+    image->set_enabled(icon != nullptr);
+    UIUtility::FitHeightToSprite(image);
+  };
   for (Image* image : {character1Enable.get(), character1Disable.get()})
-    if (image) {
-      image->sprite = song ? song->myCharacterIcon : nullptr;
-      UIUtility::FitHeightToSprite(image);
-    }
+    putIcon(image, song ? song->myCharacterIcon : nullptr);
   for (Image* image : {character2Enable.get(), character2Disable.get()})
-    if (image) {
-      image->sprite = song ? song->opCharacterIcon : nullptr;
-      UIUtility::FitHeightToSprite(image);
-    }
+    putIcon(image, song ? song->opCharacterIcon : nullptr);
   if (SelectMode* mode = selectMode.get()) {
     mode->onValueChanged = engine::WhileAlive(this, &SongOptionPopup::RefreshPlayButtons);
   }

@@ -7,6 +7,7 @@
 #include "content/delivery/DownloadManager.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/ui/CountDownStartGameListController.h"
 #include "core/play/ui/SongOptionPopup.h"
 #include "engine/image/Sprite.h"
@@ -54,7 +55,12 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
   RectTransform* r = Box(name, parent, Vector2(0.5f, 1), position, size);
   Fill(r, color);
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
-  Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  // A longer word of another language is set smaller to stay on the face.
+  auto* face = r->gameObject()->AddComponent<ButtonFaceLayout>();
+  face->label = Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  face->size = size;
+  face->fontSize = 20;
+  face->Lay();
   return r->gameObject();
 }
 
@@ -167,15 +173,15 @@ constexpr OptionSpot kWideOptions[] = {
     {"botPlay", {200, -150}, {280, 48}},
     // The right column has room for a longer word than BOT PLAY, its mark with it.
     {"botPlay/selected", {0, 0}, {288, 56}},
-    {"botPlay/caption", {0, 0}, {280, 48}},
     {"startTime", {100, -215}},
     {"endTime", {300, -215}},
     {"guideText", {200, -262}},
     {"buttonPlay", {200, -312}},
     {"buttonPlayByAds", {200, -312}},
-    {"resetAll", {60, -392}},
-    {"storyMode", {200, -392}},
-    {"downloadButton", {340, -392}},
+    // Narrower than in the tall panel, so the row stays inside the right column.
+    {"resetAll", {60, -392}, {110, 48}},
+    {"storyMode", {185, -392}, {120, 48}},
+    {"downloadButton", {325, -392}, {145, 48}},
     {"btnCloseOptions", {365, -32}},
 };
 
@@ -189,6 +195,16 @@ void ShapeOptions(GameObject* holder, RectTransform* box) {
   for (const OptionSpot& spot : kWideOptions)
     if (auto* rect = dynamic_cast<RectTransform*>(box->Find(spot.path)))
       places->Add(rect->gameObject(), spot.at, spot.size.x > 0 ? spot.size : rect->sizeDelta);
+  // A button sized anew lays its caption out again for its new face.
+  places->onShape = [box = Ref<RectTransform>(box)](bool) {
+    RectTransform* panel = box.get();
+    if (!panel) return;
+    for (ButtonFaceLayout* face : panel->GetComponentsInChildren<ButtonFaceLayout>(true))
+      if (auto* rect = dynamic_cast<RectTransform*>(face->transform())) {
+        face->size = rect->sizeDelta;
+        face->Lay();
+      }
+  };
 }
 
 }  // namespace
@@ -244,9 +260,9 @@ SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) 
   MakeButton(c, "difficultyNext", ">", Vector2(150, -398), Vector2(70, 48), kGrey, mode, &SelectMode::NextMode);
   p->selectMode = mode;
 
-  GameObject* bot = MakeButton(c, "botPlay", "BOT PLAY", Vector2(0, -460), Vector2(200, 48), kGrey, p,
+  GameObject* bot = MakeButton(c, "botPlay", "BOT PLAY", Vector2(0, -460), Vector2(260, 48), kGrey, p,
                                &SongOptionPopup::OnSelectBotPlay);
-  p->botPlayEnable = Mark(bot, Vector2(200, 48));
+  p->botPlayEnable = Mark(bot, Vector2(260, 48));
 
   p->startTime = TimeField(c, "startTime", "start (s)", Vector2(-105, -524), p);
   p->endTime = TimeField(c, "endTime", "end (s)", Vector2(105, -524), p);
@@ -256,14 +272,24 @@ SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) 
                              p, &SongOptionPopup::Play);
   p->buttonPlayByAds = MakeButton(c, "buttonPlayByAds", "WATCH AD & PLAY", Vector2(0, -620), Vector2(300, 60),
                                   Color(0.85f, 0.45f, 0.15f, 1), p, &SongOptionPopup::PlayWithAds);
-  MakeButton(c, "resetAll", "RESET", Vector2(-140, -710), Vector2(125, 48), kGrey, p, &SongOptionPopup::OnResetAll);
-  MakeButton(c, "storyMode", "STORY", Vector2(0, -710), Vector2(125, 48), kGrey, p, &SongOptionPopup::OpenStoryMode);
-  GameObject* download = MakeButton(c, "downloadButton", "DOWNLOAD", Vector2(140, -710), Vector2(125, 48), kGrey, p,
+  // Shown only once the panel knows which of the two the song needs.
+  p->buttonPlayByAds->SetActive(false);
+  // The download button takes the most room: its word runs longest in other languages.
+  MakeButton(c, "resetAll", "RESET", Vector2(-155, -710), Vector2(120, 48), kGrey, p, &SongOptionPopup::OnResetAll);
+  MakeButton(c, "storyMode", "STORY", Vector2(-20, -710), Vector2(130, 48), kGrey, p, &SongOptionPopup::OpenStoryMode);
+  GameObject* download = MakeButton(c, "downloadButton", "DOWNLOAD", Vector2(135, -710), Vector2(160, 48), kGrey, p,
                                     &SongOptionPopup::DownloadSong);
   auto* downloadUI = download->AddComponent<DownloadButtonUI>();
-  RectTransform* spinner = Box("iconLoading", download->transform(), Vector2(1, 0.5f), Vector2(20, 0), Vector2(24, 24));
-  Fill(spinner, kMark);
+  // On the face's right end; the caption keeps clear of it while it shows.
+  RectTransform* spinner =
+      Box("iconLoading", download->transform(), Vector2(1, 0.5f), Vector2(-17, 0), Vector2(22, 22));
+  Fill(spinner, kMark)->raycastTarget = false;
+  spinner->gameObject()->SetActive(false);
   downloadUI->iconLoading = spinner->gameObject();
+  if (auto* face = download->GetComponent<ButtonFaceLayout>()) {
+    face->badge = spinner->gameObject();
+    face->badgeWidth = 30;
+  }
   p->downloadButton = downloadUI;
 
   if (closable)
@@ -282,6 +308,8 @@ void BuildSongOptions() {
   RectTransform* root = CanvasRoot(SongOptionScenes::kSongOptionScene);
   SongOptionPopup* p = SongOptionScenes::BuildPopup(root, false);
   GameObject* holder = p->gameObject();
+  // Out of sight until the opener has put the song's choices on it.
+  p->Hide();
   auto* opener = holder->AddComponent<SongOptionOpener>();
   opener->popup = p;
   opener->songName = p->songNameText.get();

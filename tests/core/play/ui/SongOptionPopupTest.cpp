@@ -19,6 +19,8 @@
 #include "core/results/ResultScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -217,6 +219,29 @@ TEST_F(SongOptionPopupTest, ASongRowOpensThePanelAfreshOnItsSongAndMode) {
   EXPECT_FALSE(p->isNoteUp) << "nothing of the last opening is kept";
   EXPECT_TRUE(p->startTime->text().empty());
   EXPECT_TRUE(p->noteDownEnable->activeSelf());
+}
+
+TEST_F(SongOptionPopupTest, ACharacterWithoutAnIconLeavesItsFrameEmptyNotAWhiteSquare) {
+  SongOptionPopup* p = Open();
+  ASSERT_TRUE(p);
+  auto drawn = [&] {
+    std::vector<bool> shown;
+    for (Image* image :
+         {p->character1Enable.get(), p->character1Disable.get(), p->character2Enable.get(), p->character2Disable.get()})
+      shown.push_back(image->enabled());
+    return shown;
+  };
+  auto icon = Sprite::Create(std::make_shared<Texture2D>(4, 4), Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f));
+  auto both = std::make_shared<Song>(*p->song);
+  both->myCharacterIcon = both->opCharacterIcon = icon;
+  auto playerOnly = std::make_shared<Song>(*both);
+  playerOnly->opCharacterIcon = nullptr;
+  p->Show(both, GameMode::FreePlay);
+  EXPECT_EQ(drawn(), std::vector<bool>(4, true));
+  p->Show(playerOnly, GameMode::FreePlay);
+  EXPECT_EQ(drawn(), (std::vector<bool>{true, true, false, false}));
+  p->Show(both, GameMode::FreePlay);
+  EXPECT_EQ(drawn(), std::vector<bool>(4, true)) << "a reused panel draws the next song's icons";
 }
 
 TEST_F(SongOptionPopupTest, TimeFieldsKeepWholeSecondsOnly) {
