@@ -80,7 +80,7 @@ class FoodTableBackKey : public CopyableComponent<FoodTableBackKey, Behaviour> {
     FoodGameController* f = food.get();
     GameObject* screen = pauseScreen.get();
     // The intro and the eating clip take no taps, so no key either.
-    if (!f || !screen || screen->activeSelf() || !f->AtTable() || !f->isAnimationFinished) return;
+    if (!f || !screen || screen->activeSelf() || !f->AtTable() || !f->AnimationsFinished()) return;
     Input::UseKeyDown(KeyCode::Escape);
     screen->SetActive(true);
     PlayScreenServices::Ads().showBannerView(false);

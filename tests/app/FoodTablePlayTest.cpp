@@ -77,7 +77,7 @@ class FoodTablePlayTest : public engine::EngineTest {
     engine::EngineLoop::RunUntil(
         [&] {
           table = engine::Object::FindObjectOfType<FoodGameController>();
-          return table && table->assignCount > 0 && table->isAnimationFinished;
+          return table && table->assignCount > 0 && table->AnimationsFinished();
         },
         600);
     return table;
@@ -180,7 +180,7 @@ TEST_F(FoodTablePlayTest, AnExcerptServesItsDishEatingAddsItsHealthAndHealthCarr
   const float before = Bar(table)->currentHealth;
   EXPECT_FLOAT_EQ(before, 15) << "hits give no health";
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
-  ASSERT_TRUE(Until([&] { return plate->canOpen() && table->isAnimationFinished; }));
+  ASSERT_TRUE(Until([&] { return plate->canOpen() && table->AnimationsFinished(); }));
   EXPECT_FLOAT_EQ(Bar(table)->currentHealth, before + 6);
   EXPECT_EQ(game::DataTransaction::Instance()->totalDisk, 1);
 

@@ -94,7 +94,7 @@ TEST_F(PickedLooksPlayTest, PicksKeptOnTheSettingsFileDressTheNextPlay) {
   EXPECT_EQ(gc->boxSquarePrefab.get(), skin->shortNote.get());
   ASSERT_TRUE(gc->mapData);
   EXPECT_TRUE(IsUnder(gc->mapData->textScoreBonusEffect.get(), cache.comboText.get()));
-  EXPECT_TRUE(gc->isUseCustomMap) << "the play stands on the chosen song's map";
+  EXPECT_TRUE(gc->UsesCustomMap()) << "the play stands on the chosen song's map";
   EXPECT_EQ(store.GetInUseMap(), "default-map") << "a chosen map serves one play";
 }
 

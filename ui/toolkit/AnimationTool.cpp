@@ -67,7 +67,7 @@ Character* AnimationTool::GetOpponentCharacter() const {
 }
 
 bool AnimationTool::RefusedOnCustomMap(GameController* gc, const char* action) {
-  bool custom = gc && gc->isUseCustomMap;
+  bool custom = gc && gc->UsesCustomMap();
   if (const PlaySession* session = gc ? gc->session.get() : nullptr; session && session->HasLevel()) {
     if (auto song = session->CurrentSong(); song && !song->modId.empty()) custom = true;
   }

@@ -144,11 +144,15 @@ class GameController : public SceneController,
   ISkillContainer* skillContainer = nullptr;
   Ref<Transform> background;  // the stage map goes under it; none: the map is already set
   Ref<GameObject> defaultTextScoreBonusEffect;
-  bool isUseCustomMap = false;
-  // The custom intro replaced the map's once; later loads keep it.
-  bool isCustomCountDownLoaded = false;
-  Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
-  float timeChangeFocusCharacter = 0;
+  // The play stands on the chosen song's map, not the level's own; a debug
+  // switch or a test puts it there by hand.
+  bool UsesCustomMap() const { return isUseCustomMap; }
+  void StandOnCustomMap(bool custom) { isUseCustomMap = custom; }
+  // The map the stored choice names ("default-map": the level's own).
+  void ChooseCustomMap(std::string id) { customMapId = std::move(id); }
+  bool CustomCountDownLoaded() const { return isCustomCountDownLoaded; }
+  // Seconds between two focus changes of the camera, from the song's beat; 0 keeps the camera's own.
+  float FocusChangeInterval() const { return timeChangeFocusCharacter; }
   Ref<GameObject> comboTextEffectEachTurn;
   // Debug character switching survives the scene reload it triggers.
   static inline bool debugCharacterChanged = false;
@@ -206,10 +210,11 @@ class GameController : public SceneController,
   // The window changed size: the cameras fit again and the tap areas follow;
   // the play itself goes on.
   virtual void OnScreenResized();
-  Ref<TapAreaController> tapAreaController, tapAreaController2;
+  Ref<TapAreaController> tapAreaController;
   std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
   Ref<GameObject> gDefaultTapArea;  // the scene's tap-area template
-  Ref<Transform> perfectArea;
+  // The tap area the perfect line is drawn from (the first row's, or the second's on a rising play).
+  Transform* PerfectLineArea() const { return perfectArea.get(); }
   // Screen fit: the cameras to the real screen's aspect, the play field by
   // the same ratio, and the stage map onto the map camera's layer.
   virtual void FitScreen();
@@ -220,8 +225,9 @@ class GameController : public SceneController,
   // tagged "LayerSkip", keep theirs (a skipped root keeps its whole tree).
   static void SetLayerRecursively(GameObject* object, const std::string& layerName,
                                   const std::vector<Transform*>* skip);
-  float mainCameraSize = 0;
-  float cameraSizeRatio = 1;
+  // The main camera's size at the last fit and its ratio to the layout's size.
+  float MainCameraSize() const { return mainCameraSize; }
+  float CameraSizeRatio() const { return cameraSizeRatio; }
   // The banner's size changed: the tap line moves and the notes with it.
   virtual void OnBannerSizeChanged();
 
@@ -453,10 +459,14 @@ class GameController : public SceneController,
   // --- start, pause and resume ---
   IPlayScreens* gameUI = nullptr;
   IPreGameOverSequence* PreGameOverSequence();
-  bool isAnimationFinished = true;
-  bool isGameStarted = false;
+  // No start animation holds the play back.
+  bool AnimationsFinished() const { return isAnimationFinished; }
+  // The start animations are playing: the count-in waits for their end.
+  void AwaitStartAnimations() { isAnimationFinished = false; }
+  // The count-in has begun: the bars and tap areas show as they are made.
+  bool GameStarted() const { return isGameStarted; }
+  void MarkGameStarted(bool started) { isGameStarted = started; }
   bool isLevelLoaded = true;
-  Coroutine musicStartRoutine;
   // Count-ins begun in this play.
   int StartGameCount() const { return startGameCountCalls_; }
   void startGame(int mode);
@@ -521,7 +531,8 @@ class GameController : public SceneController,
   void DebugGameOver();
 
   // --- replay, next level and leaving ---
-  std::shared_ptr<SceneLoadOperation> nextSceneOperation;
+  // The next level's scene, loading behind the result until it is let in.
+  SceneLoadOperation* NextSceneOperation() const { return nextSceneOperation.get(); }
   void StartLoadNextLevel() override;
   void AllowActiveScene() override;
   void NextLevelCorFinish() { AllowActiveScene(); }
@@ -549,12 +560,13 @@ class GameController : public SceneController,
   // --- stage animations and bars ---
   // The start list in use (the map's, or a downloaded one), the list that is
   // playing and its finishing step, which the skip button also reaches.
-  std::vector<Ref<GameObject>> listStartAnimation;
-  std::vector<Ref<GameObject>> currentAnimationList;
-  Coroutine animationRoutine;
-  std::function<void()> skipAnimationAction;
-  Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
-  std::string customMapId = "default-map";
+  const std::vector<Ref<GameObject>>& StartAnimations() const { return listStartAnimation; }
+  // A start list of the play's own in place of the map's.
+  void SetStartAnimations(std::vector<Ref<GameObject>> list) { listStartAnimation = std::move(list); }
+  const std::vector<Ref<GameObject>>& PlayingAnimations() const { return currentAnimationList; }
+  bool AnimationListStarted() const { return animationRoutine.IsSet(); }
+  // Only while a list's streamed video plays.
+  SongStreamVideoPlayer* AnimationVideo() const { return animationVideoPlayer.get(); }
   virtual Routine PlayStartAnimations();
   virtual Routine PlayEndAnimations();
   virtual Routine PlayLoseAnimations();
@@ -581,6 +593,27 @@ class GameController : public SceneController,
   static void TakeOverPlace(GameObject* replaced, GameObject* replacement);
 
  protected:
+  // --- state of the play's steps, the modes' own to change ---
+  bool isUseCustomMap = false;
+  // The custom intro replaced the map's once; later loads keep it.
+  bool isCustomCountDownLoaded = false;
+  Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
+  float timeChangeFocusCharacter = 0;
+  Ref<TapAreaController> tapAreaController2;
+  Ref<Transform> perfectArea;
+  float mainCameraSize = 0;
+  float cameraSizeRatio = 1;
+  bool isAnimationFinished = true;
+  bool isGameStarted = false;
+  Coroutine musicStartRoutine;
+  std::shared_ptr<SceneLoadOperation> nextSceneOperation;
+  std::vector<Ref<GameObject>> listStartAnimation;
+  std::vector<Ref<GameObject>> currentAnimationList;
+  Coroutine animationRoutine;
+  std::function<void()> skipAnimationAction;
+  Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
+  std::string customMapId = "default-map";
+
   // Where the note container stands (the scroll clock, the speed and the moves apart from them).
   NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
   TouchInput touchInput{MakeTouchHost(*this)};

@@ -203,7 +203,7 @@ void PlaySceneStarter::SetUpCamera(GameController* gc) {
   camera.hudContainer = gc->hudContainer;
   camera.songID = gc->songID;
   if (Camera* cam = gc->mapCamera.get()) camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;
-  if (gc->timeChangeFocusCharacter > 0) camera.timeChangeFocusCharacter = gc->timeChangeFocusCharacter;
+  if (gc->FocusChangeInterval() > 0) camera.timeChangeFocusCharacter = gc->FocusChangeInterval();
 }
 
 void PlaySceneStarter::BindChartEvents(GameController* gc) {

@@ -197,7 +197,7 @@ TEST_F(ShottingGameControllerTest, ThePlayMakesTheChosenGunOrTheDefaultForAnIdTh
     EXPECT_EQ(made ? made->gunID : std::string(), c.made) << c.chosen;
     if (made) {
       EXPECT_EQ(made->transform()->parent(), shooting->gunContainerTrans.get());
-      EXPECT_FLOAT_EQ(made->gunSightTrans->position().y, shooting->tapAreaPositionY * shooting->cameraSizeRatio);
+      EXPECT_FLOAT_EQ(made->gunSightTrans->position().y, shooting->tapAreaPositionY * shooting->CameraSizeRatio());
       Object::DestroyImmediate(made->gameObject());
     }
   }

@@ -173,7 +173,7 @@ TEST_F(BarsTest, BarAlreadyInTheSceneIsUsedItselfEvenWithCustomBarsOff) {
   map->healthBarCustom = Ref<GameObject>(inScene);
   Component* listener = inScene->GetComponentInChildren<HealthListener>(true);
   map->listGameHealthChangeHandlers.emplace_back(listener);
-  gc->isGameStarted = true;
+  gc->MarkGameStarted(true);
 
   Load();
 
@@ -240,7 +240,7 @@ TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
 
 TEST_F(BarsTest, LevelWithoutTimeBarKeepsItsOwnAtTheHealthBarsSpot) {
   HealthBar* health = gc->health.healthBarWidget.get();
-  gc->isGameStarted = true;
+  gc->MarkGameStarted(true);
   oldTime->SetActive(false);
   // Without a spot on the health bar the time bar stays where it is.
   gc->ApplyCustomTimeBar();

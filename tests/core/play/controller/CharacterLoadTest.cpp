@@ -136,7 +136,7 @@ TEST_F(CharacterLoadTest, CustomCountDownIsAppliedOnceForTheControllersLife) {
   RunLoad();
   ASSERT_NE(gc->mapData->introAsset.get(), nullptr);
   EXPECT_EQ(gc->mapData->introAsset->name, "test-countdowns/neon");
-  EXPECT_TRUE(gc->isCustomCountDownLoaded);
+  EXPECT_TRUE(gc->CustomCountDownLoaded());
 
   // A second load on the same controller keeps what was applied.
   MapData* fresh = Object::Instantiate(own);

@@ -44,7 +44,7 @@ TEST_F(LevelLoadTest, LoadsStageThenCharactersThenMusicInOrder) {
   EXPECT_TRUE(gc->mapData->gameObject()->activeSelf());
   EXPECT_EQ(gc->songID, "song-a");
   EXPECT_EQ(gc->playResult()->SongId, "song-a");
-  EXPECT_FLOAT_EQ(gc->timeChangeFocusCharacter, GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER * 0.5f);
+  EXPECT_FLOAT_EQ(gc->FocusChangeInterval(), GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER * 0.5f);
   EXPECT_EQ(host.events, (std::vector<std::string>{"FreePlay_song_index_0"}));
 }
 
@@ -87,7 +87,7 @@ TEST_F(LevelLoadTest, CustomMapBringsStageAndCharactersButKeepsTheSongsMusic) {
   Select("MAP-InUseCharacter", "song-b");
   RunLoad();
   ASSERT_TRUE(gc->isLevelLoaded);
-  EXPECT_TRUE(gc->isUseCustomMap);
+  EXPECT_TRUE(gc->UsesCustomMap());
   EXPECT_NE(gc->mapData->gameObject()->name.find("song-b"), std::string::npos);
   EXPECT_EQ(music.seenSong, "song-a");
   EXPECT_EQ(music.seenMusicInst, "song-a-inst");
@@ -102,7 +102,7 @@ TEST_F(LevelLoadTest, UnavailableCustomMapFallsBackToTheSongsMapAndIsForgotten) 
   Select("MAP-InUseCharacter", "song-c");
   RunLoad();
   ASSERT_TRUE(gc->isLevelLoaded);
-  EXPECT_FALSE(gc->isUseCustomMap);
+  EXPECT_FALSE(gc->UsesCustomMap());
   EXPECT_EQ(host.toasts, (std::vector<std::string>{"Download failed"}));
   EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(Stored("MAP-InUseCharacter"), "unset");
@@ -113,7 +113,7 @@ TEST_F(LevelLoadTest, CustomMapIsIgnoredAndKeptWhenTheMapForbidsChanges) {
   MakeMap("song-b");
   Select("MAP-InUseCharacter", "song-b");
   RunLoad();
-  EXPECT_FALSE(gc->isUseCustomMap);
+  EXPECT_FALSE(gc->UsesCustomMap());
   EXPECT_EQ(Stored("MAP-InUseCharacter"), "song-b");
 }
 
@@ -190,8 +190,8 @@ TEST_F(LevelLoadTest, StartAnimationsHoldThePlayUntilTheyEnd) {
   MakeMap("song-a")->GetComponent<MapData>()->listStartAnimation.emplace_back(intro);
   RunLoad();
   // The stage animations take the map's list and play it.
-  EXPECT_EQ(gc->currentAnimationList.size(), 1u);
-  EXPECT_TRUE(gc->animationRoutine.IsSet());
+  EXPECT_EQ(gc->PlayingAnimations().size(), 1u);
+  EXPECT_TRUE(gc->AnimationListStarted());
 }
 
 TEST_F(LevelLoadTest, FreePlayDropsStageAnimationsWhenTheyAreSwitchedOff) {
@@ -202,9 +202,9 @@ TEST_F(LevelLoadTest, FreePlayDropsStageAnimationsWhenTheyAreSwitchedOff) {
   map->listEndAnimation.emplace_back(Create("outro"));
   RunLoad();
   GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY = saved;
-  EXPECT_TRUE(gc->listStartAnimation.empty());
+  EXPECT_TRUE(gc->StartAnimations().empty());
   EXPECT_TRUE(gc->mapData->listEndAnimation.empty());
-  EXPECT_FALSE(gc->animationRoutine.IsSet());
+  EXPECT_FALSE(gc->AnimationListStarted());
 }
 
 TEST_F(LevelLoadTest, UnreadableChartShowsTheFailurePopupInsteadOfAFrozenStage) {

@@ -99,19 +99,19 @@ class PlayFlowTest : public PlayFixture {
 
 TEST_F(PlayFlowTest, StartsFromWhicheverOfAudioAndAnimationsComesLast) {
   UseGated();
-  gc->isAnimationFinished = false;
+  gc->AwaitStartAnimations();
   gated.canStart = false;
   gc->startGame(1);  // animations still running
   RunFrames(5);
-  EXPECT_FALSE(gc->isGameStarted);
+  EXPECT_FALSE(gc->GameStarted());
   gc->OnStartAnimationsFinished();  // audio not loaded yet
   RunFrames(5);
-  EXPECT_FALSE(gc->isGameStarted);
+  EXPECT_FALSE(gc->GameStarted());
   EXPECT_EQ(screens.counts, 0);
   gated.canStart = true;
   gc->startGame(1);  // the music controller's load callback
   RunFrames(2);
-  EXPECT_TRUE(gc->isGameStarted);
+  EXPECT_TRUE(gc->GameStarted());
   EXPECT_EQ(screens.counts, 1);
 }
 
@@ -312,10 +312,10 @@ TEST_F(PlayFlowTest, SecondLoadIsNotStartedAndReplayLeavesPlay) {
   gc->StartLoadNextLevel();
   gc->StartLoadNextLevel();
   EXPECT_EQ(loads, 1);
-  ASSERT_TRUE(gc->nextSceneOperation);
-  EXPECT_FALSE(gc->nextSceneOperation->allowSceneActivation);
+  ASSERT_TRUE(gc->NextSceneOperation());
+  EXPECT_FALSE(gc->NextSceneOperation()->allowSceneActivation);
   gc->AllowActiveScene();
-  EXPECT_TRUE(gc->nextSceneOperation->allowSceneActivation);
+  EXPECT_TRUE(gc->NextSceneOperation()->allowSceneActivation);
 }
 
 TEST_F(PlayFlowTest, ReplayWithSongActivatesHeldSceneElseGoesHome) {
@@ -329,9 +329,9 @@ TEST_F(PlayFlowTest, ReplayWithSongActivatesHeldSceneElseGoesHome) {
   gc->ReplayLevel();
   EXPECT_EQ(gc->gameState, GameState::PRE_GAME_OVER);
   EXPECT_EQ(level->numRevival, 0);
-  EXPECT_FALSE(gc->nextSceneOperation->allowSceneActivation);
+  EXPECT_FALSE(gc->NextSceneOperation()->allowSceneActivation);
   RunSeconds(0.2);
-  EXPECT_TRUE(gc->nextSceneOperation->allowSceneActivation);  // no advert shown: the scene goes on
+  EXPECT_TRUE(gc->NextSceneOperation()->allowSceneActivation);  // no advert shown: the scene goes on
   EXPECT_TRUE(outcome.scenes.empty());
 
   level->listSong.clear();
@@ -398,7 +398,7 @@ TEST_F(PlayFlowTest, PreviousOnFirstSongGoesHome) {
   gc->gameState = GameState::PLAYING;
   gc->PreviousLevel();
   EXPECT_EQ(gc->gameState, GameState::PRE_GAME_OVER);
-  EXPECT_TRUE(gc->nextSceneOperation);
+  EXPECT_TRUE(gc->NextSceneOperation());
   RunSeconds(0.2);
   ASSERT_EQ(outcome.scenes.size(), 1u);
   EXPECT_EQ(outcome.scenes[0], SceneController::SCENE_MODE_SELECT);

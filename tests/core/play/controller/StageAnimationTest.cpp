@@ -10,6 +10,7 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -203,7 +204,7 @@ TEST_F(StageAnimationTest, DialogueHoldsUntilClosedAndIsNamedAfterMapOrSong) {
   for (const Case& c :
        {Case{"default-map", true, "maps/neon-strideDialogue"}, Case{"", true, "maps/neon-strideDialogue"},
         Case{"night-club", true, "maps/night-clubDialogue"}, Case{"night-club", false, "maps/neon-strideDialogue"}}) {
-    gc->customMapId = c.customMap;
+    gc->ChooseCustomMap(c.customMap);
     map->isAllowChangeCharacter = c.allowChange;
     dialoguesLoaded.clear();
     Ref<GameObject> dialog = DialogObject();
@@ -238,21 +239,21 @@ TEST_F(StageAnimationTest, StreamedVideoPlaysItsLengthAndAFailingOneIsHiddenWhil
   const double t = PlaySeconds(good);
   EXPECT_NEAR(t, 3.1, 0.05);  // ready after 0.1 s, then its length
   EXPECT_FALSE(good->activeSelf());
-  EXPECT_EQ(gc->animationVideoPlayer, nullptr);
+  EXPECT_EQ(gc->AnimationVideo(), nullptr);
 
   Ref<GameObject> failing = StreamObject("broken", 3.0, "network down");
   Ref<GameObject> after = AnimatorObject("After", 1.0f);
   Ref<GameObject> bare = Create("NoStreamPart", map->transform());
   bare->AddComponent<SongStreamVideoPlayer>();
   StartLoseList({failing, bare, after});
-  RunUntil([&] { return gc->animationVideoPlayer != nullptr; }, 100);
-  EXPECT_EQ(gc->animationVideoPlayer.get(), failing->GetComponent<SongStreamVideoPlayer>());
-  RunUntil([&] { return gc->isAnimationFinished; }, 2000);
-  EXPECT_TRUE(gc->isAnimationFinished);
+  RunUntil([&] { return gc->AnimationVideo() != nullptr; }, 100);
+  EXPECT_EQ(gc->AnimationVideo(), failing->GetComponent<SongStreamVideoPlayer>());
+  RunUntil([&] { return gc->AnimationsFinished(); }, 2000);
+  EXPECT_TRUE(gc->AnimationsFinished());
   EXPECT_FALSE(failing->activeSelf());
   EXPECT_FALSE(bare->activeSelf());
   EXPECT_TRUE(after->GetComponent<InGameAnimationControl>()->isPlayed) << "the list went on";
-  EXPECT_EQ(gc->animationVideoPlayer, nullptr);
+  EXPECT_EQ(gc->AnimationVideo(), nullptr);
   EXPECT_EQ(screens.gameOverScreens, 1);
 }
 
@@ -261,7 +262,7 @@ TEST_F(StageAnimationTest, UnknownObjectIsReportedAndPassedOver) {
   Ref<GameObject> plain = Create("Plain", map->transform());
   Ref<GameObject> after = AnimatorObject("After", 0.5f);
   StartLoseList({plain, Ref<GameObject>(), after});
-  RunUntil([&] { return gc->isAnimationFinished; }, 1000);
+  RunUntil([&] { return gc->AnimationsFinished(); }, 1000);
   EXPECT_TRUE(after->GetComponent<InGameAnimationControl>()->isPlayed);
   const auto errors = logs.Texts(LogLevel::Error);
   EXPECT_EQ(std::count(errors.begin(), errors.end(), "Co animation null hoac khong hop le"), 2);
@@ -272,18 +273,18 @@ TEST_F(StageAnimationTest, StartListPlaysItsOwnMusicOrNoneAndStartsThePlayAfter)
     audio.clear();
     map->backgroundMusicStart = withClip ? Ref<AudioClip>(startClip.get()) : Ref<AudioClip>();
     Ref<GameObject> anim = AnimatorObject("Intro", 1.0f);
-    gc->listStartAnimation = {anim};
-    gc->isGameStarted = false;
-    gc->StartAnimationList(gc->PlayStartAnimations(), gc->listStartAnimation);
-    EXPECT_FALSE(gc->isAnimationFinished);
-    EXPECT_EQ(gc->currentAnimationList.size(), 1u);
-    const double t = SecondsUntil([&] { return gc->isAnimationFinished; }) + kFrame;
+    gc->SetStartAnimations({anim});
+    gc->MarkGameStarted(false);
+    gc->StartAnimationList(gc->PlayStartAnimations(), gc->StartAnimations());
+    EXPECT_FALSE(gc->AnimationsFinished());
+    EXPECT_EQ(gc->PlayingAnimations().size(), 1u);
+    const double t = SecondsUntil([&] { return gc->AnimationsFinished(); }) + kFrame;
     EXPECT_NEAR(t, 1.0, kTick) << "no wait before a start list";
     const std::vector<std::string> expected =
         withClip ? std::vector<std::string>{"bgm:start", "stop"} : std::vector<std::string>{"stop"};
     EXPECT_EQ(audio, expected);
     EXPECT_EQ(anim, nullptr) << "start animations are removed once over";
-    EXPECT_TRUE(gc->isGameStarted);
+    EXPECT_TRUE(gc->GameStarted());
   }
   EXPECT_EQ(ads.banners, 0);
   EXPECT_EQ(focusReleases, 0);
@@ -297,7 +298,7 @@ TEST_F(StageAnimationTest, EndListAsksForTheEndClipThenGoesToTheResult) {
   map->listEndAnimation = {outro};
   gc->gameState = GameState::PLAYING;
   gc->EndSong();
-  EXPECT_FALSE(gc->isAnimationFinished);
+  EXPECT_FALSE(gc->AnimationsFinished());
   EXPECT_EQ(screens.startAnims, 1);
   EXPECT_EQ(audio, std::vector<std::string>{"bgm:end"});
   EXPECT_EQ(ads.banners, 1);
@@ -308,7 +309,7 @@ TEST_F(StageAnimationTest, EndListAsksForTheEndClipThenGoesToTheResult) {
   EXPECT_NEAR(t, GameConfig::ANIM_TIME + 1.0, kTick);
   EXPECT_EQ(outcome.scenes, std::vector<std::string>{SceneController::SCENE_GAME_RESULT});
   EXPECT_EQ(audio, (std::vector<std::string>{"bgm:end", "stop", "bgm:inst"}));
-  EXPECT_TRUE(gc->isAnimationFinished);
+  EXPECT_TRUE(gc->AnimationsFinished());
 }
 
 TEST_F(StageAnimationTest, LatencyAdviceJoinsTheEndListOnceForWirelessOutput) {
@@ -350,7 +351,7 @@ TEST_F(StageAnimationTest, LoseSequenceRunsTheLoseListThenTheGameOverScreen) {
   map->listLoseAnimation = {lose};
   gc->gameState = GameState::PLAYING;
   gc->PreGameOver();
-  RunUntil([&] { return !gc->isAnimationFinished; }, 10);
+  RunUntil([&] { return !gc->AnimationsFinished(); }, 10);
   EXPECT_EQ(audio, std::vector<std::string>{"bgm:none"});
   EXPECT_EQ(screens.startAnims, 1);
   EXPECT_EQ(screens.gameOverScreens, 0);
@@ -364,7 +365,7 @@ TEST_F(StageAnimationTest, LoseSequenceRunsTheLoseListThenTheGameOverScreen) {
   // The tutorial's lose list goes home instead.
   gc->isTutorialDialogShown = true;
   StartLoseList({AnimatorObject("Lose2", 0.5f)});
-  RunUntil([&] { return gc->isAnimationFinished; }, 1000);
+  RunUntil([&] { return gc->AnimationsFinished(); }, 1000);
   EXPECT_EQ(outcome.scenes, std::vector<std::string>{SceneController::SCENE_HOME});
   EXPECT_EQ(screens.gameOverScreens, 1);
 }
@@ -409,7 +410,7 @@ TEST_F(StageAnimationTest, OldSkipFinishesAtOnceAndHidesEveryList) {
   Ref<GameObject> start = AnimatorObject("Start", 2), end = AnimatorObject("End", 2), lose = AnimatorObject("Lose", 2);
   start->SetActive(true);
   end->SetActive(true);
-  gc->listStartAnimation = {start};
+  gc->SetStartAnimations({start});
   map->listEndAnimation = {end};
   StartLoseList({lose});
   RunUntil([&] { return lose->activeSelf(); }, 100);
@@ -442,7 +443,7 @@ TEST_F(StageAnimationTest, PauseStopsStageMediaAndResumeContinuesIt) {
   ASSERT_TRUE(video->isPlaying());
 
   music.songLength = 1000;
-  gc->isGameStarted = true;
+  gc->MarkGameStarted(true);
   gc->gameState = GameState::PLAYING;
   gc->scrollTime = 1;
   gc->PauseGame();

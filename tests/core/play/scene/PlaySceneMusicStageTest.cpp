@@ -227,7 +227,7 @@ TEST_F(PlaySceneMusicStageTest, MidSongMappingRemapsOnlyTheNotesStillToCome) {
   EXPECT_GT(kept, 10) << "notes released before keep their mapping";
 
   // A custom map keeps its own rules.
-  gc->isUseCustomMap = true;
+  gc->StandOnCustomMap(true);
   auto other = std::make_shared<NoteMappingData>();
   other->list = {NoteMappingItem{}};
   gc->MappingNote(other.get());

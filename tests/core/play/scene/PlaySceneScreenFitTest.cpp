@@ -47,11 +47,11 @@ TEST_F(ScreenFitTest, TheCamerasFollowTheScreensAspectWithinTheMainCamerasLimits
     LoadAt(c.width, c.height);
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     EXPECT_NEAR(gc->mainCamera->orthographicSize, c.main, 1e-4f);
-    EXPECT_NEAR(gc->mainCameraSize, c.main, 1e-4f);
+    EXPECT_NEAR(gc->MainCameraSize(), c.main, 1e-4f);
     // The map camera's zoom (1 = this size) moves on from here with the chart's events.
     EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraBaseSize, c.map, 1e-4f);
     const float ratio = c.main / 7.5f;
-    EXPECT_NEAR(gc->cameraSizeRatio, ratio, 1e-4f);
+    EXPECT_NEAR(gc->CameraSizeRatio(), ratio, 1e-4f);
     // The play field's lines and the stage scale by the same ratio.
     EXPECT_NEAR(gc->topTransform->localPosition.y, 12 * ratio, 1e-3f);
     EXPECT_NEAR(gc->topPosition.y, 12 * ratio, 1e-3f);
@@ -146,7 +146,7 @@ TEST_F(ScreenFitTest, WithoutAScreenSizeOnlyTheSizesWaitAndTheFirstResizeFitsThe
   const float main = 7.5f * 0.5625f / 0.75f;
   EXPECT_NEAR(gc->mainCamera->orthographicSize, main, 1e-4f);
   EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraBaseSize, 2.5f * 0.5625f / 0.75f, 1e-4f);
-  EXPECT_NEAR(gc->cameraSizeRatio, main / 7.5f, 1e-4f);
+  EXPECT_NEAR(gc->CameraSizeRatio(), main / 7.5f, 1e-4f);
   EXPECT_NEAR(gc->topTransform->localPosition.y, 12 * main / 7.5f, 1e-3f);
   EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f) << "the zoom is not applied twice";
   EXPECT_EQ(gc->playCountResets, 1) << "the resize resets nothing";

@@ -60,7 +60,7 @@ TEST_F(PlaySceneTapAreaTest, TheDefaultTapAreaIsCopiedAtTheStoredHeightHalfTrans
   EXPECT_NE(gc->tTapArea->gameObject(), gc->gDefaultTapArea.get()) << "a copy of the scene's template";
   EXPECT_EQ(gc->tTapArea->parent(), gc->transform());
   EXPECT_FALSE(gc->tTapArea2) << "one row without note-up or two players";
-  EXPECT_EQ(gc->perfectArea.get(), gc->tTapArea.get());
+  EXPECT_EQ(gc->PerfectLineArea(), gc->tTapArea.get());
   // Medium by default: the configured line, on a 9:16 screen unscaled.
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y, 1e-4f);
   for (float a : Alphas(gc->tTapArea.get())) EXPECT_NEAR(a, 155 / 255.0f, 1e-5f);
@@ -221,7 +221,7 @@ TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
   Screen::SetResolution(768, 1024);  // 3:4
   RunFrames(2);
   EXPECT_NEAR(gc->mainCamera->orthographicSize, 7.5f * 0.5625f / 0.75f, 1e-4f);
-  EXPECT_NEAR(gc->cameraSizeRatio, 0.75f, 1e-4f);
+  EXPECT_NEAR(gc->CameraSizeRatio(), 0.75f, 1e-4f);
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y * 0.75f, 1e-3f);
   EXPECT_NEAR(gc->topTransform->localPosition.y, 12 * 0.75f, 1e-3f);
   EXPECT_GE(gc->boxes.generatedNoteCount, generated) << "the play went on";

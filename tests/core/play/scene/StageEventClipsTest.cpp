@@ -198,14 +198,14 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   }
 
   // A custom map's play keeps its score and progress: the actions only warn.
-  gc->isUseCustomMap = true;
+  gc->StandOnCustomMap(true);
   gc->score = 1234;
   EXPECT_TRUE(Messages::Invoke(tool, "AddGameScore", 2.0f));
   EXPECT_EQ(gc->score, 1234);
   Settings::DeleteKey("WeekUnlock-week4-StoryMode");
   EXPECT_TRUE(Messages::Invoke(tool, "UnlockWeekStoryMode", std::string("week4")));
   EXPECT_EQ(Settings::GetInt("WeekUnlock-week4-StoryMode", 0), 0);
-  gc->isUseCustomMap = false;
+  gc->StandOnCustomMap(false);
 
   // Week unlocks are stored by week id, play or not.
   Settings::DeleteKey("WeekUnlock-week3-StoryMode");
