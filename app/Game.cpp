@@ -2,6 +2,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
 #include "content/delivery/ModListScene.h"
@@ -40,7 +41,6 @@
 #include "ui/popups/NotSavedNotice.h"
 #include "ui/profile/PlayerInfoController.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/selection_screens/FreePlayController.h"

@@ -18,6 +18,7 @@
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/localisation/LanguageChoice.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/chart/LevelData.h"
@@ -57,7 +58,6 @@
 #include "platform/PlatformServices.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/popups/ToastManager.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {

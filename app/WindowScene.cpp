@@ -1,6 +1,7 @@
 #include "app/WindowScene.h"
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Instantiate.h"
@@ -9,7 +10,6 @@
 #include "platform/desktop/DesktopFrameClock.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "ui/popups/ExitGamePopup.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace app {
 bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings, std::string& error, bool* shotSaved) {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <exception>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/delivery/SongArchiveCheck.h"
@@ -23,7 +24,6 @@
 #include "engine/text/Format.h"
 #include "engine/threads/BackgroundWork.h"
 #include "online/gateway/ApplicationClient.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

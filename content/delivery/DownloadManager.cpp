@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

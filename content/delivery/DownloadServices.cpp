@@ -1,5 +1,6 @@
 #include "content/delivery/DownloadServices.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "content/delivery/AssetPackInfoController.h"
@@ -11,7 +12,6 @@
 #include "content/songs/SongServices.h"
 #include "engine/objects/GameObject.h"
 #include "online/gateway/ApplicationClient.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

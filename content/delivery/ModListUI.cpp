@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/IWeekSelect.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/Song.h"
@@ -18,7 +19,6 @@
 #include "platform/PlatformServices.h"
 #include "ui/helpers/DetachedRoutineRunner.h"
 #include "ui/sceneflow/AlphaLoading.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/music/RecommendAdjustLatencyDialog.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/music/SettingMusicDelayController.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"

@@ -7,6 +7,7 @@
 
 #include "base/audio/AudioManager2.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
@@ -18,7 +19,6 @@
 #include "engine/objects/Messages.h"
 #include "engine/text/Uri.h"
 #include "engine/tweens/TransformTweens.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

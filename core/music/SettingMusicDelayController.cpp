@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/audio/AudioManager2.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "core/music/DelayScreenPlay.h"
@@ -12,7 +13,6 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
 
 namespace game {

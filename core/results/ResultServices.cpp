@@ -1,6 +1,7 @@
 #include "core/results/ResultServices.h"
 
 #include "base/audio/AudioManager2.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
@@ -13,7 +14,6 @@
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "ui/popups/RatePopup.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/toolkit/SceneController.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/results/ResultServices.h"
 #include "engine/objects/Behaviour.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

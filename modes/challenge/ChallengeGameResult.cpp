@@ -1,6 +1,7 @@
 #include "modes/challenge/ChallengeGameResult.h"
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/BoostState.h"
 #include "engine/objects/WhileAlive.h"
@@ -10,7 +11,6 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/economy/MatchRecordEvent.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

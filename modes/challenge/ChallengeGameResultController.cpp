@@ -1,6 +1,7 @@
 #include "modes/challenge/ChallengeGameResultController.h"
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/render/Canvas.h"
@@ -10,7 +11,6 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/rewards/CoinRewardPanel.h"
 #include "ui/home/ModeSelectController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "core/play/controller/PlayAnalytics.h"
@@ -17,7 +18,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "modes/piano/PianoSoundController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/AnimationTool.h"
 

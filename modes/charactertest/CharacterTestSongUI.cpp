@@ -1,6 +1,7 @@
 #include "modes/charactertest/CharacterTestSongUI.h"
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/GameStatic.h"
@@ -8,7 +9,6 @@
 #include "engine/log/Debug.h"
 #include "platform/PlatformServices.h"
 #include "progression/rewards/HighScore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/toolkit/SceneController.h"

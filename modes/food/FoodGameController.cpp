@@ -6,6 +6,7 @@
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/scoring/PlayerHealth2.h"
@@ -25,7 +26,6 @@
 #include "modes/food/FoodChoice.h"
 #include "modes/food/FoodGameUI.h"
 #include "online/backup/DataTransaction.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/ObjectEnable.h"
 

@@ -1,6 +1,7 @@
 #include "modes/landscape/BeatRecorderPanel.h"
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "modes/ModeScreens.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 #include "ui/toolkit/ScreenTrip.h"
 

@@ -5,6 +5,7 @@
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "modes/musicloop/LoopMusicController.h"
@@ -12,7 +13,6 @@
 #include "ui/music_loop/LoopCharacter.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 

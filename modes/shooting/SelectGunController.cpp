@@ -1,5 +1,6 @@
 #include "modes/shooting/SelectGunController.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -7,7 +8,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "modes/shooting/GunController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

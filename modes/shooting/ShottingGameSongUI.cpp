@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
@@ -10,7 +11,6 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/toolkit/SceneController.h"

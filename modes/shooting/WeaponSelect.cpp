@@ -1,6 +1,7 @@
 #include "modes/shooting/WeaponSelect.h"
 
 #include "base/constants/PlayerProperty.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/WhileAlive.h"
@@ -8,7 +9,6 @@
 #include "engine/tweens/Tweens.h"
 #include "modes/shooting/WeaponProperty.h"
 #include "platform/PlatformServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

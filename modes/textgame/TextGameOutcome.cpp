@@ -1,8 +1,8 @@
 #include "modes/textgame/TextGameOutcome.h"
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/tweens/Tweens.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 using namespace engine;

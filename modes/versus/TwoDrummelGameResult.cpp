@@ -1,6 +1,7 @@
 #include "modes/versus/TwoDrummelGameResult.h"
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/GameStatic.h"
@@ -10,7 +11,6 @@
 #include "engine/log/Debug.h"
 #include "platform/PlatformServices.h"
 #include "ui/helpers/UIUtility.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

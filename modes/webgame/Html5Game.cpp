@@ -7,6 +7,7 @@
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -21,7 +22,6 @@
 #include "modes/webgame/WebPageText.h"
 #include "online/ads/banners/Html5GamePages.h"
 #include "online/ads/banners/WebGameTexts.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 

@@ -4,6 +4,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "content/storage/CachePaths.h"
@@ -16,7 +17,6 @@
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

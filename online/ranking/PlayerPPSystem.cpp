@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "online/backup/DataTransaction.h"
 #include "online/stores/LocalObjectStore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
@@ -12,7 +13,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "ui/helpers/UIUtility.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
 

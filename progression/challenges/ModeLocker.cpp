@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/text/Str.h"
 #include "progression/economy/CommonUtils.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "progression/events/EventController.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
@@ -9,7 +10,6 @@
 #include "misc/analytics/AnalyticsHub.h"
 #include "progression/events/EventDataRewards.h"
 #include "progression/events/EventRewardGrant.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/audio/AudioManager2.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Guid.h"
@@ -13,7 +14,6 @@
 #include "misc/analytics/AnalyticsHub.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/rewards/RewardSystem.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -15,7 +16,6 @@
 #include "misc/analytics/AnalyticsHub.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/dialogs/CommonPopup.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 using namespace engine;

@@ -1,11 +1,11 @@
 #include "progression/rewards/LuckyStarBoostItem.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/tweens/WidgetTweens.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 using namespace engine;

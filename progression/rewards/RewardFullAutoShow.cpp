@@ -1,8 +1,8 @@
 #include "progression/rewards/RewardFullAutoShow.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/WhileAlive.h"
 #include "ui/sceneflow/AlphaLoading.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "app/UiRoute.h"
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/level/LevelController.h"
@@ -46,7 +47,6 @@
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
 

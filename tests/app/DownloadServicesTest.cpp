@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/HeadlessPlay.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/delivery/GameAssetManager.h"
@@ -18,7 +19,6 @@
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace app {
 namespace {

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "app/UiRoute.h"
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
@@ -32,7 +33,6 @@
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/ModeSelectController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {

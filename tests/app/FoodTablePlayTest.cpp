@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/UiRoute.h"
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -36,7 +37,6 @@
 #include "tests/core/results/ResultServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/ModeSelectController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {

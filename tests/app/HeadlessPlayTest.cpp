@@ -20,6 +20,7 @@
 
 #include "app/TouchScriptPlayer.h"
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
@@ -56,7 +57,6 @@
 #include "tests/app/ChartTimeline.h"
 #include "tests/app/TouchPlay.h"
 #include "ui/popups/ToastManager.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/toolkit/SceneController.h"
 

@@ -10,6 +10,7 @@
 #include "app/UiRoute.h"
 #include "app/tools/TouchTimeline.h"
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/controller/GameController.h"
 #include "core/scoring/HealthBar.h"
@@ -34,7 +35,6 @@
 #include "progression/rewards/SkillContainerController.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {

@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectionStore.h"
@@ -20,7 +21,6 @@
 #include "tests/app/TouchPlay.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/HubButtons.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection/SelectionHubScene.h"
 

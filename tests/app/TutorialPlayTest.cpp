@@ -15,6 +15,7 @@
 #include "app/TouchScriptPlayer.h"
 #include "app/UiRoute.h"
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -35,7 +36,6 @@
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/files/File.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
@@ -25,7 +26,6 @@
 #include "tests/platform/TempFolder.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/popups/NotSavedNotice.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace app {
 namespace {

@@ -1,11 +1,11 @@
 #include "ui/backup/BackupGameDataPopup.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/gateway/ApplicationClient.h"
 #include "platform/PlatformServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

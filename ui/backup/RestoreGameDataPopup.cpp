@@ -1,8 +1,8 @@
 #include "ui/backup/RestoreGameDataPopup.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/GameObject.h"
 #include "ui/backup/BackupGameDataPopup.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

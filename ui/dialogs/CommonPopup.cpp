@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
@@ -292,6 +293,34 @@ void BuildCommonPopup(GameObject& root) {
 
 }  // namespace
 
-void RegisterCommonPopupTemplate() { Templates::RegisterUI(CommonPopup::kTemplateName, BuildCommonPopup); }
+namespace {
+// The game's common popup behind the scene flow's popup slot.
+class CommonPopupLink : public ICommonPopup {
+ public:
+  bool Available() override { return CommonPopup::ins() != nullptr; }
+  void ShowWithIcon(const std::string& title, const std::string& message, const Buttons& buttons,
+                    bool closeWhenTouchOut) override {
+    if (CommonPopup* p = CommonPopup::ins()) p->ShowWithIcon(title, message, p->iconGame, buttons, closeWhenTouchOut);
+  }
+  void Hide() override {
+    if (CommonPopup* p = CommonPopup::ins()) p->Hide();
+  }
+  void Show(const std::string& title, const std::string& message, const Buttons& buttons,
+            bool closeWhenTouchOut) override {
+    if (CommonPopup* p = CommonPopup::ins()) p->Show(title, message, buttons, closeWhenTouchOut);
+  }
+  void SetBGEnable(bool enable) override {
+    if (CommonPopup* p = CommonPopup::ins()) p->SetBGEnable(enable);
+  }
+};
+}  // namespace
+
+std::shared_ptr<ICommonPopup> CommonPopup::Link() { return std::make_shared<CommonPopupLink>(); }
+
+void RegisterCommonPopupTemplate() {
+  Templates::RegisterUI(CommonPopup::kTemplateName, BuildCommonPopup);
+  // A double someone installed (a test's) stays.
+  if (!SceneFlowServices::popup) SceneFlowServices::popup = CommonPopup::Link();
+}
 
 }  // namespace game

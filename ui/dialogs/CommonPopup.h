@@ -23,6 +23,8 @@
 namespace game {
 using namespace engine;
 
+class ICommonPopup;
+
 class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
  public:
   static constexpr const char* kTemplateName = "CommonPopup";
@@ -39,6 +41,9 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   // The instance, made first when there is none; none when the template is
   // missing or holds no popup.
   static CommonPopup* ins();
+  // This popup behind the scene flow's popup slot (the game installs it at
+  // start-up): it stands for no popup while the template holds none.
+  static std::shared_ptr<ICommonPopup> Link();
 
   // Set in the template.
   Ref<Canvas> canvas;
@@ -121,7 +126,8 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   static inline Ref<CommonPopup> instance_;
 };
 
-// Registers the popup's template, drawn in code.
+// Registers the popup's template, drawn in code, and puts the popup behind
+// the scene flow's popup slot when that is empty.
 void RegisterCommonPopupTemplate();
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/songs/GameIntroController.h"
@@ -15,7 +16,6 @@
 #include "platform/PlatformServices.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

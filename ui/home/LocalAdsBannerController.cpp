@@ -2,6 +2,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
@@ -16,7 +17,6 @@
 #include "ui/home/CloudAdsBannerItemController.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "ui/home/ModeSelectController.h"
 
 #include "base/audio/AudioManager2.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -11,7 +12,6 @@
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "ui/home/HomeServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/selection/SelectCharacterViewUI.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/ModListUI.h"
 #include "content/songs/Song.h"
@@ -16,7 +17,6 @@
 #include "engine/resources/Resources.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/home/HomeServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/TextScroller.h"
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/localisation/TextTranslator.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
@@ -13,7 +14,6 @@
 #include "ui/leaderboards/PlayerPPRankingController.h"
 #include "ui/leaderboards/PlayerPPRankingItemUI.h"
 #include "ui/leaderboards/SongPPRankingController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "ui/notices/ForceUpdateCloudBannerItemController.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/Instantiate.h"
 #include "platform/PlatformServices.h"
 #include "ui/backup/BackupGameDataPopup.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HomeServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "online/ads/CloudAdsBanner.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/localisation/TextTranslator.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/countin/TimeCountDown.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/results/ResultServices.h"
@@ -13,7 +14,6 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/popups/ToastManager.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SelectionScreenServices.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "ui/popups/MessagesScene.h"
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
@@ -12,7 +13,6 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/PrivacyPolicyUI.h"
 #include "ui/popups/SomethingWentWrong.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"

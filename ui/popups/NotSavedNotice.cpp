@@ -1,10 +1,10 @@
 #include "ui/popups/NotSavedNotice.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

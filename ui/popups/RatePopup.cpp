@@ -1,6 +1,7 @@
 #include "ui/popups/RatePopup.h"
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/results/KezGameResult.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
@@ -11,7 +12,6 @@
 #include "engine/settings/Settings.h"
 #include "misc/ads/BannerArea.h"
 #include "ui/home/HomeServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/text/Str.h"
 #include "platform/PlatformServices.h"
 #include "ui/profile/PlayerInfoController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "ui/profile/PlayerNamePopup.h"
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/home/HubWidgets.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/CanvasAspect.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "base/localisation/TextTranslatorUI.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "content/storage/ApplicationStorageRegistry.h"
@@ -24,7 +25,6 @@
 #include "ui/home/HubWidgets.h"
 #include "ui/popups/ToastManager.h"
 #include "ui/profile/PlayerInfoController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ImageUtils.h"

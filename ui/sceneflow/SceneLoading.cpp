@@ -1,11 +1,11 @@
 #include "ui/sceneflow/SceneLoading.h"
 
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

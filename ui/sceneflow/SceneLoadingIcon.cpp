@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/math/Random.h"
 #include "engine/objects/Templates.h"
 #include "engine/tweens/TransformTweens.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

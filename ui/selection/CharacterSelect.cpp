@@ -1,5 +1,6 @@
 #include "ui/selection/CharacterSelect.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/CustomObjectCacheManager.h"
@@ -23,7 +24,6 @@
 #include "platform/PlatformServices.h"
 #include "progression/economy/CommonUtils.h"
 #include "ui/sceneflow/AlphaLoading.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/CharacterVoiceButton.h"
 #include "ui/selection_screens/TabHeader.h"

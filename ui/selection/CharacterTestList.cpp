@@ -2,6 +2,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/GameStatic.h"
@@ -11,7 +12,6 @@
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "progression/economy/CommonUtils.h"
 #include "ui/helpers/UIUtility.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

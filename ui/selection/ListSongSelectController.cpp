@@ -1,9 +1,9 @@
 #include "ui/selection/ListSongSelectController.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SongRowUse.h"
 #include "ui/selection/SongSelectCell.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
 #include "ui/helpers/UIUtility.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/MapSelectCell.h"
 #include "ui/selection/SongRowUse.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/CharacterConfig.h"
 #include "content/resources/CharacterResource.h"
 #include "core/play/level/LevelController.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/Slider.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "online/stores/ProfileStorage.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"
 #include "ui/selection/GridPlacement.h"

@@ -1,7 +1,7 @@
 #include "ui/selection/SongRowUse.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/settings/Settings.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 
 namespace game {

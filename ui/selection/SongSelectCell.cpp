@@ -1,8 +1,8 @@
 #include "ui/selection/SongSelectCell.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/text/Format.h"
 #include "ui/helpers/UIUtility.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/ListSongSelectController.h"
 

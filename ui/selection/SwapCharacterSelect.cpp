@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "platform/PlatformServices.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/AlphaLoading.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 using namespace engine;

@@ -1,12 +1,12 @@
 #include "ui/selection_screens/GameLandscapeSongUI.h"
 
 #include "base/audio/AudioManager2.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "platform/PlatformServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/SelectGameNoteDirection.h"
 #include "ui/selection_screens/SelectTapAreaControlMode.h"

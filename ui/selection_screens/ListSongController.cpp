@@ -7,6 +7,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/level/GameStatic.h"
@@ -21,7 +22,6 @@
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/TextUtils.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/SongListServices.h"
 #include "ui/selection_screens/SongUI.h"
 

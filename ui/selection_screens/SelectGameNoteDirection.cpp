@@ -1,9 +1,9 @@
 #include "ui/selection_screens/SelectGameNoteDirection.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "platform/PlatformServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/SongUI.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "ui/selection_screens/SelectMode.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "ui/selection_screens/SongUI.h"
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
@@ -10,7 +11,6 @@
 #include "core/scoring/PlayOutcome.h"
 #include "engine/tweens/TransformTweens.h"
 #include "progression/rewards/HighScore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
 #include "ui/selection_screens/SelectGameNoteDirection.h"
 #include "ui/selection_screens/SongListServices.h"

@@ -6,6 +6,7 @@
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/music/MusicPlayerScreen.h"
 #include "core/play/controller/GameController.h"
 #include "engine/app/Application.h"
@@ -20,7 +21,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 
 namespace game {

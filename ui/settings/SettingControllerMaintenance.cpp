@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -20,7 +21,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
 #include "online/clients/BackendIdentity.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 

@@ -6,6 +6,7 @@
 #include "base/config/GameConfig.h"
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/controller/GameController.h"
@@ -18,7 +19,6 @@
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
 #include "ui/localisation/LanguageSettingPopup.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 

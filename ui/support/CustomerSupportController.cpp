@@ -1,12 +1,12 @@
 #include "ui/support/CustomerSupportController.h"
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "progression/economy/TextUtils.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/AlphaLoading.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

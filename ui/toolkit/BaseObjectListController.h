@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/CharacterResource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
@@ -18,7 +19,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/toolkit/ShowAnimation.h"
 

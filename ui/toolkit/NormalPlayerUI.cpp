@@ -1,11 +1,11 @@
 #include "ui/toolkit/NormalPlayerUI.h"
 
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameRun.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 using namespace engine;

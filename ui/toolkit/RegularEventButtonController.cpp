@@ -1,12 +1,12 @@
 #include "ui/toolkit/RegularEventButtonController.h"
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/SongCatalogueRecords.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/RemoteConfigLoad.h"
 #include "ui/toolkit/SceneController.h"
 

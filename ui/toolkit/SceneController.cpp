@@ -2,6 +2,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
@@ -12,7 +13,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/notes/PlayHaptics.h"
@@ -20,7 +21,6 @@
 #include "engine/video/VideoPlayer.h"
 #include "online/backup/DataTransaction.h"
 #include "ui/dialogs/TutorialController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AllModLoader.h"
 #include "content/resources/CustomObjectCacheManager.h"
@@ -28,7 +29,6 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/events/DataEventHandler.h"
 #include "ui/dialogs/TutorialController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/AnimationTool.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "core/play/controller/LevelLoadServices.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -7,7 +8,6 @@
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/remote/NetworkConnectionStatus.h"
 #include "ui/profile/PlayerInfoController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 

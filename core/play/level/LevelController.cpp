@@ -7,6 +7,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/LevelState.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/ImportedSongs.h"
@@ -25,7 +26,6 @@
 #include "engine/time/Time.h"
 #include "misc/events/EventService.h"
 #include "progression/economy/RandomPick.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

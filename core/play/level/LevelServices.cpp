@@ -1,12 +1,12 @@
 #include "core/play/level/LevelServices.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/Templates.h"
 #include "engine/text/Number.h"
 #include "online/backup/DataTransaction.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "ui/home/HomeServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "content/charts/SideNoteStats.h"
 #include "content/resources/NoteThemeData.h"
@@ -68,7 +69,6 @@
 #include "progression/rewards/SkillBar.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/dialogs/TutorialTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ButtonController.h"

@@ -4,6 +4,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/net/HttpRequestClient.h"
 #include "core/play/level/LevelController.h"
@@ -19,7 +20,6 @@
 #include "online/clients/BackendSettings.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "platform/PlatformServices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

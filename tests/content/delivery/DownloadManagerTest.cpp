@@ -4,11 +4,11 @@
 
 #include <map>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "engine/time/Time.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

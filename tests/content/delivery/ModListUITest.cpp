@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/delivery/ModListUI.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
@@ -20,7 +21,6 @@
 #include "tests/content/delivery/DeliveryFixture.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection_screens/IWeekSelect.h"
 
 namespace game {

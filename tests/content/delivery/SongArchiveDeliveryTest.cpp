@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/delivery/DownloadServices.h"
@@ -27,7 +28,6 @@
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/Song.h"
@@ -25,7 +26,6 @@
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/platform/rhythm/ClickTrack.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

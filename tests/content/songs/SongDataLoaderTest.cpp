@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/net/HttpRequestClient.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/level/LevelController.h"
@@ -19,7 +20,6 @@
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

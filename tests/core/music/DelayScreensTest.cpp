@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

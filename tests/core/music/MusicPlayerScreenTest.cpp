@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "base/audio/AudioManager2.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "content/songs/Song.h"
 #include "core/music/MusicPlayerScene.h"
@@ -28,7 +29,6 @@
 #include "tests/engine/web/TestHttpServer.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {

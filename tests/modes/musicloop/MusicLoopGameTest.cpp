@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/app/Application.h"
 #include "engine/image/ImageResources.h"
@@ -25,7 +26,6 @@
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 #include "ui/music_loop/LoopCharacterSlot.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/GameStatic.h"
@@ -21,7 +22,6 @@
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "tests/core/results/ResultServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
@@ -19,7 +20,6 @@
 #include "online/ads/banners/WebGameTexts.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/objects/Instantiate.h"
@@ -15,7 +16,6 @@
 #include "tests/progression/rewards/RewardFixture.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

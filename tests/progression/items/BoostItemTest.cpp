@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "progression/items/BoostItemUI.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/GameClock.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/DateTime.h"
@@ -18,7 +19,6 @@
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/CommonPopup.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

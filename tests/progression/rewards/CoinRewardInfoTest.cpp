@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/results/ResultServices.h"
 #include "engine/testing/EngineTest.h"
@@ -17,7 +18,6 @@
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/home/HomeScenes.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -23,7 +24,6 @@
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/backup/BackupGameDataPopup.h"
 #include "ui/backup/RestoreGameDataPopup.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

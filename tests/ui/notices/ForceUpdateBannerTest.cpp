@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
@@ -20,7 +21,6 @@
 #include "ui/backup/BackupGameDataPopup.h"
 #include "ui/home/CloudAdsBannerController.h"
 #include "ui/notices/ForceUpdateCloudBannerItemController.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
@@ -20,7 +21,6 @@
 #include "ui/notices/ForceUpdateNotice.h"
 #include "ui/notices/NewVersionNotice.h"
 #include "ui/notices/ScreenNotices.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/level/LevelServices.h"
 #include "core/results/ResultServices.h"
@@ -19,7 +20,6 @@
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardController.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // The scene flow's common popup for tests: it keeps whether the dimmed
 // background is up. Doubles that record what is shown derive from it.
-#include "ui/sceneflow/SceneFlowServices.h"
+#include "base/sceneflow/SceneFlowServices.h"
 
 namespace game::test {
 

@@ -3,7 +3,7 @@
 // that record or script an advert derive from it and override what they use.
 #include <functional>
 
-#include "ui/sceneflow/SceneFlowServices.h"
+#include "base/sceneflow/SceneFlowServices.h"
 
 namespace game::test {
 

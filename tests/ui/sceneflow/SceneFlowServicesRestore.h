@@ -2,8 +2,8 @@
 // The scene flow's service slots as a test found them (the game's wiring, or
 // empty), put back when it ends, so a double one test installs never answers
 // the next. A fixture keeps one as a member.
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/testing/SlotRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game::testing {
 

@@ -3,10 +3,10 @@
 // outside hooks installed.
 #include <functional>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // Doubles that fetch or record derive from it and override what they use.
 #include <string>
 
-#include "ui/sceneflow/SceneFlowServices.h"
+#include "base/sceneflow/SceneFlowServices.h"
 
 namespace game::test {
 

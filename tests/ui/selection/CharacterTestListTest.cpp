@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -15,7 +16,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/SelectionHubScene.h"
 

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/Song.h"
@@ -33,7 +34,6 @@
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/ListNoteSelect.h"
 #include "ui/selection/MapSelect.h"
 #include "ui/selection/MapSelectCell.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/CharacterResource.h"
 #include "core/stage/Character.h"
 #include "engine/log/Debug.h"
@@ -18,7 +19,6 @@
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/CellMarks.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/CharacterVoiceButton.h"
 #include "ui/selection/SelectionHubController.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
@@ -21,7 +22,6 @@
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection/ListSongSelectController.h"

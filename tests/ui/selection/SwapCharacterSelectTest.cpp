@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
@@ -14,7 +15,6 @@
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
 #include "ui/selection_screens/SongUI.h"
 

@@ -3,6 +3,7 @@
 // and the lane-hop sensitivity row.
 #include <gtest/gtest.h>
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Input.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/settings/SettingController.h"
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "core/play/config/DebugBuild.h"
@@ -35,7 +36,6 @@
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/audio/SoundTriggers.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/Setting.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -19,7 +20,6 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/support/CustomerSupportController.h"
 
 namespace game {

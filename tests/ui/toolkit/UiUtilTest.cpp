@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "core/events/EventHandler.h"
 #include "progression/events/DataEventHandler.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "core/play/controller/GameController.h"
@@ -20,7 +21,6 @@
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
@@ -32,7 +33,6 @@
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/SelectMode.h"
 #include "ui/selection_screens/SongUI.h"

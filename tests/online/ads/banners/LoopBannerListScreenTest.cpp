@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/config/GameConfig.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -34,7 +35,6 @@
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/sceneflow/SceneFlowServices.h"
+#include "base/sceneflow/SceneFlowServices.h"
 
 #include <functional>
 #include <memory>
@@ -6,30 +6,10 @@
 
 #include "base/audio/AudioManager2.h"
 #include "engine/log/Debug.h"
-#include "ui/dialogs/CommonPopup.h"
 
 namespace game {
 
 namespace {
-// The game's common popup behind the scene flow's popup hook.
-class CommonPopupLink : public ICommonPopup {
- public:
-  void ShowWithIcon(const std::string& title, const std::string& message, const Buttons& buttons,
-                    bool closeWhenTouchOut) override {
-    if (CommonPopup* p = CommonPopup::ins()) p->ShowWithIcon(title, message, p->iconGame, buttons, closeWhenTouchOut);
-  }
-  void Hide() override {
-    if (CommonPopup* p = CommonPopup::ins()) p->Hide();
-  }
-  void Show(const std::string& title, const std::string& message, const Buttons& buttons,
-            bool closeWhenTouchOut) override {
-    if (CommonPopup* p = CommonPopup::ins()) p->Show(title, message, buttons, closeWhenTouchOut);
-  }
-  void SetBGEnable(bool enable) override {
-    if (CommonPopup* p = CommonPopup::ins()) p->SetBGEnable(enable);
-  }
-};
-
 // What an empty advertising slot answers: an error naming it, then no
 // advertisement, so the caller goes on at once.
 class UnsetSceneAds : public ISceneAds {
@@ -90,11 +70,7 @@ ISceneAds& SceneFlowServices::Ads() {
   return unset;
 }
 
-ICommonPopup* SceneFlowServices::Popup() {
-  if (popup) return popup.get();
-  static CommonPopupLink link;
-  return CommonPopup::ins() ? &link : nullptr;
-}
+ICommonPopup* SceneFlowServices::Popup() { return popup && popup->Available() ? popup.get() : nullptr; }
 
 std::string SceneFlowServices::Translate(const std::string& key, const std::string& def) {
   return translateKey ? translateKey(key, def) : def;

@@ -53,6 +53,8 @@ class ICommonPopup {
  public:
   using Buttons = std::vector<std::pair<std::string, std::function<void()>>>;
   virtual ~ICommonPopup() = default;
+  // Whether there is a popup to show now.
+  virtual bool Available() { return true; }
   virtual void ShowWithIcon(const std::string& title, const std::string& message, const Buttons& buttons,
                             bool closeWhenTouchOutside) = 0;
   virtual void Hide() = 0;
@@ -73,7 +75,8 @@ class SceneFlowServices {
   // The game installs the asset delivery's; empty, every call logs an error
   // naming the slot and no song that is not installed loads.
   static inline std::shared_ptr<ISongDownloader> downloader;
-  // None: the game's common popup, when its template is there.
+  // The game installs its common popup's (CommonPopup::Link); empty, there
+  // is no popup and callers go on without one.
   static inline std::shared_ptr<ICommonPopup> popup;
   // Translation by key with a default, and by content; identity by default.
   static inline std::function<std::string(const std::string& key, const std::string& def)> translateKey;
@@ -91,8 +94,8 @@ class SceneFlowServices {
   // installs the settings controller's, and none logs an error naming the slot.
   static inline std::function<void()> applySettings;
 
-  // The popup in use: the installed one, else the game's common popup; none
-  // when neither is there (callers then fall back without a popup).
+  // The installed popup; none when there is none or it has no popup to show
+  // (callers then fall back without a popup).
   static ICommonPopup* Popup();
   // The installed advertisements, else the empty slot's answer.
   static ISceneAds& Ads();
