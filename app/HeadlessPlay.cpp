@@ -462,9 +462,9 @@ void HeadlessPlay::Step(double seconds) {
       sightMaxX_ = gun.maxSightX;
     }
     perfectPercent_ = gc->GetPerfectPercent();
-    if (gc->health.healthBar) {
-      health_ = gc->health.healthBar->currentHealth();
-      maxHealth_ = gc->health.healthBar->maxHealth();
+    if (gc->Health().healthBar) {
+      health_ = gc->Health().healthBar->currentHealth();
+      maxHealth_ = gc->Health().healthBar->maxHealth();
     }
     if (options_.verbose && judgementsOf_.get() != gc) WatchJudgements(*gc);
     if (!firstPlayingFrame_ && gc->isPlaying()) {

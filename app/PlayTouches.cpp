@@ -54,8 +54,8 @@ std::vector<NoteTouch> PlayedNotes(const game::GameController& play, int side) {
   const double delays = static_cast<double>(game::GameConfig::DELAY_TIME_PLAY_MUSIC) +
                         static_cast<double>(game::GameConfig::DELAY_TIME_CUSTOM_DEFAULT) +
                         static_cast<double>(play.timeNoteDelay) / 1000.0;
-  const bool versus = play.isTwoDrummelMode && play.session && play.session->HasLevel();
-  const bool player1 = versus && play.session->IsSelectPlayer1();
+  const bool versus = play.isTwoDrummelMode && play.Session() && play.Session()->HasLevel();
+  const bool player1 = versus && play.Session()->IsSelectPlayer1();
   for (const game::BoxBaseData& box : chart->boxes) {
     if (box.isSkip || box.note_id < 0) continue;
     int lane = box.note_id % game::GameController::kLanes;

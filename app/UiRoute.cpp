@@ -467,7 +467,7 @@ void UiRoute::Observe() {
   if (game::GameController* gc = game::RunningPlay::Controller()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
     // The difficulty the play itself runs at, not what a screen set since.
-    if (gc->isPlaying()) playDifficulty_ = DifficultyName(gc->session->difficulty());
+    if (gc->isPlaying()) playDifficulty_ = DifficultyName(gc->Session()->difficulty());
     // The play's own screen, once it has been playing a while.
     if (gc->isPlaying() && ++playFrames_ == 240) Shoot(scene);
   }

@@ -36,11 +36,11 @@ GameController* Field(bool versus) {
   GameObject* root = GameObject::Create("Game");
   Transform* r = root->transform();
   GameController* gc = versus ? MakeTwoDrummelGameController(*root, nullptr) : root->AddComponent<GameController>();
-  gc->boxsContainer = At("Boxes", r, 0, 0);
+  gc->wiring.boxsContainer = At("Boxes", r, 0, 0);
   for (int i = 0; i < 4; ++i) gc->defaulBoxPos.emplace_back(At("Lane" + std::to_string(i), r, kLaneX[i], 10));
   gc->tTapArea = At("TapArea", r, 0, -3.8f);
-  gc->topTransform = At("Top", r, 0, 12);
-  gc->bottom1Transform = At("Bottom1", r, 0, -8);
+  gc->wiring.topTransform = At("Top", r, 0, 12);
+  gc->wiring.bottom1Transform = At("Bottom1", r, 0, -8);
   for (auto* templ : {&gc->boxSquarePrefab, &gc->boxSquareLongPrefab}) {
     GameObject* go = GameObject::Create("Box", r);
     go->AddComponent<BoxBase>();
@@ -65,7 +65,7 @@ GameController* Field(bool versus) {
       auto* b = gc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
       b->SetHost(gc);
       b->isNoteDownToUp = up;
-      b->initBox(++gc->boxes.generatedNoteCount, lane, lane, false, true, "", lane, 0,
+      b->initBox(++gc->Boxes().generatedNoteCount, lane, lane, false, true, "", lane, 0,
                  Vector3(up ? -kLaneX[lane] : kLaneX[lane], up ? -y : y, 0), 0, 0);
       b->isNoteDownToUp = up;
       b->setScaleBox(GameConfig::DEFAULT_BOX_SIZE);

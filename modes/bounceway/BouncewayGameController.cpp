@@ -167,7 +167,7 @@ void BouncewayGameController::FocusCharacter(Character* character) {
   if (camera.isFocusLocked) return;
   camera.focusedCharacter = Ref<Character>(character);
   camera.timeSinceFocusChange = 0;
-  Transform* bg = background.get();
+  Transform* bg = wiring.background.get();
   if (!bg) return;
   Tweens::Kill(TweenId(bg));
   Vector3 target(0, 0, 0);
@@ -237,9 +237,9 @@ void BouncewayGameController::ApplyMapMasks() {
 void BouncewayGameController::PrewarmPools() {
   // Only the hit texts: the platforms stand for the notes, so no note pools.
   MapData* map = mapData.get();
-  if (!map || !musicController || !feedback) return;
+  if (!map || !musicController || !wiring.feedback) return;
   if (GameObject* text = map->textScoreBonusEffect.get())
-    StartCoroutine(feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
+    StartCoroutine(wiring.feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
 }
 
 Routine BouncewayGameController::SetUpTapAreas() {
@@ -274,7 +274,7 @@ void BouncewayGameController::LoadDifficultyConfig(Difficulty difficulty) {
 }
 
 void BouncewayGameController::OnSizeChange(float oldSize, float newSize) {
-  Transform* bg = background.get();
+  Transform* bg = wiring.background.get();
   if (!bg || oldSize == 0) return;
   const float ratio = newSize / oldSize;
   bg->localScale = bg->localScale * ratio;

@@ -170,7 +170,7 @@ void Player::Land() {
     else if (!note->isContinuation) gc->PlayCharacterSingLongStart(noteId, 1);
     else if (note->isLastPiece) gc->PlayCharacterSingLongEnd(noteId, 1);
     if (BouncewayGameManager* manager = BouncewayGameManager::ins.get()) manager->AddScore(d);
-    if (gc->health.healthBar) gc->health.healthBar->Increase(1);
+    if (gc->Health().healthBar) gc->Health().healthBar->Increase(1);
     gc->TruePressButton(false);
     gc->countBoxPass(true);
     gc->OnBoxTriggerPrefectLine(const_cast<BouncewayNoteData*>(note));

@@ -59,13 +59,13 @@ void CharacterTestPlay::ClaimNote(BoxBase* note, int touchIndex, Vector3 world) 
   ++tapCount;
   lastMusicJump = 0;
   const float jump = MusicJumpFor(*note);
-  if (jump > 0 && musicController && boxsContainer) {
+  if (jump > 0 && musicController && wiring.boxsContainer) {
     // The music and the notes move together, so the note meets the line as the music reaches it.
     musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) + jump);
     songClock.scroll.Shift(jump);
-    boxsContainer->localPosition.y -= jump * boxSpeed;
+    wiring.boxsContainer->localPosition.y -= jump * boxSpeed;
     containerMotion.Moved();
-    boxContainerPosition = boxsContainer->position();
+    boxContainerPosition = wiring.boxsContainer->position();
     containerMotion.RefreshLiveBoxes();
     lastMusicJump = jump;
   }
@@ -81,7 +81,7 @@ void CharacterTestPlay::PitchForPressedLane(BoxBase* note, Vector3 world) {
 }
 
 Vector3 CharacterTestPlay::ToWorld(Vector2 screen) const {
-  if (Camera* camera = mainCamera.get()) return camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
+  if (Camera* camera = wiring.mainCamera.get()) return camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
   return {screen.x, screen.y, 0};
 }
 

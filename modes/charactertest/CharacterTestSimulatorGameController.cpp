@@ -56,13 +56,13 @@ void CharacterTestSimulatorGameController::Start() {
   // downloaded is unloaded and no banner-size handler is installed.
   SceneController::Start();  // NOLINT(bugprone-parent-virtual-call): the play's start-up is what this replaces
   std::shared_ptr<Song> current = session->HasLevel() ? session->CurrentSong() : nullptr;
-  if (!current || !background) return;
-  if (GameConfig::AUTO_PLAY && bottom1Transform) {
-    bottom1Transform->localPosition.y = -2.85f;
-    bottom1Position = bottom1Transform->position();
+  if (!current || !wiring.background) return;
+  if (GameConfig::AUTO_PLAY && wiring.bottom1Transform) {
+    wiring.bottom1Transform->localPosition.y = -2.85f;
+    bottom1Position = wiring.bottom1Transform->position();
   }
   initGame(current, "", 0);
-  if (feedback) feedback->UpdateScoreInfo();
+  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
   services.LoadHost().StopBGM();
   services.LoadHost().SendProgressionStart("song_index_" + std::to_string(session->SongIndex()));
 }
@@ -85,7 +85,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     Debug::LogError("Level load failed: " + why);
     host.ShowLoadFailed(why);
   };
-  if (background) {
+  if (wiring.background) {
     GameObject* stage = StageOnDevice(*playSong);
     if (!stage) {
       // The test plays what the device holds; it fetches nothing.
@@ -98,7 +98,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     Transform* t = copy->transform();
     const Vector3 scale = t->localScale, position = t->localPosition;
     const Quaternion rotation = t->localRotation;
-    t->SetParent(background.get(), false);
+    t->SetParent(wiring.background.get(), false);
     t->localScale = scale;
     t->localPosition = position;
     t->localRotation = rotation;
@@ -106,11 +106,12 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     ReportTestLoadStage("mapdata", session->LoadStartTime());
   }
   MapData* map = mapData.get();
-  if (map && !map->textScoreBonusEffect) map->textScoreBonusEffect = defaultTextScoreBonusEffect;
+  if (map && !map->textScoreBonusEffect) map->textScoreBonusEffect = wiring.defaultTextScoreBonusEffect;
   if (GameObject* hit = map ? map->textScoreBonusEffect.get() : nullptr) {
     textScoreBonusEffectPosition = hit->transform()->position();
     textScoreBonusEffectScale = hit->transform()->localScale;
-    if (feedback) feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
+    if (wiring.feedback)
+      wiring.feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
   }
 
   if (!LoadLevelMusic(*playSong,
@@ -154,7 +155,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
   session->clock = &songClock;
   // The bar's one drawing, with the icons of the characters on the stage.
   if (HealthBar* bar = health.healthBarWidget.get()) bar->UpdateBar(true);
-  if (feedback) feedback->UpdateScoreInfo();
+  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
   isLevelLoaded = true;
 }
 
@@ -230,14 +231,14 @@ void CharacterTestSimulatorGameController::JumpMusicTo(const BoxBase& note) {
                         GameConfig::DELAY_TIME_CUSTOM_DEFAULT - timeNoteDelay / 1000.0;
   songClock.scroll.Shift(scroll - songClock.scroll.time);
   containerMotion.Place();
-  if (boxsContainer) boxContainerPosition = boxsContainer->position();
+  if (wiring.boxsContainer) boxContainerPosition = wiring.boxsContainer->position();
   lastMusicJump = jump;
 }
 
 void CharacterTestSimulatorGameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) {
   (void)touchIndex, (void)projected, (void)touch;
   if (!box->isOpponent) {
-    const float containerY = boxsContainer ? boxsContainer->localPosition.y : 0;
+    const float containerY = wiring.boxsContainer ? wiring.boxsContainer->localPosition.y : 0;
     box->touchedBox(GetPerfectAreaPosition(box->isNoteDownToUp).y - box->boxPosition.y, containerY);
   }
   if (gameState == GameState::PAUSE_TUTORIAL) ResumeTutorial();

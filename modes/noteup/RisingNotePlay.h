@@ -29,7 +29,7 @@ class RisingNotePlay : public Play {
 
   void RelayoutBoxes() override {
     Play::RelayoutBoxes();
-    if (Transform* c = this->boxsContainer.get()) {
+    if (Transform* c = this->wiring.boxsContainer.get()) {
       // Up the screen by the scrolled distance (the motion knows the notes rise).
       c->localPosition = Vector3(0, static_cast<float>(this->containerMotion.LocalY()), 0);
       this->boxContainerPosition = c->position();
@@ -66,15 +66,15 @@ class RisingNotePlay : public Play {
   }
 
   bool isTriggerExitBottom1(BoxBase* box) override {
-    Transform* marker = this->bottom1Transform.get();
+    Transform* marker = this->wiring.bottom1Transform.get();
     return marker && marker->localPosition.y <= box->boxPosition.y - box->sizeY;
   }
 
   void MoveBoxes() override {
     // Rises while a timed speed change eases too: each easing step places it anew.
-    if (!this->boxsContainer) return;
+    if (!this->wiring.boxsContainer) return;
     this->containerMotion.Place();
-    this->boxContainerPosition = this->boxsContainer->position();
+    this->boxContainerPosition = this->wiring.boxsContainer->position();
   }
 
   bool IsBoxUnderTouch(Vector3 point, BoxBase* box, bool longPool, bool continuing) override {

@@ -89,7 +89,7 @@ GunController* ShottingGameController::CreateGun(const GunsConfig& guns, const s
   GunController* gun = copy->GetComponent<GunController>();
   currentGun = Ref<GunController>(gun);
   if (!gun) return nullptr;
-  const float size = mainCamera ? mainCamera->orthographicSize : mainCameraSize;
+  const float size = wiring.mainCamera ? wiring.mainCamera->orthographicSize : mainCameraSize;
   gun->SetGunPosXConfig(-0.5f * size, 0.5f * size);
   if (Transform* sight = gun->gunSightTrans.get()) {
     Vector3 p = sight->position();
@@ -215,8 +215,8 @@ Routine ShottingGameController::SetUpTapAreas() {
   // The tap line: a copy of the level's tap area (or the scene's line), blinking.
   GameObject* levelTap = map && map->tapArea ? map->tapArea.get() : nullptr;
   if (levelTap && levelTap->transform()->parent()) levelTap->SetActive(false);
-  GameObject* source = levelTap ? levelTap : (tapLineTemplate ? tapLineTemplate.get() : gDefaultTapArea.get());
-  gDefaultTapArea = Ref<GameObject>(source);
+  GameObject* source = levelTap ? levelTap : (tapLineTemplate ? tapLineTemplate.get() : wiring.gDefaultTapArea.get());
+  wiring.gDefaultTapArea = Ref<GameObject>(source);
   tTapArea2 = Ref<Transform>();
   if (source) {
     GameObject* line = Object::Instantiate(source, transform());

@@ -184,7 +184,7 @@ GameController* MakeTwoDrummelGameController(GameObject& root, const LevelContro
 }
 
 TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
-  HealthBar* core = gc.health.healthBarWidget.get();
+  HealthBar* core = gc.Health().healthBarWidget.get();
   Transform* parent = core ? core->transform()->parent() : nullptr;
   if (!parent) return nullptr;
   GameObject* go = GameObject::CreateUI("TwoDrummelHealthBar", parent);
@@ -204,7 +204,7 @@ TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
   bar->txtOpponentHealth = VersusLabel(t, "txtOpponentHealth", 30, {-200, -40}, {160, 40}, PanelColors::gold);
   bar->txtOpponentScoreRatio =
       VersusLabel(t, "txtOpponentScoreRatio", 22, {200, -40}, {200, 40}, PanelColors::lavender);
-  bar->isSelectPlayer1 = gc.session->IsSelectPlayer1();
+  bar->isSelectPlayer1 = gc.Session()->IsSelectPlayer1();
   // The versus bar stands for the scene's bar, also in the list the play shows at its start.
   if (auto* ui = Object::FindObjectOfType<GameUI>())
     for (Ref<GameObject>& shown : ui->listStartGame)

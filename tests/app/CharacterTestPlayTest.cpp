@@ -311,17 +311,17 @@ TEST_F(CharacterTestPlayTest, TheLoadPlaysTheSongsOwnStageAndLeavesTheStoredCust
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
   game::GameController* gc = nullptr;
-  for (int i = 0; i < 60 * 30 && !(gc && gc->mapData && gc->isLevelLoaded); ++i) {
+  for (int i = 0; i < 60 * 30 && !(gc && gc->mapData && gc->LevelLoaded()); ++i) {
     play.Step();
     gc = game::GameController::THIS.get();
   }
-  ASSERT_TRUE(gc && gc->isLevelLoaded);
+  ASSERT_TRUE(gc && gc->LevelLoaded());
   ASSERT_TRUE(gc->song && gc->mapData);
   EXPECT_EQ(gc->song->id, "neon-stride") << "the song's own music";
   EXPECT_EQ(engine::Settings::GetString("SONG-InUseCharacter", ""), "echo-bloom");
   EXPECT_EQ(engine::Settings::GetString("MAP-InUseCharacter", ""), "echo-bloom");
   EXPECT_EQ(stages, (std::vector<std::string>{"mapdata", "character", "all level"})) << "no map download";
-  game::HealthBar* bar = gc->health.healthBarWidget.get();
+  game::HealthBar* bar = gc->Health().healthBarWidget.get();
   ASSERT_TRUE(bar && bar->myIcon && bar->opIcon);
   EXPECT_TRUE(bar->myIcon->sprite && bar->opIcon->sprite) << "the bar shows the stage's characters";
   EXPECT_EQ(bar->HealthFraction(), 0.5f) << "as it was built";

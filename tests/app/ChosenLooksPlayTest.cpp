@@ -135,9 +135,9 @@ TEST_F(ChosenLooksPlayTest, TheDemoSongPlaysTheChosenCharactersAndLooksFromTheCa
   EXPECT_EQ(map->tapEffect.get(), cache.touchEffect.get());
   EXPECT_EQ(map->healthBarCustom.get(), cache.healthBar.get());
   // The chosen bar takes the play's bar's place whole: a strip its fill spans.
-  ASSERT_TRUE(gc->health.healthBarWidget && gc->health.healthBarWidget->fillImage);
-  auto* strip = dynamic_cast<engine::RectTransform*>(gc->health.healthBarWidget->transform());
-  auto* fill = dynamic_cast<engine::RectTransform*>(gc->health.healthBarWidget->fillImage->transform());
+  ASSERT_TRUE(gc->Health().healthBarWidget && gc->Health().healthBarWidget->fillImage);
+  auto* strip = dynamic_cast<engine::RectTransform*>(gc->Health().healthBarWidget->transform());
+  auto* fill = dynamic_cast<engine::RectTransform*>(gc->Health().healthBarWidget->fillImage->transform());
   ASSERT_TRUE(strip && fill);
   EXPECT_GT(strip->rect().width, 10 * strip->rect().height);
   EXPECT_FLOAT_EQ(fill->rect().width, strip->rect().width);

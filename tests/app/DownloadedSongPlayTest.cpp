@@ -146,7 +146,7 @@ TEST_F(DownloadedSongPlayTest, AMismatchingArchiveEndsTheLoadOnTheFailurePopup) 
   EXPECT_NE(popup->messageText->text.find("does not match its SHA-256"), std::string::npos) << "the cause is told";
   EXPECT_FALSE(play.firstPlayingFrame());
   ASSERT_NE(game::GameController::THIS.get(), nullptr);
-  EXPECT_FALSE(game::GameController::THIS->isLevelLoaded);
+  EXPECT_FALSE(game::GameController::THIS->LevelLoaded());
   EXPECT_FALSE(engine::File::Exists(dataDir() + "/bundles/drift")) << "the bad archive is gone";
   EXPECT_EQ(server.Hits("/files/drift"), 1);
 }

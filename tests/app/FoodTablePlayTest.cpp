@@ -82,7 +82,7 @@ class FoodTablePlayTest : public engine::EngineTest {
         600);
     return table;
   }
-  static game::HealthBar* Bar(FoodGameController* table) { return table->health.healthBarWidget.get(); }
+  static game::HealthBar* Bar(FoodGameController* table) { return table->Health().healthBarWidget.get(); }
   // Frames until the condition holds; false when it never did within a minute
   // and a half of play and 20 s by the clock, for the content server's answers.
   static bool Until(const std::function<bool()>& done) {
@@ -113,7 +113,7 @@ TEST_F(FoodTablePlayTest, SixPlatesDealOfflineSongsAndLeaveTheDifficultyAtHard) 
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "GameFood");
   ASSERT_EQ(table->disks.size(), 6u);
-  const auto offline = table->session->OfflineSongs();
+  const auto offline = table->Session()->OfflineSongs();
   ASSERT_FALSE(offline.empty());
   for (const auto& d : table->disks) {
     ASSERT_TRUE(d->song);
@@ -125,7 +125,7 @@ TEST_F(FoodTablePlayTest, SixPlatesDealOfflineSongsAndLeaveTheDifficultyAtHard) 
     for (const auto& s : offline) EXPECT_NE(s.get(), d->song.get());
   }
   // (6 - 1) mod 3: hard, the value the last deal left.
-  EXPECT_EQ(table->session->difficulty(), Difficulty::hard);
+  EXPECT_EQ(table->Session()->difficulty(), Difficulty::hard);
   EXPECT_EQ(table->assignCount, 6);
 }
 
@@ -147,8 +147,8 @@ TEST_F(FoodTablePlayTest, AnExcerptServesItsDishEatingAddsItsHealthAndHealthCarr
   EXPECT_TRUE(op->gameObject()->activeInHierarchy());
   EXPECT_FALSE(op->transform()->IsChildOf(map->transform()));
   EXPECT_EQ(op->GetSortingOrder(), FoodGameController::kSeatOrder);
-  ASSERT_NE(table->mainCamera.get(), nullptr);
-  const engine::Vector3 seat = table->mainCamera->WorldToScreenPoint(op->transform()->position());
+  ASSERT_NE(table->wiring.mainCamera.get(), nullptr);
+  const engine::Vector3 seat = table->wiring.mainCamera->WorldToScreenPoint(op->transform()->position());
   const auto dish = UiRoute::ScreenCentre(plate->gameObject());
   ASSERT_TRUE(dish);
   EXPECT_NEAR(seat.x, dish->x, 1.0f);
@@ -176,7 +176,7 @@ TEST_F(FoodTablePlayTest, AnExcerptServesItsDishEatingAddsItsHealthAndHealthCarr
   ASSERT_TRUE(Until([&] { return plate->hasFood(); }));
   EXPECT_EQ(table->currentDisk.get(), nullptr);
   EXPECT_TRUE(plate->song) << "the plate already holds its next song";
-  EXPECT_EQ(table->session->difficulty(), Difficulty::easy);  // the seventh deal
+  EXPECT_EQ(table->Session()->difficulty(), Difficulty::easy);  // the seventh deal
   const float before = Bar(table)->currentHealth;
   EXPECT_FLOAT_EQ(before, 15) << "hits give no health";
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
@@ -197,9 +197,10 @@ TEST_F(FoodTablePlayTest, AGameOverOffersRevivalAndDecliningEndsOnTheFoodResultA
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
   ASSERT_TRUE(Until([&] { return table->isPlaying(); }));
   // The bar empties: the end clip, then the revival offer.
-  table->health.healthBar->Decrease(999, 0);
-  table->health.Changed();
-  if (table->health.healthBar->currentHealth() <= 0 && !table->health.healthBar->ReportsDeath()) table->PreGameOver();
+  table->Health().healthBar->Decrease(999, 0);
+  table->Health().Changed();
+  if (table->Health().healthBar->currentHealth() <= 0 && !table->Health().healthBar->ReportsDeath())
+    table->PreGameOver();
   ASSERT_TRUE(PlayerTap("ReplayScreen/btnSkip"));
   ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveScene().name == "GameResultFood"; }));
   EXPECT_TRUE(game::DataTransaction::Instance()->IsWin());

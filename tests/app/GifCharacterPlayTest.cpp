@@ -115,7 +115,7 @@ TEST_F(GifCharacterPlayTest, OpponentLoadsItsGifsAndSingsIdlesAndIconsThroughThe
   EXPECT_FLOAT_EQ(op->icon->rect().width, 48);
   EXPECT_EQ(op->healthBarColor, engine::Color(70 / 255.0f, 200 / 255.0f, 170 / 255.0f, 1));
   // The health bar's opponent icon flips through the character's frames.
-  game::HealthBar* bar = Controller()->health.healthBarWidget.get();
+  game::HealthBar* bar = Controller()->Health().healthBarWidget.get();
   ASSERT_TRUE(bar && bar->opIcon);
   const auto shown = bar->opIcon->sprite;
   EXPECT_TRUE(shown == op->icon || shown == op->iconDie || shown == op->iconFull);
@@ -248,7 +248,7 @@ TEST_F(SkeletonCharacterPlayTest, TheSkeletalCharacterSingsTheOpponentAndItsBoxF
   // Its health icons come with it (no blank square on the bar), and its
   // parts are shapes on a clear ground (no box around them on the stage).
   EXPECT_TRUE(reed->icon && reed->iconDie && reed->iconFull);
-  auto* bar = game::GameController::THIS->health.healthBarWidget.get();
+  auto* bar = game::GameController::THIS->Health().healthBarWidget.get();
   ASSERT_TRUE(bar && bar->opIcon);
   EXPECT_TRUE(bar->opIcon->sprite == reed->icon || bar->opIcon->sprite == reed->iconDie ||
               bar->opIcon->sprite == reed->iconFull);

@@ -260,7 +260,7 @@ TEST_F(HeadlessSongTest, TheChosenSkinAndLowLineStayClearOfTheBannerAtAnyAspect)
     ASSERT_TRUE(gc->tTapArea);
     EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("GlowTapArea", 0), 0u) << "the shipped skin's row";
     // The tap line in screen pixels from the bottom: the low line's 2 units above the banner.
-    engine::Camera* cam = gc->mainCamera.get();
+    engine::Camera* cam = gc->wiring.mainCamera.get();
     const float pixelsPerUnit = c.height / (2 * cam->orthographicSize);
     const float lineY = cam->WorldToScreenPoint(gc->tTapArea->position()).y;
     EXPECT_NEAR(lineY, c.banner + 2 * pixelsPerUnit, 1.0f) << c.width << "x" << c.height;
@@ -635,7 +635,7 @@ TEST_F(HeadlessSongTest, StoryReplayOfALostSongTakesItsScoreOutOfTheRun) {
   // After a loss the replay offers a boost first; closing it goes on.
   auto replayed = [&] {
     game::GameController* gc = game::GameController::THIS.get();
-    return gc && gc->mapData && gc->isLevelLoaded;
+    return gc && gc->mapData && gc->LevelLoaded();
   };
   for (int frame = 0; frame < 60 * 10 && !replayed(); ++frame) {
     play.Step();

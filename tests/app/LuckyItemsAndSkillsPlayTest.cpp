@@ -89,7 +89,7 @@ class LuckyItemsAndSkillsPlayTest : public engine::EngineTest {
     if (dynamic_cast<game::LuckyStarItem*>(&item))
       for (int i = 0; i < 600 && item.isStarted && item.transform()->position().y > gc.tTapAreaPosition.y + 0.5f; ++i)
         play.Step();
-    const engine::Vector3 at = gc.mainCamera->WorldToScreenPoint(item.transform()->position());
+    const engine::Vector3 at = gc.wiring.mainCamera->WorldToScreenPoint(item.transform()->position());
     Tap(play, engine::Vector2(at.x, at.y));
   }
 };
@@ -111,7 +111,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   HeadlessPlay play(options);
   game::GameController* gc = RunToPlaying(play);
   ASSERT_NE(gc, nullptr);
-  game::HealthBar* bar = gc->health.healthBarWidget.get();
+  game::HealthBar* bar = gc->Health().healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
 
   // The boost's icon comes with the music; a miss brings the lucky star.
@@ -127,7 +127,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
         root->renderMode == engine::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.get();
     const engine::Vector2 numberTop =
         engine::RectTransformUtility::WorldToScreenPoint(ui, engine::Vector3(box.center().x, box.yMax(), 0));
-    const engine::Vector3 icon = gc->mainCamera->WorldToScreenPoint(boost->transform()->position());
+    const engine::Vector3 icon = gc->wiring.mainCamera->WorldToScreenPoint(boost->transform()->position());
     EXPECT_GT(icon.y, numberTop.y + 20) << "clear of the number";
     EXPECT_NEAR(icon.x, numberTop.x, 30);
     EXPECT_LT(icon.x, static_cast<float>(engine::Screen::width()));
@@ -159,7 +159,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   EXPECT_EQ(gc->score - before, 7) << "3 points at 0.5 + 1.0";
 
   // The hero's active skills stand in the bar: healing, then auto play.
-  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->skillContainer);
+  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->wiring.skillContainer);
   ASSERT_NE(skills, nullptr);
   ASSERT_EQ(skills->Items().size(), 2u);
   bar->SetMaxHealth(100);
@@ -170,11 +170,11 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
 
   game::SkillItemController* autoPlay = skills->Items()[1];
   TapObject(play, autoPlay->gameObject());
-  EXPECT_TRUE(game::GameController::TRIGGERED_AUTO_PLAY);
+  EXPECT_TRUE(game::GameController::AutoPlayTriggered());
   EXPECT_TRUE(autoPlay->countDown->gameObject()->activeSelf());
   EXPECT_TRUE(autoPlay->countDown->text == "10" || autoPlay->countDown->text == "9") << autoPlay->countDown->text;
-  for (int i = 0; i < 60 * 11 && game::GameController::TRIGGERED_AUTO_PLAY; ++i) play.Step();
-  EXPECT_FALSE(game::GameController::TRIGGERED_AUTO_PLAY) << "the effect ends after 10 s";
+  for (int i = 0; i < 60 * 11 && game::GameController::AutoPlayTriggered(); ++i) play.Step();
+  EXPECT_FALSE(game::GameController::AutoPlayTriggered()) << "the effect ends after 10 s";
   EXPECT_GT(autoPlay->imgRefill->fillAmount(), 0.9f);
   for (int i = 0; i < 60 * 21 && autoPlay->isInUse; ++i) play.Step();
   EXPECT_FALSE(autoPlay->isInUse) << "ready again 20 s later";
@@ -217,15 +217,15 @@ TEST_F(LuckyItemsAndSkillsPlayTest, LeavingThePlayDuringAutoPlayEndsIt) {
   HeadlessPlay play(options);
   game::GameController* gc = RunToPlaying(play);
   ASSERT_NE(gc, nullptr);
-  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->skillContainer);
+  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->wiring.skillContainer);
   ASSERT_NE(skills, nullptr);
   ASSERT_EQ(skills->Items().size(), 2u);
   TapObject(play, skills->Items()[1]->gameObject());
-  ASSERT_TRUE(game::GameController::TRIGGERED_AUTO_PLAY);
+  ASSERT_TRUE(game::GameController::AutoPlayTriggered());
   ASSERT_TRUE(game::GameConfig::AUTO_PLAY);
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_HOME));
   play.Step();
-  EXPECT_FALSE(game::GameController::TRIGGERED_AUTO_PLAY);
+  EXPECT_FALSE(game::GameController::AutoPlayTriggered());
   EXPECT_FALSE(game::GameConfig::AUTO_PLAY) << "the next play starts without it";
 }
 

@@ -221,7 +221,7 @@ TEST_F(TouchScriptPlayerTest, LanePointGoesThroughThePlaysCamera) {
   auto* camera = camObject->AddComponent<engine::Camera>();
   camera->set_aspect(0.5f);
   camera->orthographicSize = 12;
-  gc->mainCamera = camera;
+  gc->wiring.mainCamera = camera;
   for (int lane = 0; lane < 4; ++lane) {
     auto p = TouchScriptPlayer::LaneScreenPoint(*gc, lane);
     ASSERT_TRUE(p);

@@ -34,7 +34,7 @@ void TutorialController::Update() {
   if (!play || play->gameState != GameState::PLAYING) return;
   // Both lists are scanned to their ends, also once a hint has paused the play.
   const float passed = GameConfig::OFFSET_BOX_TOUCHED * 0.5f;
-  SceneObjectPool& notes = play->boxes.boxSquarePool;
+  SceneObjectPool& notes = play->Boxes().boxSquarePool;
   for (size_t i = 0; i < notes.usedItems.size(); ++i) {
     BoxBase* note = GameController::LiveBox(notes, i);
     if (!note) continue;
@@ -46,7 +46,7 @@ void TutorialController::Update() {
       ShowOpponentNoteHint(*play, *note);
     }
   }
-  SceneObjectPool& longNotes = play->boxes.boxSquareLongPool;
+  SceneObjectPool& longNotes = play->Boxes().boxSquareLongPool;
   for (size_t i = 0; i < longNotes.usedItems.size(); ++i) {
     BoxBase* note = GameController::LiveBox(longNotes, i);
     if (note && !note->isTouched && !longNoteShown && !note->isOpponent && play->IsBoxTouchLine(note))

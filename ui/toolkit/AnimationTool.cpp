@@ -32,7 +32,7 @@ GameController* AnimationTool::Play() const { return Dependencies::Find<GameCont
 
 const PlaySession* AnimationTool::Session() const {
   GameController* gc = Play();
-  return gc ? gc->session.get() : nullptr;
+  return gc ? gc->Session().get() : nullptr;
 }
 
 MapData* AnimationTool::Map() const {
@@ -68,7 +68,7 @@ Character* AnimationTool::GetOpponentCharacter() const {
 
 bool AnimationTool::RefusedOnCustomMap(GameController* gc, const char* action) {
   bool custom = gc && gc->UsesCustomMap();
-  if (const PlaySession* session = gc ? gc->session.get() : nullptr; session && session->HasLevel()) {
+  if (const PlaySession* session = gc ? gc->Session().get() : nullptr; session && session->HasLevel()) {
     if (auto song = session->CurrentSong(); song && !song->modId.empty()) custom = true;
   }
   if (custom)
@@ -82,24 +82,24 @@ void AnimationTool::SetCameraZoom(const std::string& text) {
   GameController* gc = Play();
   if (!gc) return;
   const auto p = ActionText::Parts(text);
-  gc->effectsLink.GetPlayCamera().SetCameraZoom(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
-                                                ActionText::EaseAt(p, 2));
+  gc->Effects().GetPlayCamera().SetCameraZoom(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
+                                              ActionText::EaseAt(p, 2));
 }
 
 void AnimationTool::SetCameraHudZoom54(const std::string& text) {
   GameController* gc = Play();
   if (!gc) return;
   const auto p = ActionText::Parts(text);
-  gc->effectsLink.GetPlayCamera().SetCameraHudZoom54(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
-                                                     ActionText::EaseAt(p, 2));
+  gc->Effects().GetPlayCamera().SetCameraHudZoom54(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
+                                                   ActionText::EaseAt(p, 2));
 }
 
 void AnimationTool::AddCameraHudZoom54(const std::string& text) {
   GameController* gc = Play();
   if (!gc) return;
   const auto p = ActionText::Parts(text);
-  gc->effectsLink.GetPlayCamera().AddCameraHudZoom54(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
-                                                     ActionText::Lenient(p, 2, 0), ActionText::EaseAt(p, 3));
+  gc->Effects().GetPlayCamera().AddCameraHudZoom54(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
+                                                   ActionText::Lenient(p, 2, 0), ActionText::EaseAt(p, 3));
 }
 
 void AnimationTool::SetMapZoom(const std::string& text) {
@@ -109,7 +109,7 @@ void AnimationTool::SetMapZoom(const std::string& text) {
   if (p.size() < 2) return;
   auto zoom = ActionText::Strict(p[0]);
   auto duration = ActionText::Strict(p[1]);
-  if (zoom && duration) gc->effectsLink.GetPlayCamera().SetMapZoom(*zoom, *duration);
+  if (zoom && duration) gc->Effects().GetPlayCamera().SetMapZoom(*zoom, *duration);
 }
 
 void AnimationTool::SetMainCamZoom46(const std::string& text) {
@@ -119,13 +119,13 @@ void AnimationTool::SetMainCamZoom46(const std::string& text) {
   if (p.size() < 2) return;
   auto size = ActionText::Strict(p[0]);
   auto duration = ActionText::Strict(p[1]);
-  if (size && duration) gc->effectsLink.GetPlayCamera().SetMainCamZoom46(*size, *duration);
+  if (size && duration) gc->Effects().GetPlayCamera().SetMainCamZoom46(*size, *duration);
 }
 
 // The marker's pose is the camera's next pose; its scale z is the time to get there.
 void AnimationTool::SetMainCamZoom46(GameObject* marker) {
   GameController* gc = Play();
-  Camera* camera = gc ? gc->mainCamera.get() : nullptr;
+  Camera* camera = gc ? gc->wiring.mainCamera.get() : nullptr;
   if (!camera || !marker) return;
   Transform* m = marker->transform();
   Transform* c = camera->transform();
@@ -147,7 +147,7 @@ void Shake(const AnimationTool& tool, const std::string& text, F&& shake) {
   if (!gc) return;
   const auto p = ActionText::Parts(text);
   if (p.size() < 2) return;
-  shake(gc->effectsLink.GetPlayCamera(), std::string(p[0]), std::string(p[1]));
+  shake(gc->Effects().GetPlayCamera(), std::string(p[0]), std::string(p[1]));
 }
 }  // namespace
 
@@ -170,24 +170,24 @@ void AnimationTool::FocusCharacter(int who) {
   Character* target = who == 0   ? (gc->mapData ? gc->mapData->partnerPlayer.get() : nullptr)
                       : who == 1 ? GetMyCharacter()
                                  : GetOpponentCharacter();
-  if (target) gc->effectsLink.GetPlayCamera().FocusCharacter(target);
+  if (target) gc->Effects().GetPlayCamera().FocusCharacter(target);
 }
 
 void AnimationTool::LockFocusCharacter() {
-  if (GameController* gc = Play()) gc->effectsLink.GetPlayCamera().LockFocusCharacter();
+  if (GameController* gc = Play()) gc->Effects().GetPlayCamera().LockFocusCharacter();
 }
 
 void AnimationTool::UnlockFocusCharacter() {
-  if (GameController* gc = Play()) gc->effectsLink.GetPlayCamera().UnlockFocusCharacter();
+  if (GameController* gc = Play()) gc->Effects().GetPlayCamera().UnlockFocusCharacter();
 }
 
 void AnimationTool::FocusGameObject(GameObject* target) {
   GameController* gc = Play();
-  if (gc && target) gc->effectsLink.GetPlayCamera().FocusObject(target);
+  if (gc && target) gc->Effects().GetPlayCamera().FocusObject(target);
 }
 
 void AnimationTool::UnFocusGameObjectIn(float seconds) {
-  if (GameController* gc = Play()) gc->effectsLink.GetPlayCamera().SetTimeCameraFocusObject(seconds);
+  if (GameController* gc = Play()) gc->Effects().GetPlayCamera().SetTimeCameraFocusObject(seconds);
 }
 
 // ---------------------------------------------------------------- stage and characters

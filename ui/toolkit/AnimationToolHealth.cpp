@@ -69,8 +69,8 @@ void AnimationTool::ChangeHeroHealthHasMinHp(float v) { ChangeHeroHealthWithFloo
 
 void AnimationTool::ChangeHeroHealthPercentWithFloor(float p, bool withFloor) {
   GameController* gc = Play();
-  if (!WithLevel(*this) || Ignored(*this) || !gc || !gc->health.healthBar) return;
-  const float c = gc->health.healthBar->currentHealth() * p;
+  if (!WithLevel(*this) || Ignored(*this) || !gc || !gc->Health().healthBar) return;
+  const float c = gc->Health().healthBar->currentHealth() * p;
   const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
   gc->DecreaseHP(SwappedSides(*this) ? c : -c, floor);
   ClearGameOverReason();
@@ -81,22 +81,22 @@ void AnimationTool::ChangeHeroHealthPercentHasMinHp(float p) { ChangeHeroHealthP
 
 void AnimationTool::ChangeMainPlayerHealthPercent(float p) {
   GameController* gc = Play();
-  if (gc && gc->health.healthBar) SetPlayerHealth(gc->health.healthBar->currentHealth() * p);
+  if (gc && gc->Health().healthBar) SetPlayerHealth(gc->Health().healthBar->currentHealth() * p);
 }
 
 void AnimationTool::SetPlayerHealth(float v) {
   GameController* gc = Play();
-  if (!gc || !gc->health.healthBar) return;
-  gc->health.healthBar->SetPlayerHealth(v);
-  gc->health.Changed();
+  if (!gc || !gc->Health().healthBar) return;
+  gc->Health().healthBar->SetPlayerHealth(v);
+  gc->Health().Changed();
 }
 
 void AnimationTool::SetPlayerMaxHealth(float v) {
   GameController* gc = Play();
-  HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr;
+  HealthBar* bar = gc ? gc->Health().healthBarWidget.get() : nullptr;
   if (!bar) return;
   bar->SetMaxHealth(v);
-  gc->health.Changed();
+  gc->Health().Changed();
 }
 
 void AnimationTool::SetPlayerHealth2(int n) {
@@ -115,7 +115,7 @@ void AnimationTool::ChangeHPReduceWhenMissNote(float v) {
 
 void AnimationTool::ResetHPReduceWhenMissNote() {
   GameController* gc = Play();
-  if (gc && gc->session->HasLevel()) gc->ResetHpReduceWhenMissNote(gc->session->difficulty());
+  if (gc && gc->Session()->HasLevel()) gc->ResetHpReduceWhenMissNote(gc->Session()->difficulty());
 }
 
 void AnimationTool::ChangeHPReduceWhenPressWrongNote(float v) {
@@ -124,17 +124,17 @@ void AnimationTool::ChangeHPReduceWhenPressWrongNote(float v) {
 
 void AnimationTool::ResetHPReduceWhenPressWrongNote() {
   GameController* gc = Play();
-  if (gc && gc->session->HasLevel()) gc->ResetHPReduceWhenPressWrongNote(gc->session->difficulty());
+  if (gc && gc->Session()->HasLevel()) gc->ResetHPReduceWhenPressWrongNote(gc->Session()->difficulty());
 }
 
 void AnimationTool::ChangeHealthIncreaseRatio(float v) {
   GameController* gc = Play();
-  if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->ChangeHealthIncreaseRatio(v);
+  if (HealthBar* bar = gc ? gc->Health().healthBarWidget.get() : nullptr) bar->ChangeHealthIncreaseRatio(v);
 }
 
 void AnimationTool::ResetHealthIncreaseRatio() {
   GameController* gc = Play();
-  if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->ResetHealthIncreaseRatio();
+  if (HealthBar* bar = gc ? gc->Health().healthBarWidget.get() : nullptr) bar->ResetHealthIncreaseRatio();
 }
 
 void AnimationTool::ChangeHpBonusByLongNoteRatio(float v) {

@@ -53,7 +53,7 @@ void DebugList::RegisterCommands(platform::DebugConsole& console, int debugModeE
   console.AddCommand<>("dgvi", "Debug Log Volume Info", &DebugLogVolumeInfo, "DebugLogVolumeInfo", owner);
 }
 
-void DebugList::NotDie(int value) { GameController::notDie = value >= 0; }
+void DebugList::NotDie(int value) { GameController::SetDebugNotDie(value >= 0); }
 
 namespace {
 

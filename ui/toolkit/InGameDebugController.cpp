@@ -57,7 +57,7 @@ void InGameDebugController::DebugSwapCharacter() {
   GameController* g = PlayAbove(*this);
   if (!g) return;
   g->DebugSwapCharacter();
-  if (HealthBar* bar = g->health.healthBarWidget.get()) bar->UpdateBar(true);
+  if (HealthBar* bar = g->Health().healthBarWidget.get()) bar->UpdateBar(true);
 }
 void InGameDebugController::DebugFreePlayGame() {
   if (GameController* g = PlayAbove(*this)) g->DebugFreePlayGame();

@@ -59,7 +59,7 @@ void GameController::OnDestroy() {
   audioChangedListener_ = 0;
   if (bannerListener_) PlayBannerArea::Current().onSizeChanged.Remove(bannerListener_);
   bannerListener_ = 0;
-  feedback = nullptr;  // the score panel goes with the scene
+  wiring.feedback = nullptr;  // the score panel goes with the scene
   LinkHealthBar(nullptr);
   StopAutoPlay();
   if (THIS.get() == this) THIS = Ref<GameController>();
@@ -91,8 +91,8 @@ void GameController::LoadNoteTimeDelayConfig() {
 void GameController::BeginPlay() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();
   if (tTapArea2) tTapArea2Position = tTapArea2->position();
-  if (topTransform) topPosition = topTransform->position();
-  if (bottom1Transform) bottom1Position = bottom1Transform->position();
+  if (wiring.topTransform) topPosition = wiring.topTransform->position();
+  if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
   if (session->IsBotPlay()) isUnrankedPlay = true;
   if (TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY) isUnrankedPlay = true;
   gameState = GameState::PLAYING;
@@ -179,9 +179,9 @@ void GameController::GenerateNotes() {
 }
 
 void GameController::MoveBoxes() {
-  if (isScrollSpeedChanging || !boxsContainer) return;
+  if (isScrollSpeedChanging || !wiring.boxsContainer) return;
   containerMotion.Place();
-  boxContainerPosition = boxsContainer->position();
+  boxContainerPosition = wiring.boxsContainer->position();
 }
 
 void GameController::EndSong() {
@@ -253,7 +253,7 @@ float GameController::DataOffsetTime() const {
 }
 
 NoteBoxPools::Templates GameController::NoteTemplates() const {
-  return {boxSquarePrefab.get(), boxSquareLongPrefab.get(), NoteMapping(), boxsContainer.get()};
+  return {boxSquarePrefab.get(), boxSquareLongPrefab.get(), NoteMapping(), wiring.boxsContainer.get()};
 }
 
 GameObject* GameController::TakeBoxObject(float length, const std::string& tag, int noteId, bool playerNote) {
@@ -280,9 +280,9 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
 }
 
 void GameController::UpdateBoxPosition(float dy) {
-  if (!boxsContainer) return;
+  if (!wiring.boxsContainer) return;
   containerMotion.Nudge(dy);
-  boxContainerPosition = boxsContainer->position();
+  boxContainerPosition = wiring.boxsContainer->position();
 }
 
 void GameController::UpdateDistanceMoving() {
@@ -329,22 +329,22 @@ void GameController::PrewarmPools() {
   if (!musicController) return;
   const float onScreen = boxSpeed > 0 ? std::fabs(AnchorLocalY() - bottom1Position.y) / boxSpeed : 0;
   auto fill = [&](SceneObjectPool& pool, GameObject* source, int count) {
-    if (source) StartCoroutine(pool.Prewarm(source, boxsContainer.get(), count));
+    if (source) StartCoroutine(pool.Prewarm(source, wiring.boxsContainer.get(), count));
   };
   // Touch effects and hit texts live in the scene's feedback, which keeps their pools.
-  const bool splash = feedback && IsShowNoteSplash();
+  const bool splash = wiring.feedback && IsShowNoteSplash();
   auto fillEffect = [&](GameObject* effect, const std::string& tag, int kind) {
     if (!splash || !effect) return;
     auto* part = effect->GetComponent<game::TouchEffect>();
     const int count = musicController->GetMaxNoteByTag(tag, kind, part ? part->time : 1.0f);
-    StartCoroutine(feedback->PrewarmTouchEffects(effect, count));
+    StartCoroutine(wiring.feedback->PrewarmTouchEffects(effect, count));
   };
   MapData* map = mapData.get();
-  fillEffect(map && map->tapEffect ? map->tapEffect.get() : touchEffectPrefab.get(), "", -1);
+  fillEffect(map && map->tapEffect ? map->tapEffect.get() : wiring.touchEffectPrefab.get(), "", -1);
   fill(boxes.boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
   fill(boxes.boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
-  if (GameObject* text = HitTextTemplate(nullptr); text && feedback)
-    StartCoroutine(feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
+  if (GameObject* text = HitTextTemplate(nullptr); text && wiring.feedback)
+    StartCoroutine(wiring.feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
   NoteMappingData* mapping = NoteMapping();
   if (!mapping) return;
   auto touchEffectOf = [](GameObject* note) -> GameObject* {

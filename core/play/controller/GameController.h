@@ -86,30 +86,51 @@ class GameController : public SceneController,
   // Lucky item kind of the lucky star boost (0 is a random item).
   static constexpr int LUCKY_STAR_ITEM_BOOST = 1;
 
-  static inline bool notDie = false;
-  static inline int SCORE_TOUCHED_PERFECT = 3;
-  static inline int SCORE_TOUCHED_GOOD = 2;
-  static inline int SCORE_TOUCHED_COOL = 1;
+  static constexpr int SCORE_TOUCHED_PERFECT = 3;
+  static constexpr int SCORE_TOUCHED_GOOD = 2;
+  static constexpr int SCORE_TOUCHED_COOL = 1;
   static inline Ref<GameController> THIS;
-  // Set by the auto play skill: the boxes touch the player's notes themselves.
-  static inline bool TRIGGERED_AUTO_PLAY = false;
+  // The debug switch that keeps the player alive whatever the damage.
+  static bool DebugNotDie() { return notDie; }
+  static void SetDebugNotDie(bool on) { notDie = on; }
+  // The auto play skill runs: the boxes touch the player's notes themselves.
+  static bool AutoPlayTriggered() { return TRIGGERED_AUTO_PLAY; }
+  // A new run of plays starts with the skill off.
+  static void ClearAutoPlayTrigger() { TRIGGERED_AUTO_PLAY = false; }
 
   GameController();
   std::string TypeName() const override { return "GameController"; }
 
+  // --- the scene's wiring ---
+  // What the play scene's builder (or a test's or a bench's stand-in for it)
+  // hands the play while it builds the scene: it is their only writer, and
+  // the play and its parts read them.
+  struct SceneWiring {
+    Ref<Transform> boxsContainer;                   // the note container
+    Ref<Transform> topTransform, bottom1Transform;  // where notes enter and leave the field
+    Ref<Camera> mainCamera;
+    // Stage pieces the camera effects move.
+    Ref<Camera> mapCamera;
+    Ref<GameObject> hudContainer;
+    Ref<GameObject> touchEffectPrefab;  // the play's touch effect when neither the note nor the map has one
+    Ref<GameObject> defaultTextScoreBonusEffect;
+    Ref<GameObject> gDefaultTapArea;  // the scene's tap-area template
+    Ref<Transform> background;        // the stage map goes under it; none: the map is already set
+    ISkillContainer* skillContainer = nullptr;
+    IPlayScreens* gameUI = nullptr;
+    IPlayFeedback* feedback = nullptr;
+    // The song time bar; the play lets go of it when a custom time bar replaces it.
+    Ref<MusicTimeBar> timeBar;
+  };
+  SceneWiring wiring;
+
   // --- scene references ---
-  Ref<Transform> boxsContainer;
   std::vector<Ref<Transform>> defaulBoxPos;  // lane anchors
-  Ref<Transform> tTapArea, topTransform, bottom1Transform;
-  Ref<Camera> mainCamera;
+  Ref<Transform> tTapArea;
   Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
-  Ref<GameObject> touchEffectPrefab;  // the play's touch effect when neither the note nor the map has one
-  Ref<MapData> mapData;               // the level's map; its note mapping picks the special note templates
+  Ref<MapData> mapData;  // the level's map; its note mapping picks the special note templates
 
   // --- services (seams) ---
-  // The health part; the bar and the lucky items are its own.
-  PlayHealth health;
-  IPlayFeedback* feedback = nullptr;
   // The services beyond the scene (load, outcome, popups, leaderboard); empty ones fall back.
   PlayServiceSeams services;
   // The song record of the play (speed multiples, coin bonuses, PP) and the
@@ -120,11 +141,20 @@ class GameController : public SceneController,
 
   // What the play is (level, song, difficulty, mode, choices); the play
   // scene hands it in, and the play and its parts ask it, not the level.
-  std::shared_ptr<PlaySession> session = std::make_shared<PlaySession>();
+  const std::shared_ptr<PlaySession>& Session() const { return session; }
+  void HandSession(std::shared_ptr<PlaySession> handed) { session = std::move(handed); }
 
-  // --- the play's parts that call back into it ---
+  // --- the play's parts ---
+  // The health part; the bar and the lucky items are its own.
+  PlayHealth& Health() { return health; }
+  const PlayHealth& Health() const { return health; }
   // The note box part: the pools the notes come from and the count taken from the chart.
-  NoteBoxPools boxes{this};
+  NoteBoxPools& Boxes() { return boxes; }
+  const NoteBoxPools& Boxes() const { return boxes; }
+  // What the play screens and the camera and chart-event effects see of this
+  // play; the effects link owns the camera and the chart-event effects.
+  PlayScreensLink& Screens() { return screensLink; }
+  PlayEffectsLink& Effects() { return effectsLink; }
   // The touch input part: finger lanes, blocked areas and held notes.
   const TouchInput& TouchState() const { return touchInput; }
 
@@ -141,9 +171,6 @@ class GameController : public SceneController,
   virtual void BeginPlay();
 
   // --- level loading ---
-  ISkillContainer* skillContainer = nullptr;
-  Ref<Transform> background;  // the stage map goes under it; none: the map is already set
-  Ref<GameObject> defaultTextScoreBonusEffect;
   // The play stands on the chosen song's map, not the level's own; a debug
   // switch or a test puts it there by hand.
   bool UsesCustomMap() const { return isUseCustomMap; }
@@ -153,10 +180,18 @@ class GameController : public SceneController,
   bool CustomCountDownLoaded() const { return isCustomCountDownLoaded; }
   // Seconds between two focus changes of the camera, from the song's beat; 0 keeps the camera's own.
   float FocusChangeInterval() const { return timeChangeFocusCharacter; }
-  Ref<GameObject> comboTextEffectEachTurn;
+  // The combo text shown at the end of a turn: the map's copy, else the scene's default.
+  GameObject* ComboTextEachTurn() const { return comboTextEffectEachTurn.get(); }
+  // A template of the play's own in place of the one the load makes.
+  void UseComboTextEachTurn(GameObject* text) { comboTextEffectEachTurn = Ref<GameObject>(text); }
   // Debug character switching survives the scene reload it triggers.
-  static inline bool debugCharacterChanged = false;
-  static inline int debugCharacterIndex = 0;
+  static bool DebugCharacterChanged() { return debugCharacterChanged; }
+  static int DebugCharacterIndex() { return debugCharacterIndex; }
+  // A new run of plays starts with the play's own characters.
+  static void ResetDebugCharacterSwitch() {
+    debugCharacterChanged = false;
+    debugCharacterIndex = 0;
+  }
 
   // Why the last load stopped short; empty when it did not.
   const std::string& LevelLoadError() const { return levelLoadError; }
@@ -212,7 +247,6 @@ class GameController : public SceneController,
   virtual void OnScreenResized();
   Ref<TapAreaController> tapAreaController;
   std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
-  Ref<GameObject> gDefaultTapArea;  // the scene's tap-area template
   // The tap area the perfect line is drawn from (the first row's, or the second's on a rising play).
   Transform* PerfectLineArea() const { return perfectArea.get(); }
   // Screen fit: the cameras to the real screen's aspect, the play field by
@@ -239,7 +273,7 @@ class GameController : public SceneController,
   bool isPreparing() const { return gameState == GameState::PREPARING; }
   // What the notes and the time bar ask beyond the steps named elsewhere here.
   bool IsAutoPlayTriggered() const override { return TRIGGERED_AUTO_PLAY; }
-  Transform* NoteContainer() override { return boxsContainer.get(); }
+  Transform* NoteContainer() override { return wiring.boxsContainer.get(); }
   void GainHealthFromHold(int extraPieces) override;
   void SetSafePositionY(float y) override { safePositionY = y; }
   float MissNoteDamage() const override { return damageReceivedWhenMissNote; }
@@ -266,7 +300,7 @@ class GameController : public SceneController,
   NoteMappingData* NoteMapping() const;
   float DataOffsetTime() const;
   virtual float GetNoteTimeOffset();
-  virtual Transform* GetBoxsContainer(bool /*rising*/) { return boxsContainer.get(); }
+  virtual Transform* GetBoxsContainer(bool /*rising*/) { return wiring.boxsContainer.get(); }
   // The lane anchors new notes of a half and side are laid out from (x by lane, y from the first).
   virtual const std::vector<Ref<Transform>>& GetDefaultBoxPos(bool /*rising*/, bool /*opponent*/) {
     return defaulBoxPos;
@@ -457,7 +491,6 @@ class GameController : public SceneController,
   virtual void ResetNotes(bool destroy);
 
   // --- start, pause and resume ---
-  IPlayScreens* gameUI = nullptr;
   IPreGameOverSequence* PreGameOverSequence();
   // No start animation holds the play back.
   bool AnimationsFinished() const { return isAnimationFinished; }
@@ -466,7 +499,8 @@ class GameController : public SceneController,
   // The count-in has begun: the bars and tap areas show as they are made.
   bool GameStarted() const { return isGameStarted; }
   void MarkGameStarted(bool started) { isGameStarted = started; }
-  bool isLevelLoaded = true;
+  // The last load ran to its end (true before any load).
+  bool LevelLoaded() const { return isLevelLoaded; }
   // Count-ins begun in this play.
   int StartGameCount() const { return startGameCountCalls_; }
   void startGame(int mode);
@@ -489,14 +523,7 @@ class GameController : public SceneController,
   virtual void OnStartAnimationsFinished();
 
   // --- hosts of the play screens ---
-  // Stage pieces the camera effects move; the scene links them.
-  Ref<Camera> mapCamera;
-  Ref<GameObject> hudContainer;
   Ref<Transform> tTapArea2;  // none: one row of tap areas
-  // What the play screens and the camera and chart-event effects see of this
-  // play; the effects link owns the camera and the chart-event effects.
-  PlayScreensLink screensLink{*this};
-  PlayEffectsLink effectsLink{*this};
   // Adapters the scene plugs into the seams; they live as long as the controller.
   void KeepSceneLinks(std::vector<std::shared_ptr<void>> links) { sceneLinks_ = std::move(links); }
   // The chart's "Focus Character" listener: "player", "opponent" or "partner".
@@ -585,15 +612,28 @@ class GameController : public SceneController,
   // (the template) appended to the list, then goes home: false, adding
   // nothing, for any other play.
   bool AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list, const std::string& templateName);
-  // The song time bar; none after a custom time bar replaced it.
-  Ref<MusicTimeBar> timeBar;
   virtual Routine LoadCustomHealthBar(MapData* map);
   virtual void ApplyCustomTimeBar();
   // R takes over O's anchors, scale, place (or show animation default) and sibling index.
   static void TakeOverPlace(GameObject* replaced, GameObject* replacement);
 
  protected:
+  static inline bool notDie = false;
+  // Set by the auto play skill.
+  static inline bool TRIGGERED_AUTO_PLAY = false;
+  static inline bool debugCharacterChanged = false;
+  static inline int debugCharacterIndex = 0;
+
+  // --- the play's parts and what it is ---
+  std::shared_ptr<PlaySession> session = std::make_shared<PlaySession>();
+  PlayHealth health;
+  NoteBoxPools boxes{this};
+  PlayScreensLink screensLink{*this};
+  PlayEffectsLink effectsLink{*this};
+
   // --- state of the play's steps, the modes' own to change ---
+  bool isLevelLoaded = true;
+  Ref<GameObject> comboTextEffectEachTurn;
   bool isUseCustomMap = false;
   // The custom intro replaced the map's once; later loads keep it.
   bool isCustomCountDownLoaded = false;
@@ -615,7 +655,7 @@ class GameController : public SceneController,
   std::string customMapId = "default-map";
 
   // Where the note container stands (the scroll clock, the speed and the moves apart from them).
-  NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
+  NoteContainerMotion containerMotion{wiring.boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
   TouchInput touchInput{MakeTouchHost(*this)};
   Coroutine levelLoadRoutine;
   std::string levelLoadError;

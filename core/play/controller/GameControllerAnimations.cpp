@@ -82,7 +82,7 @@ Routine GameController::PlayLoseAnimations() {
 Routine GameController::PlayAnimationList(std::vector<Ref<GameObject>> list, bool endOrLose, AudioClip* music,
                                           std::function<void()> finish) {
   if (endOrLose) PlayScreenServices::Ads().showBannerView(false);
-  if (gameUI) gameUI->StartAnimation();
+  if (wiring.gameUI) wiring.gameUI->StartAnimation();
   skipAnimationAction = finish;
   if (endOrLose) FocusNoCharacter();
   // The end and lose lists always ask for the end clip; the start list plays
@@ -159,7 +159,7 @@ Routine GameController::PlayAnimation(Ref<GameObject> anim) {
   if (auto* video = go->GetComponent<VideoPlayer>()) {
     Ref<VideoPlayer> vp(video);
     go->SetActive(true);
-    video->targetCamera = Ref<Object>(mainCamera.get());
+    video->targetCamera = Ref<Object>(wiring.mainCamera.get());
     if (video->source == VideoSource::VideoClip) {
       video->Play();
       co_await Seconds((video->clip ? static_cast<float>(video->clip->length) : 0.0f) + 1.0f);
@@ -210,7 +210,7 @@ Routine GameController::PlayRemainingAnimations() {
       anim->SetActive(false);
     }
   }
-  if (gameUI) gameUI->EndAnimation();
+  if (wiring.gameUI) wiring.gameUI->EndAnimation();
   if (skipAnimationAction) {
     auto finish = skipAnimationAction;
     finish();
@@ -232,7 +232,7 @@ void GameController::SkipAnimationOld() {
     hide(map->listEndAnimation);
     hide(map->listLoseAnimation);
   }
-  if (gameUI) gameUI->EndAnimation();
+  if (wiring.gameUI) wiring.gameUI->EndAnimation();
 }
 
 void GameController::DestroyStartAnimations() {

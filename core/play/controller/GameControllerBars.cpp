@@ -112,7 +112,7 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
     bar->SetActive(isGameStarted);
     HealthBar* replacement = bar->GetComponent<HealthBar>();
     if (replacement) replacement->Copy(*current);
-    std::vector<Ref<GameObject>>* startList = gameUI ? gameUI->StartGameObjects() : nullptr;
+    std::vector<Ref<GameObject>>* startList = wiring.gameUI ? wiring.gameUI->StartGameObjects() : nullptr;
     const int index = startList ? FindEntry(*startList, HasHealthBar) : -1;
     const bool linked = health.healthBar && health.healthBar == healthBarLink_.get();
     DestroyImmediate(old);
@@ -141,15 +141,15 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
 
 void GameController::ApplyCustomTimeBar() {
   MapData* map = mapData.get();
-  std::vector<Ref<GameObject>>* startList = gameUI ? gameUI->StartGameObjects() : nullptr;
-  if (map && map->timeBarCustom && timeBar) {
-    GameObject* old = timeBar->gameObject();
+  std::vector<Ref<GameObject>>* startList = wiring.gameUI ? wiring.gameUI->StartGameObjects() : nullptr;
+  if (map && map->timeBarCustom && wiring.timeBar) {
+    GameObject* old = wiring.timeBar->gameObject();
     GameObject* bar = Instantiate(map->timeBarCustom.get(), old->transform()->parent());
     TakeOverPlace(old, bar);
     bar->SetActive(false);
     const int index = startList ? FindEntry(*startList, HasTimeBar) : -1;
     Destroy(old);
-    timeBar = Ref<MusicTimeBar>();
+    wiring.timeBar = Ref<MusicTimeBar>();
     if (startList) PutEntry(*startList, index, bar);
   }
   HealthBar* bar = health.healthBarWidget.get();

@@ -41,7 +41,7 @@ Routine GameController::StartGameRoutine(bool isPause) {
   const float delay = isPause ? 2.0f : std::fabs(2.0f - timeMoving);
   musicStartRoutine = StartCoroutine(WaitAndPlayMusic(delay, isPause));
   ++startGameCountCalls_;
-  if (gameUI) gameUI->StartGameCount();
+  if (wiring.gameUI) wiring.gameUI->StartGameCount();
   StartCoroutine(PlayStartZoom());
 }
 
@@ -60,7 +60,7 @@ Routine GameController::PlayStartZoom() {
 Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
   co_await Seconds(delay);
   if (gameState == GameState::PAUSE) co_return;
-  if (gameUI) gameUI->EndAnimation();
+  if (wiring.gameUI) wiring.gameUI->EndAnimation();
   {
     auto loaded = Until([this] { return isLevelLoaded; });
     co_await loaded;
@@ -138,10 +138,10 @@ void GameController::ResumeTutorial() {
 void GameController::Rollback() {
   const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + timeMoving;
   songClock.scroll.Shift(-back);  // the music is set back apart from the notes
-  if (boxsContainer) {
-    boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
+  if (wiring.boxsContainer) {
+    wiring.boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
     containerMotion.Moved();
-    boxContainerPosition = boxsContainer->position();
+    boxContainerPosition = wiring.boxsContainer->position();
     containerMotion.RefreshLiveBoxes();
   }
   undyingUntilTime = static_cast<float>(songClock.Now()) + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
@@ -255,7 +255,7 @@ void GameController::ShowGameOver() {
   FocusNoCharacter();
   MapData* map = mapData.get();
   Animator* custom = map ? map->animCustomGameOver.get() : nullptr;
-  if (!gameUI || !gameUI->ShowGameOverScreen(custom)) CheckAndShowRevivalPopup();
+  if (!wiring.gameUI || !wiring.gameUI->ShowGameOverScreen(custom)) CheckAndShowRevivalPopup();
   PlayScreenServices::Ads().showBannerView(false);
 }
 
@@ -263,8 +263,8 @@ void GameController::CheckAndShowRevivalPopup() {
   const bool practice = session->HasLevel() && session->mode() == GameMode::PracticeFreePlay;
   const int taken = session->Revivals();
   if (practice || taken < GameConfig::NUMBER_REVIVAL_TIME) {
-    if (gameUI) {
-      gameUI->ShowReplayScreen();
+    if (wiring.gameUI) {
+      wiring.gameUI->ShowReplayScreen();
       return;
     }
   }
@@ -381,7 +381,7 @@ void GameController::PreviousLevel() {
 }
 
 void GameController::OnBtnNextClick() {
-  if (session->IsClearWeek() && gameUI) gameUI->ShowWeekClearScreen();
+  if (session->IsClearWeek() && wiring.gameUI) wiring.gameUI->ShowWeekClearScreen();
   else NextLevel();
 }
 

@@ -85,8 +85,8 @@ void GameController::SetVolume(bool isVoice, float factor) {
 // ---------------------------------------------------------------- install
 
 void HandDownPlayHosts(GameController& controller, engine::Dependencies& to) {
-  to.Provide<IGameUIHost>(&controller.screensLink, &controller);
-  to.Provide<IPreGameOverHost>(&controller.screensLink, &controller);
+  to.Provide<IGameUIHost>(&controller.Screens(), &controller);
+  to.Provide<IPreGameOverHost>(&controller.Screens(), &controller);
   to.Provide<IScoringPlayController>(controller.ScoringController(), &controller);
 }
 

@@ -75,15 +75,15 @@ void GameController::Start() {
   std::shared_ptr<Song> current = session->HasLevel() ? session->CurrentSong() : nullptr;
   // A play fed its chart directly (no song, or no stage to place a map on)
   // has no level to load; mode controllers start their own loads.
-  if (!current || !background) return;
+  if (!current || !wiring.background) return;
   // Auto play ends a falling note just past the line; rising ones leave at the top as usual.
-  if (GameConfig::AUTO_PLAY && bottom1Transform && !isNoteDownToUp) {
-    bottom1Transform->localPosition.y = -2.85f;
-    bottom1Position = bottom1Transform->position();
+  if (GameConfig::AUTO_PLAY && wiring.bottom1Transform && !isNoteDownToUp) {
+    wiring.bottom1Transform->localPosition.y = -2.85f;
+    bottom1Position = wiring.bottom1Transform->position();
   }
   services.MapDelivery().UnloadAllCurrentAssets(*current);
   initGame(current, "", 0);
-  if (feedback) feedback->UpdateScoreInfo();
+  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
   services.LoadHost().StopBGM();
   SendSongStartEvent();
   // The no-refresh banner is meant for plays: it shows whatever the in-play banner rules say.
@@ -223,7 +223,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   Ref<GameObject> tMap;
   Ref<MapData> tMapCharacter;  // the song's own map, when a custom map replaced it
 
-  if (background) {
+  if (wiring.background) {
     if (GameObject* preview = TestMap::MapForPlay()) {
       // The map preview harness plays its own map instead of the song's.
       tMap = preview;
@@ -240,7 +240,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
           GameObject* copy = Object::Instantiate(anim);
           LogLoad("startAnimation - " + song->StartAnimationPrefabId, session->LoadStartTime());
           listStartAnimation = {Ref<GameObject>(copy)};
-          copy->transform()->SetParent(background.get(), false);
+          copy->transform()->SetParent(wiring.background.get(), false);
           BeginStartAnimations();
         }
       }
@@ -282,18 +282,18 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     Transform* t = tMap->transform();
     const Vector3 scale = t->localScale, position = t->localPosition;
     const Quaternion rotation = t->localRotation;
-    t->SetParent(background.get(), false);
+    t->SetParent(wiring.background.get(), false);
     t->localScale = scale;
     t->localPosition = position;
     t->localRotation = rotation;
     tMap->SetActive(true);
 
-    if (mapData && !mapData->textScoreBonusEffect) mapData->textScoreBonusEffect = defaultTextScoreBonusEffect;
+    if (mapData && !mapData->textScoreBonusEffect) mapData->textScoreBonusEffect = wiring.defaultTextScoreBonusEffect;
     if (GameObject* hit = mapData ? mapData->textScoreBonusEffect.get() : nullptr) {
       textScoreBonusEffectPosition = hit->transform()->position();
       textScoreBonusEffectScale = hit->transform()->localScale;
-      if (feedback)
-        feedback->PlaceHitTexts(mapData->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
+      if (wiring.feedback)
+        wiring.feedback->PlaceHitTexts(mapData->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
     }
   }
 
@@ -414,17 +414,17 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   LoadDifficultyConfig(session->difficulty());
   // The bar takes its maximum from the play, else from the level's map.
   if (HealthBar* bar = health.healthBarWidget.get()) bar->Reset(ScoringController()->mapData());
-  if (feedback) feedback->UpdateScoreInfo();
+  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
   OnLevelLoaded();
 
   if (MapData* map = mapData.get()) {
     Character* hero = map->myPlayer.get();
     auto resource = hero ? hero->characterResource : nullptr;
-    if (resource && skillContainer) {
+    if (resource && wiring.skillContainer) {
       CharacterSkills active;
       for (const auto& s : resource->Skills())
         if (dynamic_cast<IActiveSkill*>(s.get())) active.push_back(s);
-      skillContainer->Show(active, true, nullptr);
+      wiring.skillContainer->Show(active, true, nullptr);
       // Each skill keeps the target kind it can use.
       for (const auto& s : active) {
         auto* skill = dynamic_cast<IActiveSkill*>(s.get());
@@ -432,9 +432,9 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
         if (HealthBar* bar = health.healthBarWidget.get()) skill->SetTarget(bar);
       }
     }
-    if (Animator* gameOver = map->animCustomGameOver.get(); gameOver && background) {
+    if (Animator* gameOver = map->animCustomGameOver.get(); gameOver && wiring.background) {
       Transform* t = gameOver->transform();
-      t->SetParent(background->parent(), true);
+      t->SetParent(wiring.background->parent(), true);
       const float zoom = host.GetMapZoomSetting(songID);
       if (zoom != 0) t->localScale = t->localScale / zoom;
     }

@@ -57,7 +57,7 @@ void GameController::updateScore(int newScore) {
   if (IsBotPlay() || session->IsPracticeMode()) return;
   score = newScore;
   if (playResultRecord) playResultRecord->Score = score;
-  if (feedback) feedback->UpdateScoreInfo();
+  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
 }
 
 float GameController::GetAccuracy() const { return tally.Accuracy(); }
@@ -85,7 +85,7 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
   if (!box->isTouched) return;
   ++comboInTurn;
   if (!box->boxBaseData.isLastNoteOfTurn) return;
-  if (feedback) feedback->ShowComboInTurn(*effect, comboInTurn);
+  if (wiring.feedback) wiring.feedback->ShowComboInTurn(*effect, comboInTurn);
   else effect->ShowComboText(comboInTurn);
   MapData* map = mapData.get();
   if (Character* hero = map ? map->CurrentMyPlayer() : nullptr) hero->PlayAnimationByName(hero->animComboName);
@@ -155,7 +155,7 @@ void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
   if (musicController) musicController->SetVoiceVolume(0);
   ++missCount;
   if (playResultRecord) playResultRecord->MissCount = missCount;
-  if (feedback) feedback->UpdateScoreInfo();
+  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
   combo = 0;
   onMissOrWrongTapBox.Invoke(nullptr);
   OnUpdateAccuracy();
@@ -232,9 +232,9 @@ void GameController::AddScrollSpeed(float delta, float duration) {
 }
 
 void GameController::RelayoutBoxes() {
-  if (boxsContainer) {
-    boxsContainer->localPosition = Vector3(0, static_cast<float>(containerMotion.LocalY()), 0);
-    boxContainerPosition = boxsContainer->position();
+  if (wiring.boxsContainer) {
+    wiring.boxsContainer->localPosition = Vector3(0, static_cast<float>(containerMotion.LocalY()), 0);
+    boxContainerPosition = wiring.boxsContainer->position();
   }
   const double t0 = GetNoteTimeOffset();
   const double a = AnchorLocalY();
@@ -445,9 +445,9 @@ void GameController::ResetNotes(bool destroy) {
   boxInScreenCount = 0;
   passedNoteCount = 0;
   boxes.generatedNoteCount = 0;
-  if (boxsContainer) boxsContainer->set_position(Vector3(0, 0, 0));
+  if (wiring.boxsContainer) wiring.boxsContainer->set_position(Vector3(0, 0, 0));
   containerMotion.Moved();
-  boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();
+  boxContainerPosition = wiring.boxsContainer ? wiring.boxsContainer->position() : Vector3();
   touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
   lastCreatedBox = Ref<BoxBase>();

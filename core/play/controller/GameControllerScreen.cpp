@@ -48,14 +48,14 @@ void GameController::FitScreen() {
 }
 
 bool GameController::FitSizes(bool playing) {
-  Camera* main = mainCamera.get();
+  Camera* main = wiring.mainCamera.get();
   const float aspect = main ? main->aspect() : 0.0f;
   if (!main || !(aspect > 0)) return false;
   const float old = main->orthographicSize;
   lastFitAspect_ = aspect;
   main->orthographicSize = std::clamp(old * kLayoutAspect / aspect, kMinMainSize, kMaxMainSize);
   mainCameraSize = main->orthographicSize;
-  if (Camera* map = mapCamera.get()) {
+  if (Camera* map = wiring.mapCamera.get()) {
     ScaleMapCamera(kLayoutAspect / aspect);
     PlayCamera& camera = effectsLink.GetPlayCamera();
     if (playing) {
@@ -74,16 +74,16 @@ bool GameController::FitSizes(bool playing) {
 void GameController::OnSizeChange(float oldSize, float newSize) {
   DebugLogger::LogInfo("onSizeChange " + Number::ToString(oldSize) + " -> " + Number::ToString(newSize));
   cameraSizeRatio = oldSize != 0 ? newSize / oldSize : 1.0f;
-  for (Transform* t : {bottom1Transform.get(), topTransform.get()})
+  for (Transform* t : {wiring.bottom1Transform.get(), wiring.topTransform.get()})
     if (t) t->localPosition = t->localPosition * cameraSizeRatio;
-  if (topTransform) topPosition = topTransform->position();
-  if (bottom1Transform) bottom1Position = bottom1Transform->position();
+  if (wiring.topTransform) topPosition = wiring.topTransform->position();
+  if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
   UpdateTapAreaPosition(0);
-  if (Transform* bg = background.get()) bg->localScale = bg->localScale * cameraSizeRatio;
+  if (Transform* bg = wiring.background.get()) bg->localScale = bg->localScale * cameraSizeRatio;
 }
 
 void GameController::ScaleMapCamera(float ratio) {
-  Camera* map = mapCamera.get();
+  Camera* map = wiring.mapCamera.get();
   if (!map) return;
   map->orthographicSize *= ratio;
   // About the stage's origin, where the focus keeps the stage, not about the

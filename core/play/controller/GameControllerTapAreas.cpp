@@ -57,7 +57,7 @@ Routine GameController::SetUpTapAreas() {
   const bool skinChosen = SelectedNoteResource::Instance().IsCustom();
   auto applyMapDefaults = [this, map] {
     if (!map) return;
-    if (IsAbsent(map->tapArea)) map->tapArea = gDefaultTapArea;
+    if (IsAbsent(map->tapArea)) map->tapArea = wiring.gDefaultTapArea;
     if (IsAbsent(map->perfectArea)) map->perfectArea = map->tapArea;
     if (map->shortNote) boxSquarePrefab = map->shortNote;
     if (map->longNote) boxSquareLongPrefab = map->longNote;
@@ -86,10 +86,11 @@ Routine GameController::SetUpTapAreas() {
           "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
           "CharacterSelectCell->characterModel");
       applyMapDefaults();
-      tTapArea = GameController_PlaceCopy(*this, map ? map->tapArea.get() : gDefaultTapArea.get(), tapAreaPositionY);
+      tTapArea =
+          GameController_PlaceCopy(*this, map ? map->tapArea.get() : wiring.gDefaultTapArea.get(), tapAreaPositionY);
       if (HasSecondTapArea())
-        tTapArea2 =
-            GameController_PlaceCopy(*this, map ? map->perfectArea.get() : gDefaultTapArea.get(), perfectLinePositionY);
+        tTapArea2 = GameController_PlaceCopy(*this, map ? map->perfectArea.get() : wiring.gDefaultTapArea.get(),
+                                             perfectLinePositionY);
     } else {
       Transform* main = nullptr;
       GameObject* mapTap = map ? map->tapArea.get() : nullptr;
@@ -138,7 +139,7 @@ Routine GameController::SetUpTapAreas() {
     }
   } else {
     applyMapDefaults();
-    GameObject* tap = map ? map->tapArea.get() : gDefaultTapArea.get();
+    GameObject* tap = map ? map->tapArea.get() : wiring.gDefaultTapArea.get();
     if (tap && tap->transform()->parent()) {
       adopt(tap->transform());
       tTapArea = tap->transform();
@@ -146,7 +147,7 @@ Routine GameController::SetUpTapAreas() {
       tTapArea = GameController_PlaceCopy(*this, tap, tapAreaPositionY);
     }
     if (HasSecondTapArea()) {
-      GameObject* perfect = map ? map->perfectArea.get() : gDefaultTapArea.get();
+      GameObject* perfect = map ? map->perfectArea.get() : wiring.gDefaultTapArea.get();
       if (perfect && perfect->transform()->parent() && perfect != tap) {
         adopt(perfect->transform());
         perfect->transform()->set_position(Vector3(0, perfectLinePositionY, 0));
@@ -177,7 +178,7 @@ Routine GameController::SetUpTapAreas() {
       if (BPMTick* ticker = songClock.beats.get()) ticker->Add(t->gameObject());
     }
   }
-  if (auto* scene = dynamic_cast<SceneFeedback*>(feedback)) {
+  if (auto* scene = dynamic_cast<SceneFeedback*>(wiring.feedback)) {
     scene->tapAreaController = tapAreaController;
     scene->tapAreaController2 = tapAreaController2;
     scene->listTouchEffect = listTouchEffect;
@@ -222,7 +223,7 @@ void GameController::ChangeTapArea(GameObject* templ) {
       if (BPMTick* ticker = songClock.beats.get()) ticker->Add(copy2);
       copy2->SetActive(true);
     }
-  if (auto* scene = dynamic_cast<SceneFeedback*>(feedback)) {
+  if (auto* scene = dynamic_cast<SceneFeedback*>(wiring.feedback)) {
     scene->tapAreaController = tapAreaController;
     scene->tapAreaController2 = tapAreaController2;
     scene->listTouchEffect = listTouchEffect;
@@ -257,7 +258,7 @@ float GameController::CalculateTapAreaPositionY() {
   IBannerArea& banner = PlayBannerArea::Current();
   if (fromBelow || StoredSettings::TapAreaPositionSetting() != 0 || !banner.IsShown()) return y;
   const float safeHeight = Screen::safeArea().height;
-  const float size = mainCamera ? mainCamera->orthographicSize : mainCameraSize;
+  const float size = wiring.mainCamera ? wiring.mainCamera->orthographicSize : mainCameraSize;
   if (!(safeHeight > 0)) return y;
   // The banner's top edge in world units, and the low line's distance above it.
   const float limit = banner.HeightPixels() / safeHeight * 2 * size - size + GameConfig::LINE_POS_Y_OFFSET_LOW;
@@ -305,7 +306,7 @@ void GameController::OnBannerSizeChanged() {
 }
 
 void GameController::OnScreenResized() {
-  Camera* main = mainCamera.get();
+  Camera* main = wiring.mainCamera.get();
   const float aspect = main ? main->aspect() : 0.0f;
   if (!main || !(aspect > 0) || aspect == lastFitAspect_) return;  // no size: keep the fit
   if (!(lastFitAspect_ > 0)) {
@@ -322,7 +323,7 @@ void GameController::OnScreenResized() {
   mainCameraSize = main->orthographicSize;
   const float step = lastFitAspect_ / aspect;
   PlayCamera& camera = effectsLink.GetPlayCamera();
-  if (mapCamera) {
+  if (wiring.mapCamera) {
     ScaleMapCamera(step);
     camera.mapCameraBaseSize *= step;
     camera.mapCameraSize *= step;
@@ -330,11 +331,11 @@ void GameController::OnScreenResized() {
   lastFitAspect_ = aspect;
   const float rel = old != 0 ? mainCameraSize / old : 1.0f;
   cameraSizeRatio = layout != 0 ? mainCameraSize / layout : 1.0f;
-  for (Transform* t : {bottom1Transform.get(), topTransform.get()})
+  for (Transform* t : {wiring.bottom1Transform.get(), wiring.topTransform.get()})
     if (t) t->localPosition = t->localPosition * rel;
-  if (topTransform) topPosition = topTransform->position();
-  if (bottom1Transform) bottom1Position = bottom1Transform->position();
-  if (Transform* bg = background.get()) bg->localScale = bg->localScale * rel;
+  if (wiring.topTransform) topPosition = wiring.topTransform->position();
+  if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
+  if (Transform* bg = wiring.background.get()) bg->localScale = bg->localScale * rel;
   const float before = tTapArea ? tTapArea->position().y : 0.0f;
   tapAreaPositionY = CalculateTapAreaPositionY();
   UpdateTapAreaPosition(0);

@@ -104,7 +104,7 @@ void GameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, V
   (void)touchIndex, (void)projected;
   if (!IsPressLine(touch.x, touch.y)) return;
   if (!box->isOpponent) {
-    const float containerY = boxsContainer ? boxsContainer->localPosition.y : 0;
+    const float containerY = wiring.boxsContainer ? wiring.boxsContainer->localPosition.y : 0;
     box->touchedBox(GetPerfectAreaPosition(box->isNoteDownToUp).y - box->boxPosition.y, containerY);
   }
 }
@@ -162,7 +162,7 @@ std::unique_ptr<ITouchInputHost> GameController::MakeTouchHost(GameController& c
 
 void GameController::HandleTouch() {
   if (session->IsBotPlay()) return;
-  touchInput.HandleFrame(mainCamera.get());
+  touchInput.HandleFrame(wiring.mainCamera.get());
 }
 
 void GameController::HandlePressFeedback(Vector2 touch, const std::vector<Ref<GameObject>>& touched, bool slide) {
@@ -224,7 +224,7 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
     playResultRecord->GoodCount = goodCount;
     playResultRecord->PerfectCount = perfectCount;
   }
-  if (feedback) {
+  if (wiring.feedback) {
     const float t =
         static_cast<float>(songClock.Now()) - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
                                                GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
@@ -240,7 +240,7 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
     text.reserve(kept.size() + 2);
     text.append(kept).append("ms");
     ++hitTextSortingOrder;
-    feedback->HitTextFrom(HitTextTemplate(box), k, std::to_string(combo), text, hitTextSortingOrder);
+    wiring.feedback->HitTextFrom(HitTextTemplate(box), k, std::to_string(combo), text, hitTextSortingOrder);
   } else {
     ++hitTextSortingOrder;
   }
@@ -250,7 +250,8 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
 void GameController::PlayBoxTouchedEffectTextByState(RatingState kind) {
   CountJudgement(*this, kind);
   ++hitTextSortingOrder;
-  if (feedback) feedback->HitTextFrom(HitTextTemplate(nullptr), kind, std::to_string(combo), "", hitTextSortingOrder);
+  if (wiring.feedback)
+    wiring.feedback->HitTextFrom(HitTextTemplate(nullptr), kind, std::to_string(combo), "", hitTextSortingOrder);
 }
 
 void GameController::TruePressButton(bool opponentNote) {
@@ -335,44 +336,45 @@ void GameController::RemoveObjectPreventTouchUp(const Rect& r) { touchInput.Remo
 // ---------------------------------------------------------------- feedback
 
 void GameController::PlayTouchAnim(int lane, bool secondRow) {
-  if (!feedback || lane < 0) return;
-  feedback->PlayTouchAnim(lane, false);
-  if (secondRow) feedback->PlayTouchAnim(lane, true);
+  if (!wiring.feedback || lane < 0) return;
+  wiring.feedback->PlayTouchAnim(lane, false);
+  if (secondRow) wiring.feedback->PlayTouchAnim(lane, true);
 }
 
 void GameController::PlayTouchAnimMiss(int lane, bool secondRow) {
-  if (!feedback || lane < 0) return;
-  feedback->PlayMissAnim(lane, false);
-  if (secondRow) feedback->PlayMissAnim(lane, true);
+  if (!wiring.feedback || lane < 0) return;
+  wiring.feedback->PlayMissAnim(lane, false);
+  if (secondRow) wiring.feedback->PlayMissAnim(lane, true);
 }
 
 void GameController::StartLoopTouchAnim(int lane, bool secondRow) {
-  if (!feedback || lane < 0) return;
-  feedback->StartLongTouchAnim(lane, false);
-  if (secondRow) feedback->StartLongTouchAnim(lane, true);
+  if (!wiring.feedback || lane < 0) return;
+  wiring.feedback->StartLongTouchAnim(lane, false);
+  if (secondRow) wiring.feedback->StartLongTouchAnim(lane, true);
 }
 
 void GameController::StopLoopTouchAnime(int lane, bool secondRow) {
-  if (!feedback || lane < 0) return;
-  feedback->EndLongTouchAnim(lane, false);
-  if (secondRow) feedback->EndLongTouchAnim(lane, true);
+  if (!wiring.feedback || lane < 0) return;
+  wiring.feedback->EndLongTouchAnim(lane, false);
+  if (secondRow) wiring.feedback->EndLongTouchAnim(lane, true);
 }
 
 GameObject* GameController::TouchEffectTemplate(BoxBase* box) const {
   if (box && box->touchEffPrefab) return box->touchEffPrefab.get();
   MapData* map = mapData.get();
-  return map && map->tapEffect ? map->tapEffect.get() : touchEffectPrefab.get();
+  return map && map->tapEffect ? map->tapEffect.get() : wiring.touchEffectPrefab.get();
 }
 
 GameObject* GameController::HitTextTemplate(BoxBase* box) const {
   if (box && box->textScoreBonusEffectPrefab) return box->textScoreBonusEffectPrefab.get();
   MapData* map = mapData.get();
-  return map && map->textScoreBonusEffect ? map->textScoreBonusEffect.get() : defaultTextScoreBonusEffect.get();
+  return map && map->textScoreBonusEffect ? map->textScoreBonusEffect.get() : wiring.defaultTextScoreBonusEffect.get();
 }
 
 void GameController::addTouchEffect(BoxBase* box, Vector3 localPosition, int lane, bool remember) {
-  if (!feedback) return;
-  feedback->TouchEffectFrom(TouchEffectTemplate(box), lane, localPosition, remember, GetTouchEffectDirection(box));
+  if (!wiring.feedback) return;
+  wiring.feedback->TouchEffectFrom(TouchEffectTemplate(box), lane, localPosition, remember,
+                                   GetTouchEffectDirection(box));
 }
 
 // ---------------------------------------------------------------- auto play
@@ -382,7 +384,7 @@ void GameController::AutoPlay() {
   GameConfig::AUTO_PLAY = true;
   TRIGGERED_AUTO_PLAY = true;
   isUnrankedPlay = true;
-  if (feedback) feedback->UpdateScoreInfo();
+  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
 }
 
 void GameController::AddTick(MapData* map) {
@@ -423,7 +425,7 @@ void GameController::RemoveTick(MapData* map) {
 void GameController::StopAutoPlay() {
   GameConfig::AUTO_PLAY = false;
   TRIGGERED_AUTO_PLAY = false;
-  if (feedback) feedback->UpdateScoreInfo();
+  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ IHealthBarStage* PlayScoringLink::mapData() const {
   return stage_.map ? &stage_ : nullptr;
 }
 
-HealthBar* PlayScoringLink::healthBar() const { return gc_.health.healthBarWidget.get(); }
+HealthBar* PlayScoringLink::healthBar() const { return gc_.Health().healthBarWidget.get(); }
 
 void PlayScoringLink::OnUpdateHealthBar() { gc_.OnUpdateHealthBar(); }
 

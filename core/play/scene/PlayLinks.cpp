@@ -17,7 +17,7 @@ bool StageBackdrop::InPlay() { return GameController::THIS.get() != nullptr; }
 
 Transform* StageBackdrop::Background() {
   GameController* play = GameController::THIS.get();
-  return play ? play->background.get() : nullptr;
+  return play ? play->wiring.background.get() : nullptr;
 }
 
 std::shared_ptr<Song> DelayScreenPlay::FindSong(const std::string& id) {

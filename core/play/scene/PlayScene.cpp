@@ -160,7 +160,7 @@ GameObject* TouchEffectTemplate(Transform* parent) {
 void HandDownPlay(GameController& gc) {
   Dependencies& play = Dependencies::OfScene();
   play.Provide<GameController>(&gc);
-  play.Provide<PlaySession>(gc.session.get(), &gc);
+  play.Provide<PlaySession>(gc.Session().get(), &gc);
   play.Provide<SongClock>(&gc.songClock, &gc);
   play.Provide<INoteHost>(&gc);
   play.Provide<ISettingsPlay>(&gc);
@@ -217,7 +217,7 @@ void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
   auto* ui = AddGameUI(*root, BuiltMode());
-  ui->session = gc->session;
+  ui->session = gc->Session();
   Ref<GameUI> u(ui);
   Transform* t = root->transform();
   ui->hudContainer = GameObject::CreateUI("HUD", t)->transform();
@@ -227,7 +227,7 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   time->sliderTime = GameObject::CreateUI("Slider", timeBar->transform())->AddComponent<Slider>();
   time->txtTimeLeft = GameObject::CreateUI("txtTimeLeft", timeBar->transform())->AddComponent<Text>();
   time->txtTime = GameObject::CreateUI("txtTime", timeBar->transform())->AddComponent<Text>();
-  gc->timeBar = time;
+  gc->wiring.timeBar = time;
   // The seek bar for testers: the slider is the bar itself, so a release on it reaches the bar.
   GameObject* seekBar = GameObject::CreateUI("DebugTimeBar", ui->hudContainer.get());
   auto* seek = seekBar->AddComponent<DebugMusicTimebar>();
@@ -299,7 +299,7 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   auto revivePanel = [&](const std::string& name, bool countDown) {
     GameObject* panel = Panel(name, t, false);
     auto* replay = panel->AddComponent<ReplayGame>();
-    replay->session = gc->session;
+    replay->session = gc->Session();
     Ref<ReplayGame> r(replay);
     if (countDown) {
       GameObject* label = GameObject::CreateUI("txtCountDown", panel->transform());
@@ -382,20 +382,20 @@ void BuildPlayScene() {
   const LevelController* level = LevelController::ins;
   auto* gc = AddPlayController(*root, level ? level->gameMode : GameMode::FreePlay, level);
   // The play's session: the level it reports to; the load adds song, chart and clock.
-  gc->session = std::make_shared<PlaySession>(LevelController::ins);
+  gc->HandSession(std::make_shared<PlaySession>(LevelController::ins));
   HandDownPlay(*gc);
-  gc->boxsContainer = boxes;
+  gc->wiring.boxsContainer = boxes;
   for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
-  gc->gDefaultTapArea = tapArea;
+  gc->wiring.gDefaultTapArea = tapArea;
   gc->tapAreaPositionY = kTapLineY;
-  gc->topTransform = top;
-  gc->bottom1Transform = bottom;
+  gc->wiring.topTransform = top;
+  gc->wiring.bottom1Transform = bottom;
   gc->boxSquarePrefab = shortNote;
   gc->boxSquareLongPrefab = longNote;
-  gc->touchEffectPrefab = touchEffect;
-  gc->mainCamera = cam;
-  gc->mapCamera = mapCam;
-  gc->background = background->transform();
+  gc->wiring.touchEffectPrefab = touchEffect;
+  gc->wiring.mainCamera = cam;
+  gc->wiring.mapCamera = mapCam;
+  gc->wiring.background = background->transform();
   // Rising notes spawn below the screen and leave it at the top.
   if (gc->isNoteDownToUp) {
     for (Transform* a : anchors) a->localPosition.y = -kAnchorY;
@@ -413,11 +413,11 @@ void BuildPlayScene() {
   Transform* screenArea = FitCanvasToScreen(canvas);
   HealthBar* bar = BuildHealthBar(screenArea);
   GameUI* ui = BuildGameUI(screenArea, gc, bar);
-  gc->hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
-  BuildFpsCounter(canvas->transform(), *gc->session);
+  gc->wiring.hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
+  BuildFpsCounter(canvas->transform(), *gc->Session());
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
   // The character's active skills, over the lanes' top.
-  gc->skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
+  gc->wiring.skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
   // Lucky stars fall over the lanes; a caught one, or the boost's icon, sits past the health bar's end.
   Ref<GameController> play(gc);
   LuckyItemFieldLinks lucky;
@@ -429,27 +429,27 @@ void BuildPlayScene() {
   const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
   lucky.anchor = [play, mode] {
     GameController* c = play.get();
-    HealthBar* health = c ? c->health.healthBarWidget.get() : nullptr;
+    HealthBar* health = c ? c->Health().healthBarWidget.get() : nullptr;
     Text* number = health ? health->txtHealth.get() : nullptr;
     return LuckyItemAnchor(health ? dynamic_cast<RectTransform*>(health->transform()) : nullptr,
-                           c ? c->mainCamera.get() : nullptr, mode,
+                           c ? c->wiring.mainCamera.get() : nullptr, mode,
                            number ? dynamic_cast<RectTransform*>(number->transform()) : nullptr);
   };
   lucky.healthFraction = [play] {
     GameController* c = play.get();
-    HealthBar* health = c ? c->health.healthBarWidget.get() : nullptr;
+    HealthBar* health = c ? c->Health().healthBarWidget.get() : nullptr;
     return health ? health->HealthFraction() : 1.0f;
   };
   lucky.beats = music;
   lucky.mode = mode;
-  gc->health.luckyItems = BuildLuckyItemField(r, lucky);
+  gc->Health().luckyItems = BuildLuckyItemField(r, lucky);
   GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
 
   // The seams, owned by the controller.
   auto musicLink = std::make_shared<MusicControllerLink>(music);
   auto screens = std::make_shared<GameUIScreens>(ui, gc);
-  auto outcome = std::make_shared<LevelOutcomeSink>(gc->session);
+  auto outcome = std::make_shared<LevelOutcomeSink>(gc->Session());
   auto feedback = std::make_shared<SceneFeedback>();
   feedback->ui = ui;
   feedback->tapAreaController = tapRow;
@@ -462,8 +462,8 @@ void BuildPlayScene() {
   gc->musicController = musicLink.get();
   gc->LinkHealthBar(bar);
   Ref<GameController> self(gc);
-  gc->effectsLink.releaseCharacterFocus = [self] {
-    if (GameController* c = self.get()) c->effectsLink.GetPlayCamera().FocusCharacter(nullptr);
+  gc->Effects().releaseCharacterFocus = [self] {
+    if (GameController* c = self.get()) c->Effects().GetPlayCamera().FocusCharacter(nullptr);
   };
   // Only OK goes on after an audio output change: a touch outside the box
   // would leave the play waiting with nothing left to press.
@@ -476,13 +476,13 @@ void BuildPlayScene() {
   gc->services.hideAudioChangedPopup = [] {
     if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();
   };
-  gc->gameUI = screens.get();
+  gc->wiring.gameUI = screens.get();
   gc->services.outcomeSink = outcome.get();
-  gc->feedback = feedback.get();
+  gc->wiring.feedback = feedback.get();
   auto musicHost = std::make_shared<ControllerMusicHost>(gc);
   auto levelMusic = std::make_shared<LevelMusicLink>(music, musicHost.get());
   gc->services.levelMusic = levelMusic.get();
-  gc->defaultTextScoreBonusEffect = hitText;
+  gc->wiring.defaultTextScoreBonusEffect = hitText;
   gc->KeepSceneLinks({levelMusic, musicHost, musicLink, screens, outcome, feedback});
 
   root->AddComponent<ScreenSizeWatch>()->controller = gc;
@@ -494,7 +494,7 @@ void BuildPlayScene() {
 
   // Testers' console commands and play buttons; both stay idle outside debug builds.
   GameObject* debugTools = GameObject::Create("DebugTools", root->transform());
-  debugTools->AddComponent<DebugList>()->session = gc->session;
+  debugTools->AddComponent<DebugList>()->session = gc->Session();
   GameObject* nextGameIndex = GameObject::CreateUI("inputFieldNextGameIndex", canvas->transform());
   nextGameIndex->SetActive(false);
   debugTools->AddComponent<InGameDebugController>()->inputFieldNextGameIndex =

@@ -76,7 +76,7 @@ MapData* ControllerMusicHost::mapData() {
 
 const PlaySession* ControllerMusicHost::playSession() const {
   const GameController* gc = controller_.get();
-  return gc ? gc->session.get() : nullptr;
+  return gc ? gc->Session().get() : nullptr;
 }
 
 MusicMapData* ControllerMusicHost::musicMapData() {
@@ -117,7 +117,7 @@ void PlaySceneHosts::Install(GameController* controller) {
   controller_ = controller;
   Ref<GameController> gc(controller);
   stage_ = std::make_unique<BeatTickerStagePlay>(controller ? controller->songClock.beats.get() : nullptr, [gc] {
-    if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->UpdateBar(true);
+    if (HealthBar* bar = gc ? gc->Health().healthBarWidget.get() : nullptr) bar->UpdateBar(true);
   });
   IStagePlay::current = stage_.get();
   ITapSpriteHost::current = this;
@@ -163,11 +163,11 @@ void PlaySceneHosts::PushObjectPreventTouchUp(BoxCollider2D* collider) {
 
 void PlayCameraDriver::Update() {
   GameController* gc = controller.get();
-  if (gc && gc->isPlaying()) gc->effectsLink.UpdateCameraFocus(Time::deltaTime());
+  if (gc && gc->isPlaying()) gc->Effects().UpdateCameraFocus(Time::deltaTime());
 }
 
 void PlayCameraDriver::LateUpdate() {
-  if (GameController* gc = controller.get()) gc->effectsLink.FollowCameraFocus(Time::deltaTime());
+  if (GameController* gc = controller.get()) gc->Effects().FollowCameraFocus(Time::deltaTime());
 }
 
 // ---------------------------------------------------------------- start
@@ -179,7 +179,7 @@ Routine PlaySceneStarter::WaitForLevel() {
   co_await NextFrame();
   {
     Ref<GameController> gc = controller;
-    auto loaded = Until([gc] { return !gc || gc->isLevelLoaded || !gc->LevelLoadError().empty(); });
+    auto loaded = Until([gc] { return !gc || gc->LevelLoaded() || !gc->LevelLoadError().empty(); });
     co_await loaded;
   }
   GameController* gc = controller.get();
@@ -190,19 +190,19 @@ Routine PlaySceneStarter::WaitForLevel() {
     gc->AutoPlay();
     if (gc->playResultRecord) gc->playResultRecord->isAutoPlay = true;
   }
-  if (gc->session->HasLevel() && gc->playResultRecord) gc->playResultRecord->isBotPlay = gc->session->IsBotPlay();
+  if (gc->Session()->HasLevel() && gc->playResultRecord) gc->playResultRecord->isBotPlay = gc->Session()->IsBotPlay();
   isStarted = true;
 }
 
 void PlaySceneStarter::SetUpCamera(GameController* gc) {
-  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
-  camera.mainCamera = gc->mainCamera;
-  camera.mapCamera = gc->mapCamera;
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
+  camera.mainCamera = gc->wiring.mainCamera;
+  camera.mapCamera = gc->wiring.mapCamera;
   camera.background = background;
   camera.mapData = gc->mapData;
-  camera.hudContainer = gc->hudContainer;
+  camera.hudContainer = gc->wiring.hudContainer;
   camera.songID = gc->songID;
-  if (Camera* cam = gc->mapCamera.get()) camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;
+  if (Camera* cam = gc->wiring.mapCamera.get()) camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;
   if (gc->FocusChangeInterval() > 0) camera.timeChangeFocusCharacter = gc->FocusChangeInterval();
 }
 
@@ -215,7 +215,7 @@ void PlaySceneStarter::BindChartEvents(GameController* gc) {
   Ref<GameController> self(gc);
   data->BindListeners(
       [self](const std::string& target) -> Object* { return target == "GameController" ? self.get() : nullptr; });
-  gc->effectsLink.chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
+  gc->Effects().chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ void ScreenSizeWatch::LateUpdate() {
   width_ = w;
   height_ = h;
   // Until the load has fitted the cameras there is nothing to fit again.
-  if (GameController* gc = controller.get(); gc && gc->isLevelLoaded) gc->OnScreenResized();
+  if (GameController* gc = controller.get(); gc && gc->LevelLoaded()) gc->OnScreenResized();
 }
 
 }  // namespace game

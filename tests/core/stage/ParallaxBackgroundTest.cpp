@@ -25,7 +25,7 @@ class ParallaxBackgroundTest : public engine::EngineTest {
     engine::Transform* bg = Create("background")->transform();
     bg->set_position(at);
     GameController* gc = Create("Game")->AddComponent<GameController>();
-    gc->background = bg;
+    gc->wiring.background = bg;
     return bg;
   }
   static void ExpectNear(Vector3 a, Vector3 b) {

@@ -48,7 +48,7 @@ class BouncewayPlayRulesTest : public PlayFixture {
     data->myPlayers = {Ref<Character>(me)};
     data->opPlayers = {Ref<Character>(op)};
     gc->mapData = data;
-    gc->background = Create("Background")->transform();
+    gc->wiring.background = Create("Background")->transform();
   }
   // Notes (start, id, player side, length) as the chart gives them, split and linked.
   void Notes(std::vector<std::tuple<float, int, bool, float>> list) {
@@ -183,7 +183,7 @@ TEST_F(BouncewayPlayRulesTest, TheOpponentSingsItsDueNotesOnePerFrame) {
 TEST_F(BouncewayPlayRulesTest, TheCameraTurnsAtOnceForTheFirstNoteThenAtMostOnceASecond) {
   Notes({{0.5f, 1, false, 0}, {0.9f, 1, true, 0}, {1.2f, 2, false, 0}, {2.0f, 1, false, 0}, {3.5f, 1, false, 0}});
   StartPlay(10);
-  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
   auto& n = hop->HopData()->listNotesData;
   music.SetTimePlayMusic(0.5f);
   gc->songClock.ProcessFrame(0);

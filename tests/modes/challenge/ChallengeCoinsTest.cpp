@@ -50,7 +50,7 @@ class ChallengeCoinsTest : public engine::EngineTest {
     auto* gc = go->AddComponent<Controller>();
     level->gameDifficultMode = d;
     level->isBotPlay = bot;
-    gc->session = std::make_shared<PlaySession>(level);
+    gc->HandSession(std::make_shared<PlaySession>(level));
     gc->song = std::make_shared<Song>();
     gc->song->numCoinBonusEasy = gc->song->numCoinBonusNormal = gc->song->numCoinBonusHard =
         gc->song->numCoinBonusHell = songBonus;

@@ -28,8 +28,8 @@ class CharacterTestLoadTest : public engine::EngineTest {
     level = Create("Level")->AddComponent<LevelController>();
     level->listSong.clear();
     gc = Create("Game")->AddComponent<CharacterTestSimulatorGameController>();
-    gc->session = std::make_shared<PlaySession>(level);
-    gc->background = Create("Background")->transform();
+    gc->HandSession(std::make_shared<PlaySession>(level));
+    gc->wiring.background = Create("Background")->transform();
     gc->services.mapDelivery = &delivery;
     gc->services.levelMusic = &music;
     gc->services.loadHost = &host;
@@ -51,9 +51,9 @@ TEST_F(CharacterTestLoadTest, TheStageOnTheDeviceIsPlayedAsItIs) {
   delivery.maps["here"] = stage;
   Load("here");
   EXPECT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
-  EXPECT_TRUE(gc->isLevelLoaded);
+  EXPECT_TRUE(gc->LevelLoaded());
   ASSERT_TRUE(gc->mapData);
-  EXPECT_EQ(gc->mapData->transform()->parent(), gc->background.get());
+  EXPECT_EQ(gc->mapData->transform()->parent(), gc->wiring.background.get());
   EXPECT_TRUE(Logged("Init") && Logged("LoadMusic") && Logged("EndLoading"));
   EXPECT_FALSE(Logged("Download here"));
 }
@@ -65,7 +65,7 @@ TEST_F(CharacterTestLoadTest, ASongWhoseStageIsNotOnTheDeviceIsNotFetchedAndCann
   ASSERT_EQ(host.failures.size(), 1u);
   EXPECT_EQ(host.failures.front(), "the character test has no stage for 'far' on this device");
   EXPECT_EQ(gc->LevelLoadError(), host.failures.front());
-  EXPECT_FALSE(gc->isLevelLoaded);
+  EXPECT_FALSE(gc->LevelLoaded());
 }
 
 TEST_F(CharacterTestLoadTest, ItsStartNamesTheSongByItsIndexAndUnloadsNothing) {
@@ -80,8 +80,8 @@ TEST_F(CharacterTestLoadTest, ItsStartNamesTheSongByItsIndexAndUnloadsNothing) {
   stage->SetActive(false);
   delivery.maps["here"] = stage;
   auto* started = Create("Started")->AddComponent<CharacterTestSimulatorGameController>();
-  started->session = std::make_shared<PlaySession>(level);
-  started->background = Create("Background")->transform();
+  started->HandSession(std::make_shared<PlaySession>(level));
+  started->wiring.background = Create("Background")->transform();
   started->services.mapDelivery = &delivery;
   started->services.levelMusic = &music;
   started->services.loadHost = &host;

@@ -47,7 +47,7 @@ class LandscapeGameControllerTest : public PlayFixture {
     PlayFixture::SetUp();
     lc = static_cast<LandscapeGameController*>(gc);
     camera = Create("Main Camera")->AddComponent<Camera>();
-    gc->mainCamera = camera;
+    gc->wiring.mainCamera = camera;
     PlayScreenServices::ads = &ads;
     PlayBannerArea::Installed() = &banner;
   }
@@ -192,7 +192,7 @@ TEST_F(LandscapeGameControllerTest, TheAimFollowsTheCharacterInBothAxesAndNoneCe
   SetFrameStep(0.1);
   camera->set_aspect(16.0f / 9);
   lc->FitScreen();  // the sideways aim takes over the camera's
-  PlayCamera& aim = lc->effectsLink.GetPlayCamera();
+  PlayCamera& aim = lc->Effects().GetPlayCamera();
   GameObject* stage = Create("Background");
   auto* map = Create("Map", stage->transform())->AddComponent<MapData>();
   aim.background = stage;
@@ -273,7 +273,7 @@ TEST_F(RisingLandscapeGameControllerTest, NotesReachTheLineOnThePlayersRowAndTap
   lc->tTapAreaPosition = Vector3(0, 4, 0);
   lc->tTapArea2Position = Vector3(0, -3, 0);  // the opponent's row, where the upright rising play hits
   BoxBase* b = lc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
-  b->initBox(++lc->boxes.generatedNoteCount, 0, 0, false, true, "", 0, 0, Vector3(0, 3.99f, 0), 0, 0);
+  b->initBox(++lc->Boxes().generatedNoteCount, 0, 0, false, true, "", 0, 0, Vector3(0, 3.99f, 0), 0, 0);
   b->RefreshPosition();
   EXPECT_FALSE(lc->isTriggerPerfect(b));
   b->boxPosition.y = 4;

@@ -26,7 +26,7 @@ class DTUGameControllerTest : public PlayFixture {
   BoxBase* Place(float x, float y, float size = 2, const std::string& tag = "") {
     const float length = size > 2 ? 1.0f : 0.0f;
     BoxBase* b = gc->TakeBoxObject(length, tag)->GetComponent<BoxBase>();
-    b->initBox(++gc->boxes.generatedNoteCount, 0, 0, false, true, tag, 0, length, Vector3(x, y, 0), 0, 0);
+    b->initBox(++gc->Boxes().generatedNoteCount, 0, 0, false, true, tag, 0, length, Vector3(x, y, 0), 0, 0);
     b->setScaleBox(size);
     b->RefreshPosition();
     return b;
@@ -34,7 +34,7 @@ class DTUGameControllerTest : public PlayFixture {
 };
 
 TEST_F(DTUGameControllerTest, LineTestsMeetTheirBoundsInclusively) {
-  gc->bottom1Transform->localPosition.y = 8;
+  gc->wiring.bottom1Transform->localPosition.y = 8;
   struct Row {
     const char* test;
     float y;
@@ -158,7 +158,7 @@ TEST_F(DTUGameControllerTest, CandidatesGoHighestFirstThenByIdAndTheTouchHeightI
 
 TEST_F(DTUGameControllerTest, SpecialNotesAreShortAndAHeldFingerNeverPicksThem) {
   BoxBase* special = Place(1, kLine, 5, "fire");  // a special long kind: its own "-long" pool
-  ASSERT_TRUE(gc->boxes.specialBoxPoolHash.count("fire-long"));
+  ASSERT_TRUE(gc->Boxes().specialBoxPoolHash.count("fire-long"));
   // Tested as a short note: once touched, a finger going down finds it no more.
   EXPECT_EQ(gc->FindBoxesAtTouch(Vector3(1, 0, 0), false, false).size(), 1u);
   special->isTouched = true;
@@ -176,15 +176,15 @@ TEST_F(DTUGameControllerTest, TheContainerRisesWithTheScrollClockAlsoWhileASpeed
   gc->scrollTime = 2;
   gc->isScrollSpeedChanging = true;
   gc->MoveBoxes();
-  EXPECT_FLOAT_EQ(gc->boxsContainer->localPosition.y, 2 * gc->boxSpeed);
-  EXPECT_FLOAT_EQ(gc->boxContainerPosition.y, gc->boxsContainer->position().y);
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 2 * gc->boxSpeed);
+  EXPECT_FLOAT_EQ(gc->boxContainerPosition.y, gc->wiring.boxsContainer->position().y);
   // A new speed lays the container out for it, still upward; a rollback moves it back down.
   gc->ChangeSpeed(gc->defaultBoxSpeed * 2);
-  EXPECT_FLOAT_EQ(gc->boxsContainer->localPosition.y, 4 * gc->defaultBoxSpeed);
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 4 * gc->defaultBoxSpeed);
   gc->Rollback();
   gc->MoveBoxes();
-  EXPECT_LT(gc->boxsContainer->localPosition.y, 4 * gc->defaultBoxSpeed);
-  EXPECT_FLOAT_EQ(gc->boxsContainer->localPosition.y, static_cast<float>(gc->scrollTime * gc->boxSpeed));
+  EXPECT_LT(gc->wiring.boxsContainer->localPosition.y, 4 * gc->defaultBoxSpeed);
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, static_cast<float>(gc->scrollTime * gc->boxSpeed));
 }
 
 }  // namespace

@@ -95,9 +95,9 @@ TEST_F(TextGameInPlayTest, AWrongLetterHurtsTheHeroAndASpelledTextHealsIt) {
   ASSERT_TRUE(outcome && outcome->stage);
   Text* wrong = LetterButton(game, false);
   ASSERT_NE(wrong, nullptr) << game.answer;
-  const float before = gc->health.healthBar->currentHealth();
+  const float before = gc->Health().healthBar->currentHealth();
   game.OnLetterTapped(wrong);
-  EXPECT_NEAR(gc->health.healthBar->currentHealth(), before * 0.9f, 0.01f);
+  EXPECT_NEAR(gc->Health().healthBar->currentHealth(), before * 0.9f, 0.01f);
   ASSERT_NE(Word(), nullptr);
   EXPECT_TRUE(Word()->gameObject()->activeInHierarchy());
   EXPECT_EQ(Word()->text, "WRONG LETTER");
@@ -107,13 +107,13 @@ TEST_F(TextGameInPlayTest, AWrongLetterHurtsTheHeroAndASpelledTextHealsIt) {
   outcome->stage->ChangeHeroHealthPercent(-0.5f);  // room to heal
   outcome->stage->ShowTextGameController(8);
   ASSERT_TRUE(game.isPlaying());
-  const float low = gc->health.healthBar->currentHealth();
+  const float low = gc->Health().healthBar->currentHealth();
   while (game.isPlaying()) {
     Text* right = LetterButton(game, true);
     ASSERT_NE(right, nullptr);
     game.OnLetterTapped(right);
   }
-  EXPECT_NEAR(gc->health.healthBar->currentHealth(), low * 1.2f, 0.01f);
+  EXPECT_NEAR(gc->Health().healthBar->currentHealth(), low * 1.2f, 0.01f);
   EXPECT_EQ(Word()->text, "SPELLED!");
 }
 

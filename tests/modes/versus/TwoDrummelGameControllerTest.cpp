@@ -45,7 +45,7 @@ class TwoDrummelGameControllerTest : public PlayFixture {
   // A live note of a half at world (x, y); a length or a tag takes it from the long or a special pool.
   BoxBase* Place(bool up, float x, float y, int lane = 0, float length = 0, const std::string& tag = "") {
     BoxBase* b = gc->TakeBoxObject(length, tag)->GetComponent<BoxBase>();
-    b->initBox(++gc->boxes.generatedNoteCount, lane, lane, false, true, "", lane, 0, Vector3(x, y, 0), 0, 0);
+    b->initBox(++gc->Boxes().generatedNoteCount, lane, lane, false, true, "", lane, 0, Vector3(x, y, 0), 0, 0);
     b->isNoteDownToUp = up;
     b->setScaleBox(GameConfig::DEFAULT_BOX_SIZE);
     b->boxPosition = Vector3(x, y, 0);
@@ -278,7 +278,7 @@ TEST_F(TwoDrummelGameControllerTest, TheStageTurnsToTheFirstCharacterTheNotesTag
   map->opPlayers = {Ref<Character>(rival), Ref<Character>(pal)};
   gc->mapData = map;
   std::vector<Character*> focused;
-  gc->effectsLink.GetPlayCamera().focusRule = [&](Character* c) { focused.push_back(c); };
+  gc->Effects().GetPlayCamera().focusRule = [&](Character* c) { focused.push_back(c); };
 
   BoxBase* first = Place(false, 0, 0);
   first->isOpponent = true;
@@ -305,10 +305,10 @@ TEST_F(TwoDrummelGameControllerTest, ALostOrWonEndOpensTheVersusResultAndClearin
   }
   vc->boxsContainer2 = Create("Boxes2", gc->transform())->transform();
   vc->boxsContainer2->localPosition = Vector3(0, -7, 0);
-  gc->boxsContainer->set_position(Vector3(0, 5, 0));
+  gc->wiring.boxsContainer->set_position(Vector3(0, 5, 0));
   gc->ResetNotes(false);
   EXPECT_EQ(vc->boxsContainer2->localPosition, Vector3(0, 0, 0));
-  EXPECT_EQ(gc->boxsContainer->position(), Vector3(0, 0, 0));
+  EXPECT_EQ(gc->wiring.boxsContainer->position(), Vector3(0, 0, 0));
 }
 
 }  // namespace

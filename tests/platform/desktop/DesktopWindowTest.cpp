@@ -143,8 +143,8 @@ int ExpectNotes(const Texture2D& shot) {
 // The bar's red share, measured along its middle with the icons out of the way.
 void ExpectHealthShare(app::HeadlessPlay& play, WindowTest& test, const std::string& name) {
   game::GameController* gc = game::GameController::THIS.get();
-  ASSERT_TRUE(gc && gc->health.healthBarWidget);
-  game::HealthBar& bar = *gc->health.healthBarWidget;
+  ASSERT_TRUE(gc && gc->Health().healthBarWidget);
+  game::HealthBar& bar = *gc->Health().healthBarWidget;
   ASSERT_TRUE(bar.fillImage && bar.iconSlider);
   bar.iconSlider->gameObject()->SetActive(false);
   auto shot = test.Shoot(play, name);

@@ -368,7 +368,7 @@ TEST_F(WindowPanelsTest, ALostPlayWaitsOnItsScreensForThePlayersAnswers) {
   Click(Child(offer, "btnFreeRevival"));
   EXPECT_EQ(game::LevelController::ins->numRevival, 1);
   ASSERT_TRUE(Until([] { return Play()->isPlaying(); }, 60 * 10)) << "the revived play goes on";
-  EXPECT_GT(Play()->health.healthBar->currentHealth(), 0);
+  EXPECT_GT(Play()->Health().healthBar->currentHealth(), 0);
 
   // The next loss: the advert the game loaded at start is ready, so the offer
   // counts down into it; No thanks ends the play.

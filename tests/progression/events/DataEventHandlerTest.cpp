@@ -534,9 +534,9 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   // One tempo for the whole stage: 8 steps at 120 BPM are a second.
   EXPECT_NEAR(events->GetTimeByCurStep(8), 1.0f, 1e-5f);
   MapData* map = gc->mapData.get();
-  Camera* cam = gc->mapCamera.get();
+  Camera* cam = gc->wiring.mapCamera.get();
   ASSERT_NE(cam, nullptr);
-  const float base = gc->effectsLink.GetPlayCamera().mapCameraSize;
+  const float base = gc->Effects().GetPlayCamera().mapCameraSize;
 
   // Add Camera Zoom at 4 s: a pulse in, not before its time.
   ASSERT_TRUE(RunToMusicTime(3.9f));
@@ -548,21 +548,21 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
 
   // Focus on the partner at 20 s, back on the player at 24 s.
   ASSERT_TRUE(RunToMusicTime(19.9f));
-  EXPECT_NE(gc->effectsLink.GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
+  EXPECT_NE(gc->Effects().GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
   ASSERT_TRUE(RunToMusicTime(20.1f));
-  EXPECT_EQ(gc->effectsLink.GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
+  EXPECT_EQ(gc->Effects().GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
   ASSERT_TRUE(RunToMusicTime(24.1f));
-  EXPECT_EQ(gc->effectsLink.GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
+  EXPECT_EQ(gc->Effects().GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
 
   // A screen shake with Set Cam Zoom 1.1 (over 0.4 s) at 32 s.
   auto shaking = [] { return Tweens::IsTweening("ScreenShake1position"); };
   ASSERT_TRUE(RunToMusicTime(31.9f));
-  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraSize, base, 1e-4f);
+  EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraSize, base, 1e-4f);
   EXPECT_FALSE(shaking());
   ASSERT_TRUE(RunToMusicTime(32.1f));
   EXPECT_TRUE(shaking());
   ASSERT_TRUE(RunToMusicTime(33.0f));
-  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraSize, base / 1.1f, 1e-4f);
+  EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraSize, base / 1.1f, 1e-4f);
   EXPECT_NEAR(cam->orthographicSize, base / 1.1f, 1e-3f);
   // The lyric line at 8 s has fired too; the one at 35.2 s has not.
   for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(events->listNoteEventsDataRuntime[i].isTrigger) << i;
@@ -585,7 +585,7 @@ TEST_F(DemoStageEventsTest, TheHealthBarFallingUnderTheStagesBandFiresItsTrigger
   ASSERT_NE(sign->counterText, nullptr);
   // The play's own bar, whichever widget draws it.
   auto fraction = [&] {
-    IHealthBar* bar = gc->health.healthBar;
+    IHealthBar* bar = gc->Health().healthBar;
     return bar && bar->maxHealth() > 0 ? bar->currentHealth() / bar->maxHealth() : 1.0f;
   };
   float lowest = 1;
@@ -651,7 +651,7 @@ TEST_F(DemoStageEventsTest, AStageScriptPlaysItsLyricAndZoomOnTheirBeats) {
   EXPECT_EQ(events->listNoteEventsDataRuntime[1].eventName, "function onStepHit");
   EXPECT_EQ(lyric.curBeat, 8);
   EXPECT_EQ(zoom.curBeat, 16) << "step 64";
-  const float base = gc->effectsLink.GetPlayCamera().mapCameraSize;
+  const float base = gc->Effects().GetPlayCamera().mapCameraSize;
 
   ASSERT_TRUE(RunToMusicTime(3.9f));
   EXPECT_FALSE(lyric.isTrigger);
@@ -664,10 +664,10 @@ TEST_F(DemoStageEventsTest, AStageScriptPlaysItsLyricAndZoomOnTheirBeats) {
   ASSERT_NE(label->gameObject()->GetComponent<engine::Text>(), nullptr);
   EXPECT_EQ(label->gameObject()->GetComponent<engine::Text>()->text, "hey");
   ASSERT_TRUE(RunToMusicTime(7.9f));
-  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraSize, base, 1e-4f);
+  EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraSize, base, 1e-4f);
   ASSERT_TRUE(RunToMusicTime(8.5f));
   EXPECT_TRUE(zoom.isTrigger);
-  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraSize, base / 1.3f, 1e-3f);
+  EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraSize, base / 1.3f, 1e-3f);
 }
 
 }  // namespace

@@ -272,9 +272,9 @@ TEST_F(KitPanelsTest, StoryWeekCommandUnlocksTheWeeksThatExistInADebugBuild) {
   EXPECT_EQ(Settings::GetInt("WeekUnlock-w0-StoryModeNoteUp"), 1);
 
   ASSERT_EQ(console.Execute("kc 0"), platform::ConsoleResult::Done);
-  EXPECT_TRUE(GameController::notDie);
+  EXPECT_TRUE(GameController::DebugNotDie());
   ASSERT_EQ(console.Execute("kc -1"), platform::ConsoleResult::Done);
-  EXPECT_FALSE(GameController::notDie);
+  EXPECT_FALSE(GameController::DebugNotDie());
 
   ASSERT_EQ(console.Execute("dsc 250"), platform::ConsoleResult::Done);
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 250);

@@ -70,7 +70,7 @@ class BarsTest : public PlayFixture {
     savedEnable = GameConfig::CUSTOM_HEALTH_BAR_ENABLE;
     map = Create("Map")->AddComponent<MapData>();
     gc->mapData = map;
-    gc->gameUI = &screens;
+    gc->wiring.gameUI = &screens;
     gc->services.healthBarSelection = &selection;
     hud = GameObject::CreateUI("HUD");
     screens.listStartGame.emplace_back(GameObject::CreateUI("Score", hud->transform()));
@@ -85,12 +85,12 @@ class BarsTest : public PlayFixture {
     bar->MAX_HEALTH = 30;
     screens.listStartGame.emplace_back(oldBar);
     oldTime = GameObject::CreateUI("TimeBar", hud->transform());
-    gc->timeBar = Ref<MusicTimeBar>(oldTime->AddComponent<MusicTimeBar>());
+    gc->wiring.timeBar = Ref<MusicTimeBar>(oldTime->AddComponent<MusicTimeBar>());
     static_cast<RectTransform*>(oldTime->transform())->anchoredPosition = Vector2(0, -20);
     screens.listStartGame.emplace_back(oldTime);
-    gc->health.healthBarWidget = Ref<HealthBar>(bar);
+    gc->Health().healthBarWidget = Ref<HealthBar>(bar);
     link = std::make_unique<HealthBarLink>(bar);
-    gc->health.healthBar = link.get();
+    gc->Health().healthBar = link.get();
     RunFrames(1);  // the map's start collects its own listeners
   }
   void TearDown() override {
@@ -134,7 +134,7 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
   Load();
 
   EXPECT_EQ(oldRef, nullptr) << "the old bar goes at once";
-  HealthBar* now = gc->health.healthBarWidget.get();
+  HealthBar* now = gc->Health().healthBarWidget.get();
   ASSERT_NE(now, nullptr);
   GameObject* bar = now->gameObject();
   EXPECT_NE(bar, templ);
@@ -156,7 +156,7 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
   // The play's health now lives on the new bar.
   EXPECT_EQ(now->currentHealth, 12);
   EXPECT_EQ(now->MAX_HEALTH, 30);
-  gc->health.healthBar->Decrease(2, 0);
+  gc->Health().healthBar->Decrease(2, 0);
   EXPECT_EQ(now->currentHealth, 10);
   // The new bar's own icons move on the beat.
   const std::vector<Ref<GameObject>> ticked = {now->myIcon->gameObject(), now->opIcon->gameObject()};
@@ -177,7 +177,7 @@ TEST_F(BarsTest, BarAlreadyInTheSceneIsUsedItselfEvenWithCustomBarsOff) {
 
   Load();
 
-  EXPECT_EQ(gc->health.healthBarWidget->gameObject(), inScene);
+  EXPECT_EQ(gc->Health().healthBarWidget->gameObject(), inScene);
   EXPECT_EQ(inScene->transform()->parent(), hud->transform());
   EXPECT_EQ(static_cast<RectTransform*>(inScene->transform())->anchoredPosition, Vector2(4, -60));
   EXPECT_TRUE(inScene->activeSelf());
@@ -189,9 +189,9 @@ TEST_F(BarsTest, ReplacementBarEndsThePlayThroughItsOwnDeathEvent) {
   gc->LinkHealthBar(first);
   selection.loaded = CustomBar("NeonBar", nullptr);
   Load();
-  HealthBar* now = gc->health.healthBarWidget.get();
+  HealthBar* now = gc->Health().healthBarWidget.get();
   ASSERT_TRUE(now && now != first);
-  EXPECT_FLOAT_EQ(gc->health.healthBar->currentHealth(), 12) << "the play reads the new bar";
+  EXPECT_FLOAT_EQ(gc->Health().healthBar->currentHealth(), 12) << "the play reads the new bar";
   gc->gameState = GameState::PLAYING;
   now->Decrease(100);
   EXPECT_EQ(gc->gameState, GameState::GAME_OVER);
@@ -200,7 +200,7 @@ TEST_F(BarsTest, ReplacementBarEndsThePlayThroughItsOwnDeathEvent) {
 TEST_F(BarsTest, CachedBarIsTakenAndNoChoiceKeepsTheDefault) {
   selection.custom = false;
   Load();
-  EXPECT_EQ(gc->health.healthBarWidget->gameObject(), oldBar);
+  EXPECT_EQ(gc->Health().healthBarWidget->gameObject(), oldBar);
 
   selection.custom = true;
   GameObject* cached = CustomBar("Cached", nullptr);
@@ -208,7 +208,7 @@ TEST_F(BarsTest, CachedBarIsTakenAndNoChoiceKeepsTheDefault) {
   Load();
   EXPECT_EQ(map->healthBarCustom.get(), cached);
   EXPECT_EQ(selection.progressSteps, 0) << "the cache spares the load";
-  EXPECT_NE(gc->health.healthBarWidget->gameObject(), oldBar);
+  EXPECT_NE(gc->Health().healthBarWidget->gameObject(), oldBar);
 }
 
 TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
@@ -217,7 +217,7 @@ TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
   templ->AddComponent<ShowAnimation>();
   templ->SetActive(false);
   map->timeBarCustom = Ref<GameObject>(templ);
-  HealthBar* health = gc->health.healthBarWidget.get();
+  HealthBar* health = gc->Health().healthBarWidget.get();
   health->timeBarTransformPosition = Ref<Transform>(Create("TimeBarSpot")->transform());
   health->timeBarPosition = Vector3(0, -30, 0);
   oldBar->AddComponent<ShowAnimation>()->set_DefaultPosition(Vector3(0, -50, 0));
@@ -225,7 +225,7 @@ TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
 
   gc->ApplyCustomTimeBar();
 
-  EXPECT_EQ(gc->timeBar, nullptr);
+  EXPECT_EQ(gc->wiring.timeBar, nullptr);
   GameObject* entry = screens.listStartGame[2].get();
   ASSERT_NE(entry, nullptr);
   EXPECT_NE(entry, oldTime);
@@ -239,19 +239,19 @@ TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
 }
 
 TEST_F(BarsTest, LevelWithoutTimeBarKeepsItsOwnAtTheHealthBarsSpot) {
-  HealthBar* health = gc->health.healthBarWidget.get();
+  HealthBar* health = gc->Health().healthBarWidget.get();
   gc->MarkGameStarted(true);
   oldTime->SetActive(false);
   // Without a spot on the health bar the time bar stays where it is.
   gc->ApplyCustomTimeBar();
-  EXPECT_EQ(gc->timeBar->gameObject(), oldTime);
+  EXPECT_EQ(gc->wiring.timeBar->gameObject(), oldTime);
   EXPECT_FALSE(oldTime->activeSelf());
 
   health->timeBarTransformPosition = Ref<Transform>(Create("TimeBarSpot")->transform());
   health->timeBarPosition = Vector3(0, -30, 0);
   oldBar->transform()->localPosition = Vector3(5, 100, 0);
   gc->ApplyCustomTimeBar();
-  EXPECT_EQ(gc->timeBar->gameObject(), oldTime);
+  EXPECT_EQ(gc->wiring.timeBar->gameObject(), oldTime);
   EXPECT_TRUE(oldTime->activeSelf());
   EXPECT_EQ(oldTime->transform()->position(), Vector3(5, 70, 0));
 }

@@ -24,7 +24,7 @@ TEST_F(CharacterLoadTest, ChosenHeroIsLoadedAndTakesOverTheHerosLook) {
   MakeCharacterTemplate("rival");
   Select("InUseCharacter", "rival");
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->LevelLoaded());
   Character* hero = gc->mapData->myPlayer.get();
   EXPECT_EQ(hero->animComboName, "rival");
   EXPECT_TRUE(hero->gameObject()->activeSelf());
@@ -80,7 +80,7 @@ TEST_F(CharacterLoadTest, MapWithoutPartnerSkipsThePartnerEvenWhenOneIsChosen) {
   MakeCharacterTemplate("pal");
   Select("PT-InUseCharacter", "pal");
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->LevelLoaded());
   EXPECT_FALSE(gc->mapData->partnerPlayer);
   EXPECT_EQ(Loads("pal"), 0);
 }
@@ -177,7 +177,7 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   engine::RegisterImageLoaders();                                    // and their sheets
   Select("InUseCharacter", "rival");
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded) << (host.failures.empty() ? "" : host.failures[0]);
+  ASSERT_TRUE(gc->LevelLoaded()) << (host.failures.empty() ? "" : host.failures[0]);
   Character* hero = gc->mapData->myPlayer.get();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->gameObject()->activeSelf());
@@ -224,12 +224,12 @@ TEST_F(CharacterLoadTest, DebugChangeCharacterPicksAndThenClearsTheSelections) {
   SceneSink sink;
   gc->services.outcomeSink = &sink;
   gc->DebugChangeCharacter();
-  EXPECT_TRUE(GameController::debugCharacterChanged);
-  EXPECT_EQ(GameController::debugCharacterIndex, 1);
+  EXPECT_TRUE(GameController::DebugCharacterChanged());
+  EXPECT_EQ(GameController::DebugCharacterIndex(), 1);
   const std::string hero = Stored("InUseCharacter");
   EXPECT_EQ(hero, "rival") << "the record after the first, for the first use";
   gc->DebugChangeCharacter();
-  EXPECT_FALSE(GameController::debugCharacterChanged);
+  EXPECT_FALSE(GameController::DebugCharacterChanged());
   EXPECT_EQ(Stored("InUseCharacter"), "unset");
   EXPECT_EQ(Stored("PT-InUseCharacter"), "unset");
   EXPECT_EQ(sink.scenes.size(), 2u);

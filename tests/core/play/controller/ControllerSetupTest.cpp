@@ -46,9 +46,9 @@ TEST_F(ControllerSetupTest, TurnComboShowsOnlyForAnUnbrokenTurn) {
     std::vector<int> shown;
     void ShowComboInTurn(ComboTextEffect&, int n) override { shown.push_back(n); }
   } combo;
-  gc->feedback = &combo;
-  gc->comboTextEffectEachTurn = Create("ComboText");
-  gc->comboTextEffectEachTurn->AddComponent<ComboTextEffect>();
+  gc->wiring.feedback = &combo;
+  gc->UseComboTextEachTurn(Create("ComboText"));
+  gc->ComboTextEachTurn()->AddComponent<ComboTextEffect>();
   auto pass = [&](int turn, bool last, bool touched) {
     GameObject* go = gc->TakeBoxObject(0, "");
     BoxBase* b = go->GetComponent<BoxBase>();

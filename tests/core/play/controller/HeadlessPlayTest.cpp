@@ -25,7 +25,7 @@ TEST_F(HeadlessPlayTest, NoteIsCreatedTravelTimeAheadAndReachesTheLineOnItsTime)
   StartPlay();
   EXPECT_FLOAT_EQ(gc->boxSpeed, 6.25f);
   EXPECT_FLOAT_EQ(gc->timeMoving, 13.0f / 6.25f);
-  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount == 1; }));
   const double created = Time::unscaledTimeAsDouble();
   std::vector<BoxBase*> boxes = LiveBoxes();
   ASSERT_EQ(boxes.size(), 1u);
@@ -47,7 +47,7 @@ TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   platform::FakeHapticsService& pulses = *haptics;
   platform::PlatformServices::Install(std::move(haptics));
   StartPlay();
-  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount == 5; }));
+  ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount == 5; }));
   std::vector<BoxBase*> boxes = LiveBoxes();
   ASSERT_EQ(boxes.size(), 4u);
   int shownOpponents = 0, hiddenOpponents = 0;
@@ -89,15 +89,15 @@ TEST_F(HeadlessPlayTest, MappedNotesUseTheirOwnTemplatesAndPools) {
   tagged.note_tag = "bomb";
   music.notes = {tagged, Note(1.5f, 1)};
   StartPlay();
-  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount == 2; }));
-  ASSERT_EQ(gc->boxes.specialBoxPoolHash.count("bomb-long"), 1u);
-  SceneObjectPool& pool = *gc->boxes.specialBoxPoolHash.at("bomb-long");
+  ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount == 2; }));
+  ASSERT_EQ(gc->Boxes().specialBoxPoolHash.count("bomb-long"), 1u);
+  SceneObjectPool& pool = *gc->Boxes().specialBoxPoolHash.at("bomb-long");
   ASSERT_EQ(pool.usedItems.size(), 1u);
   BoxBase* b = pool.usedItems[0]->GetComponent<BoxBase>();
   EXPECT_EQ(b->priorityCheckTouch, 1);  // made from the mapped template
   EXPECT_FALSE(b->IsLongNote());
   EXPECT_FLOAT_EQ(b->sizeY, 0.5f);
-  EXPECT_EQ(gc->boxes.boxSquarePool.usedItems.size(), 1u);
+  EXPECT_EQ(gc->Boxes().boxSquarePool.usedItems.size(), 1u);
   gc->mapData = Ref<MapData>();  // the mapping dies with this test's scope
 }
 
@@ -313,7 +313,7 @@ TEST_F(HeadlessPlayTest, ResetRestoresEveryCounter) {
   EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount + gc->missCount, 0);
   EXPECT_EQ(gc->passedPlayerNoteCount, 0);
   EXPECT_EQ(gc->passedNoteCount, 0);
-  EXPECT_EQ(gc->boxes.generatedNoteCount, 0);
+  EXPECT_EQ(gc->Boxes().generatedNoteCount, 0);
   EXPECT_FLOAT_EQ(gc->scrollTime, 0);
   EXPECT_FLOAT_EQ(gc->currentTimeMusic, 0);
   EXPECT_FLOAT_EQ(gc->GetAccuracy(), 100);
@@ -321,8 +321,8 @@ TEST_F(HeadlessPlayTest, ResetRestoresEveryCounter) {
   for (float t : gc->lastNoteStartTimes) EXPECT_FLOAT_EQ(t, -10);
   for (auto& b : gc->lastNoteBoxes) EXPECT_FALSE(b.IsSet());
   EXPECT_TRUE(LiveBoxes().empty());
-  EXPECT_TRUE(gc->boxes.boxSquarePool.freeItems.empty());
-  EXPECT_FLOAT_EQ(gc->boxsContainer->position().y, 0);
+  EXPECT_TRUE(gc->Boxes().boxSquarePool.freeItems.empty());
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->position().y, 0);
   EXPECT_FLOAT_EQ(gc->safePositionY, 1000);
   EXPECT_EQ(Settings::GetInt("number_time_play_song", 0), plays + 1);
 }

@@ -104,7 +104,7 @@ TEST_F(HealthBarLinkTest, ScoringWidgetsSeeTheControllerThroughItsLink) {
   EXPECT_EQ(bar->opHealthImage->color, Color::white());
   // Unlinking leaves the widget alone.
   gc->LinkHealthBar(nullptr);
-  EXPECT_EQ(gc->health.healthBar, nullptr);
+  EXPECT_EQ(gc->Health().healthBar, nullptr);
   EXPECT_EQ(seen->healthBar(), nullptr);
   bar->Decrease(100);
   EXPECT_EQ(PreGameOvers(), 0);

@@ -170,8 +170,7 @@ class LevelLoadFixture : public engine::EngineTest {
     SelectionStore::override = nullptr;
     characterTemplates.clear();
     characterLoads.clear();
-    GameController::debugCharacterChanged = false;
-    GameController::debugCharacterIndex = 0;
+    GameController::ResetDebugCharacterSwitch();
     SelectedCharacterResource::Instance().builtInCharacter = [this](const std::string& id) -> GameObject* {
       characterLoads.push_back(id);
       auto it = characterTemplates.find(id);
@@ -196,9 +195,9 @@ class LevelLoadFixture : public engine::EngineTest {
     level->currentSongId = 0;
     background = Create("Background")->transform();
     gc = Create("Game")->AddComponent<LoadStepController>();
-    gc->session = std::make_shared<PlaySession>(level);
+    gc->HandSession(std::make_shared<PlaySession>(level));
     gc->log = &log;
-    gc->background = background;
+    gc->wiring.background = background;
     gc->services.mapDelivery = &delivery;
     gc->services.levelMusic = &music;
     gc->services.loadHost = &host;
@@ -262,7 +261,7 @@ class LevelLoadFixture : public engine::EngineTest {
 
   void RunLoad() {
     // Start notes its first step; until then the controller counts as loaded.
-    RunUntil([&] { return !log.empty() && (gc->isLevelLoaded || !host.failures.empty()); }, 600);
+    RunUntil([&] { return !log.empty() && (gc->LevelLoaded() || !host.failures.empty()); }, 600);
   }
   void Select(const std::string& key, const std::string& value) { SelectionStore::Get().SetValue(key, value); }
   std::string Stored(const std::string& key) {

@@ -18,7 +18,7 @@ class LevelLoadTest : public LevelLoadFixture {
 TEST_F(LevelLoadTest, LoadsStageThenCharactersThenMusicInOrder) {
   MakeMap("song-a");
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->LevelLoaded());
   // "+" marks a step that ran with the level already counted as loaded.
   const LoadLog expected{"Unload song-a",
                          "Download song-a",
@@ -68,7 +68,7 @@ TEST_F(LevelLoadTest, MissingSongMapEndsTheLoadWithTheDownloadFailurePopup) {
   auto popup = std::make_shared<Popup>();
   SceneFlowServices::popup = popup;
   RunUntil([&] { return !popup->messages.empty(); }, 600);
-  EXPECT_FALSE(gc->isLevelLoaded);
+  EXPECT_FALSE(gc->LevelLoaded());
   EXPECT_TRUE(host.failures.empty());
   ASSERT_EQ(popup->messages.size(), 1u);
   EXPECT_NE(popup->messages[0].find("\nsId: song-a"), std::string::npos);
@@ -78,7 +78,7 @@ TEST_F(LevelLoadTest, MissingSongMapEndsTheLoadWithTheDownloadFailurePopup) {
   EXPECT_EQ(std::find(log.begin(), log.end(), "LoadMyPlayer"), log.end());
   EXPECT_EQ(std::find(log.begin(), log.end(), "Init"), log.end());
   RunFrames(5);
-  EXPECT_FALSE(gc->isLevelLoaded);
+  EXPECT_FALSE(gc->LevelLoaded());
 }
 
 TEST_F(LevelLoadTest, CustomMapBringsStageAndCharactersButKeepsTheSongsMusic) {
@@ -86,7 +86,7 @@ TEST_F(LevelLoadTest, CustomMapBringsStageAndCharactersButKeepsTheSongsMusic) {
   MakeMap("song-b");
   Select("MAP-InUseCharacter", "song-b");
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->LevelLoaded());
   EXPECT_TRUE(gc->UsesCustomMap());
   EXPECT_NE(gc->mapData->gameObject()->name.find("song-b"), std::string::npos);
   EXPECT_EQ(music.seenSong, "song-a");
@@ -101,7 +101,7 @@ TEST_F(LevelLoadTest, UnavailableCustomMapFallsBackToTheSongsMapAndIsForgotten) 
   MakeMap("song-a");
   Select("MAP-InUseCharacter", "song-c");
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->LevelLoaded());
   EXPECT_FALSE(gc->UsesCustomMap());
   EXPECT_EQ(host.toasts, (std::vector<std::string>{"Download failed"}));
   EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
@@ -122,7 +122,7 @@ TEST_F(LevelLoadTest, CustomMusicPlaysTheChosenSongsChartOnThisStageOnce) {
   MakeMap("song-c");
   Select("SONG-InUseCharacter", "song-c");
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->LevelLoaded());
   EXPECT_EQ(music.seenSong, "song-c");
   EXPECT_EQ(music.seenMusicInst, "song-c-inst");
   ASSERT_TRUE(gc->song);
@@ -163,7 +163,7 @@ TEST_F(LevelLoadTest, PreloadedMapServesOnlyNormalDifficultyOfItsSong) {
     level->mapPreload = preload;
     level->mapPreloadId = c.preloadId;
     RunLoad();
-    ASSERT_TRUE(gc->isLevelLoaded);
+    ASSERT_TRUE(gc->LevelLoaded());
     EXPECT_EQ(gc->mapData->gameObject()->name.find("preloaded") != std::string::npos, c.usesPreload);
     EXPECT_EQ(std::find(log.begin(), log.end(), "Download song-a") == log.end(), c.usesPreload);
     EXPECT_FALSE(level->mapPreload);
@@ -177,7 +177,7 @@ TEST_F(LevelLoadTest, StageEventItemsJoinTheChartEventHandler) {
   Create("events", map->transform())->AddComponent<DataEventHandler>()->listNoteEvents.push_back(item);
   auto* chartEvents = Create("ChartEvents")->AddComponent<Kez::EventHandler>();
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->LevelLoaded());
   ASSERT_EQ(chartEvents->noteEvents.size(), 1u);
   // The stage's copy of the item, made global with the stage's handler.
   ASSERT_TRUE(DataEventHandler::ins);
@@ -212,7 +212,7 @@ TEST_F(LevelLoadTest, UnreadableChartShowsTheFailurePopupInsteadOfAFrozenStage) 
   music.chartOk = false;
   music.error = "Chart song-a not found";
   RunLoad();
-  EXPECT_FALSE(gc->isLevelLoaded);
+  EXPECT_FALSE(gc->LevelLoaded());
   EXPECT_EQ(host.failures, (std::vector<std::string>{"Chart song-a not found"}));
   EXPECT_EQ(gc->LevelLoadError(), "Chart song-a not found");
   EXPECT_EQ(std::find(log.begin(), log.end(), "LoadMusic"), log.end());
@@ -221,11 +221,11 @@ TEST_F(LevelLoadTest, UnreadableChartShowsTheFailurePopupInsteadOfAFrozenStage) 
 TEST_F(LevelLoadTest, MusicFailingAfterTheLoadTakesTheLevelBackAndShowsThePopup) {
   MakeMap("song-a");
   RunLoad();
-  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_TRUE(gc->LevelLoaded());
   ASSERT_TRUE(music.onLoadFailed);
   music.onLoadFailed("Audio file damaged");
   music.onLoadFailed("second report");
-  EXPECT_FALSE(gc->isLevelLoaded);
+  EXPECT_FALSE(gc->LevelLoaded());
   EXPECT_EQ(host.failures, (std::vector<std::string>{"Audio file damaged"}));
 }
 
@@ -236,10 +236,10 @@ TEST_F(LevelLoadTest, PlayFedDirectlyIsLeftAlone) {
     log.clear();
     SetUp();
     if (noSong) level->listSong.clear();
-    else gc->background = Ref<Transform>();
+    else gc->wiring.background = Ref<Transform>();
     RunFrames(3);
     EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(gc->isLevelLoaded);
+    EXPECT_TRUE(gc->LevelLoaded());
   }
 }
 

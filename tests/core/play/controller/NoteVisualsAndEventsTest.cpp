@@ -143,10 +143,10 @@ TEST_F(NoteVisualsTest, MappedTemplatesArePrewarmedPerTag) {
                  tagged(3.0f, "flat")};
   StartPlay();
   RunFrames(6);
-  EXPECT_EQ(gc->boxes.specialBoxPoolHash.at("bomb")->freeItems.size(), 4u);
-  EXPECT_EQ(gc->boxes.specialBoxPoolHash.at("bomb-long")->freeItems.size(), 2u);
-  EXPECT_EQ(gc->boxes.specialBoxPoolHash.at("flat")->freeItems.size(), 2u);
-  EXPECT_EQ(gc->boxes.specialBoxPoolHash.count("flat-long"), 0u) << "a short-only tag has no long pool";
+  EXPECT_EQ(gc->Boxes().specialBoxPoolHash.at("bomb")->freeItems.size(), 4u);
+  EXPECT_EQ(gc->Boxes().specialBoxPoolHash.at("bomb-long")->freeItems.size(), 2u);
+  EXPECT_EQ(gc->Boxes().specialBoxPoolHash.at("flat")->freeItems.size(), 2u);
+  EXPECT_EQ(gc->Boxes().specialBoxPoolHash.count("flat-long"), 0u) << "a short-only tag has no long pool";
   gc->mapData = Ref<MapData>();
 }
 

@@ -33,7 +33,7 @@ class PlayEffectsLinkTest : public PlayFixture {
  protected:
   GameController* MakeController(GameObject* root) override { return root->AddComponent<EffectsController>(); }
   EffectsController& controller() const { return *static_cast<EffectsController*>(gc); }
-  PlayEffectsLink& link() const { return gc->effectsLink; }
+  PlayEffectsLink& link() const { return gc->Effects(); }
 };
 
 TEST_F(PlayEffectsLinkTest, TheCameraAndTheChartEffectsAreMadeOnceOnFirstUse) {
@@ -64,7 +64,7 @@ TEST_F(PlayEffectsLinkTest, TheControllersStepsAnswerThroughIt) {
   item.triggerType = EventTriggerType::Change_Scroll_Speed;
   item.mappingEventData1 = "2";
   item.mappingEventData2 = "0.5";
-  gc->effectsLink.HandleEvent(item);
+  gc->Effects().HandleEvent(item);
   ASSERT_EQ(controller().scrollChanges.size(), 1u);
   EXPECT_FLOAT_EQ(controller().scrollChanges[0].first, 2);
   EXPECT_FLOAT_EQ(controller().scrollChanges[0].second, 0.5f);

@@ -75,8 +75,8 @@ class PlayFixture : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     GameConfig::AUTO_PLAY = false;
-    GameController::TRIGGERED_AUTO_PLAY = false;
-    GameController::notDie = false;
+    GameController::ClearAutoPlayTrigger();
+    GameController::SetDebugNotDie(false);
     Input::set_touchSupported(true);
     SetFrameStep(kFrame);
     GameObject* lv = Create("Level");
@@ -105,17 +105,17 @@ class PlayFixture : public engine::EngineTest {
     longTemplate->SetActive(false);
 
     gc = MakeController(root);
-    gc->session = std::make_shared<PlaySession>(level);
-    gc->boxsContainer = container;
+    gc->HandSession(std::make_shared<PlaySession>(level));
+    gc->wiring.boxsContainer = container;
     for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
     gc->tTapArea = tap;
-    gc->topTransform = top;
-    gc->bottom1Transform = bottom;
+    gc->wiring.topTransform = top;
+    gc->wiring.bottom1Transform = bottom;
     gc->boxSquarePrefab = shortTemplate;
     gc->boxSquareLongPrefab = longTemplate;
     gc->musicController = &music;
-    gc->health.healthBar = &health;
-    gc->feedback = &feedback;
+    gc->Health().healthBar = &health;
+    gc->wiring.feedback = &feedback;
     gc->services.outcomeSink = &outcome;
     gc->services.ppLeaderboard = leaderboard;
     gc->services.playerHasName = [] { return true; };
@@ -126,7 +126,7 @@ class PlayFixture : public engine::EngineTest {
 
   void TearDown() override {
     GameConfig::AUTO_PLAY = false;
-    GameController::TRIGGERED_AUTO_PLAY = false;
+    GameController::ClearAutoPlayTrigger();
     Input::set_touchSupported(false);
     EngineTest::TearDown();
   }

@@ -68,7 +68,7 @@ class PlayFlowTest : public PlayFixture {
     PlayFixture::SetUp();
     PlayPanelServices::ads = &ads;
     PlayPanelServices::stopBGM = [] {};
-    gc->gameUI = &screens;
+    gc->wiring.gameUI = &screens;
     level->gameMode = GameMode::FreePlay;
     level->numRevival = 0;
   }
@@ -282,7 +282,7 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
     gc->PreGameOver();
     const float musicAtLoss = music.GetCurrentTimePlay();
     const float scrollAtLoss = gc->scrollTime;
-    const float containerAtLoss = gc->boxsContainer->localPosition.y;
+    const float containerAtLoss = gc->wiring.boxsContainer->localPosition.y;
     const int revivals = level->numRevival;
     gc->Revival(half);
     EXPECT_EQ(level->numRevival, revivals + 1);
@@ -292,7 +292,7 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
     RunSeconds(0.55);
     const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + gc->timeMoving;
     EXPECT_NEAR(gc->scrollTime, scrollAtLoss - back, 1e-3);
-    EXPECT_NEAR(gc->boxsContainer->localPosition.y, containerAtLoss + gc->boxSpeed * back, 1e-3);
+    EXPECT_NEAR(gc->wiring.boxsContainer->localPosition.y, containerAtLoss + gc->boxSpeed * back, 1e-3);
     EXPECT_EQ(gc->gameState, GameState::GAME_OVER);  // until the count-in ends
     const float before = health.health;
     gc->DecreaseHP(3, 0);

@@ -39,7 +39,7 @@ class PlayScreensLinkTest : public PlayFixture {
  protected:
   GameController* MakeController(GameObject* root) override { return root->AddComponent<StepController>(); }
   std::vector<std::string>& Steps() const { return static_cast<StepController*>(gc)->steps; }
-  PlayScreensLink& link() const { return gc->screensLink; }
+  PlayScreensLink& link() const { return gc->Screens(); }
 };
 
 TEST_F(PlayScreensLinkTest, TheControllersOwnStepsAreForwardedToIt) {
@@ -123,7 +123,7 @@ TEST_F(PlayScreensLinkTest, TheLoseSequencesNoteIsAPlainCopyBoundToThePlay) {
     GameObject* note = l.CreateSquareNote(asked);
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->activeSelf());
-    EXPECT_EQ(note->transform()->parent(), gc->boxsContainer.get());
+    EXPECT_EQ(note->transform()->parent(), gc->wiring.boxsContainer.get());
     BoxBase* box = note->GetComponent<BoxBase>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->lane, lane) << asked;
@@ -150,8 +150,8 @@ TEST_F(PlayScreensLinkTest, TheScreensFindTheHandedDownPlaysLinkAndNoneWithoutAP
   EXPECT_EQ(ScoringPlay::ControllerAbove(*screen), nullptr);
 
   HandDownPlayHosts(*gc, engine::Dependencies::OfScene());
-  EXPECT_EQ(PlayScreenServices::HostAbove(*screen), &gc->screensLink);
-  EXPECT_EQ(PlayScreenServices::PreGameOverHostAbove(*screen), &gc->screensLink);
+  EXPECT_EQ(PlayScreenServices::HostAbove(*screen), &gc->Screens());
+  EXPECT_EQ(PlayScreenServices::PreGameOverHostAbove(*screen), &gc->Screens());
   EXPECT_EQ(ScoringPlay::ControllerAbove(*screen), gc->ScoringController());
 
   Object::DestroyImmediate(gc->gameObject());

@@ -65,7 +65,7 @@ TEST_F(PlaySessionTest, TwoPlayerNotesRiseForTheOtherSideOnlyWithALevel) {
     music.notes.push_back(Note(0.5f, 0, true));
     music.notes.push_back(Note(0.5f, 1, false));
     level->isSelectPlayer1 = c.selectPlayer1;
-    gc->session = std::make_shared<PlaySession>(c.withLevel ? level : nullptr);
+    gc->HandSession(std::make_shared<PlaySession>(c.withLevel ? level : nullptr));
     gc->isTwoDrummelMode = true;
     gc->ResetNotes(false);
     StartPlay();

@@ -93,9 +93,9 @@ class RealMusicPlayTest : public PlayFixture {
     pop->SetActive(false);
     fx.textScoreBonusEffect = pop;
     fx.textParent = Create("Texts")->transform();
-    gc->feedback = &fx;
-    gc->comboTextEffectEachTurn = Create("ComboText");
-    gc->comboTextEffectEachTurn->AddComponent<ComboTextEffect>();
+    gc->wiring.feedback = &fx;
+    gc->UseComboTextEachTurn(Create("ComboText"));
+    gc->ComboTextEachTurn()->AddComponent<ComboTextEffect>();
 
     // Accuracy bands of the stage: clean while every note so far is perfect.
     bands = Create("Bands", map->transform())->AddComponent<GameAccuracyHandler>();
@@ -220,7 +220,7 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   EXPECT_EQ(Count(hero, "Sing1"), 0);
 
   // The first box appeared when the clock was travel time ahead of the note.
-  ASSERT_EQ(gc->boxes.generatedNoteCount, 1);
+  ASSERT_EQ(gc->Boxes().generatedNoteCount, 1);
   ASSERT_EQ(LiveBoxes().size(), 1u);
   EXPECT_NEAR(LiveBoxes()[0]->boxPosition.y, 10 - (2.3f - (4.225f - ahead)) * 6.25f, 6.25f * 2 * kFrame);
 
@@ -254,7 +254,7 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   EXPECT_EQ(gc->perfectCount, 2);
 
   // Faster notes are re-placed and still meet the line on their time.
-  ASSERT_EQ(gc->boxes.generatedNoteCount, 5);
+  ASSERT_EQ(gc->Boxes().generatedNoteCount, 5);
   gc->ChangeSpeed(12.5f);
   RunTo(OnLine(7.5f, 0.05f));
   ASSERT_NE(ShownHitText(), nullptr);

@@ -146,7 +146,7 @@ class TouchEffectChoiceTest : public PlayFixture {
     PlayFixture::SetUp();
     fx.touchEffectPrefab = Effect("default");
     fx.effectParent = Create("Effects")->transform();
-    gc->feedback = &fx;
+    gc->wiring.feedback = &fx;
   }
   void TearDown() override {
     gc->mapData = Ref<MapData>();
@@ -181,7 +181,7 @@ TEST_F(TouchEffectChoiceTest, HitTextNoteTemplateThenStageThenDefault) {
     t->SetActive(false);
     return t;
   };
-  gc->defaultTextScoreBonusEffect = text("play");
+  gc->wiring.defaultTextScoreBonusEffect = text("play");
   fx.textParent = Create("Texts")->transform();
   BoxBase* plain = Box();
   gc->PlayBoxTouchedEffectText(plain);

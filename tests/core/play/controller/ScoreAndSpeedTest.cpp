@@ -65,7 +65,7 @@ TEST_F(ScoreAndSpeedTest, HitPointsAndBotPlayKeepsScoreZero) {
 TEST_F(ScoreAndSpeedTest, MissGuardsKeepHealthButStillCountTheMiss) {
   health.Reset(30);
   gc->combo = 5;
-  GameController::notDie = true;
+  GameController::SetDebugNotDie(true);
   int raised = 0;
   gc->onMissOrWrongTapBox.Add([&](BoxBase* b) { raised += b == nullptr; });
   gc->HandleMiss(0, 3, "");
@@ -74,7 +74,7 @@ TEST_F(ScoreAndSpeedTest, MissGuardsKeepHealthButStillCountTheMiss) {
   EXPECT_EQ(gc->combo, 0);
   EXPECT_EQ(raised, 1);
   EXPECT_FALSE(gc->isTurnComboUnbroken);
-  GameController::notDie = false;
+  GameController::SetDebugNotDie(false);
   gc->HandleMiss(0, 40, "");
   EXPECT_FLOAT_EQ(health.health, 0);
   EXPECT_EQ(health.dieCount, 1);
@@ -113,7 +113,7 @@ TEST_F(ScoreAndSpeedTest, StartSpeedFollowsSongBoostAndHellMinimum) {
 TEST_F(ScoreAndSpeedTest, SpeedChangesReplaceEveryLiveNote) {
   music.notes = {Note(2.0f, 0), Note(2.5f, 1), Note(3.0f, 2)};
   StartPlay();
-  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount == 3; }));
+  ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount == 3; }));
   RunFrames(20);
   auto expectOnTime = [&](float speed) {
     const float m = music.GetCurrentTimePlay();

@@ -73,14 +73,14 @@ class StageAnimationTest : public PlayFixture {
       a->text = ":rival:Hello\n";
       return a;
     });
-    gc->gameUI = &screens;
-    gc->effectsLink.releaseCharacterFocus = [this] { ++focusReleases; };
+    gc->wiring.gameUI = &screens;
+    gc->Effects().releaseCharacterFocus = [this] { ++focusReleases; };
     gc->songID = "neon-stride";
     level->gameMode = GameMode::FreePlay;
     level->numRevival = 0;
     map = Create("Map")->AddComponent<MapData>();
     gc->mapData = map;
-    gc->mainCamera = Create("MainCamera")->AddComponent<Camera>();
+    gc->wiring.mainCamera = Create("MainCamera")->AddComponent<Camera>();
     startClip = std::make_shared<AudioClip>("start", 100, 1, 100);
     endClip = std::make_shared<AudioClip>("end", 100, 1, 100);
   }
@@ -178,7 +178,7 @@ TEST_F(StageAnimationTest, VideoClipLastsOneSecondMoreAndShowsOnTheMainCamera) {
   Ref<GameObject> clip = VideoClipObject("Cutscene", 3.0);
   EXPECT_NEAR(PlaySeconds(clip), 4.0, kTick);
   EXPECT_FALSE(clip->activeSelf());
-  EXPECT_EQ(clip->GetComponent<VideoPlayer>()->targetCamera.get(), gc->mainCamera.get());
+  EXPECT_EQ(clip->GetComponent<VideoPlayer>()->targetCamera.get(), gc->wiring.mainCamera.get());
   EXPECT_FALSE(clip->GetComponent<VideoPlayer>()->isPlaying());
 
   // From an address: prepared first, then its length + 1 s; a failing one ends its step.

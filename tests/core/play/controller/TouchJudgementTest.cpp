@@ -11,7 +11,7 @@ class TouchJudgementTest : public PlayFixture {
   BoxBase* PlaceBox(float x, float y, bool opponent = false) {
     GameObject* go = gc->TakeBoxObject(0, "");
     BoxBase* b = go->GetComponent<BoxBase>();
-    b->initBox(++gc->boxes.generatedNoteCount, 0, 0, opponent, true, "", 0, 0, Vector3(x, y, 0), 0, 0);
+    b->initBox(++gc->Boxes().generatedNoteCount, 0, 0, opponent, true, "", 0, 0, Vector3(x, y, 0), 0, 0);
     b->setScaleBox(GameConfig::DEFAULT_BOX_SIZE);
     return b;
   }

@@ -38,7 +38,7 @@ class PlaySceneChartLoadTest : public DemoPlayFixture {
     LoadGameScene();
     // The previous play's end switched auto play off as its scene went.
     GameConfig::AUTO_PLAY = autoPlay;
-    RunUntil([&] { return !gc->LevelLoadError().empty() || (gc->isPlaying() && gc->boxes.generatedNoteCount > 0); },
+    RunUntil([&] { return !gc->LevelLoadError().empty() || (gc->isPlaying() && gc->Boxes().generatedNoteCount > 0); },
              60 * 20);
   }
   static std::string Section(const std::string& head, const std::string& sections) {
@@ -98,12 +98,12 @@ TEST_F(PlaySceneChartLoadTest, AChartWithNothingToPlayFailsItsLoad) {
     UseChart(c.song, c.text);
     LoadAndSettle();
     EXPECT_EQ(gc->LevelLoadError(), "The chart leaves no note to play before the music ends");
-    EXPECT_FALSE(gc->isLevelLoaded);
+    EXPECT_FALSE(gc->LevelLoaded());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "notes stated"));
     // No play starts, so no result is won.
     RunFrames(60 * 5);
     EXPECT_FALSE(gc->isPlaying());
-    EXPECT_EQ(gc->boxes.generatedNoteCount, 0);
+    EXPECT_EQ(gc->Boxes().generatedNoteCount, 0);
     DataTransaction* dt = DataTransaction::Instance();
     EXPECT_FALSE(dt && dt->matchRecorder && dt->matchRecorder->IsWin);
   }

@@ -24,7 +24,7 @@ class PlaySceneFeedbackTest : public DemoPlayFixture {
     DemoPlayFixture::SetUp();
     GameConfig::AUTO_PLAY = true;
     LoadGameScene();
-    feedback = dynamic_cast<SceneFeedback*>(gc->feedback);
+    feedback = dynamic_cast<SceneFeedback*>(gc->wiring.feedback);
     ASSERT_NE(feedback, nullptr);
   }
   // The number drawn by digit slots, "" when none shows.
@@ -59,7 +59,7 @@ TEST_F(PlaySceneFeedbackTest, AHitShowsItsJudgementAndTimingWhereTheLevelsHitTex
   EXPECT_EQ(timing.substr(timing.size() - 2), "ms");
   EXPECT_EQ(Drawn(shown->numSprites, shown->numSpritesSource), "001");
   // The level's place for hit texts: the play's template stands there, under the stage.
-  Transform* place = gc->defaultTextScoreBonusEffect->transform();
+  Transform* place = gc->wiring.defaultTextScoreBonusEffect->transform();
   EXPECT_EQ(shown->transform()->parent(), gc->mapData->transform());
   EXPECT_EQ(shown->transform()->position(), place->position());
   EXPECT_EQ(shown->transform()->localScale, place->localScale);
@@ -72,7 +72,7 @@ TEST_F(PlaySceneFeedbackTest, TheScoreLineFollowsTheHitsOfThePlay) {
     if (t->gameObject()->name == "txtInfo") line = t;
   ASSERT_NE(line, nullptr);
   auto shows = [&] {
-    const std::string score = "Score:" + GameUI::FormatScore(gc->session->RunScore() + gc->score) + " |";
+    const std::string score = "Score:" + GameUI::FormatScore(gc->Session()->RunScore() + gc->score) + " |";
     const std::string misses = "Misses:" + std::to_string(gc->missCount) + " |";
     return line->text.find(score) != std::string::npos && line->text.find(misses) != std::string::npos;
   };
@@ -87,8 +87,8 @@ TEST_F(PlaySceneFeedbackTest, TheScoreLineFollowsTheHitsOfThePlay) {
 }
 
 TEST_F(PlaySceneFeedbackTest, TheTurnsComboShowsAfterAnUnbrokenTurnThenHides) {
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded; }, 60 * 10));
-  GameObject* text = gc->comboTextEffectEachTurn.get();
+  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
+  GameObject* text = gc->ComboTextEachTurn();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->transform()->parent(), gc->mapData->transform());
   auto* combo = text->GetComponent<ComboTextEffect>();
@@ -108,7 +108,7 @@ TEST_F(PlaySceneFeedbackTest, TheTurnsComboShowsAfterAnUnbrokenTurnThenHides) {
 }
 
 TEST_F(PlaySceneFeedbackTest, SplashAndHitTextPoolsAreFilledAtTheLoadAndNeverGrowInPlay) {
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded; }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
   auto* music = dynamic_cast<MusicController*>(gc->songClock.beats.get());
   ASSERT_NE(music, nullptr);
   ASSERT_EQ(feedback->touchEffectPoolHash.count("default"), 1u);

@@ -44,7 +44,7 @@ class PlaySceneFlowTest : public DemoPlayFixture {
     return RunUntil(
         [&] {
           GameController* c = GameController::THIS.get();
-          return c && c->mapData && c->isLevelLoaded;
+          return c && c->mapData && c->LevelLoaded();
         },
         60 * 10);
   }
@@ -127,7 +127,7 @@ TEST_F(PlaySceneFlowTest, MissingStageMapShowsTheDownloadFailurePopupThatLeadsHo
   ASSERT_NE(gc, nullptr);
   CommonPopup* popup = nullptr;
   ASSERT_TRUE(RunUntil([&] { return (popup = CommonPopup::ins()) && popup->isShown(); }, 60 * 5));
-  EXPECT_FALSE(gc->isLevelLoaded);
+  EXPECT_FALSE(gc->LevelLoaded());
   EXPECT_FALSE(SceneLoading::instance && SceneLoading::instance->isFailShown());
   EXPECT_NE(popup->messageText->text.find("\nsId: glass-harbor"), std::string::npos);
   const std::vector<std::string> labels{"OK", "Contact Us", "Use VPN"};

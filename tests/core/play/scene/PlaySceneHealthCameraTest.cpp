@@ -136,7 +136,7 @@ TEST_F(PlaySceneHealthCameraTest, NotesOfOneSideHoldTheFocusUntilTheOtherSideSin
   ASSERT_TRUE(RunUntilMusic(4.8f));
   map = gc->mapData.get();
   ASSERT_NE(map, nullptr);
-  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
   ASSERT_EQ(camera.focusedCharacter.get(), map->opPlayer.get());
   // Each side sings four seconds in turn, with no gap of two beats between
   // notes: the focus follows the turns only.
@@ -160,7 +160,7 @@ TEST_F(PlaySceneHealthCameraTest, TheResetReleasesALockedFocus) {
   ASSERT_TRUE(RunUntilMusic(0.5f));
   MapData* map = gc->mapData.get();
   ASSERT_NE(map, nullptr);
-  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
   // A stage animation locked the focus: the chart's focus request centres the stage.
   camera.LockFocusCharacter();
   Character* before = camera.focusedCharacter.get();
@@ -176,8 +176,8 @@ TEST_F(PlaySceneHealthCameraTest, TheResetReleasesALockedFocus) {
 TEST_F(PlaySceneHealthCameraTest, TheCountInOpensWithOneZoomThatEasesBackWithTheBeat) {
   LoadPlay();
   ASSERT_TRUE(RunUntil([&] { return gc->StartGameCount() == 1; }, 60 * 10));
-  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
-  Camera* mapCamera = gc->mapCamera.get();
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
+  Camera* mapCamera = gc->wiring.mapCamera.get();
   ASSERT_NE(mapCamera, nullptr);
   ASSERT_TRUE(RunUntil([&] { return camera.isStartZoomDone; }, 60 * 5));
   const float base = camera.mapCameraBaseSize;

@@ -72,7 +72,7 @@ TEST_F(PlaySceneHostsTest, StageChangesMakeACharacterTheMainOneOfASide) {
   const auto& beats = Music()->listTick;
   EXPECT_EQ(std::count(beats.begin(), beats.end(), Ref<GameObject>(pal->gameObject())), 1);
   // The health bar shows the new opponent's face.
-  Image* face = gc->health.healthBarWidget->opIcon.get();
+  Image* face = gc->Health().healthBarWidget->opIcon.get();
   ASSERT_NE(face, nullptr);
   EXPECT_TRUE(face->sprite == pal->icon || face->sprite == pal->iconDie || face->sprite == pal->iconFull);
 
@@ -83,7 +83,7 @@ TEST_F(PlaySceneHostsTest, StageChangesMakeACharacterTheMainOneOfASide) {
 TEST_F(PlaySceneHostsTest, ATouchOnATapSpriteOverALanePressesOnlyTheSprite) {
   LoadGameScene();
   ASSERT_TRUE(RunUntilPlaying());
-  Camera* camera = gc->mainCamera.get();
+  Camera* camera = gc->wiring.mainCamera.get();
   ASSERT_NE(camera, nullptr);
   const Vector3 onLane0(gc->defaulBoxPos[0]->position().x, gc->tTapAreaPosition.y, 0);
   const Vector3 s = camera->WorldToScreenPoint(onLane0);

@@ -192,7 +192,7 @@ TEST_F(PlaySceneMusicStageTest, SkipsAndSeeksFireTheTriggersTheySweepOnce) {
   // Notes after the seek time come again; the play goes on from there.
   gc->SeekToTime(at - 10);
   for (const BoxBaseData& n : music->levelData->boxes) EXPECT_EQ(n.isGenerate, n.start_time <= at - 10);
-  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount > 0; }, 60 * 5));
+  ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount > 0; }, 60 * 5));
 }
 
 TEST_F(PlaySceneMusicStageTest, MidSongMappingRemapsOnlyTheNotesStillToCome) {

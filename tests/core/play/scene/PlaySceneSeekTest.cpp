@@ -43,7 +43,7 @@ class PlaySceneSeekTest : public DemoPlayFixture {
   }
   float SongTime() const { return gc->musicController->GetCurrentTimePlay(); }
   size_t LiveNotes() const {
-    return gc->boxes.boxSquarePool.usedItems.size() + gc->boxes.boxSquareLongPool.usedItems.size();
+    return gc->Boxes().boxSquarePool.usedItems.size() + gc->Boxes().boxSquareLongPool.usedItems.size();
   }
   DataEventHandler* events = nullptr;
 };
@@ -51,7 +51,7 @@ class PlaySceneSeekTest : public DemoPlayFixture {
 TEST_F(PlaySceneSeekTest, SkippingTenSecondsFiresWhatItPassesOnceAndShowsNoPassedNote) {
   PlayTo(5);
   const float from = SongTime();
-  ASSERT_GT(gc->boxes.generatedNoteCount, 0);
+  ASSERT_GT(gc->Boxes().generatedNoteCount, 0);
   gc->isUnrankedPlay = false;  // auto play aside
   gc->SkipTime(10);
   EXPECT_NEAR(SongTime(), from + 10, 0.05f);
@@ -70,7 +70,7 @@ TEST_F(PlaySceneSeekTest, SkippingTenSecondsFiresWhatItPassesOnceAndShowsNoPasse
   EXPECT_GT(fired, 0u);
   // Notes from the new time on come again; none of those passed over.
   ASSERT_TRUE(RunUntil([&] { return LiveNotes() > 0; }, 60 * 5));
-  for (const Ref<GameObject>& go : gc->boxes.boxSquarePool.usedItems) {
+  for (const Ref<GameObject>& go : gc->Boxes().boxSquarePool.usedItems) {
     if (BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr) {
       EXPECT_GT(box->boxBaseData.start_time, from + 10 - 0.05f);
     }
@@ -116,10 +116,10 @@ TEST_F(PlaySceneSeekTest, TheSceneTestersToolsSteerThePlay) {
   platform::DebugConsole& console = platform::PlatformServices::console();
   const bool before = console.debugMode;
   console.debugMode = true;
-  GameController::notDie = false;
+  GameController::SetDebugNotDie(false);
   EXPECT_EQ(console.Execute("kc 0"), platform::ConsoleResult::Done);
-  EXPECT_TRUE(GameController::notDie);
-  GameController::notDie = false;
+  EXPECT_TRUE(GameController::DebugNotDie());
+  GameController::SetDebugNotDie(false);
   console.debugMode = before;
 
   tools->DebugEndGame();
@@ -155,7 +155,7 @@ TEST_F(PlaySceneSeekTest, TheDebugSeekBarShowsInDebugModeAndJumpsWhereItIsReleas
   auto* bar = ui->hudContainer->GetComponentInChildren<DebugMusicTimebar>(true);
   ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(bar->gameObject()->activeSelf()) << "a player's play has no seek bar";
-  EXPECT_FALSE(dynamic_cast<DebugMusicTimebar*>(gc->timeBar.get())) << "the progress bar stays the plain one";
+  EXPECT_FALSE(dynamic_cast<DebugMusicTimebar*>(gc->wiring.timeBar.get())) << "the progress bar stays the plain one";
   PlayerDataStore::ThisRun().debugMode = true;
   RunFrame();
   ASSERT_TRUE(bar->gameObject()->activeInHierarchy());

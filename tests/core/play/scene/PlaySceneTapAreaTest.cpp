@@ -57,14 +57,14 @@ class PlaySceneTapAreaTest : public DemoPlayFixture {
 TEST_F(PlaySceneTapAreaTest, TheDefaultTapAreaIsCopiedAtTheStoredHeightHalfTransparent) {
   Load();
   ASSERT_TRUE(gc->tTapArea);
-  EXPECT_NE(gc->tTapArea->gameObject(), gc->gDefaultTapArea.get()) << "a copy of the scene's template";
+  EXPECT_NE(gc->tTapArea->gameObject(), gc->wiring.gDefaultTapArea.get()) << "a copy of the scene's template";
   EXPECT_EQ(gc->tTapArea->parent(), gc->transform());
   EXPECT_FALSE(gc->tTapArea2) << "one row without note-up or two players";
   EXPECT_EQ(gc->PerfectLineArea(), gc->tTapArea.get());
   // Medium by default: the configured line, on a 9:16 screen unscaled.
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y, 1e-4f);
   for (float a : Alphas(gc->tTapArea.get())) EXPECT_NEAR(a, 155 / 255.0f, 1e-5f);
-  auto* scene = dynamic_cast<SceneFeedback*>(gc->feedback);
+  auto* scene = dynamic_cast<SceneFeedback*>(gc->wiring.feedback);
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->tapAreaController.get(), gc->tapAreaController.get()) << "the presses play on the placed row";
   // The setting switched off while playing: opaque at the next apply.
@@ -80,18 +80,18 @@ TEST_F(PlaySceneTapAreaTest, TheLowLineStaysClearOfTheBannerAndMovesWithTheNotes
   // 150 px of 2400 at camera size 7.5: the banner's top -6.5625, +2 clear = -4.5625, below -4.5.
   EXPECT_NEAR(TapY(), -4.5f, 1e-4f);
   // The camera size 5 of the example: raised to -2.375.
-  const float size = gc->mainCamera->orthographicSize;
-  gc->mainCamera->orthographicSize = 5;
+  const float size = gc->wiring.mainCamera->orthographicSize;
+  gc->wiring.mainCamera->orthographicSize = 5;
   EXPECT_NEAR(gc->CalculateTapAreaPositionY(), -2.375f, 1e-4f);
-  gc->mainCamera->orthographicSize = size;
+  gc->wiring.mainCamera->orthographicSize = size;
 
-  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount > 3; }, 60 * 30));
-  const float container = gc->boxsContainer->position().y;
+  ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount > 3; }, 60 * 30));
+  const float container = gc->wiring.boxsContainer->position().y;
   banner.Set(600, true);  // top at -1.75 + clear: the line rises
   const float raised = 600 / 2400.0f * 15 - 7.5f + 2;
   EXPECT_NEAR(gc->tapAreaPositionY, raised, 1e-4f);
   EXPECT_NEAR(TapY(), raised, 1e-4f);
-  EXPECT_NEAR(gc->boxsContainer->position().y - container, raised + 4.5f, 1e-3f) << "the notes move with it";
+  EXPECT_NEAR(gc->wiring.boxsContainer->position().y - container, raised + 4.5f, 1e-3f) << "the notes move with it";
   banner.Set(0, false);
   EXPECT_NEAR(TapY(), -4.5f, 1e-4f);
 
@@ -151,7 +151,7 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   GameObject* deco2 = GameObject::Create("deco2", gc->tTapArea2.get());
   Ref<GameObject> deco2Ref(deco2);
   Transform* oldSecond = gc->tTapArea2.get();
-  gc->ChangeTapArea(gc->gDefaultTapArea.get());
+  gc->ChangeTapArea(gc->wiring.gDefaultTapArea.get());
   EXPECT_EQ(deco->transform()->parent(), gc->tTapArea.get());
   EXPECT_NE(gc->tTapArea2.get(), oldSecond);
   EXPECT_NEAR(gc->tTapArea2->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
@@ -174,7 +174,7 @@ TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin)
   ASSERT_NE(map, nullptr);
   // The stage's own row of lane targets with a decoration child.
   auto makeMapRow = [&] {
-    GameObject* row = Object::Instantiate(gc->gDefaultTapArea.get(), map->transform());
+    GameObject* row = Object::Instantiate(gc->wiring.gDefaultTapArea.get(), map->transform());
     row->name = "MapTapArea";
     row->transform()->localScale = Vector3(2, 2, 1);
     GameObject::Create("mapDeco", row->transform());
@@ -216,22 +216,22 @@ TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin)
 TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
   Screen::SetResolution(720, 1280);
   Load();
-  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount > 3; }, 60 * 30));
-  const int generated = gc->boxes.generatedNoteCount;
+  ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount > 3; }, 60 * 30));
+  const int generated = gc->Boxes().generatedNoteCount;
   Screen::SetResolution(768, 1024);  // 3:4
   RunFrames(2);
-  EXPECT_NEAR(gc->mainCamera->orthographicSize, 7.5f * 0.5625f / 0.75f, 1e-4f);
+  EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, 7.5f * 0.5625f / 0.75f, 1e-4f);
   EXPECT_NEAR(gc->CameraSizeRatio(), 0.75f, 1e-4f);
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y * 0.75f, 1e-3f);
-  EXPECT_NEAR(gc->topTransform->localPosition.y, 12 * 0.75f, 1e-3f);
-  EXPECT_GE(gc->boxes.generatedNoteCount, generated) << "the play went on";
+  EXPECT_NEAR(gc->wiring.topTransform->localPosition.y, 12 * 0.75f, 1e-3f);
+  EXPECT_GE(gc->Boxes().generatedNoteCount, generated) << "the play went on";
   EXPECT_TRUE(gc->isPlaying());
   // Back to 9:16: the first fit's sizes again.
   Screen::SetResolution(720, 1280);
   RunFrames(2);
-  EXPECT_NEAR(gc->mainCamera->orthographicSize, 7.5f, 1e-4f);
-  EXPECT_NEAR(gc->topTransform->localPosition.y, 12, 1e-3f);
-  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraBaseSize, 2.5f, 1e-4f);
+  EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, 7.5f, 1e-4f);
+  EXPECT_NEAR(gc->wiring.topTransform->localPosition.y, 12, 1e-3f);
+  EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraBaseSize, 2.5f, 1e-4f);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(PlaySceneTest, AutoPlayCountsInJudgesEveryNoteAndWins) {
   };
   ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::readySprite); }, 60 * 10));
   EXPECT_EQ(gc->StartGameCount(), 1);
-  EXPECT_TRUE(gc->isLevelLoaded);
+  EXPECT_TRUE(gc->LevelLoaded());
   EXPECT_FLOAT_EQ(gc->musicController->GetCurrentTimePlay(), 0.0f);
   ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::goSprite); }, 60 * 5));
   EXPECT_EQ(ui->introData->gameObject()->transform()->parent(), gc->mapData->transform());
@@ -157,13 +157,13 @@ TEST_F(PlaySceneTest, APauseAtTheFirstPlayingFrameResumesIntoThePlay) {
 TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());
-  EXPECT_EQ(PlayScreenServices::HostAbove(*ui), &gc->screensLink);
-  EXPECT_EQ(PlayScreenServices::PreGameOverHostAbove(*ui), &gc->screensLink);
+  EXPECT_EQ(PlayScreenServices::HostAbove(*ui), &gc->Screens());
+  EXPECT_EQ(PlayScreenServices::PreGameOverHostAbove(*ui), &gc->Screens());
   // The scene set up the play's own camera effects.
-  PlayCamera* camera = gc->effectsLink.ExistingCamera();
+  PlayCamera* camera = gc->Effects().ExistingCamera();
   ASSERT_NE(camera, nullptr);
-  EXPECT_EQ(camera->mainCamera.get(), gc->mainCamera.get());
-  EXPECT_EQ(camera->mapCamera.get(), gc->mapCamera.get());
+  EXPECT_EQ(camera->mainCamera.get(), gc->wiring.mainCamera.get());
+  EXPECT_EQ(camera->mapCamera.get(), gc->wiring.mapCamera.get());
   // The lose sequence's wrong-lane note wears the lane's own touch effect,
   // the tap areas' as the play set them up.
   const auto sprites = PlayScreenServices::PreGameOverHostAbove(*ui)->GetTouchEffectSprites();
@@ -185,10 +185,10 @@ TEST_F(PlaySceneTest, ThePlaysPartsFindThePlayAboveThem) {
         << panel;
   }
   EXPECT_EQ(engine::Dependencies::Find<GameController>(ui), gc);
-  EXPECT_EQ(engine::Dependencies::Find<PlaySession>(ui), gc->session.get());
+  EXPECT_EQ(engine::Dependencies::Find<PlaySession>(ui), gc->Session().get());
   EXPECT_EQ(engine::Dependencies::Find<SongClock>(ui), &gc->songClock);
   // The scoring widgets on the display's canvas find its scoring link.
-  HealthBar* bar = gc->health.healthBarWidget.get();
+  HealthBar* bar = gc->Health().healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(ScoringPlay::ControllerAbove(*bar), gc->ScoringController());
 }
@@ -242,16 +242,16 @@ TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacte
     JsonNode data(OrderedJson{{"note_id", 0}, {"note_tag", tag}, {"mustHitSection", true}});
     return handler->HandleEvent(nullptr, Kez::EventType::DATA_MUSIC_TRIGGER, data);
   };
-  const float before = gc->effectsLink.GetPlayCamera().mapCameraSize;
+  const float before = gc->Effects().GetPlayCamera().mapCameraSize;
   ASSERT_TRUE(raise("Set Cam Zoom-1.1-0.4"));
   RunFrames(40);
-  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraSize, before / 1.1f, 1e-4f);
-  EXPECT_NEAR(gc->mapCamera->orthographicSize, before / 1.1f, 1e-3f);
+  EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraSize, before / 1.1f, 1e-4f);
+  EXPECT_NEAR(gc->wiring.mapCamera->orthographicSize, before / 1.1f, 1e-3f);
 
   ASSERT_TRUE(raise("Focus Character-partner-"));
-  EXPECT_EQ(gc->effectsLink.GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
+  EXPECT_EQ(gc->Effects().GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
   ASSERT_TRUE(raise("Focus Character-player-"));
-  EXPECT_EQ(gc->effectsLink.GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
+  EXPECT_EQ(gc->Effects().GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
 }
 
 TEST_F(PlaySceneTest, AnOpponentNoteReachingTheLineTurnsTheFocusToTheOpponent) {
@@ -269,7 +269,7 @@ TEST_F(PlaySceneTest, AnOpponentNoteReachingTheLineTurnsTheFocusToTheOpponent) {
         return opponentNote != nullptr;
       },
       60 * 30));
-  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
   camera.FocusCharacter(map->myPlayer.get());
   camera.lastFocusChangeTime = -100;  // long past the shortest gap between focus changes
   gc->OnBoxTriggerPrefectLine(opponentNote);

@@ -25,7 +25,7 @@ class PlayTuningTest : public DemoPlayFixture {
     ChooseSong(song, difficulty);
     LoadGameScene();
     ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
-    ASSERT_TRUE(gc->isLevelLoaded);
+    ASSERT_TRUE(gc->LevelLoaded());
   }
 
   // Health as last seen (at each frame's end and each hit) before and after
@@ -47,8 +47,8 @@ class PlayTuningTest : public DemoPlayFixture {
   HealthWatch AutoPlayWatching(const std::function<bool(const HealthWatch&)>& done) {
     HealthWatch w;
     // Read through the controller each time: the load may link the bar anew.
-    auto health = [this] { return gc->health.healthBar ? gc->health.healthBar->currentHealth() : 0.0f; };
-    EXPECT_NE(gc->health.healthBar, nullptr);
+    auto health = [this] { return gc->Health().healthBar ? gc->Health().healthBar->currentHealth() : 0.0f; };
+    EXPECT_NE(gc->Health().healthBar, nullptr);
     float last = health();
     const int listener = gc->onTouchBox.Add([&](BoxBase* box) {
       const float now = health();
@@ -118,7 +118,7 @@ TEST_P(HellEnemyDamageTest, OpponentNotesTakeTheirDamageDownToTheFloor) {
   const EnemyDamageCase& c = GetParam();
   GameConfig::AUTO_PLAY = true;
   LoadLevel(c.song, Difficulty::hell);
-  const float start = gc->health.healthBar->currentHealth();
+  const float start = gc->Health().healthBar->currentHealth();
   ASSERT_GT(start, static_cast<float>(c.floor));
   const float floor = static_cast<float>(c.floor);
   auto atFloor = [&](const HealthWatch& h) {

@@ -22,7 +22,7 @@ namespace {
 class StageEventClipsTest : public DemoPlayFixture {
  protected:
   void TearDown() override {
-    GameController::notDie = false;
+    GameController::SetDebugNotDie(false);
     DemoPlayFixture::TearDown();
   }
   float MusicTime() const { return gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0f; }
@@ -38,7 +38,7 @@ class StageEventClipsTest : public DemoPlayFixture {
 TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   LoadGameScene();
   ASSERT_TRUE(
-      RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
+      RunUntil([&] { return gc->mapData && gc->LevelLoaded() && gc->Health().healthBar && Director(); }, 60 * 10));
   ASSERT_NE(Director()->GetComponent<AnimationTool>(), nullptr);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   ASSERT_LT(MusicTime(), 0.03f) << "the clip waits for the music";
@@ -47,17 +47,17 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   const float missDamage = gc->damageReceivedWhenMissNote;
   gc->damageReceivedWhenMissNote = 99;
   gc->score = 1234;
-  const float health = gc->health.healthBar->currentHealth();
-  ASSERT_LE(health + 5, gc->health.healthBar->maxHealth());
+  const float health = gc->Health().healthBar->currentHealth();
+  ASSERT_LE(health + 5, gc->Health().healthBar->maxHealth());
 
   ASSERT_TRUE(RunToMusicTime(0.2f));
   EXPECT_EQ(gc->score, 2468) << "AddGameScore(2.0) doubles";
-  EXPECT_FLOAT_EQ(gc->health.healthBar->currentHealth(), health + 5) << "ChangeHeroHealth(5)";
+  EXPECT_FLOAT_EQ(gc->Health().healthBar->currentHealth(), health + 5) << "ChangeHeroHealth(5)";
   EXPECT_FLOAT_EQ(gc->damageReceivedWhenMissNote, missDamage) << "ResetHPReduceWhenMissNote";
 
   // Misses of the unplayed notes must not end the play before the zoom.
-  GameController::notDie = true;
-  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
+  GameController::SetDebugNotDie(true);
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
   const float bar6 = 12.0f;  // 120 BPM: two seconds a bar
   ASSERT_TRUE(RunToMusicTime(bar6 - 0.2f));
   EXPECT_FLOAT_EQ(camera.mapCameraSize, camera.mapCameraBaseSize);
@@ -93,10 +93,10 @@ struct ActionCase {
 TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   LoadGameScene();
   ASSERT_TRUE(
-      RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
+      RunUntil([&] { return gc->mapData && gc->LevelLoaded() && gc->Health().healthBar && Director(); }, 60 * 10));
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   AnimationTool* tool = Director()->GetComponent<AnimationTool>();
-  HealthBar* bar = gc->health.healthBarWidget.get();
+  HealthBar* bar = gc->Health().healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
   bar->SetMaxHealth(100);
   gc->mapData->minHPRemainWhenEnemyDamage = 10;
@@ -137,7 +137,7 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   gc->heroDamageReceivedRatio = 1;
 
   // Text arguments: lenient camera parts, strict map and speed parts.
-  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
   EXPECT_TRUE(Messages::Invoke(tool, "SetCameraZoom", std::string("2:x:OutQuad")));
   EXPECT_FLOAT_EQ(camera.mapCameraSize, camera.mapCameraBaseSize / 2) << "a bad duration takes 0";
   EXPECT_TRUE(Messages::Invoke(tool, "SetCameraZoom", std::string("")));

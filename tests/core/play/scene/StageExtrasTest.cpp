@@ -26,7 +26,7 @@ class StageExtrasTest : public DemoPlayFixture {
   }
   // A new controller reads as loaded until its load begins on the first frame.
   bool RunUntilLoaded() {
-    return RunUntil([&] { return gc->mapData && gc->isLevelLoaded; }, 60 * 10);
+    return RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10);
   }
   Text* LyricLabel() {
     Transform* label = gc->mapData ? gc->mapData->transform()->Find("InGameShowText") : nullptr;
@@ -96,7 +96,7 @@ TEST_F(StageExtrasTest, AChosenHealthBarTakesOverTheDisplaysBar) {
     GameConfig::CUSTOM_HEALTH_BAR_ENABLE = c.enable;
     LoadGameScene();
     ASSERT_TRUE(RunUntilLoaded());
-    HealthBar* bar = gc->health.healthBarWidget.get();
+    HealthBar* bar = gc->Health().healthBarWidget.get();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->gameObject()->name, c.expected.empty() ? "HealthBar" : c.expected);
     // One bar on the display, and it is the one the play starts with.

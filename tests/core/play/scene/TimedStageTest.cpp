@@ -71,7 +71,7 @@ TEST_F(TimedStageTest, TheLoadShowsTheFirstStageAndTheMusicSwitchesToTheNext) {
   AddStage("timed-b", 202);
   TimeTheSong({{0, "timed-a"}, {3, "timed-b"}});
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded; }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
   AllModLoader* loader = Loader();
   ASSERT_NE(loader, nullptr);
   EXPECT_TRUE(loader->isLoadMapDone);
@@ -80,7 +80,7 @@ TEST_F(TimedStageTest, TheLoadShowsTheFirstStageAndTheMusicSwitchesToTheNext) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Bpm(first), 201);
   EXPECT_TRUE(first->activeSelf()) << "the first entry is on show";
-  EXPECT_EQ(first->transform()->parent(), gc->background.get());
+  EXPECT_EQ(first->transform()->parent(), gc->wiring.background.get());
   ASSERT_NE(loader->listMapId[1].map, nullptr);
   EXPECT_FALSE(loader->listMapId[1].map->activeSelf()) << "preloaded, hidden";
 
@@ -99,7 +99,7 @@ TEST_F(TimedStageTest, AStageThatCannotBeHadKeepsTheOneOnShow) {
   AddStage("timed-c", 203);
   TimeTheSong({{0, "timed-a"}, {1, "missing-stage"}, {2, "timed-c"}});
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded; }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
   AllModLoader* loader = Loader();
   ASSERT_NE(loader, nullptr);
   Ref<GameObject> first = loader->listMapId[0].map;
