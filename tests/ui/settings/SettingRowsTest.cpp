@@ -163,7 +163,8 @@ TEST_F(SettingRowsTest, TheCustomScreenIsMadeOnceAndClosingItStoresItsHeight) {
   EXPECT_FLOAT_EQ(adjust->basePosition.y, 300) << "no custom height stored yet";
   RunFrame();
   const Vector2 drawn = Drawn(adjust);
-  EXPECT_FLOAT_EQ(drawn.x, static_cast<float>(Screen::width() / 2)) << "drawn centred on its canvas";
+  const int centre = Screen::width() / 2;
+  EXPECT_FLOAT_EQ(drawn.x, static_cast<float>(centre)) << "drawn centred on its canvas";
   EXPECT_FLOAT_EQ(drawn.y, 300);
   RunFrame();
   first->SetActive(false);  // closed without Apply
