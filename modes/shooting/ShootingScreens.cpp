@@ -70,7 +70,8 @@ SelectGunController* ShootingScreens::BuildGunChooser(Transform* parent, const G
                               engine::WhileAlive(chooser, &SelectGunController::NextGun)),
                {215, 110}, {90, 90});
   chooser->guideText = AddLabel(t, "txtGuide", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender);
-  PlaceCentred(chooser->guideText->gameObject(), {0, -110}, {540, 50});
+  // Room for two lines between the gun and its button: other languages say it longer.
+  PlaceCentred(chooser->guideText->gameObject(), {0, -108}, {540, 90});
   GameObject* choose =
       ShootingButton(t, "btnSelectGun", {"USE THIS GUN", PanelColors::advert, PanelPictures::Icon::Advert, {420, 96}},
                      engine::WhileAlive(chooser, &SelectGunController::SelectGun));
