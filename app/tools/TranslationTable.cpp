@@ -554,6 +554,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("STORY", "HISTOIRE"),
       T("DOWNLOAD", "TÉLÉCHARGER"),
       T("COUNT-IN", "DÉCOMPTE"),
+      // The shipped count-ins' names.
+      T("Three, two, one", "Trois, deux, un"),
+      T("Ember count", "Compte ardent"),
 
       // The note-delay and latency screens, and the song previews.
       T("Audio latency", "Latence audio"),

@@ -1,6 +1,9 @@
 #include "ui/selection/CharacterSelectCell.h"
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/resources/EmptyCharacterResource.h"
 #include "ui/selection/CharacterSelect.h"
@@ -9,6 +12,14 @@ namespace game {
 using namespace engine;
 
 namespace {
+// The game's own entries (the shipped count-ins) have their names in the
+// texts; a name the texts lack (a catalogue's character) reads as it came.
+std::string NameInPlayerLanguage(const std::string& name) {
+  const TextTranslator* table = TextTranslator::Instance();
+  if (!table || name.empty() || !LanguageChoice::TranslationOn()) return name;
+  std::string shown = table->GetText(name, LanguageChoice::Code());
+  return shown.empty() ? name : shown;
+}
 void ShowMark(const Ref<GameObject>& mark, bool on) {
   if (mark) mark->SetActive(on);
 }
@@ -50,7 +61,11 @@ void CharacterSelectCell::Show(const SelectableResource& resource) {
   PutIcon(image.get(), sprite);
   // A reused view drops the icon it showed; an entry without one shows none (not a blank square).
   if (Image* icon = image.get()) icon->gameObject()->SetActive(sprite != nullptr);
-  if (txtName) txtName->text = resource.Name;
+  if (Text* name = txtName.get()) {
+    const std::string shown = NameInPlayerLanguage(resource.Name);
+    if (shown != resource.Name) InScriptTextTranslatorUI::SetTranslatedText(name, resource.Name, shown);
+    else InScriptTextTranslatorUI::SetPlainText(name, resource.Name);
+  }
 }
 
 std::shared_ptr<game::CharacterResource> CharacterSelectCell::Resource() const {

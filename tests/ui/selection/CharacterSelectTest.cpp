@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "content/delivery/DownloadManager.h"
 #include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
@@ -87,6 +89,33 @@ TEST_F(CharacterSelectTest, ShowFillsTheCellFromItsResource) {
   EXPECT_TRUE(cell->image->preserveAspect);
   EXPECT_EQ(cell->txtName->text, "Neon Burst");
   EXPECT_EQ(cell->CharacterResource().Name, "Neon Burst");
+}
+
+// A shipped entry's name reads in the player's language; a name the texts
+// lack (a catalogue's) stays as it came, and English shows the names as written.
+TEST_F(CharacterSelectTest, ANameTheTextsHaveReadsInThePlayersLanguage) {
+  const int switchBefore = game::GameConfig::SETTING_LANGUAGE_ENABLE;
+  game::GameConfig::SETTING_LANGUAGE_ENABLE = 1;
+  ASSERT_TRUE(game::TextTranslator::Instance()->LoadTable(
+      R"({"Three, two, one": {"en": "Three, two, one", "fr": "Trois, deux, un"}})"));
+  auto* go = GameObject::CreateUI("Cell");
+  auto* cell = go->AddComponent<CharacterSelectCell>();
+  cell->txtName = GameObject::CreateUI("Name", go->transform())->AddComponent<Text>();
+  struct Case {
+    const char* language;
+    const char* name;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"fr", "Three, two, one", "Trois, deux, un"}, Case{"fr", "Neon Burst", "Neon Burst"},
+                        Case{"en", "Three, two, one", "Three, two, one"}}) {
+    SCOPED_TRACE(std::string(c.language) + ": " + c.name);
+    game::LanguageChoice::Store(game::LanguageChoice::IndexOf(c.language));
+    cell->Show(game::SelectableResource{"entry", c.name, nullptr});
+    EXPECT_EQ(cell->txtName->text, c.shown);
+    EXPECT_EQ(cell->characterName(), c.name) << "the record keeps its own name";
+  }
+  game::LanguageChoice::Store(game::LanguageChoice::IndexOf("en"));
+  game::GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
 }
 
 }  // namespace
