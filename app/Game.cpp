@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/PlayPanelWiring.h"
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "base/sceneflow/SceneFlowServices.h"
@@ -133,6 +134,8 @@ void RegisterGame() {
   game::PlayerInfoController::Install();
   // Every advertising hook answered by the ad manager and its policy.
   game::AdsInstall::Install();
+  // The play panels' overlay; the play scene installs their song time, music and boost reset.
+  InstallPlayPanelWiring();
   // The result screen's new-version offer and the hub's update check.
   if (!game::ResultServices::notice) game::ResultServices::notice = std::make_shared<game::NewVersionNotice>();
   if (!game::HomeServices::updateCheck) game::HomeServices::updateCheck = std::make_shared<game::ForceUpdateNotice>();

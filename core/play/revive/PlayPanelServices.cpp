@@ -76,37 +76,65 @@ void PlatformReviveAds::ShowRewardedInterstitialAd(std::function<void()> onSucce
                          std::move(onFailed), std::move(onSkipped));
 }
 
+namespace {
+
+// A wiring fault: named at each call, so a game that left a slot empty shows which.
+bool PanelSlotInstalled(bool filled, const char* slot) {
+  if (!filled) engine::Debug::LogError(std::string("PlayPanelServices::") + slot + " is not installed");
+  return filled;
+}
+
+// Stands in for the empty advert slot: nothing is shown, so the panel goes on.
+class NoReviveAds final : public IReviveAds {
+ public:
+  void ShowAdsAndLoading(bool, std::function<void(bool)> onShown, std::function<void()>) override {
+    if (onShown) onShown(false);
+  }
+  void ShowRewardedInterstitialAd(std::function<void()>, std::function<void()> onFailed,
+                                  std::function<void()>) override {
+    if (onFailed) onFailed();
+  }
+};
+
+}  // namespace
+
 IReviveAds& PlayPanelServices::Ads() {
-  static PlatformReviveAds platformAds;
-  return ads != nullptr ? *ads : platformAds;
+  static NoReviveAds none;
+  return PanelSlotInstalled(ads != nullptr, "ads") ? *ads : none;
 }
 
 void PlayPanelServices::EndLoading(float seconds) {
-  if (endLoading) endLoading(seconds);
+  if (PanelSlotInstalled(static_cast<bool>(endLoading), "endLoading")) endLoading(seconds);
 }
 
 void PlayPanelServices::StopBGM() {
-  if (stopBGM) {
-    stopBGM();
-    return;
-  }
-  if (auto* audio = AudioManager2::Instance()) audio->StopBGM();
+  if (PanelSlotInstalled(static_cast<bool>(stopBGM), "stopBGM")) stopBGM();
 }
 
 void PlayPanelServices::ResetBoosts() {
-  if (resetBoosts) {
-    resetBoosts();
-    return;
-  }
-  BoostState::ResetBoosts();
+  if (PanelSlotInstalled(static_cast<bool>(resetBoosts), "resetBoosts")) resetBoosts();
 }
 
 float PlayPanelServices::SongTime(const engine::Component& asking) {
-  if (songTime) return songTime();
-  // The song clock of the play above the panel; outside a play, the scene's music.
-  if (auto* play = engine::Dependencies::Find<INoteHost>(&asking)) return play->SongTime();
+  return PanelSlotInstalled(static_cast<bool>(songTime), "songTime") ? songTime(asking) : 0.0f;
+}
+
+float PlaySongTimeAbove(const engine::Component& panel) {
+  if (auto* play = engine::Dependencies::Find<INoteHost>(&panel)) return play->SongTime();
   auto* music = engine::Object::FindObjectOfType<MusicController>();
-  return music != nullptr ? music->GetCurrentTimePlay() : 0.0f;
+  return music != nullptr ? static_cast<float>(music->GetCurrentTimePlay()) : 0.0f;
+}
+
+void ResetArmedBoosts() { BoostState::ResetBoosts(); }
+
+void StopPlayMusic() {
+  if (auto* audio = AudioManager2::Instance()) audio->StopBGM();
+}
+
+void InstallPlayPanelServices() {
+  if (!PlayPanelServices::songTime) PlayPanelServices::songTime = PlaySongTimeAbove;
+  if (!PlayPanelServices::resetBoosts) PlayPanelServices::resetBoosts = ResetArmedBoosts;
+  if (!PlayPanelServices::stopBGM) PlayPanelServices::stopBGM = StopPlayMusic;
 }
 
 namespace {

@@ -2,8 +2,11 @@
 // What the revive panel and the pause screen's replay need of the running
 // play and of services that live elsewhere. The play controller implements
 // the controller interfaces, and the play scene hands it down to the panels;
-// the rest are hooks with working defaults that tests replace with
-// recording doubles.
+// the rest are slots filled with named services: the song time, the boost
+// reset and the music by the play scene's registration
+// (InstallPlayPanelServices below), the overlay by the game's start-up
+// (app/PlayPanelWiring.h), the adverts by the ad manager; tests put recording doubles there instead. A call
+// on a slot left empty logs an error naming it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,26 +72,37 @@ IRevivalController* RevivalAbove(const engine::Component& panel);
 IReplayController* ReplayAbove(const engine::Component& panel);
 
 struct PlayPanelServices {
-  // None: a PlatformReviveAds.
   static inline IReviveAds* ads = nullptr;
-  // None: no loading overlay in this scene, so nothing to end.
+  // Ends the fading overlay an advert put up.
   static inline std::function<void(float)> endLoading;
-  // None: the audio manager's StopBGM.
   static inline std::function<void()> stopBGM;
-  // None: the boosts armed for the play (BoostState).
+  // Clears the boosts armed for the play.
   static inline std::function<void()> resetBoosts;
-  // None: the song clock of the play above the asking panel, else the scene's
-  // music controller (0 without one).
-  static inline std::function<float()> songTime;
+  // The song time of the play above the asking panel.
+  static inline std::function<float(const engine::Component&)> songTime;
 
+  // Left empty: no advert is shown (onShown(false), onFailed).
   static IReviveAds& Ads();
   static void EndLoading(float seconds);
   static void StopBGM();
   static void ResetBoosts();
+  // Left empty: 0.
   static float SongTime(const engine::Component& asking);
   // The result screen's replay: the play the level keeps. The play's own
   // panels ask their ancestors instead.
   static IReplayController* ReplayController();
 };
+
+// The song clock of the play above the panel; outside a play, the scene's
+// music (0 without one).
+float PlaySongTimeAbove(const engine::Component& panel);
+// Clears the boosts armed for the play (BoostState), so a replay starts
+// without them.
+void ResetArmedBoosts();
+// Stops the background music the audio manager plays.
+void StopPlayMusic();
+// Fills the empty songTime, resetBoosts and stopBGM slots with the three
+// above; a slot a test filled keeps its double.
+void InstallPlayPanelServices();
 
 }  // namespace game

@@ -28,8 +28,9 @@ TEST_F(PauseGameUITest, ReplayRestoresTimeThenReplaysAfterTheAnimationTime) {
   EXPECT_EQ(calls.size(), 4u);
 }
 
-TEST_F(PauseGameUITest, AReplayWithTheShippedServicesClearsTheArmedBoosts) {
+TEST_F(PauseGameUITest, AReplayWithThePlaysOwnServicesClearsTheArmedBoosts) {
   PlayPanelServices::resetBoosts = nullptr;
+  InstallPlayPanelServices();  // as the play scene's registration does
   BoostState::Flag(BoostType::GhostTap) = true;
   BoostState::Flag(BoostType::Speed) = true;
   BoostState::SpeedValue() = 1.5f;
@@ -38,6 +39,20 @@ TEST_F(PauseGameUITest, AReplayWithTheShippedServicesClearsTheArmedBoosts) {
   EXPECT_FALSE(BoostState::Flag(BoostType::GhostTap));
   EXPECT_FALSE(BoostState::Flag(BoostType::Speed));
   EXPECT_EQ(BoostState::SpeedValue(), 1.0f);
+}
+
+// A game that left the slots empty names each one the replay calls.
+TEST_F(PauseGameUITest, AReplayOnEmptySlotsNamesThem) {
+  PlayPanelServices::resetBoosts = nullptr;
+  PlayPanelServices::stopBGM = nullptr;
+  BoostState::Flag(BoostType::Speed) = true;
+  auto* pause = Create("Pause")->AddComponent<PauseGameUI>();
+  engine::LogCapture log;
+  pause->OnBtnReplayClick();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PlayPanelServices::resetBoosts is not installed"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PlayPanelServices::stopBGM is not installed"));
+  EXPECT_TRUE(BoostState::Flag(BoostType::Speed)) << "nothing stands in for the missing service";
+  BoostState::ResetBoosts();
 }
 
 TEST_F(PauseGameUITest, WithoutAPlayControllerNothingBreaks) {

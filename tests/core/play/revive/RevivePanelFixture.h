@@ -64,7 +64,7 @@ class PlayPanelTest : public engine::EngineTest {
     };
     PlayPanelServices::stopBGM = [this] { calls.push_back("StopBGM"); };
     PlayPanelServices::resetBoosts = [this] { calls.push_back("ResetBoosts"); };
-    PlayPanelServices::songTime = [this] { return songTime; };
+    PlayPanelServices::songTime = [this](const engine::Component&) { return songTime; };
     controller = Create("Play")->AddComponent<RecordingController>();
     controller->calls = &calls;
     engine::Dependencies::OfScene().Provide<IRevivalController>(controller);

@@ -141,7 +141,7 @@ class PlayScreenTest : public engine::EngineTest {
       calls.push_back("EndLoading(" + std::to_string(s).substr(0, 3) + ")");
     };
     PlayPanelServices::stopBGM = [this] { calls.push_back("StopBGM"); };
-    PlayPanelServices::songTime = [this] { return songTime; };
+    PlayPanelServices::songTime = [this](const engine::Component&) { return songTime; };
     auto* stat = Create("GameStatic")->AddComponent<GameStatic>();
     host = Create("Play")->AddComponent<RecordingPlayHost>();
     host->calls = &calls;
