@@ -1,10 +1,14 @@
-// The play panels' services as the game's start-up installs them: no slot
-// is left empty, and the pause screen's replay clears the armed boosts.
+// The play panels' and play screens' services as the game's start-up
+// installs them: no slot is left empty, and the pause screen's replay clears
+// the armed boosts.
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "core/play/countin/IntroData.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/BoostState.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
@@ -49,6 +53,40 @@ TEST_F(PlayPanelWiringTest, TheGameFillsEverySlotAndAReplayClearsTheArmedBoosts)
   EXPECT_FALSE(game::BoostState::Flag(game::BoostType::GhostTap));
   EXPECT_FALSE(game::BoostState::Flag(game::BoostType::Speed));
   EXPECT_EQ(game::BoostState::SpeedValue(), 1.0f);
+}
+
+TEST_F(PlayPanelWiringTest, TheGameFillsEveryPlayScreenSlot) {
+  using game::PlayScreenServices;
+  engine::SlotRestore screens{PlayScreenServices::ads,
+                              PlayScreenServices::playSfxClip,
+                              PlayScreenServices::playSfx,
+                              PlayScreenServices::playBgmTemp,
+                              PlayScreenServices::translateContent,
+                              PlayScreenServices::translateKey,
+                              PlayScreenServices::showCommonPopup,
+                              game::IntroData::playSfx};
+  PlayScreenServices::ads = nullptr;
+  PlayScreenServices::playSfxClip = nullptr;
+  PlayScreenServices::playSfx = nullptr;
+  PlayScreenServices::playBgmTemp = nullptr;
+  PlayScreenServices::translateContent = nullptr;
+  PlayScreenServices::translateKey = nullptr;
+  PlayScreenServices::showCommonPopup = nullptr;
+  game::IntroData::playSfx = nullptr;
+  platform::PlatformServices::Start({});
+  RegisterGame();
+
+  auto clip = engine::AudioClip::Create("tick", 100, 1, 1000);
+  engine::LogCapture log;
+  (void)PlayScreenServices::Ads();
+  PlayScreenServices::PlaySFX(clip.get());
+  PlayScreenServices::PlaySFX("missnote1", 0.5f);
+  PlayScreenServices::PlayBGMusicTemp(clip.get());
+  EXPECT_EQ(PlayScreenServices::TranslateKey("text_3014", "OK"), "OK");
+  EXPECT_EQ(PlayScreenServices::TranslateContent("AUTO PLAY"), "AUTO PLAY");
+  PlayScreenServices::ShowCommonPopup("Error", "No advert", "OK", nullptr);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PlayScreenServices::"));
+  EXPECT_TRUE(game::IntroData::playSfx);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ IGameUIHost::ScoreInfo PlayScreensLink::GetScoreInfo() {
   info.accuracy = gc_.GetAccuracy();
   info.speedRate = gc_.GetSpeedRate();
   info.ratingFC = gc_.GetRatingFC();
+  info.autoPlayTriggered = GameController::AutoPlayTriggered();
   return info;
 }
 

@@ -1,6 +1,5 @@
 #include "core/play/countin/IntroData.h"
 
-#include "base/audio/AudioManager2.h"
 #include "engine/image/Sprite.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
@@ -34,7 +33,7 @@ Routine IntroData::PlayCountdown() {
     }
     if (clip != nullptr) {
       if (playSfx) playSfx(clip, "");
-      else if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(clip, "");
+      else Debug::LogError("IntroData::playSfx is not installed");
     }
     if (image != nullptr) {
       if (auto* renderer = image->GetComponent<SpriteRenderer>()) {

@@ -26,7 +26,8 @@ class IntroData : public Behaviour {
   Vector3 originScale;
 
   static constexpr float PREVIEW_STEP_TIME = 0.5f;
-  // Plays a clip once as a sound effect; unset: the audio manager's.
+  // Plays a clip once as a sound effect: the play screens' sounds
+  // (InstallPlayScreenSounds); left empty, an error naming it.
   static inline std::function<void(AudioClip*, const std::string&)> playSfx;
 
   IntroData() = default;

@@ -523,8 +523,9 @@ void RegisterPlayScene() {
     if (!gc || !(gc->boxSpeed > 0)) return std::nullopt;
     return gc->boxSpeed;
   };
-  // The panels' song time and the replay's boost reset are the play's own.
+  // The panels' song time, music and boost reset and the screens' sounds are the play's own.
   InstallPlayPanelServices();
+  InstallPlayScreenSounds();
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
   // The note skins shipped with the game: lane-coloured targets, and the
   // same in embers with the player's note heads pulsing.

@@ -149,7 +149,7 @@ void GameUI::UpdateScoreInfo() {
   const GameUIScoreLine& line = ScoreLineFor(kind);
   if (scoreLineText_.capacity() < GameUIScoreLine::kReserve) scoreLineText_.reserve(GameUIScoreLine::kReserve);
   scoreLineText_.clear();
-  if (kind == ScoreLineKind::Play && PlayScreenServices::autoPlayTriggered && PlayScreenServices::autoPlayTriggered()) {
+  if (kind == ScoreLineKind::Play && info.autoPlayTriggered) {
     if (!autoPlayMarkReady_) {
       autoPlayMark_ = "<color=#00ff00>" + PlayScreenServices::TranslateContent("AUTO PLAY") + "</color>\n";
       autoPlayMarkReady_ = true;
@@ -263,7 +263,6 @@ void GameUI::StartAnimation() {
   MapData* map = host != nullptr ? host->GetMapData() : nullptr;
   if (map != nullptr && map->videoPlayer != nullptr)
     map->videoPlayer->transform()->set_position(Vector3(999, 999, 999));
-  if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(false);
 }
 
 void GameUI::EndAnimation() {
@@ -281,7 +280,6 @@ void GameUI::EndAnimation() {
     MapData* map = host->GetMapData();
     if (map != nullptr && map->videoPlayer != nullptr) map->ResetVideoPlayerPositionToDefault();
   }
-  if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(true);
   PlayScreenServices::Ads().hideBannerView(false);
 }
 
@@ -335,7 +333,6 @@ void GameUI::ShowResultScreen() {
   SetActive(gButtonSkip, false);
   for (auto& item : listStartGame) SetActive(item, false);
   SetTapAreasActive(false);
-  if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(false);
 }
 
 void GameUI::ShowWeekClearScreen() {
@@ -365,7 +362,6 @@ void GameUI::ShowGameOverScreen(Animator* customAnimator) {
   GameObject* scoreLine = textInfo != nullptr ? textInfo->gameObject() : nullptr;
   for (auto& item : listStartGame)
     if (item != nullptr && item.get() != scoreLine) item->SetActive(false);
-  if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(false);
 }
 
 void GameUI::ShowReplayScreen() {
@@ -406,12 +402,10 @@ void GameUI::OnRevivalAdRewarded() {
 }
 
 void GameUI::OnRevivalAdFailed() {
-  if (PlayScreenServices::showCommonPopup) {
-    PlayScreenServices::showCommonPopup(
-        PlayScreenServices::TranslateKey("text_3009", "Error"),
-        PlayScreenServices::TranslateKey("text_3001", "No ads or network is not available, please try again later"),
-        PlayScreenServices::TranslateKey("text_3014", "OK"), nullptr);
-  }
+  PlayScreenServices::ShowCommonPopup(
+      PlayScreenServices::TranslateKey("text_3009", "Error"),
+      PlayScreenServices::TranslateKey("text_3001", "No ads or network is not available, please try again later"),
+      PlayScreenServices::TranslateKey("text_3014", "OK"), nullptr);
   PlayPanelServices::EndLoading(0.5f);
 }
 

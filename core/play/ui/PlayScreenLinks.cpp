@@ -1,7 +1,11 @@
 #include "core/play/ui/PlayScreenLinks.h"
 
+#include <string>
+
 #include "base/audio/AudioManager2.h"
+#include "core/play/countin/IntroData.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/Dependencies.h"
 #include "platform/PlatformServices.h"
 
@@ -34,42 +38,80 @@ bool PlatformPlayScreenAds::IsRewardedInterstitialAdReady() {
   return false;
 }
 
+namespace {
+
+// A wiring fault: named at each call, so a game that left a slot empty shows which.
+bool ScreenSlotInstalled(bool filled, const char* slot) {
+  if (!filled) engine::Debug::LogError(std::string("PlayScreenServices::") + slot + " is not installed");
+  return filled;
+}
+
+// Stands in for the empty advert slot: nothing is shown, so the screen goes on.
+class NoPlayScreenAds final : public IPlayScreenAds {
+ public:
+  void ShowAdsAndLoading(bool, std::function<void(bool)> onShown, std::function<void()>) override {
+    if (onShown) onShown(false);
+  }
+  void ShowRewardedAd(std::function<void()>, std::function<void()> onFailed, std::function<void()>, bool) override {
+    if (onFailed) onFailed();
+  }
+  bool IsRewardedInterstitialAdReady() override { return false; }
+  void showBannerView(bool) override {}
+  void hideBannerView(bool) override {}
+};
+
+}  // namespace
+
 IPlayScreenAds& PlayScreenServices::Ads() {
-  static PlatformPlayScreenAds platformAds;
-  return ads != nullptr ? *ads : platformAds;
+  static NoPlayScreenAds none;
+  return ScreenSlotInstalled(ads != nullptr, "ads") ? *ads : none;
 }
 
 void PlayScreenServices::PlaySFX(AudioClip* clip) {
   if (clip == nullptr) return;
-  if (playSfxClip) {
-    playSfxClip(clip);
-    return;
-  }
-  if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(clip, "");
+  if (ScreenSlotInstalled(static_cast<bool>(playSfxClip), "playSfxClip")) playSfxClip(clip);
 }
 
 void PlayScreenServices::PlaySFX(const std::string& name, float volume) {
-  if (playSfx) {
-    playSfx(name, volume);
-    return;
-  }
-  if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(name, "", volume);
+  if (ScreenSlotInstalled(static_cast<bool>(playSfx), "playSfx")) playSfx(name, volume);
 }
 
 void PlayScreenServices::PlayBGMusicTemp(AudioClip* clip) {
-  if (playBgmTemp) {
-    playBgmTemp(clip);
-    return;
-  }
-  if (auto* audio = AudioManager2::Instance()) audio->PlayBGMusicTemp(clip, true);
+  if (ScreenSlotInstalled(static_cast<bool>(playBgmTemp), "playBgmTemp")) playBgmTemp(clip);
 }
 
+// Left empty: the text as given, so the screen still reads, and an error.
 std::string PlayScreenServices::TranslateContent(const std::string& text) {
-  return translateContent ? translateContent(text) : text;
+  return ScreenSlotInstalled(static_cast<bool>(translateContent), "translateContent") ? translateContent(text) : text;
 }
 
 std::string PlayScreenServices::TranslateKey(const std::string& key, const std::string& def) {
-  return translateKey ? translateKey(key, def) : def;
+  return ScreenSlotInstalled(static_cast<bool>(translateKey), "translateKey") ? translateKey(key, def) : def;
+}
+
+void PlayScreenServices::ShowCommonPopup(const std::string& title, const std::string& message,
+                                         const std::string& button, std::function<void()> onButton) {
+  if (ScreenSlotInstalled(static_cast<bool>(showCommonPopup), "showCommonPopup"))
+    showCommonPopup(title, message, button, std::move(onButton));
+}
+
+void PlayScreenClip(AudioClip* clip) {
+  if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(clip, "");
+}
+
+void PlayScreenSound(const std::string& name, float volume) {
+  if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(name, "", volume);
+}
+
+void PlayScreenMusicInstead(AudioClip* clip) {
+  if (auto* audio = AudioManager2::Instance()) audio->PlayBGMusicTemp(clip, true);
+}
+
+void InstallPlayScreenSounds() {
+  if (!PlayScreenServices::playSfxClip) PlayScreenServices::playSfxClip = PlayScreenClip;
+  if (!PlayScreenServices::playSfx) PlayScreenServices::playSfx = PlayScreenSound;
+  if (!PlayScreenServices::playBgmTemp) PlayScreenServices::playBgmTemp = PlayScreenMusicInstead;
+  if (!IntroData::playSfx) IntroData::playSfx = [](AudioClip* clip, const std::string&) { PlayScreenClip(clip); };
 }
 
 IGameUIHost* PlayScreenServices::HostAbove(const engine::Component& screen) {

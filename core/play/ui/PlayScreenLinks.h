@@ -1,9 +1,12 @@
 #pragma once
 // What the in-play display, the end-of-play panels and the lose sequence
 // need of the running play and of services that live elsewhere. The play
-// scene installs the objects that answer for its play; the service hooks
-// have working defaults or count as absent, and tests replace them with
-// recording doubles.
+// scene hands down the objects that answer for its play; the service slots
+// are filled with named services (the sounds by the play scene's
+// registration, InstallPlayScreenSounds below; the adverts by the ad manager;
+// the translator and the common popup by the message services), and tests put
+// recording doubles there instead. A call on a slot left empty logs an error
+// naming it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +36,8 @@ class IGameUIHost {
     float accuracy = 0;
     float speedRate = 1;
     std::string ratingFC;
+    // An auto-play skill took over this play: the score line says so.
+    bool autoPlayTriggered = false;
   };
   virtual ScoreInfo GetScoreInfo() = 0;
   virtual bool IsTwoDrummelPlay() = 0;
@@ -114,9 +119,7 @@ class PlatformPlayScreenAds : public IPlayScreenAds {
 };
 
 struct PlayScreenServices {
-  // None: a PlatformPlayScreenAds.
   static inline IPlayScreenAds* ads = nullptr;
-  // None: the audio manager's.
   static inline std::function<void(AudioClip*)> playSfxClip;
   static inline std::function<void(const std::string& name, float volume)> playSfx;
   static inline std::function<void(AudioClip*)> playBgmTemp;
@@ -124,26 +127,35 @@ struct PlayScreenServices {
   static inline std::function<std::string(const std::string&)> translateContent;
   static inline std::function<std::string(const std::string& key, const std::string& def)> translateKey;
   // The common popup with one button, closed by the button or a touch outside
-  // it (onButton runs after it hides); none: there is no popup in this scene.
+  // it (onButton runs after it hides).
   static inline std::function<void(const std::string& title, const std::string& message, const std::string& button,
                                    std::function<void()> onButton)>
       showCommonPopup;
-  // Scene pieces that a play may not have; none: absent.
+  // The frame-rate overlay, which the play scene builds; none: absent.
   static inline std::function<void(bool)> showFpsCounter;
-  static inline std::function<void(bool)> setGunActive;
-  // The auto play skill triggered in this play; none: never.
-  static inline std::function<bool()> autoPlayTriggered;
 
+  // Left empty: no advert is shown, no banner.
   static IPlayScreenAds& Ads();
   static void PlaySFX(AudioClip* clip);
   static void PlaySFX(const std::string& name, float volume);
   static void PlayBGMusicTemp(AudioClip* clip);
   static std::string TranslateContent(const std::string& text);
   static std::string TranslateKey(const std::string& key, const std::string& def);
+  static void ShowCommonPopup(const std::string& title, const std::string& message, const std::string& button,
+                              std::function<void()> onButton);
   // The play's hosts above a screen, as the play scene hands them down; none
   // without a play.
   static IGameUIHost* HostAbove(const engine::Component& screen);
   static IPreGameOverHost* PreGameOverHostAbove(const engine::Component& screen);
 };
+
+// The play screens' sounds through the audio manager.
+void PlayScreenClip(AudioClip* clip);
+void PlayScreenSound(const std::string& name, float volume);
+// The lose sequence's music, played in place of the song's.
+void PlayScreenMusicInstead(AudioClip* clip);
+// Fills the empty sound slots with the three above; a slot a test filled
+// keeps its double.
+void InstallPlayScreenSounds();
 
 }  // namespace game

@@ -94,6 +94,21 @@ TEST_F(PlaySceneTest, AutoPlayCountsInJudgesEveryNoteAndWins) {
   EXPECT_EQ(dt->missCount, 0);
 }
 
+// The hero's auto-play skill taking over marks the score line, and only while it plays.
+TEST_F(PlaySceneTest, AnAutoPlaySkillMarksTheScoreLineWhileItPlays) {
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  const std::string mark = "<color=#00ff00>AUTO PLAY</color>\n";
+  ASSERT_NE(ui->textInfo, nullptr);
+  EXPECT_NE(ui->textInfo->text.rfind(mark, 0), 0u);
+  gc->AutoPlay();
+  RunFrame();
+  EXPECT_EQ(ui->textInfo->text.rfind(mark, 0), 0u) << ui->textInfo->text;
+  gc->StopAutoPlay();
+  RunFrame();
+  EXPECT_NE(ui->textInfo->text.rfind(mark, 0), 0u) << ui->textInfo->text;
+}
+
 TEST_F(PlaySceneTest, MissingEveryNoteLosesAfterTheLoseSequenceAndGameOverScreen) {
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());

@@ -56,8 +56,7 @@ TEST_F(GameUITest, ScoreLineByPlayKind) {
     level->gameMode = c.mode;
     level->isBotPlay = c.bot;
     level->currentScore = 1000000;
-    PlayScreenServices::autoPlayTriggered = [&c] { return c.autoPlay; };
-    host->scoreInfo = {234567, 3, 97.5f, c.speed, "FC"};
+    host->scoreInfo = {234567, 3, 97.5f, c.speed, "FC", c.autoPlay};
     ui->UpdateScoreInfo();
     EXPECT_EQ(score->text, c.expected) << static_cast<int>(c.mode);
   }
@@ -296,8 +295,6 @@ TEST_F(GameUITest, StartAndEndAnimationsHideAndRestoreThePlayField) {
   auto* tap = Create("Tap");
   tap->transform()->localPosition = Vector3(1, 2, 3);
   host->tapAreas[0] = tap->transform();
-  std::vector<bool> gun;
-  PlayScreenServices::setGunActive = [&](bool on) { gun.push_back(on); };
   ui->StartAnimation();
   EXPECT_TRUE(skip->activeSelf());
   EXPECT_FALSE(hud->activeSelf());
@@ -307,7 +304,6 @@ TEST_F(GameUITest, StartAndEndAnimationsHideAndRestoreThePlayField) {
   EXPECT_TRUE(hud->activeSelf());
   EXPECT_TRUE(tap->activeSelf());
   EXPECT_EQ(tap->transform()->localPosition, Vector3(1, -10, 3));
-  EXPECT_EQ(gun, (std::vector<bool>{false, true}));
   EXPECT_EQ(calls, (std::vector<std::string>{"UpdateTapAreaPosition(0.5)", "hideBanner"}));
 }
 

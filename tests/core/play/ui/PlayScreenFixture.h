@@ -121,13 +121,12 @@ class RecordingScreenAds : public IPlayScreenAds {
 
 class PlayScreenTest : public engine::EngineTest {
  protected:
-  engine::SlotRestore keep{PlayPanelServices::endLoading,        PlayPanelServices::stopBGM,
-                           PlayPanelServices::songTime,          PlayScreenServices::ads,
-                           PlayScreenServices::playSfxClip,      PlayScreenServices::playSfx,
-                           PlayScreenServices::playBgmTemp,      PlayScreenServices::translateContent,
-                           PlayScreenServices::translateKey,     PlayScreenServices::showCommonPopup,
-                           PlayScreenServices::showFpsCounter,   PlayScreenServices::setGunActive,
-                           PlayScreenServices::autoPlayTriggered};
+  engine::SlotRestore keep{PlayPanelServices::endLoading,     PlayPanelServices::stopBGM,
+                           PlayPanelServices::songTime,       PlayScreenServices::ads,
+                           PlayScreenServices::playSfxClip,   PlayScreenServices::playSfx,
+                           PlayScreenServices::playBgmTemp,   PlayScreenServices::translateContent,
+                           PlayScreenServices::translateKey,  PlayScreenServices::showCommonPopup,
+                           PlayScreenServices::showFpsCounter};
   void SetUp() override {
     EngineTest::SetUp();
     PlayerDataStore::ThisRun().freeRevivalUsed = false;
