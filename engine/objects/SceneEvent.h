@@ -48,7 +48,7 @@ class SceneEvent {
   // targets follow the copied tree.
   SceneEvent(const SceneEvent& o) : persistent_(o.persistent_) { detail::CopyScope::Note(this, &SceneEvent::Fix); }
   SceneEvent& operator=(const SceneEvent& o) {
-    persistent_ = o.persistent_;
+    if (this != &o) persistent_ = o.persistent_;
     return *this;
   }
 
