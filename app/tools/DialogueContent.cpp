@@ -116,6 +116,12 @@ std::vector<ContentFile> DialogueFiles(const std::vector<CharacterLook>& speaker
                            "\n--singers--hero--rival--pal++voices--hero--rival--and pal"
                            "\n--every note, picture and sound--drawn and played by the game itself"
                            "\n--thank you for playing!"));
+  files.push_back(TextFile(std::string(kCreditsRoll) + "-fr.txt",
+                           "Combat rythmique--fait ici, en code"
+                           "\n--chansons--neon stride--echo bloom"
+                           "\n--chanteurs--hero--rival--pal++voix--hero--rival--et pal"
+                           "\n--chaque note, image et son--dessinés et joués par le jeu lui-même"
+                           "\n--merci d'avoir joué\xC2\xA0!"));  // French sets "!" off by a space no line breaks at
   return files;
 }
 

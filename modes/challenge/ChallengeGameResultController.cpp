@@ -12,6 +12,7 @@
 #include "progression/rewards/CoinRewardPanel.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 
@@ -57,6 +58,8 @@ GameObject* ChallengeResultButton(Transform* parent, const std::string& name, co
   return go;
 }
 
+constexpr float kResultHeight = 1140;
+
 GameObject* ChallengeResultPanel(Transform* parent, const std::string& name) {
   GameObject* panel = GameObject::CreateUI(name, parent);
   StretchRect(panel);
@@ -74,9 +77,14 @@ void BuildChallengeResultScene() {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
-  Transform* t = root->transform();
-  Image* back = AddPicture(t, "Backdrop", nullptr, Color(0.09f, 0.05f, 0.18f, 1), true);
+  Image* back = AddPicture(root->transform(), "Backdrop", nullptr, Color(0.09f, 0.05f, 0.18f, 1), true);
   StretchRect(back->gameObject());
+  // A wide window's canvas is 720 units tall: the panels, taller, are scaled
+  // down on a frame to stand whole inside it.
+  GameObject* frameObject = GameObject::CreateUI("Frame", root->transform());
+  StretchRect(frameObject);
+  auto* frame = frameObject->AddComponent<WideFrame>();
+  Transform* t = frameObject->transform();
 
   auto* controller = root->AddComponent<ChallengeGameResultController>();
   controller->playLevel = &level;
@@ -128,6 +136,9 @@ void BuildChallengeResultScene() {
       });
   ChallengeResultButton(bt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap);
   controller->challengeBrokenGameResult = broken;
+  // The card reaches from 440 below the middle to 560 above it.
+  frame->Fit(resultPanel, kResultHeight);
+  frame->Fit(brokenPanel, kResultHeight);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "modes/webgame/Html5Game.h"
 #include "online/ads/banners/LoopBannerListScreen.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ImageLoader.h"
 #include "ui/toolkit/ScreenTrip.h"
@@ -64,7 +65,13 @@ LoopGameBanner* WebGameBannerTemplate(Transform* parent) {
 }
 
 void BuildWebGameList() {
-  Transform* area = MakeModeScreen("WebGameListCanvas", {720, 1280}, kWebBack).area;
+  Transform* safe = MakeModeScreen("WebGameListCanvas", {720, 1280}, kWebBack).area;
+  // A wide window shows the list on a frame a tall one's height, scaled up
+  // to the window: its type reads as large as the other screens' there.
+  GameObject* frame = GameObject::CreateUI("ListFrame", safe);
+  StretchRect(frame);
+  frame->AddComponent<WideFrame>();
+  Transform* area = frame->transform();
   ScreenTrip::AddBackButton(area);
   WebLabel(area, "Heading", "WEB GAMES", 48, {0, -130}, {600, 70}, PanelColors::gold);
   GameObject* controllerObject = GameObject::Create("LoopBannerListScreen");

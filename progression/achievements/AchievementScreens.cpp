@@ -372,6 +372,12 @@ ChallengeController* AchievementScreens::BuildChallengeMapScreen(Transform* area
   map->scrollContainer = content->parent()->gameObject()->GetComponent<ScrollRect>();
   AddChallengeFrame(panel, std::move(onBack));
   map->challengeAchievementDetail = BuildTaskPanel(panel->transform());
+  // Wide: the map on a frame a tall window's height, its tasks' names as
+  // readable as there, and the task panel, taller, scaled down to stand inside it.
+  PlaceWhenWide(
+      panel, {{"Header", {0, 0}, {0, 100}}, {"Footer", {0, 0}, {0, 110}}, {"List", {0, -100}, {kWideListWidth, -210}}},
+      720);
+  if (auto* frame = panel->GetComponent<WideFrame>()) frame->Fit(map->challengeAchievementDetail->gameObject(), 960);
   return map;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "base/localisation/LanguageChoice.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
@@ -47,6 +48,21 @@ TEST_F(CreditsScreenTest, TheShippedRollRevealsOnTheBeatAndATapSkipsABlock) {
     RunFrame();
   }
   EXPECT_FALSE(holder) << "the roll clears itself after its last block";
+}
+
+// A French run reads the French roll: its first block, then the next at a tap.
+TEST_F(CreditsScreenTest, AFrenchRunRevealsTheFrenchRoll) {
+  platform::PlatformServices::Start({});
+  RegisterGame();
+  game::LanguageChoice::Store(game::LanguageChoice::IndexOf("fr"));
+  engine::SceneManager::LoadSceneNow(game::CreditsScene::kSceneName);
+  RunFrame();
+  auto* roll = engine::Object::FindObjectOfType<game::SetUITextFromFile>();
+  ASSERT_NE(roll, nullptr);
+  const engine::Text* label = roll->uiText.get();
+  EXPECT_EQ(label->text, "\nCOMBAT RYTHMIQUE");
+  engine::EventSystem::PointerClick(roll->gameObject());
+  EXPECT_EQ(label->text, "\nCHANSONS");
 }
 
 // The screens laid out for a 450 x 800 phone: a taller phone draws them as

@@ -123,5 +123,24 @@ TEST_F(WideScreensTest, TheRankingsBackStandsAsTheModListsDoes) {
   EXPECT_GE(TypePixels("LeaderboardCanvas/SafeArea/BackCorner/btnBack/Label"), 12.0f);
 }
 
+// The web-game list in a wide window: BACK as large as the mod list's and
+// in the same corner, the heading and the list's status as readable.
+TEST_F(WideScreensTest, TheWebGameListReadsAsTheModListDoes) {
+  platform::PlatformServices::Start({});
+  RegisterGame();
+  engine::Screen::SetResolution(800, 450);
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::ModListScene::kSceneName));
+  RunFrames(2);
+  const engine::Rect mods = RectOf("ModListFrame/btnBack");
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_WEB_GAME_LIST));
+  RunFrames(2);
+  const engine::Rect web = RectOf("WebGameListCanvas/SafeArea/ListFrame/btnBack");
+  EXPECT_NEAR(web.xMin(), mods.xMin(), 1);
+  EXPECT_NEAR(web.yMax(), mods.yMax(), 1);
+  EXPECT_NEAR(web.height, mods.height, 1);
+  EXPECT_GE(TypePixels("ListFrame/Heading"), 24.0f);
+  EXPECT_GE(TypePixels("ListFrame/txtStatus"), 16.0f);
+}
+
 }  // namespace
 }  // namespace app

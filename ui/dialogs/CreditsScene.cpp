@@ -1,6 +1,11 @@
 #include "ui/dialogs/CreditsScene.h"
 
+#include <memory>
+#include <string>
+
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/settings/StoredSettings.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -14,6 +19,25 @@ using namespace engine;
 
 namespace {
 const Color kBackdrop(0.08f, 0.06f, 0.16f, 1);
+
+// The roll in the player's language where the game ships it so, else in English.
+std::shared_ptr<TextAsset> RollInLanguage() {
+  const std::string code = StoredSettings::CurrentLanguageCode();
+  if (code != "en")
+    if (auto own = Resources::Load<TextAsset>(std::string(CreditsScene::kRollResource) + "-" + code)) return own;
+  return Resources::Load<TextAsset>(CreditsScene::kRollResource);
+}
+
+// The settings build their credits once, hidden: the roll takes its wording
+// when it first shows, in the language chosen by then.
+class RollWording : public CopyableComponent<RollWording, Behaviour> {
+ public:
+  std::string TypeName() const override { return "RollWording"; }
+  void OnEnable() override {
+    if (auto* reveal = GetComponent<SetUITextFromFile>(); reveal && reveal->blocks.empty())
+      reveal->textFile = RollInLanguage();
+  }
+};
 
 void Build() {
   GameObject* root = layout::ScreenCanvas("CreditsCanvas", kBackdrop)->gameObject();
@@ -35,7 +59,8 @@ void CreditsScene::BuildRoll(Transform* p) {
   GameObject* holder = roll->gameObject();
   auto* reveal = holder->AddComponent<SetUITextFromFile>();
   reveal->uiText = roll;
-  reveal->textFile = Resources::Load<TextAsset>(kRollResource);
+  reveal->textFile = RollInLanguage();
+  holder->AddComponent<RollWording>();
   holder->AddComponent<Button>()->onClick.AddPersistentListener(reveal, &SetUITextFromFile::OnClick, "OnClick");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The credits: the shipped roll ("ui/credits/credits-roll") revealed on the
-// beat, a tap skipping to its next block; the title stays once it is over.
+// The credits: the shipped roll ("ui/credits/credits-roll", in French
+// "...-fr") revealed on the beat, a tap skipping to its next block; the title
+// stays once it is over.
 // The settings screen shows it over itself; a scene of its own shows it alone.
 #include "engine/objects/GameObject.h"
 
