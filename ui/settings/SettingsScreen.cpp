@@ -103,11 +103,7 @@ class Builder {
   // Two arrows around a value label at the right of the row.
   Text* Stepper(RectTransform* row, Handler previous, const std::string& previousName, Handler next,
                 const std::string& nextName) {
-    // The caption ends before the left arrow, so a long one wraps instead of running under it.
-    if (auto* caption = dynamic_cast<RectTransform*>(row->Find("caption"))) {
-      caption->anchoredPosition = Vector2(82, 0);
-      caption->sizeDelta = Vector2(154, kRowHeight);
-    }
+    CaptionBeforeArrows(row);
     // The value's longest words ("Medium", "English") keep a gap to both arrows.
     Arrow(row, "btnPrevious", Vector2(-154, 0), true, previous, previousName);
     Arrow(row, "btnNext", Vector2(-22, 0), false, next, nextName);
@@ -115,6 +111,15 @@ class Builder {
     value->color = kValueColor;
     InScriptTextTranslatorUI::AddTo(value);
     return value;
+  }
+
+  // The caption ends a gap before the left arrow, so a long one wraps
+  // instead of running into it.
+  static void CaptionBeforeArrows(RectTransform* row) {
+    if (auto* caption = dynamic_cast<RectTransform*>(row->Find("caption"))) {
+      caption->anchoredPosition = Vector2(78, 0);
+      caption->sizeDelta = Vector2(146, kRowHeight);
+    }
   }
 
   void Arrow(RectTransform* row, const std::string& name, Vector2 at, bool left, Handler handler,
@@ -319,6 +324,7 @@ void BuildPanel(GameObject& root) {
                 &SettingController::OnAddBouncewayePlayerSensitivity, "OnAddBouncewayePlayerSensitivity");
 
   RectTransform* volume = b.Row("Volume", 1, row++, "Volume");
+  Builder::CaptionBeforeArrows(volume);
   b.Arrow(volume, "btnPrevious", Vector2(-154, 0), true, &SettingController::OnDecreaseVolume, "OnDecreaseVolume");
   b.Arrow(volume, "btnNext", Vector2(-22, 0), false, &SettingController::OnIncreaseVolume, "OnIncreaseVolume");
   for (int i = 0; i < 10; ++i) {

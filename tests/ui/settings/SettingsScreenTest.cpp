@@ -8,10 +8,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/config/GameConfig.h"
@@ -32,6 +34,7 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectGeometry.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "tests/ui/sceneflow/PopupDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
@@ -447,6 +450,28 @@ TEST_F(SettingsScreenTest, AStoredSwitchIsOnOnlyAtOneAndMutesTheMusicGroup) {
 
   Settings::SetInt("other_switch", 2);
   EXPECT_FALSE(make("other_switch")->isOn) << "2 is off here, unlike the store's flags";
+}
+
+TEST_F(SettingsScreenTest, EveryStepperCaptionEndsClearOfItsLeftArrow) {
+  for (auto [width, height] : {std::pair{450, 800}, std::pair{800, 450}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Screen::SetResolution(width, height);
+    SettingController* s = OpenAlone();
+    RunFrame();  // a wide window's places
+    Transform* content = s->transform()->Find("Canvas/SafeArea/ScrollView/Content");
+    ASSERT_TRUE(content);
+    int steppers = 0;
+    for (Transform* row : content->children()) {
+      auto* caption = dynamic_cast<RectTransform*>(row->Find("caption"));
+      auto* arrow = dynamic_cast<RectTransform*>(row->Find("btnPrevious"));
+      if (!caption || !arrow) continue;
+      ++steppers;
+      const Rect c = RectGeometry::WorldRect(caption), a = RectGeometry::WorldRect(arrow);
+      // A caption as long as its box ("Zone de frappe") keeps a gap to the arrow.
+      EXPECT_LE(std::max(c.xMin(), c.xMax()), std::min(a.xMin(), a.xMax()) - 3) << row->gameObject()->name;
+    }
+    EXPECT_GE(steppers, 8);
+  }
 }
 
 }  // namespace
