@@ -23,21 +23,31 @@ Entry Make(int type, const std::string& text, int week, const std::string& modId
 const engine::Color kPinned(71.0f / 255.0f, 1.0f, 237.0f / 255.0f, 1.0f);
 }  // namespace
 
+namespace {
+// The weeks that head their mods, in order, as the weeks themselves (no copies).
+std::vector<const WeekInfo*> ModHeadWeeks(const std::vector<WeekInfo>& weeks,
+                                          const std::function<bool(const WeekInfo&)>& counts) {
+  std::vector<const WeekInfo*> heads;
+  // Mods seen, by id: a catalogue of thousands of weeks has as many mods.
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(weeks.size());
+  for (const WeekInfo& w : weeks)
+    if (counts(w) && seen.insert(w.modId).second) heads.push_back(&w);
+  return heads;
+}
+}  // namespace
+
 std::vector<WeekInfo> FreePlayTabHeaderControllerNew::ModHeads(const std::vector<WeekInfo>& weeks,
                                                                const std::function<bool(const WeekInfo&)>& counts) {
   std::vector<WeekInfo> mods;
-  // Mods seen, by id: a catalogue of thousands of weeks has as many mods.
-  std::unordered_set<std::string_view> seen;
-  for (const WeekInfo& w : weeks) {
-    if (!counts(w)) continue;
-    if (!seen.insert(w.modId).second) continue;
+  for (const WeekInfo* w : ModHeadWeeks(weeks, counts)) {
     WeekInfo copy;
-    copy.week = w.week;
-    copy.weekId = w.weekId;
-    copy.weekName = w.weekName;
-    copy.modId = w.modId;
-    copy.modName = w.modName;
-    copy.iconOP = w.iconOP;
+    copy.week = w->week;
+    copy.weekId = w->weekId;
+    copy.weekName = w->weekName;
+    copy.modId = w->modId;
+    copy.modName = w->modName;
+    copy.iconOP = w->iconOP;
     copy.canExpand = false;
     copy.isExpand = false;
     copy.isMainWeek = true;
@@ -77,20 +87,28 @@ void FreePlayTabHeaderControllerNew::BuildTabEntries(int tab, const std::string&
       Make(IFreePlaySongList::NEWS_SONGS, "NEW", 0, "", nullptr, tab == IFreePlaySongList::NEWS_SONGS, false));
   listTabData.push_back(Make(IFreePlaySongList::FAVOURITE_SONGS, "Favorite", 0, "", nullptr,
                              tab == IFreePlaySongList::FAVOURITE_SONGS, false));
-  const std::vector<WeekInfo> mods = GetListModInfo();
+  // The heads are read in place: a catalogue of thousands of mods copies none of them.
+  static const std::vector<WeekInfo> kNoWeeks;
+  const LevelController* level = LevelController::ins;
+  const std::vector<const WeekInfo*> mods =
+      ModHeadWeeks(level ? level->weeksInfo.items() : kNoWeeks, [](const WeekInfo&) { return true; });
+  listTabData.reserve(mods.size() + 8);
   listTabData.push_back(Make(TAB_SEPARATE, "Separate", 0, "", nullptr, false, false));
   const GameMode mode = CurrentMode();
   std::vector<std::pair<int, const WeekInfo*>> pinned;
-  for (const WeekInfo& m : mods)
-    if (int order = PlayerDataStore::GetModPinStatus(mode, m.modId); order > 0) pinned.emplace_back(order, &m);
+  // Every pin is numbered past the mode's pinned index, which only grows:
+  // a mode that never pinned a mod has no pin to look up.
+  if (PlayerDataStore::GetModPinnedIndex(mode) > 0)
+    for (const WeekInfo* m : mods)
+      if (int order = PlayerDataStore::GetModPinStatus(mode, m->modId); order > 0) pinned.emplace_back(order, m);
   std::stable_sort(pinned.begin(), pinned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [order, m] : pinned)
     listTabData.push_back(Make(IFreePlaySongList::MOD_SONGS, m->weekName, m->week, m->modId, m->iconOP, false, true));
   listTabData.push_back(Make(TAB_SEPARATE, "Separate", 0, "", nullptr, false, false));
-  for (const WeekInfo& m : mods) {
-    if (SkipsWeek0(m)) continue;
-    listTabData.push_back(Make(IFreePlaySongList::MOD_SONGS, m.weekName, m.week, m.modId, m.iconOP,
-                               tab == IFreePlaySongList::MOD_SONGS && m.modId == id, false));
+  for (const WeekInfo* m : mods) {
+    if (SkipsWeek0(*m)) continue;
+    listTabData.push_back(Make(IFreePlaySongList::MOD_SONGS, m->weekName, m->week, m->modId, m->iconOP,
+                               tab == IFreePlaySongList::MOD_SONGS && m->modId == id, false));
   }
   currentTabData = nullptr;
   for (const Entry& e : listTabData)
