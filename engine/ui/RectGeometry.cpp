@@ -20,6 +20,15 @@ Vector3 RectGeometry::LocalPosition(const Transform* t) {
   return Vector3(at.x, at.y, t->localPosition.z);
 }
 
+void RectGeometry::CoverScaled(RectTransform* rt, Vector2 parentSize, float k, Vector2 pinned) {
+  rt->anchorMin = pinned;
+  rt->anchorMax = pinned;
+  rt->pivot = pinned;
+  rt->anchoredPosition = Vector2(0, 0);
+  rt->sizeDelta = Vector2(parentSize.x / k, parentSize.y / k);
+  rt->localScale = Vector3(k, k, 1);
+}
+
 Vector3 RectGeometry::TransformPoint(const Transform* t, Vector3 p) {
   for (; t; t = t->parent()) p = t->localRotation * Vector3::Scale(t->localScale, p) + LocalPosition(t);
   return p;

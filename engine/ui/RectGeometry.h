@@ -18,6 +18,10 @@ class RectGeometry {
   static Vector3 InverseTransformPoint(const Transform* t, Vector3 world);
   // The rect in world space as an axis-aligned box (x, y only).
   static Rect WorldRect(const RectTransform* rt);
+  // Lays the rect over a parent of parentSize at scale k, pinned at one point
+  // of the parent (anchors and pivot both): scaled back up by k it covers the
+  // parent exactly.
+  static void CoverScaled(RectTransform* rt, Vector2 parentSize, float k, Vector2 pinned);
 };
 
 // Screen <-> UI conversions. A camera of none means a screen-space overlay

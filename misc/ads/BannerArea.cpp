@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Ray.h"
+#include "engine/ui/RectGeometry.h"
 
 namespace game {
 
@@ -109,12 +110,7 @@ void BannerFitFrame::LateUpdate() {
   if (k == applied_ && size.x == parentSize_.x && size.y == parentSize_.y) return;
   applied_ = k;
   parentSize_ = size;
-  rect->anchorMin = engine::Vector2(0, 1);
-  rect->anchorMax = engine::Vector2(0, 1);
-  rect->pivot = engine::Vector2(0, 1);
-  rect->anchoredPosition = engine::Vector2(0, 0);
-  rect->sizeDelta = engine::Vector2(size.x / k, size.y / k);
-  rect->localScale = engine::Vector3(k, k, 1);
+  engine::RectGeometry::CoverScaled(rect, size, k, engine::Vector2(0, 1));
 }
 
 }  // namespace game

@@ -41,13 +41,14 @@ class CloudAdsBannerItemController : public Behaviour {
   void RemapRefs(const RefRemap& remap) override;
   // A banner's picture into its loader, kept a while under the banner's id.
   static void LoadPicture(ImageLoader* loader, const std::string& url, const std::string& id, const char* part);
-
- protected:
-  // Steps 1 and 2 of a tap: the log line and the banner's own click.
+  // Steps 1 and 2 of a tap: the log line and the banner's own click. The
+  // hub's own strip presses its link banners through these too.
   static void NoteClick(CloudAdsBanner& banner);
   static void LogClick(const CloudAdsBanner& banner);
   // The analytics report of a tap.
   static void ReportClick(const CloudAdsBanner& banner);
+
+ protected:
   // Marks, then raises the matched-game event for this game's own banner
   // (when someone listens) or opens the address.
   void MatchedGameClick();

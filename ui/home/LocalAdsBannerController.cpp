@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "misc/ads/BannerText.h"
-#include "misc/analytics/AnalyticsHub.h"
 #include "misc/events/EventService.h"
 #include "ui/home/CloudAdsBannerItemController.h"
 #include "ui/home/HomeServices.h"
@@ -113,10 +112,11 @@ void LocalAdsBannerController::OnClick() {
   LevelController* level = LevelController::ins;
   if (b.screenId.empty()) {
     // A banner that names no screen is pressed as the operators' banners are.
-    DebugLogger::LogInfo("On banner clicked: " + b.AdsId + ", " + b.GetGamePackageId());
-    if (!b.Id.empty()) pressed->OnClick();
+    // One without an id has no click to mark.
+    if (b.Id.empty()) CloudAdsBannerItemController::LogClick(b);
+    else CloudAdsBannerItemController::NoteClick(*pressed);
     HomeServices::OpenAdvertisedLink(b.GameUrl);
-    if (AnalyticsHub::Instance().BannerAdsEvent) AnalyticsHub::Instance().BannerAdsEvent->OnClick(b.AdsId);
+    CloudAdsBannerItemController::ReportClick(b);
     return;
   }
   // A way into the game's own screens marks nothing and reports nothing.

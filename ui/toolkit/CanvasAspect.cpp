@@ -10,6 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/RectGeometry.h"
 #include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
@@ -50,12 +51,7 @@ void WideFrame::Apply() {
   float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
   if (wideWidth > 0 && k > 1 && size.x / k < wideWidth) k = size.x > wideWidth ? size.x / wideWidth : 1;
   if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
-  rect->anchorMin = engine::Vector2(0.5f, 0.5f);
-  rect->anchorMax = engine::Vector2(0.5f, 0.5f);
-  rect->pivot = engine::Vector2(0.5f, 0.5f);
-  rect->anchoredPosition = engine::Vector2(0, 0);
-  rect->sizeDelta = engine::Vector2(size.x / k, size.y / k);
-  rect->localScale = engine::Vector3(k, k, 1);
+  engine::RectGeometry::CoverScaled(rect, size, k, engine::Vector2(0.5f, 0.5f));
   const bool turned = wide != wide_;
   wide_ = wide;
   for (const Fitted& f : fitted_) Put(f);

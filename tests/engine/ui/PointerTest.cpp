@@ -271,6 +271,30 @@ TEST_F(PointerTest, WorldRectBoundsTheCornersThroughTurnedAndStretchedParents) {
   EXPECT_GT(world.height, 0);
 }
 
+TEST_F(PointerTest, ARectCoveringItsParentAtAScaleCoversItWhereverItIsPinned) {
+  auto* parent = UI("Parent");
+  RT(parent)->sizeDelta = {300, 200};
+  parent->transform()->localPosition = {40, -10, 0};
+  const Rect want = RectGeometry::WorldRect(RT(parent));
+  struct Case {
+    Vector2 pinned;
+    float k;
+  };
+  for (const Case& c : {Case{{0, 1}, 0.5f}, Case{{0.5f, 0.5f}, 2.0f}, Case{{1, 0}, 1.25f}}) {
+    auto* frame = UI("Frame", parent->transform());
+    // A stale offset and size the cover must overwrite.
+    RT(frame)->anchoredPosition = {17, -9};
+    RT(frame)->sizeDelta = {5, 5};
+    RectGeometry::CoverScaled(RT(frame), RT(parent)->rect().size(), c.k, c.pinned);
+    const Rect got = RectGeometry::WorldRect(RT(frame));
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << c.pinned.x << "," << c.pinned.y;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << c.pinned.x << "," << c.pinned.y;
+    EXPECT_NEAR(got.width, want.width, 1e-3f) << c.k;
+    EXPECT_NEAR(got.height, want.height, 1e-3f) << c.k;
+    EXPECT_EQ(frame->transform()->localScale.x, c.k);
+  }
+}
+
 TEST_F(PointerTest, ScreenPointsIntoRects) {
   Screen::SetResolution(720, 1280);
   auto* canvasGo = UI("Canvas");
