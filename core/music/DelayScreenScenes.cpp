@@ -69,10 +69,7 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
 RectTransform* CanvasRoot(const std::string& name) {
   RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
   // Laid out for a 450 x 800 screen and scaled to the window, as over the settings.
-  auto* scaler = rect->gameObject()->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(450, 800);
-  scaler->matchWidthOrHeight = 0.5f;
+  layout::GrowWithScreen(rect->gameObject());
   LevelController::Ensure();
   // The panels keep to the part of the screen that notches leave free.
   return FitCanvasToScreen(rect->gameObject());

@@ -28,6 +28,7 @@
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"
+#include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
@@ -45,26 +46,6 @@ const Color kCharacterBackdrop(0.09f, 0.05f, 0.18f, 1);
 constexpr float kCollectionWideHeight = 720;
 constexpr float kCollectionLeftX = -330;
 constexpr float kCollectionRightX = 320;
-
-// The camera over the preview (world units) and the canvas over the screen.
-GameObject* CharacterScreen(const std::string& name, const std::string& title) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  auto* cam = cameraObject->AddComponent<Camera>();
-  cam->orthographicSize = 3.2f;
-  cam->backgroundColor = kCharacterBackdrop;
-  cameraObject->transform()->set_position(Vector3(0, 0, -10));
-  GameObject* screen = GameObject::CreateUI(name);
-  screen->AddComponent<Canvas>();
-  auto* scaler = screen->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(720, 1280);
-  scaler->matchWidthOrHeight = 0.5f;
-  Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
-  TextTranslatorUI::AddTo(heading);
-  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
-  return screen;
-}
 
 GameObject* AddButton(Transform* parent, const std::string& label, Color color, Vector2 at, Vector2 size,
                       std::function<void()> onClick) {
@@ -150,7 +131,7 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 
 // The hero collection's list, and the custom characters' list behind the "Custom" button.
 void BuildList() {
-  GameObject* screen = CharacterScreen("CharacterListCanvas", "CHARACTERS");
+  GameObject* screen = SelectionHubScene::TitledScreen("CharacterListCanvas", "CHARACTERS", kCharacterBackdrop);
   GameObject* preview = GameObject::Create("CharacterShow");
   const Vector3 tallStage(0, -0.1f, 0);
   constexpr float kTallStageScale = 2, kWideStageScale = 3;
@@ -363,7 +344,7 @@ std::vector<WideSpot> GifBuilderWidePlaces() {
 }
 
 void BuildBuilder() {
-  GameObject* screen = CharacterScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER");
+  GameObject* screen = SelectionHubScene::TitledScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER", kCharacterBackdrop);
   // A wide window turns the canvas, so the boxes keep readable type beside the preview.
   screen->AddComponent<ReferenceFollowsAspect>();
   // The long title on two lines between BACK and the corner across from it.

@@ -60,23 +60,8 @@ constexpr Vector2 kWideStageAt{kWideLeftX, -170};
 std::shared_ptr<Sprite> Picture(const std::string& name) { return Resources::Load<Sprite>("ui/selection/" + name); }
 
 GameObject* Screen(const std::string& name, const std::string& title) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  auto* cam = cameraObject->AddComponent<Camera>();
-  cam->orthographicSize = 3.2f;
-  cam->backgroundColor = kBackdrop;
-  cameraObject->transform()->set_position(Vector3(0, 0, -10));
   LevelController::Ensure();
-  GameObject* screen = GameObject::CreateUI(name);
-  screen->AddComponent<Canvas>();
-  auto* scaler = screen->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(720, 1280);
-  scaler->matchWidthOrHeight = 0.5f;
-  Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
-  TextTranslatorUI::AddTo(heading);
-  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
-  return screen;
+  return SelectionHubScene::TitledScreen(name, title, kBackdrop);
 }
 
 // A button placed from the bottom centre.
@@ -617,6 +602,25 @@ void BuildCharacterTest() {
 }
 
 }  // namespace
+
+GameObject* SelectionHubScene::TitledScreen(const std::string& name, const std::string& title, Color backdrop) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* cam = cameraObject->AddComponent<Camera>();
+  cam->orthographicSize = 3.2f;
+  cam->backgroundColor = backdrop;
+  cameraObject->transform()->set_position(Vector3(0, 0, -10));
+  GameObject* screen = GameObject::CreateUI(name);
+  screen->AddComponent<Canvas>();
+  auto* scaler = screen->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(heading);
+  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
+  return screen;
+}
 
 SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   GameObject* root = GameObject::CreateUI("SelectCharacterViewUI", parent);

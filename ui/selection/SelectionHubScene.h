@@ -3,6 +3,9 @@
 // panel, preview stage and voice switch, the custom song list, and the
 // character test list behind its own scene. The mode hub can put the same
 // panel into its own screen with BuildPanel.
+#include <string>
+
+#include "engine/math/Color.h"
 #include "engine/objects/Transform.h"
 
 namespace game {
@@ -16,6 +19,9 @@ class SelectionHubScene {
   static void Register();
   // The hub with its lists under `parent` (a canvas of 720 x 1280).
   static SelectCharacterViewUI* BuildPanel(engine::Transform* parent);
+  // A selection scene's screen: the camera over the preview stage, on the
+  // backdrop, and a canvas of 720 x 1280 headed by the title. Returns the canvas.
+  static engine::GameObject* TitledScreen(const std::string& name, const std::string& title, engine::Color backdrop);
 };
 
 }  // namespace game

@@ -38,6 +38,7 @@
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/NumberDisplays.h"
+#include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 
@@ -450,10 +451,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   // A row's own options (a tap on its card), over the list on a canvas of their own.
   GameObject* optionsCanvas = GameObject::CreateUI("SongOptionCanvas");
   optionsCanvas->AddComponent<Canvas>()->sortingOrder = kOptionsSortingOrder;
-  auto* optionsScaler = optionsCanvas->AddComponent<CanvasScaler>();
-  optionsScaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  optionsScaler->referenceResolution = Vector2(450, 800);
-  optionsScaler->matchWidthOrHeight = 0.5f;
+  layout::GrowWithScreen(optionsCanvas);
   SongOptionPopup* options = SongOptionScenes::BuildPopup(FitCanvasToScreen(optionsCanvas), true);
   options->Hide();
   options->gameObject()->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 // A tab of the free-play tab bars built from templates: a tab with a
 // picture, the week and the mod id it stands for.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,12 @@ class FreePlayTabHeader : public CopyableComponent<FreePlayTabHeader, TabHeader>
 
   // The picture (none keeps the template's), its height refitted either way.
   void SetIcon(std::shared_ptr<Sprite> picture);
+  // A shown copy of templ under parent, its label in the player's language;
+  // a press hands the copy to onPress while the copy lives. An empty name
+  // keeps the copy's own.
+  static FreePlayTabHeader* Copy(FreePlayTabHeader* templ, Transform* parent, const std::string& name,
+                                 const std::string& label, std::shared_ptr<Sprite> picture,
+                                 std::function<void(FreePlayTabHeader*)> onPress);
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 
-#include "base/localisation/TextTranslator.h"
-#include "engine/objects/Instantiate.h"
-#include "engine/ui/Button.h"
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/objects/WhileAlive.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
 namespace game {
@@ -15,24 +17,7 @@ FreePlayTabHeader* FreePlayTabHeaderController::MakeTab(FreePlayTabHeader* templ
                                                         std::shared_ptr<Sprite> picture,
                                                         void (FreePlayTabHeaderController::*click)(FreePlayTabHeader*),
                                                         const std::string& name) {
-  if (!templ) return nullptr;
-  GameObject* copy = Object::Instantiate(templ->gameObject());
-  copy->transform()->SetParent(transform(), true);
-  copy->transform()->localScale = Vector3::one();
-  copy->name = name;
-  copy->SetActive(true);
-  auto* tab = copy->GetComponent<FreePlayTabHeader>();
-  if (!tab) return nullptr;
-  if (Text* t = tab->text.get()) t->text = TextTranslator::InPlayerLanguage(label);
-  tab->SetIcon(std::move(picture));
-  if (auto* button = copy->GetComponent<Button>()) {
-    Ref<FreePlayTabHeaderController> self(this);
-    Ref<FreePlayTabHeader> target(tab);
-    button->onClick.AddListener([self, target, click] {
-      if (self && target) (self.get()->*click)(target.get());
-    });
-  }
-  return tab;
+  return FreePlayTabHeader::Copy(templ, transform(), name, label, std::move(picture), engine::WhileAlive(this, click));
 }
 
 void FreePlayTabHeaderController::LoadListTabHeader(int tab, const std::string& id) {

@@ -1,10 +1,12 @@
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 
-#include "base/localisation/TextTranslator.h"
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
-#include "engine/objects/Instantiate.h"
-#include "engine/ui/Button.h"
+#include "engine/objects/WhileAlive.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
 namespace game {
@@ -19,23 +21,7 @@ std::vector<WeekInfo> PracticeFreePlayTabHeaderController::GetListModInfo() {
 FreePlayTabHeader* PracticeFreePlayTabHeaderController::MakeTab(
     FreePlayTabHeader* templ, const std::string& label, std::shared_ptr<Sprite> picture,
     void (PracticeFreePlayTabHeaderController::*click)(TabHeader*)) {
-  if (!templ) return nullptr;
-  GameObject* copy = Object::Instantiate(templ->gameObject());
-  copy->transform()->SetParent(transform(), true);
-  copy->transform()->localScale = Vector3::one();
-  copy->SetActive(true);
-  auto* tab = copy->GetComponent<FreePlayTabHeader>();
-  if (!tab) return nullptr;
-  if (Text* t = tab->text.get()) t->text = TextTranslator::InPlayerLanguage(label);
-  tab->SetIcon(std::move(picture));
-  if (auto* button = copy->GetComponent<Button>()) {
-    Ref<PracticeFreePlayTabHeaderController> self(this);
-    Ref<FreePlayTabHeader> target(tab);
-    button->onClick.AddListener([self, target, click] {
-      if (self && target) (self.get()->*click)(target.get());
-    });
-  }
-  return tab;
+  return FreePlayTabHeader::Copy(templ, transform(), "", label, std::move(picture), engine::WhileAlive(this, click));
 }
 
 void PracticeFreePlayTabHeaderController::BuildTabs() {

@@ -75,10 +75,7 @@ GameObject* Mark(GameObject* button, Vector2 size) {
 RectTransform* CanvasRoot(const std::string& name) {
   RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
   // Laid out for a 450 x 800 screen and scaled to the window, as free play's options are.
-  auto* scaler = rect->gameObject()->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(450, 800);
-  scaler->matchWidthOrHeight = 0.5f;
+  layout::GrowWithScreen(rect->gameObject());
   FitCanvasToScreen(rect->gameObject());
   LevelController::Ensure();
   return rect;
