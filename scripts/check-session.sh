@@ -64,8 +64,9 @@ report "$converted" "finds the play by a route the scene hands down" \
   core/play core/notes core/music core/scoring ui/toolkit modes
 # Routes no reader anywhere takes any more (the result screen's replay in
 # PlayPanelServices aside): the play scene's cache answers them
-# (Dependencies::InActiveScene for a reader outside the scene's tree).
-gone='SongClock::Running\(|INoteHost::Running\(|GameStatic::GameControllerAs\b'
+# (Dependencies::InActiveScene for a reader outside the scene's tree, such
+# as the level's reload).
+gone='SongClock::Running\(|INoteHost::Running\(|GameStatic::GameControllerAs\b|GameStatic::ins\b'
 report "$gone" "finds the play by a route that is gone" "${everywhere[@]}"
 
 if ((bad == 0)); then

@@ -3,7 +3,7 @@
 #include "base/log/DebugLogger.h"
 #include "content/util/GameUtils.h"
 #include "core/events/IChartEventTarget.h"
-#include "core/play/level/GameStatic.h"
+#include "engine/objects/Dependencies.h"
 
 namespace game::Kez {
 
@@ -66,7 +66,7 @@ void EventHandler::Fire(const std::shared_ptr<NoteEventItem>& item, bool timed) 
 }
 
 void EventHandler::HandleEvent(NoteEventItem& item) {
-  if (IChartEventTarget* target = GameStatic::ChartEventTarget()) target->HandleEvent(item);
+  if (auto* target = Dependencies::Find<IChartEventTarget>(this)) target->HandleEvent(item);
 }
 
 void EventHandler::SampleEvent() { DebugLogger::LogInfo("Trigger Sample Event"); }

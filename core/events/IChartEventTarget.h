@@ -1,7 +1,7 @@
 #pragma once
 // What the chart event handler asks of the running play: perform the effect
 // a timed chart event names (zoom, focus, shake, ...). The play's effects
-// link implements it; the handler finds it through GameStatic's ChartEventTarget.
+// link implements it; the play scene hands it down to the handler.
 namespace game {
 
 class NoteEventItem;

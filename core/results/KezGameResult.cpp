@@ -400,10 +400,7 @@ void KezGameResult::UnlockNextSongByCoin() {
           price, [&] { PlayerDataStore::SetSongUnlocked(Mode(), next->id, 1); }, "unlock_song_" + next->id))
     return;
   moveStarted_ = true;
-  if (auto* statics = GameStatic::ins) {
-    statics->setLastSongsUnlock(next->id);
-    statics->countTotalNumberSongUnlock();
-  }
+  GameStatic::RecordUnlock(next->id);
   ResultServices::Platform().Toast(ResultText::Translate("Unlocked successfully"));
   if (auto* scene = Scene()) scene->NextLevel();
 }
@@ -426,10 +423,7 @@ void KezGameResult::CountWatchedAd(const std::shared_ptr<Song>& song) {
   PlayerDataStore::SetSongAdsCount(mode, song->id, watched + 1);
   if (SongAdPrice(*song) - watched - 1 <= 0) {
     PlayerDataStore::SetSongUnlocked(mode, song->id, 1);
-    if (auto* statics = GameStatic::ins) {
-      statics->setLastSongsUnlock(song->id);
-      statics->countTotalNumberSongUnlock();
-    }
+    GameStatic::RecordUnlock(song->id);
     ResultServices::Platform().Toast(ResultText::Translate("Unlocked successfully"));
   }
   ResultServices::Platform().DesignEvent("FreePlay:WatchAds:" + song->id);

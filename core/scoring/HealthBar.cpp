@@ -2,7 +2,6 @@
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
-#include "core/play/level/GameStatic.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -198,7 +197,7 @@ void HealthBar::UpdateIcons(IHealthBarCharacter* my, IHealthBarCharacter* op) {
 }
 
 void HealthBarAnimation::Update() {
-  if (GameStatic::ins == nullptr || !animator) return;
+  if (!animator) return;
   auto* controller = ScoringPlay::ControllerAbove(*this);
   if (controller == nullptr || !controller->IsPlaying()) return;
   HealthBar* bar = controller->healthBar();

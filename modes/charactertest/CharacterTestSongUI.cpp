@@ -82,10 +82,7 @@ void CharacterTestSongUI::OnUnlockAdWatched(bool autoPlay) {
     numAdsRemaining = remainder;
   } else {
     PlayerDataStore::SetCharacterTestSongUnlocked(songID, who, 1);
-    if (GameStatic* statics = GameStatic::ins) {
-      statics->setLastSongsUnlock(songID);
-      statics->countTotalNumberSongUnlock();
-    }
+    GameStatic::RecordUnlock(songID);
     updateSongStatus(true, remainder);
     isUnlocked = true;
     if (autoPlay) {

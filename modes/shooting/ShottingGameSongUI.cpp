@@ -46,10 +46,7 @@ bool ShottingGameSongUI::CountWatchedAd() {
     return false;
   }
   PlayerDataStore::SetSongUnlocked(gameMode, songID, 1);
-  if (GameStatic* statics = GameStatic::ins) {
-    statics->setLastSongsUnlock(songID);
-    statics->countTotalNumberSongUnlock();
-  }
+  GameStatic::RecordUnlock(songID);
   updateSongStatus(true, remaining);
   isUnlocked = true;
   return true;

@@ -115,10 +115,7 @@ void TwoDrummelGameResult::OnClickBtnUnlockAndReplay() {
         PlayerDataStore::SetSongAdsCount(GameMode::TwoDrummel, id, n + 1);
         if (needed - n - 1 <= 0) {
           PlayerDataStore::SetSongUnlocked(GameMode::TwoDrummel, id, 1);
-          if (GameStatic* statics = GameStatic::ins) {
-            statics->setLastSongsUnlock(id);
-            statics->countTotalNumberSongUnlock();
-          }
+          GameStatic::RecordUnlock(id);
           SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3003", "Unlocked successfully"));
         }
         platform::PlatformServices::analytics().NewDesignEvent("FreePlay:WatchAds:" + id);

@@ -443,10 +443,7 @@ void ListSongController::OnClickPlayRandomSong() {
                       picked->GetCoinToUnlock(), [&] { PlayerDataStore::SetSongUnlocked(gameMode, picked->id, 1); },
                       "unlock_song_" + picked->id)) {
       SongListServices::UpdatePlayerCoin();
-      if (GameStatic* statics = GameStatic::ins) {
-        statics->setLastSongsUnlock(picked->id);
-        statics->countTotalNumberSongUnlock();
-      }
+      GameStatic::RecordUnlock(picked->id);
     } else {
       SongPtr any = songs[static_cast<size_t>(Random::Range(0, static_cast<int>(songs.size())))];
       if (any->songType != SongType::ADS) {

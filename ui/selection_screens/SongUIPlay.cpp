@@ -36,12 +36,7 @@ void Toast(const std::string& key, const std::string& text) {
 }
 void DesignEvent(const std::string& name) { platform::PlatformServices::analytics().NewDesignEvent(name); }
 
-void RecordUnlock(const std::string& songId) {
-  if (GameStatic* statics = GameStatic::ins) {
-    statics->setLastSongsUnlock(songId);
-    statics->countTotalNumberSongUnlock();
-  }
-}
+void RecordUnlock(const std::string& songId) { GameStatic::RecordUnlock(songId); }
 
 // The interstitial step of a preparation: over when no ad is shown, or
 // when the shown one closes.

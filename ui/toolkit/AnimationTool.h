@@ -3,8 +3,8 @@
 // the camera, the characters, the notes, health and score with the song.
 // The names and argument kinds are what authored clips bind to, so they stay
 // exactly as they are. No state: every action reads the running play (the
-// play controller behind GameStatic, the level controller) when it runs and
-// does nothing without what it needs.
+// play controller the scene hands down, the level controller) when it runs
+// and does nothing without what it needs.
 #include <functional>
 #include <string>
 

@@ -42,10 +42,6 @@ GameController::GameController() {
 
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
-  if (GameStatic* registry = GameStatic::ins) {
-    registry->gameController = Ref<Behaviour>(this);
-    registry->SetChartEventTarget(this, &effectsLink);
-  }
   audioChangedListener_ = AudioSettings::OnAudioConfigurationChanged.Add(
       this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
   platform::PlatformServices::console().AddCommand<float>(

@@ -41,23 +41,7 @@ bool Unlocked(GameMode mode, const Song& s) {
 }
 }  // namespace
 
-void GameStatic::Awake() { ins = this; }
-void GameStatic::OnDestroy() {
-  if (ins == this) ins = nullptr;
-}
-
-IGameController* GameStatic::GameController() const { return dynamic_cast<IGameController*>(gameController.get()); }
-
-void GameStatic::SetChartEventTarget(engine::Object* owner, IChartEventTarget* target) {
-  chartEventOwner_ = engine::Ref<engine::Object>(owner);
-  chartEventTarget_ = target;
-}
-
-IChartEventTarget* GameStatic::ChartEventTarget() {
-  return ins && ins->chartEventOwner_ ? ins->chartEventTarget_ : nullptr;
-}
-
-int GameStatic::getTotalNumberSongUnlock() const { return Settings::GetInt("total_number_song_unlock", 0); }
+int GameStatic::getTotalNumberSongUnlock() { return Settings::GetInt("total_number_song_unlock", 0); }
 void GameStatic::setTotalNumberSongUnlock(int count) { SetIntSaved("total_number_song_unlock", count); }
 void GameStatic::countTotalNumberSongUnlock() { setTotalNumberSongUnlock(getTotalNumberSongUnlock() + 1); }
 
@@ -75,10 +59,15 @@ void GameStatic::setLastSongsUnlock(const std::string& songId) {
   setListLastSongsUnlock(text);
 }
 
-std::vector<std::string> GameStatic::getListLastSongsUnlock() const {
+std::vector<std::string> GameStatic::getListLastSongsUnlock() {
   return SplitList(Settings::GetString("last_songs_unlock", ""));
 }
 void GameStatic::setListLastSongsUnlock(const std::string& text) { SetStringSaved("last_songs_unlock", text); }
+
+void GameStatic::RecordUnlock(const std::string& songId) {
+  setLastSongsUnlock(songId);
+  countTotalNumberSongUnlock();
+}
 int GameStatic::getHighScoreStar(const std::string& songId) { return Settings::GetInt("high_score_star_" + songId, 0); }
 
 std::string GameStatic::MakeKeyForTwoDrummelMode(const std::string& songId) { return songId + PREFIX_TWO_DRUMMEL; }

@@ -1,6 +1,5 @@
 #pragma once
-// The play scene's access point to the running play, and game-wide
-// bookkeeping kept in the stored settings: unlock counts, the recent unlocks,
+// Game-wide bookkeeping kept in the stored settings: unlock counts, the recent unlocks,
 // per-song display data, extra-song and song-data flags, clicked adverts, the
 // banned flag and the local log of coin purchases. It also builds the
 // per-mode record keys and walks the level controller's song list.
@@ -16,9 +15,9 @@
 namespace game {
 
 class Song;
-class IChartEventTarget;
 
-// What the level controller asks of the play controller.
+// What the level controller asks of the play controller; the play scene
+// hands it down.
 class IGameController {
  public:
   virtual ~IGameController() = default;
@@ -27,25 +26,6 @@ class IGameController {
 
 class GameStatic : public engine::Behaviour {
  public:
-  static inline GameStatic* ins = nullptr;
-  // The play's controller, set when the scene is built.
-  engine::Ref<engine::Behaviour> gameController;
-  // The running play's controller seen through one of its interfaces; none
-  // when there is no play or it does not offer that interface.
-  template <class I>
-  static I* GameControllerAs() {
-    engine::Behaviour* gc = ins == nullptr ? nullptr : ins->gameController.get();
-    if (!gc) return nullptr;
-    // A cast across the controller's bases is slow and asked for every
-    // frame: kept for the controller (by its id) it was made for.
-    static thread_local int castFor = 0;
-    static thread_local I* cast = nullptr;
-    if (gc->GetInstanceID() != castFor) {
-      castFor = gc->GetInstanceID();
-      cast = dynamic_cast<I*>(gc);
-    }
-    return cast;
-  }
   static inline const std::string PREFIX_TWO_DRUMMEL = "-2drummel";
   static inline const std::string PREFIX_SHOTTING_GAME = "shotting-";
   static inline const std::string PREFIX_CHARACTER_TEST = "ctest-";
@@ -62,23 +42,16 @@ class GameStatic : public engine::Behaviour {
 
   GameStatic() = default;
   GameStatic(const GameStatic&) = default;
-  void Awake() override;
-  void OnDestroy() override;
 
-  // The controller as the level controller uses it; none while unset or gone.
-  IGameController* GameController() const;
-  // Where the running play's timed chart events go: the target lives as long
-  // as its owner (the play's controller); none while unset or gone.
-  void SetChartEventTarget(engine::Object* owner, IChartEventTarget* target);
-  static IChartEventTarget* ChartEventTarget();
-
-  // Unlock bookkeeping.
-  int getTotalNumberSongUnlock() const;
-  void setTotalNumberSongUnlock(int count);
-  void countTotalNumberSongUnlock();
-  void setLastSongsUnlock(const std::string& songId);
-  std::vector<std::string> getListLastSongsUnlock() const;
-  void setListLastSongsUnlock(const std::string& text);
+  // Unlock bookkeeping, kept whether or not a play was ever built.
+  static int getTotalNumberSongUnlock();
+  static void setTotalNumberSongUnlock(int count);
+  static void countTotalNumberSongUnlock();
+  static void setLastSongsUnlock(const std::string& songId);
+  static std::vector<std::string> getListLastSongsUnlock();
+  static void setListLastSongsUnlock(const std::string& text);
+  // A song the player just unlocked: the newest of the recent unlocks, and one more in the count.
+  static void RecordUnlock(const std::string& songId);
   static int getHighScoreStar(const std::string& songId);
 
   // Per-mode record keys.
@@ -128,10 +101,6 @@ class GameStatic : public engine::Behaviour {
   static void clearLogBuyCoinData();
 
   static void openStore();
-
- private:
-  engine::Ref<engine::Object> chartEventOwner_;
-  IChartEventTarget* chartEventTarget_ = nullptr;
 };
 
 }  // namespace game

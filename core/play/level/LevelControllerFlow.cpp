@@ -4,6 +4,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/text/Str.h"
 
 namespace game {
@@ -131,8 +132,8 @@ LevelController::SongPtr LevelController::ReplaySong() {
 }
 
 void LevelController::ReloadGameScene() {
-  if (!GameStatic::ins) return;
-  if (IGameController* game = GameStatic::ins->GameController()) game->ReloadScene();
+  // The level outlives the scenes: it asks the scene on show for its play.
+  if (auto* game = engine::Dependencies::InActiveScene<IGameController>()) game->ReloadScene();
 }
 
 void LevelController::ChangeLevel(int index) {

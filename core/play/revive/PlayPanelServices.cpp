@@ -5,7 +5,6 @@
 #include "base/audio/AudioManager2.h"
 #include "core/music/MusicController.h"
 #include "core/notes/INoteHost.h"
-#include "core/play/level/GameStatic.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Dependencies.h"
@@ -157,6 +156,8 @@ IReplayController* ReplayAbove(const engine::Component& panel) {
   return PlayPartAbove<IReplayController>(panel, "IReplayController");
 }
 
-IReplayController* PlayPanelServices::ReplayController() { return GameStatic::GameControllerAs<IReplayController>(); }
+IReplayController* PlayPanelServices::ReplayController() {
+  return engine::Dependencies::InActiveScene<IReplayController>();
+}
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "content/resources/SelectedCustomResources.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/events/EventHandler.h"
+#include "core/events/IChartEventTarget.h"
 #include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicController.h"
 #include "core/music/MusicPlayer.h"
@@ -166,17 +167,12 @@ void HandDownPlay(GameController& gc) {
   play.Provide<ISettingsPlay>(&gc);
   play.Provide<IRevivalController>(&gc);
   play.Provide<IReplayController>(&gc);
+  play.Provide<IGameController>(&gc);
+  play.Provide<IChartEventTarget>(&gc.Effects(), &gc);
   HandDownPlayHosts(gc, play);
 }
 
-void EnsureLevelController() {
-  LevelController::Ensure();
-  if (!GameStatic::ins) {
-    GameObject* go = GameObject::Create("GameStatic");
-    Object::DontDestroyOnLoad(go);
-    go->AddComponent<GameStatic>();
-  }
-}
+void EnsureLevelController() { LevelController::Ensure(); }
 
 // The mode being built: its own parts where it brings them.
 GameMode BuiltMode() {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/IChartEventTarget.h"
-#include "core/play/level/GameStatic.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -47,7 +47,6 @@ class EventHandlerTest : public engine::EngineTest {
   }
   void TearDown() override {
     EventHandler::ins = nullptr;
-    GameStatic::ins = nullptr;
     EngineTest::TearDown();
   }
   // Counts the firings of an item's scene callbacks.
@@ -154,10 +153,8 @@ TEST_F(EventHandlerTest, TimedEventsGoToThePlayNotToTheCallbacks) {
   // No play yet: still true, nothing happens.
   EXPECT_TRUE(handler->HandleEvent(nullptr, EventType::DATA_MUSIC_TRIGGER, Data(0, "", true)));
 
-  auto* stat = Create("Static")->AddComponent<GameStatic>();
-  GameStatic::ins = stat;
   auto* play = Create("Play")->AddComponent<RecordingPlay>();
-  stat->SetChartEventTarget(play, play);
+  engine::Dependencies::OfScene().Provide<IChartEventTarget>(play);
   EXPECT_TRUE(handler->HandleEvent(nullptr, EventType::DATA_MUSIC_TRIGGER, Data(0, "", true)));
   EXPECT_TRUE(handler->HandleEvent(nullptr, EventType::DATA_MUSIC_TRIGGER, Data(0, "", false)));
   EXPECT_EQ(play->handled, (std::vector<std::string>{"Add Camera Zoom"}));

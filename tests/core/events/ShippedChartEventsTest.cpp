@@ -9,8 +9,8 @@
 
 #include "core/events/EventHandler.h"
 #include "core/events/IChartEventTarget.h"
-#include "core/play/level/GameStatic.h"
 #include "engine/json/Json.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -61,9 +61,8 @@ TEST_F(ShippedChartEventsTest, EveryTimedEventOfTheDemoSongFindsItsItem) {
   ASSERT_FALSE(items.empty());
   handler->AppendNoteEventListener(items);
 
-  auto* stat = Create("Static")->AddComponent<GameStatic>();
   auto* play = Create("Play")->AddComponent<RecordingChartPlay>();
-  stat->SetChartEventTarget(play, play);
+  engine::Dependencies::OfScene().Provide<IChartEventTarget>(play);
 
   // Each sub-event as the data event handler raises it: id -1, tag name-v1-v2, player side.
   std::vector<NoteTriggerType> kinds;

@@ -102,12 +102,6 @@ class ScoringTest : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     controller = Create("GameController")->AddComponent<FakePlayController>();
-    auto* holder = Create("GameStatic")->AddComponent<GameStatic>();
-    holder->gameController = controller;
-  }
-  void TearDown() override {
-    GameStatic::ins = nullptr;
-    EngineTest::TearDown();
   }
   FakeTrigger* Trigger(const std::string& label, std::vector<std::string>* log) {
     auto* t = Create("trigger-" + label)->AddComponent<FakeTrigger>();

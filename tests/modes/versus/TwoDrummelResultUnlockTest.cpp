@@ -69,14 +69,13 @@ class TwoDrummelResultUnlockTest : public engine::EngineTest {
 
 TEST_F(TwoDrummelResultUnlockTest, ThePaidAdvertThatReachesThePriceUnlocksAndRecordsTheSong) {
   GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 3;
-  auto* statics = engine::GameObject::Create("GameStatic")->AddComponent<GameStatic>();
   auto* level = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
   auto song = std::make_shared<Song>();
   song->id = song->songName = "locked-duel";
   level->listSong = level->allSongs = {song};
   level->currentSongId = 0;
   PlayerDataStore::SetSongAdsCount(GameMode::TwoDrummel, song->id, 1);
-  const int unlocksBefore = statics->getTotalNumberSongUnlock();
+  const int unlocksBefore = GameStatic::getTotalNumberSongUnlock();
   auto* panel = engine::GameObject::Create("TwoDrummelGameResult")->AddComponent<TwoDrummelGameResult>();
 
   ads->paid = false;
@@ -88,11 +87,11 @@ TEST_F(TwoDrummelResultUnlockTest, ThePaidAdvertThatReachesThePriceUnlocksAndRec
   panel->OnClickBtnUnlockAndReplay();
   EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::TwoDrummel, song->id), 2);
   EXPECT_FALSE(PlayerDataStore::IsSongUnlocked(GameMode::TwoDrummel, *song)) << "one advert short";
-  EXPECT_EQ(statics->getTotalNumberSongUnlock(), unlocksBefore);
+  EXPECT_EQ(GameStatic::getTotalNumberSongUnlock(), unlocksBefore);
   panel->OnClickBtnUnlockAndReplay();
   EXPECT_TRUE(PlayerDataStore::IsSongUnlocked(GameMode::TwoDrummel, *song));
-  EXPECT_EQ(statics->getTotalNumberSongUnlock(), unlocksBefore + 1);
-  const std::vector<std::string> last = statics->getListLastSongsUnlock();
+  EXPECT_EQ(GameStatic::getTotalNumberSongUnlock(), unlocksBefore + 1);
+  const std::vector<std::string> last = GameStatic::getListLastSongsUnlock();
   EXPECT_NE(std::find(last.begin(), last.end(), "locked-duel"), last.end());
   EXPECT_EQ(Sent("FreePlay:WatchAds:locked-duel"), 2) << "every paid advert is reported";
   EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Unlocked successfully"), 1);

@@ -18,7 +18,6 @@
 #include "core/events/IChartEventTarget.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayServices.h"
-#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
@@ -30,6 +29,7 @@
 #include "engine/image/ImageResources.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -342,7 +342,7 @@ TEST_F(DataEventFiringTest, EachFrameFiresDueEventsOnceInOrderAndNoneEarly) {
 
 TEST_F(DataEventFiringTest, AnEventTheStagesAutoEventsNameAlsoPlaysTheirConcreteEvents) {
   auto* target = Create("target")->AddComponent<RecordingChartTarget>();
-  Create("static")->AddComponent<GameStatic>()->SetChartEventTarget(target, target);
+  engine::Dependencies::OfScene().Provide<IChartEventTarget>(target);
   auto mapping = std::make_shared<AutoEventMapping>();
   AutoEvent drop;
   drop.eventName = "Beat Drop";

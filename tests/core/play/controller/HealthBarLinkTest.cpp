@@ -27,15 +27,9 @@ class HealthBarLinkTest : public PlayFixture {
   GameController* MakeController(GameObject* root) override { return root->AddComponent<CountingController>(); }
   void SetUp() override {
     PlayFixture::SetUp();
-    GameStatic::ins = Create("Static")->AddComponent<GameStatic>();
-    GameStatic::ins->gameController = Ref<Behaviour>(gc);
     HandDownPlayHosts(*gc, engine::Dependencies::OfScene());
     bar = Create("HealthBar")->AddComponent<HealthBar>();
     gc->LinkHealthBar(bar);
-  }
-  void TearDown() override {
-    GameStatic::ins = nullptr;
-    PlayFixture::TearDown();
   }
   int PreGameOvers() const { return static_cast<CountingController*>(gc)->preGameOvers; }
   HealthBar* bar = nullptr;

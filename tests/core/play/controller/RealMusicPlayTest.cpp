@@ -80,8 +80,6 @@ class RealMusicPlayTest : public PlayFixture {
     IStagePlay::current = stage.get();
 
     // The scene's health bar and judgement pop-ups instead of the recording doubles.
-    GameStatic::ins = Create("Static")->AddComponent<GameStatic>();
-    GameStatic::ins->gameController = Ref<Behaviour>(gc);
     HandDownPlayHosts(*gc, engine::Dependencies::OfScene());
     bar = Create("HealthBar")->AddComponent<HealthBar>();
     gc->LinkHealthBar(bar);
@@ -109,7 +107,6 @@ class RealMusicPlayTest : public PlayFixture {
     map->listGameAccuracyChangeHandlers = {Ref<Component>(bands)};
   }
   void TearDown() override {
-    GameStatic::ins = nullptr;
     IStagePlay::current = nullptr;
     PlayFixture::TearDown();
   }

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/level/LevelFixture.h"
 
@@ -484,9 +485,8 @@ struct RecordingGame : engine::Behaviour, IGameController {
 TEST_F(LevelTest, LevelChangesReloadOnlyForASongOfTheList) {
   auto* c = ThreeWeeks();
   auto* scene = Create("GameScene");
-  auto* statics = scene->AddComponent<GameStatic>();
   auto* game = scene->AddComponent<RecordingGame>();
-  statics->gameController = game;
+  engine::Dependencies::OfScene().Provide<IGameController>(game);
 
   engine::LogCapture log;
   LC::ChangeLevelId("nosuch");

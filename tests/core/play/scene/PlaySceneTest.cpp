@@ -6,6 +6,7 @@
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
 #include "core/events/EventHandler.h"
+#include "core/events/IChartEventTarget.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
@@ -202,6 +203,12 @@ TEST_F(PlaySceneTest, ThePlaysPartsFindThePlayAboveThem) {
   EXPECT_EQ(engine::Dependencies::Find<GameController>(ui), gc);
   EXPECT_EQ(engine::Dependencies::Find<PlaySession>(ui), gc->Session().get());
   EXPECT_EQ(engine::Dependencies::Find<SongClock>(ui), &gc->songClock);
+  // The chart's timed events reach the play's effects, and the level (kept
+  // across scenes) reloads the play the scene on show holds.
+  auto* events = Object::FindObjectOfType<Kez::EventHandler>();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(engine::Dependencies::Find<IChartEventTarget>(events), static_cast<IChartEventTarget*>(&gc->Effects()));
+  EXPECT_EQ(engine::Dependencies::InActiveScene<IGameController>(), static_cast<IGameController*>(gc));
   // The scoring widgets on the display's canvas find its scoring link.
   HealthBar* bar = gc->Health().healthBarWidget.get();
   ASSERT_NE(bar, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // A play scene for the in-play display and the end-of-play screens: a
 // recording play controller that installs itself as the play's hosts,
-// stands behind GameStatic and is handed down by the scene, recording adverts and sound hooks, and a level
+// is handed down by the scene, recording adverts and sound hooks, and a level
 // controller with one song.
 #include <memory>
 #include <string>
@@ -141,10 +141,8 @@ class PlayScreenTest : public engine::EngineTest {
     };
     PlayPanelServices::stopBGM = [this] { calls.push_back("StopBGM"); };
     PlayPanelServices::songTime = [this](const engine::Component&) { return songTime; };
-    auto* stat = Create("GameStatic")->AddComponent<GameStatic>();
     host = Create("Play")->AddComponent<RecordingPlayHost>();
     host->calls = &calls;
-    stat->gameController = host;
     engine::Dependencies::OfScene().Provide<IRevivalController>(host);
     engine::Dependencies::OfScene().Provide<IReplayController>(host);
     level = Create("Level")->AddComponent<LevelController>();

@@ -2,3 +2,6 @@
 bool MustWait() { return SongClock::Running() != nullptr; }
 float Played() { return INoteHost::Running()->SongTime(); }
 bool Playing() { return GameStatic::GameControllerAs<GameController>() != nullptr; }
+void Reload() {
+  if (GameStatic::ins) GameStatic::ins->GameController()->ReloadScene();
+}
