@@ -5,7 +5,8 @@
 # controller (modes/*/*GameController*), outside the files named below (the play scene's wiring, the level and its load, and the
 # one place the play controller sets its own). Comment lines are free.
 # Anywhere in the game and its executables, the running play is found
-# through RunningPlay, never GameController::THIS, outside those files.
+# through RunningPlay, never GameController::THIS, outside those files, and
+# only the achievements, the banner reward and the executables use RunningPlay.
 # Prints each offending line and fails when there is one.
 #   scripts/check-session.sh [ROOT]   ROOT defaults to the repository (its
 #                                     tracked files); another ROOT is searched
@@ -53,6 +54,15 @@ report() {
 mapfile -t modeControllers < <(cd "$root" && find modes -path '*GameController*' -type f 2>/dev/null | sort)
 report "$pattern" "reads a registry instead of the play's session" "${folders[@]}" "${modeControllers[@]}"
 report 'GameController::THIS\b' "finds the running play without RunningPlay" "${everywhere[@]}"
+# RunningPlay itself is for the readers no scene hands the play to: the
+# achievements and the banner reward, which watch every play from outside
+# it, and the executables. Every other part asks its ancestors or takes the
+# play from its caller.
+kept=("${excludes[@]}")
+excludes+=(":(exclude)core/play/session/RunningPlay.h" ":(exclude)core/play/session/RunningPlay.cpp")
+excludes+=(":(exclude)progression/achievements" ":(exclude)progression/rewards/AdBannerRewardController.cpp")
+report 'RunningPlay::' "finds the running play instead of asking its ancestors" base core content ui progression modes online misc
+excludes=("${kept[@]}")
 # The routes the play's parts no longer take: the play scene hands its play
 # down the tree (engine/objects/Dependencies.h), and a part asks its
 # ancestors. The result scene is no child of the play, so core/results is
@@ -70,6 +80,6 @@ gone='SongClock::Running\(|INoteHost::Running\(|GameStatic::GameControllerAs\b|G
 report "$gone" "finds the play by a route that is gone" "${everywhere[@]}"
 
 if ((bad == 0)); then
-  echo "session: the play's parts read their session, not the level or play registries, and ask their ancestors for the play; the running play is found through RunningPlay"
+  echo "session: the play's parts read their session, not the level or play registries, and ask their ancestors for the play; only the achievements, the banner reward and the executables find the running play, through RunningPlay"
 fi
 exit "$bad"

@@ -1,14 +1,14 @@
 #include "modes/landscape/MoveToLane.h"
 
 #include "core/play/controller/GameController.h"
-#include "core/play/session/RunningPlay.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Transform.h"
 #include "engine/tweens/TransformTweens.h"
 
 namespace game {
 
 void MoveToLane::MoveToLaneX(int lane) {
-  GameController* play = RunningPlay::Controller();
+  GameController* play = engine::Dependencies::Find<GameController>(this);
   if (!play || lane < 0 || lane >= static_cast<int>(play->defaulBoxPos.size())) return;
   MoveToTarget(play->defaulBoxPos[static_cast<size_t>(lane)].get());
 }

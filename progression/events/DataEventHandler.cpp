@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "base/settings/StoredSettings.h"
-#include "core/play/session/RunningPlay.h"
+#include "core/notes/INoteHost.h"
 #include "core/timing/BPMTick.h"
+#include "core/timing/SongClock.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/ScratchList.h"
 #include "engine/text/Str.h"
 #include "progression/events/LuaEventConverter.h"
@@ -40,7 +42,11 @@ std::string WithoutQuotes(std::string text) {
   return text;
 }
 
-BPMTick* PlayBeatClock() { return RunningPlay::Beats(); }
+// The play's beat counter, as the scene hands it down.
+const BPMTick* PlayBeatClock(const Component& from) {
+  const SongClock* clock = Dependencies::Find<SongClock>(&from);
+  return clock ? clock->beats.get() : nullptr;
+}
 
 }  // namespace
 
@@ -78,8 +84,11 @@ void DataEventHandler::Start() {
 
 void DataEventHandler::Update() {
   // Without items nothing could react, so nothing is fired.
-  if (!Kez::EventHandler::ins || listNoteEvents.empty() || !RunningPlay::IsPlaying()) return;
-  TriggerEvent(static_cast<float>(RunningPlay::SongTime()));
+  if (!Kez::EventHandler::ins || listNoteEvents.empty()) return;
+  const INoteHost* play = Dependencies::Find<INoteHost>(this);
+  const SongClock* clock = Dependencies::Find<SongClock>(this);
+  if (!play || !clock || !play->isPlaying()) return;
+  TriggerEvent(static_cast<float>(clock->Now()));
 }
 
 void DataEventHandler::BindListeners(const std::function<Object*(const std::string&)>& find) {
@@ -255,7 +264,7 @@ void DataEventHandler::DueInto(float time, std::vector<size_t>& due) {
   // Only the events whose mark the clocks passed since the last call are
   // met, so a frame costs nothing for the thousands still ahead.
   byTime_.Reach(time, due);
-  if (const BPMTick* clock = PlayBeatClock()) {
+  if (const BPMTick* clock = PlayBeatClock(*this)) {
     byStep_.Reach(static_cast<float>(clock->currentStep), due);
     byBeat_.Reach(static_cast<float>(clock->currentBeat), due);
   }

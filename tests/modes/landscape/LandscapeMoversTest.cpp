@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play/controller/GameController.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/landscape/MoveToLane.h"
@@ -84,6 +85,7 @@ TEST_F(LandscapeMoversTest, LaneMovesFollowTheChosenAxesAndANewMoveStopsTheLast)
 
   GameObject* playObject = Create("Play");
   auto* play = playObject->AddComponent<GameController>();
+  engine::Dependencies::OfScene().Provide<GameController>(play);
   for (float x : {-3.0f, -1.0f, 1.0f, 3.0f}) {
     Transform* lane = Create("Lane", playObject->transform())->transform();
     lane->set_position(Vector3(x, 10, 7));

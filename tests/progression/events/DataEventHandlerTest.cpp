@@ -291,6 +291,8 @@ class DataEventFiringTest : public DataEventHandlerTest {
     beats = Create("beats")->AddComponent<BPMTick>();
     beats->set_enabled(false);
     gc->songClock.beats = Ref<BPMTick>(beats);
+    engine::Dependencies::OfScene().Provide<SongClock>(&gc->songClock, gc);
+    engine::Dependencies::OfScene().Provide<INoteHost>(gc);
     dispatcher = Create("dispatcher")->AddComponent<RecordingDispatcher>();
     handler = NewHandler();
     RunFrames(1);  // past its own build before the first frame
