@@ -183,11 +183,14 @@ void Build() {
   // A canvas of its own for the way back.
   GameObject* canvas = GameObject::CreateUI("BenchCanvas");
   canvas->AddComponent<Canvas>()->sortingOrder = 100;
+  // Fitted before it has a scaler, so the scaler keeps its blend of width and
+  // height: BACK keeps its size in a wide window and grows on a taller phone.
+  Transform* area = FitCanvasToScreen(canvas);
   auto* scaler = canvas->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
-  ScreenTrip::AddBackButton(FitCanvasToScreen(canvas), ScreenTrip::Corner::BottomLeft);
+  ScreenTrip::AddBackButton(area, ScreenTrip::Corner::BottomLeft);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "modes/ModeScreens.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/SceneController.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -44,7 +45,13 @@ void BeatRecorderPanel::OnFinish() {
 namespace {
 
 void BuildBeatRecorder() {
-  Transform* area = MakeModeScreen("BeatRecorderCanvas", {720, 1280}, Color(0.08f, 0.05f, 0.17f, 1)).area;
+  Transform* safe = MakeModeScreen("BeatRecorderCanvas", {720, 1280}, Color(0.08f, 0.05f, 0.17f, 1)).area;
+  // A wide window shows the recorder on a frame a tall one's height, scaled up
+  // to the window, so its type reads as large as in a tall one.
+  GameObject* frame = GameObject::CreateUI("Frame", safe);
+  StretchRect(frame);
+  frame->AddComponent<WideFrame>();
+  Transform* area = frame->transform();
 
   // The recorder's parts are in place before it wakes and listens.
   GameObject* tool = GameObject::Create("Recorder");
@@ -78,6 +85,13 @@ void BuildBeatRecorder() {
   ButtonLook finish{"FINISH", PanelColors::replay, std::nullopt, {280, 100}};
   AddPressButton(area, "btnFinish", finish, {0, -230}, engine::WhileAlive(panel, &BeatRecorderPanel::OnFinish));
   ScreenTrip::AddBackButton(area);
+  // The frame is shorter than the column: the buttons stand side by side.
+  frame->AddComponent<ShapeRects>()->Add({{"Title", {0, 290}},
+                                          {"Song", {0, 220}},
+                                          {"Beats", {0, 120}},
+                                          {"Status", {0, 40}},
+                                          {"btnStart", {-170, -130}},
+                                          {"btnFinish", {170, -130}}});
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The credits screen as the game registers it: the shipped roll revealed on
 // the beat, a tap on it skipping to its next block, and its size (and the
-// other test screens') on a screen.
+// testers' screens') on a screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/Game.h"
 #include "base/localisation/LanguageChoice.h"
+#include "core/stage/CharacterBenchScene.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
@@ -19,7 +20,9 @@
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/SetUITextFromFile.h"
 #include "ui/popups/MessagesScene.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/toolkit/KitScene.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace app {
 namespace {
@@ -68,36 +71,64 @@ TEST_F(CreditsScreenTest, AFrenchRunRevealsTheFrenchRoll) {
 // The screens laid out for a 450 x 800 phone: a taller phone draws them as
 // much larger as it is wider, a wide window at their size; the title stands
 // clear of BACK at every size.
-TEST_F(CreditsScreenTest, TheCreditsMessagesAndKitGrowWithATallPhoneAndKeepTheirSizeInAWideWindow) {
+TEST_F(CreditsScreenTest, TheCreditsAndTestersScreensGrowWithATallPhoneAndKeepTheirSizeInAWideWindow) {
   struct Case {
     const char* scene;
-    const char* canvas;
-    const char* title;
+    const char* title;  // none: the screen has no title
+    const char* back;
     int width, height;
-    float titleHeight;  // the title's box on the screen
+    float titleHeight;  // the title's box as laid out, canvas units
+    float unit = 1;     // pixels a canvas unit takes on a 450 x 800 phone
   };
   platform::PlatformServices::Start({});
   RegisterGame();
-  for (const Case& c : {Case{game::CreditsScene::kSceneName, "CreditsCanvas", "Title", 450, 800, 60},
-                        Case{game::CreditsScene::kSceneName, "CreditsCanvas", "Title", 800, 450, 60},
-                        Case{game::CreditsScene::kSceneName, "CreditsCanvas", "Title", 1080, 1920, 144},
-                        Case{game::MessagesScene::kSceneName, "MessagesCanvas", "Title", 1080, 1920, 120},
-                        Case{game::KitScene::kSceneName, "KitCanvas", "title", 450, 800, 50},
-                        Case{game::KitScene::kSceneName, "KitCanvas", "title", 800, 450, 50},
-                        Case{game::KitScene::kSceneName, "KitCanvas", "title", 1080, 1920, 120}}) {
+  const char* tabs = game::FreePlayTabsScene::kSceneName;
+  const char* bench = game::CharacterBenchScene::kSceneName;
+  const std::string beatsScene = game::SceneController::SCENE_BEAT_RECORDER;
+  const char* beats = beatsScene.c_str();
+  for (const Case& c : {
+           Case{game::CreditsScene::kSceneName, "CreditsCanvas/SafeArea/Title", "CreditsCanvas/SafeArea/btnBack", 450,
+                800, 60},
+           Case{game::CreditsScene::kSceneName, "CreditsCanvas/SafeArea/Title", "CreditsCanvas/SafeArea/btnBack", 800,
+                450, 60},
+           Case{game::CreditsScene::kSceneName, "CreditsCanvas/SafeArea/Title", "CreditsCanvas/SafeArea/btnBack", 1080,
+                1920, 60},
+           Case{game::MessagesScene::kSceneName, "MessagesCanvas/SafeArea/Title", "MessagesCanvas/SafeArea/btnBack",
+                1080, 1920, 50},
+           Case{game::KitScene::kSceneName, "KitCanvas/SafeArea/title", "KitCanvas/SafeArea/btnBack", 450, 800, 50},
+           Case{game::KitScene::kSceneName, "KitCanvas/SafeArea/title", "KitCanvas/SafeArea/btnBack", 800, 450, 50},
+           Case{game::KitScene::kSceneName, "KitCanvas/SafeArea/title", "KitCanvas/SafeArea/btnBack", 1080, 1920, 50},
+           Case{tabs, "FreePlayTabs/FreePlay/title", "FreePlayTabs/btnBack", 450, 800, 30},
+           Case{tabs, "FreePlayTabs/FreePlay/title", "FreePlayTabs/btnBack", 800, 450, 30},
+           Case{tabs, "FreePlayTabs/FreePlay/title", "FreePlayTabs/btnBack", 1080, 1920, 30},
+           Case{bench, nullptr, "BenchCanvas/SafeArea/btnBack", 450, 800, 0, 0.625f},
+           Case{bench, nullptr, "BenchCanvas/SafeArea/btnBack", 800, 450, 0, 0.625f},
+           Case{bench, nullptr, "BenchCanvas/SafeArea/btnBack", 1080, 1920, 0, 0.625f},
+           Case{beats, "BeatRecorderCanvas/SafeArea/Frame/Title", "BeatRecorderCanvas/SafeArea/Frame/btnBack", 450, 800,
+                70, 0.625f},
+           Case{beats, "BeatRecorderCanvas/SafeArea/Frame/Title", "BeatRecorderCanvas/SafeArea/Frame/btnBack", 800, 450,
+                70, 0.625f},
+           Case{beats, "BeatRecorderCanvas/SafeArea/Frame/Title", "BeatRecorderCanvas/SafeArea/Frame/btnBack", 1080,
+                1920, 70, 0.625f},
+       }) {
     SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    // A 1080 x 1920 phone is 2.4 times a 450 x 800 one each way; 800 x 450 is as large as 450 x 800.
+    const float scale = c.unit * (c.width == 1080 ? 2.4f : 1.0f);
     engine::Screen::SetResolution(c.width, c.height);
     engine::SceneManager::LoadSceneNow(c.scene);
     RunFrames(2);
-    engine::GameObject* title = engine::GameObject::Find(std::string(c.canvas) + "/SafeArea/" + c.title);
-    engine::GameObject* back = engine::GameObject::Find(std::string(c.canvas) + "/SafeArea/btnBack");
-    ASSERT_NE(title, nullptr);
+    engine::GameObject* back = engine::GameObject::Find(c.back);
     ASSERT_NE(back, nullptr);
+    const engine::Rect backRect =
+        engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(back->transform()));
+    EXPECT_NEAR(backRect.height, 64 * scale, 0.5f) << "BACK grows with the screen";
+    if (!c.title) continue;
+    engine::GameObject* title = engine::GameObject::Find(c.title);
+    ASSERT_NE(title, nullptr);
     const engine::Rect titleRect =
         engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(title->transform()));
-    EXPECT_NEAR(titleRect.height, c.titleHeight, 0.5f);
-    EXPECT_FALSE(
-        engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(back->transform())).Overlaps(titleRect));
+    EXPECT_NEAR(titleRect.height, c.titleHeight * scale, 0.5f);
+    EXPECT_FALSE(backRect.Overlaps(titleRect));
   }
 }
 

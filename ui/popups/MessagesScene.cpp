@@ -13,6 +13,7 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/PrivacyPolicyUI.h"
 #include "ui/popups/SomethingWentWrong.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
@@ -108,6 +109,12 @@ void Build(bool opensLanguages) {
     demo->languagePopup = Object::Instantiate(source);
   if (GameObject* source = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(source);
   ScreenTrip::AddBackButton(p, ScreenTrip::Corner::BottomLeft);
+  // A wide window has no room for one column of five: two columns, clear of the hint under them.
+  p->gameObject()->AddComponent<ShapeRects>()->Add({{"BtnQuestion", {-195, -110}},
+                                                    {"BtnToast", {-195, -190}},
+                                                    {"BtnLanguage", {-195, -270}},
+                                                    {"BtnWarning", {195, -110}},
+                                                    {"BtnPrivacy", {195, -190}}});
 }
 
 }  // namespace

@@ -294,6 +294,7 @@ void Build() {
   LevelController::Ensure();
   GameObject* rootObject = GameObject::CreateUI(FreePlayTabsScene::kSceneName);
   rootObject->AddComponent<Canvas>()->sortingOrder = 100;
+  layout::GrowWithScreen(rootObject);
   auto* root = static_cast<RectTransform*>(rootObject->transform());
   root->anchorMin = Vector2(0, 0);
   root->anchorMax = Vector2(1, 1);
