@@ -29,6 +29,10 @@ namespace {
 
 // The shop's entries side by side, each this wide with its gap.
 constexpr float kCellStep = 140;
+// The wide list's left column: GUNS and SHOP this far from its top, over
+// RANDOM and TOP at its foot, the four in two columns this wide and apart.
+constexpr float kWideButtonsTop = 300;
+constexpr float kWideColumnWidth = 260, kWideColumnGap = 20;
 
 GameObject* ShootingButton(Transform* parent, const std::string& name, const ButtonLook& look,
                            std::function<void()> onClick) {
@@ -216,14 +220,31 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
     if (WeaponSelect* s = w.get()) s->Open();
   });
   PlaceRect(shopButton, {1, 1}, {1, 1}, {1, 1}, {-24, -212}, {170, 64});
-  // In a wide window the list takes the right: the two stand under the search row.
+  // Under the list's rating layer, which dims them with the rest of the screen.
+  if (Transform* rating = t->Find("RatingLayer")) {
+    const int under = rating->GetSiblingIndex();
+    shopButton->transform()->SetSiblingIndex(under);
+    gunButton->transform()->SetSiblingIndex(under);
+  }
+  // In a wide window the list takes the right: the two stand under the search
+  // row, RANDOM and TOP under them at the column's foot, in two columns, so a
+  // banner raising the foot leaves the rows apart.
   if (auto* places = root->GetComponent<ShapeRects>()) {
     const float middle = FreePlayScene::kWideSide / 2;
-    const Vector2 top(0, 1), pivot(0.5f, 1), size(170, 64);
-    places->Add(gunButton,
-                {.at = {middle - 95, -350}, .size = size, .anchorMin = top, .anchorMax = top, .pivot = pivot});
-    places->Add(shopButton,
-                {.at = {middle + 95, -350}, .size = size, .anchorMin = top, .anchorMax = top, .pivot = pivot});
+    const float apart = (kWideColumnWidth + kWideColumnGap) / 2;
+    const Vector2 top(0, 1), topPivot(0.5f, 1), foot(0, 0), footPivot(0.5f, 0);
+    for (const auto& [button, x] : {std::pair{gunButton, middle - apart}, std::pair{shopButton, middle + apart}})
+      places->Add(button, {.at = {x, -kWideButtonsTop},
+                           .size = Vector2(kWideColumnWidth, 64),
+                           .anchorMin = top,
+                           .anchorMax = top,
+                           .pivot = topPivot});
+    for (const auto& [part, x] : {std::pair{"RandomPlay", middle - apart}, std::pair{"GoToTop", middle + apart}})
+      places->Add(std::string(FreePlayScene::kButtonDock) + "/" + part, {.at = {x, 30},
+                                                                         .size = Vector2(kWideColumnWidth, 90),
+                                                                         .anchorMin = foot,
+                                                                         .anchorMax = foot,
+                                                                         .pivot = footPivot});
   }
   if (auto* frame = root->GetComponent<WideFrame>()) {
     frame->Fit(guns->gameObject(), FreePlayScene::kPanelHeight);

@@ -248,9 +248,8 @@ SongUI* BuildNoticeRow(Transform* parent) {
 // The screen in a wide window: the header's parts in the left column, the
 // random and top buttons at its foot, the list and the boost bar under it
 // down the right.
-// The docks above the advertising banner: the list's, and the bottom buttons'.
+// The list's dock above the advertising banner (the bottom buttons' is FreePlayScene's).
 constexpr const char* kListDock = "FreePlayListDock";
-constexpr const char* kButtonDock = "FreePlayDock";
 std::string Docked(const char* dock, const char* part) { return std::string(dock) + "/" + part; }
 
 WideFrame* ShapeScreen(GameObject* root) {
@@ -268,9 +267,9 @@ WideFrame* ShapeScreen(GameObject* root) {
                         Vector2 size) {
     places->Add(name, {.at = at, .size = size, .anchorMin = anchorMin, .anchorMax = anchorMax, .pivot = pivot});
   };
-  if (auto* bar = dynamic_cast<RectTransform*>(t->Find(Docked(kButtonDock, "BoostBar")))) {
+  if (auto* bar = dynamic_cast<RectTransform*>(t->Find(Docked(FreePlayScene::kButtonDock, "BoostBar")))) {
     const float height = bar->sizeDelta.y;
-    place(Docked(kButtonDock, "BoostBar"), {1, 0}, {1, 0}, {0.5f, 0}, {listX, kMargin / 2},
+    place(Docked(FreePlayScene::kButtonDock, "BoostBar"), {1, 0}, {1, 0}, {0.5f, 0}, {listX, kMargin / 2},
           {kWidth + 2 * kMargin, height});
     listFoot = kMargin / 2 + height + kMargin / 2;
   }
@@ -281,8 +280,8 @@ WideFrame* ShapeScreen(GameObject* root) {
   place("Tabs", {0, 0}, {0, 1}, {0.5f, 0.5f}, {side / 2, -kStripTop / 2}, {side, -kStripTop});
   // Right of the strip's pin, search and jump buttons.
   place("Coins", {0, 1}, {0, 1}, {1, 0.5f}, {side - kMargin, -kStripTop - 180}, {170, 60});
-  place(Docked(kButtonDock, "RandomPlay"), {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 140}, {300, 90});
-  place(Docked(kButtonDock, "GoToTop"), {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 30}, {300, 90});
+  place(Docked(FreePlayScene::kButtonDock, "RandomPlay"), {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 140}, {300, 90});
+  place(Docked(FreePlayScene::kButtonDock, "GoToTop"), {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 30}, {300, 90});
   return frame;
 }
 

@@ -40,6 +40,8 @@ class FreePlayScene {
   // parts take their wide places through the frame's Place.
   static constexpr engine::Vector2 kWideSize{1280, 720};
   static constexpr float kWideSide = 560;
+  // The dock above the advertising banner holding RANDOM, TOP and the boost bar.
+  static constexpr const char* kButtonDock = "FreePlayDock";
   // The height a panel over the screen (a mode's chooser) is fitted into there.
   static constexpr float kPanelHeight = 940;
 

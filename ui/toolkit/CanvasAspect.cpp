@@ -98,21 +98,29 @@ ShapeRects* PlaceWhenWide(engine::GameObject* panel, const std::vector<WideSpot>
   return places;
 }
 
+void ShapeRects::Put(Entry entry) {
+  // A piece placed again keeps one entry, so its tall place stays the one it was built at.
+  for (Entry& e : entries_)
+    if (e.path == entry.path && (!e.path.empty() || e.rect.get() == entry.rect.get())) {
+      e.wide = entry.wide;
+      wide_ = -1;
+      return;
+    }
+  entries_.push_back(std::move(entry));
+  wide_ = -1;  // laid out again at the next frame's end
+}
+
 void ShapeRects::Add(engine::GameObject* go, const Place& wide) {
   auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
   if (!rect) return;
-  entries_.push_back({"", engine::Ref<engine::RectTransform>(rect), wide, std::nullopt});
-  wide_ = -1;  // laid out again at the next frame's end
+  Put({"", engine::Ref<engine::RectTransform>(rect), wide, std::nullopt});
 }
 
 void ShapeRects::Add(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
   Add(go, Place{at, size, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
 }
 
-void ShapeRects::Add(const std::string& path, const Place& wide) {
-  entries_.push_back({path, {}, wide, std::nullopt});
-  wide_ = -1;
-}
+void ShapeRects::Add(const std::string& path, const Place& wide) { Put({path, {}, wide, std::nullopt}); }
 
 void ShapeRects::Add(const std::vector<WideSpot>& spots) {
   for (const WideSpot& spot : spots) {

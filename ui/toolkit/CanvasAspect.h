@@ -101,6 +101,7 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   };
   std::function<void(bool wide)> onShape;
 
+  // A piece added again (by the same path or handle) takes the new wide place.
   void Add(engine::GameObject* go, const Place& wide);
   // Moved and sized, on the same anchors.
   void Add(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size);
@@ -124,6 +125,7 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
     std::optional<Pose> tall;
   };
   engine::RectTransform* RectOf(const Entry& e) const;
+  void Put(Entry entry);
   void Apply();
   std::vector<Entry> entries_;
   int wide_ = -1;

@@ -79,6 +79,35 @@ TEST_F(ShapeRectsTest, RectsFollowTheWindowsShapeBothWays) {
   EXPECT_EQ(turns, (std::vector<bool>{true, true, false}));
 }
 
+// A piece placed again (a mode's screen moving a part of the screen it is
+// built on) stands at its last wide place, and back at its built place when
+// the window turns tall, whether it is named by path or held by a handle.
+TEST_F(ShapeRectsTest, APiecePlacedAgainTakesTheLastPlaceAndKeepsItsBuiltOne) {
+  for (const bool byPath : {true, false}) {
+    SCOPED_TRACE(byPath ? "by path" : "by handle");
+    Screen::SetResolution(800, 450);
+    GameObject* screen = GameObject::CreateUI("Screen");
+    GameObject* button = Box(screen->transform(), "Button", {0, 30}, {300, 90});
+    auto* places = screen->AddComponent<ShapeRects>();
+    auto place = [&](Vector2 at, Vector2 size) {
+      if (byPath) places->Add("Button", {.at = at, .size = size});
+      else places->Add(button, at, size);
+    };
+    place({280, 140}, {300, 90});
+    place({145, 30}, {260, 90});
+    RunFrame();
+    Expect(Rect(button), {145, 30}, {260, 90});
+
+    Screen::SetResolution(450, 800);
+    RunFrame();
+    Expect(Rect(button), {0, 30}, {300, 90});
+    Screen::SetResolution(800, 450);
+    RunFrame();
+    Expect(Rect(button), {145, 30}, {260, 90});
+    engine::Object::DestroyImmediate(screen);
+  }
+}
+
 // Pieces named by paths (nested, missing, with and without a wide size) on a
 // copy of a template: the copy moves its own, the inactive source keeps its.
 TEST_F(ShapeRectsTest, PathsFindTheCopysOwnPieces) {
