@@ -124,6 +124,7 @@ struct ClipStream {
   std::unique_ptr<float[]> pcm;
   int64_t frames = 0;
   int channels = 0;
+  int frequency = 0;
   std::string name;
   std::atomic<int64_t>* decoded = nullptr;
   std::atomic<bool> cancel{false};
@@ -167,9 +168,27 @@ struct ClipStream {
     moved.notify_all();
   }
 
+  // A clip whose shape came from its pages opens its decoder with its first
+  // decode: a load sets up none for clips a play never sounds. One that
+  // then fails to open is silent, said once.
+  bool OpenLate() {
+    SF_INFO info{};
+    sf = sf_open_virtual(&io, SFM_READ, &info, &reader);
+    if (sf && info.channels == channels && info.samplerate == frequency) return true;
+    std::fill(pcm.get(), pcm.get() + frames * channels, 0.0f);
+    const std::string message =
+        "AudioClip: '" + name +
+        "': " + (sf ? "the decoder reads another shape than its pages state" : "not a readable sound file") +
+        "; it plays as silence";
+    MainThread::Post([message] { Debug::LogError(message); });
+    Publish(frames);
+    return false;
+  }
+
   void Run(int64_t from) {
     // Behind the frame loop when they share a core: the play is what must not wait.
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+    if (!sf && !OpenLate()) return;
     constexpr sf_count_t kChunk = 16384;
     int64_t at = from;
     while (at < frames && !cancel.load(std::memory_order_relaxed)) {
@@ -208,6 +227,10 @@ class AudioDecoder {
       return result;
     };
     if (bytes.empty()) return fail("the file is empty");
+    // A whole Vorbis file states its shape in its pages; its decode waits
+    // for a read. Anything its pages leave in doubt goes to the decoder now.
+    if (const std::optional<VorbisShape> shape = VorbisHeaders::Shape(bytes); shape && Trusted(*shape, bytes.size()))
+      return Deferred(*shape, bytes, nameHint, owned);
     if (!VorbisHeaders::Parse(bytes)) return fail("damaged Ogg Vorbis headers");
 
     auto stream = std::make_unique<detail::ClipStream>();
@@ -219,7 +242,7 @@ class AudioDecoder {
 
     if (info.channels < 1 || info.channels > AudioClip::kMaxChannels)
       return fail("unsupported channel count " + std::to_string(info.channels));
-    if (info.samplerate < 1 || info.samplerate > 384000)
+    if (info.samplerate < 1 || info.samplerate > kMaxRate)
       return fail("unsupported sample rate " + std::to_string(info.samplerate));
     // MP3 lengths are estimates until decoded, unless the header states them;
     // every other format states its length.
@@ -227,10 +250,6 @@ class AudioDecoder {
     const bool exactLength = !mp3 || Mp3StatesLength(bytes);
     const bool lengthKnown = info.frames > 0 && info.frames < SF_COUNT_MAX;
     if (lengthKnown && exactLength && info.frames > AudioClip::kMaxFrames) return fail("too long");
-    // A long clip's buffer is made at its stated length before decoding: a
-    // few bytes stating an hour of eight channels would ask for gigabytes.
-    // Even digital silence packs well under this many samples a byte.
-    constexpr int64_t kMaxSamplesPerByte = 4096;
     if (lengthKnown && info.frames > static_cast<int64_t>(bytes.size()) * kMaxSamplesPerByte / info.channels)
       return fail("states " + std::to_string(info.frames) + " frames, more than its " + std::to_string(bytes.size()) +
                   " bytes can hold");
@@ -272,30 +291,40 @@ class AudioDecoder {
   }
 
  private:
-  // The first block decodes here (a file that yields nothing fails as
-  // before); the rest on the stream's worker.
-  template <class Fail>
-  static AudioLoadResult Stream(std::unique_ptr<detail::ClipStream> stream, const SF_INFO& info,
-                                std::span<const uint8_t> bytes, const std::string& nameHint, Bytes* owned, Fail& fail) {
+  // A long clip's buffer is made at its stated length before decoding: a
+  // few bytes stating an hour of eight channels would ask for gigabytes.
+  // Even digital silence packs well under this many samples a byte.
+  static constexpr int64_t kMaxSamplesPerByte = 4096;
+  static constexpr int kMaxRate = 384000;
+
+  // A shape the decoder would take without a word: one it would refuse
+  // is left to it, to be refused as it says.
+  static bool Trusted(const VorbisShape& s, size_t bytes) {
+    return s.channels >= 1 && s.channels <= AudioClip::kMaxChannels && s.frequency >= 1 && s.frequency <= kMaxRate &&
+           s.frames <= AudioClip::kMaxFrames &&
+           s.frames <= static_cast<int64_t>(bytes) * kMaxSamplesPerByte / s.channels;
+  }
+
+  // The stream takes the bytes (or a copy) and a buffer of the stated length.
+  static void Prepare(detail::ClipStream& stream, std::span<const uint8_t> bytes, Bytes* owned, int64_t frames,
+                      int channels, int frequency, const std::string& nameHint) {
     // libsndfile reads through the reader: point it at bytes the stream owns.
-    if (owned) stream->input = std::move(*owned);
-    else stream->input.assign(bytes.begin(), bytes.end());
-    stream->reader.bytes = std::span<const uint8_t>(stream->input.data(), stream->input.size());
-    stream->frames = info.frames;
-    stream->channels = info.channels;
-    stream->name = StripExtension(nameHint);
-    stream->ahead = AudioSettings::isHeard();
+    if (owned) stream.input = std::move(*owned);
+    else stream.input.assign(bytes.begin(), bytes.end());
+    stream.reader.bytes = std::span<const uint8_t>(stream.input.data(), stream.input.size());
+    stream.frames = frames;
+    stream.channels = channels;
+    stream.frequency = frequency;
+    stream.name = StripExtension(nameHint);
+    stream.ahead = AudioSettings::isHeard();
     // Not value-initialised: a long song's buffer is not touched before the decoder fills it.
-    stream->pcm.reset(new float[static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels)]);
-    sf_count_t got =
-        sf_readf_float(stream->sf, stream->pcm.get(), std::min<sf_count_t>(AudioClip::kFirstFrames, info.frames));
-    if (got <= 0) {
-      if (sf_error(stream->sf) != SF_ERR_NO_ERROR)
-        return fail(std::string("decoding failed (") + sf_strerror(stream->sf) + ")");
-      return fail("contains no audio (empty, damaged or truncated)");
-    }
-    std::shared_ptr<AudioClip> clip(new AudioClip(AudioClip::Streamed{}, stream->name, static_cast<int>(info.frames),
-                                                  info.channels, info.samplerate));
+    stream.pcm.reset(new float[static_cast<size_t>(frames) * static_cast<size_t>(channels)]);
+  }
+
+  // The clip over a stream whose first `got` frames are decoded.
+  static AudioLoadResult Launch(std::unique_ptr<detail::ClipStream> stream, int64_t got) {
+    std::shared_ptr<AudioClip> clip(new AudioClip(AudioClip::Streamed{}, stream->name, static_cast<int>(stream->frames),
+                                                  stream->channels, stream->frequency));
     clip->pcm_ = stream->pcm.get();
     stream->decoded = &clip->decoded_;
     clip->decoded_.store(got, std::memory_order_release);
@@ -307,6 +336,30 @@ class AudioDecoder {
     AudioLoadResult result;
     result.clip = std::move(clip);
     return result;
+  }
+
+  // Nothing decodes here: the stream's worker opens the decoder.
+  static AudioLoadResult Deferred(const VorbisShape& shape, std::span<const uint8_t> bytes, const std::string& nameHint,
+                                  Bytes* owned) {
+    auto stream = std::make_unique<detail::ClipStream>();
+    Prepare(*stream, bytes, owned, shape.frames, shape.channels, shape.frequency, nameHint);
+    return Launch(std::move(stream), 0);
+  }
+
+  // The first block decodes here (a file that yields nothing fails as
+  // before); the rest on the stream's worker.
+  template <class Fail>
+  static AudioLoadResult Stream(std::unique_ptr<detail::ClipStream> stream, const SF_INFO& info,
+                                std::span<const uint8_t> bytes, const std::string& nameHint, Bytes* owned, Fail& fail) {
+    Prepare(*stream, bytes, owned, info.frames, info.channels, info.samplerate, nameHint);
+    sf_count_t got =
+        sf_readf_float(stream->sf, stream->pcm.get(), std::min<sf_count_t>(AudioClip::kFirstFrames, info.frames));
+    if (got <= 0) {
+      if (sf_error(stream->sf) != SF_ERR_NO_ERROR)
+        return fail(std::string("decoding failed (") + sf_strerror(stream->sf) + ")");
+      return fail("contains no audio (empty, damaged or truncated)");
+    }
+    return Launch(std::move(stream), got);
   }
 };
 

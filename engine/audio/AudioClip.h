@@ -3,8 +3,10 @@
 // from WAV, OGG, FLAC or MP3 (libsndfile), or made in code with Create.
 // A long file whose length the header states is decoded on a worker
 // thread: the clip's shape is known at once, and a read of samples the
-// decoder has not reached yet waits for them. With no device heard
-// (AudioSettings::isHeard), the decoder goes only as far as reads ask.
+// decoder has not reached yet waits for them. A whole Ogg Vorbis file of
+// any length is read only as far as its pages at load: its decoder is set
+// up on that thread too. With no device heard (AudioSettings::isHeard),
+// the decoder goes only as far as reads ask.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +38,9 @@ class AudioClip : public Object {
   static constexpr int64_t kMaxFrames = int64_t{48000} * 60 * 60;  // one hour at 48 kHz
   static constexpr int kMaxChannels = 8;
   // Files of a stated length at least this long (seconds), and Ogg Vorbis
-  // files of more than kFirstFrames, decode their first frames at load and
-  // the rest on a worker thread: at once where a device is heard, else once
-  // a reader first asks past them.
+  // files of more than kFirstFrames whose pages leave their shape in doubt,
+  // decode their first frames at load and the rest on a worker thread: at
+  // once where a device is heard, else once a reader first asks past them.
   static constexpr int kStreamSeconds = 8;
   static constexpr int kFirstFrames = 4096;
 

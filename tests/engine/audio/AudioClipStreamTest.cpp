@@ -94,9 +94,10 @@ TEST_F(AudioClipStreamTest, LongSongHasItsShapeAtOnceAndEveryReadMatchesAFullDec
   EXPECT_TRUE(clip.isDecoded());
 }
 
-// A start loads short clips it plays later or never: unheard, nothing past
-// their first frames decodes until a read asks.
-TEST_F(AudioClipStreamTest, AShortClipDecodesPastItsFirstFramesOnlyOnceRead) {
+// A start loads short clips it plays later or never: unheard, none of a
+// whole Vorbis clip decodes until a read asks, and then it reads as a
+// decode at load would.
+TEST_F(AudioClipStreamTest, AShortClipDecodesOnlyOnceRead) {
   ASSERT_FALSE(AudioSettings::isHeard());
   std::string err;
   const std::string path = Write("count.ogg", AudioFile::Encode(AudioFileFormat::Ogg, Sweep(kRate), 1, kRate, &err));
@@ -105,7 +106,12 @@ TEST_F(AudioClipStreamTest, AShortClipDecodesPastItsFirstFramesOnlyOnceRead) {
   AudioLoadResult r = AudioClip::LoadFromFile(path);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.clip->samples(), static_cast<int>(full.size()));
-  EXPECT_EQ(r.clip->decodedFrames(), AudioClip::kFirstFrames);
+  EXPECT_EQ(r.clip->channels(), 1);
+  EXPECT_EQ(r.clip->frequency(), kRate);
+  EXPECT_EQ(r.clip->decodedFrames(), 0);
+  std::vector<float> some(300, 9.0f);
+  ASSERT_TRUE(r.clip->GetData(some, 5000));
+  EXPECT_EQ(some, std::vector<float>(full.begin() + 5000, full.begin() + 5300));
   std::span<const float> all = r.clip->data();
   ASSERT_EQ(all.size(), full.size());
   EXPECT_TRUE(std::equal(all.begin(), all.end(), full.begin()));
