@@ -575,6 +575,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Shuffle", "Mélange"),
       T("Repeat", "Boucle"),
       T("Hide", "Cacher"),
+      // The music screen's "Player" is the music player, not the one who plays.
+      {"text_music_player", "Player", "Lecteur"},
       T("IN USE", "UTILISÉ"),
       T("LOCKED", "VERROUILLÉ"),
       // The free-play tabs and the boost bar.

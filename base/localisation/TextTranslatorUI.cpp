@@ -84,8 +84,8 @@ void TextTranslatorUI::OnUpdateTextLandguage() {
   TextTranslator* translator = TextTranslator::Instance();
   if (!translator) return;
   // An empty text translates to itself; looking it up would only log a miss.
-  const std::string translated =
-      originText.empty() ? std::string() : translator->GetCurrentLanguageTextByContentDefault(originText);
+  const std::string& key = id.empty() ? originText : id;
+  const std::string translated = key.empty() ? std::string() : translator->GetCurrentLanguageTextByContentDefault(key);
   Text* label = textUI.get();
   RichText* rich = tmpUI.get();
   if (!translated.empty()) {

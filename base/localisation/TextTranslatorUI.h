@@ -22,6 +22,8 @@ class TextTranslatorUI : public Behaviour {
 
   Ref<Text> textUI;
   Ref<RichText> tmpUI;
+  // When set, the key looked up in place of the designed text: words the
+  // table gives another meaning elsewhere ("Player" of the music player).
   std::string id;
   std::shared_ptr<Font> originFont;
   std::shared_ptr<FontAsset> originFontAsset;

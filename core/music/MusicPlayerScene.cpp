@@ -9,6 +9,7 @@
 
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/music/ColorFromVideo.h"
@@ -359,8 +360,13 @@ void Build() {
   PlaceRect(screen->repeatTypeTxt->gameObject(), mid, mid, {0.5f, 0.5f}, {226, row - 60}, {128, 30});
   MakeButton(p, "btnHide", "Hide", {1, 1}, {-80, -48}, {128, 56}, PanelColors::muted,
              On(screen, &MusicPlayerScreen::OnClickButtonHide), 22);
-  MakeButton(r, "btnShowPlayer", "Player", {1, 1}, {-91, -48}, {150, 64}, PanelColors::replay,
-             On(screen, &MusicPlayerScreen::OnClickButtonShow));
+  Button* show = MakeButton(r, "btnShowPlayer", "Player", {1, 1}, {-91, -48}, {150, 64}, PanelColors::replay,
+                            On(screen, &MusicPlayerScreen::OnClickButtonShow));
+  // Its own key: the song options' "Player" is the one who plays.
+  if (auto* translated = show->GetComponentInChildren<TextTranslatorUI>(true)) {
+    translated->SetId("text_music_player");
+    translated->OnUpdateTextLandguage();
+  }
   ScreenTrip::AddBackButton(r);
 }
 

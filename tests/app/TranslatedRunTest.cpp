@@ -147,7 +147,7 @@ TEST_F(TranslatedRunTest, CodeWrittenLabelsAndTheDelayAndPreviewScreensFollowThe
   const std::pair<std::string, std::vector<std::pair<const char*, const char*>>> screens[] = {
       {game::DelayScreenScenes::kMusicDelayScene, {{"btnReplay", "Rejouer"}, {"btnClose", "Fermer"}}},
       {game::DelayScreenScenes::kLatencyScene, {{"title", "Latence audio"}, {"btnDone", "Terminé"}}},
-      {game::MusicPlayerScene::kSceneName, {{"title", "Extraits des chansons"}, {"btnShowPlayer", "Joueur"}}},
+      {game::MusicPlayerScene::kSceneName, {{"title", "Extraits des chansons"}, {"btnShowPlayer", "Lecteur"}}},
   };
   for (const auto& [scene, labels] : screens) {
     SCOPED_TRACE(scene);

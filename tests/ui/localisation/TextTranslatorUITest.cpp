@@ -122,6 +122,30 @@ TEST_F(TextTranslatorUITest, CodeWrittenLabelsTranslateOnlyTheTextGivenToThem) {
   EXPECT_EQ(ui->textUI->text, "Đồng ý");
 }
 
+// Words with two meanings: a label given an id reads the id's row, before
+// and after it wakes, while a label of the same words reads their own row.
+TEST_F(TextTranslatorUITest, ALabelWithAnIdReadsTheIdsRowInEveryLanguage) {
+  ASSERT_TRUE(TextTranslator::Instance()->LoadTable(R"({"Player": {"en": "Player", "fr": "Joueur"},)"
+                                                    R"( "music_player": {"en": "Player", "fr": "Lecteur"}})"));
+  Use("fr");
+  TextTranslatorUI* who = Label("Player");
+  TextTranslatorUI* music = Label("Player");
+  music->SetId("music_player");
+  music->OnUpdateTextLandguage();
+  GameObject* hidden = GameObject::CreateUI("Hidden");
+  hidden->SetActive(false);
+  TextTranslatorUI* later = Label("Player", hidden);
+  later->SetId("music_player");  // before it wakes
+  hidden->SetActive(true);
+  RunFrame();
+  EXPECT_EQ(who->textUI->text, "Joueur");
+  EXPECT_EQ(music->textUI->text, "Lecteur");
+  EXPECT_EQ(later->textUI->text, "Lecteur");
+  Use("en");
+  TextTranslatorUI::RefreshAll();
+  for (TextTranslatorUI* ui : {who, music, later}) EXPECT_EQ(ui->textUI->text, "Player");
+}
+
 // The language popup of the settings screen, from its registered template.
 class LanguagePopupTest : public TextTranslatorUITest {
  protected:
