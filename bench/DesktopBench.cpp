@@ -183,6 +183,7 @@ void BM_WindowPlayWorstFrame(benchmark::State& state) {
     std::string error;
     struct Frame {
       double cpu = 0, step = 0, music = 0, zoom = 1;
+      int frame = 0;
     } worst;
     double sum = 0;
     int frames = 0;
@@ -224,7 +225,7 @@ void BM_WindowPlayWorstFrame(benchmark::State& state) {
         sum += spent;
         ++frames;
         if (spent > worst.cpu) {
-          worst = {spent, t1 - t0, music, 1};
+          worst = {spent, t1 - t0, music, 1, play.frames()};
           const game::PlayCamera* camera = gc ? gc->Effects().ExistingCamera() : nullptr;
           if (camera && camera->mapCamera && camera->mapCamera->orthographicSize > 0)
             worst.zoom = camera->mapCameraBaseSize / camera->mapCamera->orthographicSize;
@@ -235,6 +236,8 @@ void BM_WindowPlayWorstFrame(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["mean_cpu_ms"] = frames > 0 ? sum * 1000 / frames : 0;
     state.counters["worst_at_music_s"] = worst.music;
+    // The frame's number from the boot, for a picture of it (--screenshot FILE --frames N).
+    state.counters["worst_frame"] = worst.frame;
     state.counters["worst_step_ms"] = worst.step * 1000;
     state.counters["worst_draw_ms"] = (worst.cpu - worst.step) * 1000;
     state.counters["worst_camera_zoom"] = worst.zoom;

@@ -100,6 +100,10 @@ DesktopPresenter::DesktopPresenter(SDL_Renderer* renderer, DesktopText* text)
   engine::PaintAhead::wanted = true;
 }
 
+DesktopPresenter::~DesktopPresenter() {
+  if (zoomPicture_) SDL_DestroyTexture(zoomPicture_);
+}
+
 int DesktopPresenter::LayerIndex(const std::string& name) const {
   auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
   return static_cast<int>(it - sortingLayers.begin());
@@ -158,8 +162,9 @@ void DesktopPresenter::Draw() {
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
+  ++frame_;
   for (Camera* cam : cameras_) {
-    DrawCamera(*cam);
+    if (!DrawZoomedCamera(*cam)) DrawCamera(*cam);
     // Canvases placed in front of this camera, or in its world.
     for (Canvas* c : canvases_) {
       const bool ownCamera = c->renderMode == engine::RenderMode::ScreenSpaceCamera && c->worldCamera.get() == cam;
@@ -176,6 +181,7 @@ void DesktopPresenter::Draw() {
   }
   Flush();
   SetClip(nullptr);
+  std::erase_if(cameraSizes_, [&](const auto& kv) { return kv.second.seen < frame_; });
   textures_.Sweep();
   copies_.EndFrame();
   if (text_) text_->EndFrame();
@@ -350,6 +356,61 @@ void DesktopPresenter::DrawCamera(Camera& cam) {
       DrawSprite(*it.r, cam);
     }
   }
+}
+
+bool DesktopPresenter::DrawZoomedCamera(Camera& cam) {
+  // Past this the stretched picture would look softer than its sprites drawn at the zoom.
+  constexpr float kMaxZoom = 1.5f;
+  CameraSize& size = cameraSizes_[cam.GetInstanceID()];
+  const float now = cam.orthographicSize;
+  const bool still = now == size.last;
+  size.last = now;
+  size.seen = frame_;
+  if (still) size.settled = now;
+  const bool clears =
+      cam.clearFlags == engine::CameraClearFlags::SolidColor || cam.clearFlags == engine::CameraClearFlags::Skybox;
+  if (still || !software_ || !softwareCopies || !cam.orthographic || !clears || !(now > 0) || !(now < size.settled) ||
+      size.settled > now * kMaxZoom)
+    return false;
+  const SDL_Rect view = View(cam);
+  SDL_Rect inside;
+  const SDL_Rect whole{0, 0, width_, height_};
+  if (!SDL_IntersectRect(&view, &whole, &inside) || inside.w != view.w || inside.h != view.h) return false;
+  if (!zoomPicture_ || zoomPictureW_ != width_ || zoomPictureH_ != height_) {
+    if (zoomPicture_) SDL_DestroyTexture(zoomPicture_);
+    SDL_RendererInfo info{};
+    const uint32_t format = SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0
+                                ? info.texture_formats[0]
+                                : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    zoomPicture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    zoomPictureW_ = width_;
+    zoomPictureH_ = height_;
+    if (!zoomPicture_) return false;
+    // Its view is cleared opaque: copied, not blended.
+    SDL_SetTextureBlendMode(zoomPicture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(zoomPicture_, SDL_ScaleModeLinear);
+  }
+  Flush();
+  if (SDL_SetRenderTarget(renderer_, zoomPicture_) != 0) return false;
+  clipKnown_ = false;
+  cam.orthographicSize = size.settled;
+  DrawCamera(cam);
+  Flush();
+  cam.orthographicSize = now;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  clipKnown_ = false;
+  SetClip(nullptr);
+  // The part of the picture the zoom shows, about the view's centre (the
+  // camera's position), stretched over the view.
+  const float part = now / size.settled;
+  const int w = static_cast<int>(std::lround(static_cast<float>(view.w) * part));
+  const int h = static_cast<int>(std::lround(static_cast<float>(view.h) * part));
+  const SDL_Rect shown{view.x + (view.w - w) / 2, view.y + (view.h - h) / 2, w, h};
+  SDL_RenderCopy(renderer_, zoomPicture_, &shown, &view);
+  // What the target shows under the view is the picture's now.
+  baseKnown_ = false;
+  ++stats_.zoomed;
+  return true;
 }
 
 void DesktopPresenter::Cleared(SDL_Rect area, SDL_Color color) {

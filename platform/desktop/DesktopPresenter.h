@@ -51,10 +51,14 @@ class DesktopPresenter {
     int texts = 0;
     int batches = 0;  // draw calls handed to the renderer
     int copies = 0;   // quads the software renderer drew from copies made ready
+    int zoomed = 0;   // cameras drawn at their settled size and stretched to their zoom
   };
 
   // text may be none: labels are then skipped.
   DesktopPresenter(SDL_Renderer* renderer, DesktopText* text);
+  ~DesktopPresenter();
+  DesktopPresenter(const DesktopPresenter&) = delete;
+  DesktopPresenter& operator=(const DesktopPresenter&) = delete;
 
   // Sorting layers in drawing order; a name not listed draws after them.
   std::vector<std::string> sortingLayers{"Default"};
@@ -62,7 +66,9 @@ class DesktopPresenter {
   engine::Color emptyColor = engine::Color::black();
   // On the software renderer, quads drawn stretched or tinted the same way
   // frame after frame come from copies made as they show (see
-  // DesktopSoftwareCopies); off, each is stretched and tinted as drawn.
+  // DesktopSoftwareCopies); off, each is stretched and tinted as drawn. A
+  // camera zooming in is then drawn at the size it last held still and that
+  // picture stretched once, not each of its sprites stretched anew a frame.
   bool softwareCopies = true;
 
   void Draw();
@@ -89,6 +95,9 @@ class DesktopPresenter {
   // The camera clears all of the target before it draws.
   bool ClearsAll(const engine::Camera& cam) const;
   void DrawCamera(engine::Camera& cam);
+  // A camera zooming in, drawn at its settled size into a picture of its view
+  // that is stretched onto the target; false when it is to be drawn as it is.
+  bool DrawZoomedCamera(engine::Camera& cam);
   void DrawSprite(const engine::SpriteRenderer& r, const engine::Camera& cam);
   // A mesh's quads, each its own textured quad.
   void DrawMesh(const engine::MeshRenderer& r, const engine::Camera& cam);
@@ -177,6 +186,16 @@ class DesktopPresenter {
   bool clipKnown_ = false;
   bool clipped_ = false;
   SDL_Rect clip_{};
+  // Each camera's size on the last frame and the size it last held still
+  // for a frame, by its instance id; and the picture a zoom is drawn into.
+  struct CameraSize {
+    float last = 0, settled = 0;
+    int64_t seen = 0;
+  };
+  std::unordered_map<int, CameraSize> cameraSizes_;
+  int64_t frame_ = 0;
+  SDL_Texture* zoomPicture_ = nullptr;
+  int zoomPictureW_ = 0, zoomPictureH_ = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/image/Sprite.h"
@@ -240,6 +241,90 @@ TEST_F(PresenterTest, TheSoftwareRenderersReadyCopiesShowWhatItWouldDrawItself) 
     for (int x = left; x <= right; ++x)
       wrong += Near(mirrored->GetPixel32(x, y), plain->GetPixel32(left + right - x, y), 2) ? 0 : 1;
   EXPECT_EQ(wrong, 0);
+}
+
+// Pixels of `a` outside the colours of the pixels within one of them in
+// `b` (their channels' range, widened by `tolerance`): neither one of them
+// nor a blend of them.
+int DifferencesBeyondAPixel(const Texture2D& a, const Texture2D& b, int tolerance, std::string* first) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const Color32 p = a.GetPixel32(x, y);
+      int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const Color32 q = b.GetPixel32(std::clamp(x + dx, 0, b.width() - 1), std::clamp(y + dy, 0, b.height() - 1));
+          const int c[3] = {q.r, q.g, q.b};
+          for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], c[k]);
+            hi[k] = std::max(hi[k], c[k]);
+          }
+        }
+      const int c[3] = {p.r, p.g, p.b};
+      bool inside = true;
+      for (int k = 0; k < 3; ++k) inside = inside && c[k] >= lo[k] - tolerance && c[k] <= hi[k] + tolerance;
+      if (inside) continue;
+      if (n++ == 0 && first)
+        *first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(p.r) + "," +
+                 std::to_string(p.g) + "," + std::to_string(p.b);
+    }
+  return n;
+}
+
+TEST_F(PresenterTest, ACameraZoomingInShowsWhatItsSpritesDrawnAtTheZoomWould) {
+  Camera* cam = MakeCamera("cam", 0, Color(0.1f, 0.2f, 0.3f));
+  cam->transform()->localPosition = Vector3(1.5f, -0.5f, -10);
+  // A filtered picture of smooth colours across most of the view, and a
+  // translucent one over it running off the view's right edge.
+  auto tex = std::make_shared<Texture2D>(40, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x)
+      tex->SetPixel32(
+          x, y,
+          Color32(static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 12), static_cast<uint8_t>(200 - x * 3), 255));
+  tex->Apply();
+  auto picture = Sprite::Create(tex, Rect(0, 0, 40, 20), Vector2(0.5f, 0.5f), 2.5f);
+  MakeSprite("back", picture, Vector3(0, 0, 0));
+  auto* over = MakeSprite("over", picture, Vector3(9, 1, 0));
+  over->transform()->localScale = Vector3(0.6f, 0.5f, 1);
+  over->color = Color(1, 1, 1, 0.6f);
+  over->sortingOrder = 1;
+  RunFrames(1);
+  DesktopPresenter& presenter = screen().presenter();
+  for (int i = 0; i < 3; ++i) screen().Draw();  // the size holds still: the copies are made
+  EXPECT_EQ(presenter.lastFrame().zoomed, 0);
+
+  struct Step {
+    float size;
+    int zoomed;  // drawn through the stretched picture
+    const char* what;
+  };
+  const Step steps[] = {{4.4f, 1, "zooming in"},
+                        {4.1f, 1, "further in"},
+                        {4.1f, 0, "held still at the zoom"},
+                        {4.5f, 0, "zooming out from there"},
+                        {2.0f, 0, "too far in for one stretch"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    cam->orthographicSize = step.size;
+    screen().Draw();
+    EXPECT_EQ(presenter.lastFrame().zoomed, step.zoomed);
+    EXPECT_GT(presenter.lastFrame().sprites, 0);
+    const auto drawn = screen().Picture();
+    // The same frame with each sprite stretched to the zoom as drawn.
+    presenter.softwareCopies = false;
+    screen().Draw();
+    presenter.softwareCopies = true;
+    const auto direct = screen().Picture();
+    // Resampled twice, the picture may differ by a few levels, and its
+    // sprites' edges, rounded to pixels at another size, by a pixel.
+    std::string first;
+    EXPECT_EQ(DifferencesBeyondAPixel(*drawn, *direct, 10, &first), 0) << "first at " << first;
+    // Put back the size of the step for the next one's stillness.
+    cam->orthographicSize = step.size;
+    screen().Draw();
+  }
 }
 
 TEST_F(PresenterTest, QuadsInARowOnOneTextureAreOneBatch) {
