@@ -3,6 +3,7 @@
 #include "base/constants/PlayerProperty.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/resources/Resources.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "modes/shooting/GunsConfig.h"
 #include "modes/shooting/SelectGunController.h"
 #include "modes/shooting/ShottingGameSongUI.h"
@@ -33,6 +35,10 @@ constexpr float kCellStep = 140;
 // RANDOM and TOP at its foot, the four in two columns this wide and apart.
 constexpr float kWideButtonsTop = 300;
 constexpr float kWideColumnWidth = 260, kWideColumnGap = 20;
+// The panels' cards in a wide window, and the room kept round them.
+constexpr Vector2 kGunsWideCard{1000, 560};
+constexpr Vector2 kShopWideCard{1040, 600};
+constexpr float kWideCardMargin = 40;
 
 GameObject* ShootingButton(Transform* parent, const std::string& name, const ButtonLook& look,
                            std::function<void()> onClick) {
@@ -45,23 +51,44 @@ GameObject* ShootingButton(Transform* parent, const std::string& name, const But
 }
 
 // A panel over the list: dimmed behind, a card in the middle, a title on it.
-GameObject* ShootingPanel(Transform* parent, const std::string& name, const std::string& title, Vector2 card) {
+// In a wide window the card takes its wide shape, so that it fits the room
+// a banner leaves at a readable size; its pieces take the spots the caller adds.
+ShapeRects* ShootingPanel(Transform* parent, const std::string& name, const std::string& title, Vector2 card,
+                          Vector2 wideCard) {
   GameObject* panel = GameObject::CreateUI(name, parent);
   StretchRect(panel);
   AddDim(panel, Color(0, 0, 0, 0.72f));
-  AddCard(panel, {0, 0}, card);
+  Ref<Image> face(AddCard(panel, {0, 0}, card));
   Text* heading = AddLabel(panel->transform(), "Title", title, 42, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(heading);
   PlaceCentred(heading->gameObject(), {0, card.y / 2 - 60}, {card.x - 40, 60});
+  auto* places = panel->AddComponent<ShapeRects>();
+  places->Add(
+      std::vector<WideSpot>{{"Card", {0, 0}, wideCard}, {"Title", {0, wideCard.y / 2 - 60}, {wideCard.x - 40, 60}}});
+  // The card's picture drawn at the card's size: its corners keep their round.
+  places->onShape = [face, card, wideCard](bool wide) {
+    const Vector2 size = wide ? wideCard : card;
+    if (Image* f = face.get())
+      f->sprite = PanelPictures::Card(static_cast<int>(size.x), static_cast<int>(size.y), 36, PanelColors::cardFill,
+                                      PanelColors::cardRim);
+  };
   panel->SetActive(false);
-  return panel;
+  return places;
 }
 
 }  // namespace
 
 SelectGunController* ShootingScreens::BuildGunChooser(Transform* parent, const GunsConfig& guns) {
-  GameObject* panel = ShootingPanel(parent, "GunChooser", "GUNS", {600, 820});
+  ShapeRects* places = ShootingPanel(parent, "GunChooser", "GUNS", {600, 820}, kGunsWideCard);
+  GameObject* panel = places->gameObject();
   Transform* t = panel->transform();
+  // Wide: the gun between its arrows on the left, its guide and buttons on the right.
+  places->Add(std::vector<WideSpot>{{"Showcase", {-250, -10}},
+                                    {"btnPrevGun", {-440, -10}},
+                                    {"btnNextGun", {-60, -10}},
+                                    {"txtGuide", {230, 100}, {480, 90}},
+                                    {"btnSelectGun", {230, -20}},
+                                    {"btnCloseGuns", {230, -150}}});
   auto* chooser = panel->AddComponent<SelectGunController>();
   chooser->gunsConfig = guns;
   GameObject* showcase = GameObject::CreateUI("Showcase", t);
@@ -88,8 +115,18 @@ SelectGunController* ShootingScreens::BuildGunChooser(Transform* parent, const G
 }
 
 WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData& stock) {
-  GameObject* panel = ShootingPanel(parent, "WeaponShop", "WEAPON SHOP", {640, 900});
+  ShapeRects* places = ShootingPanel(parent, "WeaponShop", "WEAPON SHOP", {640, 900}, kShopWideCard);
+  GameObject* panel = places->gameObject();
   Transform* t = panel->transform();
+  // Wide: the weapon shown and its name on the left, the row of weapons and
+  // its offer on the right, CLOSE under them in the middle.
+  places->Add(std::vector<WideSpot>{{"WeaponShow", {-340, 50}},
+                                    {"txtName", {-340, -100}, {320, 44}},
+                                    {"WeaponScroll", {160, 70}},
+                                    {"btnUse", {160, -110}},
+                                    {"btnUnlockAds", {160, -110}},
+                                    {"btnUnlockCoin", {160, -110}},
+                                    {"btnCloseShop", {0, -225}}});
   auto* shop = panel->AddComponent<WeaponSelect>();
   shop->listDefault = stock.defaults;
   GameObject* preview = GameObject::CreateUI("WeaponShow", t);
@@ -247,12 +284,15 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
                                                                          .pivot = footPivot});
   }
   if (auto* frame = root->GetComponent<WideFrame>()) {
-    frame->Fit(guns->gameObject(), FreePlayScene::kPanelHeight);
-    frame->Fit(shop->gameObject(), FreePlayScene::kPanelHeight);
+    frame->Fit(guns->gameObject(), kGunsWideCard.y + kWideCardMargin);
+    frame->Fit(shop->gameObject(), kShopWideCard.y + kWideCardMargin);
   }
-  // The panels draw over the list and its header.
+  // The panels draw over the list and its header, and stand above the
+  // advertising banner: their buttons at the card's foot stay in reach.
   guns->transform()->SetAsLastSibling();
   shop->transform()->SetAsLastSibling();
+  BannerArea::StandAbove(guns->gameObject(), "GunChooserDock");
+  BannerArea::StandAbove(shop->gameObject(), "WeaponShopDock");
   return root;
 }
 

@@ -46,30 +46,41 @@ void WideFrame::Apply() {
   if (!parent) return;
   const engine::Vector2 size = parent->rect().size();
   const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
-  if (wide == wide_ && size.x == parentSize_.x && size.y == parentSize_.y) return;
-  parentSize_ = size;
-  float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
-  if (wideWidth > 0 && k > 1 && size.x / k < wideWidth) k = size.x > wideWidth ? size.x / wideWidth : 1;
-  if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
-  engine::RectGeometry::CoverScaled(rect, size, k, engine::Vector2(0.5f, 0.5f));
+  const bool changed = wide != wide_ || size.x != parentSize_.x || size.y != parentSize_.y;
   const bool turned = wide != wide_;
-  wide_ = wide;
-  for (const Fitted& f : fitted_) Put(f);
+  if (changed) {
+    parentSize_ = size;
+    float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
+    if (wideWidth > 0 && k > 1 && size.x / k < wideWidth) k = size.x > wideWidth ? size.x / wideWidth : 1;
+    if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
+    engine::RectGeometry::CoverScaled(rect, size, k, engine::Vector2(0.5f, 0.5f));
+    wide_ = wide;
+  }
+  // A panel on a dock of its own fits again when the dock's room changes (a banner comes or goes).
+  for (Fitted& f : fitted_)
+    if (changed || RoomOf(f) != f.room) Put(f);
   if (turned && onShape) onShape(wide == 1);
 }
 
-void WideFrame::Put(const Fitted& f) const {
+engine::Vector2 WideFrame::RoomOf(const Fitted& f) const {
+  engine::RectTransform* r = f.panel.get();
+  auto* holder = r ? dynamic_cast<engine::RectTransform*>(r->parent()) : nullptr;
+  return holder ? holder->rect().size() : engine::Vector2(0, 0);
+}
+
+void WideFrame::Put(Fitted& f) const {
   engine::RectTransform* r = f.panel.get();
   if (!r) return;
-  auto* frame = dynamic_cast<engine::RectTransform*>(transform());
-  const engine::Vector2 size = frame ? frame->sizeDelta : engine::Vector2(0, 0);
+  // The room of what holds the panel: this frame, or a dock in it.
+  f.room = RoomOf(f);
+  const engine::Vector2 size = f.room;
   const float s = wide_ == 1 && size.y < f.height && size.y > 0 ? size.y / f.height : 1;
   r->anchorMin = f.anchorMin;
   r->anchorMax = f.anchorMax;
   r->pivot = f.pivot;
   r->anchoredPosition = f.at;
   r->sizeDelta = f.size;
-  // Grown by the scale's inverse about its centre, it covers the frame still.
+  // Grown by the scale's inverse about its centre, it covers its holder still.
   if (s < 1) r->sizeDelta = engine::Vector2(f.size.x + size.x * (1 / s - 1), f.size.y + size.y * (1 / s - 1));
   r->localScale = engine::Vector3(s, s, 1);
 }

@@ -50,8 +50,10 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   float tallHeight = 0;
   std::function<void(bool wide)> onShape;
 
-  // A panel over the whole frame whose insides need `height` units: in a
-  // wide window it is scaled down, still covering the frame, to fit them.
+  // A panel over the whole frame (or over a dock in it, as one standing
+  // above a banner) whose insides need `height` units: in a wide window it
+  // is scaled down, still covering what holds it, to fit them, and fitted
+  // again as that holder's room changes.
   void Fit(engine::GameObject* panel, float height);
 
   void OnEnable() override { Apply(); }
@@ -63,8 +65,10 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
     engine::Ref<engine::RectTransform> panel;
     engine::Vector2 anchorMin, anchorMax, pivot, at, size;  // as built
     float height = 0;
+    engine::Vector2 room{-1, -1};  // its holder's size when it was last fitted
   };
-  void Put(const Fitted& f) const;
+  engine::Vector2 RoomOf(const Fitted& f) const;
+  void Put(Fitted& f) const;
   void Apply();
   int wide_ = -1;
   engine::Vector2 parentSize_{0, 0};

@@ -72,5 +72,36 @@ TEST_F(WideFrameTest, PartsTakeTheirWideSpotsAndPanelsFitTheFrameUntilTheWindowS
   ExpectAt(Rect(panel), {0, 0}, {0, 0}, "tall, the panel stretches as built");
 }
 
+// A panel on a dock whose foot a banner raises, as the shooting list's gun
+// chooser: it fits the room the dock leaves, each time that room changes,
+// with the window's size unchanged, and covers the dock still.
+TEST_F(WideFrameTest, APanelOnADockFitsTheRoomTheDockLeavesAsABannerComesAndGoes) {
+  GameObject* holder = GameObject::CreateUI("Holder");
+  Rect(holder)->sizeDelta = Vector2(2276, 1280);
+  GameObject* screen = GameObject::CreateUI("Screen", holder->transform());
+  StretchRect(screen);
+  GameObject* dock = GameObject::CreateUI("Dock", screen->transform());
+  StretchRect(dock);
+  GameObject* panel = GameObject::CreateUI("Panel", dock->transform());
+  StretchRect(panel);
+  auto* frame = screen->AddComponent<WideFrame>();
+  frame->wideHeight = 720;
+  frame->wideWidth = 1280;
+  frame->Fit(panel, 940);
+  Screen::SetResolution(800, 450);
+  for (const float banner : {0.0f, 208.0f, 120.0f, 0.0f}) {
+    SCOPED_TRACE(banner);
+    // The dock's foot stands on the banner; its top stays.
+    Rect(dock)->sizeDelta = Vector2(0, -banner);
+    Rect(dock)->anchoredPosition = Vector2(0, banner / 2);
+    RunFrame();
+    const float room = 720 - banner;
+    const float scale = room / 940;
+    EXPECT_NEAR(Rect(panel)->localScale.y, scale, 1e-4);
+    EXPECT_NEAR(Rect(panel)->rect().height * scale, room, 0.5f) << "it covers the dock";
+    EXPECT_NEAR(Rect(panel)->rect().width * scale, 1280, 0.5f);
+  }
+}
+
 }  // namespace
 }  // namespace game
