@@ -181,7 +181,13 @@ bool LevelData::SanitiseNote(BoxBaseData& note, const char* format) {
 }
 
 void LevelData::SortByStartTime(std::vector<BoxBaseData>& notes) {
-  // Ascending start time; notes at the same time keep no particular order.
+  // Ascending start time; notes at the same time keep no particular order,
+  // but the one sorting the notes themselves gives (the rows a play thins
+  // depend on it), which moves notes of one time about even in a chart
+  // written in order. Only a chart with no two notes at one time, already
+  // in order, is left as it is: there is no other order to give.
+  const auto notLater = [](const BoxBaseData& a, const BoxBaseData& b) { return !(a.start_time < b.start_time); };
+  if (std::adjacent_find(notes.begin(), notes.end(), notLater) == notes.end()) return;
   // The sort runs over (time, place) pairs compared by time alone: the same
   // comparisons as over the notes, so the same order, and each note is moved
   // once instead of at every swap. Places fit 32 bits (a chart holds far

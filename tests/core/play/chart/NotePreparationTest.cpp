@@ -450,6 +450,25 @@ TEST_F(NotePreparationTest, SortingByTimeKeepsTheOrderSortingTheNotesGave) {
     ASSERT_EQ(notes.size(), expected.size());
     for (size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(notes[i].note_tag, expected[i].note_tag) << count << " @" << i;
   }
+
+  // Charts written in order: one with a note at each time stays as it is;
+  // one with chords still takes the order the sort gives, which moves some.
+  for (const bool chords : {false, true}) {
+    std::vector<BoxBaseData> notes(600);
+    for (size_t i = 0; i < notes.size(); ++i) {
+      notes[i].start_time = static_cast<float>(chords ? i / 4 : i) * 0.125f;
+      notes[i].note_tag = "n" + std::to_string(i);
+    }
+    std::vector<BoxBaseData> expected = notes;
+    std::sort(expected.begin(), expected.end(),
+              [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
+    size_t moved = 0;
+    for (size_t i = 0; i < notes.size(); ++i) moved += expected[i].note_tag != notes[i].note_tag;
+    EXPECT_EQ(moved > 0, chords);
+    ChartSorting::SortByStartTime(notes);
+    for (size_t i = 0; i < notes.size(); ++i)
+      EXPECT_EQ(notes[i].note_tag, expected[i].note_tag) << (chords ? "chords" : "single notes") << " @" << i;
+  }
 }
 
 TEST_F(NotePreparationTest, WorkingCopiesStartTheirPlayMarksAfresh) {
