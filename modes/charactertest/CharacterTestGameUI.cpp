@@ -39,6 +39,7 @@ void CharacterTestGameUI::UpdateScoreInfo() {
   IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   std::string singer, songName;
+  const PlaySession* session = Session();
   if (session && session->HasLevel())
     if (auto song = session->CurrentSong()) {
       singer = song->singer;

@@ -28,7 +28,7 @@ void FoodGameUI::UpdateScoreInfo() {
   const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   const std::string singer = disk->song ? disk->song->singer : std::string();
   const std::string name = disk->song ? disk->song->songName : std::string();
-  textInfo->text = InfoLine(session ? session->RunScore() : 0, info, singer, name);
+  textInfo->text = InfoLine(Session() ? Session()->RunScore() : 0, info, singer, name);
 }
 
 }  // namespace game

@@ -57,11 +57,8 @@ void DebugList::NotDie(int value) { GameController::SetDebugNotDie(value >= 0); 
 
 namespace {
 
-// The play the list was handed; none outside a play.
-const PlaySession* DebugSession() {
-  DebugList* list = DebugList::Instance();
-  return list ? list->session.get() : nullptr;
-}
+// The play of the scene on show; none outside a play.
+const PlaySession* DebugSession() { return engine::Dependencies::InActiveScene<PlaySession>(); }
 
 void UnlockWeeks(int last, GameMode mode) {
   const PlaySession* session = DebugSession();

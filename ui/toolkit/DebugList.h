@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/singletons/Singleton.h"
-#include "core/play/session/PlaySession.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "platform/console/DebugConsole.h"
@@ -19,8 +18,6 @@ class DebugList : public Singleton<DebugList> {
   std::string TypeName() const override { return "DebugList"; }
 
   std::vector<engine::Ref<engine::GameObject>> listTestObject;
-  // The play the commands act on, handed in by the play scene; none: no level.
-  std::shared_ptr<const PlaySession> session;
 
   void Start() override;
   void RemapRefs(const engine::RefRemap& remap) override;

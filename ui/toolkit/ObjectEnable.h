@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/config/LevelModes.h"
-#include "core/play/session/PlaySession.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -41,9 +40,8 @@ class ObjectEnableByGameModeCondition : public BaseObjectEnableCondition {
   std::string TypeName() const override { return "ObjectEnableByGameModeCondition"; }
   std::vector<GameMode> gameModes;
   bool notInMode = false;
-  // The play whose mode counts, handed in by the scene; none: free play.
-  std::shared_ptr<const PlaySession> session;
 
+  // The mode of the play the scene hands down; free play without one.
   bool IsEnabled() const override;
 };
 

@@ -3,6 +3,7 @@
 #include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/WhileAlive.h"
 
 namespace game {
@@ -26,8 +27,10 @@ bool IsEarlyFail(const ReplayGame& panel) {
 
 }  // namespace
 
+const PlaySession* ReplayGame::Session() const { return engine::Dependencies::Find<PlaySession>(this); }
+
 bool ReplayGame::IsFreeRevivalOffered() const {
-  if (session && session->mode() == GameMode::Food) return false;
+  if (const PlaySession* session = Session(); session && session->mode() == GameMode::Food) return false;
   if (!PlayerDataStore::ThisRun().freeRevivalUsed &&
       PlayerDataStore::GetNumTimePlayGame() <= GameConfig::TIME_PLAY_GAME_FREE_REVIVAL)
     return true;
@@ -75,7 +78,7 @@ void ReplayGame::BuildAdCallbacks() {
 
 void ReplayGame::ShowAdsRewardToRevival() {
   BuildAdCallbacks();
-  if (session && session->IsPracticeMode())
+  if (const PlaySession* session = Session(); session && session->IsPracticeMode())
     PlayPanelServices::Ads().ShowAdsAndLoading(true, onPracticeShown_, onPracticeClosed_);
   else PlayPanelServices::Ads().ShowRewardedInterstitialAd(onRewardSuccess_, onRewardFailed_, onRewardSkipped_);
 }

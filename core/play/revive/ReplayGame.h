@@ -18,8 +18,6 @@ class ReplayGame : public Behaviour {
   Ref<TimeCountDown> txtCountDown;
   Ref<GameObject> btnRevival;
   Ref<GameObject> btnFreeRevival;
-  // The play it offers to revive, handed in by the play scene.
-  std::shared_ptr<const PlaySession> session;
 
   static constexpr int COUNT_DOWN_SECONDS = 3;
 
@@ -28,8 +26,10 @@ class ReplayGame : public Behaviour {
       : Behaviour(other),
         txtCountDown(other.txtCountDown),
         btnRevival(other.btnRevival),
-        btnFreeRevival(other.btnFreeRevival),
-        session(other.session) {}
+        btnFreeRevival(other.btnFreeRevival) {}
+
+  // The play it offers to revive, as the play scene hands it down.
+  const PlaySession* Session() const;
 
   // Panel shown.
   void OnEnable() override;

@@ -75,7 +75,6 @@ PlayHudNumbers* PlayHudNumbers::Build(Transform* hud, GameController* gc) {
   auto* modes = combo->AddComponent<ObjectEnableByGameModeCondition>();
   modes->gameModes = {GameMode::BouncewayFreePlay, GameMode::FreePlayShottingGame};
   modes->notInMode = true;
-  modes->session = gc->Session();
   auto* enable = combo->AddComponent<ObjectEnableController>();
   enable->name = RemoteFeature::CUSTOM_COMBO_TEXT_ENABLE;
   enable->othersObjectEnableCondition = {Ref<BaseObjectEnableCondition>(modes)};

@@ -213,7 +213,6 @@ void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
   auto* ui = AddGameUI(*root, BuiltMode());
-  ui->session = gc->Session();
   Ref<GameUI> u(ui);
   Transform* t = root->transform();
   ui->hudContainer = GameObject::CreateUI("HUD", t)->transform();
@@ -295,7 +294,6 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   auto revivePanel = [&](const std::string& name, bool countDown) {
     GameObject* panel = Panel(name, t, false);
     auto* replay = panel->AddComponent<ReplayGame>();
-    replay->session = gc->Session();
     Ref<ReplayGame> r(replay);
     if (countDown) {
       GameObject* label = GameObject::CreateUI("txtCountDown", panel->transform());
@@ -490,7 +488,7 @@ void BuildPlayScene() {
 
   // Testers' console commands and play buttons; both stay idle outside debug builds.
   GameObject* debugTools = GameObject::Create("DebugTools", root->transform());
-  debugTools->AddComponent<DebugList>()->session = gc->Session();
+  debugTools->AddComponent<DebugList>();
   GameObject* nextGameIndex = GameObject::CreateUI("inputFieldNextGameIndex", canvas->transform());
   nextGameIndex->SetActive(false);
   debugTools->AddComponent<InGameDebugController>()->inputFieldNextGameIndex =

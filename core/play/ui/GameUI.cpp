@@ -12,6 +12,7 @@
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "core/stage/SceneObjectUtils.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/render/Animator.h"
@@ -46,12 +47,14 @@ bool GameUI::IsShowFPSStatus() { return StoredSettings::IsShowFPSStatus(); }
 
 std::string GameUI::FormatScore(int score) { return engine::Format("{0:#,###0}", score); }
 
+const PlaySession* GameUI::Session() const { return Dependencies::Find<PlaySession>(this); }
+
 void GameUI::Awake() { ApplyHudVisibility(); }
 
 void GameUI::Start() {
   if (gButtonSkipTutorial != nullptr) {
     bool tutorial = false;
-    if (session && session->HasLevel()) {
+    if (const PlaySession* session = Session(); session && session->HasLevel()) {
       auto song = session->CurrentSong();
       tutorial = song && song->id == "tutorial" && session->mode() == GameMode::StoryMode;
     }
@@ -125,6 +128,7 @@ void GameUI::UpdateScoreInfo() {
   if (textInfo == nullptr) return;
   IGameUIHost* host = PlayScreenServices::HostAbove(*this);
   const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
+  const PlaySession* session = Session();
   std::shared_ptr<const Song> song = session && session->HasLevel() ? session->CurrentSong() : nullptr;
   const std::string_view singer = song ? std::string_view(song->singer) : std::string_view();
   const std::string_view songName = song ? std::string_view(song->songName) : std::string_view();
@@ -322,7 +326,7 @@ void GameUI::OnPauseScreenPlayButtonClick(GameObject* pauseScreen) {
 void GameUI::OnPauseScreenExitButtonClick() {
   Time::set_timeScale(1);
   if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->GoToHome();
-  if (session) session->ResetCustomSong();
+  if (const PlaySession* session = Session()) session->ResetCustomSong();
   BoostState::ResetBoosts();
 }
 
@@ -365,7 +369,7 @@ void GameUI::ShowGameOverScreen(Animator* customAnimator) {
 }
 
 void GameUI::ShowReplayScreen() {
-  if (session && session->IsPracticeMode()) {
+  if (const PlaySession* session = Session(); session && session->IsPracticeMode()) {
     SetActive(gReplayScreen, true);
     return;
   }

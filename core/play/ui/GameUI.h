@@ -24,8 +24,8 @@ class GameUI : public Behaviour {
  public:
   std::string TypeName() const override { return "GameUI"; }
 
-  // The play shown, handed in by the play scene; none: a play without a level.
-  std::shared_ptr<const PlaySession> session;
+  // The play shown, as the play scene hands it down; none: a play without a level.
+  const PlaySession* Session() const;
 
   Ref<GameObject> gStartGameCountDown;
   // 0: go, 1: set, 2: ready.

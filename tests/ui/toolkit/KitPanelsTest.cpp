@@ -15,8 +15,10 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelServices.h"
+#include "core/play/session/PlaySession.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/settings/Settings.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
@@ -251,8 +253,10 @@ TEST_F(KitPanelsTest, StoryWeekCommandUnlocksTheWeeksThatExistInADebugBuild) {
     info.weekId = "w" + std::to_string(week);
     level->weeksInfo.push_back(info);
   }
-  // The commands act on the play the scene handed the list.
-  GameObject::Create("DebugTools")->AddComponent<DebugList>()->session = std::make_shared<PlaySession>(level);
+  // The commands act on the play of the scene on show.
+  GameObject::Create("DebugTools")->AddComponent<DebugList>();
+  const auto session = std::make_shared<PlaySession>(level);
+  engine::Dependencies::OfScene().Provide<PlaySession>(session.get());
   platform::DebugConsole console;
   console.debugMode = true;
   DebugList::RegisterCommands(console, 1);

@@ -5,6 +5,8 @@
 #include "base/config/GameConfig.h"
 #include "core/play/config/ObjectEnableByMultiGameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/PlaySession.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/testing/EngineTest.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
@@ -150,7 +152,8 @@ TEST_F(ObjectEnableTest, StoredSettingModeAndOrientationRules) {
   auto* level = GameObject::Create("LevelController")->AddComponent<LevelController>();
   level->gameMode = GameMode::Food;
   auto* mode = host->AddComponent<ObjectEnableByGameModeCondition>();
-  mode->session = std::make_shared<PlaySession>(level);
+  const auto session = std::make_shared<PlaySession>(level);
+  engine::Dependencies::On(*host).Provide<PlaySession>(session.get());
   EXPECT_FALSE(mode->IsEnabled());
   mode->notInMode = true;
   EXPECT_TRUE(mode->IsEnabled());

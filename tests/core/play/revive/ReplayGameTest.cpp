@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/objects/Dependencies.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/revive/RevivePanelFixture.h"
 
@@ -15,7 +16,8 @@ class ReplayGameTest : public PlayPanelTest {
     panelObject = Create("Revive");
     panelObject->SetActive(false);
     auto* panel = panelObject->AddComponent<ReplayGame>();
-    panel->session = std::make_shared<PlaySession>(level);
+    if (!session) session = std::make_shared<PlaySession>(level);
+    engine::Dependencies::On(*panelObject).Provide<PlaySession>(session.get());
     if (withCountdown) {
       GameObject* label = Create("Count", panelObject->transform());
       label->AddComponent<Text>();
@@ -33,6 +35,8 @@ class ReplayGameTest : public PlayPanelTest {
     return free && ad ? "both" : free ? "free" : ad ? "ad" : "none";
   }
   GameObject* panelObject = nullptr;
+  // The play the scene hands each panel down.
+  std::shared_ptr<PlaySession> session;
 };
 
 TEST_F(ReplayGameTest, ButtonChoiceAndFreeRevivalHealth) {

@@ -6,6 +6,7 @@
 #include "core/play/ui/GameOverController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/Character.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
 #include "tests/core/play/ui/PlayScreenFixture.h"
@@ -25,12 +26,14 @@ class GameUITest : public PlayScreenTest {
     PlayScreenTest::SetUp();
     auto* go = Create("GameUI");
     ui = go->AddComponent<GameUI>();
-    ui->session = std::make_shared<PlaySession>(level);
+    session = std::make_shared<PlaySession>(level);
+    engine::Dependencies::On(*go).Provide<PlaySession>(session.get());
     score = Create("ScoreLine")->AddComponent<Text>();
     ui->textInfo = score;
   }
   GameUI* ui = nullptr;
   Text* score = nullptr;
+  std::shared_ptr<PlaySession> session;  // handed down to the display
 };
 
 TEST_F(GameUITest, ScoreLineByPlayKind) {
