@@ -16,9 +16,11 @@ Counts, over the game folders (not engine/, platform/ or tests/):
   running play's parts) are counted apart, and so are the parts that ask
   their ancestors for the play instead;
 - GameController: its bases, and the public fields, reference aliases and
-  methods its header declares.
-The header parse is by lines: it is meant for trends between two commits, not
-for exact figures. Upward includes and rebuild costs: scripts/include-cost.py.
+  methods its header declares, and the fields and aliases of the PlayState
+  it is built over (all public through it).
+The header parse reads declarations (one wrapped over lines is one); it is
+meant for trends between two commits, not for exact figures. Upward includes
+and rebuild costs: scripts/include-cost.py.
 """
 import argparse
 import os
@@ -121,31 +123,78 @@ def declarators(line):
     return names
 
 
+def without_templates(text):
+    """The text with its template arguments taken out: `std::function<void(int)> f` reads as `std::function f`."""
+    while True:
+        shorter = re.sub(r"<[^<>;{}]*>", "", text)
+        if shorter == text:
+            return text
+        text = shorter
+
+
+def members(lines, head, section):
+    """(access, declaration) for each declaration at the top of the body of the
+    class or struct whose head line starts with `head`, a declaration wrapped
+    over several lines read as one; bodies, nested types and comments left out."""
+    depth, inside, buf = 0, False, ""
+    for line in lines:
+        if not inside:
+            if not line.startswith(head):
+                continue
+            inside = True
+        code = line.split("//")[0].strip()
+        opened = depth
+        depth += code.count("{") - code.count("}")
+        if opened == 0:  # the head itself, up to its opening brace
+            if depth > 0:
+                continue
+            if "{" not in code:
+                depth = 0
+                continue
+        if opened == 1 and not buf and re.match(r"^(public|protected|private):", code):
+            section = code.split(":")[0]
+            continue
+        if opened == 1:
+            buf = f"{buf} {code}".strip()
+            balanced = buf.count("(") == buf.count(")")
+            if depth > 1 and balanced:  # a body or a braced initialiser opens
+                yield section, buf
+                buf = ""
+            elif depth == 1 and balanced and buf.endswith((";", "}")):
+                yield section, buf
+                buf = ""
+        elif depth <= 1:
+            buf = ""
+        if depth <= 0:
+            return
+
+
+def face(lines, head, section):
+    """(public fields, reference aliases, public methods) of one class or struct."""
+    fields = aliases = methods = 0
+    for access, decl in members(lines, head, section):
+        if access != "public" or not decl or decl.startswith(("using", "friend", "static constexpr", "typedef")):
+            continue
+        if re.match(r"^(template|enum|struct|class|union)\b", decl):  # a nested type or a member template
+            continue
+        plain = without_templates(decl)
+        if "(" in plain.split("=")[0].split("{")[0]:
+            methods += 1
+        else:
+            names = declarators(plain.split("{")[0] if "=" not in plain else plain)
+            fields += names
+            aliases += len(re.findall(r"&\s*\w+\s*=", plain))
+    return fields, aliases, methods
+
+
 def controller_face(root):
     text = lines_of(root, "core/play/controller/GameController.h")
     head = " ".join(text[text.index(next(l for l in text if l.startswith("class GameController :"))):][:20])
     bases = len(re.findall(r"public\s+\w+", head.split("{")[0]))
-    fields = aliases = methods = 0
-    section, depth, inside = None, 0, False
-    for line in text:
-        if line.startswith("class GameController :"):
-            inside, depth = True, 0
-        if not inside:
-            continue
-        s = line.strip()
-        if depth == 1 and re.match(r"^(public|protected|private):", s):
-            section = s.split(":")[0]
-        elif depth == 1 and section == "public" and s and not s.startswith(("//", "using", "friend", "static constexpr")):
-            if "(" in s.split("=")[0]:
-                methods += 1
-            elif s.endswith(";"):
-                names = declarators(s)
-                fields += names
-                aliases += names if re.search(r"&\s*\w+\s*=", s) else 0
-        depth += line.count("{") - line.count("}")
-        if inside and depth <= 0 and "}" in line:
-            break
-    return bases, fields, aliases, methods
+    fields, aliases, methods = face(text, "class GameController :", None)
+    # The state it is built over is public through it.
+    state = face(lines_of(root, "core/play/controller/PlayState.h"), "struct PlayState", "public")
+    return bases, (fields, aliases, methods), state
 
 
 def main():
@@ -155,7 +204,7 @@ def main():
     instances, mutable = statics(root)
     hooks = sum(len(re.findall(r"EngineStatics::OnReset\(", "\n".join(lines_of(root, p))))
                 for p in tracked(root, GAME + ["engine", "platform"]))
-    bases, fields, aliases, methods = controller_face(root)
+    bases, (fields, aliases, methods), (stateFields, stateAliases, _) = controller_face(root)
     print(f"static instances: {len(instances)}")
     print(f"  reads in the game: {reads(root, instances, GAME)}; with tests: {reads(root, instances, GAME + ['tests'])}")
     level = {("LevelController", "ins")}
@@ -175,6 +224,7 @@ def main():
     print(f"asked down the tree (Dependencies::Find and the lookups over it): {n} uses in {files} files")
     print(f"reset hooks: {hooks}")
     print(f"GameController: {bases} bases, {fields} public fields ({aliases} reference aliases), {methods} public methods")
+    print(f"  PlayState under it: {stateFields} public fields ({stateAliases} reference aliases)")
 
 
 if __name__ == "__main__":
