@@ -6,8 +6,10 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -115,6 +117,25 @@ TEST_F(AudioClipStreamTest, AShortClipDecodesOnlyOnceRead) {
   std::span<const float> all = r.clip->data();
   ASSERT_EQ(all.size(), full.size());
   EXPECT_TRUE(std::equal(all.begin(), all.end(), full.begin()));
+}
+
+// Where a device is heard, a whole Vorbis clip decodes from its load on,
+// with no read asking: its first play finds its samples there.
+TEST_F(AudioClipStreamTest, AHeardClipDecodesAheadOfItsFirstRead) {
+  struct HeardClock : HeadlessAudioDevice {
+    bool isHeard() const override { return true; }
+  };
+  AudioSettings::SetDevice(std::make_unique<HeardClock>());
+  ASSERT_TRUE(AudioSettings::isHeard());
+  std::string err;
+  const std::vector<uint8_t> bytes = AudioFile::Encode(AudioFileFormat::Ogg, Sweep(3 * kRate), 1, kRate, &err);
+  ASSERT_FALSE(bytes.empty()) << err;
+  AudioLoadResult r = AudioClip::LoadFromMemory(bytes, "voice.ogg");
+  ASSERT_TRUE(r.ok()) << r.error;
+  // Polled, never waited on: a wait would start the decoder itself.
+  for (int i = 0; i < 2000 && !r.clip->isDecoded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(r.clip->isDecoded()) << r.clip->decodedFrames() << " of " << r.clip->samples();
+  AudioSettings::SetDevice(nullptr);
 }
 
 TEST_F(AudioClipStreamTest, MixingNearTheEndRightAfterTheLoadHearsTheRealSamples) {
