@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -270,6 +271,16 @@ bool ScreenCheck::ReadsAsEnglish(const std::string& text) {
   return !word.empty() && ends();
 }
 
+std::optional<std::pair<std::string, std::string>> ScreenCheck::TranslatedLine(const std::string& text) const {
+  if (!translation || text.find('\n') == std::string::npos) return std::nullopt;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (std::find(alike.begin(), alike.end(), line) != alike.end()) continue;
+    if (const auto theirs = translation(line)) return std::make_pair(line, *theirs);
+  }
+  return std::nullopt;
+}
+
 std::string ScreenCheck::PathOf(const GameObject* go) {
   std::string path;
   for (const GameObject* o = go; o; o = o->ParentObject()) path = path.empty() ? o->name : o->name + "/" + path;
@@ -330,6 +341,8 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       if (foreign && !typed && std::find(alike.begin(), alike.end(), plain) == alike.end()) {
         if (const auto theirs = translation ? translation(plain) : std::nullopt)
           english.push_back({&p, plain, "there: " + Quoted(*theirs)});
+        else if (const auto line = TranslatedLine(plain))
+          english.push_back({&p, plain, "its line " + Quoted(line->first) + ", there: " + Quoted(line->second)});
         else if (ReadsAsEnglish(plain)) english.push_back({&p, plain, "it reads as English"});
       }
       const float localHeight = g->rectTransform()->rect().height;

@@ -4,7 +4,7 @@
 // a text that does not fit its rect at the size it is drawn or runs past
 // the button it labels, a text with a
 // placeholder left in it ("~songName~", "{0}") or drawn too small to read,
-// a text left in English in a run in another language, two pressable objects on top
+// a text left in English in a run in another language (a line of it too), two pressable objects on top
 // of each other (unless one holds the other, in the tree or on the screen as
 // a card holds its button, or the front one is on a panel that covers what
 // is behind), a shown object cut by the screen's edge (of what a scroll
@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -87,6 +88,9 @@ class ScreenCheck {
   static std::string PathOf(const engine::GameObject* go);
 
  private:
+  // A text of several lines (a row's name over its singer's): its first line
+  // that is English the language has a text for, with that text.
+  std::optional<std::pair<std::string, std::string>> TranslatedLine(const std::string& text) const;
   Measure measure_;
 };
 

@@ -726,6 +726,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Miss Colors", "Couleurs des ratés"),
       T("Clear", "Fini"),  // a play's rating past ten misses
       T("Default Song", "Chanson par défaut"),
+      T("Default Map", "Décor par défaut"),
+      T("Anonymous", "Anonyme"),
       // The backend's in-house banners and the banners it lists by default.
       T("STAR HOP TILES IS OUT", "STAR HOP TILES EST SORTI"),
       T("MORE LESSONS AT BEAT SCHOOL", "PLUS DE LEÇONS À BEAT SCHOOL"),

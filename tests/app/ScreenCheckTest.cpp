@@ -151,6 +151,7 @@ TEST_F(ScreenCheckTest, AnEnglishTextInAnotherLanguagesRunIsNamed) {
   check.otherLanguage = [&] { return french; };
   check.translation = [](const std::string& english) -> std::optional<std::string> {
     if (english == "SETTINGS") return "RÉGLAGES";
+    if (english == "Default Map") return "Décor par défaut";
     return std::nullopt;
   };
   check.alike = {"Off the Wall"};
@@ -165,10 +166,13 @@ TEST_F(ScreenCheckTest, AnEnglishTextInAnotherLanguagesRunIsNamed) {
       {"be12-c8", ""},      // an id, not the word "be"
       {"OK", ""},
       {"Off the Wall", ""},  // a song's name
+      {"Default Map\n---\nRival",
+       "is not in the player's language (its line \"Default Map\", there: \"Décor par défaut\")"},
+      {"Décor par défaut\n---\nRival", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Text* label = layout::Label(canvas, "Label", c.text, 20, Vector2(0, 0), Vector2(225, 400), Vector2(420, 40));
+    Text* label = layout::Label(canvas, "Label", c.text, 20, Vector2(0, 0), Vector2(225, 400), Vector2(420, 90));
     if (*c.rule) ExpectOnly("Screen/Label", c.rule);
     else EXPECT_EQ(Findings(), std::vector<std::string>());
     Object::DestroyImmediate(label->gameObject());

@@ -1,5 +1,6 @@
 #include "ui/profile/PlayerNameButtonController.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/input/Screen.h"
 #include "ui/profile/PlayerInfoController.h"
@@ -30,7 +31,9 @@ void PlayerNameButtonController::OpenSelectPlayerAvatarPopup() {
 }
 
 void PlayerNameButtonController::UpdatePlayerNameText(const std::string& name) {
-  if (engine::Text* t = playerName.get()) t->text = name;
+  // No name yet reads in the player's language; a chosen one stays as typed.
+  const bool none = name == kNoName;
+  if (engine::Text* t = playerName.get()) t->text = none ? SceneFlowServices::TranslateContent(kNoName) : name;
 }
 
 void PlayerNameButtonController::SetAvatarSprite(std::shared_ptr<engine::Sprite> sprite) {

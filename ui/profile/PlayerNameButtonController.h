@@ -17,6 +17,8 @@ namespace game {
 class PlayerNameButtonController : public engine::CopyableComponent<PlayerNameButtonController, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "PlayerNameButtonController"; }
+  // The name the profile keeps for a player who has chosen none.
+  static constexpr const char* kNoName = "Anonymous";
 
   engine::Ref<PlayerNamePopup> playerNamePopup;
   engine::Ref<engine::Text> playerName;

@@ -13,7 +13,8 @@ class MapSelectCell : public engine::CopyableComponent<MapSelectCell, SongSelect
   std::string TypeName() const override { return "MapSelectCell"; }
 
   void SetInfo(CharacterSelect* list, const Song& song);
-  static std::string TitleOf(const Song& song) { return song.singer + "\n-----------\n" + song.songName; }
+  // The singer over the song; the default map's row names it in the player's language.
+  static std::string TitleOf(const Song& song);
 };
 
 // A holder of a map row in a recycled list: a refresh redraws the row's
