@@ -314,12 +314,9 @@ void BuildSongOptions() {
 }
 
 void BuildCountInList() {
+  // Grows with the window (the canvas root's scaler), as the character
+  // screens it is opened from do.
   RectTransform* root = CanvasRoot(SongOptionScenes::kCountInListScene);
-  // Grows with the window, as the character screens it is opened from do.
-  auto* scaler = root->gameObject()->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(450, 800);
-  scaler->matchWidthOrHeight = 0.5f;
   // The list always has the count-in every player owns, first.
   auto& held = SelectedCountDownStartGameResource::Instance().countDownStartGameCollection;
   if (!held) held = std::make_shared<CountDownStartGameCollection>();

@@ -11,6 +11,7 @@
 #include "core/play/ui/SongOptionScenes.h"
 #include "engine/image/ImageResources.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -60,6 +61,19 @@ class CountDownStartGameListTest : public engine::EngineTest {
   CountDownStartGameListController* controller = nullptr;
   RecycledList* list = nullptr;
 };
+
+// One scaler sizes each canvas: a second would fight it over the scale.
+TEST_F(CountDownStartGameListTest, EachSongOptionCanvasHasOneScaler) {
+  for (const char* scene : {SongOptionScenes::kCountInListScene, SongOptionScenes::kSongOptionScene}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(SceneManager::LoadSceneNow(scene));
+    RunFrame();
+    const auto canvases = Object::FindObjectsOfType<Canvas>(true);
+    ASSERT_FALSE(canvases.empty());
+    for (Canvas* canvas : canvases)
+      EXPECT_EQ(canvas->gameObject()->GetComponents<CanvasScaler>().size(), 1u) << canvas->gameObject()->name;
+  }
+}
 
 TEST_F(CountDownStartGameListTest, ShowsEveryResourceOnTheOneInUse) {
   Download({"default-count-down-start-game", "drum", "pixel", "choir", "bell"});
