@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/UiRoute.h"
@@ -104,42 +105,47 @@ TEST_F(WideScreensTest, TheOptionsCountInsModsAndSupportReadAndSpreadAcrossAWide
   }
 }
 
-// A screen's BACK in a wide window: as large as the mod list's and in the
-// same corner, its word as readable.
-TEST_F(WideScreensTest, TheRankingsBackStandsAsTheModListsDoes) {
+// A screen's BACK in a wide window: in the mod list's corner and as tall as
+// its BACK (as wide, where the words are alike), the screen's words readable.
+TEST_F(WideScreensTest, ABackAndItsScreensWordsStandAsTheModListsDo) {
+  struct Words {
+    const char* path;
+    float pixels;  // the type's least height on the screen
+  };
+  struct Case {
+    std::string scene;
+    const char* back;
+    bool sameWidth;
+    std::vector<Words> words;
+  };
   platform::PlatformServices::Start({});
   RegisterGame();
   engine::Screen::SetResolution(800, 450);
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::ModListScene::kSceneName));
   RunFrames(2);
   const engine::Rect mods = RectOf("ModListFrame/btnBack");
-  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_LEADERBOARD));
-  RunFrames(2);
-  const engine::Rect ranking = RectOf("LeaderboardCanvas/SafeArea/BackCorner/btnBack");
-  EXPECT_NEAR(ranking.xMin(), mods.xMin(), 1);
-  EXPECT_NEAR(ranking.yMax(), mods.yMax(), 1);
-  EXPECT_NEAR(ranking.width, mods.width, 1);
-  EXPECT_NEAR(ranking.height, mods.height, 1);
-  EXPECT_GE(TypePixels("LeaderboardCanvas/SafeArea/BackCorner/btnBack/Label"), 12.0f);
-}
-
-// The web-game list in a wide window: BACK as large as the mod list's and
-// in the same corner, the heading and the list's status as readable.
-TEST_F(WideScreensTest, TheWebGameListReadsAsTheModListDoes) {
-  platform::PlatformServices::Start({});
-  RegisterGame();
-  engine::Screen::SetResolution(800, 450);
-  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::ModListScene::kSceneName));
-  RunFrames(2);
-  const engine::Rect mods = RectOf("ModListFrame/btnBack");
-  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_WEB_GAME_LIST));
-  RunFrames(2);
-  const engine::Rect web = RectOf("WebGameListCanvas/SafeArea/ListFrame/btnBack");
-  EXPECT_NEAR(web.xMin(), mods.xMin(), 1);
-  EXPECT_NEAR(web.yMax(), mods.yMax(), 1);
-  EXPECT_NEAR(web.height, mods.height, 1);
-  EXPECT_GE(TypePixels("ListFrame/Heading"), 24.0f);
-  EXPECT_GE(TypePixels("ListFrame/txtStatus"), 16.0f);
+  for (const Case& c : {
+           Case{game::SceneController::SCENE_LEADERBOARD,
+                "LeaderboardCanvas/SafeArea/BackCorner/btnBack",
+                true,
+                {{"LeaderboardCanvas/SafeArea/BackCorner/btnBack/Label", 12}}},
+           Case{game::SceneController::SCENE_WEB_GAME_LIST,
+                "WebGameListCanvas/SafeArea/ListFrame/btnBack",
+                false,
+                {{"ListFrame/Heading", 24}, {"ListFrame/txtStatus", 16}}},
+       }) {
+    SCOPED_TRACE(c.scene);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(c.scene));
+    RunFrames(2);
+    const engine::Rect back = RectOf(c.back);
+    EXPECT_NEAR(back.xMin(), mods.xMin(), 1);
+    EXPECT_NEAR(back.yMax(), mods.yMax(), 1);
+    EXPECT_NEAR(back.height, mods.height, 1);
+    if (c.sameWidth) {
+      EXPECT_NEAR(back.width, mods.width, 1);
+    }
+    for (const Words& w : c.words) EXPECT_GE(TypePixels(w.path), w.pixels) << w.path;
+  }
 }
 
 }  // namespace
