@@ -1,7 +1,8 @@
 #pragma once
 // The one table of scene names: no other code spells a scene name. Every
 // screen controller inherits it (ui/toolkit/SceneController); the services
-// below the screens read it here.
+// below the screens read it here. The names are whole before any other
+// start-up object runs, so tables made while the program starts may read them.
 #include <string>
 
 namespace game {
