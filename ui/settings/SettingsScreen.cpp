@@ -373,9 +373,10 @@ void BuildPanel(GameObject& root) {
   b.Action("btnRestart", row++, "Restart", &SettingController::OnRestartApp, "OnRestartApp");
 
   // The developers' switch: five taps on the version line.
-  // The version the HUD and the support screen show too.
+  // The version the HUD and the support screen show too. Under the switches,
+  // whose column ends higher than the right one with its developers' rows.
   Text* version = Label(content, "txtVersion", "Version " + GameConfig::GAME_VERSION_STR, 18, Vector2(0.5f, 0),
-                        Vector2(0, 40), Vector2(300, 40));
+                        Vector2(-kColumnWidth / 2 - 8, 40), Vector2(300, 40));
   version->color = Color(0.7f, 0.7f, 0.8f, 1);
   InScriptTextTranslatorUI::AddTo(version);
   Clickable(static_cast<RectTransform*>(version->transform()), s, &SettingController::OnClickEnableDebugMode,
@@ -387,6 +388,8 @@ void BuildPanel(GameObject& root) {
   debugRect->anchorMax = Vector2(1, 1);
   debugRect->sizeDelta = Vector2(0, 0);
   s->debugGameObject = debug;
+  // Shown by the panel's start in debug mode only: not for its first frame either.
+  debug->SetActive(false);
   s->settingEnableRemoteConfig =
       b.CheckBox(b.Row("settingEnableRemoteConfig", 1, row++, "Remote config", debug->transform()),
                  &SettingController::ToogleEnableRemoteConfig, "ToogleEnableRemoteConfig");

@@ -418,6 +418,30 @@ TEST_F(SettingsScreenTest, FiveTapsInADebugBuildLoadHomeInDebugMode) {
   EXPECT_EQ(PlayerDataStore::GetDebugSongDataUrl(), "");
 }
 
+// The developers' rows: hidden from the panel's first frame on, and in debug
+// mode clear of the version line they are opened by, tall or wide.
+TEST_F(SettingsScreenTest, TheDebugRowsStayOffTheVersionLine) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow(SettingsScreen::kSceneName));
+  auto* first = Object::FindObjectOfType<SettingController>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(At(first, "DebugPanel")->activeInHierarchy()) << "before the panel's first frame";
+
+  PlayerDataStore::ThisRun().debugMode = true;
+  for (auto [width, height] : {std::pair{450, 800}, std::pair{1080, 1920}, std::pair{800, 450}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Screen::SetResolution(width, height);
+    SettingController* s = OpenAlone();
+    RunFrame();  // a wide window's places
+    ASSERT_TRUE(At(s, "DebugPanel")->activeInHierarchy());
+    const Rect version = RectGeometry::WorldRect(static_cast<RectTransform*>(At(s, "txtVersion")->transform()));
+    for (const char* row : {"settingEnableRemoteConfig", "settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA",
+                            "settingEnableRemoteConfig_CHARACTER_CLOUD_URL", "debugSongDataUrl"}) {
+      auto* rect = static_cast<RectTransform*>(At(s, std::string("DebugPanel/") + row)->transform());
+      EXPECT_FALSE(RectGeometry::WorldRect(rect).Overlaps(version)) << row;
+    }
+  }
+}
+
 TEST_F(SettingsScreenTest, AStoredSwitchIsOnOnlyAtOneAndMutesTheMusicGroup) {
   auto mixer = std::make_shared<AudioMixer>("Main");
   mixer->ExposeParameter("Music Volume", 0, mixer->AddGroup("Music"));
