@@ -388,6 +388,11 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       }
       return first;
     }
+    case UiStep::Kind::Count: {
+      const size_t shown = FindAll(step.path, false).size();
+      const std::string why = Against(static_cast<double>(shown), step, "are");
+      return why.empty() ? why : PathText(step.path) + " on screen" + why;
+    }
     case UiStep::Kind::Coins: {
       const std::string why = Against(game::PlayerDataStore::GetPlayerCoin(), step, "are");
       return why.empty() ? why : "coins" + why;
@@ -780,6 +785,7 @@ bool UiRoute::Run(std::string& error) {
         Frame();
         break;
       case UiStep::Kind::ExpectNumber:
+      case UiStep::Kind::Count:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:

@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "stored, coins, "
+    "count, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -267,19 +267,21 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     } else if (verb == "autoplay" || verb == "background") {
       step.kind = verb == "autoplay" ? UiStep::Kind::AutoPlay : UiStep::Kind::Background;
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + verb);
-    } else if (verb == "expect-number" || verb == "stored" || verb == "coins" || verb == "best") {
+    } else if (verb == "expect-number" || verb == "count" || verb == "stored" || verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
+                  : verb == "count"       ? UiStep::Kind::Count
                   : verb == "stored"      ? UiStep::Kind::Stored
                   : verb == "coins"       ? UiStep::Kind::Coins
                                           : UiStep::Kind::Best;
       const std::string usage = verb == "expect-number" ? "expect-number <object path> <op> <number>"
+                                : verb == "count"       ? "count <object path> <op> <number>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
       if (step.kind != UiStep::Kind::Coins) {
         const std::string word = NextWord(rest);
         if (word.empty()) return fail("expected '" + usage + "'");
-        if (step.kind == UiStep::Kind::ExpectNumber) {
+        if (step.kind == UiStep::Kind::ExpectNumber || step.kind == UiStep::Kind::Count) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);

@@ -23,6 +23,7 @@
 // Outcomes, each waited for as an expect is and failing with what it found
 // ("line 9: coins are 120, not >= 150"); <op> is one of == != < <= > >=:
 //   [<seconds>] expect-number <object path> <op> <number>   the first number the object shows
+//   [<seconds>] count <object path> <op> <number>   how many such objects are on screen (rows of a list)
 //   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
 //                                               is a text, compared with == or != only
 //   [<seconds>] coins <op> <number>             the player's coins
@@ -64,6 +65,7 @@ struct UiStep {
     AutoPlay,
     Background,
     ExpectNumber,
+    Count,
     Stored,
     Coins,
     Best,

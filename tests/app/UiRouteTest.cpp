@@ -117,6 +117,11 @@ TEST_F(UiRouteTest, AnExpectationNamesAMissingHiddenOrOtherText) {
 TEST_F(UiRouteTest, AnOutcomeThatDoesNotHoldNamesWhatWasFound) {
   layout::Label(canvas, "Score", "Score: 1,250", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 60));
   layout::Label(canvas, "Title", "RESULT", 30, Vector2(0.5f, 0.5f), Vector2(0, 100), Vector2(300, 60));
+  // Two rows alike on screen, a third hidden.
+  engine::Text* row = nullptr;
+  for (float y : {-100.0f, -170.0f, -240.0f})
+    row = layout::Label(canvas, "Row", "Echo Bloom", 20, Vector2(0.5f, 0.5f), Vector2(0, y), Vector2(300, 60));
+  row->gameObject()->SetActive(false);
   game::PlayerDataStore::SetPlayerCoin(120);
   game::PlayerDataStore::SetHighScoreIfHigher(game::GameMode::FreePlay, "neon-stride", 900);
   engine::Settings::SetInt("PlayCount", 3);
@@ -132,6 +137,9 @@ TEST_F(UiRouteTest, AnOutcomeThatDoesNotHoldNamesWhatWasFound) {
            Case{"expect-number Score > 2000", "Score reads \"Score: 1,250\", that is 1250, not > 2000"},
            Case{"expect-number Title >= 0", "Title reads \"RESULT\", no number"},
            Case{"expect-number Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+           Case{"count Row == 2", ""},
+           Case{"count Row < 2", "Row on screen are 2, not < 2"},
+           Case{"count Gone == 0", ""},
            Case{"coins >= 120", ""},
            Case{"coins >= 150", "coins are 120, not >= 150"},
            Case{"best neon-stride == 900", ""},

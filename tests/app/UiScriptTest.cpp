@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "stored, coins, "
+    "count, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -131,6 +131,8 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"coins >= 3 4\n", "s:1: unexpected '4' after the value"},
            Case{"stored lang < fr\n", "s:1: 'fr' is not a number"},
            Case{"expect-number a//b > 1\n", "s:1: 'a//b' is not an object path"},
+           Case{"count a//b > 1\n", "s:1: 'a//b' is not an object path"},
+           Case{"count Rows\n", "s:1: expected 'count <object path> <op> <number>' with <op> one of == != < <= > >="},
            Case{"best :neon > 1\n", "s:1: ':neon' is not <mode>:<song>"},
            Case{"best neon\n", "s:1: expected 'best [<mode>:]<song> <op> <number>' with <op> one of == != < <= > >="},
            Case{"achievement first-song\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
@@ -161,11 +163,16 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "achievement week-two not collected\n"
       "music playing\n"
       "music not playing\n"
-      "background\n",
+      "background\n"
+      "count List/Row:echo-bloom == 1\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 13u);
+  ASSERT_EQ(s.size(), 14u);
+  EXPECT_EQ(s[13].kind, Kind::Count);
+  EXPECT_EQ(s[13].PathText(), "List/Row:echo-bloom");
+  EXPECT_EQ(s[13].op, UiStep::Op::Eq);
+  EXPECT_DOUBLE_EQ(s[13].number, 1);
   EXPECT_EQ(s[0].kind, Kind::Touches);
   EXPECT_EQ(s[0].text, "taps.txt");
   EXPECT_EQ(s[1].kind, Kind::AutoPlay);
