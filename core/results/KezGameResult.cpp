@@ -267,6 +267,8 @@ void KezGameResult::ShowRecommendedSongs(const std::shared_ptr<Song>& song) {
     if (!s || !templ) continue;
     const bool unlocked = (s->IsOnline && s->costAds == 0) || PlayerDataStore::IsSongUnlocked(mode, *s);
     auto* copy = Object::Instantiate(templ->gameObject(), container.get(), false);
+    // Named by its song, as free play's rows are.
+    copy->name = templ->gameObject()->name + ":" + s->id;
     copy->transform()->localScale = Vector3(1, 1, 1);
     // The template waits hidden in the scene; its rows show.
     copy->SetActive(true);

@@ -532,23 +532,32 @@ LevelController::SongList LevelController::GetWeekSong(const std::string& weekId
 LevelController::SongList LevelController::GetListSongRecommend(const SongPtr& current) const {
   SongList out;
   if (!current) return out;
+  // A song may stand in more than one week (a festival's week repeats the
+  // demo's songs): each is listed once, by its id, and never the one played.
+  auto listed = [&](const SongPtr& s) {
+    return s->id == current->id ||
+           std::any_of(out.begin(), out.end(), [&](const SongPtr& o) { return o->id == s->id; });
+  };
+  auto unlisted = [&](const SongList& from) {
+    SongList left;
+    for (const auto& s : from)
+      if (!listed(s) && std::none_of(left.begin(), left.end(), [&](const SongPtr& o) { return o->id == s->id; }))
+        left.push_back(s);
+    return left;
+  };
   for (const auto& s : listSong)
-    if (s->weekId == current->weekId && s->id != current->id) out.push_back(s);
-  for (const auto& s : RandomPick::TakeRandom(NewestSongs(listSong), 3)) out.push_back(s);
+    if (s->weekId == current->weekId && !listed(s)) out.push_back(s);
+  for (const auto& s : RandomPick::TakeRandom(unlisted(NewestSongs(listSong)), 3)) out.push_back(s);
   SongList hot;
   if (songData)
     for (const auto& s : listSong)
-      if (Contains(songData->listHotSongsID, s->id) && s->id != current->id) hot.push_back(s);
-  for (const auto& s : RandomPick::TakeRandom(hot, 3)) out.push_back(s);
-  if (out.size() < 10) {
-    SongList rest;
-    for (const auto& s : listSong)
-      if (s->id != current->id && std::find(out.begin(), out.end(), s) == out.end()) rest.push_back(s);
-    for (const auto& s : RandomPick::TakeRandom(rest, 10 - static_cast<int>(out.size()))) out.push_back(s);
-  }
-  if (SongPtr next = GetNextSong()) {
-    auto it = std::find(out.begin(), out.end(), next);
-    if (it != out.end()) out.erase(it);
+      if (Contains(songData->listHotSongsID, s->id)) hot.push_back(s);
+  for (const auto& s : RandomPick::TakeRandom(unlisted(hot), 3)) out.push_back(s);
+  if (out.size() < 10)
+    for (const auto& s : RandomPick::TakeRandom(unlisted(listSong), 10 - static_cast<int>(out.size())))
+      out.push_back(s);
+  if (SongPtr next = GetNextSong(); next && next->id != current->id) {
+    std::erase_if(out, [&](const SongPtr& s) { return s->id == next->id; });
     out.insert(out.begin(), next);
   }
   return out;

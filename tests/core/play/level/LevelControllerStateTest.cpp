@@ -1,6 +1,10 @@
 // Level controller state, modes, scenes and song lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
@@ -309,6 +313,33 @@ TEST_F(LevelTest, RecommendationsStartWithTheNextSong) {
   small->currentSongId = 2;
   auto few = small->GetListSongRecommend(small->GetCurrentSong());
   EXPECT_LT(few.size(), 10u);
+}
+
+// A festival's weeks repeat the demo week's songs: whichever song was
+// played, and however the picks fall, each other song is listed once and
+// the played one not at all.
+TEST_F(LevelTest, RecommendationsListEachOtherSongOnce) {
+  auto data = Catalogue({{"neon", "demo"},
+                         {"echo", "demo"},
+                         {"tut", "tutorial"},
+                         {"neon", "fest-1"},
+                         {"echo", "fest-2"},
+                         {"drift", "w3"}});
+  data->listHotSongsID = {"echo", "neon", "tut"};
+  auto* c = MakeController(data);
+  ASSERT_EQ(c->listSong.size(), 6u) << "both weeks' copies are listed";
+  for (int current = 0; current < 6; ++current) {
+    c->currentSongId = current;
+    const auto played = c->GetCurrentSong();
+    SCOPED_TRACE(played->id + " of " + played->weekId);
+    for (int round = 0; round < 20; ++round) {
+      auto ids = Ids(c->GetListSongRecommend(played));
+      std::sort(ids.begin(), ids.end());
+      std::vector<std::string> others = {"drift", "echo", "neon", "tut"};
+      std::erase(others, played->id);
+      ASSERT_EQ(ids, others);
+    }
+  }
 }
 
 }  // namespace game
