@@ -2,16 +2,17 @@
 
 #include <cmath>
 
+#include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
-#include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/TextFit.h"
 
 namespace game {
 
@@ -27,15 +28,9 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
   if (r) r->anchoredPosition = Vector2(0, startPosition);
   if (label) {
     label->text = message;
-    FitLabel(*label);
+    FitLabel(*label, ScreenWidth());
   }
-  // On the unscaled clock: a paused game must not hold the fit back.
-  Tweens::DelayedCall(
-      2 * Time::fixedDeltaTime(),
-      [self = Ref<Toast>(this)] {
-        if (Toast* t = self.get()) t->FitToText();
-      },
-      true);
+  FitToText();
   transform()->SetAsLastSibling();
   Tweens::Kill(gameObject(), false);
   if (!r) return;
@@ -47,13 +42,26 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
       });
 }
 
-void Toast::FitLabel(Text& label) {
+float Toast::ScreenWidth() const {
+  Canvas* canvas = GetComponentInParent<Canvas>();
+  Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  const float scale = root ? root->scaleFactor() : 1;
+  return scale > 0 ? static_cast<float>(Screen::width()) / scale : 0;
+}
+
+void Toast::FitLabel(Text& label, float screenWidth) {
+  // A message the fonts measure wider than the screen goes on lines of about
+  // one length, each with the window's margin.
+  const float room = screenWidth - kPadding - kLabelPadding;
+  if (screenWidth > 0 && label.preferredWidth() > room) label.text = BreakToWidth(label, room, kLabelRoom);
   // Sized to its text at once, a shade wider than measured: the window
   // draws the font at the screen's whole pixel sizes, a little wider or
   // narrower than the canvas's measure.
+  // Lines under one another stand further apart than the type's size.
+  const bool lines = label.text.find('\n') != std::string::npos;
   if (auto* labelRect = dynamic_cast<RectTransform*>(label.transform()))
-    labelRect->sizeDelta = Vector2(std::ceil(label.preferredWidth() * kLabelRoom) + 8,
-                                   std::ceil(label.preferredHeight() * kLabelRoom) + 4);
+    labelRect->sizeDelta = Vector2(std::ceil(label.preferredWidth() * kLabelRoom) + kLabelPadding,
+                                   std::ceil(label.preferredHeight() * (lines ? kLineRoom : kLabelRoom)) + 4);
 }
 
 void Toast::FitToText() {
@@ -61,7 +69,7 @@ void Toast::FitToText() {
   Text* label = infoLabel.get();
   if (!r || !label) return;
   if (auto* labelRect = dynamic_cast<RectTransform*>(label->transform()))
-    r->sizeDelta = labelRect->rect().size() + Vector2(10, 10);
+    r->sizeDelta = labelRect->rect().size() + Vector2(kPadding, kPadding);
 }
 
 void Toast::OnComplete() {

@@ -41,7 +41,12 @@ class Toast : public Behaviour {
 
  private:
   static constexpr float kLabelRoom = 1.08f;
-  static void FitLabel(Text& label);
+  static constexpr float kLineRoom = 1.25f;  // a line's height over the type's size, on two lines or more
+  static constexpr float kLabelPadding = 8;  // the label's width beyond its measure
+  static constexpr float kPadding = 10;      // the plate's beyond its label
+  // The holder's width in canvas units; 0 when the toast has no canvas.
+  float ScreenWidth() const;
+  static void FitLabel(Text& label, float screenWidth);
   void FitToText();
 };
 

@@ -78,6 +78,48 @@ TEST_F(ToastManagerTest, AReusedToastFitsItsLabelAtOnceAndItsPlateGrowsAndShrink
   EXPECT_FLOAT_EQ(static_cast<RectTransform*>(toast->transform())->sizeDelta.x, shortWidth);
 }
 
+// A message too wide for the screen goes on lines of about one length, its
+// plate inside the screen; one that fits stays on one line, as it is.
+TEST_F(ToastManagerTest, AMessageTooWideForTheScreenBreaksIntoLinesThatStandInsideIt) {
+  const std::string longMessage =
+      "Failed to restore data! This backup holds data this version refuses; write to us for help.";
+  struct Case {
+    int width, height;
+    std::string message;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {450, 800, "Copied to clipboard!", 1},
+      {450, 800, longMessage, 2},
+      {800, 450, longMessage, 1},  // the wide window's canvas has the room
+      {1080, 1920, longMessage, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.message);
+    engine::Screen::SetResolution(c.width, c.height);
+    RunFrame();
+    GameObject* toast = Show(c.message);
+    RunFrame();
+    auto* label = toast->GetComponentInChildren<Text>();
+    EXPECT_EQ(static_cast<size_t>(std::count(label->text.begin(), label->text.end(), '\n')) + 1, c.lines)
+        << label->text;
+    std::string words = label->text;
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    EXPECT_EQ(words, c.message);
+    EXPECT_EQ(toast->GetComponent<Toast>()->infoText, c.message);
+    auto* plate = static_cast<RectTransform*>(toast->transform());
+    const engine::Rect shown = engine::RectGeometry::WorldRect(plate);
+    EXPECT_GE(shown.xMin(), 0);
+    EXPECT_LE(shown.xMax(), static_cast<float>(c.width));
+    auto* labelRect = static_cast<RectTransform*>(label->transform());
+    EXPECT_GE(labelRect->rect().width, label->preferredWidth()) << "every line has its room";
+    EXPECT_GE(labelRect->rect().height, label->preferredHeight());
+    EXPECT_FLOAT_EQ(plate->sizeDelta.y, labelRect->rect().height + 10) << "the plate takes every line";
+    RunSeconds(3);
+  }
+  engine::Screen::SetResolution(450, 800);
+}
+
 TEST_F(ToastManagerTest, FreeToastsAreReusedInTheOrderTheyCameBack) {
   GameObject* first = Show("one");  // t 0, back at 2.5
   RunSeconds(1);

@@ -1,0 +1,95 @@
+#include "ui/toolkit/TextFit.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char mark) {
+  std::vector<std::string> parts;
+  for (size_t start = 0;;) {
+    const size_t end = text.find(mark, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+std::string Joined(const std::vector<std::string>& parts, char mark) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) text += (i ? std::string(1, mark) : std::string()) + parts[i];
+  return text;
+}
+
+// Measures texts on the label, which keeps its own text in the end.
+class Measure {
+ public:
+  Measure(engine::TextLabel& label, float widen) : label_(label), kept_(label.text), widen_(widen) {}
+  ~Measure() { label_.text = kept_; }
+  Measure(const Measure&) = delete;
+  Measure& operator=(const Measure&) = delete;
+
+  float operator()(const std::string& text) {
+    label_.text = text;
+    return label_.preferredWidth() * widen_;
+  }
+
+  // The words laid line by line, each line taking words while it stays
+  // within `width`.
+  std::vector<std::string> Fill(const std::vector<std::string>& words, float width) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& word : words) {
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (line.empty() || (*this)(longer) <= width) {
+        line = longer;
+      } else {
+        lines.push_back(line);
+        line = word;
+      }
+    }
+    lines.push_back(line);
+    return lines;
+  }
+
+ private:
+  engine::TextLabel& label_;
+  std::string kept_;
+  float widen_;
+};
+
+}  // namespace
+
+std::string BreakToWidth(engine::TextLabel& label, float room, float widen) {
+  Measure width(label, widen);
+  std::string text = label.text;
+  if (width(text) <= room) return text;
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : Split(text, '\n')) {
+    const std::vector<std::string> words = Split(paragraph, ' ');
+    std::vector<std::string> filled = width.Fill(words, room);
+    if (filled.size() > 1) {
+      // The narrowest width that keeps as few lines: the lines even out.
+      float low = 0, high = room;
+      for (const std::string& word : words) low = std::max(low, width(word));
+      for (int step = 0; step < 12 && high - low > 1; ++step) {
+        const float mid = (low + high) / 2;
+        if (width.Fill(words, mid).size() <= filled.size()) high = mid;
+        else low = mid;
+      }
+      filled = width.Fill(words, high);
+    }
+    lines.insert(lines.end(), filled.begin(), filled.end());
+  }
+  return Joined(lines, '\n');
+}
+
+int ShrinkToWidth(engine::TextLabel& label, float room, int largest, int smallest, float widen) {
+  label.fontSize = largest;
+  while (label.fontSize > smallest && label.preferredWidth() * widen > room) --label.fontSize;
+  return label.fontSize;
+}
+
+}  // namespace game
