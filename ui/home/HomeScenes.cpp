@@ -65,6 +65,7 @@
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/KitScene.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/RegularEventButtonController.h"
 #include "ui/toolkit/ScreenTrip.h"
 #include "ui/toolkit/TextScroller.h"
@@ -261,7 +262,10 @@ void BuildHome() {
   Image* logo = AddPicture(area, "Logo", Resources::Load<Sprite>("home/logo"), Color::white());
   logo->raycastTarget = false;
   PlaceRect(logo->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {480, 240});
-  MakeLabel(area, "Title", "RHYTHM BATTLE", 56, {0, -520}, {680, 80}, PanelColors::gold);
+  // Beside the right column in a window near square a longer name is set smaller.
+  MakeLabel(area, "Title", "RHYTHM BATTLE", 56, {0, -520}, {680, 80}, PanelColors::gold)
+      ->gameObject()
+      ->AddComponent<LabelFitsScreen>();
   MakeLabel(area, "Subtitle", "hero vs rival", 30, {0, -580}, {680, 44}, PanelColors::lavender);
   Ref<HomeController> self(home);
   GameObject* enter = MakeButton(area, "btnEnter", "ENTER", PanelColors::go, {0, -860}, {420, 110}, [self] {
