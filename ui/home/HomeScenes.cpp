@@ -784,7 +784,12 @@ void ShapeMenu(Transform* menu) {
     for (WideSpot& spot : spots)
       if (spot.path == "Title") spot.size = Vector2(560, title->sizeDelta.y);
   PlaceWhenWide(menu->gameObject(), spots);
-  if (auto* frame = menu->gameObject()->GetComponent<WideFrame>()) frame->tallHeight = kTallFrame;
+  // Its columns reach 625 units either side of the middle: a frame no
+  // narrower than 1280 keeps them on a window near square.
+  if (auto* frame = menu->gameObject()->GetComponent<WideFrame>()) {
+    frame->tallHeight = kTallFrame;
+    frame->wideWidth = 1280;
+  }
   menu->gameObject()->AddComponent<ButtonFacesFollowShape>();
 }
 
