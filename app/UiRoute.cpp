@@ -268,17 +268,27 @@ engine::GameObject* UiRoute::FindTarget(const std::vector<std::string>& path) {
   return found.empty() ? nullptr : found.front();
 }
 
-std::optional<engine::Vector2> UiRoute::ScreenCentre(engine::GameObject* go) {
+std::optional<engine::Rect> UiRoute::ScreenBox(engine::GameObject* go) {
   auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
   if (!rect) return std::nullopt;
   const engine::Rect box = engine::RectGeometry::WorldRect(rect);
-  const engine::Vector3 centre(box.center().x, box.center().y, 0);
   const engine::Camera* cam = nullptr;
   if (auto* canvas = go->GetComponentInParent<engine::Canvas>(true); canvas && canvas->rootCanvas()) {
     engine::Canvas* root = canvas->rootCanvas();
     if (root->renderMode != engine::RenderMode::ScreenSpaceOverlay) cam = root->worldCamera.get();
   }
-  return engine::RectTransformUtility::WorldToScreenPoint(cam, centre);
+  const engine::Vector2 a =
+      engine::RectTransformUtility::WorldToScreenPoint(cam, engine::Vector3(box.xMin(), box.yMin(), 0));
+  const engine::Vector2 b =
+      engine::RectTransformUtility::WorldToScreenPoint(cam, engine::Vector3(box.xMax(), box.yMax(), 0));
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
+}
+
+std::optional<engine::Vector2> UiRoute::ScreenCentre(engine::GameObject* go) {
+  const auto box = ScreenBox(go);
+  if (!box) return std::nullopt;
+  return box->center();
 }
 
 bool UiRoute::IsTappable(engine::GameObject* go, engine::Vector2 point) {
@@ -368,14 +378,27 @@ std::string Against(double found, const UiStep& step, const std::string& is = "i
 }  // namespace
 
 std::string UiRoute::WhyNotOutcome(const UiStep& step) {
+  auto missing = [](const std::vector<std::string>& path) -> std::string {
+    const std::string name = PathText(path);
+    if (!FindAll(path, true).empty()) return name + " is hidden";
+    return "no " + name + " on scene " + engine::SceneManager::GetActiveScene().name;
+  };
   switch (step.kind) {
+    case UiStep::Kind::Gap: {
+      engine::GameObject* left = FindTarget(step.path);
+      engine::GameObject* right = FindTarget(step.other);
+      if (!left) return missing(step.path);
+      if (!right) return missing(step.other);
+      const auto a = ScreenBox(left), b = ScreenBox(right);
+      if (!a || !b) return "no rectangle to measure between " + PathText(step.path) + " and " + PathText(step.other);
+      // Whole pixels, as a picture of the screen shows it.
+      const std::string why = Against(std::round(b->xMin() - a->xMax()), step);
+      return why.empty() ? why : "the gap from " + PathText(step.path) + " to " + PathText(step.other) + why;
+    }
     case UiStep::Kind::ExpectNumber: {
       const std::string name = PathText(step.path);
       const auto found = FindAll(step.path, false);
-      if (found.empty()) {
-        if (!FindAll(step.path, true).empty()) return name + " is hidden";
-        return "no " + name + " on scene " + engine::SceneManager::GetActiveScene().name;
-      }
+      if (found.empty()) return missing(step.path);
       std::string first;
       for (engine::GameObject* go : found) {
         const auto shown = ShownText(go);
@@ -786,6 +809,7 @@ bool UiRoute::Run(std::string& error) {
         break;
       case UiStep::Kind::ExpectNumber:
       case UiStep::Kind::Count:
+      case UiStep::Kind::Gap:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:

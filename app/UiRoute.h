@@ -20,6 +20,7 @@
 #include "app/TouchScript.h"
 #include "app/UiScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Ref.h"
 
@@ -97,7 +98,8 @@ class UiRoute {
 
   // The active object at the end of that path (see UiScript); none when absent.
   static engine::GameObject* FindTarget(const std::vector<std::string>& path);
-  // The centre of its rectangle on the screen; none for an object without one.
+  // Its rectangle on the screen, and that rectangle's centre; none for an object without one.
+  static std::optional<engine::Rect> ScreenBox(engine::GameObject* go);
   static std::optional<engine::Vector2> ScreenCentre(engine::GameObject* go);
   // A click at that point lands on the object and does something.
   static bool IsTappable(engine::GameObject* go, engine::Vector2 point);
@@ -107,7 +109,7 @@ class UiRoute {
   // Why the object is not on screen with that text (for absent: why it is);
   // empty when the step holds.
   static std::string WhyNotExpected(const UiStep& step);
-  // Why an outcome step (expect-number, stored, coins, best, achievement)
+  // Why an outcome step (expect-number, gap, stored, coins, best, achievement)
   // does not hold, naming what was found; empty when it holds.
   static std::string WhyNotOutcome(const UiStep& step);
   // The music step: `heard` keeps the position of the look before.

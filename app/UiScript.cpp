@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, stored, coins, "
+    "count, gap, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -267,24 +267,35 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     } else if (verb == "autoplay" || verb == "background") {
       step.kind = verb == "autoplay" ? UiStep::Kind::AutoPlay : UiStep::Kind::Background;
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + verb);
-    } else if (verb == "expect-number" || verb == "count" || verb == "stored" || verb == "coins" || verb == "best") {
+    } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "stored" || verb == "coins" ||
+               verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
+                  : verb == "gap"         ? UiStep::Kind::Gap
                   : verb == "stored"      ? UiStep::Kind::Stored
                   : verb == "coins"       ? UiStep::Kind::Coins
                                           : UiStep::Kind::Best;
       const std::string usage = verb == "expect-number" ? "expect-number <object path> <op> <number>"
                                 : verb == "count"       ? "count <object path> <op> <number>"
+                                : verb == "gap"         ? "gap <object path> <object path> <op> <pixels>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
       if (step.kind != UiStep::Kind::Coins) {
         const std::string word = NextWord(rest);
         if (word.empty()) return fail("expected '" + usage + "'");
-        if (step.kind == UiStep::Kind::ExpectNumber || step.kind == UiStep::Kind::Count) {
+        if (step.kind == UiStep::Kind::ExpectNumber || step.kind == UiStep::Kind::Count ||
+            step.kind == UiStep::Kind::Gap) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);
+          if (step.kind == UiStep::Kind::Gap) {
+            const std::string second = NextWord(rest);
+            if (second.empty()) return fail("expected '" + usage + "'");
+            auto other = PathOf(second);
+            if (!other) return fail("'" + second + "' is not an object path");
+            step.other = std::move(*other);
+          }
         } else if (!ValidName(word)) {
           return fail("'" + word + "' is not a name");
         } else if (step.kind == UiStep::Kind::Best && word.find(':') != std::string::npos) {

@@ -24,6 +24,8 @@
 // ("line 9: coins are 120, not >= 150"); <op> is one of == != < <= > >=:
 //   [<seconds>] expect-number <object path> <op> <number>   the first number the object shows
 //   [<seconds>] count <object path> <op> <number>   how many such objects are on screen (rows of a list)
+//   [<seconds>] gap <object path> <object path> <op> <pixels>   the room across the screen from the
+//                                               first object's right edge to the second's left edge
 //   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
 //                                               is a text, compared with == or != only
 //   [<seconds>] coins <op> <number>             the player's coins
@@ -70,12 +72,14 @@ struct UiStep {
     Coins,
     Best,
     Achievement,
-    Music
+    Music,
+    Gap
   };
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
   Kind kind = Kind::Tap;
-  double time = 0;                // not before these seconds of the run
-  std::vector<std::string> path;  // tap, expect, absent: object names, parent first
+  double time = 0;                 // not before these seconds of the run
+  std::vector<std::string> path;   // tap, expect, absent: object names, parent first
+  std::vector<std::string> other;  // gap: the second object's
   // type: the text; expect: the text wanted; shot: the name; page: the address; touches: the file;
   // stored: the key; best: the song; achievement: the id
   std::string text;

@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CentredRow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -98,6 +99,11 @@ void BuildBoostBar(Transform* screen) {
   heroes->GetComponent<Button>()->onClick.AddListener([owner] {
     if (BoostItemUI* u = owner.get()) u->OnClickListHeroes();
   });
+  // A boost the mode has not (GHOST in the shooting list) hides itself: the rest close up.
+  auto* row = bar->AddComponent<CentredRow>();
+  row->step = step;
+  for (int i = 0; i < t->childCount(); ++i)
+    if (t->GetChild(i)->GetComponent<Button>()) row->pieces.emplace_back(dynamic_cast<RectTransform*>(t->GetChild(i)));
 }
 
 }  // namespace

@@ -163,6 +163,31 @@ TEST_F(UiRouteTest, AnOutcomeThatDoesNotHoldNamesWhatWasFound) {
   }
 }
 
+// The room across the screen between two boxes of the 450 x 800 screen, as a
+// row of buttons with one switched off would leave it.
+TEST_F(UiRouteTest, AGapIsMeasuredFromTheFirstsRightEdgeToTheSecondsLeft) {
+  MakeButton("Left", Vector2(50, 400));    // 100 wide: its right edge at x 100
+  MakeButton("Right", Vector2(230, 400));  // its left edge at x 180
+  MakeButton("Off", Vector2(300, 100))->gameObject()->SetActive(false);
+  RunFrame();
+  struct Case {
+    const char* line;
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"gap Left Right == 80", ""},
+           Case{"gap Left Right <= 8", "the gap from Left to Right is 80, not <= 8"},
+           Case{"gap Right Left < 0", ""},  // the wrong way round: they overlap by the whole span
+           Case{"gap Left Off <= 8", "Off is hidden"},
+           Case{"gap Gone Right <= 8", "no Gone on scene " + SceneManager::GetActiveScene().name},
+       }) {
+    std::string error;
+    auto script = UiScript::Parse(c.line, "s", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
+  }
+}
+
 TEST_F(UiRouteTest, TheFirstNumberOfATextIsRead) {
   const std::pair<const char*, std::optional<double>> cases[] = {
       {"Score: 1,250", 1250},    {"x3", 3},          {"-12 coins", -12},

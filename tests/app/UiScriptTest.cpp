@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, stored, coins, "
+    "count, gap, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -133,6 +133,12 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"expect-number a//b > 1\n", "s:1: 'a//b' is not an object path"},
            Case{"count a//b > 1\n", "s:1: 'a//b' is not an object path"},
            Case{"count Rows\n", "s:1: expected 'count <object path> <op> <number>' with <op> one of == != < <= > >="},
+           Case{"gap Bar/A <= 8\n",
+                "s:1: expected 'gap <object path> <object path> <op> <pixels>' with <op> one of == "
+                "!= < <= > >="},
+           Case{"gap A\n", "s:1: expected 'gap <object path> <object path> <op> <pixels>'"},
+           Case{"gap A b/ < 3\n", "s:1: 'b/' is not an object path"},
+           Case{"gap A B < wide\n", "s:1: 'wide' is not a number"},
            Case{"best :neon > 1\n", "s:1: ':neon' is not <mode>:<song>"},
            Case{"best neon\n", "s:1: expected 'best [<mode>:]<song> <op> <number>' with <op> one of == != < <= > >="},
            Case{"achievement first-song\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
@@ -164,11 +170,12 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "music playing\n"
       "music not playing\n"
       "background\n"
-      "count List/Row:echo-bloom == 1\n",
+      "count List/Row:echo-bloom == 1\n"
+      "gap Bar/BoostHealth Bar/BoostLuckyStar <= 8\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 14u);
+  ASSERT_EQ(s.size(), 15u);
   EXPECT_EQ(s[13].kind, Kind::Count);
   EXPECT_EQ(s[13].PathText(), "List/Row:echo-bloom");
   EXPECT_EQ(s[13].op, UiStep::Op::Eq);
@@ -203,6 +210,11 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
   EXPECT_EQ(s[11].kind, Kind::Music);
   EXPECT_FALSE(s[11].collected) << "music not playing";
   EXPECT_EQ(s[12].kind, Kind::Background);
+  EXPECT_EQ(s[14].kind, Kind::Gap);
+  EXPECT_EQ(s[14].PathText(), "Bar/BoostHealth");
+  EXPECT_EQ(PathText(s[14].other), "Bar/BoostLuckyStar");
+  EXPECT_EQ(s[14].op, UiStep::Op::Le);
+  EXPECT_DOUBLE_EQ(s[14].number, 8);
 }
 
 TEST(UiScriptTest, ComparisonsHoldAsWritten) {

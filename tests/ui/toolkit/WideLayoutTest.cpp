@@ -1,8 +1,10 @@
-// Laying a tall screen out for a wide window: a stack of rows in columns.
+// Laying a tall screen out for a wide window: a stack of rows in columns, a
+// row of buttons that closes up.
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/CentredRow.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ChildStack.h"
 
@@ -66,6 +68,37 @@ TEST_F(WideLayoutTest, ATallPanelAboveABannerShrinksWholeWithItsTopKept) {
     EXPECT_NEAR(Rect(panel)->sizeDelta.y * c.scale, c.dockHeight, 1e-2) << "as tall as its dock";
     EXPECT_NEAR(Rect(panel)->sizeDelta.y, c.scale < 1 ? 1270 : c.dockHeight, 1e-2) << "its layout's height kept";
   }
+}
+
+// A bar of buttons with some switched off (the mode's boosts it has not):
+// the rest stand side by side in their order, a step apart, centred.
+TEST_F(WideLayoutTest, ARowClosesUpOverThePiecesSwitchedOff) {
+  RectTransform* bar = Box("Bar", nullptr, {720, 84});
+  auto* row = bar->gameObject()->AddComponent<engine::CentredRow>();
+  row->step = 100;
+  std::vector<RectTransform*> buttons;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    buttons.push_back(Box(name, bar, {90, 64}));
+    row->pieces.emplace_back(buttons.back());
+  }
+  struct Case {
+    std::vector<bool> on;
+    std::vector<float> x;  // of those on, in order
+  };
+  for (const Case& c :
+       {Case{{true, true, true, true}, {-150, -50, 50, 150}}, Case{{true, false, true, true}, {-100, 0, 100}},
+        Case{{false, true, false, false}, {0}}, Case{{true, true, true, true}, {-150, -50, 50, 150}}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.on));
+    for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->gameObject()->SetActive(c.on[i]);
+    row->Arrange();
+    std::vector<float> x;
+    for (RectTransform* b : buttons)
+      if (b->gameObject()->activeSelf()) x.push_back(b->anchoredPosition.x);
+    EXPECT_EQ(x, c.x);
+  }
+  for (RectTransform* b : buttons) b->gameObject()->SetActive(false);
+  row->Arrange();
+  EXPECT_EQ(buttons[3]->anchoredPosition.x, 150) << "none on: each stays where it stood";
 }
 
 }  // namespace
