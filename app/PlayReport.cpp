@@ -8,6 +8,7 @@
 #include "ui/toolkit/SceneController.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/results/KezGameResult.h"
 #include "engine/reflect/EnumTable.h"

@@ -5,6 +5,7 @@
 // beside a plain parse of the same text. A play that does not run fails the run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>

@@ -4,6 +4,7 @@
 // apart from the parsers'; and the preparation alone on charts whose notes
 // each carry a tag of their own, at three sizes, so its growth shows.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>

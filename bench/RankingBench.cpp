@@ -4,6 +4,7 @@
 // plain JSON parse of the same text.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 

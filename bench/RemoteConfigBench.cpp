@@ -5,6 +5,7 @@
 // The goal stands beside the figure (goal_added_ms; one missed is named on
 // stderr).
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdio>

@@ -5,6 +5,7 @@
 // "No have function" aside), and never takes the service down.
 #include <httplib.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>

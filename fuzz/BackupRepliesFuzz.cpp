@@ -3,6 +3,7 @@
 // it. An answer that passes the check writes only backed-up keys, each of
 // which reads back as a restorable entry; a kept upload is a list of
 // three-member entries.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/json/Json.h"

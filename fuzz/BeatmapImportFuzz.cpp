@@ -7,6 +7,7 @@
 // reads back with the record exactly once.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/tools/BeatmapImport.h"

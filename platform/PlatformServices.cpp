@@ -1,6 +1,7 @@
 #include "platform/PlatformServices.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
@@ -14,6 +15,7 @@
 #include "platform/ads/LocalMediationService.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "platform/analytics/LocalAnalyticsService.h"
+#include "platform/remoteconfig/CloudConfigService.h"
 #include "platform/remoteconfig/PlayerIdentity.h"
 
 namespace platform {
@@ -75,6 +77,9 @@ void Read(const nlohmann::json& obj, const char* key, T& out) {
 }
 
 }  // namespace
+
+PlatformOptions PlatformServices::options_;
+bool PlatformServices::started_ = false;
 
 void PlatformServices::Configure(const std::vector<std::string>& args) {
   for (const auto& a : args) {

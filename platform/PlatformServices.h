@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Delivery.h"
 #include "platform/ads/AdsService.h"
@@ -27,10 +27,11 @@
 #include "platform/device/DeviceService.h"
 #include "platform/haptics/HapticsService.h"
 #include "platform/nativekit/NativeKit.h"
-#include "platform/remoteconfig/CloudConfigService.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 
 namespace platform {
+
+class CloudConfigService;  // platform/remoteconfig/CloudConfigService.h
 
 enum class ServiceBackend { Local, Fake };
 
@@ -104,8 +105,10 @@ class PlatformServices {
  private:
   static void EnsureStarted();
 
-  static inline PlatformOptions options_;
-  static inline bool started_ = false;
+  // Defined in the source: an inline one would build and tear down the
+  // options in every object that includes this header.
+  static PlatformOptions options_;
+  static bool started_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // a free port) and stops on SIGINT or SIGTERM. --write-client-config writes
 // the game's backend.json (address, tokens, gateway) for --backend FILE.
 #include <signal.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>

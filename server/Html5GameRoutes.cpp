@@ -1,6 +1,7 @@
 #include "server/Html5GameRoutes.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "server/BackendServer.h"
 

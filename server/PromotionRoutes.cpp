@@ -1,6 +1,7 @@
 #include "server/PromotionRoutes.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <ctime>

@@ -8,6 +8,7 @@
 // "/hit/velmora/KEY") serve the in-house banners' click counts.
 // What the desk is told lives in memory, bounded, for the server's life.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

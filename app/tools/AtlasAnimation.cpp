@@ -1,6 +1,7 @@
 #include "app/tools/AtlasAnimation.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
 

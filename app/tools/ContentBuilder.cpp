@@ -15,6 +15,7 @@
 #include "app/tools/WebGameContent.h"
 
 #include <openssl/evp.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

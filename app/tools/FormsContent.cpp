@@ -1,6 +1,7 @@
 #include "app/tools/FormsContent.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/tools/Pictures.h"
 #include "engine/json/JsonNode.h"

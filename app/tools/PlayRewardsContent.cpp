@@ -1,5 +1,6 @@
 #include "app/tools/PlayRewardsContent.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/tools/Pictures.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/Pictures.h"

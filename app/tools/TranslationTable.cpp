@@ -1,5 +1,6 @@
 #include "app/tools/TranslationTable.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/json/JsonNode.h"

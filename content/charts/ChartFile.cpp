@@ -1,4 +1,5 @@
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "content/charts/ChartFileData.h"
 #include "content/charts/ChartFileWriter.h"

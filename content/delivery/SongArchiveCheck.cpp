@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <zip.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,7 @@
 #include "core/events/EventHandler.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/log/DebugLogger.h"
 #include "content/util/GameUtils.h"
 #include "core/events/IChartEventTarget.h"

@@ -395,4 +395,13 @@ void WeekClearShape::Place(bool wide) {
   at(button.get(), {0, -470}, {300, -250}, {420, 104});
 }
 
+void ResultShape::RemapRefs(const RefRemap& remap) { remap(screen); }
+
+void WeekClearShape::RemapRefs(const RefRemap& remap) {
+  remap(screen);
+  remap(card);
+  remap(title);
+  remap(button);
+}
+
 }  // namespace game

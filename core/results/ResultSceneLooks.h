@@ -29,7 +29,7 @@ class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behavi
   std::string TypeName() const override { return "ResultShape"; }
   engine::Ref<KezGameResult> screen;
   void LateUpdate() override;
-  void RemapRefs(const engine::RefRemap& remap) override { remap(screen); }
+  void RemapRefs(const engine::RefRemap& remap) override;
   // Places the screen's pieces for a tall (false) or a wide (true) window.
   static void Place(KezGameResult& screen, bool wide);
   // Where the songs' list ends, above its dock's bottom.
@@ -51,12 +51,7 @@ class WeekClearShape : public engine::CopyableComponent<WeekClearShape, engine::
   engine::Ref<KezWeekClear> screen;
   engine::Ref<engine::GameObject> card, title, button;
   void LateUpdate() override;
-  void RemapRefs(const engine::RefRemap& remap) override {
-    remap(screen);
-    remap(card);
-    remap(title);
-    remap(button);
-  }
+  void RemapRefs(const engine::RefRemap& remap) override;
   void Place(bool wide);
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/archives/AssetArchive.h"
 
 #include <zip.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>

@@ -3,17 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/json/Json.h"
 
 namespace engine {
 
 namespace {
-
-const OrderedJson& EmptyArray() {
-  static const OrderedJson a = OrderedJson::array();
-  return a;
-}
 
 template <class Int>
 Int TruncClamped(double v) {
@@ -187,14 +183,22 @@ std::string JsonNode::ToString(int indent) const {
   return node_ ? node_->dump(indent, ' ', false, OrderedJson::error_handler_t::replace) : "";
 }
 
-JsonNode::Iterator JsonNode::begin() const {
-  const OrderedJson& n = (IsObject() || IsArray()) ? *node_ : EmptyArray();
-  return Iterator(this, n.cbegin());
-}
+bool JsonNode::IsObject() const { return node_ && node_->is_object(); }
+bool JsonNode::IsArray() const { return node_ && node_->is_array(); }
+bool JsonNode::IsString() const { return node_ && node_->is_string(); }
+bool JsonNode::IsNumber() const { return node_ && node_->is_number(); }
+bool JsonNode::IsBool() const { return node_ && node_->is_boolean(); }
+bool JsonNode::IsNull() const { return node_ && node_->is_null(); }
 
-JsonNode::Iterator JsonNode::end() const {
-  const OrderedJson& n = (IsObject() || IsArray()) ? *node_ : EmptyArray();
-  return Iterator(this, n.cend());
+JsonNode::Iterator JsonNode::begin() const { return Iterator(this, 0); }
+
+JsonNode::Iterator JsonNode::end() const { return Iterator(this, Count()); }
+
+JsonNode JsonNode::Member(size_t index) const {
+  // An ordered object is a sequence of members, so a position reaches one
+  // directly, as it does an array element.
+  if (IsObject()) return JsonNode(doc_, &(node_->get_ref<const OrderedJson::object_t&>().begin() + index)->second);
+  return JsonNode(doc_, &(*node_)[index]);
 }
 
 OrderedJson FloatJson(float v) {
@@ -206,17 +210,60 @@ OrderedJson FloatJson(float v) {
   return OrderedJson(d);
 }
 
+JsonBuilder::JsonBuilder(OrderedJson v) : value_(std::make_unique<OrderedJson>(std::move(v))) {}
+JsonBuilder::JsonBuilder(const JsonBuilder& o) : value_(std::make_unique<OrderedJson>(*o.value_)) {}
+JsonBuilder::JsonBuilder(JsonBuilder&& o) noexcept = default;
+JsonBuilder& JsonBuilder::operator=(const JsonBuilder& o) {
+  if (this != &o) value_ = std::make_unique<OrderedJson>(*o.value_);
+  return *this;
+}
+JsonBuilder& JsonBuilder::operator=(JsonBuilder&& o) noexcept = default;
+JsonBuilder::~JsonBuilder() = default;
+
+JsonBuilder JsonBuilder::Object() { return JsonBuilder(OrderedJson::object()); }
+JsonBuilder JsonBuilder::Array() { return JsonBuilder(OrderedJson::array()); }
+
+JsonBuilder& JsonBuilder::Add(const std::string& key, bool v) { return Put(key, OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Add(const std::string& key, int v) { return Put(key, OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Add(const std::string& key, std::int64_t v) { return Put(key, OrderedJson(v)); }
 JsonBuilder& JsonBuilder::Add(const std::string& key, float v) { return Put(key, FloatJson(v)); }
+JsonBuilder& JsonBuilder::Add(const std::string& key, double v) { return Put(key, OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Add(const std::string& key, const char* v) { return Put(key, OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Add(const std::string& key, const std::string& v) { return Put(key, OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Add(const std::string& key, const JsonBuilder& v) { return Put(key, *v.value_); }
+JsonBuilder& JsonBuilder::Add(const std::string& key, const JsonNode& v) {
+  return Put(key, v.raw() ? *v.raw() : OrderedJson());
+}
+JsonBuilder& JsonBuilder::AddNull(const std::string& key) { return Put(key, OrderedJson()); }
+
+JsonBuilder& JsonBuilder::Push(bool v) { return Append(OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Push(int v) { return Append(OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Push(std::int64_t v) { return Append(OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Push(float v) { return Append(FloatJson(v)); }
+JsonBuilder& JsonBuilder::Push(double v) { return Append(OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Push(const char* v) { return Append(OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Push(const std::string& v) { return Append(OrderedJson(v)); }
+JsonBuilder& JsonBuilder::Push(const JsonBuilder& v) { return Append(*v.value_); }
+JsonBuilder& JsonBuilder::PushNull() { return Append(OrderedJson()); }
 
 JsonBuilder& JsonBuilder::Put(const std::string& key, OrderedJson v) {
-  if (value_.is_object()) value_[key] = std::move(v);
+  if (value_->is_object()) (*value_)[key] = std::move(v);
   return *this;
 }
 
-std::string JsonBuilder::ToString() const { return value_.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
+JsonBuilder& JsonBuilder::Append(OrderedJson v) {
+  value_->push_back(std::move(v));
+  return *this;
+}
+
+JsonNode JsonBuilder::Build() const { return JsonNode(*value_); }
+
+std::string JsonBuilder::ToString() const {
+  return value_->dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
 
 std::string JsonBuilder::ToString(int indent) const {
-  return value_.dump(indent, ' ', false, OrderedJson::error_handler_t::replace);
+  return value_->dump(indent, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 }  // namespace engine

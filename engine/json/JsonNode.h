@@ -2,13 +2,16 @@
 // Lenient read-only view of a JSON document. A missing key or index gives a
 // missing node that equals nullptr and reads as 0, 0.0, false, "" or an empty
 // array, so chart readers can walk a document without checks at every step.
+// Only the library's forward declarations: a reader that walks the
+// library's documents itself includes <nlohmann/json.hpp>.
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -60,12 +63,12 @@ class JsonNode {
   JsonNode At(long long index) const;
 
   bool IsMissing() const { return node_ == nullptr; }
-  bool IsObject() const { return node_ && node_->is_object(); }
-  bool IsArray() const { return node_ && node_->is_array(); }
-  bool IsString() const { return node_ && node_->is_string(); }
-  bool IsNumber() const { return node_ && node_->is_number(); }
-  bool IsBool() const { return node_ && node_->is_boolean(); }
-  bool IsNull() const { return node_ && node_->is_null(); }
+  bool IsObject() const;
+  bool IsArray() const;
+  bool IsString() const;
+  bool IsNumber() const;
+  bool IsBool() const;
+  bool IsNull() const;
 
   bool operator==(std::nullptr_t) const { return IsMissing(); }
   bool operator!=(std::nullptr_t) const { return !IsMissing(); }
@@ -100,69 +103,79 @@ class JsonNode {
 
   const OrderedJson* raw() const { return node_; }
 
-  // Walks array elements or object values in member order.
+  // Walks array elements or object values in member order, by position
+  // (both keep their members in a sequence).
   class Iterator {
    public:
-    Iterator(const JsonNode* owner, OrderedJson::const_iterator it) : owner_(owner), it_(it) {}
-    JsonNode operator*() const { return JsonNode(owner_->doc_, &*it_); }
+    Iterator(const JsonNode* owner, size_t index) : owner_(owner), index_(index) {}
+    JsonNode operator*() const { return owner_->Member(index_); }
     Iterator& operator++() {
-      ++it_;
+      ++index_;
       return *this;
     }
-    bool operator==(const Iterator& o) const { return it_ == o.it_; }
+    bool operator==(const Iterator& o) const { return index_ == o.index_ && owner_ == o.owner_; }
     bool operator!=(const Iterator& o) const { return !(*this == o); }
 
    private:
     const JsonNode* owner_;
-    OrderedJson::const_iterator it_;
+    size_t index_;
   };
   Iterator begin() const;
   Iterator end() const;
 
  private:
+  // The element or member value at a position below Count().
+  JsonNode Member(size_t index) const;
+
   std::shared_ptr<const OrderedJson> doc_;
   const OrderedJson* node_ = nullptr;
 };
 
-// Builds a document member by member, in insertion order.
+// Builds a document member by member, in insertion order. The document is
+// held apart so this header needs only the library's forward declarations.
 class JsonBuilder {
  public:
-  static JsonBuilder Object() { return JsonBuilder(OrderedJson::object()); }
-  static JsonBuilder Array() { return JsonBuilder(OrderedJson::array()); }
+  static JsonBuilder Object();
+  static JsonBuilder Array();
 
-  JsonBuilder& Add(const std::string& key, bool v) { return Put(key, OrderedJson(v)); }
-  JsonBuilder& Add(const std::string& key, int v) { return Put(key, OrderedJson(v)); }
-  JsonBuilder& Add(const std::string& key, std::int64_t v) { return Put(key, OrderedJson(v)); }
+  JsonBuilder(const JsonBuilder& o);
+  JsonBuilder(JsonBuilder&& o) noexcept;
+  JsonBuilder& operator=(const JsonBuilder& o);
+  JsonBuilder& operator=(JsonBuilder&& o) noexcept;
+  ~JsonBuilder();
+
+  JsonBuilder& Add(const std::string& key, bool v);
+  JsonBuilder& Add(const std::string& key, int v);
+  JsonBuilder& Add(const std::string& key, std::int64_t v);
   // Floats are written in their shortest form that reads back as the same float.
   JsonBuilder& Add(const std::string& key, float v);
-  JsonBuilder& Add(const std::string& key, double v) { return Put(key, OrderedJson(v)); }
-  JsonBuilder& Add(const std::string& key, const char* v) { return Put(key, OrderedJson(v)); }
-  JsonBuilder& Add(const std::string& key, const std::string& v) { return Put(key, OrderedJson(v)); }
-  JsonBuilder& Add(const std::string& key, const JsonBuilder& v) { return Put(key, v.value_); }
-  JsonBuilder& Add(const std::string& key, const JsonNode& v) { return Put(key, v.raw() ? *v.raw() : OrderedJson()); }
-  JsonBuilder& AddNull(const std::string& key) { return Put(key, OrderedJson()); }
-  // Appends to an array.
-  template <class V>
-  JsonBuilder& Push(const V& v) {
-    if constexpr (std::is_same_v<V, JsonBuilder>) value_.push_back(v.value_);
-    else if constexpr (std::is_same_v<V, float>) value_.push_back(FloatJson(v));
-    else value_.push_back(OrderedJson(v));
-    return *this;
-  }
-  JsonBuilder& PushNull() {
-    value_.push_back(OrderedJson());
-    return *this;
-  }
+  JsonBuilder& Add(const std::string& key, double v);
+  JsonBuilder& Add(const std::string& key, const char* v);
+  JsonBuilder& Add(const std::string& key, const std::string& v);
+  JsonBuilder& Add(const std::string& key, const JsonBuilder& v);
+  JsonBuilder& Add(const std::string& key, const JsonNode& v);
+  JsonBuilder& AddNull(const std::string& key);
+  // Appends to an array, as Add writes a member.
+  JsonBuilder& Push(bool v);
+  JsonBuilder& Push(int v);
+  JsonBuilder& Push(std::int64_t v);
+  JsonBuilder& Push(float v);
+  JsonBuilder& Push(double v);
+  JsonBuilder& Push(const char* v);
+  JsonBuilder& Push(const std::string& v);
+  JsonBuilder& Push(const JsonBuilder& v);
+  JsonBuilder& PushNull();
 
   std::string ToString() const;
   std::string ToString(int indent) const;
-  JsonNode Build() const { return JsonNode(value_); }
-  const OrderedJson& raw() const { return value_; }
+  JsonNode Build() const;
+  const OrderedJson& raw() const { return *value_; }
 
  private:
-  explicit JsonBuilder(OrderedJson v) : value_(std::move(v)) {}
+  explicit JsonBuilder(OrderedJson v);
   JsonBuilder& Put(const std::string& key, OrderedJson v);
-  OrderedJson value_;
+  JsonBuilder& Append(OrderedJson v);
+  std::unique_ptr<OrderedJson> value_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -638,5 +639,11 @@ OrderedJson WriteJsonValue(const void* value, const TypeOps& t) {
 std::string DumpJson(const OrderedJson& json, bool pretty) {
   return json.dump(pretty ? 4 : -1, ' ', false, OrderedJson::error_handler_t::replace);
 }
+
+std::string WriteJsonText(const void* value, const TypeOps& type, bool pretty) {
+  return DumpJson(WriteJsonValue(value, type), pretty);
+}
+
+JsonNode WriteJsonNode(const void* value, const TypeOps& type) { return JsonNode(WriteJsonValue(value, type)); }
 
 }  // namespace engine::detail

@@ -33,6 +33,9 @@ bool ReadJsonValue(const OrderedJson& json, void* value, const TypeOps& type);
 bool ReadJsonViewValue(const JsonView& json, void* value, const TypeOps& type);
 OrderedJson WriteJsonValue(const void* value, const TypeOps& type);
 std::string DumpJson(const OrderedJson& json, bool pretty);
+// The two above in one step, so a caller needs no complete document type.
+std::string WriteJsonText(const void* value, const TypeOps& type, bool pretty);
+JsonNode WriteJsonNode(const void* value, const TypeOps& type);
 }  // namespace detail
 
 // One record read straight from the start of `text`, with no parsed
@@ -92,12 +95,12 @@ bool Json::FromJsonOverwrite(std::string_view text, T& value) {
 
 template <class T>
 std::string Json::ToJson(const T& value, bool pretty) {
-  return detail::DumpJson(detail::WriteJsonValue(&value, OpsOf<T>()), pretty);
+  return detail::WriteJsonText(&value, OpsOf<T>(), pretty);
 }
 
 template <class T>
 JsonNode Json::ToNode(const T& value) {
-  return JsonNode(detail::WriteJsonValue(&value, OpsOf<T>()));
+  return detail::WriteJsonNode(&value, OpsOf<T>());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/json/JsonView.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/json/Json.h"

@@ -5,6 +5,16 @@
 #include <cstdint>
 #include <typeinfo>
 
+// Declared before Component.h, which ends by including GameObject.h, whose
+// lookups call it: so this header compiles alone too.
+namespace engine {
+class Component;
+namespace detail {
+template <class T>
+T* CastKeptPerClass(Component* c);
+}  // namespace detail
+}  // namespace engine
+
 #include "engine/objects/Component.h"
 
 namespace engine {

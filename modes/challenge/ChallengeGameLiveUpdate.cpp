@@ -60,4 +60,9 @@ void ChallengeGameLiveUpdate::Handle(const std::shared_ptr<GameActivity>& activi
   if (engine::Text* t = txtChallengeGameInformation.get()) t->text = LiveGoalText(*data->MatchRecord());
 }
 
+void ChallengeGameLiveUpdate::RemapRefs(const engine::RefRemap& remap) {
+  remap(txtChallengeGameInformation);
+  remap(play);
+}
+
 }  // namespace game

@@ -31,10 +31,7 @@ class ChallengeGameLiveUpdate : public engine::Behaviour, public GameActivityHan
   void Start() override;
   void OnDestroy() override { Dispose(); }
 
-  void RemapRefs(const engine::RefRemap& remap) override {
-    remap(txtChallengeGameInformation);
-    remap(play);
-  }
+  void RemapRefs(const engine::RefRemap& remap) override;
 
  private:
   std::string handlerId_;

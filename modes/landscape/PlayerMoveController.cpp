@@ -38,4 +38,11 @@ void PlayerMoveController::Update() {
   moved->set_position(engine::Vector3(x, y, p.z));
 }
 
+void PlayerMoveController::RemapRefs(const engine::RefRemap& remap) {
+  remap(inputControl);
+  remap(target);
+  remap(boundaryTransform1);
+  remap(boundaryTransform2);
+}
+
 }  // namespace game

@@ -26,12 +26,7 @@ class PlayerMoveController : public engine::CopyableComponent<PlayerMoveControll
   void Update() override;
   // The stick's direction with its larger axis scaled to 1; (0, 0, 0) at rest.
   engine::Vector3 GetMoveDirection() const;
-  void RemapRefs(const engine::RefRemap& remap) override {
-    remap(inputControl);
-    remap(target);
-    remap(boundaryTransform1);
-    remap(boundaryTransform2);
-  }
+  void RemapRefs(const engine::RefRemap& remap) override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "online/backup/BackupDataCollection.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/store/BackupKeySequence.h"
 #include "base/store/LevelState.h"
 #include "base/store/PlayerDataStore.h"

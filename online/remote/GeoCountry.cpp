@@ -1,6 +1,7 @@
 #include "online/remote/GeoCountry.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "base/config/GameConfig.h"
 #include "engine/json/Json.h"

@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsService.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/analytics/FakeAnalyticsService.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 std::vector<std::string> FakeAnalyticsService::DesignEventIds() const {

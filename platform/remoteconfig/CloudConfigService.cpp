@@ -1,6 +1,7 @@
 #include "platform/remoteconfig/CloudConfigService.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

@@ -1,6 +1,7 @@
 #include "platform/remoteconfig/RemoteConfigService.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"

@@ -108,4 +108,11 @@ void NodeUpModeLocker::ShowLockedWarning() {
       "to top like original game.</color>");
 }
 
+void ModeLocker::RemapRefs(const engine::RefRemap& remap) {
+  remap(lockIcon);
+  remap(modeWarning);
+  remap(button);
+  remap(level);
+}
+
 }  // namespace game

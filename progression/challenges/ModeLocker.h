@@ -32,12 +32,7 @@ class ModeLocker : public engine::Behaviour {
 
   void Start() override;
 
-  void RemapRefs(const engine::RefRemap& remap) override {
-    remap(lockIcon);
-    remap(modeWarning);
-    remap(button);
-    remap(level);
-  }
+  void RemapRefs(const engine::RefRemap& remap) override;
 
  protected:
   LevelController* Level() const;

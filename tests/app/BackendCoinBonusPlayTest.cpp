@@ -2,6 +2,7 @@
 // coins a song pays, a play given that backend earns them, and a later play
 // with the backend down still pays the raised bonus it stored.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 #include "app/PlayReport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/results/KezGameResult.h"
 #include "engine/testing/EngineTest.h"

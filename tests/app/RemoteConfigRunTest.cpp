@@ -4,6 +4,7 @@
 // and a later run without network starts with what the last one received.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>

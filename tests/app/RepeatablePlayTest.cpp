@@ -4,6 +4,7 @@
 // play's log of each judgement (--verbose). The touches stray from the notes'
 // times, so a frame landing a little differently would move a judgement.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <pthread.h>
 #include <sched.h>

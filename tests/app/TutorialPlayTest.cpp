@@ -3,6 +3,7 @@
 // touch timeline; the player answers each hint as it comes (touches the
 // note under a hand, taps a dialogue through).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "platform/ads/FakeAdsService.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "platform/analytics/LocalAnalyticsService.h"
+#include "platform/remoteconfig/CloudConfigService.h"
 #include "tests/engine/web/TestHttpServer.h"
 #include "tests/platform/ManualQueue.h"
 #include "tests/platform/TempFolder.h"

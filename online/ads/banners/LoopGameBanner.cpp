@@ -28,4 +28,10 @@ void LoopGameBanner::OnClickBanner() {
   if (LoopBannerListScreen* screen = loopBannerListScreen.get()) screen->OnClickBanner(html5GameData);
 }
 
+void LoopGameBanner::RemapRefs(const RefRemap& remap) {
+  remap(loopBannerListScreen);
+  remap(imageLoader);
+  remap(text);
+}
+
 }  // namespace game

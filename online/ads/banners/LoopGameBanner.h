@@ -28,11 +28,7 @@ class LoopGameBanner : public engine::CopyableComponent<LoopGameBanner, engine::
   // Where a picture address is kept: named by its digest, never by the list's words.
   static std::string PicturePath(const std::string& bannerUrl);
 
-  void RemapRefs(const RefRemap& remap) override {
-    remap(loopBannerListScreen);
-    remap(imageLoader);
-    remap(text);
-  }
+  void RemapRefs(const RefRemap& remap) override;
 };
 
 }  // namespace game

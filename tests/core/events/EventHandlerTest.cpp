@@ -1,6 +1,7 @@
 #include "core/events/EventHandler.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/events/IChartEventTarget.h"
 #include "engine/objects/Dependencies.h"

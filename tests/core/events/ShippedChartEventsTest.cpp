@@ -1,6 +1,7 @@
 // The shipped demo song's timed events reach the play through the handler:
 // the map's note event items are matched by the tags the event file gives.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>

@@ -92,6 +92,10 @@ TEST(JsonNodeTest, MembersKeepDocumentOrder) {
   std::vector<std::string> values;
   for (JsonNode v : d) values.push_back(v.ToString());
   EXPECT_EQ(values, (std::vector<std::string>{"1", "2", R"({"q":1})"}));
+  values.clear();
+  for (JsonNode v : Doc(R"([3, "t", [4]])")) values.push_back(v.ToString());
+  for (JsonNode v : d["z"]) values.push_back(v.ToString());  // a number has no members
+  EXPECT_EQ(values, (std::vector<std::string>{"3", R"("t")", "[4]"}));
   EXPECT_EQ(d.ToString(), R"({"z":1,"a":2,"m":{"q":1}})");
   EXPECT_EQ(Doc(R"({"s":"quo\"te"})")["s"].ToString(), R"("quo\"te")");
 }
@@ -146,6 +150,23 @@ TEST(JsonNodeTest, BuilderKeepsInsertionOrderAndShortFloats) {
   ASSERT_TRUE(back.ok());
   EXPECT_EQ((*back)["f"].AsFloat(), 0.1f);
   EXPECT_TRUE((*back)["tag"].IsNull());
+}
+
+TEST(JsonNodeTest, BuilderCopiesHoldTheirOwnDocument) {
+  auto first = JsonBuilder::Object().Add("k", 1);
+  JsonBuilder copied = first;
+  copied.Add("k", 2);
+  auto assigned = JsonBuilder::Array();
+  assigned = first;
+  first.Add("j", 3);
+  JsonNode built = first.Build();
+  first.Add("j", 4);
+  EXPECT_EQ(first.ToString(), R"({"k":1,"j":4})");
+  EXPECT_EQ(copied.ToString(), R"({"k":2})");
+  EXPECT_EQ(assigned.ToString(), R"({"k":1})");
+  EXPECT_EQ(built.ToString(), R"({"k":1,"j":3})");
+  JsonBuilder moved = std::move(copied);
+  EXPECT_EQ(moved.ToString(1), "{\n \"k\": 2\n}");
 }
 
 TEST(JsonNodeTest, ParseNumberIsInvariantAndStrict) {

@@ -1,6 +1,7 @@
 #include "online/backup/BackupDataCollection.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/json/Json.h"
 #include "engine/settings/Settings.h"

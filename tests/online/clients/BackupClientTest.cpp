@@ -5,6 +5,7 @@
 #include "online/clients/BackupClient.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>

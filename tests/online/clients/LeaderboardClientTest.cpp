@@ -1,6 +1,7 @@
 #include "online/clients/LeaderboardClient.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 

@@ -1,6 +1,7 @@
 // The banner and support clients: what each call sends, that every bad
 // answer ends in one failure, and a whole exchange with the real backend.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 

@@ -2,6 +2,7 @@
 // judged against the real music clock, chart events on the camera, pause
 // and resume through the display, and both ends of a play.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
