@@ -40,6 +40,10 @@ class Behaviour : public Component {
   virtual void OnApplicationFocus(bool focused) { (void)focused; }
   virtual void OnApplicationQuit() {}
 
+  // Out of line: its routine list would otherwise be torn down in every
+  // object that destroys a behaviour of any kind.
+  ~Behaviour() override;
+
  protected:
   Behaviour() = default;
   // Copies the enabled mark; life-cycle state and routines stay behind.

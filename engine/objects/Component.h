@@ -1,6 +1,7 @@
 #pragma once
 // A part attached to a GameObject. Components are created with
 // GameObject::AddComponent<T>() and owned by their object.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,30 +66,17 @@ namespace detail {
 // Copies src by its copy constructor. Inside Instantiate, the Ref and
 // SceneEvent members of the copy are remembered so they can be pointed at
 // the copied tree once it is complete.
+// The part that does not depend on the type, out of line: make copies src
+// and sets at to the copy's own address (not its Component's).
+using MakeCopy = std::unique_ptr<Component> (*)(const void* src, const void** at);
+std::unique_ptr<Component> TrackedCopyOf(const void* src, size_t size, MakeCopy make);
 template <class T>
 std::unique_ptr<Component> TrackedCopy(const T& src) {
-  std::vector<CopyFixup> notes;
-  auto* outer = CopyScope::fixups;
-  CopyScope::fixups = CopyScope::pending ? &notes : nullptr;
-  std::unique_ptr<T> copy;
-  try {
-    copy = std::make_unique<T>(src);
-  } catch (...) {
-    CopyScope::fixups = outer;
-    throw;
-  }
-  CopyScope::fixups = outer;
-  if (CopyScope::pending) {
-    // Only members of the copy itself; handles copied into heap storage
-    // (containers) or temporaries are left to RemapRefs.
-    auto lo = reinterpret_cast<std::uintptr_t>(copy.get());
-    auto hi = lo + sizeof(T);
-    for (const CopyFixup& n : notes) {
-      auto at = reinterpret_cast<std::uintptr_t>(n.self);
-      if (at >= lo && at < hi) CopyScope::pending->push_back(n);
-    }
-  }
-  return copy;
+  return TrackedCopyOf(&src, sizeof(T), [](const void* from, const void** at) -> std::unique_ptr<Component> {
+    auto copy = std::make_unique<T>(*static_cast<const T*>(from));
+    *at = copy.get();
+    return copy;
+  });
 }
 }  // namespace detail
 
@@ -98,6 +86,8 @@ std::unique_ptr<Component> TrackedCopy(const T& src) {
 template <class Derived, class Base>
 class CopyableComponent : public Base {
  public:
+  // Marks a class that copies itself, so AddComponent needs no cloner for it.
+  using CopiesItself = Derived;
   std::unique_ptr<Component> Clone() const override {
     return detail::TrackedCopy<Derived>(static_cast<const Derived&>(*this));
   }

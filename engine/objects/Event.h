@@ -148,4 +148,7 @@ class Event {
   int nextId_ = 0;
 };
 
+// Made once, in SceneEvent.cpp: most of the game's events carry nothing.
+extern template class Event<>;
+
 }  // namespace engine

@@ -100,7 +100,9 @@ class GameObject final : public Object {
     } else {
       auto owned = std::make_unique<T>(std::forward<Args>(args)...);
       T* raw = owned.get();
-      if constexpr (std::is_copy_constructible_v<T>) {
+      // A CopyableComponent's own Clone copies it: a cloner here would only
+      // build its copy again in every object that adds one.
+      if constexpr (std::is_copy_constructible_v<T> && !requires { typename T::CopiesItself; }) {
         SetCloner(*raw, [](const Component& c) -> std::unique_ptr<Component> {
           return detail::TrackedCopy<T>(static_cast<const T&>(c));
         });

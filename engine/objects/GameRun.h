@@ -21,40 +21,34 @@ namespace engine {
 
 class GameRun : public Behaviour {
  public:
-  GameRun() = default;
+  GameRun();
   GameRun(const GameRun&) = delete;  // one run, never copied into a scene
   GameRun& operator=(const GameRun&) = delete;
-  std::string TypeName() const override { return "GameRun"; }
+  ~GameRun() override;
+  std::string TypeName() const override;
 
   // The run's part of type T. Made with the run's object when there is none,
   // also while the game quits: the teardown's readers get a fresh part.
   template <class T>
   static T& Part() {
-    GameRun& run = Current();
-    std::shared_ptr<void>& part = run.parts_[std::type_index(typeid(T))];
+    std::shared_ptr<void>& part = Slot(std::type_index(typeid(T)));
     if (!part) part = std::shared_ptr<T>(new T());
     return *static_cast<T*>(part.get());
   }
 
   // The parts go first; one that reads another part while it goes finds
   // the map in place.
-  void OnDestroy() override {
-    auto parts = std::move(parts_);
-    parts_.clear();
-  }
+  void OnDestroy() override;
 
  private:
-  static GameRun& Current() {
-    if (GameRun* run = current_.get()) return *run;
-    GameObject* holder = GameObject::Create("GameRun");
-    Object::DontDestroyOnLoad(holder);
-    GameRun* run = holder->AddComponent<GameRun>();
-    current_ = run;
-    return *run;
-  }
+  // The current run's holder of the part of that type, the run made first
+  // when there is none. Out of line, as the whole run is: the parts are
+  // reached from most of the game.
+  static std::shared_ptr<void>& Slot(std::type_index type);
+  static GameRun& Current();
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
-  static inline Ref<GameRun> current_;
+  static Ref<GameRun> current_;
 };
 
 }  // namespace engine

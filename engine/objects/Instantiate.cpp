@@ -1,6 +1,7 @@
 #include "engine/objects/Instantiate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/log/Debug.h"
 #include "engine/objects/ObjectsAccess.h"
@@ -12,6 +13,34 @@ namespace engine {
 using A = ObjectsAccess;
 
 namespace detail {
+
+void CopyScope::Keep(void* self, void (*fix)(void*, const RefRemap&)) { fixups->push_back(CopyFixup{self, fix}); }
+
+std::unique_ptr<Component> TrackedCopyOf(const void* src, size_t size, MakeCopy make) {
+  std::vector<CopyFixup> notes;
+  auto* outer = CopyScope::fixups;
+  CopyScope::fixups = CopyScope::pending ? &notes : nullptr;
+  std::unique_ptr<Component> copy;
+  const void* at = nullptr;
+  try {
+    copy = make(src, &at);
+  } catch (...) {
+    CopyScope::fixups = outer;
+    throw;
+  }
+  CopyScope::fixups = outer;
+  if (CopyScope::pending) {
+    // Only members of the copy itself; handles copied into heap storage
+    // (containers) or temporaries are left to RemapRefs.
+    auto lo = reinterpret_cast<std::uintptr_t>(at);
+    auto hi = lo + size;
+    for (const CopyFixup& n : notes) {
+      auto p = reinterpret_cast<std::uintptr_t>(n.self);
+      if (p >= lo && p < hi) CopyScope::pending->push_back(n);
+    }
+  }
+  return copy;
+}
 
 std::pair<const Object*, Object*> RemapByLife(const RefRemap& remap, const Life* life) {
   return remap.FindByLife(life);

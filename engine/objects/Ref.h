@@ -25,8 +25,10 @@ struct CopyScope {
   static inline thread_local std::vector<CopyFixup>* fixups = nullptr;   // one component's copy
   static inline thread_local std::vector<CopyFixup>* pending = nullptr;  // the whole tree's
   static void Note(void* self, void (*fix)(void*, const RefRemap&)) {
-    if (fixups) fixups->push_back(CopyFixup{self, fix});
+    if (fixups) Keep(self, fix);
   }
+  // Out of line: every handle copy in the game would grow a vector push.
+  static void Keep(void* self, void (*fix)(void*, const RefRemap&));
 };
 // The (source, copy) pair of the object whose life record is given, or nulls.
 std::pair<const Object*, Object*> RemapByLife(const RefRemap& remap, const Life* life);

@@ -168,4 +168,9 @@ class SceneEvent {
   Event<Args...> runtime_;  // copies start empty
 };
 
+// The kinds most of the game uses are made once, in SceneEvent.cpp.
+extern template class SceneEvent<>;
+extern template class SceneEvent<int>;
+extern template class SceneEvent<std::string>;
+
 }  // namespace engine

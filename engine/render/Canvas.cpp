@@ -145,4 +145,10 @@ bool CanvasGroup::BlocksRaycasts(const GameObject* go) {
   return ok;
 }
 
+CanvasScaler::CanvasScaler() = default;
+CanvasScaler::~CanvasScaler() = default;
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
 }  // namespace engine

@@ -14,6 +14,10 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public CopyableComponent<Canvas, Behaviour> {
  public:
+  // Made and torn down out of line: the game adds and drops these in most of
+  // its objects, and each would build its copy and tables again.
+  Canvas();
+  ~Canvas() override;
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
   bool overrideSorting = false;  // a nested canvas sorts on its own
@@ -47,6 +51,10 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalS
 
 class CanvasScaler : public CopyableComponent<CanvasScaler, Behaviour> {
  public:
+  // Made and torn down out of line: the game adds and drops these in most of
+  // its objects, and each would build its copy and tables again.
+  CanvasScaler();
+  ~CanvasScaler() override;
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
   float scaleFactor = 1;
   Vector2 referenceResolution{800, 600};

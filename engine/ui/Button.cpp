@@ -19,4 +19,7 @@ void Button::OnPointerClick(PointerEventData& e) {
   if (e.button == PointerEventData::InputButton::Left) Press();
 }
 
+Button::Button() = default;
+Button::~Button() = default;
+
 }  // namespace engine

@@ -8,6 +8,10 @@ namespace engine {
 
 class Button : public CopyableComponent<Button, Selectable>, public IPointerClickHandler {
  public:
+  // Made and torn down out of line: the game adds and drops these in most of
+  // its objects, and each would build its copy and tables again.
+  Button();
+  ~Button() override;
   SceneEvent<> onClick;
 
   // A press as a player makes it: runs onClick only when the button is

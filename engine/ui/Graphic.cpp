@@ -9,4 +9,8 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 float Graphic::EffectiveAlpha() const { return color.a * CanvasGroup::EffectiveAlpha(gameObject()); }
 
+Graphic::Graphic() = default;
+Graphic::Graphic(const Graphic&) = default;
+Graphic::~Graphic() = default;
+
 }  // namespace engine

@@ -14,6 +14,7 @@ class RectTransform;
 
 class Graphic : public Behaviour, public Registered<Graphic> {
  public:
+  ~Graphic() override;
   Color color = Color::white();
   bool raycastTarget = true;
   std::shared_ptr<Material> material;
@@ -23,8 +24,9 @@ class Graphic : public Behaviour, public Registered<Graphic> {
   float EffectiveAlpha() const;
 
  protected:
-  Graphic() = default;
-  Graphic(const Graphic&) = default;
+  // Out of line, as its subclasses' are.
+  Graphic();
+  Graphic(const Graphic&);
 };
 
 }  // namespace engine

@@ -25,4 +25,7 @@ void RawImage::SetNativeSize() {
                           static_cast<float>(texture->height()) * uvRect.height);
 }
 
+Image::Image() = default;
+Image::~Image() = default;
+
 }  // namespace engine

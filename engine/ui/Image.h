@@ -14,6 +14,10 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image : public CopyableComponent<Image, Graphic> {
  public:
+  // Made and torn down out of line: the game adds and drops these in most of
+  // its objects, and each would build its copy and tables again.
+  Image();
+  ~Image() override;
   std::shared_ptr<Sprite> sprite;
   std::shared_ptr<Sprite> overrideSprite;  // drawn instead of sprite when set
   ImageType type = ImageType::Simple;

@@ -214,4 +214,7 @@ void InputField::RemapRefs(const RefRemap& remap) {
   remap(placeholder);
 }
 
+InputField::InputField() = default;
+InputField::~InputField() = default;
+
 }  // namespace engine

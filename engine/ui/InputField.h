@@ -24,6 +24,10 @@ class Text;
 
 class InputField : public CopyableComponent<InputField, Selectable>, public IPointerClickHandler {
  public:
+  // Made and torn down out of line: the game adds and drops these in most of
+  // its objects, and each would build its copy and tables again.
+  InputField();
+  ~InputField() override;
   enum class ContentType {
     Standard,
     Autocorrected,

@@ -8,4 +8,8 @@ bool Selectable::IsInteractable() const {
   return interactable && isActiveAndEnabled() && CanvasGroup::IsInteractable(gameObject());
 }
 
+Selectable::Selectable() = default;
+Selectable::Selectable(const Selectable&) = default;
+Selectable::~Selectable() = default;
+
 }  // namespace engine

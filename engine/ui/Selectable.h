@@ -20,6 +20,7 @@ struct ColorBlock {
 
 class Selectable : public Behaviour {
  public:
+  ~Selectable() override;
   bool interactable = true;
   ColorBlock colors;
   Ref<Graphic> targetGraphic;
@@ -30,8 +31,9 @@ class Selectable : public Behaviour {
   void RemapRefs(const RefRemap& remap) override { remap(targetGraphic); }
 
  protected:
-  Selectable() = default;
-  Selectable(const Selectable&) = default;
+  // Out of line, as its subclasses' are.
+  Selectable();
+  Selectable(const Selectable&);
 };
 
 }  // namespace engine

@@ -97,4 +97,7 @@ void Slider::RemapRefs(const RefRemap& remap) {
   remap(handleRect);
 }
 
+Slider::Slider() = default;
+Slider::~Slider() = default;
+
 }  // namespace engine

@@ -12,6 +12,10 @@ class RectTransform;
 
 class Slider : public CopyableComponent<Slider, Selectable>, public IPointerDownHandler, public IDragHandler {
  public:
+  // Made and torn down out of line: the game adds and drops these in most of
+  // its objects, and each would build its copy and tables again.
+  Slider();
+  ~Slider() override;
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   SceneEvent<float> onValueChanged;

@@ -68,4 +68,11 @@ void ContentSizeFitter::SetLayout() {
   if (verticalFit == FitMode::MinSize) rt->sizeDelta.y = 0;
 }
 
+Text::Text() = default;
+Text::~Text() = default;
+
+TextLabel::TextLabel() = default;
+TextLabel::TextLabel(const TextLabel&) = default;
+TextLabel::~TextLabel() = default;
+
 }  // namespace engine

@@ -40,6 +40,7 @@ enum class VerticalWrapMode { Truncate, Overflow };
 // What both label kinds share: the text, its markup and its measuring.
 class TextLabel : public Graphic {
  public:
+  ~TextLabel() override;
   static constexpr float kAdvancePerUnit = 0.5f;  // of the font size, per UTF-16 unit
 
   std::string text;
@@ -67,12 +68,17 @@ class TextLabel : public Graphic {
   float preferredHeight() const;
 
  protected:
-  TextLabel() = default;
-  TextLabel(const TextLabel&) = default;
+  // Out of line, as its subclasses' are.
+  TextLabel();
+  TextLabel(const TextLabel&);
 };
 
 class Text : public CopyableComponent<Text, TextLabel> {
  public:
+  // Made and torn down out of line: the game adds and drops these in most of
+  // its objects, and each would build its copy and tables again.
+  Text();
+  ~Text() override;
   std::shared_ptr<Font> font;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 // Never destroyed, so players torn down at exit can still leave it.
-std::vector<VideoPlayer*>& Live() {
+std::vector<VideoPlayer*>& LivePlayers() {
   static auto* live = new std::vector<VideoPlayer*>;
   return *live;
 }
@@ -40,7 +40,7 @@ void EnsureWired() {
 VideoPlayer::VideoPlayer() {
   EnsureWired();
   Wire();
-  Live().push_back(this);
+  LivePlayers().push_back(this);
 }
 
 // A copy takes the settings; it is not prepared and plays nothing yet.
@@ -56,10 +56,10 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
       renderMode(other.renderMode),
       targetCamera(other.targetCamera) {
   Wire();
-  Live().push_back(this);
+  LivePlayers().push_back(this);
 }
 
-VideoPlayer::~VideoPlayer() { std::erase(Live(), this); }
+VideoPlayer::~VideoPlayer() { std::erase(LivePlayers(), this); }
 
 void VideoPlayer::Wire() {
   playback_.onPrepared = [this] {
@@ -144,10 +144,11 @@ void VideoPlayer::Tick(double dt) {
 void VideoPlayer::TickAll(double unscaledDelta) {
   // Handlers may create or destroy players: walk a snapshot, skip the dead.
   std::vector<Ref<VideoPlayer>> snapshot;
-  snapshot.reserve(Live().size());
-  for (VideoPlayer* p : Live()) snapshot.emplace_back(p);
+  snapshot.reserve(LivePlayers().size());
+  for (VideoPlayer* p : LivePlayers()) snapshot.emplace_back(p);
   for (auto& ref : snapshot)
-    if (VideoPlayer* p = ref.get(); p && std::find(Live().begin(), Live().end(), p) != Live().end())
+    if (VideoPlayer* p = ref.get();
+        p && std::find(LivePlayers().begin(), LivePlayers().end(), p) != LivePlayers().end())
       p->Tick(unscaledDelta);
 }
 

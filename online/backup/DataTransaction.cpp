@@ -62,4 +62,7 @@ void DataTransaction::InitDataForTestCase() {
   isSampleResult = true;
 }
 
+DataTransaction::DataTransaction() = default;
+DataTransaction::~DataTransaction() = default;
+
 }  // namespace game

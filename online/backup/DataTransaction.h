@@ -20,6 +20,9 @@ struct GachaItemData;
 
 class DataTransaction : public Singleton<DataTransaction> {
  public:
+  // Made and torn down out of line: its instance is reached from much of the game.
+  DataTransaction();
+  ~DataTransaction() override;
   std::string TypeName() const override { return "DataTransaction"; }
 
   float gameAccuracy = 0;

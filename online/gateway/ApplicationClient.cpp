@@ -53,4 +53,7 @@ ISupporterClient& ApplicationClient::Supporter() {
   return hostless;
 }
 
+ApplicationClient::ApplicationClient() = default;
+ApplicationClient::~ApplicationClient() = default;
+
 }  // namespace game

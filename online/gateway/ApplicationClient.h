@@ -20,6 +20,9 @@ namespace game {
 
 class ApplicationClient : public Singleton<ApplicationClient> {
  public:
+  // Made and torn down out of line: its instance is reached from much of the game.
+  ApplicationClient();
+  ~ApplicationClient() override;
   std::string TypeName() const override { return "ApplicationClient"; }
 
   IAssetClient& AssetClient();

@@ -258,4 +258,6 @@ void SceneController::DownloadSongFailPopup(const Song& song, const std::string&
   AnalyticsHub::Instance().CustomGameEvent->LogDesignEvent("DownloadSongFail:" + song.id, 1);
 }
 
+SceneController::~SceneController() = default;
+
 }  // namespace game

@@ -22,6 +22,8 @@ class Song;
 
 class SceneController : public Behaviour, public SceneNames {
  public:
+  // Out of line: every screen controller's teardown runs it.
+  ~SceneController() override;
   // Set in the scene: fired before leaving, then the wait before the
   // loading screen comes up.
   std::vector<Ref<DoTrigger>> listTrigger;

@@ -59,6 +59,14 @@ class AutoLinks : public Behaviour {
   std::vector<Ref<GameObject>> listed;
 };
 
+// Copies itself through its own Clone, its Component after an interface:
+// its handles lie past its Component's address.
+class SelfCopied : public IPing, public CopyableComponent<SelfCopied, Behaviour> {
+ public:
+  int Ping() override { return 2; }
+  Ref<GameObject> child;
+};
+
 class NoCopy : public Behaviour {
  public:
   std::unique_ptr<int> owned = std::make_unique<int>(1);
@@ -124,6 +132,7 @@ TEST_F(InstantiateTest, DirectHandleMembersAreRemappedWithoutAHook) {
   links->onUse.AddPersistentListener(child, "SetActive", MessageArg(false));
   links->onUse.AddPersistentListener(pinger, &Pinger::Count);
   links->listed = {child};
+  src->AddComponent<SelfCopied>()->child = child;
 
   GameObject* copy = Instantiate(src);
   auto* cl = copy->GetComponent<AutoLinks>();
@@ -139,6 +148,10 @@ TEST_F(InstantiateTest, DirectHandleMembersAreRemappedWithoutAHook) {
   EXPECT_FALSE(copiedChild->activeSelf());
   EXPECT_TRUE(child->activeSelf());
   EXPECT_EQ(links->child.get(), child);  // the source is untouched
+  auto* self = copy->GetComponent<SelfCopied>();
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self->child.get(), copiedChild);
+  EXPECT_EQ(self->Ping(), 2);
 }
 
 TEST_F(InstantiateTest, CopyOfCopyKeepsActiveMarkAndPlacement) {

@@ -1,0 +1,7 @@
+#include "engine/objects/Behaviour.h"
+
+namespace engine {
+
+Behaviour::~Behaviour() = default;
+
+}  // namespace engine
