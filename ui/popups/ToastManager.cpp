@@ -139,11 +139,13 @@ void BuildToast(GameObject& root) {
   auto* rect = static_cast<RectTransform*>(root.transform());
   rect->anchorMin = rect->anchorMax = Vector2(0.5f, 0.5f);
   rect->sizeDelta = Vector2(420, 70);
-  layout::Fill(rect, Color(0.05f, 0.04f, 0.1f, 0.88f));
+  // A notice, never a cover: a press where it stands goes to what is under it.
+  layout::Fill(rect, Color(0.05f, 0.04f, 0.1f, 0.88f))->raycastTarget = false;
   root.AddComponent<Toast>();
   // The toast sizes its label to each message.
   Text* label = layout::Label(rect, "InfoText", "", 34, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 60));
   label->horizontalOverflow = HorizontalWrapMode::Overflow;
+  label->raycastTarget = false;
 }
 
 }  // namespace

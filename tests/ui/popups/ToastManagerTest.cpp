@@ -8,6 +8,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectGeometry.h"
 #include "ui/dialogs/CommonPopup.h"
 
@@ -196,6 +197,23 @@ TEST_F(ToastManagerTest, AToastOverAPopupKeepsClearOfItsButtons) {
     RunSeconds(1);
   }
   engine::Screen::SetResolution(450, 800);
+}
+
+// A toast is a notice, never a cover: a press where it stands reaches the
+// question's button under it.
+TEST_F(ToastManagerTest, APressOnAToastReachesWhatLiesUnderIt) {
+  RegisterCommonPopupTemplate();
+  CommonPopup* popup = CommonPopup::ins();
+  ASSERT_NE(popup, nullptr);
+  popup->Show("Title", "Message", "Yes", nullptr, "No", nullptr);
+  RunFrame();
+  GameObject* toast = Show("Saved");
+  RunFrame();
+  const engine::Rect t = engine::RectGeometry::WorldRect(dynamic_cast<RectTransform*>(toast->transform()));
+  const std::vector<GameObject*> hit = engine::EventSystem::RaycastAll(t.center());
+  ASSERT_FALSE(hit.empty());
+  for (GameObject* go : hit) EXPECT_FALSE(go == toast || go->transform()->IsChildOf(toast->transform())) << go->name;
+  popup->Hide();
 }
 
 }  // namespace
