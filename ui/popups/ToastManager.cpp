@@ -10,9 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/TextFit.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
-#include "ui/toolkit/TextFit.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/RectGeometry.h"
-#include "ui/toolkit/TextFit.h"
+#include "engine/ui/TextFit.h"
 
 namespace game {
 

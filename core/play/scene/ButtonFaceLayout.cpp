@@ -4,6 +4,7 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 
 namespace game {
 
@@ -23,14 +24,7 @@ bool ButtonFaceLayout::WrapInTwo(Text& text, float room, float height, float wid
   const std::string whole = text.text;
   const int designed = text.fontSize;
   text.fontSize = fontSize;
-  float widest = 0;
-  for (size_t start = 0; start <= whole.size();) {
-    const size_t end = std::min(whole.find(' ', start), whole.size());
-    text.text = whole.substr(start, end - start);
-    widest = std::max(widest, text.preferredWidth() * widen);
-    start = end + 1;
-  }
-  text.text = whole;
+  const float widest = WidestWord(text, whole, widen);
   const int byWidth = widest > 0 ? static_cast<int>(static_cast<float>(fontSize) * room / widest) : fontSize;
   const int byHeight = static_cast<int>((height - 8) / 2.7f);
   const int size = std::min({fontSize, byWidth, byHeight});
@@ -61,21 +55,17 @@ void ButtonFaceLayout::Lay() {
   bool twoLines = false;
   if (text) {
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
-    text->fontSize = fontSize;
-    textWidth = text->preferredWidth() * widen;
     // Smaller until it fits, not below a size still read at a glance.
-    const int smallest = std::max(16, fontSize * 2 / 3);
-    for (int size = fontSize - 1; textWidth > room && size >= smallest; --size) {
-      text->fontSize = size;
-      textWidth = text->preferredWidth() * widen;
-    }
+    ShrinkToWidth(*text, room, fontSize, std::max(16, fontSize * 2 / 3), widen);
+    textWidth = text->preferredWidth() * widen;
     // Still too long: words on two lines, as large as the widest word allows,
     // else one line smaller still.
     if (textWidth > room && text->text.find(' ') != std::string::npos && text->text.find('\n') == std::string::npos)
       twoLines = WrapInTwo(*text, room, h, widen);
-    if (twoLines) textWidth = room;
-    for (int size = text->fontSize - 1; !twoLines && textWidth > room && size >= 12; --size) {
-      text->fontSize = size;
+    if (twoLines) {
+      textWidth = room;
+    } else if (textWidth > room) {
+      ShrinkToWidth(*text, room, text->fontSize, 12, widen);
       textWidth = text->preferredWidth() * widen;
     }
   }

@@ -1,9 +1,9 @@
-#include "ui/toolkit/TextFit.h"
+#include "engine/ui/TextFit.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string Joined(const std::vector<std::string>& parts, char mark) {
 // Measures texts on the label, which keeps its own text in the end.
 class Measure {
  public:
-  Measure(engine::TextLabel& label, float widen) : label_(label), kept_(label.text), widen_(widen) {}
+  Measure(TextLabel& label, float widen) : label_(label), kept_(label.text), widen_(widen) {}
   ~Measure() { label_.text = kept_; }
   Measure(const Measure&) = delete;
   Measure& operator=(const Measure&) = delete;
@@ -34,6 +34,12 @@ class Measure {
   float operator()(const std::string& text) {
     label_.text = text;
     return label_.preferredWidth() * widen_;
+  }
+
+  float Widest(const std::vector<std::string>& words) {
+    float widest = 0;
+    for (const std::string& word : words) widest = std::max(widest, (*this)(word));
+    return widest;
   }
 
   // The words laid line by line, each line taking words while it stays
@@ -55,14 +61,14 @@ class Measure {
   }
 
  private:
-  engine::TextLabel& label_;
+  TextLabel& label_;
   std::string kept_;
   float widen_;
 };
 
 }  // namespace
 
-std::string BreakToWidth(engine::TextLabel& label, float room, float widen) {
+std::string BreakToWidth(TextLabel& label, float room, float widen) {
   Measure width(label, widen);
   std::string text = label.text;
   if (width(text) <= room) return text;
@@ -72,8 +78,7 @@ std::string BreakToWidth(engine::TextLabel& label, float room, float widen) {
     std::vector<std::string> filled = width.Fill(words, room);
     if (filled.size() > 1) {
       // The narrowest width that keeps as few lines: the lines even out.
-      float low = 0, high = room;
-      for (const std::string& word : words) low = std::max(low, width(word));
+      float low = width.Widest(words), high = room;
       for (int step = 0; step < 12 && high - low > 1; ++step) {
         const float mid = (low + high) / 2;
         if (width.Fill(words, mid).size() <= filled.size()) high = mid;
@@ -86,10 +91,14 @@ std::string BreakToWidth(engine::TextLabel& label, float room, float widen) {
   return Joined(lines, '\n');
 }
 
-int ShrinkToWidth(engine::TextLabel& label, float room, int largest, int smallest, float widen) {
+int ShrinkToWidth(TextLabel& label, float room, int largest, int smallest, float widen) {
   label.fontSize = largest;
   while (label.fontSize > smallest && label.preferredWidth() * widen > room) --label.fontSize;
   return label.fontSize;
 }
 
-}  // namespace game
+float WidestWord(TextLabel& label, const std::string& text, float widen) {
+  return Measure(label, widen).Widest(Split(text, ' '));
+}
+
+}  // namespace engine

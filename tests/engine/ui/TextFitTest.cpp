@@ -2,16 +2,15 @@
 // advance (half the type size a letter): the fewest, evened lines; the
 // label's own breaks kept; a word too long for the width whole; the largest
 // type that fits.
-#include "ui/toolkit/TextFit.h"
+#include "engine/ui/TextFit.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
-namespace game {
+namespace engine {
 namespace {
-using namespace engine;
 
 class TextFitTest : public EngineTest {
  protected:
@@ -84,4 +83,4 @@ TEST_F(TextFitTest, TypeShrinksToTheLargestSizeThatFitsAndNoFurtherThanTheSmalle
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace engine
