@@ -395,6 +395,50 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       const std::string why = Against(std::round(b->xMin() - a->xMax()), step);
       return why.empty() ? why : "the gap from " + PathText(step.path) + " to " + PathText(step.other) + why;
     }
+    case UiStep::Kind::TypeSize: {
+      const auto found = FindAll(step.path, false);
+      if (found.empty()) return missing(step.path);
+      // The type as drawn: its size in its rect's units times the pixels a unit takes on the screen.
+      double smallest = 0;
+      std::string which;
+      for (engine::GameObject* go : found)
+        for (engine::TextLabel* label : go->GetComponentsInChildren<engine::TextLabel>(false)) {
+          if (!label->isActiveAndEnabled() || label->EffectiveAlpha() <= 0.01f) continue;
+          if (label->PlainText().find_first_not_of(" \n\t") == std::string::npos) continue;
+          const auto box = ScreenBox(label->gameObject());
+          const float local = label->rectTransform()->rect().height;
+          if (!box || local <= 0) continue;
+          const double px = static_cast<double>(label->fontSize) * box->height / local;
+          if (which.empty() || px < smallest) {
+            smallest = px;
+            which = label->gameObject()->name;
+          }
+        }
+      if (which.empty()) return PathText(step.path) + " shows no text";
+      // Tenths of a pixel: the scale's float noise is no fault.
+      const std::string why = Against(std::round(smallest * 10) / 10, step);
+      return why.empty() ? why : "the smallest type under " + PathText(step.path) + " (" + which + ")" + why;
+    }
+    case UiStep::Kind::Inside: {
+      engine::GameObject* inner = FindTarget(step.path);
+      engine::GameObject* outer = FindTarget(step.other);
+      if (!inner) return missing(step.path);
+      if (!outer) return missing(step.other);
+      const auto a = ScreenBox(inner), b = ScreenBox(outer);
+      if (!a || !b) return "no rectangle to measure of " + PathText(step.path) + " in " + PathText(step.other);
+      constexpr float kRounding = 1.5f;
+      const float left = b->xMin() - a->xMin(), right = a->xMax() - b->xMax();
+      const float below = b->yMin() - a->yMin(), above = a->yMax() - b->yMax();
+      std::string out;
+      auto side = [&](float by, const char* where) {
+        if (by > kRounding) out += (out.empty() ? "" : ", ") + NumberText(std::round(by)) + " px " + where;
+      };
+      side(left, "past its left");
+      side(right, "past its right");
+      side(below, "under its bottom");
+      side(above, "over its top");
+      return out.empty() ? out : PathText(step.path) + " stands outside " + PathText(step.other) + " (" + out + ")";
+    }
     case UiStep::Kind::ExpectNumber: {
       const std::string name = PathText(step.path);
       const auto found = FindAll(step.path, false);
@@ -810,6 +854,8 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::ExpectNumber:
       case UiStep::Kind::Count:
       case UiStep::Kind::Gap:
+      case UiStep::Kind::TypeSize:
+      case UiStep::Kind::Inside:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:

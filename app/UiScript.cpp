@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, stored, coins, "
+    "count, gap, type-size, inside, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -267,17 +267,32 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     } else if (verb == "autoplay" || verb == "background") {
       step.kind = verb == "autoplay" ? UiStep::Kind::AutoPlay : UiStep::Kind::Background;
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + verb);
-    } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "stored" || verb == "coins" ||
-               verb == "best") {
+    } else if (verb == "inside") {
+      step.kind = UiStep::Kind::Inside;
+      const std::string usage = "expected 'inside <object path> <object path>'";
+      const std::string first = NextWord(rest), second = NextWord(rest);
+      if (second.empty()) return fail(usage);
+      auto path = PathOf(first);
+      if (!path) return fail("'" + first + "' is not an object path");
+      auto other = PathOf(second);
+      if (!other) return fail("'" + second + "' is not an object path");
+      if (std::string extra = NextWord(rest); !extra.empty())
+        return fail("unexpected '" + extra + "' after the object paths");
+      step.path = std::move(*path);
+      step.other = std::move(*other);
+    } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "type-size" || verb == "stored" ||
+               verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
                   : verb == "gap"         ? UiStep::Kind::Gap
+                  : verb == "type-size"   ? UiStep::Kind::TypeSize
                   : verb == "stored"      ? UiStep::Kind::Stored
                   : verb == "coins"       ? UiStep::Kind::Coins
                                           : UiStep::Kind::Best;
       const std::string usage = verb == "expect-number" ? "expect-number <object path> <op> <number>"
                                 : verb == "count"       ? "count <object path> <op> <number>"
                                 : verb == "gap"         ? "gap <object path> <object path> <op> <pixels>"
+                                : verb == "type-size"   ? "type-size <object path> <op> <pixels>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
@@ -285,7 +300,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         const std::string word = NextWord(rest);
         if (word.empty()) return fail("expected '" + usage + "'");
         if (step.kind == UiStep::Kind::ExpectNumber || step.kind == UiStep::Kind::Count ||
-            step.kind == UiStep::Kind::Gap) {
+            step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);

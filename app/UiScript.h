@@ -26,6 +26,11 @@
 //   [<seconds>] count <object path> <op> <number>   how many such objects are on screen (rows of a list)
 //   [<seconds>] gap <object path> <object path> <op> <pixels>   the room across the screen from the
 //                                               first object's right edge to the second's left edge
+//   [<seconds>] type-size <object path> <op> <pixels>   the smallest type of the texts shown at or
+//                                               under the object, screen pixels (as tall as a
+//                                               tall window draws them, say)
+//   [<seconds>] inside <object path> <object path>   the first object stands within the second on
+//                                               the screen (rounding aside): a line within its panel
 //   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
 //                                               is a text, compared with == or != only
 //   [<seconds>] coins <op> <number>             the player's coins
@@ -73,13 +78,15 @@ struct UiStep {
     Best,
     Achievement,
     Music,
-    Gap
+    Gap,
+    TypeSize,
+    Inside
   };
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
   Kind kind = Kind::Tap;
   double time = 0;                 // not before these seconds of the run
   std::vector<std::string> path;   // tap, expect, absent: object names, parent first
-  std::vector<std::string> other;  // gap: the second object's
+  std::vector<std::string> other;  // gap, inside: the second object's
   // type: the text; expect: the text wanted; shot: the name; page: the address; touches: the file;
   // stored: the key; best: the song; achievement: the id
   std::string text;

@@ -188,6 +188,64 @@ TEST_F(UiRouteTest, AGapIsMeasuredFromTheFirstsRightEdgeToTheSecondsLeft) {
   }
 }
 
+// The smallest type a player sees under a panel drawn at half its size: a
+// hidden text, an empty one and one left see-through do not count.
+TEST_F(UiRouteTest, TheSmallestTypeUnderAnObjectIsMeasuredAsDrawn) {
+  RectTransform* panel = layout::Box("Panel", canvas, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 400));
+  panel->localScale = Vector3(0.5f, 0.5f, 1);
+  layout::Label(panel, "title", "Title", 34, Vector2(0.5f, 1), Vector2(0, -30), Vector2(300, 60));
+  layout::Label(panel, "small", "12ms", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 30));
+  layout::Label(panel, "empty", "", 8, Vector2(0.5f, 0.5f), Vector2(0, 50), Vector2(200, 30));
+  layout::Label(panel, "hidden", "gone", 6, Vector2(0.5f, 0.5f), Vector2(0, 90), Vector2(200, 30))
+      ->gameObject()
+      ->SetActive(false);
+  layout::Label(panel, "clear", "faded", 7, Vector2(0.5f, 0.5f), Vector2(0, -90), Vector2(200, 30))->color =
+      Color(1, 1, 1, 0);
+  layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
+  RunFrame();
+  struct Case {
+    const char* line;
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"type-size Panel == 10", ""},
+           Case{"type-size Panel >= 18", "the smallest type under Panel (small) is 10, not >= 18"},
+           Case{"type-size Panel/title == 17", ""},
+           Case{"type-size Bare > 0", "Bare shows no text"},
+       }) {
+    std::string error;
+    auto script = UiScript::Parse(c.line, "s", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
+  }
+}
+
+// A line and a marker in a panel of the 450 x 800 screen: each side that
+// passes the panel is named with how far.
+TEST_F(UiRouteTest, AnObjectOutsideAnotherIsNamedWithTheSidesItPasses) {
+  RectTransform* panel = layout::Box("Panel", canvas, Vector2(0, 0), Vector2(200, 400), Vector2(300, 300));
+  layout::Box("Line", panel, Vector2(0.5f, 0.5f), Vector2(0, -100), Vector2(300, 4));
+  layout::Box("Wide", panel, Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(320, 4));
+  layout::Box("High", panel, Vector2(0.5f, 0.5f), Vector2(-150, 150), Vector2(40, 40));
+  RunFrame();
+  struct Case {
+    const char* line;
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"inside Line Panel", ""},  // flush with both sides
+           Case{"inside Wide Panel", "Wide stands outside Panel (20 px past its right)"},
+           Case{"inside High Panel", "High stands outside Panel (20 px past its left, 20 px over its top)"},
+           Case{"inside Panel Line", "Panel stands outside Line (48 px under its bottom, 248 px over its top)"},
+           Case{"inside Gone Panel", "no Gone on scene " + SceneManager::GetActiveScene().name},
+       }) {
+    std::string error;
+    auto script = UiScript::Parse(c.line, "s", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
+  }
+}
+
 TEST_F(UiRouteTest, TheFirstNumberOfATextIsRead) {
   const std::pair<const char*, std::optional<double>> cases[] = {
       {"Score: 1,250", 1250},    {"x3", 3},          {"-12 coins", -12},

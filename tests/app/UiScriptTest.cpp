@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, stored, coins, "
+    "count, gap, type-size, inside, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -139,6 +139,12 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"gap A\n", "s:1: expected 'gap <object path> <object path> <op> <pixels>'"},
            Case{"gap A b/ < 3\n", "s:1: 'b/' is not an object path"},
            Case{"gap A B < wide\n", "s:1: 'wide' is not a number"},
+           Case{"type-size Panel\n",
+                "s:1: expected 'type-size <object path> <op> <pixels>' with <op> one of == != < <= > >="},
+           Case{"type-size Panel >= big\n", "s:1: 'big' is not a number"},
+           Case{"inside Line\n", "s:1: expected 'inside <object path> <object path>'"},
+           Case{"inside Line a//b\n", "s:1: 'a//b' is not an object path"},
+           Case{"inside Line Panel >= 3\n", "s:1: unexpected '>=' after the object paths"},
            Case{"best :neon > 1\n", "s:1: ':neon' is not <mode>:<song>"},
            Case{"best neon\n", "s:1: expected 'best [<mode>:]<song> <op> <number>' with <op> one of == != < <= > >="},
            Case{"achievement first-song\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
@@ -171,11 +177,20 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "music not playing\n"
       "background\n"
       "count List/Row:echo-bloom == 1\n"
-      "gap Bar/BoostHealth Bar/BoostLuckyStar <= 8\n",
+      "gap Bar/BoostHealth Bar/BoostLuckyStar <= 8\n"
+      "type-size Panel >= 18.5\n"
+      "inside Area/arrivalLine noteView\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 15u);
+  ASSERT_EQ(s.size(), 17u);
+  EXPECT_EQ(s[15].kind, Kind::TypeSize);
+  EXPECT_EQ(s[15].PathText(), "Panel");
+  EXPECT_EQ(s[15].op, UiStep::Op::Ge);
+  EXPECT_DOUBLE_EQ(s[15].number, 18.5);
+  EXPECT_EQ(s[16].kind, Kind::Inside);
+  EXPECT_EQ(s[16].PathText(), "Area/arrivalLine");
+  EXPECT_EQ(PathText(s[16].other), "noteView");
   EXPECT_EQ(s[13].kind, Kind::Count);
   EXPECT_EQ(s[13].PathText(), "List/Row:echo-bloom");
   EXPECT_EQ(s[13].op, UiStep::Op::Eq);
