@@ -37,6 +37,7 @@
 #include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/NumberDisplays.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -48,6 +49,13 @@ namespace {
 
 constexpr float kWidth = 680;
 constexpr float kRowHeight = 150;
+// The row's card (centred on the row) and the gold stripe down its left edge,
+// rim included, as the content tool draws them.
+constexpr Vector2 kCardSize{660, 136};
+constexpr float kStripeWidth = 13;
+// The NEW mark stands this far clear of the stripe and of the song's name.
+constexpr float kNewMargin = 8;
+constexpr float kNameLeft = 100;
 constexpr int kTempoDigits = 3;
 constexpr float kTempoDigitW = 14;
 constexpr Vector2 kRatingAt{112, -42};
@@ -88,7 +96,10 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   SongUI* row = addEntry(*go);
   Transform* t = go->transform();
   row->mainBackground = AddPicture(t, "Background", Picture(FreePlayScene::kSongRowPicture, 660, 136), Color::white());
-  PlaceCentred(row->mainBackground->gameObject(), {0, 0}, {660, 136});
+  PlaceCentred(row->mainBackground->gameObject(), {0, 0}, kCardSize);
+  // Where the card's stripe lies, for the pieces that keep clear of it.
+  GameObject* stripe = GameObject::CreateUI("Stripe", row->mainBackground->transform());
+  PlaceRect(stripe, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kStripeWidth, 0});
   // A tap on the card (not on its buttons) opens the song's play options.
   row->mainBackground->raycastTarget = true;
   row->mainBackground->gameObject()->AddComponent<Button>();
@@ -97,7 +108,7 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   row->indexTxt = AddLabel(t, "Index", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(row->indexTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 60});
   row->songNameTxt = AddLabel(t, "SongName", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
-  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 34}, {300, 44});
+  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kNameLeft, 34}, {300, 44});
   row->singerTxt = AddLabel(t, "Singer", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
   PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -2}, {190, 32});
   // The tempo in digit pictures under the row number.
@@ -200,10 +211,13 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   OnTap(download, row, &SongUI::DownloadSong);
   download->SetActive(false);
 
+  // Between the stripe and the name, over the row number; a language's
+  // longer word ("NOUV.") is set smaller rather than run onto either.
   Text* fresh = AddLabel(t, "New", "NEW", 20, TextAnchor::MiddleCenter, PanelColors::danger, true);
-
   TextTranslatorUI::AddTo(fresh);
-  PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -14}, {84, 28});
+  const float newLeft = (kWidth - kCardSize.x) / 2 + kStripeWidth + kNewMargin;
+  PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {newLeft, -14}, {kNameLeft - kNewMargin / 2 - newLeft, 28});
+  fresh->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 12;
   row->gNewIcon = fresh->gameObject();
   fresh->gameObject()->SetActive(false);
   // The rating right of the tempo, under the singer: clear of NEW, the
