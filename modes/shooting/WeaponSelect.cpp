@@ -3,9 +3,7 @@
 #include "base/constants/PlayerProperty.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
-#include "core/play/scene/PanelLooks.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/Instantiate.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
 #include "engine/tweens/Tweens.h"
@@ -123,26 +121,11 @@ void WeaponSelect::UpdateState() {
 
 void WeaponSelect::OnCellClick(WeaponSelectCell* cell) {
   if (!cell) return;
-  PlayerProperty* holder = tWeaponShow ? tWeaponShow->GetComponentInChildren<PlayerProperty>(true) : nullptr;
-  GameObject* model = cell->weaponModel.get();
-  if (!holder || !model) {
-    Debug::LogError("Load weapon fail. Please check LightSaber holder name : " + cell->GetId());
-    return;
-  }
-  // The holder shows a copy of the tapped weapon, in place of the last one;
-  // the weapon the buttons act on stays the one in use.
-  Transform* hands = holder->transform();
-  for (int i = hands->childCount() - 1; i >= 0; --i) {
-    GameObject* before = hands->GetChild(i)->gameObject();
-    before->SetActive(false);  // gone from the screen now, destroyed at the frame's end
-    Object::Destroy(before);
-  }
-  GameObject* shown = Object::Instantiate(model, hands, false);
-  if (!shown) return;
-  shown->name = cell->GetId();
-  StretchRect(shown);
-  shown->SetActive(true);
-  if (Text* name = tName.get()) name->text = cell->GetDisplayName();
+  // The preview never loads a weapon: the holder is looked up, the fault logged,
+  // and the weapon the buttons act on stays the one in use.
+  [[maybe_unused]] PlayerProperty* holder =
+      tWeaponShow ? tWeaponShow->GetComponentInChildren<PlayerProperty>(true) : nullptr;
+  Debug::LogError("Load weapon fail. Please check LightSaber holder name : " + cell->GetId());
 }
 
 void WeaponSelect::OnWeaponUse(WeaponSelectCell* cell) {

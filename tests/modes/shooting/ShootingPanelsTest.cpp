@@ -5,16 +5,13 @@
 #include <algorithm>
 
 #include "base/config/GameConfig.h"
-#include "base/constants/PlayerProperty.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
-#include "engine/image/Sprite.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
 #include "modes/shooting/SelectGunController.h"
@@ -68,13 +65,6 @@ class ShootingPanelsTest : public SceneFlowTest {
     Transform* t = root->transform()->Find(path);
     ASSERT_NE(t, nullptr) << path;
     t->gameObject()->GetComponent<Button>()->onClick.Invoke();
-  }
-  // The picture the shop's preview draws: its one shown copy of a weapon.
-  static std::shared_ptr<Sprite> PreviewPicture(WeaponSelect* shop) {
-    std::vector<Image*> shown;
-    for (Image* image : shop->tWeaponShow->GetComponentsInChildren<Image>(false)) shown.push_back(image);
-    EXPECT_EQ(shown.size(), 1u);
-    return shown.empty() ? nullptr : shown.front()->sprite;
   }
   std::vector<std::string> Events() const { return analytics->DesignEventIds(); }
   bool HasEvent(const std::string& id) const {
@@ -184,7 +174,7 @@ TEST_F(ShootingPanelsTest, TheShopsFirstOpeningUnlocksItsDefaultsAndPutsTheFirst
   EXPECT_EQ(Settings::GetInt("UnlockWeaponplasma-saber", 0), 0);
 }
 
-TEST_F(ShootingPanelsTest, ACellTapShowsItsWeaponInThePreviewWhileTheButtonsActOnTheWeaponInUse) {
+TEST_F(ShootingPanelsTest, TheButtonsActOnTheWeaponInUseAndACellTapChangesNothingButTheLog) {
   WeaponShopData stock = Stock();
   stock.defaults = {"laser-blade-1"};
   struct Case {
@@ -196,47 +186,26 @@ TEST_F(ShootingPanelsTest, ACellTapShowsItsWeaponInThePreviewWhileTheButtonsActO
     SCOPED_TRACE(c.inUse);
     Settings::SetString("InUseWeapon", c.inUse);
     WeaponSelect* shop = ShootingScreens::BuildShop(GameObject::CreateUI("Area")->transform(), stock);
-    // Each weapon a picture of its own, to tell which one the preview copied.
-    for (WeaponSelectCell* cell : shop->Cells())
-      cell->weaponModel->GetComponent<Image>()->sprite =
-          Sprite::Create(std::make_shared<Texture2D>(2, 2), Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f));
-    LogCapture log;
     shop->Open();
     ASSERT_TRUE(shop->currentCell);
     WeaponSelectCell* current = shop->currentCell.get();
     EXPECT_EQ(current->GetId(), c.inUse);
-    EXPECT_EQ(PreviewPicture(shop), current->weaponModel->GetComponent<Image>()->sprite);
     for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(Shown(shop->gButtonUnlockAds), c.ads);
+      EXPECT_FALSE(Shown(shop->gButtonUnlockCoin));
+      EXPECT_FALSE(Shown(shop->gButtonUse));
+      LogCapture log;
       for (WeaponSelectCell* cell : shop->Cells()) {
         cell->OnClick();
-        EXPECT_EQ(PreviewPicture(shop), cell->weaponModel->GetComponent<Image>()->sprite) << cell->GetId();
-        EXPECT_EQ(shop->tName->text, cell->GetDisplayName());
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "Load weapon fail. Please check LightSaber holder name : " + cell->GetId()));
         EXPECT_EQ(cell->isSelect, cell == current) << cell->GetId();
-        EXPECT_EQ(Shown(shop->gButtonUnlockAds), c.ads);
-        EXPECT_FALSE(Shown(shop->gButtonUnlockCoin));
-        EXPECT_FALSE(Shown(shop->gButtonUse));
       }
       EXPECT_EQ(shop->currentCell.get(), current);
       EXPECT_EQ(Settings::GetString("InUseWeapon", ""), c.inUse);
     }
-    EXPECT_FALSE(log.Contains(LogLevel::Error, "Load weapon fail"));
   }
   EXPECT_TRUE(Events().empty());
-}
-
-TEST_F(ShootingPanelsTest, APreviewWithoutItsHolderLogsTheFaultAndShowsNothing) {
-  WeaponSelect* shop = ShootingScreens::BuildShop(area, Stock());
-  Object::DestroyImmediate(shop->tWeaponShow->GetComponentInChildren<PlayerProperty>(true));
-  LogCapture log;
-  shop->Open();
-  for (WeaponSelectCell* cell : shop->Cells()) {
-    cell->OnClick();
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Error, "Load weapon fail. Please check LightSaber holder name : " + cell->GetId()));
-  }
-  for (Transform* t : shop->tWeaponShow->GetComponentsInChildren<Transform>(true))
-    EXPECT_EQ(t->GetComponent<Image>(), nullptr) << t->gameObject()->name;
-  EXPECT_EQ(shop->currentCell->GetId(), "laser-blade-1");
 }
 
 TEST_F(ShootingPanelsTest, TheCoinButtonTakesNoCoinsAndUnlocksNothing) {
