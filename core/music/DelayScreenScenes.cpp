@@ -66,13 +66,21 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
   return r->gameObject();
 }
 
+// A wide window turns the canvas's 450 x 800 reference, so its type is drawn
+// as tall as a phone held upright draws it.
+void TurnWithWindow(GameObject* canvas) {
+  canvas->AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(450, 800);
+}
+
 RectTransform* CanvasRoot(const std::string& name) {
   RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
   // Laid out for a 450 x 800 screen and scaled to the window, as over the settings.
   layout::GrowWithScreen(rect->gameObject());
   LevelController::Ensure();
   // The panels keep to the part of the screen that notches leave free.
-  return FitCanvasToScreen(rect->gameObject());
+  RectTransform* area = FitCanvasToScreen(rect->gameObject());
+  TurnWithWindow(rect->gameObject());
+  return area;
 }
 
 std::string DeviceLatencyText() {
@@ -169,23 +177,27 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
                            &SettingMusicDelayController::HandleTouchInput, Vector2(130, 60));
   c->btnTouch->SetActive(false);
   panel.AddComponent<TouchKey>()->button = c->btnTouch->GetComponent<Button>();
-  // A wide window's canvas is about 1422 x 800: the time line on the left, the rest beside it.
-  under->gameObject()->AddComponent<ShapeRects>()->Add({
-      {"viewport", {-330, 0}},
-      {"missingSong", {-330, 0}},
-      {"title", {300, -200}},
-      {"deviceLatency", {300, -235}},
-      {"offsetText", {300, -270}},
-      {"sliderValue", {300, 325}},
-      {"offsetTimeSlider", {300, 295}},
-      {"sliderMin", {140, 265}},
-      {"sliderMax", {460, 265}},
-      {"btnStart", {155, 205}},
-      {"btnTouch", {155, 205}},
-      {"btnReplay", {300, 205}},
-      {"btnApply", {445, 205}},
-      {"btnSave", {225, 135}},
-      {"btnClose", {375, 135}},
+  // A wide window's canvas is 800 x 450, a tall one's turned: the time line on
+  // the left, a little smaller (its readings stay at the slider's type size),
+  // and the rest in a column beside it, the touch button over the others
+  // (each button at its own size: its rounded face is drawn for that size).
+  auto* places = under->gameObject()->AddComponent<ShapeRects>();
+  places->Add("viewport", ShapeRects::Place{{-185, 0}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0.92f});
+  places->Add({
+      {"missingSong", {-185, 0}, {360, 60}},
+      {"title", {210, -38}, {360, 50}},
+      {"deviceLatency", {210, -72}, {360, 30}},
+      {"offsetText", {210, -105}, {360, 40}},
+      {"sliderValue", {210, 300}, {200, 30}},
+      {"offsetTimeSlider", {210, 270}, {340, 20}},
+      {"sliderMin", {90, 240}, {110, 30}},
+      {"sliderMax", {330, 240}, {110, 30}},
+      {"btnStart", {210, 185}},
+      {"btnTouch", {210, 185}},
+      {"btnReplay", {140, 115}},
+      {"btnApply", {280, 115}},
+      {"btnSave", {140, 40}},
+      {"btnClose", {280, 40}},
   });
 }
 
@@ -202,6 +214,8 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   // Shown through a still view between the texts and the buttons: the note
   // goes on falling after the line, out of sight.
   RectTransform* noteView = Box("noteView", p, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(400, 390));
+  // A panel of its own, as the tap test's time line has: the lines stand inside it.
+  Fill(noteView, Color(0.16f, 0.15f, 0.3f, 1));
   RectTransform* area = Box("noteArea", noteView, Vector2(0.5f, 0.5f), Vector2(0, -70), Vector2(10, 10));
   auto* still = noteView->gameObject()->AddComponent<ScrollRect>();
   still->horizontal = false;
@@ -211,10 +225,10 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   still->viewport = noteView;
   RectTransform* arrival = Box("arrivalLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(360, 4));
   Fill(arrival, Color(0.85f, 0.85f, 0.9f, 1));
-  RectTransform* latency = Box("latencyLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 4));
+  RectTransform* latency = Box("latencyLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(380, 4));
   Fill(latency, Color(0.2f, 0.9f, 0.4f, 1));
   c->lineTransform = latency;
-  RectTransform* touch = Box("touchLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 4));
+  RectTransform* touch = Box("touchLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(380, 4));
   Fill(touch, Color(1, 0.5f, 0.2f, 1));
   c->lineTouchTransform = touch;
   c->offsetTimeTouchText = DelayCodeLabel(p, "touchText", "", 24, Vector2(0.5f, 1), Vector2(0, -145));
@@ -238,19 +252,21 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   GameObject* tap = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(0, 45), Color(0.9f, 0.3f, 0.5f, 1), c,
                                &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
   panel.AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
-  // A wide window's canvas is about 1422 x 800: the note area on the left, the rest beside it.
-  under->gameObject()->AddComponent<ShapeRects>()->Add({
-      {"noteView", {-330, 0}},
-      {"title", {300, -200}},
-      {"deviceLatency", {300, -235}},
-      {"offsetTimeText", {300, -275}},
-      {"touchText", {300, -315}},
-      {"startButton", {300, 350}},
-      {"btnMinus", {150, 285}},
-      {"btnReset", {300, 285}},
-      {"btnPlus", {450, 285}},
-      {"btnDone", {300, 215}},
-      {"btnTouch", {300, 145}},
+  // A wide window's canvas is 800 x 450, a tall one's turned: the note area on
+  // the left, a little smaller, and the rest in a column beside it.
+  auto* places = under->gameObject()->AddComponent<ShapeRects>();
+  places->Add("noteView", ShapeRects::Place{{-195, 0}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0.9f});
+  places->Add({
+      {"title", {200, -40}, {380, 50}},
+      {"deviceLatency", {200, -75}, {380, 30}},
+      {"offsetTimeText", {200, -110}, {380, 44}},
+      {"touchText", {200, -148}, {380, 36}},
+      {"startButton", {200, 240}},
+      {"btnMinus", {55, 180}},
+      {"btnReset", {200, 180}},
+      {"btnPlus", {345, 180}},
+      {"btnDone", {200, 115}},
+      {"btnTouch", {200, 45}},
   });
 }
 
@@ -259,6 +275,7 @@ GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int so
   Transform* area = nullptr;
   GameObject* panel = layout::OverlayScreen(parent, latency ? kLatencyScene : kMusicDelayScene, sortingOrder,
                                             Color(0.1f, 0.09f, 0.2f, 1), &area);
+  TurnWithWindow(area->parent()->gameObject());
   if (latency) BuildLatencyPanel(*panel, area);
   else BuildMusicDelayPanel(*panel, area);
   return panel;

@@ -104,16 +104,14 @@ TEST_F(DelayScreensWindowTest, TheGameOpensEitherDelayScreenAlone) {
 
   auto delay = shoot("music-delay"), latency = shoot("latency");
   ASSERT_TRUE(delay && latency);
-  // Both on the panels' backdrop; the note-delay screen's time line viewport in the middle.
+  // Both on the panels' backdrop, with the time line's or the note area's own panel on the left.
   for (auto* p : {delay.get(), latency.get()}) {
     const Color32 corner = p->GetPixel32(2, 2);
     EXPECT_NEAR(corner.r, 26, 3);
     EXPECT_NEAR(corner.b, 51, 3);
+    const Color32 view = p->GetPixel32(p->width() / 4, p->height() / 2);
+    EXPECT_NEAR(view.b, 77, 3);
   }
-  const Color32 view = delay->GetPixel32(delay->width() / 4, delay->height() / 2);
-  EXPECT_NEAR(view.b, 77, 3);
-  const Color32 bare = latency->GetPixel32(latency->width() / 4, latency->height() / 2);
-  EXPECT_NEAR(bare.b, 51, 3);
 }
 
 }  // namespace
