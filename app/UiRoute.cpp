@@ -439,6 +439,25 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       side(above, "over its top");
       return out.empty() ? out : PathText(step.path) + " stands outside " + PathText(step.other) + " (" + out + ")";
     }
+    case UiStep::Kind::Box: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      const auto box = ScreenBox(go);
+      if (!box) return "no rectangle to measure of " + PathText(step.path);
+      const auto w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+      float found = 0;
+      switch (step.measure) {
+        case UiStep::Measure::Left: found = box->xMin(); break;
+        case UiStep::Measure::Right: found = w - box->xMax(); break;
+        case UiStep::Measure::Top: found = h - box->yMax(); break;
+        case UiStep::Measure::Bottom: found = box->yMin(); break;
+        case UiStep::Measure::Width: found = box->width; break;
+        case UiStep::Measure::Height: found = box->height; break;
+      }
+      // Whole pixels, as a picture of the screen shows it.
+      const std::string why = Against(std::round(found), step);
+      return why.empty() ? why : "the " + std::string(MeasureText(step.measure)) + " of " + PathText(step.path) + why;
+    }
     case UiStep::Kind::ExpectNumber: {
       const std::string name = PathText(step.path);
       const auto found = FindAll(step.path, false);
@@ -856,6 +875,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Gap:
       case UiStep::Kind::TypeSize:
       case UiStep::Kind::Inside:
+      case UiStep::Kind::Box:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:

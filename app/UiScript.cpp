@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, type-size, inside, stored, coins, "
+    "count, gap, type-size, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -124,7 +124,23 @@ std::optional<UiStep::Op> OpOf(const std::string& word) {
     if (word == text) return op;
   return std::nullopt;
 }
+
+constexpr std::pair<const char*, UiStep::Measure> kMeasures[] = {
+    {"left", UiStep::Measure::Left},     {"right", UiStep::Measure::Right}, {"top", UiStep::Measure::Top},
+    {"bottom", UiStep::Measure::Bottom}, {"width", UiStep::Measure::Width}, {"height", UiStep::Measure::Height}};
+
+std::optional<UiStep::Measure> MeasureOf(const std::string& word) {
+  for (const auto& [text, measure] : kMeasures)
+    if (word == text) return measure;
+  return std::nullopt;
+}
 }  // namespace
+
+const char* MeasureText(UiStep::Measure measure) {
+  for (const auto& [text, m] : kMeasures)
+    if (m == measure) return text;
+  return "";
+}
 
 const char* OpText(UiStep::Op op) {
   switch (op) {
@@ -267,6 +283,24 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     } else if (verb == "autoplay" || verb == "background") {
       step.kind = verb == "autoplay" ? UiStep::Kind::AutoPlay : UiStep::Kind::Background;
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + verb);
+    } else if (verb == "box") {
+      step.kind = UiStep::Kind::Box;
+      const std::string usage = "box <object path> <left|right|top|bottom|width|height> <op> <pixels>";
+      const std::string word = NextWord(rest);
+      if (word.empty()) return fail("expected '" + usage + "'");
+      auto path = PathOf(word);
+      if (!path) return fail("'" + word + "' is not an object path");
+      step.path = std::move(*path);
+      const auto measure = MeasureOf(NextWord(rest));
+      const auto op = OpOf(NextWord(rest));
+      const std::string wanted = NextWord(rest);
+      if (!measure || !op || wanted.empty()) return fail("expected '" + usage + "'");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the value");
+      const auto number = NumberOf(wanted);
+      if (!number) return fail("'" + wanted + "' is not a number");
+      step.measure = *measure;
+      step.op = *op;
+      step.number = *number;
     } else if (verb == "inside") {
       step.kind = UiStep::Kind::Inside;
       const std::string usage = "expected 'inside <object path> <object path>'";

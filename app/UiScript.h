@@ -31,6 +31,10 @@
 //                                               tall window draws them, say)
 //   [<seconds>] inside <object path> <object path>   the first object stands within the second on
 //                                               the screen (rounding aside): a line within its panel
+//   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen:
+//                                               left, right, top or bottom: the room from that edge
+//                                               of the screen to the rectangle's (below 0: past it);
+//                                               width or height
 //   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
 //                                               is a text, compared with == or != only
 //   [<seconds>] coins <op> <number>             the player's coins
@@ -80,8 +84,10 @@ struct UiStep {
     Music,
     Gap,
     TypeSize,
-    Inside
+    Inside,
+    Box
   };
+  enum class Measure { Left, Right, Top, Bottom, Width, Height };
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
   Kind kind = Kind::Tap;
   double time = 0;                 // not before these seconds of the run
@@ -101,13 +107,16 @@ struct UiStep {
   bool repeat = false;    // tap*: tapped again for as long as it comes
   bool atOnce = false;    // absent!: gone now, without waiting for it to go
   engine::KeyCode key = engine::KeyCode::None;
-  double seconds = 0;  // wait
+  double seconds = 0;                // wait
+  Measure measure = Measure::Width;  // box: what is measured
   int line = 0;
   std::string PathText() const { return app::PathText(path); }
 };
 
 // ">=": the comparison as a script writes it; whether `found op wanted` holds.
 const char* OpText(UiStep::Op op);
+// "top": a box step's measure as a script writes it.
+const char* MeasureText(UiStep::Measure measure);
 bool Holds(double found, UiStep::Op op, double wanted);
 
 class UiScript {

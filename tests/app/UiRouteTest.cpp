@@ -246,6 +246,38 @@ TEST_F(UiRouteTest, AnObjectOutsideAnotherIsNamedWithTheSidesItPasses) {
   }
 }
 
+// A box's room to each edge of the 450 x 800 screen and its size as drawn.
+TEST_F(UiRouteTest, ABoxIsMeasuredAgainstTheScreensEdges) {
+  MakeButton("Low", Vector2(50, 40));  // 100 x 60: x 0..100, y 10..70 from the bottom
+  RectTransform* half = layout::Box("Half", canvas, Vector2(0, 0), Vector2(300, 600), Vector2(200, 100));
+  half->localScale = Vector3(0.5f, 0.5f, 1);
+  MakeButton("Over", Vector2(470, 790));  // past the right and top edges
+  RunFrame();
+  struct Case {
+    const char* line;
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"box Low left == 0", ""},
+           Case{"box Low right == 350", ""},
+           Case{"box Low bottom == 10", ""},
+           Case{"box Low top == 730", ""},
+           Case{"box Low width == 100", ""},
+           Case{"box Low height == 60", ""},
+           Case{"box Low height > 60", "the height of Low is 60, not > 60"},
+           Case{"box Half width == 100", ""},  // drawn at half its size
+           Case{"box Half top == 175", ""},    // its centre stays at y 600
+           Case{"box Over right == -70", ""},
+           Case{"box Over top < 0", ""},
+           Case{"box Gone top >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+       }) {
+    std::string error;
+    auto script = UiScript::Parse(c.line, "s", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
+  }
+}
+
 TEST_F(UiRouteTest, TheFirstNumberOfATextIsRead) {
   const std::pair<const char*, std::optional<double>> cases[] = {
       {"Score: 1,250", 1250},    {"x3", 3},          {"-12 coins", -12},

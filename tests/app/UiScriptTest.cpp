@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, type-size, inside, stored, coins, "
+    "count, gap, type-size, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -145,6 +145,14 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"inside Line\n", "s:1: expected 'inside <object path> <object path>'"},
            Case{"inside Line a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"inside Line Panel >= 3\n", "s:1: unexpected '>=' after the object paths"},
+           Case{"box A\n", "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
+           Case{"box A middle >= 3\n",
+                "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
+           Case{"box A top about 3\n",
+                "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
+           Case{"box A top >= high\n", "s:1: 'high' is not a number"},
+           Case{"box A top >= 3 4\n", "s:1: unexpected '4' after the value"},
+           Case{"box a//b top >= 3\n", "s:1: 'a//b' is not an object path"},
            Case{"best :neon > 1\n", "s:1: ':neon' is not <mode>:<song>"},
            Case{"best neon\n", "s:1: expected 'best [<mode>:]<song> <op> <number>' with <op> one of == != < <= > >="},
            Case{"achievement first-song\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
@@ -179,11 +187,17 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "count List/Row:echo-bloom == 1\n"
       "gap Bar/BoostHealth Bar/BoostLuckyStar <= 8\n"
       "type-size Panel >= 18.5\n"
-      "inside Area/arrivalLine noteView\n",
+      "inside Area/arrivalLine noteView\n"
+      "box Home/Logo height > 130.5\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 17u);
+  ASSERT_EQ(s.size(), 18u);
+  EXPECT_EQ(s[17].kind, Kind::Box);
+  EXPECT_EQ(s[17].PathText(), "Home/Logo");
+  EXPECT_EQ(s[17].measure, UiStep::Measure::Height);
+  EXPECT_EQ(s[17].op, UiStep::Op::Gt);
+  EXPECT_DOUBLE_EQ(s[17].number, 130.5);
   EXPECT_EQ(s[15].kind, Kind::TypeSize);
   EXPECT_EQ(s[15].PathText(), "Panel");
   EXPECT_EQ(s[15].op, UiStep::Op::Ge);

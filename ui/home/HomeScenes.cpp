@@ -759,21 +759,27 @@ void ShapeStory(GameObject* panel) {
   }
 }
 
-// The home screen in a wide window keeps its own height: its name on the
-// left, its buttons and the operators' banners on the right, all clear of
-// the bottom a banner takes.
+// The home screen in a wide window: a 1280 x 720 frame, so its logo, name
+// and buttons stand as large as in a tall one; its name on the left, its
+// buttons between the operators' banners on the right, as in a tall one. The name reaches 640
+// units left of the middle: a frame no narrower than 1280 keeps it on a
+// window near square, as the banners' paging arrows 635 units right of it do.
 void ShapeHome(GameObject* screen) {
-  PlaceWhenWide(screen,
-                {{"Logo", {-380, -330}},
-                 {"Title", {-380, -520}},
-                 {"Subtitle", {-380, -580}},
-                 {"btnEnter", {380, -330}},
-                 {"btnSettings", {380, -470}},
-                 {"HomeAdsBanner", {380, -620}},
-                 {"ForceUpdateBanner", {380, -780}},
-                 {"GameIntro/btnSkipIntro", {520, -820}}},
-                1280);
-  if (auto* frame = screen->GetComponent<WideFrame>()) frame->tallHeight = kTallFrame;
+  PlaceWhenWide(screen, {{"Logo", {-300, -270}},
+                         {"Title", {-300, -470}},
+                         {"Subtitle", {-300, -530}},
+                         {"HomeAdsBanner", {290, -120}},
+                         {"btnEnter", {290, -300}},
+                         {"btnSettings", {290, -420}},
+                         {"ForceUpdateBanner", {290, -580}},
+                         {"FullscreenAdsBanner/Banner", {0, -300}},
+                         {"FullscreenAdsBanner/btnCloseFullscreen", {0, -610}},
+                         {"GameIntro/Frame", {-180, 0}, {600, 600}},
+                         {"GameIntro/btnSkipIntro", {400, -420}}});
+  if (auto* frame = screen->GetComponent<WideFrame>()) {
+    frame->tallHeight = kTallFrame;
+    frame->wideWidth = 1280;
+  }
 }
 
 void ShapeMenu(Transform* menu) {
