@@ -43,6 +43,14 @@ int CountNear(const Texture2D& shot, const Rect& r, Color32 colour, int toleranc
   return n;
 }
 
+// The whole pixels CountNear looks at: a rectangle of fractional size covers
+// fewer than its area.
+int PixelsIn(const Texture2D& shot, const Rect& r) {
+  const int w = std::min(shot.width(), static_cast<int>(r.xMax())) - std::max(0, static_cast<int>(r.x));
+  const int h = std::min(shot.height(), static_cast<int>(r.yMax())) - std::max(0, static_cast<int>(r.y));
+  return std::max(0, w) * std::max(0, h);
+}
+
 TEST_F(AchievementNotificationWindowTest, APlayersWinShowsTheCollectedAchievementsCardsOnScreen) {
   OpenWindow();
   Application::set_streamingAssetsPath(RB_ASSETS_DIR);
@@ -85,7 +93,7 @@ TEST_F(AchievementNotificationWindowTest, APlayersWinShowsTheCollectedAchievemen
     const Rect free(icon.xMax() + 1, card.y + card.height * 0.3f, title.x - icon.xMax() - 2, card.height * 0.4f);
     ASSERT_GE(free.width, 3);
     const int fill = CountNear(*shot, free, Color32::From(game::PanelColors::cardFill), 24);
-    EXPECT_GE(fill, static_cast<int>(free.width * free.height * 0.9f)) << "the card is drawn";
+    EXPECT_GE(fill, PixelsIn(*shot, free) * 9 / 10) << "the card is drawn";
     // The gold title is written on it.
     EXPECT_GT(CountNear(*shot, title, Color32::From(game::PanelColors::gold), 40), 30) << "the title is drawn";
     // And the icons are pictures drawn where they stand.
