@@ -21,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "misc/ads/AdsInstall.h"
+#include "misc/events/EventService.h"
 #include "modes/ModeControllers.h"
 #include "online/remote/NetworkConnectionStatus.h"
 #include "online/remote/RemoteConfig.h"
@@ -29,6 +30,7 @@
 #include "progression/gacha/GachaInstall.h"
 #include "progression/items/ItemsInstall.h"
 #include "progression/rewards/RewardInstall.h"
+#include "ui/backup/BackupGameDataPopup.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
 #include "ui/home/HomeScenes.h"
@@ -121,6 +123,10 @@ void RegisterGame() {
   };
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
+  // The backup and restore popups reach the service gateway and reload the screen.
+  game::BackupPopupServices::Install();
+  // The level's timed events: the regular event's weeks and the event running now.
+  game::EventService::Install();
   // The overlay that collects achievements, kept from here on.
   game::AchievementInstall::Install();
   // The reward popup, the login bonus of the hub and the waiting grants.

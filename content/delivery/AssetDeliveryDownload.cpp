@@ -23,7 +23,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
 #include "engine/threads/BackgroundWork.h"
-#include "online/gateway/ApplicationClient.h"
+#include "online/clients/AssetClient.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {
@@ -88,9 +88,35 @@ void AssetDeliveryDownload::Reset() {
   loadedBundles_.clear();
 }
 
+namespace {
+// What an empty client slot answers: an error naming it, then a failed
+// download, so the song fails as an unreachable server makes it fail.
+class UnsetAssetClient : public IAssetClient {
+ public:
+  void Download(const std::string&, const std::string&, std::function<void(bool)>, FailedWith onFailed,
+                std::function<void(float)>, bool, const std::string&) override {
+    Complain();
+    if (onFailed) onFailed(kSlot);
+  }
+  HttpRoutine Download(const std::string&, const std::string&, int, bool, const std::string&, bool) override {
+    Complain();
+    return Refused();
+  }
+
+ private:
+  static constexpr const char* kSlot = "AssetDeliveryDownload::assetClient is not installed";
+  static void Complain() { Debug::LogError(kSlot); }
+  static HttpRoutine Refused() {
+    HttpResult refused = std::make_shared<HttpError>(kSlot);
+    co_yield refused;
+  }
+};
+}  // namespace
+
 IAssetClient& AssetDeliveryDownload::Client() {
   if (assetClient) return assetClient();
-  return ApplicationClient::Instance()->AssetClient();
+  static UnsetAssetClient unset;
+  return unset;
 }
 
 std::string AssetDeliveryDownload::DownloadingText(const Song& song, float progress) {

@@ -33,7 +33,8 @@ class AssetDeliveryDownload {
   // The run's (GameRun): its open bundles end with the run.
   static AssetDeliveryDownload& Instance();
 
-  // The download client; none: the application client's asset client.
+  // The download client: the game installs the gateway's (InstallSongDelivery).
+  // Empty, every download logs an error naming the slot and fails.
   static inline std::function<IAssetClient&()> assetClient;
 
   // Makes the song's content available: the open bundle, a built-in song's

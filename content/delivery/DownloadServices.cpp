@@ -37,7 +37,10 @@ class SongAssetDelivery : public ISongMapDelivery, public ISongDownloader {
 
 }  // namespace
 
+IAssetClient& GatewayAssetClient() { return ApplicationClient::Instance()->AssetClient(); }
+
 void InstallSongDelivery() {
+  if (!AssetDeliveryDownload::assetClient) AssetDeliveryDownload::assetClient = GatewayAssetClient;
   auto delivery = std::make_shared<SongAssetDelivery>();
   DownloadManager::songDelivery = delivery;
   SceneFlowServices::downloader = delivery;

@@ -8,7 +8,12 @@
 namespace game {
 
 void InstallDownloadServices();
-// The song asset delivery alone (the queue's songs, the song start, IsDownloaded).
+// The song asset delivery alone (the queue's songs, the song start,
+// IsDownloaded, and the gateway's asset client for its downloads); a slot a
+// test filled keeps its double.
 void InstallSongDelivery();
+class IAssetClient;
+// The service gateway's asset client: the one the song archives come through.
+IAssetClient& GatewayAssetClient();
 
 }  // namespace game

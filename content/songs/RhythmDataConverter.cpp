@@ -30,30 +30,6 @@ namespace {
 constexpr const char* kMapKey = "MAP-InUseCharacter";
 constexpr const char* kDefaultMap = "default-map";
 
-// The platform's rewarded advertisement, loaded when asked for.
-void PlatformRewardedAd(std::function<void()> success, std::function<void()> failure) {
-  platform::PlatformServices::ads().Load(
-      platform::AdFormat::Rewarded, RhythmDataConverter::kRewardedAdUnit,
-      [success, failure](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
-        if (!ad || error || !ad->CanShowAd()) {
-          if (failure) failure();
-          return;
-        }
-        auto earned = std::make_shared<bool>(false);
-        // The closing handler keeps the ad alive until it closes, then lets
-        // go of it: held on, the ad and its handler would keep each other.
-        ad->onClosed = [earned, success, keep = ad]() mutable {
-          const std::shared_ptr<platform::FullScreenAd> self = std::move(keep);
-          if (*earned && success) success();
-        };
-        ad->onFailedToShow = [failure, weak = std::weak_ptr<platform::FullScreenAd>(ad)](const platform::AdError&) {
-          if (auto shown = weak.lock()) shown->onClosed = nullptr;  // it never closes: let go of it
-          if (failure) failure();
-        };
-        ad->Show([earned](const platform::AdReward&) { *earned = true; });
-      });
-}
-
 // A name without a scheme is a file of the data folder.
 std::string MusicAddress(const std::string& given) {
   if (given.find("://") != std::string::npos) return given;
@@ -144,8 +120,35 @@ void RhythmDataConverter::OnCharacterChosen() {
     SceneFlowServices::ShowToast(
         SceneFlowServices::Translate("text_3001", "No ads or network is not available, please try again later"));
   };
-  if (showRewardedAd) showRewardedAd(success, failure);
-  else PlatformRewardedAd(success, failure);
+  if (showRewardedAd) {
+    showRewardedAd(success, failure);
+    return;
+  }
+  Debug::LogError("RhythmDataConverter::showRewardedAd is not installed");
+  failure();
+}
+
+void RhythmDataConverter::PlatformRewardedAd(std::function<void()> success, std::function<void()> failure) {
+  platform::PlatformServices::ads().Load(
+      platform::AdFormat::Rewarded, kRewardedAdUnit,
+      [success, failure](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
+        if (!ad || error || !ad->CanShowAd()) {
+          if (failure) failure();
+          return;
+        }
+        auto earned = std::make_shared<bool>(false);
+        // The closing handler keeps the ad alive until it closes, then lets
+        // go of it: held on, the ad and its handler would keep each other.
+        ad->onClosed = [earned, success, keep = ad]() mutable {
+          const std::shared_ptr<platform::FullScreenAd> self = std::move(keep);
+          if (*earned && success) success();
+        };
+        ad->onFailedToShow = [failure, weak = std::weak_ptr<platform::FullScreenAd>(ad)](const platform::AdError&) {
+          if (auto shown = weak.lock()) shown->onClosed = nullptr;  // it never closes: let go of it
+          if (failure) failure();
+        };
+        ad->Show([earned](const platform::AdReward&) { *earned = true; });
+      });
 }
 
 Routine RhythmDataConverter::StartGameRoutine(GameMode mod, bool isTryWeek) {

@@ -22,8 +22,11 @@ class RhythmDataConverter : public engine::CopyableComponent<RhythmDataConverter
   std::string TypeName() const override { return "RhythmDataConverter"; }
 
   // A rewarded advertisement: success when earned, failure when none can
-  // be shown. None: the platform's rewarded advertisement.
+  // be shown. The game installs PlatformRewardedAd (AdsInstall); empty, a
+  // press logs an error naming the slot and fails as a missing ad does.
   static inline std::function<void(std::function<void()> success, std::function<void()> failure)> showRewardedAd;
+  // The platform's rewarded advertisement of kRewardedAdUnit, loaded when asked for.
+  static void PlatformRewardedAd(std::function<void()> success, std::function<void()> failure);
   static constexpr const char* kRewardedAdUnit = "custom-music-rewarded";
   // The largest music file taken in.
   static constexpr uint64_t kMaxMusicBytes = 64ull << 20;

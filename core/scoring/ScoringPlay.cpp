@@ -1,6 +1,5 @@
 #include "core/scoring/ScoringPlay.h"
 
-#include "base/settings/StoredSettings.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/objects/Dependencies.h"
 #include "engine/settings/Settings.h"
@@ -14,13 +13,5 @@ IScoringPlayController* ScoringPlay::ControllerAbove(const engine::Component& wi
 void ScoringPlay::Fire(const engine::Ref<DoTrigger>& trigger) {
   if (DoTrigger* t = trigger.get()) t->Trigger();
 }
-
-bool ScoringDisplay::IsShowRatingStatus() {
-  return isShowRatingStatus ? isShowRatingStatus() : StoredSettings::IsShowRatingStatus();
-}
-bool ScoringDisplay::IsShowComboStatus() {
-  return isShowComboStatus ? isShowComboStatus() : StoredSettings::IsShowComboStatus();
-}
-bool ScoringDisplay::IsShowHUD() { return isShowHUD ? isShowHUD() : StoredSettings::IsShowHUD(); }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // What the scoring widgets need of the running play, the stage and the
 // characters, as small interfaces: the play controller, the map and the
 // characters implement them, and tests put recording doubles in their place.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,18 +69,6 @@ class ScoringPlay {
   static IScoringPlayController* ControllerAbove(const engine::Component& widget);
   // A health band's or a counter range's trigger; none fires nothing.
   static void Fire(const engine::Ref<DoTrigger>& trigger);
-};
-
-// The player's display switches for the judgement pop-up; each reads the
-// stored setting unless a settings screen put its own rule in.
-class ScoringDisplay {
- public:
-  static inline std::function<bool()> isShowRatingStatus;
-  static inline std::function<bool()> isShowComboStatus;
-  static inline std::function<bool()> isShowHUD;
-  static bool IsShowRatingStatus();
-  static bool IsShowComboStatus();
-  static bool IsShowHUD();
 };
 
 }  // namespace game

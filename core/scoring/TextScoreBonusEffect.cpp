@@ -1,5 +1,6 @@
 #include "core/scoring/TextScoreBonusEffect.h"
 
+#include "base/settings/StoredSettings.h"
 #include "core/scoring/ScoringPlay.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
@@ -98,9 +99,9 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
   record->numSpritePos.clear();
 
   container->SetActive(true);
-  SetActive(ratingContainer, ScoringDisplay::IsShowRatingStatus());
-  SetActive(comboContainer, ScoringDisplay::IsShowComboStatus());
-  if (mainText) mainText->gameObject()->SetActive(ScoringDisplay::IsShowHUD());
+  SetActive(ratingContainer, StoredSettings::IsShowRatingStatus());
+  SetActive(comboContainer, StoredSettings::IsShowComboStatus());
+  if (mainText) mainText->gameObject()->SetActive(StoredSettings::IsShowHUD());
 
   ShowOnly(textObject, sortingOrder);
   if (textObject) record->gTextEffectSpriteRenderer = textObject->GetComponent<SpriteRenderer>();

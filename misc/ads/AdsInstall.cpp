@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/songs/RhythmDataConverter.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
@@ -39,6 +40,8 @@ void AdsInstall::Install() {
   if (!PlayScreenServices::ads) PlayScreenServices::ads = &playScreenAds;
   if (!PlayPanelServices::ads) PlayPanelServices::ads = &reviveAds;
   if (!HomeServices::appOpenAds) HomeServices::appOpenAds = std::make_shared<RunAppOpenAds>();
+  if (!RhythmDataConverter::showRewardedAd)
+    RhythmDataConverter::showRewardedAd = RhythmDataConverter::PlatformRewardedAd;
   // The banner area is the run's, as the manager is.
   if (!PlayBannerArea::Installed()) PlayBannerArea::Installed() = &AdsManager::Instance();
   engine::GameObject* host = engine::GameObject::Create("AdsManager");

@@ -110,4 +110,9 @@ std::string EventService::GetEventScreenType(EventType eventType) {
   return "event_" + std::to_string(static_cast<int>(eventType));
 }
 
+void EventService::Install() {
+  if (!LevelServices::makeEventService)
+    LevelServices::makeEventService = [] { return std::make_shared<EventService>(); };
+}
+
 }  // namespace game

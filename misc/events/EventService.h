@@ -22,6 +22,9 @@ class EventService : public IEventService {
   using EventList = std::vector<std::shared_ptr<EventDataMaster>>;
 
   EventService() = default;
+  // Fills an empty LevelServices::makeEventService with this service, as the
+  // game's start-up does; a slot a test filled keeps its double.
+  static void Install();
 
   const EventDataMaster* currentEvent() const override { return currentEvent_.get(); }
 

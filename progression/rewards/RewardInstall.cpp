@@ -118,6 +118,7 @@ void RewardInstall::Install() {
   (void)loaders;
   RegisterTemplates();
   HomeScenes::buildLoginBonus = BuildLoginBonus;
+  if (!RewardSystem::onGrantStep) RewardSystem::onGrantStep = RewardSystem::TraceGrantStep;
 }
 
 }  // namespace game

@@ -144,6 +144,12 @@ void RewardSystem::OnDestroy() {
 
 void RewardSystem::Step(GrantStep step) {
   if (onGrantStep) onGrantStep(step);
+  else engine::Debug::LogError("RewardSystem::onGrantStep is not installed");
+}
+
+void RewardSystem::TraceGrantStep(GrantStep step) {
+  static constexpr const char* kNames[] = {"marked", "effects written", "before save", "saved", "pending saved"};
+  DebugLogger::LogInfo(std::string("Grant step: ") + kNames[static_cast<int>(step)]);
 }
 
 void RewardSystem::GrantAll(const RewardRefs& rewards) {

@@ -96,9 +96,13 @@ class RewardSystem : public engine::Behaviour {
   // read the balance again; the gacha popup installs its own).
   static inline std::function<void()> refreshGachaDisplays;
 
-  // Steps of a grant a test stops the game at (nothing in a player's run).
+  // Steps of a grant, told to onGrantStep: the game installs TraceGrantStep
+  // (RewardInstall), a test that stops the game at a step its own. Left
+  // empty, each step logs an error naming the slot.
   enum class GrantStep { Marked, EffectsWritten, BeforeSave, Saved, PendingSaved };
   static inline std::function<void(GrantStep)> onGrantStep;
+  // Names the step in the debug log (a player's run logs nothing).
+  static void TraceGrantStep(GrantStep step);
   // Also called by a source that keeps its own wait (the achievements' hand-over).
   static void Step(GrantStep step);
 

@@ -36,6 +36,7 @@
 #include "base/store/BackupData.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AssetDeliveryDownload.h"
+#include "content/delivery/DownloadServices.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
@@ -650,10 +651,14 @@ TEST_F(ResultScreenKillTest, AKilledBannerClickGivesItsLuckyStarOnce) {
 
 // ---------------------------------------------------------------- a download
 
-class DownloadKillTest : public engine::EngineTest {};
+class DownloadKillTest : public engine::EngineTest {
+ protected:
+  engine::SlotRestore keep{game::AssetDeliveryDownload::assetClient};
+};
 
 TEST_F(DownloadKillTest, AKilledDownloadLeavesNoArchiveOrAWholeCheckedOne) {
   if (!InFreshProcess()) return;
+  game::AssetDeliveryDownload::assetClient = game::GatewayAssetClient;
   // A song archive of 60 KB that does not compress, served at 1.2 MB a second.
   engine::AssetArchiveWriter w;
   w.name = "drift";

@@ -2,6 +2,7 @@
 
 #include "base/sceneflow/SceneFlowServices.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/gateway/ApplicationClient.h"
@@ -13,15 +14,48 @@ namespace {
 void BackupToast(const char* key, const char* english) {
   SceneFlowServices::ShowToast(SceneFlowServices::Translate(key, english));
 }
+
+// What an empty client slot answers: an error naming it, then the failure
+// a missing network gives.
+class UnsetBackupClient : public IBackupClient {
+ public:
+  void Backup(const std::string&, std::function<void(const GeneralResponse&)>,
+              std::function<void()> onFailed) override {
+    Complain();
+    if (onFailed) onFailed();
+  }
+  void Restore(const std::string&, std::function<void()>, std::function<void(RestoreFailure)> onFailed) override {
+    Complain();
+    if (onFailed) onFailed(RestoreFailure::NoNetwork);
+  }
+
+ private:
+  static void Complain() { engine::Debug::LogError("BackupPopupServices::client is not installed"); }
+};
 }  // namespace
 
 IBackupClient& BackupPopupServices::Client() {
   if (client) return client();
-  return ApplicationClient::Instance()->BackupClient();
+  static UnsetBackupClient unset;
+  return unset;
 }
 
 void BackupPopupServices::Reload() {
-  if (reloadScene) return reloadScene();
+  if (!reloadScene) {
+    engine::Debug::LogError("BackupPopupServices::reloadScene is not installed");
+    return;
+  }
+  reloadScene();
+}
+
+void BackupPopupServices::Install() {
+  if (!client) client = GatewayBackupClient;
+  if (!reloadScene) reloadScene = ReloadActiveScene;
+}
+
+IBackupClient& BackupPopupServices::GatewayBackupClient() { return ApplicationClient::Instance()->BackupClient(); }
+
+void BackupPopupServices::ReloadActiveScene() {
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 

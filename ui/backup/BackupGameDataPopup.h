@@ -15,13 +15,22 @@
 
 namespace game {
 
-// The backup client the popups use: the gateway's, unless a test puts its own.
+// What the backup popups and the cloud banner need: the backup client and a
+// reload after a successful call. The game installs the gateway's client and
+// the active scene's reload (Install); tests put recording doubles in. A call
+// on a slot left empty logs an error naming it: the backup or restore fails
+// as without a network, and nothing reloads.
 struct BackupPopupServices {
-  static IBackupClient& Client();
   static inline std::function<IBackupClient&()> client;
-  // Loads the active scene again (the default) after a successful call.
   static inline std::function<void()> reloadScene;
+  static IBackupClient& Client();
   static void Reload();
+  // Fills the empty slots with GatewayBackupClient and ReloadActiveScene.
+  static void Install();
+  // The service gateway's backup client.
+  static IBackupClient& GatewayBackupClient();
+  // Loads the active scene again, so it reads the changed data afresh.
+  static void ReloadActiveScene();
 };
 
 class BackupGameDataPopup : public engine::CopyableComponent<BackupGameDataPopup, engine::Behaviour> {

@@ -35,8 +35,8 @@ const LevelController::SongList& CurrentList() {
   static const LevelController::SongList empty;
   return LevelController::ins ? LevelController::ins->listSong : empty;
 }
+// The player progress store's rule, asked once per song a walk visits.
 bool Unlocked(GameMode mode, const Song& s) {
-  if (GameStatic::isSongUnlocked) return GameStatic::isSongUnlocked(mode, s);
   return PlayerDataStore::IsSongUnlocked(mode, s.id, static_cast<int>(s.unlockType));
 }
 }  // namespace

@@ -36,9 +36,6 @@ class GameStatic : public engine::Behaviour {
   // Ids the song-list screen ships with (its built-in list); none in the
   // game as built, tests put some in.
   static inline std::vector<std::string> builtInSongIds;
-  // Whether a song is unlocked in a mode; unset: the player store's rule
-  // (tests put their own in, and back).
-  static inline std::function<bool(GameMode, const Song&)> isSongUnlocked;
 
   GameStatic() = default;
   GameStatic(const GameStatic&) = default;

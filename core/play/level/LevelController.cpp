@@ -24,7 +24,6 @@
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
-#include "misc/events/EventService.h"
 #include "progression/economy/RandomPick.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -84,9 +83,10 @@ void LevelController::Awake() {
   engine::Object::DontDestroyOnLoad(gameObject());
   ins = this;
   InstallStoreLinks();
-  if (!eventService)
-    eventService =
-        LevelServices::makeEventService ? LevelServices::makeEventService() : std::make_shared<EventService>();
+  if (!eventService) {
+    if (LevelServices::makeEventService) eventService = LevelServices::makeEventService();
+    else Debug::LogError("LevelServices::makeEventService is not installed");  // no timed event runs
+  }
 
   game::SongData::RegisterResourceLoader();
   songDataCharacterTest = engine::Resources::Load<game::SongData>("SongDataCharacterTest");

@@ -94,8 +94,9 @@ class ILevelHost {
 struct LevelServices {
   static inline std::shared_ptr<ISongLeaderboard> songLeaderboard;
   static inline std::shared_ptr<ILevelHost> host;
-  // What a new controller's eventService holds; none gives the game's own
-  // timed-event service (tests put a fake in).
+  // What a new controller's eventService holds: the game installs its timed
+  // events (EventService); left empty, a new controller logs an error naming
+  // the slot and runs no event.
   static inline std::function<std::shared_ptr<IEventService>()> makeEventService;
 
   static ILevelHost& Host();

@@ -39,9 +39,10 @@ using download_test::DownloadTestServer;
 class SongArchiveDeliveryTest : public DeliveryFixture {
  protected:
   game::testing::SceneFlowServicesRestore keepSceneFlow;
-  engine::SlotRestore keep{HttpRequestClient::limits()};
+  engine::SlotRestore keep{HttpRequestClient::limits(), AssetDeliveryDownload::assetClient};
   void SetUp() override {
     DeliveryFixture::SetUp();
+    AssetDeliveryDownload::assetClient = GatewayAssetClient;
     UseScratchAssets();
     RegisterLoadingTemplates();
     Write("characters/a/a.json", R"({"name": "a"})");

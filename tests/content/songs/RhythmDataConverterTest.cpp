@@ -194,17 +194,25 @@ TEST_F(RhythmDataConverterTest, StoredChartAndTheInterstitialAfterEnoughPlays) {
   }
 }
 
+// No advertisement to be had, and the advert slot the game forgot to fill
+// (named in an error): either way no game and the same toast.
 TEST_F(RhythmDataConverterTest, NoRewardedAdvertisementNoGame) {
-  rewardedFills = false;
-  RhythmDataConverter* screen = MakeScreen();
-  screen->customClip = AudioClip::Create("custom", 44100, 1, 44100);
-  LogCapture log;
-  screen->StartCoroutine(screen->AnalyzeClip());
-  ASSERT_TRUE(RunUntil([&] { return rewardedAsked == 1; }));
-  RunSeconds(2);
-  EXPECT_FALSE(GameSceneActive());
-  EXPECT_TRUE(log.Contains("No ads avaiable now"));
-  EXPECT_EQ(toasts, std::vector<std::string>{"No ads or network is not available, please try again later"});
+  for (const bool slotFilled : {true, false}) {
+    rewardedFills = false;
+    if (!slotFilled) RhythmDataConverter::showRewardedAd = nullptr;
+    toasts.clear();
+    RhythmDataConverter* screen = MakeScreen();
+    screen->customClip = AudioClip::Create("custom", 44100, 1, 44100);
+    LogCapture log;
+    screen->StartCoroutine(screen->AnalyzeClip());
+    ASSERT_TRUE(RunUntil([&] { return slotFilled ? rewardedAsked == 1 : !toasts.empty(); }));
+    RunSeconds(2);
+    EXPECT_FALSE(GameSceneActive()) << slotFilled;
+    EXPECT_TRUE(log.Contains("No ads avaiable now")) << slotFilled;
+    EXPECT_EQ(log.Contains(LogLevel::Error, "RhythmDataConverter::showRewardedAd is not installed"), !slotFilled);
+    EXPECT_EQ(toasts, std::vector<std::string>{"No ads or network is not available, please try again later"})
+        << slotFilled;
+  }
 }
 
 TEST_F(RhythmDataConverterTest, LoadingProgressInWholePercent) {

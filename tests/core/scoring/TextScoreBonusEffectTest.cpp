@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/settings/StoredSettings.h"
 #include "core/scoring/ScoringPlay.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/tweens/Tweens.h"
@@ -52,12 +53,6 @@ class TextScoreBonusEffectTest : public engine::EngineTest {
     for (int d = 0; d < 10; ++d) effect->numSpritesSource.push_back(MakeSprite(std::to_string(d)));
     effect->mainText = GameObject::CreateUI("main", container->transform())->AddComponent<Text>();
     effect->mainText->color = Color(0.2f, 0.3f, 0.4f, 1);
-  }
-  void TearDown() override {
-    ScoringDisplay::isShowRatingStatus = nullptr;
-    ScoringDisplay::isShowComboStatus = nullptr;
-    ScoringDisplay::isShowHUD = nullptr;
-    EngineTest::TearDown();
   }
   std::string Digits() const {
     std::string out;
@@ -139,20 +134,26 @@ TEST_F(TextScoreBonusEffectTest, HitsOfOneJudgementKeepItsPictureOn) {
 }
 
 TEST_F(TextScoreBonusEffectTest, SettingsGateThePartsButNotTheTimeline) {
-  Build(3, 3);
-  RunFrame();
-  ScoringDisplay::isShowRatingStatus = [] { return true; };
-  ScoringDisplay::isShowComboStatus = [] { return false; };
-  ScoringDisplay::isShowHUD = [] { return false; };
-  effect->PlayEffectByState(RatingState::PERFECT, "42", "", 1);
-  EXPECT_TRUE(effect->ratingContainer->activeSelf());
-  EXPECT_FALSE(effect->comboContainer->activeSelf());
-  EXPECT_FALSE(effect->mainText->gameObject()->activeSelf());
-  EXPECT_EQ(Digits(), "042");  // still set under the hidden part
-  RunSeconds(0.3);
-  EXPECT_GT(SlotY(0), 2.1f);  // and still moving
-  RunSeconds(0.8);
-  EXPECT_FALSE(effect->container->activeSelf());
+  struct Case {
+    bool hud, rating, combo;
+  };
+  // The HUD switch hides every part; under it each part has its own.
+  for (const Case c : {Case{true, true, false}, Case{true, false, true}, Case{false, true, true}}) {
+    Build(3, 3);
+    RunFrame();
+    StoredSettings::SetIsShowHUD(c.hud);
+    StoredSettings::SetIsShowRating(c.rating);
+    StoredSettings::SetIsShowCombo(c.combo);
+    effect->PlayEffectByState(RatingState::PERFECT, "42", "", 1);
+    EXPECT_EQ(effect->ratingContainer->activeSelf(), c.hud && c.rating) << c.hud << c.rating << c.combo;
+    EXPECT_EQ(effect->comboContainer->activeSelf(), c.hud && c.combo) << c.hud << c.rating << c.combo;
+    EXPECT_EQ(effect->mainText->gameObject()->activeSelf(), c.hud) << c.hud << c.rating << c.combo;
+    EXPECT_EQ(Digits(), "042");  // still set under a hidden part
+    RunSeconds(0.3);
+    EXPECT_GT(SlotY(0), 2.1f);  // and still moving
+    RunSeconds(0.8);
+    EXPECT_FALSE(effect->container->activeSelf());
+  }
 }
 
 TEST_F(TextScoreBonusEffectTest, TimelineRisesSettlesFadesThenRestoresAndReturnsToItsPool) {

@@ -14,6 +14,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/text/Culture.h"
 
 namespace game {
@@ -23,8 +24,11 @@ namespace {
 // The level controller's song data at a frozen local time of 03/01/2026 12:00:00PM.
 class EventServiceTest : public EngineTest {
  protected:
+  engine::SlotRestore keep{LevelServices::makeEventService};
   void SetUp() override {
     EngineTest::SetUp();
+    LevelServices::makeEventService = nullptr;
+    EventService::Install();  // as the game's start-up does
     Clock::SetLocalOffset(TimeSpan(0, 0, 0));
     Clock::SetFakeUtcNow(DateTime(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc));
     level = GameObject::Create("LevelController")->AddComponent<LevelController>();
@@ -174,10 +178,15 @@ TEST_F(EventServiceTest, TheScreenTypeNamesTheEventKind) {
   EXPECT_EQ(EventService::GetEventScreenType(static_cast<EventType>(7)), "event_7");
 }
 
-TEST_F(EventServiceTest, TheShippedLevelControllerOwnsTheGamesOwnService) {
+TEST_F(EventServiceTest, TheInstalledLevelControllerOwnsTheGamesOwnServiceAndADoubleStays) {
   EXPECT_NE(dynamic_cast<EventService*>(level->eventService.get()), nullptr);
   Add("spring", "", "");
   EXPECT_NE(level->eventService->GetActiveEventById("spring"), nullptr);
+
+  auto fake = std::make_shared<EventService>();
+  LevelServices::makeEventService = [fake] { return fake; };
+  EventService::Install();
+  EXPECT_EQ(LevelServices::makeEventService(), fake) << "a slot already filled keeps its double";
 }
 
 }  // namespace

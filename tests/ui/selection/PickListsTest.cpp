@@ -28,7 +28,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlotRestore.h"
 #include "engine/ui/Button.h"
+#include "misc/events/EventService.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SongDownloaderDouble.h"
 #include "tests/ui/selection/CellMarks.h"
@@ -76,8 +78,10 @@ class FrameMaps : public game::test::SongDownloaderDouble {
 class PickListsTest : public EngineTest {
  protected:
   game::testing::SceneFlowServicesRestore keepSceneFlow;
+  engine::SlotRestore keepEvents{game::LevelServices::makeEventService};
   void SetUp() override {
     EngineTest::SetUp();
+    game::EventService::Install();  // the catalogue leaves the event weeks out, as in the game
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
     saved = game::GameConfig::IS_CALL_API_REQUEST;

@@ -12,7 +12,6 @@
 #include "content/songs/SongServices.h"
 #include "core/music/MusicPlayer.h"
 #include "core/play/controller/LevelLoadServices.h"
-#include "core/scoring/ScoringPlay.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
@@ -266,13 +265,13 @@ TEST_F(SettingStoreTest, ReadersAcrossTheGameFollowTheStoresRules) {
   Settings::SetInt("is_show_rating", 2);
   Settings::SetInt("IsFlashLightEnable", 2);
   Settings::SetInt("is_use_main_server", 2);
-  EXPECT_TRUE(ScoringDisplay::IsShowHUD());
-  EXPECT_TRUE(ScoringDisplay::IsShowRatingStatus());
+  EXPECT_TRUE(S::IsShowHUD());
+  EXPECT_TRUE(S::IsShowRatingStatus());
   EXPECT_TRUE(AnimationTrigger::IsFlashLightEnabled());
   EXPECT_TRUE(SongServices::IsUseMainServer());
   Settings::SetInt("is_show_hud", 0);
-  EXPECT_FALSE(ScoringDisplay::IsShowRatingStatus()) << "under the HUD switch";
-  EXPECT_FALSE(ScoringDisplay::IsShowComboStatus());
+  EXPECT_FALSE(S::IsShowRatingStatus()) << "under the HUD switch";
+  EXPECT_FALSE(S::IsShowComboStatus());
   Settings::SetInt("IsFlashLightEnable", -1);
   Settings::SetInt("is_use_main_server", 0);
   EXPECT_FALSE(AnimationTrigger::IsFlashLightEnabled());

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "base/store/PlayerDataStore.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
@@ -17,7 +19,7 @@ using engine::Settings;
 
 class GameStaticTest : public LevelTest {
  protected:
-  engine::SlotRestore keepStatics{GameStatic::isSongUnlocked, GameStatic::builtInSongIds};
+  engine::SlotRestore keepStatics{GameStatic::builtInSongIds};
   GameStatic* Statics() { return Create("GameStatic")->AddComponent<GameStatic>(); }
 };
 
@@ -54,27 +56,29 @@ TEST_F(GameStaticTest, RecordKeysPerMode) {
 TEST_F(GameStaticTest, WalksOverTheCurrentSongList) {
   MakeController(Catalogue({{"x", "w"}, {"y", "w"}, {"z", "w"}, {"w", "w"}}));
   auto* g = Statics();
-  std::set<std::string> unlocked = {"y"};
-  GameStatic::isSongUnlocked = [&](GameMode, const Song& s) { return unlocked.count(s.id) > 0; };
+  // Songs unlocked by advertisements: the player store's keys decide.
+  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 2;
+  for (const auto& s : LevelController::ins->listSong) s->unlockType = SongUnlockType::BY_ADS;
+  auto unlock = [](std::set<std::string> ids) {
+    for (const char* id : {"x", "y", "z", "w"})
+      PlayerDataStore::SetSongUnlocked(GameMode::FreePlay, id, ids.count(id) ? 1 : 0);
+  };
+  unlock({"y"});
   EXPECT_EQ(g->getNextSong("w"), nullptr);
   EXPECT_EQ(g->getPreviousSong("x"), nullptr);
   EXPECT_EQ(g->getPreviousSong("z")->id, "y");
   EXPECT_EQ(g->getListSongIDToUnlock(GameMode::FreePlay, "x", 2), (std::vector<std::string>{"z", "w"}));
   EXPECT_EQ(g->getListSongLocked(GameMode::FreePlay).size(), 3u);
+  EXPECT_EQ(g->getListSongIDToUnlock(GameMode::FreePlay, "", 5), (std::vector<std::string>{"x", "z", "w"}));
+  EXPECT_EQ(g->getListSongIDToUnlock(GameMode::BouncewayFreePlay, "", 5).size(), 4u) << "each mode keeps its own";
   EXPECT_EQ(g->getFirstSongLock(GameMode::FreePlay), 0);  // the first song is locked
-  unlocked = {"x"};
+  unlock({"x"});
   EXPECT_EQ(g->getFirstSongLock(GameMode::FreePlay), 0);  // the second is
-  unlocked = {"x", "y", "z"};
+  unlock({"x", "y", "z"});
   EXPECT_EQ(g->getFirstSongLock(GameMode::FreePlay), 2);  // the fourth is
-  unlocked = {"x", "y", "z", "w"};
+  unlock({"x", "y", "z", "w"});
   EXPECT_EQ(g->getFirstSongLock(GameMode::FreePlay), 0);  // none is
-
-  // Without a rule of its own it asks the player store, whose keys decide.
-  GameStatic::isSongUnlocked = nullptr;
-  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 2;
-  for (const auto& s : LevelController::ins->listSong) s->unlockType = SongUnlockType::BY_ADS;
-  Settings::SetInt("unlock_song_FreePlay_x", 1);
-  EXPECT_EQ(g->getListSongIDToUnlock(GameMode::FreePlay, "", 5), (std::vector<std::string>{"y", "z", "w"}));
+  EXPECT_TRUE(g->getListSongLocked(GameMode::FreePlay).empty());
 }
 
 TEST_F(GameStaticTest, SongFilesStayInsideTheDataFolder) {
