@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/json/JsonView.h"
+#include "engine/math/Mathf.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -426,6 +427,106 @@ bool PlainInteger(std::string_view text, std::int64_t& v) {
 
 bool ReadPlainValue(PlainText& p, void* value, const TypeOps& t, int depth);
 
+// A number's text as the parser reads it: a whole number, or a real one
+// when it has a fraction or an exponent; false to leave it to the parser.
+bool PlainNumber(std::string_view text, bool integral, PlainScalar& out) {
+  if (integral) {
+    out.kind = PlainScalar::Kind::Whole;
+    return PlainInteger(text, out.whole);
+  }
+  double d = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return false;
+  if (d == 0)  // too small to hold (a digit other than 0 before the exponent): the parser decides
+    for (char k : text) {
+      if (k == 'e' || k == 'E') break;
+      if (k >= '1' && k <= '9') return false;
+    }
+  out.kind = PlainScalar::Kind::Real;
+  out.real = d;
+  return true;
+}
+
+// A number of a row. The common short ones in one pass: a whole number of
+// at most 18 digits, or a decimal of at most 15 digits and 22 places,
+// whose digits as a whole number over a power of ten are exact doubles, so
+// their quotient is the nearest double, as the parser reads it. Any other
+// goes the long way (exponents, long digits).
+bool PlainRowNumber(PlainText& p, PlainScalar& out) {
+  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* begin = p.at;
+  const char* at = begin;
+  const char* end = p.end;
+  const bool negative = at < end && *at == '-';
+  if (negative) ++at;
+  auto digit = [&] { return at < end && *at >= '0' && *at <= '9'; };
+  if (!digit()) return false;
+  std::uint64_t m = 0;
+  int digits = 0, places = 0;
+  if (*at == '0') {
+    ++at;
+    digits = 1;
+  } else {
+    for (; digit() && digits <= 18; ++at, ++digits) m = m * 10 + static_cast<std::uint64_t>(*at - '0');
+  }
+  bool integral = true;
+  if (at < end && *at == '.') {
+    ++at;
+    integral = false;
+    for (; digit() && digits <= 18; ++at, ++digits, ++places) m = m * 10 + static_cast<std::uint64_t>(*at - '0');
+    if (places == 0) return false;
+  }
+  const bool plain = !digit() && !(at < end && (*at == 'e' || *at == 'E'));
+  if (plain && integral && digits <= 18 && !(negative && m == 0)) {
+    out.kind = PlainScalar::Kind::Whole;
+    out.whole = negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+    p.at = at;
+    return true;
+  }
+  if (plain && !integral && digits <= 15 && places <= 22) {
+    const double d = static_cast<double>(m) / kTens[places];
+    out.kind = PlainScalar::Kind::Real;
+    out.real = negative ? -d : d;
+    p.at = at;
+    return true;
+  }
+  std::string_view text;
+  p.at = begin;
+  return p.Number(text, integral) && PlainNumber(text, integral, out);
+}
+
+bool ReadPlainRows(PlainText& p, const PlainRows& rows, int depth) {
+  if (!p.At('[') || depth + 2 > kPlainDepth) return false;
+  ++p.at;
+  if (p.Take(']')) return true;
+  // A row's values past the room kept are only checked.
+  constexpr size_t kRoom = 8;
+  PlainScalar values[kRoom];
+  const size_t kept = std::min(rows.columns, kRoom);
+  do {
+    if (!p.Take('[')) return false;
+    size_t count = 0;
+    if (!p.Take(']')) {
+      do {
+        p.Space();
+        if (count >= kept) {
+          if (!p.Skip(depth + 2)) return false;
+        } else if (p.At('"')) {
+          values[count].kind = PlainScalar::Kind::Text;
+          if (!p.String(values[count].text)) return false;
+        } else if (!PlainRowNumber(p, values[count])) {
+          return false;
+        }
+        ++count;
+      } while (p.Take(','));
+      if (!p.Take(']')) return false;
+    }
+    if (!rows.call(rows.context, values, count)) return false;
+  } while (p.Take(','));
+  return p.Take(']');
+}
+
 bool ReadPlainObject(PlainText& p, void* value, const TypeOps& t, int depth, const PlainOther* other) {
   if (!p.At('{') || depth > kPlainDepth) return false;
   ++p.at;
@@ -476,6 +577,8 @@ bool ReadPlainObject(PlainText& p, void* value, const TypeOps& t, int depth, con
       const char* from = p.at;
       if (!p.At('{') || !p.Skip(depth + 1)) return false;
       *target.source = std::string_view(from, static_cast<size_t>(p.at - from));
+    } else if (target.rows) {
+      if (!ReadPlainRows(p, *target.rows, depth + 1)) return false;
     } else if (target.type) {
       if (!ReadPlainValue(p, target.value, *target.type, depth + 1)) return false;
     } else if (!p.Skip(depth + 1)) {
@@ -647,3 +750,27 @@ std::string WriteJsonText(const void* value, const TypeOps& type, bool pretty) {
 JsonNode WriteJsonNode(const void* value, const TypeOps& type) { return JsonNode(WriteJsonValue(value, type)); }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+double PlainScalar::AsDouble() const {
+  switch (kind) {
+    case Kind::Whole: return static_cast<double>(whole);
+    case Kind::Real: return real;
+    case Kind::Text: return 0;
+  }
+  return 0;
+}
+
+int PlainScalar::AsInt() const {
+  switch (kind) {
+    case Kind::Whole:
+      return static_cast<int>(
+          std::clamp<std::int64_t>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    case Kind::Real: return Mathf::TruncToInt(real);
+    case Kind::Text: return 0;
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -5,6 +5,7 @@
 // puts base-class fields first in declaration order and skips fields marked
 // not serialised (and references, which have no JSON form).
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -13,13 +14,51 @@
 
 namespace engine {
 
+// One value of a row that the plain reader reads (PlainRows): a whole
+// number of at most 18 digits, another number, or a text without escapes.
+struct PlainScalar {
+  enum class Kind : std::uint8_t { Whole, Real, Text };
+  Kind kind = Kind::Whole;
+  std::int64_t whole = 0;
+  double real = 0;
+  std::string_view text;  // a text's characters, in the text read
+
+  bool IsNumber() const { return kind != Kind::Text; }
+  // A number's value as JsonView reads it: AsInt truncates toward zero and
+  // clamps to the int range. 0 for a text.
+  double AsDouble() const;
+  int AsInt() const;
+};
+
+// An array of rows (arrays of scalars) read without a parsed document: each
+// row goes to `call` as it is read, its first `columns` values (`count`
+// tells how many it holds; the ones past `columns` are checked and passed
+// over). A row that is no array, a value that is no plain scalar, or `call`
+// saying false stops the read, which the parser then decides.
+struct PlainRows {
+  size_t columns = 0;
+  bool (*call)(void* context, const PlainScalar* values, size_t count) = nullptr;
+  void* context = nullptr;
+
+  template <class F>
+  static PlainRows Of(size_t columns, F& f) {
+    return {columns,
+            [](void* context, const PlainScalar* values, size_t count) {
+              return (*static_cast<F*>(context))(values, count);
+            },
+            &f};
+  }
+};
+
 // Where the plain reader below puts a member of no field: a value of its
 // own (a record, a text, ...), or, with `source`, the text of an object
-// checked and passed over, to be read later; with neither, nowhere.
+// checked and passed over, to be read later, or, with `rows`, an array of
+// rows handed over row by row; with none of them, nowhere.
 struct PlainTarget {
   void* value = nullptr;
   const TypeOps* type = nullptr;
   std::string_view* source = nullptr;
+  const PlainRows* rows = nullptr;
 };
 
 namespace detail {

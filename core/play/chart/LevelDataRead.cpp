@@ -17,6 +17,7 @@
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/json/JsonView.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -181,20 +182,16 @@ bool LevelData::SanitiseNote(BoxBaseData& note, const char* format) {
 }
 
 void LevelData::SortByStartTime(std::vector<BoxBaseData>& notes) {
-  // Ascending start time; notes at the same time keep no particular order,
-  // but the one sorting the notes themselves gives (the rows a play thins
-  // depend on it), which moves notes of one time about even in a chart
-  // written in order. Only a chart with no two notes at one time, already
-  // in order, is left as it is: there is no other order to give.
-  const auto notLater = [](const BoxBaseData& a, const BoxBaseData& b) { return !(a.start_time < b.start_time); };
-  if (std::adjacent_find(notes.begin(), notes.end(), notLater) == notes.end()) return;
-  // The sort runs over (time, place) pairs compared by time alone: the same
-  // comparisons as over the notes, so the same order, and each note is moved
-  // once instead of at every swap. Places fit 32 bits (a chart holds far
-  // fewer notes), which halves the pairs a dense chart sorts.
+  // Ascending start time; notes of one time keep the order the chart gives
+  // them, so a chart written in order (chords and all) is left as it is.
+  const auto earlier = [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; };
+  if (std::is_sorted(notes.begin(), notes.end(), earlier)) return;
+  // The sort runs over (time, place) pairs, the place breaking ties, and
+  // each note is then moved once instead of at every swap. Places fit 32
+  // bits (a chart holds far fewer notes), which halves the pairs sorted.
   std::vector<std::pair<float, uint32_t>> order(notes.size());
   for (size_t i = 0; i < notes.size(); ++i) order[i] = {notes[i].start_time, static_cast<uint32_t>(i)};
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(order.begin(), order.end());
   // Place k takes the note from order[k].second, cycle by cycle.
   std::vector<bool> placed(notes.size());
   for (size_t start = 0; start < notes.size(); ++start) {
@@ -377,6 +374,50 @@ bool LevelData::ReadV2InParts(std::string_view text, bool& hasSpeed) {
       pendingBpm = -1;
     }
     return true;
+  };
+  // Most sections are plain JSON: read from the text itself, their notes
+  // row by row, and parsed only when not. A section read so reads as the
+  // element above would read it; anything that would make that one stop
+  // is left to it.
+  reader.elementText = [&](std::string_view rest) -> size_t {
+    const size_t before = boxesOriginal.size();
+    auto refuse = [&] {
+      boxesOriginal.erase(boxesOriginal.begin() + static_cast<std::ptrdiff_t>(before), boxesOriginal.end());
+      return size_t{0};
+    };
+    auto row = [&](const engine::PlainScalar* v, size_t count) {
+      // An entry as ReadSectionEntry reads it, when its time, lane, length
+      // and pitch are numbers and its tag a text.
+      if (count < 2 || !v[0].IsNumber() || !v[1].IsNumber() || (count > 2 && !v[2].IsNumber()) ||
+          (count > 3 && v[3].IsNumber()) || (count > 4 && !v[4].IsNumber()))
+        return false;
+      BoxBaseData& note = boxesOriginal.emplace_back();
+      note.start_time = static_cast<float>(v[0].AsDouble() / 1000.0);
+      note.note_id = v[1].AsInt();
+      note.length = count > 2 ? static_cast<float>(v[2].AsDouble() / 1000.0) : 0.0f;
+      if (count > 3) note.note_tag = v[3].text;
+      note.midi = count > 4 ? v[4].AsInt() : note.note_id;
+      return NoteStandsAsRead(note);
+    };
+    const engine::PlainRows rows = engine::PlainRows::Of(5, row);
+    Note section;
+    int lists = 0;
+    const size_t took = engine::ReadPlainRecord(rest, section, [&](std::string_view key) -> engine::PlainTarget {
+      if (key != "sectionNotes") return {};
+      ++lists;
+      return {.rows = &rows};
+    });
+    if (!took || lists > 1 || (section.changeBPM && !TempoInRange(section.bpm))) return refuse();
+    song.notes.push_back(section);
+    if (section.changeBPM) pendingBpm = section.bpm;
+    for (size_t i = before; i < boxesOriginal.size(); ++i) {
+      BoxBaseData& note = boxesOriginal[i];
+      note.mustHitSection = section.mustHitSection;
+      note.partnerSection = section.partnerSection && note.note_id < 4;
+      note.bpm = pendingBpm;
+      pendingBpm = -1;
+    }
+    return took;
   };
   if (!reader.Read(padded)) {
     boxesOriginal.erase(boxesOriginal.begin() + static_cast<std::ptrdiff_t>(kept), boxesOriginal.end());

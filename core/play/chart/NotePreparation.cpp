@@ -55,11 +55,13 @@ void LevelData::CombineRows(const ChartPlayContext& context) {
   std::unordered_map<std::string_view, std::vector<BoxBaseData*>> byTag;
   std::vector<size_t> slot(candidates.size());
   std::vector<const std::vector<BoxBaseData*>*> listOf(candidates.size());
+  std::vector<BoxBaseData*>* list = nullptr;
   for (size_t k = 0; k < candidates.size(); ++k) {
-    auto& list = byTag[candidates[k]->note_tag];
-    slot[k] = list.size();
-    listOf[k] = &list;  // a map's values stay where they are as it grows
-    list.push_back(candidates[k]);
+    // Neighbours mostly share a tag: the map is asked only on a change.
+    if (!list || candidates[k]->note_tag != candidates[k - 1]->note_tag) list = &byTag[candidates[k]->note_tag];
+    slot[k] = list->size();
+    listOf[k] = list;  // a map's values stay where they are as it grows
+    list->push_back(candidates[k]);
   }
 
   std::vector<BoxBaseData*> row;
@@ -107,10 +109,10 @@ void LevelData::SetupNoteMainOrSub() {
 
   // A chord is the notes of the head's side and tag that start within the
   // window around it, visited in list order. Sides and tags never share a
-  // chord, so each group of one side and tag is marked on its own: a group
-  // whose notes come in time order walks a window that only moves forward
-  // over a compact copy of its notes' times and marks; one out of order
-  // finds each chord by two binary searches over its notes sorted by time.
+  // chord, so each group of one side and tag is marked on its own, over a
+  // compact copy of its notes' times and marks: a group whose notes come in
+  // time order in one forward pass; one out of order finds each chord by two
+  // binary searches over its notes sorted by time.
   std::unordered_map<std::string_view, std::vector<size_t>> groups[2];
   {
     std::vector<size_t>* last = nullptr;
@@ -127,7 +129,12 @@ void LevelData::SetupNoteMainOrSub() {
   const float window = GameConfig::MIN_TIME_SHOW_MULTI_NOTE_HIT_FADE_EFFECT;
   std::vector<float> start, end;
   std::vector<char> skip, main;
-  std::vector<size_t> chord;
+  std::vector<size_t> chord, ends;
+  // A walked head's chord: the window's places [first, last) and its main note.
+  struct Chord {
+    size_t first, last, best;
+  };
+  std::vector<Chord> chords;
   for (auto& side : groups) {
     for (auto& [tag, members] : side) {
       const size_t count = members.size();
@@ -142,20 +149,38 @@ void LevelData::SetupNoteMainOrSub() {
         skip[k] = n.isSkip;
       }
       if (std::is_sorted(start.begin(), start.end())) {
-        // Heads come in time order: the window only moves forward.
+        // Heads in time order: the window only moves forward, and the last
+        // chord holding a note decides its mark. So a head is still main
+        // when it is skipped (no chord marks it), past the last chord, or
+        // that chord's main note; and each note's mark is written once, at
+        // the end. A dense chart's window holds many notes: the main note
+        // (greatest end, the first of equal ends) comes from a queue of the
+        // window's notes by falling end, not from a walk over the window.
+        chords.clear();
+        ends.clear();
+        size_t ahead = 0;  // the queue's front in `ends`
         size_t first = 0, last = 0;
         for (size_t h = 0; h < count; ++h) {
-          if (!main[h]) continue;
+          if (!skip[h] && !chords.empty() && h < chords.back().last && h != chords.back().best) continue;
           const float lo = start[h] - window, hi = start[h] + window;
           while (first < count && start[first] < lo) ++first;
-          last = std::max(last, first);
-          while (last < count && start[last] <= hi) ++last;
-          // The chord's main note ends last, the first in list order of those.
-          size_t best = last;
-          for (size_t k = first; k < last; ++k)
-            if (!skip[k] && (best == last || end[k] > end[best])) best = k;
-          for (size_t k = first; k < last; ++k)
-            if (!skip[k]) main[k] = k == best;
+          while (last < count && start[last] <= hi) {
+            if (!skip[last]) {
+              while (ends.size() > ahead && end[ends.back()] < end[last]) ends.pop_back();
+              ends.push_back(last);
+            }
+            ++last;
+          }
+          while (ahead < ends.size() && ends[ahead] < first) ++ahead;
+          if (ahead < ends.size()) chords.push_back({first, last, ends[ahead]});
+        }
+        // From the last chord back: each note not yet written takes the
+        // mark of the last chord that holds it.
+        size_t written = count;
+        for (auto c = chords.rbegin(); c != chords.rend(); ++c) {
+          for (size_t k = c->first; k < std::min(c->last, written); ++k)
+            if (!skip[k]) main[k] = k == c->best;
+          written = std::min(written, c->first);
         }
       } else {
         // Places in the group sorted by time (stable: notes at one time stay

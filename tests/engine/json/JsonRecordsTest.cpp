@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecords.h"
+#include "engine/json/JsonView.h"
 
 namespace engine {
 namespace json_test {
@@ -163,6 +169,69 @@ TEST(JsonRecordsTest, MathsTypesAreRecords) {
   EXPECT_EQ(back->position, (Vector3{1, 9, 3})) << "missing members keep their defaults";
   EXPECT_EQ(back->tint.a, 0.5f);
   EXPECT_EQ(back->tint.r, 1.0f);
+}
+
+// Rows read straight from the text hold what the parser's view of the same
+// text holds; what the plain reading leaves to the parser reads nothing.
+TEST(JsonRecordsTest, PlainRowsReadAsTheParsersViewOrNotAtAll) {
+  struct Case {
+    const char* rows;
+    bool plain;
+  } cases[] = {
+      {R"([[1, -2, 3.5, "t"], [], [0.125, 1e2, -0.5e-3, "", 9]])", true},
+      {"[[123456789012345678, -123456789012345678, 2.5e300, 2147483648, -1e12, 7.9]]", true},
+      {R"([[1, 2, 3, "x", 5, {"past": [1, "the room"]}, 7]])", true},
+      {R"( [ [ "été" , 0 ] ] )", true},
+      {"[]", true},
+      {"[[1234567890123456789]]", false},  // past 18 digits
+      {"[[-0]]", false},
+      {"[[1e-400]]", false},
+      {R"([["a\"b"]])", false},
+      {"[[[1]]]", false},
+      {"[[true]]", false},
+      {"[1]", false},
+      {"[[1,]]", false},
+      {"[[01]]", false},
+  };
+  // A value as a line shows it: a number's double exactly and its int, or a text.
+  auto number = [](double d, int i) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, " %.17g/%d", d, i);
+    return std::string(buffer);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    const std::string text = std::string(R"({"name": "n", "rows": )") + c.rows + "}";
+    std::vector<std::string> read;
+    auto row = [&](const PlainScalar* v, size_t count) {
+      std::string line = std::to_string(count) + ":";
+      for (size_t i = 0; i < std::min<size_t>(count, 5); ++i)
+        line += v[i].IsNumber() ? number(v[i].AsDouble(), v[i].AsInt()) : " '" + std::string(v[i].text) + "'";
+      read.push_back(line);
+      return true;
+    };
+    const PlainRows rows = PlainRows::Of(5, row);
+    Named record;
+    const size_t took = ReadPlainRecord(text, record, [&](std::string_view key) -> PlainTarget {
+      return key == "rows" ? PlainTarget{.rows = &rows} : PlainTarget{};
+    });
+    if (!c.plain) {
+      EXPECT_EQ(took, 0u);
+      continue;
+    }
+    EXPECT_EQ(took, text.size());
+    EXPECT_EQ(record.name, "n");
+    auto doc = Json::ParseView(text);
+    ASSERT_TRUE(doc.ok()) << doc.error;
+    std::vector<std::string> parsed;
+    for (const JsonView r : doc->Root()["rows"].AsElements()) {
+      std::string line = std::to_string(r.Count()) + ":";
+      for (size_t i = 0; i < std::min<size_t>(r.Count(), 5); ++i)
+        line += r[i].IsNumber() ? number(r[i].AsDouble(), r[i].AsInt()) : " '" + std::string(r[i].Text()) + "'";
+      parsed.push_back(line);
+    }
+    EXPECT_EQ(read, parsed);
+  }
 }
 
 }  // namespace json_test

@@ -641,6 +641,20 @@ TEST_F(ChartInPartsTest, ReadsAsTheWholeTextDoes) {
       {"no sections", R"({"song": {"bpm": 100}})"},
       {"a song that is no object", R"({"song": [1]})"},
       {"broken JSON in a section", Chart(R"("bpm": 100, )", R"({"sectionNotes": [[0, 1, 0],]})")},
+      // Sections read from the text itself, and those left to the parser.
+      {"plain entries of every shape",
+       Chart(R"("bpm": 100, )",
+             R"({"sectionNotes": [[412.5, 1, 12.5], [400, 0, 0, "hey"], [5, 1], [1.5, 2.9, 0, "é", 70.5],
+           [600, 1, 0, "x", 5, {"more": [1]}, "y"]], "lengthInSteps": 16, "mustHitSection": false,
+           "partnerSection": true, "typeOfSection": 0, "altAnim": false, "changeBPM": false, "bpm": 100})")},
+      {"a tempo carried past a section without notes",
+       Chart(R"("bpm": 100, )", R"({"changeBPM": true, "bpm": 140, "sectionNotes": []}, {"sectionNotes": [[9, 1, 0],
+           [9, 2, 0]]}, {"changeBPM": true, "bpm": 160, "sectionNotes": [[20, 6, 0]], "partnerSection": true})")},
+      {"section notes written twice",
+       Chart(R"("bpm": 100, )", R"({"sectionNotes": [[1, 1, 0]], "sectionNotes": [[2, 2, 0]]})")},
+      {"values the parser reads", Chart(R"("bpm": 100, )", R"({"sectionNotes": [[-0, 1, 0], [1, 1, 0, 7],
+           ["5", 1, 0], [2, 1, 0, "a\"b"], [3, 1, 0, "t", "60"]], "sectionBeats": 4.5, "mustHitSection": 1})")},
+      {"an entry the parts refuse", Chart(R"("bpm": 100, )", R"({"sectionNotes": [[1, 1, 0], [2]]})")},
       {"nested to the depth limit",
        Chart(R"("bpm": 100, )", R"({"deep": )" + deep + R"(, "sectionNotes": [[0, 1, 0]]})")},
       {"nested past the depth limit",
@@ -654,8 +668,12 @@ TEST_F(ChartInPartsTest, ReadsAsTheWholeTextDoes) {
   }
   // The cases read as meant: the first whole, the depth limit where it falls.
   EXPECT_NE(Summary(cases[0].text).find("0.000000,2,0.250000,x,61,10,-1"), std::string::npos);
-  EXPECT_EQ(Summary(cases[12].text).rfind("0 \n", 0), 0u) << "read";
-  EXPECT_NE(Summary(cases[13].text).rfind("0 \n", 0), 0u) << "refused";
+  EXPECT_NE(Summary(cases[12].text).find("0.005000,1,0.000000,,1,01,-1"), std::string::npos);
+  const std::string carried = Summary(cases[13].text);
+  EXPECT_NE(carried.find("0.009000,1,0.000000,,1,00,140\n0.009000,2,0.000000,,2,00,-1"), std::string::npos);
+  EXPECT_NE(carried.find("0.020000,6,0.000000,,6,00,160"), std::string::npos);
+  EXPECT_EQ(Summary(cases[17].text).rfind("0 \n", 0), 0u) << "read";
+  EXPECT_NE(Summary(cases[18].text).rfind("0 \n", 0), 0u) << "refused";
   LevelData* chart = NewChart();
   EXPECT_EQ(chart->Init(Text("junk", Chart(R"("bpm": 100, )", plain) + " x")).status, ChartReadStatus::BadFormat)
       << "text after the root";

@@ -429,45 +429,31 @@ TEST_F(NotePreparationTest, IndexedRowsAndChordsMarkWhatTheFullWalksMarked) {
   }
 }
 
-// Notes of one time keep no particular order, but the order is the one
-// sorting the notes themselves gave: the rows a play thins depend on it.
+// Notes of one time keep the order the chart gives them: a chord's notes
+// decide which ones a thinned row holds.
 struct ChartSorting : LevelData {
   using LevelData::SortByStartTime;
 };
-TEST_F(NotePreparationTest, SortingByTimeKeepsTheOrderSortingTheNotesGave) {
+TEST_F(NotePreparationTest, SortingByTimeKeepsTheChartOrderOfNotesAtOneTime) {
   uint32_t state = 5;
-  for (int count : {0, 1, 17, 600}) {
-    std::vector<BoxBaseData> notes(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-      state = state * 1103515245u + 12345u;
-      notes[static_cast<size_t>(i)].start_time = static_cast<float>(state / 65536u % 40) * 0.25f;  // many ties
-      notes[static_cast<size_t>(i)].note_tag = "n" + std::to_string(i);
+  auto next = [&] { return (state = state * 1103515245u + 12345u) / 65536u; };
+  // Times drawn from few values (many ties), or written in order in chords of four.
+  for (const bool inOrder : {false, true}) {
+    for (int count : {0, 1, 17, 600}) {
+      std::vector<BoxBaseData> notes(static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        const uint32_t step = inOrder ? static_cast<uint32_t>(i / 4) : next() % 40;
+        notes[static_cast<size_t>(i)].start_time = static_cast<float>(step) * 0.25f;
+        notes[static_cast<size_t>(i)].note_tag = "n" + std::to_string(i);
+      }
+      std::vector<BoxBaseData> expected = notes;
+      std::stable_sort(expected.begin(), expected.end(),
+                       [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
+      ChartSorting::SortByStartTime(notes);
+      ASSERT_EQ(notes.size(), expected.size());
+      for (size_t i = 0; i < notes.size(); ++i)
+        EXPECT_EQ(notes[i].note_tag, expected[i].note_tag) << (inOrder ? "in order " : "") << count << " @" << i;
     }
-    std::vector<BoxBaseData> expected = notes;
-    std::sort(expected.begin(), expected.end(),
-              [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
-    ChartSorting::SortByStartTime(notes);
-    ASSERT_EQ(notes.size(), expected.size());
-    for (size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(notes[i].note_tag, expected[i].note_tag) << count << " @" << i;
-  }
-
-  // Charts written in order: one with a note at each time stays as it is;
-  // one with chords still takes the order the sort gives, which moves some.
-  for (const bool chords : {false, true}) {
-    std::vector<BoxBaseData> notes(600);
-    for (size_t i = 0; i < notes.size(); ++i) {
-      notes[i].start_time = static_cast<float>(chords ? i / 4 : i) * 0.125f;
-      notes[i].note_tag = "n" + std::to_string(i);
-    }
-    std::vector<BoxBaseData> expected = notes;
-    std::sort(expected.begin(), expected.end(),
-              [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
-    size_t moved = 0;
-    for (size_t i = 0; i < notes.size(); ++i) moved += expected[i].note_tag != notes[i].note_tag;
-    EXPECT_EQ(moved > 0, chords);
-    ChartSorting::SortByStartTime(notes);
-    for (size_t i = 0; i < notes.size(); ++i)
-      EXPECT_EQ(notes[i].note_tag, expected[i].note_tag) << (chords ? "chords" : "single notes") << " @" << i;
   }
 }
 
