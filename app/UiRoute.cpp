@@ -285,6 +285,18 @@ std::optional<engine::Rect> UiRoute::ScreenBox(engine::GameObject* go) {
   return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
 }
 
+std::optional<engine::Rect> UiRoute::DrawnBox(engine::GameObject* go) {
+  if (auto box = ScreenBox(go)) return box;
+  auto* picture = go->GetComponent<engine::SpriteRenderer>();
+  const engine::Camera* cam = engine::Camera::main();
+  if (!picture || !picture->enabled() || !picture->sprite || !cam) return std::nullopt;
+  const engine::Bounds world = picture->bounds();
+  const engine::Vector3 a = cam->WorldToScreenPoint(world.min());
+  const engine::Vector3 b = cam->WorldToScreenPoint(world.max());
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
+}
+
 std::optional<engine::Vector2> UiRoute::ScreenCentre(engine::GameObject* go) {
   const auto box = ScreenBox(go);
   if (!box) return std::nullopt;
@@ -389,7 +401,7 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       engine::GameObject* right = FindTarget(step.other);
       if (!left) return missing(step.path);
       if (!right) return missing(step.other);
-      const auto a = ScreenBox(left), b = ScreenBox(right);
+      const auto a = DrawnBox(left), b = DrawnBox(right);
       if (!a || !b) return "no rectangle to measure between " + PathText(step.path) + " and " + PathText(step.other);
       // Whole pixels, as a picture of the screen shows it.
       const std::string why = Against(std::round(b->xMin() - a->xMax()), step);
@@ -442,7 +454,7 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
     case UiStep::Kind::Box: {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
-      const auto box = ScreenBox(go);
+      const auto box = DrawnBox(go);
       if (!box) return "no rectangle to measure of " + PathText(step.path);
       const auto w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
       float found = 0;

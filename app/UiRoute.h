@@ -101,6 +101,8 @@ class UiRoute {
   // Its rectangle on the screen, and that rectangle's centre; none for an object without one.
   static std::optional<engine::Rect> ScreenBox(engine::GameObject* go);
   static std::optional<engine::Vector2> ScreenCentre(engine::GameObject* go);
+  // Its rectangle as drawn: a UI object's, else a shown picture's where the main camera draws it.
+  static std::optional<engine::Rect> DrawnBox(engine::GameObject* go);
   // A click at that point lands on the object and does something.
   static bool IsTappable(engine::GameObject* go, engine::Vector2 point);
   // Why a tap on that path cannot land now ("btnUse at (225,136) is covered
@@ -109,7 +111,7 @@ class UiRoute {
   // Why the object is not on screen with that text (for absent: why it is);
   // empty when the step holds.
   static std::string WhyNotExpected(const UiStep& step);
-  // Why an outcome step (expect-number, gap, stored, coins, best, achievement)
+  // Why an outcome step (expect-number, gap, box, stored, coins, best, achievement)
   // does not hold, naming what was found; empty when it holds.
   static std::string WhyNotOutcome(const UiStep& step);
   // The music step: `heard` keeps the position of the look before.

@@ -26,12 +26,14 @@
 //   [<seconds>] count <object path> <op> <number>   how many such objects are on screen (rows of a list)
 //   [<seconds>] gap <object path> <object path> <op> <pixels>   the room across the screen from the
 //                                               first object's right edge to the second's left edge
+//                                               (a picture on the play field as box measures it)
 //   [<seconds>] type-size <object path> <op> <pixels>   the smallest type of the texts shown at or
 //                                               under the object, screen pixels (as tall as a
 //                                               tall window draws them, say)
 //   [<seconds>] inside <object path> <object path>   the first object stands within the second on
 //                                               the screen (rounding aside): a line within its panel
-//   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen:
+//   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen
+//                                               (a picture on the play field: where the camera draws it):
 //                                               left, right, top or bottom: the room from that edge
 //                                               of the screen to the rectangle's (below 0: past it);
 //                                               width or height

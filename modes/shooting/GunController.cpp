@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/settings/StoredSettings.h"
+#include "engine/image/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/WhileAlive.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 
@@ -20,7 +22,7 @@ void GunController::Start() {
     p.x = sightRestX;
     sight->localPosition = p;
   }
-  if (Transform* body = gunTrans.get()) body->localPosition = gunRestPosition;
+  PlaceBody();
   SetBodyRotation(gunRestRotation.x, gunRestRotation.y, gunRestRotation.z);
 }
 
@@ -50,6 +52,46 @@ void GunController::Update() {
 void GunController::SetGunPosXConfig(float min, float max) {
   sightMinX = min;
   sightMaxX = max;
+}
+
+void GunController::StandIn(const Rect& room) {
+  room_ = room;
+  PlaceBody();
+}
+
+namespace {
+const Sprite* BodyPicture(const Transform* body) {
+  const auto* picture = body ? body->GetComponent<SpriteRenderer>() : nullptr;
+  return picture ? picture->sprite.get() : nullptr;
+}
+}  // namespace
+
+Vector2 GunController::RestSize() const {
+  const Sprite* sprite = BodyPicture(gunTrans.get());
+  if (!sprite) return {};
+  const Vector3 size = sprite->bounds().size() * gunRestScale;
+  return {size.x, size.y};
+}
+
+void GunController::PlaceBody() {
+  Transform* body = gunTrans.get();
+  if (!body) return;
+  float scale = gunRestScale;
+  Vector3 at = gunRestPosition;
+  if (const Sprite* sprite = BodyPicture(body); sprite && room_.width > 0 && room_.height > 0) {
+    // In the gun's own units: its root is neither turned nor scaled.
+    const Vector3 low = transform()->InverseTransformPoint(Vector3(room_.xMin(), room_.yMin(), 0));
+    const Vector3 high = transform()->InverseTransformPoint(Vector3(room_.xMax(), room_.yMax(), 0));
+    const Bounds own = sprite->bounds();
+    const Vector3 size = own.size() * scale;
+    if (size.x > 0 && size.y > 0) scale *= std::min({1.0f, (high.x - low.x) / size.x, (high.y - low.y) / size.y});
+    const Vector3 centre = own.center * scale, half = own.extents * scale;
+    // The low side wins where rounding leaves the room a hair short.
+    at.x = std::max(low.x - centre.x + half.x, std::min(at.x, high.x - centre.x - half.x));
+    at.y = std::max(low.y - centre.y + half.y, std::min(at.y, high.y - centre.y - half.y));
+  }
+  body->localPosition = at;
+  body->localScale = Vector3(scale, scale, 1);
 }
 
 void GunController::AimBy(float dx) {

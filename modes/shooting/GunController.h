@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -42,6 +43,8 @@ class GunController : public Behaviour {
   float sightRestX = 0;
   Vector3 gunRestPosition{0.5f, -1.15f, -8};
   Vector3 gunRestRotation{-13, -20, 0};
+  // The body's scale where it has the room.
+  float gunRestScale = 1;
   float sightMaxX = 3;
   float sightMinX = -3;
 
@@ -49,6 +52,12 @@ class GunController : public Behaviour {
   void Update() override;
 
   void SetGunPosXConfig(float min, float max);
+  // The room the body must keep inside, in world units: it stands at its
+  // rest place where that is inside, else at the nearest place that is, and
+  // shrinks where the room is smaller than it.
+  void StandIn(const Rect& room);
+  // The body's size at its rest scale, in world units; none without a picture.
+  Vector2 RestSize() const;
   // Places the sight `dx` screen pixels of drag away from where the drag began.
   void AimBy(float dx);
   // A drag from where the sight stands that brings it over world x (as far
@@ -70,9 +79,11 @@ class GunController : public Behaviour {
  private:
   static constexpr float kFlashSeconds = 0.06f;
   void SetBodyRotation(float pitch, float yaw, float roll);
+  void PlaceBody();
   void ShowFlash(bool shown);
 
   float yaw_ = 0, pitch_ = 0;
+  Rect room_{-1e9f, -1e9f, 2e9f, 2e9f};
   TweenId shotId_;
   TweenPtr shot_;  // the shot effect running, if any
 };

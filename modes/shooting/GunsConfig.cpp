@@ -46,6 +46,7 @@ void BuildGunTemplate(GameObject& root, const GunEntry& entry) {
   gun->sightRestX = entry.sightRestX;
   // The body stands under the tap line, upright, turned toward the sight.
   gun->gunRestPosition = Vector3(0, kGunBodyY, 0);
+  gun->gunRestScale = kGunBodyScale;
   GameObject* body = GameObject::Create("Body", root.transform());
   body->transform()->localScale = Vector3(kGunBodyScale, kGunBodyScale, 1);
   auto* bodyPicture = body->AddComponent<SpriteRenderer>();

@@ -9,16 +9,20 @@
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
+#include "core/scoring/HealthBar.h"
 #include "core/timing/BPMTick.h"
+#include "engine/image/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/tweens/WidgetTweens.h"
+#include "engine/ui/RectGeometry.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
 
@@ -27,6 +31,10 @@ namespace game {
 namespace {
 // Half the width of a note's hit zone around its x.
 constexpr float kShootingHalfWidth = 0.79f;
+// World units kept clear around the gun's body: from the view's edges, the sight and the play's bar.
+constexpr float kGunRoom = 0.12f;
+// The least of its size the body keeps standing under the sight; smaller, it stands aside.
+constexpr float kGunLeastShare = 0.6f;
 
 NoteThemeData* ShootingSkinOf(GameObject* go) { return go ? go->GetComponent<NoteThemeData>() : nullptr; }
 }  // namespace
@@ -83,6 +91,7 @@ GunController* ShottingGameController::CreateGun(const GunsConfig& guns, const s
     return nullptr;
   }
   GameObject* copy = Object::Instantiate(templ.get(), gunContainerTrans ? gunContainerTrans.get() : transform());
+  copy->name = "Gun";  // the template's name is a resource path
   copy->SetActive(true);
   copy->transform()->set_position(Vector3(0, 0, 0));
   copy->transform()->localScale = Vector3::one();
@@ -96,11 +105,69 @@ GunController* ShottingGameController::CreateGun(const GunsConfig& guns, const s
     p.y = tapAreaPositionY * cameraSizeRatio;
     sight->set_position(p);
   }
+  FitGun();
   return gun;
+}
+
+std::optional<Rect> ShottingGameController::FootBarBox() const {
+  const HealthBar* bar = Health().healthBarWidget.get();
+  const Camera* view = wiring.mainCamera.get();
+  if (!bar || !view || !bar->gameObject()->activeInHierarchy()) return std::nullopt;
+  const Camera* drawnBy = nullptr;
+  if (auto* canvas = bar->GetComponentInParent<Canvas>(true); canvas && canvas->rootCanvas()) {
+    Canvas* root = canvas->rootCanvas();
+    if (root->renderMode != RenderMode::ScreenSpaceOverlay) drawnBy = root->worldCamera.get();
+  }
+  // The bar with its faces and its number, which stand out of its own rect.
+  std::optional<Rect> box;
+  std::vector<const Transform*> open{bar->transform()};
+  while (!open.empty()) {
+    const Transform* t = open.back();
+    open.pop_back();
+    if (!t->gameObject()->activeInHierarchy()) continue;
+    for (Transform* child : t->children()) open.push_back(child);
+    const auto* rect = dynamic_cast<const RectTransform*>(t);
+    if (!rect) continue;
+    const Rect r = RectGeometry::WorldRect(rect);
+    for (const Vector2 corner : {Vector2(r.xMin(), r.yMin()), Vector2(r.xMax(), r.yMax())}) {
+      const Vector2 screen = RectTransformUtility::WorldToScreenPoint(drawnBy, Vector3(corner.x, corner.y, 0));
+      const Vector3 w = view->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
+      if (!box) box = Rect(w.x, w.y, 0, 0);
+      const float x0 = std::min(box->xMin(), w.x), y0 = std::min(box->yMin(), w.y);
+      const float x1 = std::max(box->xMax(), w.x), y1 = std::max(box->yMax(), w.y);
+      box = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+  }
+  return box;
+}
+
+void ShottingGameController::FitGun() {
+  GunController* gun = currentGun.get();
+  const Camera* view = wiring.mainCamera.get();
+  if (!gun || !view || !view->orthographic) return;
+  const Vector3 centre = view->transform()->position();
+  const float halfHeight = view->orthographicSize, halfWidth = halfHeight * view->aspect();
+  const float left = centre.x - halfWidth + kGunRoom, right = centre.x + halfWidth - kGunRoom;
+  const float foot = centre.y - halfHeight + kGunRoom;
+  float ceiling = tapAreaPositionY * cameraSizeRatio - kGunRoom;
+  if (Transform* sight = gun->gunSightTrans.get())
+    if (const auto* picture = sight->GetComponent<SpriteRenderer>(); picture && picture->sprite)
+      ceiling -= picture->sprite->bounds().extents.y;
+  // Under the sight and over the play's bar at the foot, as a tall window
+  // has it; where a wide window leaves too little room there, beside the bar.
+  const std::optional<Rect> bar = FootBarBox();
+  const float over = bar ? std::max(foot, bar->yMax() + kGunRoom) : foot;
+  const float tall = gun->RestSize().y;
+  Rect room(left, foot, right - left, ceiling - foot);
+  if (ceiling - over >= kGunLeastShare * tall) room = Rect(left, over, right - left, ceiling - over);
+  else if (bar && right - (bar->xMax() + kGunRoom) > 0)
+    room = Rect(bar->xMax() + kGunRoom, foot, right - bar->xMax() - kGunRoom, ceiling - foot);
+  gun->StandIn(room);
 }
 
 void ShottingGameController::ShowGun(bool shown) {
   if (GunController* gun = currentGun.get()) gun->gameObject()->SetActive(shown);
+  if (shown) FitGun();  // the bar it keeps clear of is laid out by now
 }
 
 void ShottingGameController::HandleTouch() {
@@ -152,6 +219,7 @@ void ShottingGameController::UpdateTapAreaPosition(float duration) {
       Tweens::MoveY(sight, tapAreaPositionY * cameraSizeRatio, duration)->SetId(TweenId(sight));
     }
   GameController::UpdateTapAreaPosition(duration);
+  FitGun();
 }
 
 void ShottingGameController::BeginStartAnimations() {

@@ -3,6 +3,7 @@
 // health, with a gun in place of the lanes. A finger's drag slides the gun's
 // sight along the tap line; a note is hit when it crosses the sight while
 // the finger is down, and a long note is held while the sight stays on it.
+#include <optional>
 #include <string>
 
 #include "core/play/controller/GameController.h"
@@ -78,6 +79,11 @@ class ShottingGameController : public GameController {
   void ShowGun(bool shown);
 
  private:
+  // The gun's body stands between the sight's line and the view's foot, clear of the play's bar.
+  void FitGun();
+  // The play's bar at the foot (health, faces and number) where the main
+  // camera draws it, in world units; none without one shown.
+  std::optional<Rect> FootBarBox() const;
   // The current gun, in sight, is this play's.
   GunController* GunInPlay() const;
   void RecordSight(float x);

@@ -7,8 +7,11 @@
 #include "base/config/LevelModes.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/image/Sprite.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -270,6 +273,39 @@ TEST_F(UiRouteTest, ABoxIsMeasuredAgainstTheScreensEdges) {
            Case{"box Over right == -70", ""},
            Case{"box Over top < 0", ""},
            Case{"box Gone top >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+       }) {
+    std::string error;
+    auto script = UiScript::Parse(c.line, "s", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
+  }
+}
+
+// A picture of the play field is measured where the main camera draws it:
+// a gun's body 80 x 160 pixels at 100 pixels a unit, half of it under the
+// bottom edge of the 450 x 800 screen and one a unit left of the centre.
+TEST_F(UiRouteTest, APictureOnThePlayFieldIsMeasuredWhereTheCameraDrawsIt) {
+  Camera* view = Camera::main();  // the screen's own
+  ASSERT_TRUE(view);
+  view->transform()->localPosition = Vector3(0, 0, -10);
+  view->orthographic = true;
+  view->orthographicSize = 4;
+  auto picture = Sprite::Create(std::make_shared<Texture2D>(80, 160), Rect(0, 0, 80, 160), Vector2(0.5f, 0.5f));
+  GameObject* low = Create("Low");
+  low->transform()->localPosition = Vector3(0, -4, 0);
+  low->AddComponent<SpriteRenderer>()->sprite = picture;
+  GameObject* left = Create("Left");
+  left->transform()->localPosition = Vector3(-1, 0, 0);
+  left->AddComponent<SpriteRenderer>()->sprite = picture;
+  MakeButton("Button", Vector2(225, 600));  // x 175..275
+  RunFrame();
+  struct Case {
+    const char* line;
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"box Low bottom >= 0", "the bottom of Low is -80, not >= 0"}, Case{"box Low left == 185", ""},
+           Case{"box Low height == 160", ""}, Case{"gap Left Button == 10", ""},  // its right edge at x 165
        }) {
     std::string error;
     auto script = UiScript::Parse(c.line, "s", &error);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/image/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
@@ -38,6 +40,38 @@ TEST_F(GunControllerTest, StartsAtRestAsTheCurrentGun) {
   EXPECT_EQ(body->localPosition, Vector3(0.5f, -1.15f, -8));
   EXPECT_FLOAT_EQ(gun->yaw(), -20);
   EXPECT_FLOAT_EQ(gun->pitch(), -13);
+}
+
+// A body 0.96 x 1.6 units at scale 1, 1.44 x 2.4 at its rest scale.
+TEST_F(GunControllerTest, TheBodyStandsInItsRoomShrinkingOnlyWhereTheRoomIsSmaller) {
+  body->gameObject()->AddComponent<SpriteRenderer>()->sprite =
+      Sprite::Create(std::make_shared<Texture2D>(96, 160), Rect(0, 0, 96, 160), Vector2(0.5f, 0.5f));
+  gun->gunRestPosition = Vector3(0, -4.1f, 0);
+  gun->gunRestScale = 1.5f;
+  EXPECT_NEAR(gun->RestSize().x, 1.44f, 1e-5);
+  EXPECT_NEAR(gun->RestSize().y, 2.4f, 1e-5);
+  struct Case {
+    const char* what;
+    float rootY;
+    Rect room;
+    float x, y, scale;
+  };
+  const Case cases[] = {
+      {"room enough: at rest", 0, Rect(-4, -7.4f, 8, 4.6f), 0, -4.1f, 1.5f},
+      {"a short room: smaller, filling it", 0, Rect(-4, -3.38f, 8, 1.88f), 0, -2.44f, 1.175f},
+      {"beside: full size again, at the room's near side", 0, Rect(3, -3.5f, 3, 3), 3.72f, -2.3f, 1.5f},
+      {"a room below the rest place: down into it", 0, Rect(-4, -9, 8, 4), 0, -6.2f, 1.5f},
+      {"a narrow room: smaller to its width", 0, Rect(-0.36f, -9, 0.72f, 8), 0, -4.1f, 0.75f},
+      {"under a raised root: the room in world units", 1, Rect(-4, -3.38f, 8, 1.88f), 0, -3.44f, 1.175f},
+  };
+  for (const Case& c : cases) {
+    gun->transform()->set_position(Vector3(0, c.rootY, 0));
+    gun->StandIn(c.room);
+    EXPECT_NEAR(body->localPosition.x, c.x, 1e-4) << c.what;
+    EXPECT_NEAR(body->localPosition.y, c.y, 1e-4) << c.what;
+    EXPECT_NEAR(body->localScale.x, c.scale, 1e-4) << c.what;
+    EXPECT_NEAR(body->localScale.y, c.scale, 1e-4) << c.what;
+  }
 }
 
 TEST_F(GunControllerTest, AimByMovesTheSightAndTurnsTheBodyWithinTheLimits) {
