@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer (leak detection on) and
-# UndefinedBehaviorSanitizer and runs every test; then builds the game, its
-# tools and benchmarks in Release and runs the app tests there. Warnings fail
-# both builds. Each phase prints its wall time.
+# UndefinedBehaviorSanitizer and runs every test; builds the whole tree once
+# more without unity batches; then builds the game, its tools and benchmarks
+# in Release and runs the app tests there. Warnings fail every build. Each
+# phase prints its wall time.
 #   RB_TEST_BUILD_DIR     the sanitizer build (default build/test)
 #   RB_RELEASE_BUILD_DIR  the Release build (default build/release)
 #   RB_SKIP_RELEASE=1     leaves the Release build out
@@ -51,6 +52,15 @@ if [[ "${tidy_args[*]}" != off ]]; then
   phase "static checks" env RB_TIDY_JOBS="$jobs" bash "$here/scripts/tidy.sh" "${tidy_args[@]}"
 fi
 
+# Unity batches hide a source that does not include what it uses (another
+# source of its batch did): the static checks' tree, one source a unit and
+# no precompiled headers, is built and linked whole, so such a source fails
+# here.
+units="$here/build/tidy"
+cmake -S "$here" -B "$units" -DCMAKE_BUILD_TYPE=Debug -DRB_UNITY=OFF -DRB_PCH=OFF -DRB_BENCH=ON "${launcher[@]}" \
+  >/dev/null
+phase "one source a unit" cmake --build "$units" -j "$jobs"
+
 # Leaks fail a test. Suppressions, each with its reason, are in lsan.supp.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
@@ -95,6 +105,7 @@ drop_tree() {
   if [[ "${RB_DROP_TREES:-0}" == 1 ]]; then rm -rf "$1"; fi
 }
 drop_tree "$build"
+drop_tree "$units"
 
 # Release: the game, its tools, executable and benchmarks with the
 # optimiser's own warnings, and the app tests run once through the

@@ -14,6 +14,7 @@
 #include "base/config/GameConfig.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
+#include "content/songs/Song.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/level/LevelController.h"
 #include "engine/archives/AssetArchiveWriter.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/taps/TouchEffect.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

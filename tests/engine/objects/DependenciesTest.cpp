@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/landscape/BeatRecorderPanel.h"

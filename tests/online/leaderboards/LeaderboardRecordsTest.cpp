@@ -3,6 +3,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/testing/EngineTest.h"
 #include "online/leaderboards/LeaderboardRecords.h"
 #include "online/leaderboards/PlayerInfoRecords.h"

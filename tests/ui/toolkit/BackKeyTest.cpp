@@ -16,6 +16,8 @@
 namespace game {
 namespace {
 
+using namespace engine;
+
 class BackKeyTest : public EngineTest {
  protected:
   void SetUp() override {

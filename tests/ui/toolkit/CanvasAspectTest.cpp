@@ -11,6 +11,8 @@
 namespace game {
 namespace {
 
+using namespace engine;
+
 using engine::RectTransform;
 using engine::Vector2;
 

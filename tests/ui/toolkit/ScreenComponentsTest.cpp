@@ -4,6 +4,7 @@
 
 #include "base/store/PlayerDataStore.h"
 #include "core/timing/DoTrigger.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Collider2D.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

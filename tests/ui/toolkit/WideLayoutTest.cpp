@@ -11,6 +11,8 @@
 namespace game {
 namespace {
 
+using namespace engine;
+
 class WideLayoutTest : public EngineTest {
  protected:
   static RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
