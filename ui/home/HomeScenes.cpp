@@ -756,6 +756,7 @@ void ShapeStory(GameObject* panel) {
   if (auto* frame = panel->GetComponent<WideFrame>()) {
     frame->tallHeight = kTallFrame;
     frame->wideWidth = 1340;
+    frame->centreWhenTaller = true;  // near square, not under an empty foot
   }
 }
 
@@ -779,6 +780,7 @@ void ShapeHome(GameObject* screen) {
   if (auto* frame = screen->GetComponent<WideFrame>()) {
     frame->tallHeight = kTallFrame;
     frame->wideWidth = 1280;
+    frame->centreWhenTaller = true;
   }
 }
 
@@ -795,6 +797,7 @@ void ShapeMenu(Transform* menu) {
   if (auto* frame = menu->gameObject()->GetComponent<WideFrame>()) {
     frame->tallHeight = kTallFrame;
     frame->wideWidth = 1280;
+    frame->centreWhenTaller = true;
   }
   menu->gameObject()->AddComponent<ButtonFacesFollowShape>();
 }

@@ -1,5 +1,6 @@
 #include "ui/toolkit/CanvasAspect.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,11 +56,23 @@ void WideFrame::Apply() {
     if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
     engine::RectGeometry::CoverScaled(rect, size, k, engine::Vector2(0.5f, 0.5f));
     wide_ = wide;
+    // The pieces stand at the middle of the new height in the same frame, whichever of the two looks first.
+    if (centreWhenTaller)
+      if (auto* places = GetComponent<ShapeRects>()) places->Refit();
   }
   // A panel on a dock of its own fits again when the dock's room changes (a banner comes or goes).
   for (Fitted& f : fitted_)
     if (changed || RoomOf(f) != f.room) Put(f);
   if (turned && onShape) onShape(wide == 1);
+}
+
+float WideFrame::ExtraHeight() const {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(transform());
+  if (!centreWhenTaller || wide_ != 1 || !rect) return 0;
+  // Over the height it takes in a 16:9 window, the shape its wide places are laid out for.
+  const float designed = std::max(wideHeight, wideWidth * 9 / 16);
+  const float extra = rect->rect().height - designed;
+  return extra > 0 ? extra : 0;
 }
 
 engine::Vector2 WideFrame::RoomOf(const Fitted& f) const {
@@ -153,8 +166,12 @@ engine::RectTransform* ShapeRects::RectOf(const Entry& e) const {
 
 void ShapeRects::Apply() {
   const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
-  if (wide == wide_) return;
+  const WideFrame* frame = GetComponent<WideFrame>();
+  const float extra = wide == 1 && frame ? frame->ExtraHeight() : 0;
+  const bool turned = wide != wide_;
+  if (!turned && extra == extra_) return;
   wide_ = wide;
+  extra_ = extra;
   for (Entry& e : entries_) {
     engine::RectTransform* r = RectOf(e);
     if (!r) continue;
@@ -172,8 +189,10 @@ void ShapeRects::Apply() {
       const float k = w ? *to.scale : tall.scale;
       r->localScale = engine::Vector3(k, k, 1);
     }
+    // Where a frame `wideHeight` tall at the taller frame's middle has this anchor.
+    if (w && r->anchorMin.y == r->anchorMax.y) r->anchoredPosition.y += (0.5f - r->anchorMin.y) * extra;
   }
-  if (onShape) onShape(wide == 1);
+  if (turned && onShape) onShape(wide == 1);
 }
 
 }  // namespace game

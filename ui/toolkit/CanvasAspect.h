@@ -48,6 +48,12 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   float wideWidth = 0;
   // When set, a tall frame's height (see above).
   float tallHeight = 0;
+  // In a wide frame made taller than in a 16:9 window (a window near
+  // square), its `ShapeRects` pieces stand as in the 16:9 frame at its
+  // middle, instead of under its top.
+  bool centreWhenTaller = false;
+  // The height that frame is taller by: 0 unless it is centred so.
+  float ExtraHeight() const;
   std::function<void(bool wide)> onShape;
 
   // A panel over the whole frame (or over a dock in it, as one standing
@@ -92,7 +98,9 @@ struct WideSpot {
 // runs after each turn (for what a place cannot say). A piece is named by a
 // path under this object or by a handle; either way a copy of the screen
 // (Instantiate) moves its own pieces. A piece's tall place is where it
-// stands the first time the places are laid out.
+// stands the first time the places are laid out. On a `WideFrame` centred
+// when taller, the wide places of pieces anchored at a height move by half
+// the extra height towards the middle (pieces stretched down it stay).
 class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "ShapeRects"; }
@@ -115,6 +123,8 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
 
   void OnEnable() override { Apply(); }
   void LateUpdate() override { Apply(); }
+  // Lays the places out at once when the window turned or the frame's extra height changed.
+  void Refit() { Apply(); }
   void RemapRefs(const engine::RefRemap& remap) override;
 
  private:
@@ -133,6 +143,7 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   void Apply();
   std::vector<Entry> entries_;
   int wide_ = -1;
+  float extra_ = 0;  // the frame's extra height the wide places stand in
 };
 
 // Gives a stretched tall panel a wide frame `wideHeight` units tall whose

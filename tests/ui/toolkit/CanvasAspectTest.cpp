@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/play/scene/PanelLooks.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
@@ -72,6 +74,56 @@ TEST_F(WideFrameTest, PartsTakeTheirWideSpotsAndPanelsFitTheFrameUntilTheWindowS
   EXPECT_FLOAT_EQ(Rect(part)->anchorMin.x, 0.5f);
   EXPECT_FLOAT_EQ(Rect(panel)->localScale.x, 1);
   ExpectAt(Rect(panel), {0, 0}, {0, 0}, "tall, the panel stretches as built");
+}
+
+// A frame kept 1280 wide in a window near square (800 x 600) grows to 960
+// units: centred when taller, the pieces placed for its 720 stand as in a
+// 720 frame at its middle, each by its anchor; a stretched one keeps
+// covering it. Otherwise they stand under its top, as placed.
+TEST_F(WideFrameTest, ACentredFrameTallerThanItsHeightHoldsItsPiecesAtItsMiddle) {
+  for (const bool centred : {true, false}) {
+    SCOPED_TRACE(centred ? "centred" : "not centred");
+    GameObject* holder = GameObject::CreateUI("Holder");
+    GameObject* screen = GameObject::CreateUI("Screen", holder->transform());
+    StretchRect(screen);
+    GameObject* top = GameObject::CreateUI("Top", screen->transform());
+    PlaceRect(top, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -200}, {300, 80});
+    GameObject* foot = GameObject::CreateUI("Foot", screen->transform());
+    PlaceRect(foot, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 200}, {300, 80});
+    GameObject* middle = GameObject::CreateUI("Middle", screen->transform());
+    PlaceRect(middle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 80});
+    GameObject* cover = GameObject::CreateUI("Cover", screen->transform());
+    StretchRect(cover);
+    auto* frame = screen->AddComponent<WideFrame>();
+    frame->wideWidth = 1280;
+    frame->centreWhenTaller = centred;
+    screen->AddComponent<ShapeRects>()->Add(
+        std::vector<WideSpot>{{"Top", {-300, -100}}, {"Foot", {300, 60}}, {"Middle", {0, 20}}, {"Cover", {0, 0}}});
+
+    Rect(holder)->sizeDelta = Vector2(2276, 1280);
+    Screen::SetResolution(800, 450);
+    RunFrame();
+    ExpectAt(Rect(top), {-300, -100}, {300, 80}, "16:9, the frame is 720 tall: as placed");
+    ExpectAt(Rect(foot), {300, 60}, {300, 80}, "16:9");
+
+    Rect(holder)->sizeDelta = Vector2(1707, 1280);
+    Screen::SetResolution(800, 600);
+    RunFrame();
+    ASSERT_NEAR(Rect(screen)->sizeDelta.y, 960, 1);
+    const float half = centred ? (Rect(screen)->sizeDelta.y - 720) / 2 : 0;
+    EXPECT_NEAR(Rect(top)->anchoredPosition.y, -100 - half, 1e-3) << "down from the top";
+    EXPECT_NEAR(Rect(foot)->anchoredPosition.y, 60 + half, 1e-3) << "up from the foot";
+    EXPECT_FLOAT_EQ(Rect(middle)->anchoredPosition.y, 20);
+    ExpectAt(Rect(cover), {0, 0}, {0, 0}, "stretched, it covers the frame still");
+    EXPECT_FLOAT_EQ(frame->ExtraHeight(), 2 * half);
+
+    Rect(holder)->sizeDelta = Vector2(720, 1280);
+    Screen::SetResolution(450, 800);
+    RunFrame();
+    ExpectAt(Rect(top), {0, -200}, {300, 80}, "tall, back where it was built");
+    ExpectAt(Rect(foot), {0, 200}, {300, 80}, "tall");
+    engine::Object::DestroyImmediate(holder);
+  }
 }
 
 // A panel on a dock whose foot a banner raises, as the shooting list's gun
