@@ -72,8 +72,7 @@ converted='PlayPanelServices::(Revival|Replay)Controller\(|IPlayScreenHosts|ISco
 converted+='|PlayScreenServices::(Host|PreGameOverHost)\(|ScoringPlay::Controller\('
 report "$converted" "finds the play by a route the scene hands down" \
   core/play core/notes core/music core/scoring ui/toolkit modes
-# Routes no reader anywhere takes any more (the result screen's replay in
-# PlayPanelServices aside): the play scene's cache answers them
+# Routes no reader anywhere takes any more: the play scene's cache answers them
 # (Dependencies::InActiveScene for a reader outside the scene's tree, such
 # as the level's reload).
 gone='SongClock::Running\(|INoteHost::Running\(|GameStatic::GameControllerAs\b|GameStatic::ins\b'

@@ -7,7 +7,6 @@
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
-#include "core/play/revive/PlayPanelServices.h"
 #include "core/results/ResultServices.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
@@ -191,13 +190,16 @@ void GameResultSceneController::AllowActiveScene() {
   pendingSceneLoad->allowSceneActivation = true;
 }
 
+// The play is gone by now: the result replays the song the level keeps. As
+// the pause screen's replay does, the boosts armed so far are cleared first;
+// a lost play's replay may then offer one for the new play.
 Routine GameResultSceneController::ReplayButtonRoutine() {
+  BoostState::ResetBoosts();
   ResultServices::Audio().StopBGM();
   ResultServices::Loading().StartLoadingIcon();
   StartLoadNextLevel();
   co_await Seconds(ResultServices::Loading().IconAnimTime());
-  if (IReplayController* play = PlayPanelServices::ReplayController()) play->ReplayLevel();
-  else Debug::LogWarning("Replay pressed with no running play");
+  ReplayLevel();
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ class GameResultSceneController : public SceneController {
   void ShowWeekClearScreen();
   void OnBtnNextClick();
   void OnBtnHomeClick();
+  // The result's replay: the boosts armed so far cleared, the play scene
+  // loaded behind the loading icon, then ReplayLevel.
   void OnBtnReplayClick();
   void ReplayLevel();
   void NextLevelCorFinish();

@@ -457,7 +457,7 @@ void KezGameResult::OnCurrentSongAdRewarded() {
   auto* scene = Scene();
   if (moveStarted_ || (scene && scene->isReplayPress)) return;
   moveStarted_ = true;
-  StartCoroutine(ReplayRoutine());
+  if (scene) scene->OnBtnReplayClick();
   if (scene) scene->isReplayPress = true;
 }
 
@@ -474,8 +474,10 @@ void KezGameResult::OnClickBtnReplay() {
 
 void KezGameResult::StartReplay() {
   moveStarted_ = true;
-  StartCoroutine(ReplayRoutine());
-  if (auto* scene = Scene()) scene->isReplayPress = true;
+  if (auto* scene = Scene()) {
+    scene->OnBtnReplayClick();
+    scene->isReplayPress = true;
+  }
 }
 
 void KezGameResult::OnClickBtnReplayPractice() {
@@ -483,15 +485,8 @@ void KezGameResult::OnClickBtnReplayPractice() {
   if ((scene && scene->isReplayPress) || moveStarted_) return;
   if (Level()) Level()->SetGameMode(GameMode::PracticeFreePlay);
   moveStarted_ = true;
-  StartCoroutine(ReplayRoutine());
+  if (scene) scene->OnBtnReplayClick();
   if (scene) scene->isReplayPress = true;
-}
-
-Routine KezGameResult::ReplayRoutine() {
-  ResultServices::Loading().StartLoadingIcon();
-  if (auto* scene = Scene()) scene->StartLoadNextLevel();
-  co_await Seconds(ResultServices::Loading().IconAnimTime());
-  if (auto* scene = Scene()) scene->ReplayLevel();
 }
 
 }  // namespace game

@@ -111,7 +111,6 @@ class KezGameResult : public Behaviour {
   void OnCurrentSongAdRewarded();
   void OnAdUnavailable();
   void StartReplay();
-  Routine ReplayRoutine();
   Routine AccuracyCount(float target);
   // Passes the new-version notice, then runs action.
   void Gate(const std::shared_ptr<Song>& song, std::function<void()> action);

@@ -156,8 +156,4 @@ IReplayController* ReplayAbove(const engine::Component& panel) {
   return PlayPartAbove<IReplayController>(panel, "IReplayController");
 }
 
-IReplayController* PlayPanelServices::ReplayController() {
-  return engine::Dependencies::InActiveScene<IReplayController>();
-}
-
 }  // namespace game

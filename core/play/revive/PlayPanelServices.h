@@ -88,9 +88,6 @@ struct PlayPanelServices {
   static void ResetBoosts();
   // Left empty: 0.
   static float SongTime(const engine::Component& asking);
-  // The result screen's replay: the play the level keeps. The play's own
-  // panels ask their ancestors instead.
-  static IReplayController* ReplayController();
 };
 
 // The song clock of the play above the panel; outside a play, the scene's

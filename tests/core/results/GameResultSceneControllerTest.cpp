@@ -94,6 +94,25 @@ TEST_F(GameResultSceneControllerTest, ReplayHoldsTheGameSceneUntilTheAdvertiseme
   EXPECT_EQ(services->Count("StartLoading"), 1);
 }
 
+// The play is gone when the result shows: its replay plays the level's song
+// again, with the boosts armed so far cleared as the pause screen's replay does.
+TEST_F(GameResultSceneControllerTest, ReplayPressPlaysTheSongAgainWithTheArmedBoostsCleared) {
+  SetPlay(true);
+  OpenResult();
+  BoostState::Flag(BoostType::GhostTap) = true;
+  BoostState::Flag(BoostType::Speed) = true;
+  BoostState::SpeedValue() = 1.5f;
+  engine::LogCapture log;
+  controller->OnBtnReplayClick();
+  EXPECT_FALSE(BoostState::Flag(BoostType::GhostTap));
+  EXPECT_FALSE(BoostState::Flag(BoostType::Speed));
+  EXPECT_EQ(BoostState::SpeedValue(), 1.0f);
+  RunSeconds(2.0);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME);
+  EXPECT_EQ(services->Count("StartLoadingIcon"), 1);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Replay pressed"));
+}
+
 TEST_F(GameResultSceneControllerTest, LostReplayOffersABoostAndKeepsTheSceneHeld) {
   SetPlay(false);
   OpenResult();

@@ -358,7 +358,9 @@ TEST_F(KezButtonsTest, ReplayButtonRunsOnceThroughTheHeldLoad) {
   SetPlay(true);
   OpenResult();
   RunFrame();
+  BoostState::Flag(BoostType::Health) = true;
   screen->btnReplay->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(BoostState::Flag(BoostType::Health)) << "the replay starts without the boosts armed so far";
   screen->OnClickBtnReplay();  // ignored: a replay is under way
   EXPECT_TRUE(controller->isReplayPress);
   RunSeconds(2.0);
