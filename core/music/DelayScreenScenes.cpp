@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/sceneflow/SceneFlowServices.h"
+#include "core/music/KeepInView.h"
 #include "core/music/RecommendAdjustLatencyDialog.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/music/SettingMusicDelayController.h"
@@ -135,6 +136,11 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
   Fill(note, Color(0.3f, 0.85f, 1, 1));
   auto* marker = note->gameObject()->AddComponent<MusicNoteUI>();
   marker->offsetTimeText = DelayCodeLabel(note, "offset", "", 20, Vector2(0.5f, 1), Vector2(0, 24), Vector2(120, 30));
+  // The reading is wider than its block: it keeps whole inside the view while the block scrolls out.
+  auto* keep = marker->offsetTimeText->gameObject()->AddComponent<KeepInView>();
+  keep->view = view;
+  keep->owner = note;
+  keep->place = Vector2(0, 24);
   note->gameObject()->SetActive(false);
   c->musicNoteUIPrefab = note->gameObject();
   RectTransform* dot = Box("dot", p, Vector2(0, 0.5f), Vector2(0, 0), Vector2(16, 16));

@@ -23,6 +23,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectGeometry.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 
 namespace game {
@@ -254,6 +255,51 @@ TEST_F(DelayScreensTest, AMarkerFallsOnItsLeadTimeAndReadsTheTapInWholeMilliseco
   c->ResetNote(*note);
   EXPECT_TRUE(note->IsMoving());
   EXPECT_FALSE(note->isTouched);
+}
+
+// A tapped block's reading is wider than the block: it is read whole inside
+// the time line's view while its block scrolls out by the left edge, and
+// goes with the block.
+TEST_F(DelayScreensTest, AReadingStaysWholeInTheViewWhileItsBlockLeaves) {
+  SetFrameStep(1.0 / 60);
+  SettingMusicDelayController* c = OpenMusicDelay();
+  ASSERT_TRUE(c);
+  Click(c->btnStart);
+  MusicNoteUI* note = c->musicNotes[0].get();
+  ASSERT_TRUE(RunUntil([&] { return c->MusicTime() >= note->startTime + 0.02f; }, 600));
+  Click(c->btnTouch);
+  ASSERT_TRUE(note->isTouched);
+  Text* reading = note->offsetTimeText.get();
+  const std::string shown = reading->text;
+  ASSERT_FALSE(shown.empty());
+  auto rectOf = [](Component* c) { return RectGeometry::WorldRect(static_cast<RectTransform*>(c->transform())); };
+  const Rect view = RectGeometry::WorldRect(c->listNoteViewPortRect.get());
+  RunFrame();
+  // Where it fits it stands over its block.
+  EXPECT_NEAR(rectOf(reading).center().x, rectOf(note).center().x, 0.01f);
+  int framesClamped = 0, framesGone = 0;
+  for (int i = 0; i < 60 * 3; ++i) {
+    RunFrame();
+    const Rect r = rectOf(reading), block = rectOf(note);
+    SCOPED_TRACE("frame " + std::to_string(i) + ", block from " + std::to_string(block.xMin()));
+    ASSERT_GE(r.xMin(), view.xMin() - 0.01f);
+    ASSERT_LE(r.xMax(), view.xMax() + 0.01f);
+    ASSERT_GE(r.yMin(), view.yMin() - 0.01f);
+    ASSERT_LE(r.yMax(), view.yMax() + 0.01f);
+    const bool blockSeen = block.xMax() > view.xMin();
+    ASSERT_EQ(reading->enabled(), blockSeen);
+    if (blockSeen && r.center().x > block.center().x + 1) ++framesClamped;
+    if (!blockSeen) ++framesGone;
+  }
+  EXPECT_GT(framesClamped, 10);  // it slid along the edge while the block left
+  EXPECT_GT(framesGone, 10);
+  EXPECT_EQ(reading->text, shown);
+  // In another run the block comes in from the right, its reading over it once more.
+  c->OnReplay();
+  Click(c->btnStart);
+  ASSERT_TRUE(RunUntil([&] { return rectOf(note).center().x < view.center().x; }, 600));
+  EXPECT_TRUE(reading->enabled());
+  EXPECT_NEAR(rectOf(reading).center().x, rectOf(note).center().x, 0.01f);
 }
 
 // ------------------------------------------------------------------ by ear
