@@ -29,6 +29,7 @@
 #include "modes/food/FoodMusicController.h"
 #include "modes/food/FoodSceneData.h"
 #include "modes/food/FoodTableCamera.h"
+#include "modes/food/FoodTableFit.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -40,6 +41,7 @@ namespace {
 
 constexpr Vector2 kFoodPlateSize{190, 190};
 constexpr Vector2 kFoodTableSize{680, 760};
+constexpr Vector2 kFoodTableOffset{0, -40};
 
 std::shared_ptr<Sprite> FoodPicture(const std::string& path) {
   return path.empty() ? nullptr : Resources::Load<Sprite>(path);
@@ -130,7 +132,10 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
   Transform* roomArea = FitCanvasToScreen(room);
 
   GameObject* table = GameObject::CreateUI("FoodTable", roomArea);
-  PlaceCentred(table, {0, -40}, kFoodTableSize);
+  PlaceCentred(table, kFoodTableOffset, kFoodTableSize);
+  // A wide window's room is short and wide: the table grows to its height.
+  auto* fit = table->AddComponent<FoodTableFit>();
+  fit->offset = kFoodTableOffset;
   table->AddComponent<CanvasGroup>();
   AddPicture(table->transform(), "Cloth", FoodPicture(scene.tablePicture), Color::white(), true);
   StretchRect(table->transform()->GetChild(0)->gameObject());
@@ -179,6 +184,8 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
   food->boxSquareLongPrefabDefault = food->boxSquareLongPrefab;
 
   if (auto* ui = canvas.GetComponentInChildren<FoodGameUI>(true)) {
+    if (Transform* hud = ui->hudContainer.get())
+      if (Transform* strip = hud->Find("TopStrip")) fit->under = dynamic_cast<RectTransform*>(strip);
     ui->controller = food;
     food->foodUI = ui;
     food->pauseButton = ui->buttonPause;
