@@ -245,8 +245,10 @@ class GameController : public SceneController,
   // The window changed size: the cameras fit again and the tap areas follow;
   // the play itself goes on.
   virtual void OnScreenResized();
-  Ref<TapAreaController> tapAreaController;
-  std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
+  // The first row's tap area controller and press animations by lane, as the
+  // tap area placement found them (the scene's feedback gets the same).
+  TapAreaController* TapRow() const { return tapAreaController.get(); }
+  const std::vector<Ref<ImageAnimate>>& TouchEffects() const { return listTouchEffect; }
   // The tap area the perfect line is drawn from (the first row's, or the second's on a rising play).
   Transform* PerfectLineArea() const { return perfectArea.get(); }
   // Screen fit: the cameras to the real screen's aspect, the play field by
@@ -639,7 +641,8 @@ class GameController : public SceneController,
   bool isCustomCountDownLoaded = false;
   Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
   float timeChangeFocusCharacter = 0;
-  Ref<TapAreaController> tapAreaController2;
+  Ref<TapAreaController> tapAreaController, tapAreaController2;
+  std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
   Ref<Transform> perfectArea;
   float mainCameraSize = 0;
   float cameraSizeRatio = 1;

@@ -64,8 +64,8 @@ std::vector<Vector3> PlayScreensLink::GetDefaultBoxPositions() {
 
 std::vector<std::vector<std::shared_ptr<Sprite>>> PlayScreensLink::GetTouchEffectSprites() {
   std::vector<std::vector<std::shared_ptr<Sprite>>> lanes;
-  lanes.reserve(gc_.listTouchEffect.size());
-  for (const Ref<ImageAnimate>& effect : gc_.listTouchEffect)
+  lanes.reserve(gc_.TouchEffects().size());
+  for (const Ref<ImageAnimate>& effect : gc_.TouchEffects())
     lanes.push_back(effect ? effect->spriteList : std::vector<std::shared_ptr<Sprite>>{});
   return lanes;
 }

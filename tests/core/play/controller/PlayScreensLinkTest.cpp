@@ -33,6 +33,8 @@ class StepController : public GameController {
   void SetVolume(bool voice, float f) override {
     steps.push_back(std::string("SetVolume ") + (voice ? "voice " : "inst ") + std::to_string(f));
   }
+  // As the tap area placement leaves them.
+  void SetTouchEffects(std::vector<Ref<ImageAnimate>> effects) { listTouchEffect = std::move(effects); }
 };
 
 class PlayScreensLinkTest : public PlayFixture {
@@ -108,7 +110,7 @@ TEST_F(PlayScreensLinkTest, AnswersFromThePlaysState) {
   auto* effect = Create("Effect")->AddComponent<ImageAnimate>();
   auto frame = [] { return Sprite::Create(std::make_shared<Texture2D>(4, 4), Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f)); };
   effect->spriteList = {frame(), frame()};
-  gc->listTouchEffect = {Ref<ImageAnimate>(effect), Ref<ImageAnimate>()};
+  static_cast<StepController*>(gc)->SetTouchEffects({Ref<ImageAnimate>(effect), Ref<ImageAnimate>()});
   const auto sprites = l.GetTouchEffectSprites();
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[0], effect->spriteList);

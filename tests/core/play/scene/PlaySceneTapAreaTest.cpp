@@ -66,7 +66,7 @@ TEST_F(PlaySceneTapAreaTest, TheDefaultTapAreaIsCopiedAtTheStoredHeightHalfTrans
   for (float a : Alphas(gc->tTapArea.get())) EXPECT_NEAR(a, 155 / 255.0f, 1e-5f);
   auto* scene = dynamic_cast<SceneFeedback*>(gc->wiring.feedback);
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->tapAreaController.get(), gc->tapAreaController.get()) << "the presses play on the placed row";
+  EXPECT_EQ(scene->tapAreaController.get(), gc->TapRow()) << "the presses play on the placed row";
   // The setting switched off while playing: opaque at the next apply.
   Settings::SetInt("tap_area_transparent", 0);
   gc->SetTapAreaTransparent();
@@ -133,7 +133,7 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("SkinTapArea", 0), 0u);
   EXPECT_NEAR(gc->tTapArea2->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y, 1e-4f) << "two players: the line whatever the setting";
-  auto& targets = gc->tapAreaController->sNotesLayer1;
+  auto& targets = gc->TapRow()->sNotesLayer1;
   ASSERT_EQ(targets.size(), 6u);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(targets[i]->color.r, colours[i].r) << i;
@@ -155,7 +155,7 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   EXPECT_EQ(deco->transform()->parent(), gc->tTapArea.get());
   EXPECT_NE(gc->tTapArea2.get(), oldSecond);
   EXPECT_NEAR(gc->tTapArea2->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
-  EXPECT_EQ(gc->tapAreaController->sNotesLayer1.size(), 4u);
+  EXPECT_EQ(gc->TapRow()->sNotesLayer1.size(), 4u);
   RunFrame();
   EXPECT_FALSE(deco2Ref) << "the second row's decoration goes with it";
 }
@@ -164,7 +164,7 @@ TEST_F(PlaySceneTapAreaTest, AMissingSkinLogsAndPlaysOnTheDefault) {
   Settings::SetString("NOTE-InUseCharacter", "no-such-skin");
   Load();
   ASSERT_TRUE(gc->tTapArea);
-  EXPECT_EQ(gc->tapAreaController->sNotesLayer1.size(), 4u);
+  EXPECT_EQ(gc->TapRow()->sNotesLayer1.size(), 4u);
   EXPECT_EQ(gc->boxSquarePrefab->name, "BoxSquare");
 }
 

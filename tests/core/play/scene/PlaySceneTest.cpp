@@ -184,9 +184,9 @@ TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
   // The lose sequence's wrong-lane note wears the lane's own touch effect,
   // the tap areas' as the play set them up.
   const auto sprites = PlayScreenServices::PreGameOverHostAbove(*ui)->GetTouchEffectSprites();
-  ASSERT_EQ(sprites.size(), gc->listTouchEffect.size());
+  ASSERT_EQ(sprites.size(), gc->TouchEffects().size());
   for (size_t lane = 0; lane < sprites.size(); ++lane)
-    EXPECT_EQ(sprites[lane], gc->listTouchEffect[lane]->spriteList) << lane;
+    EXPECT_EQ(sprites[lane], gc->TouchEffects()[lane]->spriteList) << lane;
 }
 
 // The scene hands its play down: the panels and the display, on roots of
