@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "base/config/GameConfig.h"
 #include "base/sceneflow/SceneFlowServices.h"
+#include "base/settings/StoredSettings.h"
 #include "core/music/KeepInView.h"
 #include "core/music/RecommendAdjustLatencyDialog.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
@@ -82,6 +84,14 @@ RectTransform* CanvasRoot(const std::string& name) {
   RectTransform* area = FitCanvasToScreen(rect->gameObject());
   TurnWithWindow(rect->gameObject());
   return area;
+}
+
+// The largest latency, either way, the listen test lets the player set:
+// the steps stop at the limit, the reset takes a device's default as it is.
+float LatencyReachMs() {
+  return std::max({static_cast<float>(GameConfig::MAX_LATENCY_AUDIO_TIME),
+                   std::abs(GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME),
+                   std::abs(StoredSettings::SpeakerDefaultDelay())});
 }
 
 std::string DeviceLatencyText() {
@@ -219,28 +229,37 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   // The note area: the arrival line at its height 0, 350 units a second.
   // Shown through a still view between the texts and the buttons: the note
   // goes on falling after the line, out of sight.
-  RectTransform* noteView = Box("noteView", p, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(400, 390));
+  constexpr float kViewHeight = 390;
+  RectTransform* noteView = Box("noteView", p, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(400, kViewHeight));
   // A panel of its own, as the tap test's time line has: the lines stand inside it.
   Fill(noteView, Color(0.16f, 0.15f, 0.3f, 1));
-  RectTransform* area = Box("noteArea", noteView, Vector2(0.5f, 0.5f), Vector2(0, -70), Vector2(10, 10));
+  // The area is drawn squeezed upright, the arrival line at the view's
+  // middle, so the latency line stays in sight for every latency the steps
+  // and the reset give; its heights keep their units, and each shape is made
+  // as much taller as to be drawn at its own size.
+  const float reach = LatencyReachMs() * SettingAdjustLatencyAudioController::kUnitsPerSecond / 1000;
+  const float squeeze = std::min(1.0f, (kViewHeight / 2 - 12) / reach);
+  auto drawn = [squeeze](float width, float height) { return Vector2(width, height / squeeze); };
+  RectTransform* area = Box("noteArea", noteView, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(10, 10));
+  area->localScale = Vector3(1, squeeze, 1);
   auto* still = noteView->gameObject()->AddComponent<ScrollRect>();
   still->horizontal = false;
   still->vertical = false;
   still->movementType = ScrollRect::MovementType::Unrestricted;
   still->content = area;
   still->viewport = noteView;
-  RectTransform* arrival = Box("arrivalLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(360, 4));
+  RectTransform* arrival = Box("arrivalLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), drawn(360, 4));
   Fill(arrival, Color(0.85f, 0.85f, 0.9f, 1));
-  RectTransform* latency = Box("latencyLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(380, 4));
+  RectTransform* latency = Box("latencyLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), drawn(380, 4));
   Fill(latency, Color(0.2f, 0.9f, 0.4f, 1));
   c->lineTransform = latency;
-  RectTransform* touch = Box("touchLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(380, 4));
+  RectTransform* touch = Box("touchLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), drawn(380, 4));
   Fill(touch, Color(1, 0.5f, 0.2f, 1));
   c->lineTouchTransform = touch;
   c->offsetTimeTouchText = DelayCodeLabel(p, "touchText", "", 24, Vector2(0.5f, 1), Vector2(0, -145));
   RectTransform* start = Box("defaultNote", area, Vector2(0.5f, 0.5f), Vector2(0, 250), Vector2(1, 1));
   c->defaultNoteTransform = start;
-  RectTransform* note = Box("note", area, Vector2(0.5f, 0.5f), Vector2(0, 250), Vector2(60, 30));
+  RectTransform* note = Box("note", area, Vector2(0.5f, 0.5f), Vector2(0, 250), drawn(60, 30));
   Fill(note, Color(0.3f, 0.85f, 1, 1));
   c->noteTransform = note;
 

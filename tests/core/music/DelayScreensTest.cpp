@@ -368,6 +368,43 @@ TEST_F(AdjustLatencyTest, StepsClampResetPerDeviceAndDoneStoresTheSelectedDevice
   shows(0);  // the headless device reports no latency
 }
 
+// Every latency the steps and the reset reach stands in sight inside the
+// note area's view, at its own height of -L x 350 / 1000 in the area.
+TEST_F(AdjustLatencyTest, TheLatencyLineStaysInsideTheNoteAreaOverTheWholeRange) {
+  SettingAdjustLatencyAudioController* c = Open();
+  ASSERT_TRUE(c);
+  auto* view = static_cast<RectTransform*>(c->transform()->Find("noteView"));
+  ASSERT_TRUE(view);
+  const Rect room = RectGeometry::WorldRect(view);
+  std::vector<float> outOfSight;
+  auto look = [&](float ms) {
+    ASSERT_EQ(c->latencyTime, ms);
+    ASSERT_FLOAT_EQ(Y(c->lineTransform), -ms * 350 / 1000);
+    const Rect line = RectGeometry::WorldRect(static_cast<RectTransform*>(c->lineTransform.get()));
+    if (line.yMin() < room.yMin() || line.yMax() > room.yMax() || line.xMin() < room.xMin() ||
+        line.xMax() > room.xMax())
+      outOfSight.push_back(ms);
+  };
+  for (float ms = 10; ms <= 1000; ms += 10) {
+    c->InCreaseOffsetTime();
+    look(ms);
+  }
+  for (float ms = 990; ms >= -1000; ms -= 10) {
+    c->DecreaseOffsetTime();
+    look(ms);
+  }
+  StoredSettings::CurrentAudioOutputDeviceSelected = "bluetooth";
+  c->OnClickButtonResetOffsetTime();
+  look(400);
+  EXPECT_EQ(outOfSight, std::vector<float>{}) << outOfSight.size() << " latencies drawn out of sight";
+  // A latency stays a line apart from the arrival line however the area is drawn.
+  const float arrival =
+      RectGeometry::WorldRect(static_cast<RectTransform*>(c->transform()->Find("noteView/noteArea/arrivalLine")))
+          .center()
+          .y;
+  EXPECT_LT(RectGeometry::WorldRect(static_cast<RectTransform*>(c->lineTransform.get())).center().y, arrival - 50);
+}
+
 TEST_F(AdjustLatencyTest, TheSoundStartsItsLeadBeforeTheArrivalInEveryCycle) {
   SettingAdjustLatencyAudioController* c = Open();
   ASSERT_TRUE(c);
