@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/json/JsonView.h"
-#include "engine/math/Mathf.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -460,23 +459,24 @@ bool PlainRowNumber(PlainText& p, PlainScalar& out) {
   const char* end = p.end;
   const bool negative = at < end && *at == '-';
   if (negative) ++at;
-  auto digit = [&] { return at < end && *at >= '0' && *at <= '9'; };
+  auto digit = [&] { return at < end && static_cast<unsigned char>(*at - '0') <= 9; };
   if (!digit()) return false;
+  // Past 19 digits `m` wraps, but such a number goes the long way below.
   std::uint64_t m = 0;
-  int digits = 0, places = 0;
-  if (*at == '0') {
-    ++at;
-    digits = 1;
-  } else {
-    for (; digit() && digits <= 18; ++at, ++digits) m = m * 10 + static_cast<std::uint64_t>(*at - '0');
-  }
+  const char* from = at;
+  if (*at == '0') ++at;
+  else
+    for (; digit(); ++at) m = m * 10 + static_cast<std::uint64_t>(*at - '0');
+  size_t places = 0;
   bool integral = true;
   if (at < end && *at == '.') {
-    ++at;
+    const char* point = ++at;
     integral = false;
-    for (; digit() && digits <= 18; ++at, ++digits, ++places) m = m * 10 + static_cast<std::uint64_t>(*at - '0');
+    for (; digit(); ++at) m = m * 10 + static_cast<std::uint64_t>(*at - '0');
+    places = static_cast<size_t>(at - point);
     if (places == 0) return false;
   }
+  const size_t digits = static_cast<size_t>(at - from) - (integral ? 0 : 1);
   const bool plain = !digit() && !(at < end && (*at == 'e' || *at == 'E'));
   if (plain && integral && digits <= 18 && !(negative && m == 0)) {
     out.kind = PlainScalar::Kind::Whole;
@@ -750,27 +750,3 @@ std::string WriteJsonText(const void* value, const TypeOps& type, bool pretty) {
 JsonNode WriteJsonNode(const void* value, const TypeOps& type) { return JsonNode(WriteJsonValue(value, type)); }
 
 }  // namespace engine::detail
-
-namespace engine {
-
-double PlainScalar::AsDouble() const {
-  switch (kind) {
-    case Kind::Whole: return static_cast<double>(whole);
-    case Kind::Real: return real;
-    case Kind::Text: return 0;
-  }
-  return 0;
-}
-
-int PlainScalar::AsInt() const {
-  switch (kind) {
-    case Kind::Whole:
-      return static_cast<int>(
-          std::clamp<std::int64_t>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    case Kind::Real: return Mathf::TruncToInt(real);
-    case Kind::Text: return 0;
-  }
-  return 0;
-}
-
-}  // namespace engine

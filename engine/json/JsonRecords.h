@@ -4,12 +4,15 @@
 // ignored, missing ones and ones of the wrong kind keep the default. Writing
 // puts base-class fields first in declaration order and skips fields marked
 // not serialised (and references, which have no JSON form).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/json/Json.h"
+#include "engine/math/Mathf.h"
 #include "engine/reflect/Fields.h"
 
 namespace engine {
@@ -26,8 +29,13 @@ struct PlainScalar {
   bool IsNumber() const { return kind != Kind::Text; }
   // A number's value as JsonView reads it: AsInt truncates toward zero and
   // clamps to the int range. 0 for a text.
-  double AsDouble() const;
-  int AsInt() const;
+  double AsDouble() const { return kind == Kind::Whole ? static_cast<double>(whole) : kind == Kind::Real ? real : 0; }
+  int AsInt() const {
+    if (kind == Kind::Whole)
+      return static_cast<int>(
+          std::clamp<std::int64_t>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return kind == Kind::Real ? Mathf::TruncToInt(real) : 0;
+  }
 };
 
 // An array of rows (arrays of scalars) read without a parsed document: each

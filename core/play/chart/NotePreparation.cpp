@@ -134,7 +134,6 @@ void LevelData::SetupNoteMainOrSub() {
   struct Chord {
     size_t first, last, best;
   };
-  std::vector<Chord> chords;
   for (auto& side : groups) {
     for (auto& [tag, members] : side) {
       const size_t count = members.size();
@@ -152,16 +151,24 @@ void LevelData::SetupNoteMainOrSub() {
         // Heads in time order: the window only moves forward, and the last
         // chord holding a note decides its mark. So a head is still main
         // when it is skipped (no chord marks it), past the last chord, or
-        // that chord's main note; and each note's mark is written once, at
-        // the end. A dense chart's window holds many notes: the main note
-        // (greatest end, the first of equal ends) comes from a queue of the
-        // window's notes by falling end, not from a walk over the window.
-        chords.clear();
+        // that chord's main note; and each note's mark is written once, when
+        // no later chord can hold it. A dense chart's window holds many
+        // notes: the main note (greatest end, the first of equal ends) comes
+        // from a queue of the window's notes by falling end, not from a walk
+        // over the window.
         ends.clear();
         size_t ahead = 0;  // the queue's front in `ends`
         size_t first = 0, last = 0;
+        // The last chord so far; once a later one starts past a note, no
+        // chord after it holds that note, so its mark is written then.
+        Chord latest{0, 0, 0};
+        bool open = false;
+        auto settle = [&](size_t below) {
+          for (size_t k = latest.first; k < std::min(latest.last, below); ++k)
+            if (!skip[k]) main[k] = k == latest.best;
+        };
         for (size_t h = 0; h < count; ++h) {
-          if (!skip[h] && !chords.empty() && h < chords.back().last && h != chords.back().best) continue;
+          if (!skip[h] && open && h < latest.last && h != latest.best) continue;
           const float lo = start[h] - window, hi = start[h] + window;
           while (first < count && start[first] < lo) ++first;
           while (last < count && start[last] <= hi) {
@@ -172,16 +179,12 @@ void LevelData::SetupNoteMainOrSub() {
             ++last;
           }
           while (ahead < ends.size() && ends[ahead] < first) ++ahead;
-          if (ahead < ends.size()) chords.push_back({first, last, ends[ahead]});
+          if (ahead == ends.size()) continue;
+          if (open) settle(first);
+          latest = {first, last, ends[ahead]};
+          open = true;
         }
-        // From the last chord back: each note not yet written takes the
-        // mark of the last chord that holds it.
-        size_t written = count;
-        for (auto c = chords.rbegin(); c != chords.rend(); ++c) {
-          for (size_t k = c->first; k < std::min(c->last, written); ++k)
-            if (!skip[k]) main[k] = k == c->best;
-          written = std::min(written, c->first);
-        }
+        if (open) settle(count);
       } else {
         // Places in the group sorted by time (stable: notes at one time stay
         // in list order); each head's chord then goes in list order.
