@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
 #include "engine/settings/Settings.h"
@@ -270,7 +272,8 @@ struct FrameStats {
   // the core away is not in it) and the music time it began at.
   std::vector<double> us, cpu, at;
   long long allocs = 0;
-  double cpuUs = 0;  // the thread's CPU over the whole window
+  uint64_t walks = 0;  // lookups that walked up the tree for what the scene hands down
+  double cpuUs = 0;    // the thread's CPU over the whole window
   void Append(const FrameStats& o) {
     us.insert(us.end(), o.us.begin(), o.us.end());
     cpu.insert(cpu.end(), o.cpu.begin(), o.cpu.end());
@@ -289,6 +292,7 @@ struct FrameStats {
   }
   double Percentile(double p) const { return Percentile(us, p); }
   double CpuPercentile(double p) const { return Percentile(cpu, p); }
+  double WalksPerFrame() const { return us.empty() ? 0 : static_cast<double>(walks) / static_cast<double>(us.size()); }
   double AllocsPerFrame() const {
     return us.empty() ? 0 : static_cast<double>(allocs) / static_cast<double>(us.size());
   }
@@ -321,6 +325,7 @@ FrameStats MeasureWindow(LongPlay& play, Window w) {
   const bool sample = std::getenv("RB_ALLOC_SITES") != nullptr && w.from >= kMinute5.from;
   if (sample) AllocationCounter::SetObserver(RecordSite);
   const long long before = AllocationCounter::ProcessTotal();
+  const uint64_t walksBefore = engine::Dependencies::walks();
   const double cpuBefore = ThreadCpuUs();
   bench::SlowFrameDumps dumps;
   while (play.playing() && play.musicTime() < w.to) {
@@ -335,6 +340,7 @@ FrameStats MeasureWindow(LongPlay& play, Window w) {
   }
   s.cpuUs = ThreadCpuUs() - cpuBefore;
   s.allocs = AllocationCounter::ProcessTotal() - before;
+  s.walks = engine::Dependencies::walks() - walksBefore;
   AllocationCounter::SetObserver(nullptr);
   return s;
 }
@@ -380,6 +386,7 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
     state.counters["min1_p99_us"] = m1.CpuPercentile(0.99);
     state.counters["min5_p99_us"] = m5.CpuPercentile(0.99);
     state.counters["min1_allocs_per_frame"] = m1.AllocsPerFrame();
+    state.counters["min5_walks_per_frame"] = m5.WalksPerFrame();
     // The goals, over both minutes: the frame mean and its 99th percentile,
     // and nothing allocated once the play is steady.
     // The 99th percentile is held to the frames' CPU: a frame another

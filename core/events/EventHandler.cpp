@@ -5,7 +5,6 @@
 #include "base/log/DebugLogger.h"
 #include "content/util/GameUtils.h"
 #include "core/events/IChartEventTarget.h"
-#include "engine/objects/Dependencies.h"
 
 namespace game::Kez {
 
@@ -68,7 +67,7 @@ void EventHandler::Fire(const std::shared_ptr<NoteEventItem>& item, bool timed) 
 }
 
 void EventHandler::HandleEvent(NoteEventItem& item) {
-  if (auto* target = Dependencies::Find<IChartEventTarget>(this)) target->HandleEvent(item);
+  if (auto* target = target_.Of(this)) target->HandleEvent(item);
 }
 
 void EventHandler::SampleEvent() { DebugLogger::LogInfo("Trigger Sample Event"); }

@@ -8,8 +8,10 @@
 #include "core/notes/NoteEventItem.h"
 #include "engine/json/JsonNode.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 
 namespace game {
+class IChartEventTarget;
 namespace Kez {
 using namespace engine;
 
@@ -51,6 +53,7 @@ class EventHandler : public Behaviour {
  private:
   std::shared_ptr<NoteEventItem> FindItem(EventType type, int noteId, const std::string& tag, bool side) const;
   void Fire(const std::shared_ptr<NoteEventItem>& item, bool timed);
+  Dependency<IChartEventTarget> target_;  // the running play's effects
 };
 
 }  // namespace Kez

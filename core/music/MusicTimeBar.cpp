@@ -5,7 +5,6 @@
 
 #include "base/store/PlayerDataStore.h"
 #include "core/notes/INoteHost.h"
-#include "engine/objects/Dependencies.h"
 
 namespace game {
 
@@ -23,7 +22,7 @@ std::string MusicTimeBar::FormatSeconds(long long s) {
   return out + TwoDigits(seconds);
 }
 
-INoteHost* MusicTimeBar::Play() const { return engine::Dependencies::Find<INoteHost>(this); }
+INoteHost* MusicTimeBar::Play() const { return play_.Of(this); }
 
 float MusicTimeBar::SongStartTime() const {
   const INoteHost* play = Play();

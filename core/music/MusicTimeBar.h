@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Slider.h"
@@ -46,6 +47,7 @@ class MusicTimeBar : public CopyableComponent<MusicTimeBar, Behaviour> {
   float shownPlayed_ = -1;
   Text* shownLeftText_ = nullptr;
   Text* shownPlayedText_ = nullptr;
+  Dependency<INoteHost> play_;
 };
 
 }  // namespace game

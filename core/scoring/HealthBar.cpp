@@ -62,7 +62,7 @@ void HealthBar::FindIconAnimations() {
 }
 
 void HealthBar::Notify() {
-  if (auto* controller = ScoringPlay::ControllerAbove(*this)) controller->OnUpdateHealthBar();
+  if (auto* controller = Controller()) controller->OnUpdateHealthBar();
 }
 
 void HealthBar::ShowHealthText() {
@@ -80,7 +80,7 @@ void HealthBar::Init() {
 void HealthBar::Reset(IHealthBarStage* map) {
   FindIconAnimations();
   const float rate = BoostState::GetHealthRate();
-  auto* controller = ScoringPlay::ControllerAbove(*this);
+  auto* controller = Controller();
   float maximum;
   if (controller && controller->maxHealth() > 0) maximum = rate * controller->maxHealth();
   else if (map && map->maxHealth() >= 1) maximum = rate * map->maxHealth();
@@ -156,7 +156,7 @@ void HealthBar::ResetHealthIncreaseRatio() {
 }
 
 void HealthBar::UpdateBar(bool) {
-  auto* controller = ScoringPlay::ControllerAbove(*this);
+  auto* controller = Controller();
   IHealthBarStage* map = controller ? controller->mapData() : nullptr;
   // Before the first Init or Reset the maximum is 0: there is no share to show.
   if (MAX_HEALTH > 0) {
@@ -198,7 +198,7 @@ void HealthBar::UpdateIcons(IHealthBarCharacter* my, IHealthBarCharacter* op) {
 
 void HealthBarAnimation::Update() {
   if (!animator) return;
-  auto* controller = ScoringPlay::ControllerAbove(*this);
+  auto* controller = controller_.Of(this);
   if (controller == nullptr || !controller->IsPlaying()) return;
   HealthBar* bar = controller->healthBar();
   if (bar == nullptr || !bar->iconSlider) return;

@@ -9,6 +9,7 @@
 #include "core/scoring/ScoringPlay.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneEvent.h"
 #include "engine/objects/Transform.h"
@@ -66,6 +67,11 @@ class HealthBar : public Behaviour, public IHealingSkillObject {
   void Notify();
   void FindIconAnimations();
   void ShowHealthText();
+  // The play above, as ScoringPlay::ControllerAbove finds it, kept between hits.
+  IScoringPlayController* Controller() const { return controller_.Of(this); }
+
+ private:
+  Dependency<IScoringPlayController> controller_;
 };
 
 // Holds an animator at the normalised time that matches the health the bar
@@ -82,6 +88,9 @@ class HealthBarAnimation : public Behaviour {
   float shownHealthFraction = -1;
 
   void Update() override;
+
+ private:
+  Dependency<IScoringPlayController> controller_;
 };
 
 }  // namespace game

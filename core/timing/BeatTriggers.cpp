@@ -2,7 +2,6 @@
 
 #include "base/log/DebugLogger.h"
 #include "core/timing/SongClock.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
 
@@ -86,7 +85,7 @@ void TimeMusicTrigger::OnDisable() {
 
 // The play scene hands its song clock down; a scene without a play has none.
 void BeatTriggerManager::Update() {
-  SongClock* clock = engine::Dependencies::Find<SongClock>(this);
+  SongClock* clock = clock_.Of(this);
   BPMTick* beats = clock ? clock->beats.get() : nullptr;
   if (beats == nullptr) return;
   int32_t beat = beats->currentBeat, step = beats->currentStep, section = beats->currentSection;
@@ -95,7 +94,7 @@ void BeatTriggerManager::Update() {
 
 void TimeMusicTriggerManager::Update() {
   // A play without music has no song time: its time triggers wait.
-  SongClock* clock = engine::Dependencies::Find<SongClock>(this);
+  SongClock* clock = clock_.Of(this);
   if (clock == nullptr || !clock->HasMusic() || objects.empty()) return;
   float time = clock->Now();
   ForEachObject([&](TimeMusicTrigger& t) { t.CheckAndTrigger(time); });

@@ -7,6 +7,7 @@
 #include "core/timing/BaseObjectUpdateManager.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/RefRemap.h"
 
 namespace game {
@@ -36,6 +37,7 @@ class BeatTrigger : public Behaviour {
   int32_t lastStepFired = 0;
 };
 
+class SongClock;
 class TimeLevelLoadTriggerManager;
 
 class TimeMusicTrigger : public Behaviour {
@@ -71,6 +73,9 @@ class BeatTriggerManager : public BaseObjectUpdateManager<BeatTrigger> {
   void Awake() override { instance = Ref<BeatTriggerManager>(this); }
   void OnDestroy() override { instance = Ref<BeatTriggerManager>(); }
   void Update() override;
+
+ private:
+  engine::Dependency<SongClock> clock_;  // as the play scene hands it down
 };
 
 class TimeMusicTriggerManager : public BaseObjectUpdateManager<TimeMusicTrigger> {
@@ -80,6 +85,9 @@ class TimeMusicTriggerManager : public BaseObjectUpdateManager<TimeMusicTrigger>
   void Awake() override { instance = Ref<TimeMusicTriggerManager>(this); }
   void OnDestroy() override { instance = Ref<TimeMusicTriggerManager>(); }
   void Update() override;
+
+ private:
+  engine::Dependency<SongClock> clock_;  // as the play scene hands it down
 };
 
 class TimeLevelLoadTriggerManager : public BaseObjectUpdateManager<TimeMusicTrigger> {

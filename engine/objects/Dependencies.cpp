@@ -20,6 +20,7 @@ Dependencies& Dependencies::OfScene() {
     if (Dependencies* cache = SceneCache(scene->roots)) return *cache;
   auto* cache = GameObject::Create("SceneDependencies")->AddComponent<Dependencies>();
   cache->sceneWide_ = true;
+  ++changes_;
   return *cache;
 }
 
@@ -52,27 +53,40 @@ bool Dependencies::Put(const std::type_info& type, void* value, const Object* ke
   entry.kept = keeper != nullptr;
   if (keeper) entry.keeper = const_cast<Object*>(keeper);
   entries_.push_back(std::move(entry));
+  ++changes_;
   return true;
 }
 
 void* Dependencies::Held(const std::type_info& type) const {
+  const Entry* e = HeldEntry(type);
+  return e ? e->value : nullptr;
+}
+
+const Dependencies::Entry* Dependencies::HeldEntry(const std::type_info& type) const {
   for (const Entry& e : entries_)
-    if (*e.type == type) return e.kept && !e.keeper ? nullptr : e.value;
+    if (*e.type == type) return e.kept && !e.keeper ? nullptr : &e;
   return nullptr;
 }
 
-void* Dependencies::Lookup(const GameObject* from, const std::type_info& type) {
+void* Dependencies::Lookup(const GameObject* from, const std::type_info& type, const Entry** entry,
+                           Dependencies** holder) {
+  ++walks_;
+  auto answer = [&](Dependencies* cache, const Entry* held) -> void* {
+    if (entry) *entry = held;
+    if (holder) *holder = held ? cache : nullptr;
+    return held ? held->value : nullptr;
+  };
   const GameObject* root = nullptr;
   for (const GameObject* go = from; go; go = go->ParentObject()) {
     if (auto* cache = go->GetComponent<Dependencies>())
-      if (void* value = cache->Held(type)) return value;
+      if (const Entry* held = cache->HeldEntry(type)) return answer(cache, held);
     root = go;
   }
-  if (!root) return nullptr;
+  if (!root) return answer(nullptr, nullptr);
   // The walk ends at a root: the scene's own cache answers last.
   detail::SceneData* scene = ObjectsAccess::scene(const_cast<GameObject&>(*root));
   Dependencies* cache = scene ? SceneCache(scene->roots) : nullptr;
-  return cache && cache->gameObject() != root ? cache->Held(type) : nullptr;
+  return answer(cache, cache && cache->gameObject() != root ? cache->HeldEntry(type) : nullptr);
 }
 
 }  // namespace engine

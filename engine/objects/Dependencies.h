@@ -9,6 +9,11 @@
 // A cache on an object inside the tree answers for that subtree alone, so a
 // test swaps one dependency by providing it lower down, and nothing has to
 // be put back when the subtree goes.
+//
+// A part that asks every frame keeps its answer in a Dependency<T>
+// (engine/objects/Dependency.h), which walks again only once the tree has
+// changed since.
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -23,9 +28,9 @@ namespace engine {
 
 class Dependencies final : public Component {
  public:
-  Dependencies() = default;
+  Dependencies() { ++changes_; }
   // A copied tree answers with the same values; the scene keeps one own cache.
-  Dependencies(const Dependencies& other) : Component(other), entries_(other.entries_) {}
+  Dependencies(const Dependencies& other) : Component(other), entries_(other.entries_) { ++changes_; }
   Dependencies& operator=(const Dependencies&) = delete;
   std::string TypeName() const override { return "Dependencies"; }
 
@@ -69,7 +74,14 @@ class Dependencies final : public Component {
     return Held(typeid(T)) != nullptr;
   }
 
+  // The walks up the tree made so far: a steady frame adds none.
+  static uint64_t walks() { return walks_; }
+  // A root holding a cache went to another scene: the scene's cache may
+  // have changed for every object of both.
+  static void RootMoved() { ++changes_; }
+
  private:
+  friend class DependencyKept;
   struct Entry {
     const std::type_info* type = nullptr;
     void* value = nullptr;
@@ -78,10 +90,16 @@ class Dependencies final : public Component {
   };
   bool Put(const std::type_info& type, void* value, const Object* keeper);
   void* Held(const std::type_info& type) const;
+  const Entry* HeldEntry(const std::type_info& type) const;
   static Dependencies* SceneCache(const std::vector<GameObject*>& roots);
-  static void* Lookup(const GameObject* from, const std::type_info& type);
+  // The value and the entry that holds it (null when none does).
+  static void* Lookup(const GameObject* from, const std::type_info& type, const Entry** entry = nullptr,
+                      Dependencies** holder = nullptr);
   static void* ActiveSceneHeld(const std::type_info& type);
 
+  // Rises with every cache made and every value provided.
+  static inline uint64_t changes_ = 1;
+  static inline uint64_t walks_ = 0;
   std::vector<Entry> entries_;
   bool sceneWide_ = false;
 };

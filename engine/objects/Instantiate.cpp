@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/objects/ObjectsAccess.h"
 #include "engine/objects/World.h"
 #include "engine/time/Time.h"
@@ -255,6 +256,7 @@ void Object::DontDestroyOnLoad(Object* obj) {
   std::erase(from->roots, go);
   kept->roots.push_back(go);
   for (GameObject* g : go->Subtree(true)) A::scene(*g) = kept;
+  if (go->GetComponent<Dependencies>()) Dependencies::RootMoved();
   // Made by a scene builder, its callbacks were still waiting.
   detail::World::Get().Sync(go);
 }

@@ -85,6 +85,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
   }
   parent_ = p;
+  ++treeMoves_;
   if (p) {
     p->children_.push_back(this);
     ObjectsAccess::kept(*go) = false;

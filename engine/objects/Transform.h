@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent's space, plus the child list in
 // sibling order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class Transform : public Component {
   void SetParent(Transform* p, bool worldPositionStays = true);
   Transform* root() const;
   bool IsChildOf(const Transform* other) const;
+  // Rises whenever any object is set under another parent: a part that
+  // keeps what it found above itself looks again only once this has moved.
+  static uint64_t treeMoves() { return treeMoves_; }
 
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
@@ -67,6 +71,7 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend struct ObjectsAccess;
+  static inline uint64_t treeMoves_ = 1;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

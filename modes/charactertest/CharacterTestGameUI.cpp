@@ -36,7 +36,7 @@ std::string CharacterTestGameUI::ScoreLine(int score, int misses, float accuracy
 
 void CharacterTestGameUI::UpdateScoreInfo() {
   if (textInfo == nullptr) return;
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   std::string singer, songName;
   const PlaySession* session = Session();

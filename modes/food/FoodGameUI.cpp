@@ -24,7 +24,7 @@ void FoodGameUI::UpdateScoreInfo() {
   FoodGameController* c = controller.get();
   Disk* disk = c ? c->currentDisk.get() : nullptr;
   if (!disk) return;
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   const std::string singer = disk->song ? disk->song->singer : std::string();
   const std::string name = disk->song ? disk->song->songName : std::string();

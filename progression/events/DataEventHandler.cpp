@@ -12,7 +12,6 @@
 #include "core/timing/SongClock.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/objects/ScratchList.h"
 #include "engine/text/Str.h"
 #include "progression/events/LuaEventConverter.h"
@@ -41,12 +40,6 @@ std::string Join3(const JsonNode& list, int first) {
 std::string WithoutQuotes(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
   return text;
-}
-
-// The play's beat counter, as the scene hands it down.
-const BPMTick* PlayBeatClock(const Component& from) {
-  const SongClock* clock = Dependencies::Find<SongClock>(&from);
-  return clock ? clock->beats.get() : nullptr;
 }
 
 }  // namespace
@@ -86,8 +79,8 @@ void DataEventHandler::Start() {
 void DataEventHandler::Update() {
   // Without items nothing could react, so nothing is fired.
   if (!Kez::EventHandler::ins || listNoteEvents.empty()) return;
-  const INoteHost* play = Dependencies::Find<INoteHost>(this);
-  const SongClock* clock = Dependencies::Find<SongClock>(this);
+  const INoteHost* play = play_.Of(this);
+  const SongClock* clock = clock_.Of(this);
   if (!play || !clock || !play->isPlaying()) return;
   TriggerEvent(static_cast<float>(clock->Now()));
 }
@@ -265,7 +258,9 @@ void DataEventHandler::DueInto(float time, std::vector<size_t>& due) {
   // Only the events whose mark the clocks passed since the last call are
   // met, so a frame costs nothing for the thousands still ahead.
   byTime_.Reach(time, due);
-  if (const BPMTick* clock = PlayBeatClock(*this)) {
+  // The play's beat counter, as the scene hands it down.
+  const SongClock* song = clock_.Of(this);
+  if (const BPMTick* clock = song ? song->beats.get() : nullptr) {
     byStep_.Reach(static_cast<float>(clock->currentStep), due);
     byBeat_.Reach(static_cast<float>(clock->currentBeat), due);
   }

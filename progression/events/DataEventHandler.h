@@ -18,6 +18,7 @@
 #include "core/play/config/TestGameConfig.h"
 #include "engine/json/JsonNode.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/Ref.h"
 #include "engine/resources/TextAsset.h"
 #include "progression/events/AutoEvent.h"
@@ -26,6 +27,8 @@
 namespace game {
 
 class BPMTick;
+class INoteHost;
+class SongClock;
 
 class DataEventHandler : public engine::Behaviour {
  public:
@@ -121,6 +124,10 @@ class DataEventHandler : public engine::Behaviour {
   const NoteEventData* lanesFor_ = nullptr;
   size_t lanesSize_ = 0;
   bool lanesBuilt_ = false;
+
+  // The play and its clock, as the scene hands them down.
+  engine::Dependency<INoteHost> play_;
+  engine::Dependency<SongClock> clock_;
 
   void PlayAutoEvents(const NoteEventData& e, Kez::EventHandler& dispatcher) const;
   // The text parsed, or none when it cannot be (logged); building stops there.

@@ -15,7 +15,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/objects/Messages.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -28,7 +27,7 @@ namespace game {
 
 using namespace engine;
 
-GameController* AnimationTool::Play() const { return Dependencies::Find<GameController>(this); }
+GameController* AnimationTool::Play() const { return play_.Of(this); }
 
 const PlaySession* AnimationTool::Session() const {
   GameController* gc = Play();
@@ -371,7 +370,7 @@ void AnimationTool::GoToHome() {
 void AnimationToolClock::Update() {
   Animator* a = animator.get();
   if (!a) return;
-  GameController* gc = Dependencies::Find<GameController>(this);
+  GameController* gc = play_.Of(this);
   const float dt = Time::deltaTime();
   if (!gc || !gc->isPlaying() || !gc->songClock.HasMusic() || !(dt > 0)) {
     a->speed = 0;

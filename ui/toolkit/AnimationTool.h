@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
@@ -137,6 +138,7 @@ class AnimationTool : public CopyableComponent<AnimationTool, Behaviour> {
   static bool RefusedOnCustomMap(GameController* gc, const char* action);
   void ChangeHeroHealthWithFloor(float v, bool withFloor);
   void ChangeHeroHealthPercentWithFloor(float p, bool withFloor);
+  Dependency<GameController> play_;
 };
 
 // Keeps a stage's clip of actions in step with the song: once started, the
@@ -151,6 +153,9 @@ class AnimationToolClock : public CopyableComponent<AnimationToolClock, Behaviou
   float startTime = 0;    // music seconds at the clip's start
   void Update() override;
   void RemapRefs(const RefRemap& remap) override { remap(animator); }
+
+ private:
+  Dependency<GameController> play_;
 };
 
 }  // namespace game

@@ -15,14 +15,9 @@ using namespace engine;
 
 namespace {
 
-// The rect's box in screen pixels.
-Rect ScreenBox(const RectTransform* rect) {
+// The rect's box in screen pixels, as `cam` draws it (none: the overlay).
+Rect ScreenBox(const RectTransform* rect, const Camera* cam) {
   const Rect world = RectGeometry::WorldRect(rect);
-  const Camera* cam = nullptr;
-  if (auto* canvas = rect->gameObject()->GetComponentInParent<Canvas>(true); canvas && canvas->rootCanvas()) {
-    Canvas* root = canvas->rootCanvas();
-    if (root->renderMode != RenderMode::ScreenSpaceOverlay) cam = root->worldCamera.get();
-  }
   const Vector2 low = RectTransformUtility::WorldToScreenPoint(cam, Vector3(world.xMin(), world.yMin(), 0));
   const Vector2 high = RectTransformUtility::WorldToScreenPoint(cam, Vector3(world.xMax(), world.yMax(), 0));
   return Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y));
@@ -34,12 +29,22 @@ bool Same(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+const Camera* LabelFitsScreen::ScreenCamera() const {
+  if (!rootCanvas_ || canvasFound_ != Transform::treeMoves()) {
+    Canvas* canvas = GetComponentInParent<Canvas>(true);
+    rootCanvas_ = canvas ? canvas->rootCanvas() : nullptr;
+    canvasFound_ = Transform::treeMoves();
+  }
+  const Canvas* root = rootCanvas_.get();
+  return root && root->renderMode != RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
+}
+
 float LabelFitsScreen::Room() const {
   auto* rect = dynamic_cast<RectTransform*>(transform());
   const Text* label = GetComponent<Text>();
   if (!rect || !label || rect->rect().width <= 0) return 0;
   const float width = rect->rect().width;
-  const Rect box = ScreenBox(rect);
+  const Rect box = ScreenBox(rect, ScreenCamera());
   if (box.width <= 0) return width;
   const float pixels = box.width / width;  // screen pixels a unit
   // The part of the rect on the screen; centred words grow both ways from its centre.
@@ -60,7 +65,7 @@ void LabelFitsScreen::Fit() {
   auto* rect = dynamic_cast<RectTransform*>(transform());
   if (!label || !rect) return;
   if (designedSize <= 0) designedSize = label->fontSize;
-  const Rect on = ScreenBox(rect);
+  const Rect on = ScreenBox(rect, ScreenCamera());
   const int screen[2] = {Screen::width(), Screen::height()};
   if (label->text == laidText_ && label->font == laidFont_ && Same(on, laidOn_) && screen[0] == laidScreen_[0] &&
       screen[1] == laidScreen_[1])

@@ -12,7 +12,6 @@
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "core/stage/SceneObjectUtils.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/render/Animator.h"
@@ -47,7 +46,7 @@ bool GameUI::IsShowFPSStatus() { return StoredSettings::IsShowFPSStatus(); }
 
 std::string GameUI::FormatScore(int score) { return engine::Format("{0:#,###0}", score); }
 
-const PlaySession* GameUI::Session() const { return Dependencies::Find<PlaySession>(this); }
+const PlaySession* GameUI::Session() const { return session_.Of(this); }
 
 void GameUI::Awake() { ApplyHudVisibility(); }
 
@@ -74,7 +73,7 @@ void GameUI::ApplyHudVisibility() {
     item->SetActive(visible);
   }
   if (textInfo != nullptr) {
-    IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+    IGameUIHost* host = Host();
     const bool versus = host != nullptr && host->IsTwoDrummelPlay();
     textInfo->gameObject()->SetActive(showHud && !versus);
   }
@@ -126,7 +125,7 @@ void GameUI::ForgetScoreLineTexts() {
 
 void GameUI::UpdateScoreInfo() {
   if (textInfo == nullptr) return;
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   const PlaySession* session = Session();
   std::shared_ptr<const Song> song = session && session->HasLevel() ? session->CurrentSong() : nullptr;
@@ -170,7 +169,7 @@ void GameUI::StartGameCount() {
 }
 
 IntroData* GameUI::PickIntroData(bool& inMap) {
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   MapData* map = host != nullptr ? host->GetMapData() : nullptr;
   GameObject* asset = map != nullptr ? map->introAsset.get() : nullptr;
   inMap = asset != nullptr && asset->GetComponent<IntroData>() != nullptr;
@@ -196,7 +195,7 @@ IntroData* GameUI::PickIntroData(bool& inMap) {
 }
 
 Routine GameUI::RunCountIn() {
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   int bpm = host != nullptr ? host->GetBpm() : 0;
   // A chart without a tempo reads 0, which would make every beat endless;
   // such charts are read at 120 elsewhere too.
@@ -253,7 +252,7 @@ Routine GameUI::RunCountIn() {
 }
 
 void GameUI::SetTapAreasActive(bool active) {
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   if (host == nullptr) return;
   for (int i = 0; i < 2; ++i)
     if (Transform* t = host->GetTapArea(i)) t->gameObject()->SetActive(active);
@@ -263,7 +262,7 @@ void GameUI::StartAnimation() {
   SetActive(gButtonSkip, true);
   for (auto& item : listStartGame) SetActive(item, false);
   SetTapAreasActive(false);
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   MapData* map = host != nullptr ? host->GetMapData() : nullptr;
   if (map != nullptr && map->videoPlayer != nullptr)
     map->videoPlayer->transform()->set_position(Vector3(999, 999, 999));
@@ -272,7 +271,7 @@ void GameUI::StartAnimation() {
 void GameUI::EndAnimation() {
   SetActive(gButtonSkip, false);
   ApplyHudVisibility();
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   if (host != nullptr) {
     for (int i = 0; i < 2; ++i) {
       Transform* t = host->GetTapArea(i);
@@ -293,7 +292,7 @@ void GameUI::ApplySetting() {
   ApplyHudVisibility();
   ForgetScoreLineTexts();
   if (PlayScreenServices::showFpsCounter) PlayScreenServices::showFpsCounter(IsShowFPSStatus());
-  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) {
+  if (IGameUIHost* host = Host()) {
     host->SetVolume(true, 1);
     host->SetVolume(false, 1);
   }
@@ -301,7 +300,7 @@ void GameUI::ApplySetting() {
 
 void GameUI::OnPauseButtonClick(GameObject* pauseScreen) {
   if (pauseScreen != nullptr) pauseScreen->SetActive(true);
-  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->PauseGame();
+  if (IGameUIHost* host = Host()) host->PauseGame();
   PlayScreenServices::Ads().showBannerView(false);
   Time::set_timeScale(0);
 }
@@ -312,7 +311,7 @@ void GameUI::OnPauseScreenPlayButtonClick(GameObject* pauseScreen) {
   PlayPanelServices::StopBGM();
   auto resume = [self = Ref<GameUI>(this)] {
     if (GameUI* ui = self.get())
-      if (IGameUIHost* host = PlayScreenServices::HostAbove(*ui)) host->ResumeGame();
+      if (IGameUIHost* host = ui->Host()) host->ResumeGame();
   };
   PlayScreenServices::Ads().ShowAdsAndLoading(
       true,
@@ -325,7 +324,7 @@ void GameUI::OnPauseScreenPlayButtonClick(GameObject* pauseScreen) {
 
 void GameUI::OnPauseScreenExitButtonClick() {
   Time::set_timeScale(1);
-  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->GoToHome();
+  if (IGameUIHost* host = Host()) host->GoToHome();
   if (const PlaySession* session = Session()) session->ResetCustomSong();
   BoostState::ResetBoosts();
 }
@@ -346,7 +345,7 @@ void GameUI::ShowWeekClearScreen() {
 }
 
 void GameUI::ShowGameOverScreen(Animator* customAnimator) {
-  IGameUIHost* host = PlayScreenServices::HostAbove(*this);
+  IGameUIHost* host = Host();
   if (gGameOver == nullptr) {
     if (host != nullptr) host->CheckAndShowRevivalPopup();
     return;
@@ -436,7 +435,7 @@ Routine GameUI::ReplayAfterConfirm() {
 Routine GameUI::GoHomeAfterConfirm() {
   ConfirmGameOver();
   co_await Seconds(GameConfig::ANIM_TIME);
-  if (IGameUIHost* host = PlayScreenServices::HostAbove(*this)) host->GoToHome();
+  if (IGameUIHost* host = Host()) host->GoToHome();
 }
 
 void GameUI::OnBtnReplayClick() { StartCoroutine(ReplayAfterConfirm()); }

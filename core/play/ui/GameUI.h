@@ -11,6 +11,7 @@
 #include "core/play/ui/GameUIScoreLine.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
@@ -91,8 +92,12 @@ class GameUI : public Behaviour {
   void ConfirmGameOver();
   void SetTapAreasActive(bool active);
   IntroData* PickIntroData(bool& inMap);
+  // The play's host above, as PlayScreenServices::HostAbove finds it, kept between hits.
+  IGameUIHost* Host() const { return host_.Of(this); }
 
  private:
+  Dependency<PlaySession> session_;
+  Dependency<IGameUIHost> host_;
   enum class ScoreLineKind { Bot, Practice, Play, Count };
   // The score line's templates, translated and split at their first use
   // and again whenever the settings close (the language may have changed).

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
@@ -122,6 +125,59 @@ TEST_F(DependenciesTest, ADestroyedObjectIsNoLongerHandedDown) {
   EXPECT_FALSE(Dependencies::On(*child).Holds<ICacheHost>());
   DestroyImmediate(outer->gameObject());
   EXPECT_EQ(Dependencies::Find<ICacheHost>(child), nullptr);
+}
+
+// A kept lookup answers as a fresh walk would after each change to the tree
+// above it, and walks nothing while the tree stays as it was.
+TEST_F(DependenciesTest, AKeptLookupAnswersAsTheWalkDoesAndWalksOnlyAfterAChange) {
+  CacheClock scene{1}, middle{2}, other{3};
+  GameObject* root = Create("Root");
+  GameObject* mid = Create("Mid", root->transform());
+  GameObject* leaf = Create("Leaf", mid->transform());
+  GameObject* otherRoot = Create("OtherRoot");
+  GameObject* bare = Create("Bare");
+  CacheHost* outer = Create("Outer")->AddComponent<CacheHost>();
+  CacheHost* inner = Create("Inner")->AddComponent<CacheHost>();
+  Dependency<CacheClock> clock;
+  Dependency<ICacheHost> host;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const CacheClock* clock;
+    const ICacheHost* host;
+  };
+  const Step steps[] = {
+      {"nothing provided", [] {}, nullptr, nullptr},
+      {"the scene's clock", [&] { Dependencies::OfScene().Provide<CacheClock>(&scene); }, &scene, nullptr},
+      {"a nearer clock", [&] { Dependencies::On(*mid).Provide<CacheClock>(&middle); }, &middle, nullptr},
+      {"hosts above and nearer",
+       [&] {
+         Dependencies::On(*root).Provide<ICacheHost>(outer);
+         Dependencies::On(*mid).Provide<ICacheHost>(inner);
+       },
+       &middle, inner},
+      {"the nearer host's keeper gone", [&] { DestroyImmediate(inner->gameObject()); }, &middle, outer},
+      {"moved to another root", [&] { leaf->transform()->SetParent(otherRoot->transform()); }, &scene, nullptr},
+      {"a clock on the new root", [&] { Dependencies::On(*otherRoot).Provide<CacheClock>(&other); }, &other, nullptr},
+      {"moved back", [&] { leaf->transform()->SetParent(mid->transform()); }, &middle, outer},
+      {"the nearer cache destroyed", [&] { DestroyImmediate(mid->GetComponent<Dependencies>()); }, &scene, outer},
+      {"its root kept across scenes", [&] { Object::DontDestroyOnLoad(root); }, nullptr, outer},
+      {"moved under a root without a cache", [&] { leaf->transform()->SetParent(bare->transform()); }, &scene, nullptr},
+      {"that root kept across scenes", [&] { Object::DontDestroyOnLoad(bare); }, nullptr, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(clock.Of(leaf), step.clock);
+    EXPECT_EQ(host.Of(leaf), step.host);
+    EXPECT_EQ(clock.Of(leaf), Dependencies::Find<CacheClock>(leaf));
+    const uint64_t walks = Dependencies::walks();
+    for (int frame = 0; frame < 3; ++frame) {
+      EXPECT_EQ(clock.Of(leaf), step.clock);
+      EXPECT_EQ(host.Of(leaf), step.host);
+    }
+    EXPECT_EQ(Dependencies::walks(), walks) << "a steady frame walks nothing";
+  }
 }
 
 }  // namespace

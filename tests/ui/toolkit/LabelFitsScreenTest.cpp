@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectGeometry.h"
@@ -22,10 +23,15 @@ class LabelFitsScreenTest : public EngineTest {
     Screen::SetResolution(450, 800);
     EngineTest::TearDown();
   }
-  // A label 600 units wide in a canvas of one pixel a unit, centred `x` pixels from the left edge.
-  Text* Label(const std::string& words, float x, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    GameObject* canvas = GameObject::CreateUI("Canvas");
-    canvas->AddComponent<Canvas>();
+  // A label 600 units wide in a canvas of one pixel a unit, centred `x` pixels from the left edge
+  // (or made in the canvas `in`).
+  Text* Label(const std::string& words, float x, TextAnchor alignment = TextAnchor::MiddleCenter,
+              GameObject* in = nullptr) {
+    GameObject* canvas = in;
+    if (!canvas) {
+      canvas = GameObject::CreateUI("Canvas");
+      canvas->AddComponent<Canvas>();
+    }
     GameObject* go = GameObject::CreateUI("Title", canvas->transform());
     auto* rect = static_cast<RectTransform*>(go->transform());
     rect->anchorMin = rect->anchorMax = Vector2(0, 0.5f);
@@ -89,6 +95,26 @@ TEST_F(LabelFitsScreenTest, TheDesignedSizeComesBackWithTheRoomAndALongerWordShr
   label->text = "ABCDEFGHIJKLMNOPQRSTUVWXY";
   RunFrame();
   EXPECT_EQ(label->fontSize, 43);
+}
+
+// Moved under a canvas a camera draws, the label fits as one made there does.
+TEST_F(LabelFitsScreenTest, ALabelMovedToAnotherCanvasFitsWhereItStandsNow) {
+  Screen::SetResolution(1000, 600);
+  GameObject* camera = GameObject::Create("WorldCamera");
+  camera->transform()->set_position({0, 0, -10});
+  auto* seen = GameObject::CreateUI("Seen");
+  auto* canvas = seen->AddComponent<Canvas>();
+  canvas->renderMode = RenderMode::WorldSpace;
+  // A pixel a unit, the world's origin at the screen's centre.
+  canvas->worldCamera = camera->AddComponent<Camera>();
+  canvas->worldCamera->orthographicSize = 300;
+  const int made = Label("ABCDEFGHIJKLMNOPQRST", 30, TextAnchor::MiddleCenter, seen)->fontSize;
+  EXPECT_EQ(made, 54);
+  Text* moved = Label("ABCDEFGHIJKLMNOPQRST", 30);
+  ASSERT_EQ(moved->fontSize, 16) << "at the overlay's left edge there is no room";
+  moved->transform()->SetParent(seen->transform(), false);
+  RunFrames(2);
+  EXPECT_EQ(moved->fontSize, made);
 }
 
 }  // namespace

@@ -216,6 +216,22 @@ TEST_F(PlaySceneTest, ThePlaysPartsFindThePlayAboveThem) {
   EXPECT_EQ(ScoringPlay::ControllerAbove(*bar), gc->ScoringController());
 }
 
+// The parts that ask for the play every frame or every hit (the chart's
+// events, the beat and time triggers, the time bar, the health bar, the
+// score line) keep what they found: a steady play walks up the tree for nothing.
+TEST_F(PlaySceneTest, ASteadyPlayWalksUpTheTreeForNothing) {
+  GameConfig::AUTO_PLAY = true;
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 2; }, 60 * 20));
+  RunFrames(2);
+  const int judged = gc->perfectCount;
+  const uint64_t walks = engine::Dependencies::walks();
+  RunFrames(180);
+  ASSERT_GT(gc->perfectCount, judged) << "notes were hit in the frames measured";
+  EXPECT_EQ(engine::Dependencies::walks(), walks);
+}
+
 TEST_F(PlaySceneTest, PausePanelButtonsGiveTheStandardClickThroughTheEventSystem) {
   GameConfig::AUTO_PLAY = true;
   LoadPlay();
