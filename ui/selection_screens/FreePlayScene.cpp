@@ -270,6 +270,9 @@ WideFrame* ShapeScreen(GameObject* root) {
   auto* frame = root->AddComponent<WideFrame>();
   frame->wideHeight = FreePlayScene::kWideSize.y;
   frame->wideWidth = FreePlayScene::kWideSize.x;
+  // Near square the two columns would not stand side by side at a readable size.
+  frame->tallBelowAspect = 1.25f;
+  frame->tallWidth = 880;
   Transform* t = root->transform();
   const float side = FreePlayScene::kWideSide;
   // The list's column, right of the left one, with a margin round it.

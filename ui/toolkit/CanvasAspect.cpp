@@ -46,7 +46,7 @@ void WideFrame::Apply() {
   auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
   if (!parent) return;
   const engine::Vector2 size = parent->rect().size();
-  const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
+  const int wide = WideFor(engine::Screen::width(), engine::Screen::height()) ? 1 : 0;
   const bool changed = wide != wide_ || size.x != parentSize_.x || size.y != parentSize_.y;
   const bool turned = wide != wide_;
   if (changed) {
@@ -54,6 +54,7 @@ void WideFrame::Apply() {
     float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
     if (wideWidth > 0 && k > 1 && size.x / k < wideWidth) k = size.x > wideWidth ? size.x / wideWidth : 1;
     if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
+    if (wide == 0 && tallWidth > 0 && size.x > tallWidth && size.x > size.y) k = size.x / tallWidth;
     engine::RectGeometry::CoverScaled(rect, size, k, engine::Vector2(0.5f, 0.5f));
     wide_ = wide;
     // The pieces stand at the middle of the new height in the same frame, whichever of the two looks first.
@@ -64,6 +65,11 @@ void WideFrame::Apply() {
   for (Fitted& f : fitted_)
     if (changed || RoomOf(f) != f.room) Put(f);
   if (turned && onShape) onShape(wide == 1);
+}
+
+bool WideFrame::WideFor(int width, int height) const {
+  if (width <= height) return false;
+  return tallBelowAspect <= 0 || static_cast<float>(width) >= tallBelowAspect * static_cast<float>(height);
 }
 
 float WideFrame::ExtraHeight() const {
@@ -165,8 +171,9 @@ engine::RectTransform* ShapeRects::RectOf(const Entry& e) const {
 }
 
 void ShapeRects::Apply() {
-  const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
   const WideFrame* frame = GetComponent<WideFrame>();
+  const int across = engine::Screen::width(), down = engine::Screen::height();
+  const int wide = (frame ? frame->WideFor(across, down) : across > down) ? 1 : 0;
   const float extra = wide == 1 && frame ? frame->ExtraHeight() : 0;
   const bool turned = wide != wide_;
   if (!turned && extra == extra_) return;

@@ -54,6 +54,13 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   bool centreWhenTaller = false;
   // The height that frame is taller by: 0 unless it is centred so.
   float ExtraHeight() const;
+  // When set, a window wider than tall by less than this (its width over its
+  // height) keeps the tall layout, the frame `tallWidth` units wide: there
+  // the wide layout, kept `wideWidth` wide, would set its type too small.
+  float tallBelowAspect = 0;
+  float tallWidth = 0;
+  // Whether the frame takes its wide layout in a window of this size.
+  bool WideFor(int width, int height) const;
   std::function<void(bool wide)> onShape;
 
   // A panel over the whole frame (or over a dock in it, as one standing

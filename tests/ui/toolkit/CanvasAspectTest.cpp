@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/play/scene/PanelLooks.h"
@@ -74,6 +75,43 @@ TEST_F(WideFrameTest, PartsTakeTheirWideSpotsAndPanelsFitTheFrameUntilTheWindowS
   EXPECT_FLOAT_EQ(Rect(part)->anchorMin.x, 0.5f);
   EXPECT_FLOAT_EQ(Rect(panel)->localScale.x, 1);
   ExpectAt(Rect(panel), {0, 0}, {0, 0}, "tall, the panel stretches as built");
+}
+
+// A frame that keeps its tall layout below 5:4: in a 620 x 560 window its
+// pieces stay where they were built and the frame is 880 units wide, its
+// type larger than the wide layout's 1280 would set it; at 4:3 and 16:9 it
+// turns wide as before, and in a tall window its width is the canvas's.
+TEST_F(WideFrameTest, AFrameTallBelowAnAspectKeepsItsTallPlacesNearSquare) {
+  GameObject* holder = GameObject::CreateUI("Holder");
+  GameObject* screen = GameObject::CreateUI("Screen", holder->transform());
+  StretchRect(screen);
+  GameObject* part = GameObject::CreateUI("Part", screen->transform());
+  PlaceRect(part, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
+  auto* frame = screen->AddComponent<WideFrame>();
+  frame->wideWidth = 1280;
+  frame->tallBelowAspect = 1.25f;
+  frame->tallWidth = 880;
+  screen->AddComponent<ShapeRects>()->Add(part, {.at = {330, -24}, .anchorMin = Vector2(0, 1)});
+  struct Case {
+    int width, height;
+    Vector2 holder;
+    bool wide;
+    float frameWidth;
+  };
+  for (const Case& c : {Case{620, 560, {1417, 1280}, false, 880}, Case{800, 600, {1707, 1280}, true, 1280},
+                        Case{800, 450, {2276, 1280}, true, 2276 * 720.0f / 1280},
+                        Case{450, 800, {720, 1280}, false, 720}, Case{768, 1024, {960, 1280}, false, 960}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_EQ(frame->WideFor(c.width, c.height), c.wide);
+    Rect(holder)->sizeDelta = c.holder;
+    Screen::SetResolution(c.width, c.height);
+    RunFrame();
+    EXPECT_NEAR(Rect(screen)->sizeDelta.x, c.frameWidth, 1);
+    EXPECT_NEAR(Rect(screen)->sizeDelta.x * Rect(screen)->localScale.x, c.holder.x, 1) << "covering its holder";
+    EXPECT_FLOAT_EQ(Rect(part)->anchoredPosition.x, c.wide ? 330 : 0);
+    EXPECT_FLOAT_EQ(Rect(part)->anchorMin.x, c.wide ? 0 : 0.5f);
+  }
+  engine::Object::DestroyImmediate(holder);
 }
 
 // A frame kept 1280 wide in a window near square (800 x 600) grows to 960
