@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/scoring/HealthBar.h"
 #include "core/stage/Character.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/image/Sprite.h"
@@ -133,7 +135,7 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
 
   GameObject* table = GameObject::CreateUI("FoodTable", roomArea);
   PlaceCentred(table, kFoodTableOffset, kFoodTableSize);
-  // A wide window's room is short and wide: the table grows to its height.
+  // A wide window's room is short and wide: the table fits to its height.
   auto* fit = table->AddComponent<FoodTableFit>();
   fit->offset = kFoodTableOffset;
   table->AddComponent<CanvasGroup>();
@@ -186,6 +188,20 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
   if (auto* ui = canvas.GetComponentInChildren<FoodGameUI>(true)) {
     if (Transform* hud = ui->hudContainer.get())
       if (Transform* strip = hud->Find("TopStrip")) fit->under = dynamic_cast<RectTransform*>(strip);
+    // The health bar, its faces and the score lines keep their strip along a wide room's foot.
+    fit->over = [info = Ref<Text>(ui->textInfo.get()), play = Ref<GameController>(food)] {
+      std::vector<const RectTransform*> pieces;
+      auto add = [&pieces](const Component* piece) {
+        if (piece) pieces.push_back(dynamic_cast<const RectTransform*>(piece->transform()));
+      };
+      add(info.get());
+      if (const HealthBar* bar = play ? play->Health().healthBarWidget.get() : nullptr) {
+        add(bar);
+        add(bar->myIcon.get());
+        add(bar->opIcon.get());
+      }
+      return pieces;
+    };
     ui->controller = food;
     food->foodUI = ui;
     food->pauseButton = ui->buttonPause;
