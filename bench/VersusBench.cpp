@@ -41,12 +41,13 @@ GameController* Field(bool versus) {
   gc->tTapArea = At("TapArea", r, 0, -3.8f);
   gc->wiring.topTransform = At("Top", r, 0, 12);
   gc->wiring.bottom1Transform = At("Bottom1", r, 0, -8);
-  for (auto* templ : {&gc->boxSquarePrefab, &gc->boxSquareLongPrefab}) {
-    GameObject* go = GameObject::Create("Box", r);
+  GameObject* templates[2];
+  for (GameObject*& go : templates) {
+    go = GameObject::Create("Box", r);
     go->AddComponent<BoxBase>();
     go->SetActive(false);
-    *templ = go;
   }
+  gc->SetNoteTemplates(templates[0], templates[1]);
   if (versus) {
     gc->tTapArea2 = At("TapArea2", r, 0, 3.8f);
     static_cast<TwoDrummelGameController*>(gc)->ResetTapAreaLayers();

@@ -50,7 +50,7 @@ void LevelGenerator::Dress(Platform* platform, const BouncewayNoteData* note) {
   if (SpriteRenderer* picture = platform->sprite.get()) picture->sprite = nullptr;
   if (note) {
     BouncewayGameController* gc = gameController.get();
-    GameObject* templ = gc ? gc->boxSquarePrefab.get() : nullptr;
+    GameObject* templ = gc ? gc->ShortNoteTemplate() : nullptr;
     BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr;
     const size_t index = static_cast<size_t>(note->noteId % 4);
     // The note skin's arrows when it has them, else the platform's own.

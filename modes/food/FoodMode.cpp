@@ -182,8 +182,8 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
   food->videoPlayerEnter = FoodClip(*food, c, "ClipEnter", scene.enter);
   food->videoPlayerEat = FoodClip(*food, c, "ClipEat", scene.eat);
   food->videoPlayerEndGame = FoodClip(*food, c, "ClipEndGame", scene.endGame);
-  food->boxSquarePrefabDefault = food->boxSquarePrefab;
-  food->boxSquareLongPrefabDefault = food->boxSquareLongPrefab;
+  food->boxSquarePrefabDefault = Ref<GameObject>(food->ShortNoteTemplate());
+  food->boxSquareLongPrefabDefault = Ref<GameObject>(food->LongNoteTemplate());
 
   if (auto* ui = canvas.GetComponentInChildren<FoodGameUI>(true)) {
     if (Transform* hud = ui->hudContainer.get())

@@ -130,8 +130,8 @@ TEST_F(ChosenLooksPlayTest, TheDemoSongPlaysTheChosenCharactersAndLooksFromTheCa
   ASSERT_TRUE(cache.noteTheme && cache.healthBar && cache.touchEffect && cache.comboText && cache.countDownStartGame);
   auto* skin = cache.noteTheme->GetComponent<game::NoteThemeData>();
   ASSERT_NE(skin, nullptr);
-  EXPECT_EQ(gc->boxSquarePrefab.get(), skin->shortNote.get());
-  EXPECT_EQ(gc->boxSquareLongPrefab.get(), skin->longNote.get());
+  EXPECT_EQ(gc->ShortNoteTemplate(), skin->shortNote.get());
+  EXPECT_EQ(gc->LongNoteTemplate(), skin->longNote.get());
   EXPECT_EQ(map->tapEffect.get(), cache.touchEffect.get());
   EXPECT_EQ(map->healthBarCustom.get(), cache.healthBar.get());
   // The chosen bar takes the play's bar's place whole: a strip its fill spans.

@@ -91,7 +91,7 @@ TEST_F(PickedLooksPlayTest, PicksKeptOnTheSettingsFileDressTheNextPlay) {
   ASSERT_TRUE(cache.noteTheme && cache.comboText);
   auto* skin = cache.noteTheme->GetComponent<game::NoteThemeData>();
   ASSERT_NE(skin, nullptr);
-  EXPECT_EQ(gc->boxSquarePrefab.get(), skin->shortNote.get());
+  EXPECT_EQ(gc->ShortNoteTemplate(), skin->shortNote.get());
   ASSERT_TRUE(gc->mapData);
   EXPECT_TRUE(IsUnder(gc->mapData->textScoreBonusEffect.get(), cache.comboText.get()));
   EXPECT_TRUE(gc->UsesCustomMap()) << "the play stands on the chosen song's map";

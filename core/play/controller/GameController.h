@@ -127,7 +127,14 @@ class GameController : public SceneController,
   // --- scene references ---
   std::vector<Ref<Transform>> defaulBoxPos;  // lane anchors
   Ref<Transform> tTapArea;
-  Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
+  // The templates the play copies its short and long notes from: the
+  // scene's, then the map's or the chosen skin's.
+  GameObject* ShortNoteTemplate() const { return boxSquarePrefab.get(); }
+  GameObject* LongNoteTemplate() const { return boxSquareLongPrefab.get(); }
+  void SetNoteTemplates(GameObject* shortNote, GameObject* longNote) {
+    boxSquarePrefab = Ref<GameObject>(shortNote);
+    boxSquareLongPrefab = Ref<GameObject>(longNote);
+  }
   Ref<MapData> mapData;  // the level's map; its note mapping picks the special note templates
 
   // --- services (seams) ---
@@ -642,6 +649,7 @@ class GameController : public SceneController,
   Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
   float timeChangeFocusCharacter = 0;
   Ref<TapAreaController> tapAreaController, tapAreaController2;
+  Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
   std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
   Ref<Transform> perfectArea;
   float mainCameraSize = 0;

@@ -75,7 +75,7 @@ bool PlayScreensLink::IsNoteDownToUp() { return gc_.isNoteDownToUp; }
 Transform* PlayScreensLink::ControllerNode() { return gc_.transform(); }
 
 GameObject* PlayScreensLink::CreateSquareNote(int lane) {
-  GameObject* source = gc_.boxSquarePrefab.get();
+  GameObject* source = gc_.ShortNoteTemplate();
   if (!source) return nullptr;
   Transform* parent = gc_.wiring.boxsContainer ? gc_.wiring.boxsContainer.get() : gc_.transform();
   GameObject* note = Object::Instantiate(source, parent, false);

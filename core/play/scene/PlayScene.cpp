@@ -384,8 +384,7 @@ void BuildPlayScene() {
   gc->tapAreaPositionY = kTapLineY;
   gc->wiring.topTransform = top;
   gc->wiring.bottom1Transform = bottom;
-  gc->boxSquarePrefab = shortNote;
-  gc->boxSquareLongPrefab = longNote;
+  gc->SetNoteTemplates(shortNote, longNote);
   gc->wiring.touchEffectPrefab = touchEffect;
   gc->wiring.mainCamera = cam;
   gc->wiring.mapCamera = mapCam;

@@ -332,8 +332,8 @@ void DressPlayScene(const PlaySceneParts& p) {
   if (!p.controller) return;
   GameController& gc = *p.controller;
   DressCameras(gc);
-  DressNote(gc.boxSquarePrefab.get(), false);
-  DressNote(gc.boxSquareLongPrefab.get(), true);
+  DressNote(gc.ShortNoteTemplate(), false);
+  DressNote(gc.LongNoteTemplate(), true);
   if (p.tapRow) DressTapArea(*p.tapRow);
   if (p.touchEffect)
     if (auto* r = p.touchEffect->GetComponent<SpriteRenderer>()) {

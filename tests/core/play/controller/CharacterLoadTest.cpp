@@ -198,8 +198,7 @@ TEST_F(CharacterLoadTest, CustomTouchEffectGoesToTheStageAndBothNoteTemplates) {
   shortBox->AddComponent<BoxBase>();
   GameObject* longBox = Create("long-box");
   longBox->AddComponent<BoxBase>();
-  gc->boxSquarePrefab = shortBox;
-  gc->boxSquareLongPrefab = longBox;
+  gc->SetNoteTemplates(shortBox, longBox);
   // A touch effect shipped with the game, not listed in the collection.
   Templates::Register(SelectedTouchEffectResource::kBuiltInItems + "sparks", [](GameObject&) {});
   Select("toucheffect-InUseCharacter", "sparks");

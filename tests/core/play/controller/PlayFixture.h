@@ -111,8 +111,7 @@ class PlayFixture : public engine::EngineTest {
     gc->tTapArea = tap;
     gc->wiring.topTransform = top;
     gc->wiring.bottom1Transform = bottom;
-    gc->boxSquarePrefab = shortTemplate;
-    gc->boxSquareLongPrefab = longTemplate;
+    gc->SetNoteTemplates(shortTemplate, longTemplate);
     gc->musicController = &music;
     gc->Health().healthBar = &health;
     gc->wiring.feedback = &feedback;

@@ -139,7 +139,7 @@ TEST_F(PlayScreensLinkTest, TheLoseSequencesNoteIsAPlainCopyBoundToThePlay) {
   const PreGameOverNoteInfo none = l.DescribeNote(nullptr);
   EXPECT_EQ(none.lane, 0);
   EXPECT_EQ(none.icon, nullptr);
-  gc->boxSquarePrefab = Ref<GameObject>();
+  gc->SetNoteTemplates(nullptr, gc->LongNoteTemplate());
   EXPECT_EQ(l.CreateSquareNote(0), nullptr);
 }
 

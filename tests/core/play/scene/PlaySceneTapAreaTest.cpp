@@ -142,9 +142,9 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   }
   EXPECT_EQ(targets[4]->color.r, 0.5f) << "only four renderers take colours";
   EXPECT_EQ(targets[5]->color.g, 0.5f);
-  ASSERT_TRUE(gc->boxSquarePrefab);
-  EXPECT_EQ(gc->boxSquarePrefab->name, "SkinShort");
-  EXPECT_EQ(gc->boxSquarePrefab->GetComponent<BoxBase>()->customColors[2].b, 1);
+  ASSERT_TRUE(gc->ShortNoteTemplate());
+  EXPECT_EQ(gc->ShortNoteTemplate()->name, "SkinShort");
+  EXPECT_EQ(gc->ShortNoteTemplate()->GetComponent<BoxBase>()->customColors[2].b, 1);
 
   // A stage animation swaps both rows; the main row keeps its decoration.
   GameObject* deco = GameObject::Create("deco", gc->tTapArea.get());
@@ -165,7 +165,7 @@ TEST_F(PlaySceneTapAreaTest, AMissingSkinLogsAndPlaysOnTheDefault) {
   Load();
   ASSERT_TRUE(gc->tTapArea);
   EXPECT_EQ(gc->TapRow()->sNotesLayer1.size(), 4u);
-  EXPECT_EQ(gc->boxSquarePrefab->name, "BoxSquare");
+  EXPECT_EQ(gc->ShortNoteTemplate()->name, "BoxSquare");
 }
 
 TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin) {
@@ -210,7 +210,7 @@ TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin)
   ASSERT_TRUE(map->tapArea);
   EXPECT_EQ(map->tapArea->name, "GlowTapArea") << "the skin's row, for later copies";
   EXPECT_EQ(map->perfectArea.get(), map->tapArea.get());
-  EXPECT_EQ(gc->boxSquarePrefab->name, "GlowBoxSquare");
+  EXPECT_EQ(gc->ShortNoteTemplate()->name, "GlowBoxSquare");
 }
 
 TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
