@@ -426,6 +426,20 @@ bool PlainInteger(std::string_view text, std::int64_t& v) {
 
 bool ReadPlainValue(PlainText& p, void* value, const TypeOps& t, int depth);
 
+// A number with a fraction or an exponent, read whole and finite; false
+// leaves it to the parser, as does one too small to hold (a digit other
+// than 0 before the exponent, read as 0).
+bool PlainReal(std::string_view text, double& d) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return false;
+  if (d == 0)
+    for (char k : text) {
+      if (k == 'e' || k == 'E') break;
+      if (k >= '1' && k <= '9') return false;
+    }
+  return true;
+}
+
 // A number's text as the parser reads it: a whole number, or a real one
 // when it has a fraction or an exponent; false to leave it to the parser.
 bool PlainNumber(std::string_view text, bool integral, PlainScalar& out) {
@@ -434,13 +448,7 @@ bool PlainNumber(std::string_view text, bool integral, PlainScalar& out) {
     return PlainInteger(text, out.whole);
   }
   double d = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return false;
-  if (d == 0)  // too small to hold (a digit other than 0 before the exponent): the parser decides
-    for (char k : text) {
-      if (k == 'e' || k == 'E') break;
-      if (k >= '1' && k <= '9') return false;
-    }
+  if (!PlainReal(text, d)) return false;
   out.kind = PlainScalar::Kind::Real;
   out.real = d;
   return true;
@@ -622,13 +630,7 @@ bool ReadPlainValue(PlainText& p, void* value, const TypeOps& t, int depth) {
       }
       if (!real || integral) return false;
       double d = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
-      if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return false;
-      if (d == 0)  // too small to hold (a digit other than 0 before the exponent): the parser decides
-        for (char k : text) {
-          if (k == 'e' || k == 'E') break;
-          if (k >= '1' && k <= '9') return false;
-        }
+      if (!PlainReal(text, d)) return false;
       t.setReal(value, d);
       return true;
     }
