@@ -72,3 +72,16 @@ function(rb_precompile target kind)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
+
+# Release builds what a play's frame and a start run through (the engine,
+# the platform services, content/, core/ and modes/) at the build type's
+# -O3, and the screens, stores and services around them at -O2, which takes
+# a few percent off the game's compile: bench_play and bench_startup measure
+# the same either way, where the whole game at -O2 plays a dense song's
+# frame a fifth slower.
+set(RB_FRAME_LIBS engine platform content core modes)
+function(rb_optimise target)
+  if(NOT target IN_LIST RB_FRAME_LIBS)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O2>)
+  endif()
+endfunction()

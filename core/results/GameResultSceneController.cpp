@@ -202,4 +202,8 @@ Routine GameResultSceneController::ReplayButtonRoutine() {
   ReplayLevel();
 }
 
+GameResultSceneController::GameResultSceneController() = default;
+GameResultSceneController::GameResultSceneController(const GameResultSceneController&) = default;
+GameResultSceneController::~GameResultSceneController() = default;
+
 }  // namespace game

@@ -34,8 +34,10 @@ class GameResultSceneController : public SceneController {
   bool isReplayPress = false;
   std::string pendingSceneName;
 
-  GameResultSceneController() = default;
-  GameResultSceneController(const GameResultSceneController& other) = default;
+  // Made, copied and torn down out of line: many batches add or copy one.
+  GameResultSceneController();
+  GameResultSceneController(const GameResultSceneController&);
+  ~GameResultSceneController() override;
 
   void Awake() override;
   void Start() override;

@@ -489,4 +489,8 @@ void KezGameResult::OnClickBtnReplayPractice() {
   if (scene) scene->isReplayPress = true;
 }
 
+KezGameResult::KezGameResult() = default;
+KezGameResult::KezGameResult(const KezGameResult&) = default;
+KezGameResult::~KezGameResult() = default;
+
 }  // namespace game

@@ -65,8 +65,10 @@ class KezGameResult : public Behaviour {
   // The rows made under container, in list order.
   std::vector<Ref<SongUI>> recommendedRows;
 
-  KezGameResult() = default;
-  KezGameResult(const KezGameResult&) = default;
+  // Made, copied and torn down out of line: many batches add or copy one.
+  KezGameResult();
+  KezGameResult(const KezGameResult&);
+  ~KezGameResult() override;
 
   void OnEnable() override;
   void Start() override;

@@ -357,4 +357,8 @@ void Dialog::RemapRefs(const RefRemap& remap) {
     for (auto& go : *list) remap(go);
 }
 
+Dialog::Dialog() = default;
+Dialog::Dialog(const Dialog&) = default;
+Dialog::~Dialog() = default;
+
 }  // namespace game

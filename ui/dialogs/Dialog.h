@@ -28,6 +28,10 @@ using namespace engine;
 
 class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownHandler, public IPointerUpHandler {
  public:
+  // Made, copied and torn down out of line: many batches add or copy one.
+  Dialog();
+  Dialog(const Dialog&);
+  ~Dialog() override;
   std::string TypeName() const override { return "Dialog"; }
 
   // Seconds of typing per 16-bit text unit, and the wait of autoRun.

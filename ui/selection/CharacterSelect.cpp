@@ -408,4 +408,8 @@ float CharacterSelect::GetCellViewSize(RecycledList*, int) { return 0; }
 
 RecycledCellView* CharacterSelect::GetCellView(RecycledList*, int, int) { return nullptr; }
 
+CharacterSelect::CharacterSelect() = default;
+CharacterSelect::CharacterSelect(const CharacterSelect&) = default;
+CharacterSelect::~CharacterSelect() = default;
+
 }  // namespace game

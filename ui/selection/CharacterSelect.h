@@ -28,6 +28,10 @@ class TabHeader;
 class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine::Behaviour>,
                         public engine::IRecycledListDataSource {
  public:
+  // Made, copied and torn down out of line: many batches add or copy one.
+  CharacterSelect();
+  CharacterSelect(const CharacterSelect&);
+  ~CharacterSelect() override;
   std::string TypeName() const override { return "CharacterSelect"; }
 
   // A use waits this long for its item's content before it gives up.

@@ -225,4 +225,8 @@ void SongUI::ToggleLikeSongForMode(GameMode mode) {
   PlayerDataStore::SetFavoriteSong(mode, songID, liked ? 1 : 0);
 }
 
+SongUI::SongUI() = default;
+SongUI::SongUI(const SongUI&) = default;
+SongUI::~SongUI() = default;
+
 }  // namespace game

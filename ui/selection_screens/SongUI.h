@@ -39,6 +39,10 @@ class SwapCharacterSelect;
 
 class SongUI : public RecycledCellView {
  public:
+  // Made, copied and torn down out of line: many batches add or copy one.
+  SongUI();
+  SongUI(const SongUI&);
+  ~SongUI() override;
   std::string TypeName() const override { return "SongUI"; }
 
   // Shown in front of the name of an advertised song.

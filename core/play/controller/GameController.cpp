@@ -363,4 +363,6 @@ void GameController::PrewarmPools() {
   }
 }
 
+GameController::~GameController() = default;
+
 }  // namespace game

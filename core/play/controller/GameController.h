@@ -99,6 +99,8 @@ class GameController : public SceneController,
   static void ClearAutoPlayTrigger() { TRIGGERED_AUTO_PLAY = false; }
 
   GameController();
+  // Torn down out of line: each mode's controller and its users would build it again.
+  ~GameController() override;
   std::string TypeName() const override { return "GameController"; }
 
   // --- the scene's wiring ---

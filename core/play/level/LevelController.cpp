@@ -569,4 +569,8 @@ int LevelController::IndexOfId(const std::string& id) const {
   return -1;
 }
 
+LevelController::LevelController() = default;
+LevelController::LevelController(const LevelController&) = default;
+LevelController::~LevelController() = default;
+
 }  // namespace game

@@ -82,8 +82,10 @@ class LevelController : public engine::Behaviour {
   std::shared_ptr<const Html5GameData> html5GameData;
   engine::Coroutine mapPreloadRoutine;
 
-  LevelController() = default;
-  LevelController(const LevelController&) = default;
+  // Made, copied and torn down out of line: many batches add or copy one.
+  LevelController();
+  LevelController(const LevelController&);
+  ~LevelController() override;
 
   // Properties.
   std::shared_ptr<game::SongData> SongData() const { return songData; }

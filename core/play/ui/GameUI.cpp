@@ -441,4 +441,8 @@ Routine GameUI::GoHomeAfterConfirm() {
 void GameUI::OnBtnReplayClick() { StartCoroutine(ReplayAfterConfirm()); }
 void GameUI::OnBtnHomeClick() { StartCoroutine(GoHomeAfterConfirm()); }
 
+GameUI::GameUI() = default;
+GameUI::GameUI(const GameUI&) = default;
+GameUI::~GameUI() = default;
+
 }  // namespace game

@@ -23,6 +23,10 @@ using namespace engine;
 
 class GameUI : public Behaviour {
  public:
+  // Made, copied and torn down out of line: many batches add or copy one.
+  GameUI();
+  GameUI(const GameUI&);
+  ~GameUI() override;
   std::string TypeName() const override { return "GameUI"; }
 
   // The play shown, as the play scene hands it down; none: a play without a level.
