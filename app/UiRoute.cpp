@@ -771,7 +771,7 @@ bool UiRoute::Expect(const UiStep& step, std::string& error) {
     Shoot(scenes_.back() + "-failed");
     return false;
   }
-  return WaitUntilHolds(step, error, [this](const UiStep& s) { return WhyNotExpected(s); });
+  return WaitUntilHolds(step, error, [](const UiStep& s) { return WhyNotExpected(s); });
 }
 
 bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
@@ -780,7 +780,7 @@ bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
     std::optional<double> heard;
     return WaitUntilHolds(step, error, [&heard](const UiStep& s) { return WhyNotMusic(s, heard); });
   }
-  return WaitUntilHolds(step, error, [this](const UiStep& s) { return WhyNotOutcome(s); });
+  return WaitUntilHolds(step, error, [](const UiStep& s) { return WhyNotOutcome(s); });
 }
 
 std::string UiRoute::WhyNotMusic(const UiStep& step, std::optional<double>& heard) {

@@ -35,15 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& step : route->steps()) {
       RB_FUZZ_CHECK(std::isfinite(step.time) && step.time >= 0 && step.line >= 1);
       using Kind = app::UiStep::Kind;
-      const bool pathed = step.kind == Kind::Tap || step.kind == Kind::Expect || step.kind == Kind::Absent ||
-                          step.kind == Kind::ExpectNumber;
+      const bool paired = step.kind == Kind::Gap || step.kind == Kind::Inside;
+      const bool pathed = paired || step.kind == Kind::Tap || step.kind == Kind::Expect || step.kind == Kind::Absent ||
+                          step.kind == Kind::ExpectNumber || step.kind == Kind::Count || step.kind == Kind::TypeSize ||
+                          step.kind == Kind::Box;
       RB_FUZZ_CHECK(pathed == !step.path.empty());
-      for (const auto& name : step.path) RB_FUZZ_CHECK(!name.empty() && name.find('/') == std::string::npos);
+      RB_FUZZ_CHECK(paired == !step.other.empty());
+      for (const auto* path : {&step.path, &step.other})
+        for (const auto& name : *path) RB_FUZZ_CHECK(!name.empty() && name.find('/') == std::string::npos);
       if (step.kind == app::UiStep::Kind::Type) RB_FUZZ_CHECK(!step.text.empty());
       if (step.kind == app::UiStep::Kind::Wait) RB_FUZZ_CHECK(std::isfinite(step.seconds) && step.seconds >= 0);
       // An outcome compares with a finite number, or (a stored text) with a word.
       const bool outcome = step.kind == Kind::ExpectNumber || step.kind == Kind::Stored || step.kind == Kind::Coins ||
-                           step.kind == Kind::Best;
+                           step.kind == Kind::Best || step.kind == Kind::Count || step.kind == Kind::Gap ||
+                           step.kind == Kind::TypeSize || step.kind == Kind::Box;
       if (outcome) RB_FUZZ_CHECK(step.hasNumber ? std::isfinite(step.number) : !step.value.empty());
       if (step.kind == Kind::Touches || step.kind == Kind::Achievement) RB_FUZZ_CHECK(!step.text.empty());
     }
