@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/json/Json.h"
@@ -24,7 +25,8 @@ T LuckyField(const nlohmann::json& entry, const char* key, T fallback) {
     const double v = it->get<double>();
     if (!std::isfinite(v)) return fallback;
     if constexpr (std::is_integral_v<T>) return v < -1e9 ? -1000000000 : v > 1e9 ? 1000000000 : static_cast<T>(v);
-    else return static_cast<T>(v);
+    // A number past what a float holds would turn infinite.
+    else return std::abs(v) > std::numeric_limits<T>::max() ? fallback : static_cast<T>(v);
   }
 }
 }  // namespace

@@ -3,6 +3,8 @@
 // the star's hops between lanes on the beat.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -300,6 +302,12 @@ TEST_F(LuckyItemsTest, SettingsReadOrSkipWhatIsBroken) {
   EXPECT_EQ(entries[1].info.type, LuckyItemType::LuckyStarItemBoost);
   EXPECT_FLOAT_EQ(entries[1].info.timeActivating, 0);
   EXPECT_TRUE(entries[1].info.isNotLoseHPWhenMissNote);
+  // A number past a float's range is no rate: the default stands.
+  auto huge =
+      LuckyItemSettings::Read(R"({"luckyItems":[{"type":0,"scoreBoostRate":5e300,"speedRate":-5e300}]})", error);
+  ASSERT_EQ(huge.size(), 1u);
+  EXPECT_FLOAT_EQ(huge[0].info.scoreBoostRate, 0);
+  EXPECT_TRUE(std::isfinite(huge[0].speedRate));
   for (const char* bad : {"", "[]", R"({"luckyItems":3})", "{"}) {
     EXPECT_TRUE(LuckyItemSettings::Read(bad, error).empty()) << bad;
     EXPECT_FALSE(error.empty());
