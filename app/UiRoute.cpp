@@ -395,16 +395,24 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
     if (!FindAll(path, true).empty()) return name + " is hidden";
     return "no " + name + " on scene " + engine::SceneManager::GetActiveScene().name;
   };
+  // The rectangles of a step's two objects as the screen shows them, or why one cannot be measured.
+  auto boxes = [&](const UiStep& pair, const std::string& what, engine::Rect& a, engine::Rect& b) -> std::string {
+    engine::GameObject* first = FindTarget(pair.path);
+    engine::GameObject* second = FindTarget(pair.other);
+    if (!first) return missing(pair.path);
+    if (!second) return missing(pair.other);
+    const auto x = DrawnBox(first), y = DrawnBox(second);
+    if (!x || !y) return "no rectangle to measure " + what + PathText(pair.other);
+    a = *x;
+    b = *y;
+    return {};
+  };
   switch (step.kind) {
     case UiStep::Kind::Gap: {
-      engine::GameObject* left = FindTarget(step.path);
-      engine::GameObject* right = FindTarget(step.other);
-      if (!left) return missing(step.path);
-      if (!right) return missing(step.other);
-      const auto a = DrawnBox(left), b = DrawnBox(right);
-      if (!a || !b) return "no rectangle to measure between " + PathText(step.path) + " and " + PathText(step.other);
+      engine::Rect a, b;
+      if (auto why = boxes(step, "between " + PathText(step.path) + " and ", a, b); !why.empty()) return why;
       // Whole pixels, as a picture of the screen shows it.
-      const std::string why = Against(std::round(b->xMin() - a->xMax()), step);
+      const std::string why = Against(std::round(b.xMin() - a.xMax()), step);
       return why.empty() ? why : "the gap from " + PathText(step.path) + " to " + PathText(step.other) + why;
     }
     case UiStep::Kind::TypeSize: {
@@ -432,15 +440,11 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       return why.empty() ? why : "the smallest type under " + PathText(step.path) + " (" + which + ")" + why;
     }
     case UiStep::Kind::Inside: {
-      engine::GameObject* inner = FindTarget(step.path);
-      engine::GameObject* outer = FindTarget(step.other);
-      if (!inner) return missing(step.path);
-      if (!outer) return missing(step.other);
-      const auto a = ScreenBox(inner), b = ScreenBox(outer);
-      if (!a || !b) return "no rectangle to measure of " + PathText(step.path) + " in " + PathText(step.other);
+      engine::Rect a, b;
+      if (auto why = boxes(step, "of " + PathText(step.path) + " in ", a, b); !why.empty()) return why;
       constexpr float kRounding = 1.5f;
-      const float left = b->xMin() - a->xMin(), right = a->xMax() - b->xMax();
-      const float below = b->yMin() - a->yMin(), above = a->yMax() - b->yMax();
+      const float left = b.xMin() - a.xMin(), right = a.xMax() - b.xMax();
+      const float below = b.yMin() - a.yMin(), above = a.yMax() - b.yMax();
       std::string out;
       auto side = [&](float by, const char* where) {
         if (by > kRounding) out += (out.empty() ? "" : ", ") + NumberText(std::round(by)) + " px " + where;
