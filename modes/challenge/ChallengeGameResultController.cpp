@@ -43,6 +43,11 @@ void ChallengeGameResultController::BackToMap() {
 
 namespace {
 
+// The buttons' column and the coin panel beside it share the card's width,
+// each with room to the card's edge and between them.
+constexpr float kResultButtonWidth = 320;
+constexpr float kResultButtonX = -125;
+
 GameObject* ChallengeResultButton(Transform* parent, const std::string& name, const std::string& label, Color color,
                                   Vector2 position, std::function<void()> onClick) {
   GameObject* go = GameObject::CreateUI(name, parent);
@@ -51,10 +56,10 @@ GameObject* ChallengeResultButton(Transform* parent, const std::string& name, co
   ButtonLook look;
   look.label = label;
   look.color = color;
-  look.size = {400, 100};
+  look.size = {kResultButtonWidth, 100};
   DressButton(go, look);
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceCentred(go, position, {420, 100});
+  PlaceCentred(go, position, look.size);
   return go;
 }
 
@@ -102,18 +107,19 @@ void BuildChallengeResultScene() {
   PlaceCentred(result->txtResult->gameObject(), {0, 190}, {600, 260});
   // The result's coin panel (boost offer, items, the coins' flight) beside the buttons.
   GameObject* coins = BuildCoinRewardPanel(rt);
-  PlaceCentred(coins, {205, -250}, {220, 272});
+  PlaceCentred(coins, {195, -250}, {220, 272});
   result->coinRewardInfo = coins;
   Ref<ChallengeGameResult> r(result);
-  result->btnNext = ChallengeResultButton(rt, "btnNext", "NEXT", PanelColors::go, {-115, -130}, toMap);
-  result->btnReplay = ChallengeResultButton(rt, "btnReplay", "REPLAY", PanelColors::replay, {-115, -130}, [r] {
-    if (ChallengeGameResult* p = r.get()) p->OnClickBtnReplay();
-  });
+  result->btnNext = ChallengeResultButton(rt, "btnNext", "NEXT", PanelColors::go, {kResultButtonX, -130}, toMap);
+  result->btnReplay =
+      ChallengeResultButton(rt, "btnReplay", "REPLAY", PanelColors::replay, {kResultButtonX, -130}, [r] {
+        if (ChallengeGameResult* p = r.get()) p->OnClickBtnReplay();
+      });
   result->btnUnlockAndNext =
-      ChallengeResultButton(rt, "btnUnlockAndNext", "PASS BY AD", PanelColors::advert, {-115, -250}, [r] {
+      ChallengeResultButton(rt, "btnUnlockAndNext", "PASS BY AD", PanelColors::advert, {kResultButtonX, -250}, [r] {
         if (ChallengeGameResult* p = r.get()) p->OnClickBtnUnlockAndNext();
       });
-  result->btnHome = ChallengeResultButton(rt, "btnHome", "MAP", PanelColors::home, {-115, -370}, toMap);
+  result->btnHome = ChallengeResultButton(rt, "btnHome", "MAP", PanelColors::home, {kResultButtonX, -370}, toMap);
   controller->challengeGameResult = result;
 
   GameObject* brokenPanel = ChallengeResultPanel(t, "ChallengeBrokenGameResult");
