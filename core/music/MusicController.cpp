@@ -299,39 +299,65 @@ BoxBaseData* MusicController::GetNextNoteSwap(float time, int side) {
 }
 
 int MusicController::GetMaxNoteByTag(const std::string& tag, int filter, float gap) {
+  NoteWindowCount ask{filter, gap, 0};
+  CountNotesInWindows(tag, std::span<NoteWindowCount>(&ask, 1));
+  return ask.count;
+}
+
+void MusicController::CountNotesInWindows(const std::string& tag, std::span<NoteWindowCount> asks) {
   struct Span {
     float start, end;
   };
-  std::vector<Span> notes;
-  bool sorted = true;
-  if (levelData) {
-    // One walk over the chart's notes into compact spans: the tag test looks
-    // at the text only when the tags' lengths agree.
+  // The notes of the tag, any kind, short and long: one walk over the chart
+  // fills the lists the questions need, so a few questions cost about one.
+  std::vector<Span> lists[3];
+  bool sorted[3] = {true, true, true};
+  bool wanted[3] = {false, false, false};
+  auto listOf = [](int kind) { return kind == -1 ? 0 : kind == 0 ? 1 : kind == 1 ? 2 : -1; };
+  for (const NoteWindowCount& ask : asks)
+    if (const int l = listOf(ask.kind); l >= 0) wanted[l] = true;
+  if (levelData && (wanted[0] || wanted[1] || wanted[2])) {
     const std::vector<BoxBaseData>& boxes = levelData->boxes;
-    notes.reserve(boxes.size());
+    for (int l = 0; l < 3; ++l)
+      if (wanted[l]) lists[l].reserve(boxes.size());
+    // The tag test looks at the text only when the tags' lengths agree.
     const bool untagged = tag.empty();
     for (const BoxBaseData& n : boxes) {
       if (untagged ? !n.note_tag.empty() : n.note_tag != tag) continue;
-      if (filter != -1 && !(filter == 1 && n.IsLongNote()) && !(filter == 0 && !n.IsLongNote())) continue;
-      sorted = sorted && (notes.empty() || !(n.start_time < notes.back().start));
-      notes.push_back({n.start_time, n.start_time + n.length});
+      const Span span{n.start_time, n.start_time + n.length};
+      auto add = [&](int l) {
+        if (!wanted[l]) return;
+        std::vector<Span>& list = lists[l];
+        sorted[l] = sorted[l] && (list.empty() || !(span.start < list.back().start));
+        list.push_back(span);
+      };
+      add(0);
+      add(n.IsLongNote() ? 2 : 1);
     }
   }
-  if (!sorted)
-    std::stable_sort(notes.begin(), notes.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
-  // Each note and the later ones starting less than `gap` after its end. On
-  // notes sorted by start the first one outside only moves forward: a long
-  // note that reached past a later note's window already counted more than
-  // that note could, so the window never steps back.
-  size_t outside = 0;
-  size_t most = 0;
-  for (size_t i = 0; i < notes.size(); ++i) {
-    outside = std::max(outside, i + 1);
-    while (outside < notes.size() && notes[outside].start - notes[i].end < gap) ++outside;
-    most = std::max(most, outside - i - 1);
+  for (int l = 0; l < 3; ++l)
+    if (!sorted[l])
+      std::stable_sort(lists[l].begin(), lists[l].end(),
+                       [](const Span& a, const Span& b) { return a.start < b.start; });
+  for (NoteWindowCount& ask : asks) {
+    const int l = listOf(ask.kind);
+    static const std::vector<Span> kNone;
+    const std::vector<Span>& notes = l >= 0 ? lists[l] : kNone;
+    const float gap = ask.window;
+    // Each note and the later ones starting less than `gap` after its end.
+    // On notes sorted by start the first one outside only moves forward: a
+    // long note that reached past a later note's window already counted
+    // more than that note could, so the window never steps back.
+    size_t outside = 0;
+    size_t most = 0;
+    for (size_t i = 0; i < notes.size(); ++i) {
+      outside = std::max(outside, i + 1);
+      while (outside < notes.size() && notes[outside].start - notes[i].end < gap) ++outside;
+      most = std::max(most, outside - i - 1);
+    }
+    // The pool keeps one more than the most seen at once.
+    ask.count = static_cast<int>(most) + 2;
   }
-  // The pool keeps one more than the most seen at once.
-  return static_cast<int>(most) + 2;
 }
 
 int MusicController::GetGameStarByNotePass(int) {

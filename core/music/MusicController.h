@@ -3,11 +3,13 @@
 // ticks beats (late by the start delays), follows the chart's tempo spans,
 // releases chart notes one at a time and decides when the song has ended.
 #include <memory>
+#include <span>
 #include <string>
 
 #include "content/songs/Song.h"
 #include "core/music/MusicPlayHost.h"
 #include "core/music/MusicPlayer.h"
+#include "core/notes/NoteWindowCount.h"
 #include "core/timing/BPMTick.h"
 
 namespace game {
@@ -71,6 +73,8 @@ class MusicController : public BPMTick {
   BoxBaseData* GetNoteByTime(float time, int side);
   BoxBaseData* GetNextNoteSwap(float time, int side);
   int GetMaxNoteByTag(const std::string& tag, int filter, float gap);
+  // Every question's count for the notes of one tag, from one walk over the chart.
+  void CountNotesInWindows(const std::string& tag, std::span<NoteWindowCount> asks);
   void Dispose();
   // Notes of the chart (either side) the play can release between the
   // song's start and the end of its music (known once the music is loaded).

@@ -329,18 +329,23 @@ void GameController::PrewarmPools() {
   };
   // Touch effects and hit texts live in the scene's feedback, which keeps their pools.
   const bool splash = wiring.feedback && IsShowNoteSplash();
-  auto fillEffect = [&](GameObject* effect, const std::string& tag, int kind) {
-    if (!splash || !effect) return;
-    auto* part = effect->GetComponent<game::TouchEffect>();
-    const int count = musicController->GetMaxNoteByTag(tag, kind, part ? part->time : 1.0f);
-    StartCoroutine(wiring.feedback->PrewarmTouchEffects(effect, count));
+  auto effectWindow = [](GameObject* effect) {
+    auto* part = effect ? effect->GetComponent<game::TouchEffect>() : nullptr;
+    return part ? part->time : 1.0f;
   };
+  auto fillEffect = [&](GameObject* effect, int count) {
+    if (splash && effect) StartCoroutine(wiring.feedback->PrewarmTouchEffects(effect, count));
+  };
+  // Each tag's pools are sized from one walk over the chart's notes.
   MapData* map = mapData.get();
-  fillEffect(map && map->tapEffect ? map->tapEffect.get() : wiring.touchEffectPrefab.get(), "", -1);
-  fill(boxes.boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
-  fill(boxes.boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
+  GameObject* tapEffect = map && map->tapEffect ? map->tapEffect.get() : wiring.touchEffectPrefab.get();
+  NoteWindowCount plain[] = {{-1, effectWindow(tapEffect), 0}, {0, onScreen, 0}, {1, onScreen, 0}, {-1, 1.0f, 0}};
+  musicController->CountNotesInWindows("", plain);
+  fillEffect(tapEffect, plain[0].count);
+  fill(boxes.boxSquarePool, boxSquarePrefab.get(), plain[1].count);
+  fill(boxes.boxSquareLongPool, boxSquareLongPrefab.get(), plain[2].count);
   if (GameObject* text = HitTextTemplate(nullptr); text && wiring.feedback)
-    StartCoroutine(wiring.feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
+    StartCoroutine(wiring.feedback->PrewarmHitTexts(text, plain[3].count));
   NoteMappingData* mapping = NoteMapping();
   if (!mapping) return;
   auto touchEffectOf = [](GameObject* note) -> GameObject* {
@@ -352,13 +357,20 @@ void GameController::PrewarmPools() {
     if (!tags.insert(rule.tag).second) continue;
     const NoteMappingPrefab* entry = mapping->FindNotePrefab(0, rule.tag, true);
     if (!entry) continue;
-    if (GameObject* shortTemplate = entry->prefab.get()) {
-      fill(boxes.Pool(rule.tag, false), shortTemplate, musicController->GetMaxNoteByTag(rule.tag, 0, onScreen));
-      fillEffect(touchEffectOf(shortTemplate), rule.tag, 0);
+    GameObject* shortTemplate = entry->prefab.get();
+    GameObject* longTemplate = entry->isShortNoteOnly ? nullptr : entry->prefabLong.get();
+    GameObject* shortEffect = touchEffectOf(shortTemplate);
+    GameObject* longEffect = touchEffectOf(longTemplate);
+    NoteWindowCount tagged[] = {
+        {0, onScreen, 0}, {0, effectWindow(shortEffect), 0}, {1, onScreen, 0}, {1, effectWindow(longEffect), 0}};
+    musicController->CountNotesInWindows(rule.tag, tagged);
+    if (shortTemplate) {
+      fill(boxes.Pool(rule.tag, false), shortTemplate, tagged[0].count);
+      fillEffect(shortEffect, tagged[1].count);
     }
-    if (GameObject* longTemplate = entry->prefabLong.get(); longTemplate && !entry->isShortNoteOnly) {
-      fill(boxes.Pool(rule.tag, true), longTemplate, musicController->GetMaxNoteByTag(rule.tag, 1, onScreen));
-      fillEffect(touchEffectOf(longTemplate), rule.tag, 1);
+    if (longTemplate) {
+      fill(boxes.Pool(rule.tag, true), longTemplate, tagged[2].count);
+      fillEffect(longEffect, tagged[3].count);
     }
   }
 }

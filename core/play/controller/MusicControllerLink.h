@@ -60,6 +60,10 @@ class MusicControllerLink : public IPlayMusic {
   int GetMaxNoteByTag(const std::string& tag, int kind, float window) override {
     return music_ ? music_->GetMaxNoteByTag(tag, kind, window) : 1;
   }
+  void CountNotesInWindows(const std::string& tag, std::span<NoteWindowCount> asks) override {
+    if (music_) music_->CountNotesInWindows(tag, asks);
+    else IPlayMusic::CountNotesInWindows(tag, asks);
+  }
 
  private:
   Ref<MusicController> music_;

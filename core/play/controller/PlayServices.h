@@ -3,10 +3,12 @@
 // (music clock, health bar, lucky items, tap-area feedback, result posting).
 // Each has a plain default or none; tests plug recording doubles in.
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/notes/BoxBaseData.h"
+#include "core/notes/NoteWindowCount.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "engine/objects/Behaviour.h"
@@ -57,6 +59,10 @@ class IPlayMusic {
   virtual int GetMaxNoteByTag(const std::string& tag, int kind, float window) {
     (void)tag, (void)kind, (void)window;
     return 1;
+  }
+  // The same for several kinds and windows of one tag at once.
+  virtual void CountNotesInWindows(const std::string& tag, std::span<NoteWindowCount> asks) {
+    for (NoteWindowCount& ask : asks) ask.count = GetMaxNoteByTag(tag, ask.kind, ask.window);
   }
 };
 

@@ -307,6 +307,12 @@ TEST_F(MusicControllerTest, PoolSizesCountTheNotesWithinAGapOfEachEnd) {
     host.chart.boxes = c.notes;
     controller->Init(song, &host);
     EXPECT_EQ(controller->GetMaxNoteByTag(c.tag, c.filter, c.gap), c.want) << c.what;
+    // Asked beside every other kind in one walk, each answer stays its own.
+    NoteWindowCount asks[] = {{-1, c.gap, 0}, {c.filter, c.gap, 0}, {0, c.gap * 2, 0}, {1, c.gap, 0}};
+    controller->CountNotesInWindows(c.tag, asks);
+    EXPECT_EQ(asks[1].count, c.want) << c.what;
+    for (const NoteWindowCount& a : asks)
+      EXPECT_EQ(a.count, controller->GetMaxNoteByTag(c.tag, a.kind, a.window)) << c.what << " kind " << a.kind;
   }
 
   // A dense chart of short and long notes in time order, another tag's notes
@@ -338,6 +344,11 @@ TEST_F(MusicControllerTest, PoolSizesCountTheNotesWithinAGapOfEachEnd) {
   for (int filter : {-1, 0, 1})
     for (float gap : {0.0f, 0.3f, 1.0f, 2.5f})
       EXPECT_EQ(controller->GetMaxNoteByTag("", filter, gap), counted(filter, gap)) << filter << " " << gap;
+  std::vector<NoteWindowCount> asks;
+  for (float gap : {2.5f, 0.0f, 1.0f})
+    for (int filter : {1, -1, 0}) asks.push_back({filter, gap, 0});
+  controller->CountNotesInWindows("", asks);
+  for (const NoteWindowCount& a : asks) EXPECT_EQ(a.count, counted(a.kind, a.window)) << a.kind << " " << a.window;
 }
 
 TEST_F(MusicControllerTest, CustomRangeAndMusicLength) {
