@@ -64,6 +64,13 @@ constexpr float kRatingSize = 36;
 constexpr float kHeaderHeight = 340;
 // The strip's rows start under the title.
 constexpr float kStripTop = 60;
+// The middle of the strip's search buttons, under the screen's top.
+constexpr float kSearchRow = kStripTop + 180;
+// Near square: the least height of the tall frame, which leaves the list
+// three whole rows, and RANDOM's and TOP's size beside the search buttons
+// (clear of the search box under them).
+constexpr float kNearSquareHeight = 890;
+constexpr Vector2 kNearSquareButton{300, 70};
 const Color kBackdrop(0.08f, 0.05f, 0.17f, 1);
 // Over the hub and the list, under the settings and the popups.
 constexpr int kOptionsSortingOrder = 500;
@@ -273,6 +280,7 @@ WideFrame* ShapeScreen(GameObject* root) {
   // Near square the two columns would not stand side by side at a readable size.
   frame->tallBelowAspect = 1.25f;
   frame->tallWidth = 880;
+  frame->tallLeastHeight = kNearSquareHeight;
   Transform* t = root->transform();
   const float side = FreePlayScene::kWideSide;
   // The list's column, right of the left one, with a margin round it.
@@ -291,6 +299,25 @@ WideFrame* ShapeScreen(GameObject* root) {
     listFoot = kMargin / 2 + height + kMargin / 2;
   }
   place(Docked(kListDock, "SongScroll"), {1, 0}, {1, 1}, {0.5f, 1}, {listX, -kMargin}, {kWidth, -kMargin - listFoot});
+  // Near square the frame is short: RANDOM and TOP go up beside the search
+  // buttons, so the rows run down to the boost bar at the foot.
+  // Down to the bar's top: the rows' pictures keep their own gap above it.
+  const float squareFoot = listFoot > kMargin ? listFoot - kMargin / 2 : kMargin;
+  places->AddNearSquare(Docked(kListDock, "SongScroll"),
+                        {.at = {0, -kHeaderHeight}, .size = Vector2(kWidth, -kHeaderHeight - squareFoot)});
+  places->AddNearSquare(Docked(FreePlayScene::kButtonDock, "BoostBar"), {.at = {0, kMargin / 2}});
+  const Vector2 corner{1, 1}, edge{1, 0.5f};
+  places->AddNearSquare(Docked(FreePlayScene::kButtonDock, "RandomPlay"), {.at = {-kMargin, -kSearchRow},
+                                                                           .size = kNearSquareButton,
+                                                                           .anchorMin = corner,
+                                                                           .anchorMax = corner,
+                                                                           .pivot = edge});
+  places->AddNearSquare(Docked(FreePlayScene::kButtonDock, "GoToTop"),
+                        {.at = {-2 * kMargin - kNearSquareButton.x, -kSearchRow},
+                         .size = kNearSquareButton,
+                         .anchorMin = corner,
+                         .anchorMax = corner,
+                         .pivot = edge});
   place("NoMatch", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {listX, 0}, {600, 80});
   place("Header", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {side, kHeaderHeight});
   place("Title", {0, 1}, {0, 1}, {0.5f, 1}, {side / 2 + 50, -24}, {420, 70});

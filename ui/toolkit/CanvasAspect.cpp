@@ -55,6 +55,8 @@ void WideFrame::Apply() {
     if (wideWidth > 0 && k > 1 && size.x / k < wideWidth) k = size.x > wideWidth ? size.x / wideWidth : 1;
     if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
     if (wide == 0 && tallWidth > 0 && size.x > tallWidth && size.x > size.y) k = size.x / tallWidth;
+    if (wide == 0 && tallLeastHeight > 0 && size.x > size.y && size.y / k < tallLeastHeight)
+      k = size.y / tallLeastHeight;
     engine::RectGeometry::CoverScaled(rect, size, k, engine::Vector2(0.5f, 0.5f));
     wide_ = wide;
     // The pieces stand at the middle of the new height in the same frame, whichever of the two looks first.
@@ -132,25 +134,30 @@ void ShapeRects::Put(Entry entry) {
   // A piece placed again keeps one entry, so its tall place stays the one it was built at.
   for (Entry& e : entries_)
     if (e.path == entry.path && (!e.path.empty() || e.rect.get() == entry.rect.get())) {
-      e.wide = entry.wide;
-      wide_ = -1;
+      if (entry.wide) e.wide = entry.wide;
+      if (entry.nearSquare) e.nearSquare = entry.nearSquare;
+      shape_ = -1;
       return;
     }
   entries_.push_back(std::move(entry));
-  wide_ = -1;  // laid out again at the next frame's end
+  shape_ = -1;  // laid out again at the next frame's end
 }
 
 void ShapeRects::Add(engine::GameObject* go, const Place& wide) {
   auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
   if (!rect) return;
-  Put({"", engine::Ref<engine::RectTransform>(rect), wide, std::nullopt});
+  Put({"", engine::Ref<engine::RectTransform>(rect), wide, std::nullopt, std::nullopt});
 }
 
 void ShapeRects::Add(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
   Add(go, Place{at, size, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
 }
 
-void ShapeRects::Add(const std::string& path, const Place& wide) { Put({path, {}, wide, std::nullopt}); }
+void ShapeRects::Add(const std::string& path, const Place& wide) { Put({path, {}, wide, std::nullopt, std::nullopt}); }
+
+void ShapeRects::AddNearSquare(const std::string& path, const Place& nearSquare) {
+  Put({path, {}, std::nullopt, nearSquare, std::nullopt});
+}
 
 void ShapeRects::Add(const std::vector<WideSpot>& spots) {
   for (const WideSpot& spot : spots) {
@@ -173,11 +180,13 @@ engine::RectTransform* ShapeRects::RectOf(const Entry& e) const {
 void ShapeRects::Apply() {
   const WideFrame* frame = GetComponent<WideFrame>();
   const int across = engine::Screen::width(), down = engine::Screen::height();
-  const int wide = (frame ? frame->WideFor(across, down) : across > down) ? 1 : 0;
-  const float extra = wide == 1 && frame ? frame->ExtraHeight() : 0;
-  const bool turned = wide != wide_;
-  if (!turned && extra == extra_) return;
-  wide_ = wide;
+  const bool wide = frame ? frame->WideFor(across, down) : across > down;
+  const int shape = wide ? 1 : frame && frame->NearSquareFor(across, down) ? 2 : 0;
+  const float extra = wide && frame ? frame->ExtraHeight() : 0;
+  if (shape == shape_ && extra == extra_) return;
+  // Near square is still the tall layout to what `onShape` lays out.
+  const bool turned = shape_ == -1 || (shape_ == 1) != wide;
+  shape_ = shape;
   extra_ = extra;
   for (Entry& e : entries_) {
     engine::RectTransform* r = RectOf(e);
@@ -185,21 +194,24 @@ void ShapeRects::Apply() {
     if (!e.tall)
       e.tall = Pose{r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta, r->localScale.x};
     const Pose& tall = *e.tall;
-    const Place& to = e.wide;
-    const bool w = wide == 1;
-    r->anchoredPosition = w ? to.at : tall.at;
-    r->sizeDelta = w && to.size ? *to.size : tall.size;
-    if (to.anchorMin) r->anchorMin = w ? *to.anchorMin : tall.anchorMin;
-    if (to.anchorMax) r->anchorMax = w ? *to.anchorMax : tall.anchorMax;
-    if (to.pivot) r->pivot = w ? *to.pivot : tall.pivot;
-    if (to.scale) {
-      const float k = w ? *to.scale : tall.scale;
-      r->localScale = engine::Vector3(k, k, 1);
-    }
+    const Place* to = shape == 1 && e.wide ? &*e.wide : shape == 2 && e.nearSquare ? &*e.nearSquare : nullptr;
+    // A field either place sets is set from the place taken, or back from the tall pose.
+    auto take = [&](auto Place::*field, auto& into, const auto& built) {
+      if (!(e.wide && (*e.wide).*field) && !(e.nearSquare && (*e.nearSquare).*field)) return false;
+      into = to && to->*field ? *(to->*field) : built;
+      return true;
+    };
+    r->anchoredPosition = to ? to->at : tall.at;
+    r->sizeDelta = to && to->size ? *to->size : tall.size;
+    take(&Place::anchorMin, r->anchorMin, tall.anchorMin);
+    take(&Place::anchorMax, r->anchorMax, tall.anchorMax);
+    take(&Place::pivot, r->pivot, tall.pivot);
+    float k = 1;
+    if (take(&Place::scale, k, tall.scale)) r->localScale = engine::Vector3(k, k, 1);
     // Where a frame `wideHeight` tall at the taller frame's middle has this anchor.
-    if (w && r->anchorMin.y == r->anchorMax.y) r->anchoredPosition.y += (0.5f - r->anchorMin.y) * extra;
+    if (wide && r->anchorMin.y == r->anchorMax.y) r->anchoredPosition.y += (0.5f - r->anchorMin.y) * extra;
   }
-  if (turned && onShape) onShape(wide == 1);
+  if (turned && onShape) onShape(wide);
 }
 
 }  // namespace game

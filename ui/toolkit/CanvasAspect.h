@@ -59,8 +59,13 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   // the wide layout, kept `wideWidth` wide, would set its type too small.
   float tallBelowAspect = 0;
   float tallWidth = 0;
+  // When set, that frame is no shorter than this (it grows wider instead), so
+  // the room its tall layout leaves to a list holds whole rows.
+  float tallLeastHeight = 0;
   // Whether the frame takes its wide layout in a window of this size.
   bool WideFor(int width, int height) const;
+  // Whether it keeps its tall layout in a window of this size wider than tall.
+  bool NearSquareFor(int width, int height) const { return width > height && !WideFor(width, height); }
   std::function<void(bool wide)> onShape;
 
   // A panel over the whole frame (or over a dock in it, as one standing
@@ -122,6 +127,9 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
 
   // A piece added again (by the same path or handle) takes the new wide place.
   void Add(engine::GameObject* go, const Place& wide);
+  // Where a piece stands in a window wider than tall in which the frame keeps
+  // its tall layout (`WideFrame::NearSquareFor`); without one it keeps its tall place there.
+  void AddNearSquare(const std::string& path, const Place& nearSquare);
   // Moved and sized, on the same anchors.
   void Add(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size);
   void Add(const std::string& path, const Place& wide);
@@ -142,14 +150,15 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   struct Entry {
     std::string path;  // empty when held by `rect`
     engine::Ref<engine::RectTransform> rect;
-    Place wide;
+    std::optional<Place> wide, nearSquare;
     std::optional<Pose> tall;
   };
   engine::RectTransform* RectOf(const Entry& e) const;
   void Put(Entry entry);
   void Apply();
   std::vector<Entry> entries_;
-  int wide_ = -1;
+  // The shape laid out: 0 tall, 1 wide, 2 near square; -1 before the first.
+  int shape_ = -1;
   float extra_ = 0;  // the frame's extra height the wide places stand in
 };
 

@@ -114,6 +114,76 @@ TEST_F(WideFrameTest, AFrameTallBelowAnAspectKeepsItsTallPlacesNearSquare) {
   engine::Object::DestroyImmediate(holder);
 }
 
+// Near square the tall frame can take places of its own and a least height:
+// at 620 x 560 the 880 units wide frame would be 795 tall, so it grows to
+// 890 by 985 and its pieces stand at their near-square places (a piece with
+// none stays as built, one with only a near-square place keeps its own when
+// wide); 4:3 takes the wide places and a tall window the built ones again.
+TEST_F(WideFrameTest, ANearSquareFrameTakesItsOwnPlacesAndItsLeastHeight) {
+  GameObject* holder = GameObject::CreateUI("Holder");
+  GameObject* screen = GameObject::CreateUI("Screen", holder->transform());
+  StretchRect(screen);
+  GameObject* both = GameObject::CreateUI("Both", screen->transform());
+  PlaceRect(both, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-170, 30}, {300, 90});
+  GameObject* squareOnly = GameObject::CreateUI("SquareOnly", screen->transform());
+  PlaceRect(squareOnly, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -340}, {680, -554});
+  GameObject* wideOnly = GameObject::CreateUI("WideOnly", screen->transform());
+  PlaceRect(wideOnly, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
+  auto* frame = screen->AddComponent<WideFrame>();
+  frame->wideWidth = 1280;
+  frame->tallBelowAspect = 1.25f;
+  frame->tallWidth = 880;
+  frame->tallLeastHeight = 890;
+  auto* places = screen->AddComponent<ShapeRects>();
+  places->Add("Both", {.at = {280, 140}, .anchorMin = Vector2(0, 0), .anchorMax = Vector2(0, 0)});
+  places->AddNearSquare("Both", {.at = {-20, -240},
+                                 .size = Vector2(300, 70),
+                                 .anchorMin = Vector2(1, 1),
+                                 .anchorMax = Vector2(1, 1),
+                                 .pivot = Vector2(1, 0.5f)});
+  places->AddNearSquare("SquareOnly", {.at = {0, -340}, .size = Vector2(680, -434)});
+  places->Add(wideOnly, {330, -24}, {420, 70});
+  struct Case {
+    int width, height;
+    Vector2 holder;
+    const char* shape;
+    Vector2 frame;
+  };
+  for (const Case& c :
+       {Case{620, 560, {1417, 1280}, "near square", {985, 890}}, Case{800, 600, {1707, 1280}, "wide", {1280, 960}},
+        Case{450, 800, {720, 1280}, "tall", {720, 1280}}, Case{620, 560, {1417, 1280}, "near square", {985, 890}}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.shape);
+    const std::string shape = c.shape;
+    EXPECT_EQ(frame->NearSquareFor(c.width, c.height), shape == "near square");
+    Rect(holder)->sizeDelta = c.holder;
+    Screen::SetResolution(c.width, c.height);
+    RunFrame();
+    EXPECT_NEAR(Rect(screen)->sizeDelta.x, c.frame.x, 1);
+    EXPECT_NEAR(Rect(screen)->sizeDelta.y, c.frame.y, 1);
+    if (shape == "near square") {
+      ExpectAt(Rect(both), {-20, -240}, {300, 70}, "at its near-square place");
+      EXPECT_FLOAT_EQ(Rect(both)->anchorMin.y, 1);
+      EXPECT_FLOAT_EQ(Rect(both)->pivot.x, 1);
+      ExpectAt(Rect(squareOnly), {0, -340}, {680, -434}, "at its near-square place");
+      ExpectAt(Rect(wideOnly), {0, -24}, {420, 70}, "no near-square place: as built");
+    } else if (shape == "wide") {
+      ExpectAt(Rect(both), {280, 140}, {300, 90}, "at its wide place, its built size");
+      EXPECT_FLOAT_EQ(Rect(both)->anchorMin.x, 0);
+      EXPECT_FLOAT_EQ(Rect(both)->pivot.x, 0.5f) << "the wide place gives no pivot: the built one";
+      ExpectAt(Rect(squareOnly), {0, -340}, {680, -554}, "no wide place: as built");
+      ExpectAt(Rect(wideOnly), {330, -24}, {420, 70}, "at its wide place");
+    } else {
+      ExpectAt(Rect(both), {-170, 30}, {300, 90}, "as built");
+      EXPECT_FLOAT_EQ(Rect(both)->anchorMin.x, 0.5f);
+      EXPECT_FLOAT_EQ(Rect(both)->anchorMin.y, 0);
+      EXPECT_FLOAT_EQ(Rect(both)->pivot.x, 0.5f);
+      ExpectAt(Rect(squareOnly), {0, -340}, {680, -554}, "as built");
+      ExpectAt(Rect(wideOnly), {0, -24}, {420, 70}, "as built");
+    }
+  }
+  engine::Object::DestroyImmediate(holder);
+}
+
 // A frame kept 1280 wide in a window near square (800 x 600) grows to 960
 // units: centred when taller, the pieces placed for its 720 stand as in a
 // 720 frame at its middle, each by its anchor; a stretched one keeps
