@@ -8,6 +8,7 @@
 #include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/DateTime.h"
@@ -67,7 +68,7 @@ TEST_F(BannerClickRewardPlayTest, AwayLongEnoughThePlayPausesAndOkResumesItWithA
   options.platformArgs = {"--ads=completed"};  // a run with a banner to tap
   HeadlessPlay play(options);
   ASSERT_TRUE(StartTouchPlay(play));
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   ASSERT_NE(gc, nullptr);
   ASSERT_NE(LocalAds(), nullptr);
   // As the operators switch it on remotely (the start loads the configuration).

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/HeadlessPlay.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -27,7 +28,7 @@ namespace {
 class BouncewayPlayTest : public engine::EngineTest {
  protected:
   static game::BouncewayGameController* Hop() {
-    return dynamic_cast<game::BouncewayGameController*>(game::GameController::THIS.get());
+    return dynamic_cast<game::BouncewayGameController*>(game::RunningPlay::Controller());
   }
   std::string Script(const std::string& name, const std::string& lines) {
     const std::string path = dataDir() + "/" + name;

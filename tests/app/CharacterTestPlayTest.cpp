@@ -20,6 +20,7 @@
 #include "core/music/MusicController.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
@@ -172,7 +173,7 @@ class CharacterTestPlayTest : public engine::EngineTest {
     std::vector<int> seen;
     for (int i = 0; i < HeadlessPlay::kDefaultFrameLimit && !play.isResultShown(); ++i) {
       play.Step();
-      game::GameController* gc = game::GameController::THIS.get();
+      game::GameController* gc = game::RunningPlay::Controller();
       if (!gc || !gc->musicController) continue;
       const double music = gc->musicController->GetCurrentTimePlay();
       recent.push_back(music);
@@ -284,7 +285,7 @@ TEST_F(CharacterTestPlayTest, ASoundFontCharacterSingsTheTappedNotesOnItsFont) {
   bool sang = false;
   for (int i = 0; i < 60 * 30 && !sang; ++i) {
     play.Step();
-    auto* gc = dynamic_cast<game::CharacterTestSimulatorGameController*>(game::GameController::THIS.get());
+    auto* gc = dynamic_cast<game::CharacterTestSimulatorGameController*>(game::RunningPlay::Controller());
     game::Character* singer = gc ? gc->character.get() : nullptr;
     if (!singer || !singer->SoundFontClip) continue;
     for (auto* s : engine::Object::FindObjectsOfType<engine::AudioSource>())
@@ -292,7 +293,7 @@ TEST_F(CharacterTestPlayTest, ASoundFontCharacterSingsTheTappedNotesOnItsFont) {
   }
   EXPECT_TRUE(sang) << "a tap sounds the staged character's font";
   // Its own font, not the song's own player's.
-  auto* gc = dynamic_cast<game::CharacterTestSimulatorGameController*>(game::GameController::THIS.get());
+  auto* gc = dynamic_cast<game::CharacterTestSimulatorGameController*>(game::RunningPlay::Controller());
   engine::GameObject* look = game::StageCharacterReader::LoadTemplate("hum");
   ASSERT_TRUE(gc && gc->character && look);
   EXPECT_EQ(gc->character->SoundFontClip.get(), look->GetComponent<game::Character>()->SoundFontClip.get());
@@ -313,7 +314,7 @@ TEST_F(CharacterTestPlayTest, TheLoadPlaysTheSongsOwnStageAndLeavesTheStoredCust
   game::GameController* gc = nullptr;
   for (int i = 0; i < 60 * 30 && !(gc && gc->mapData && gc->LevelLoaded()); ++i) {
     play.Step();
-    gc = game::GameController::THIS.get();
+    gc = game::RunningPlay::Controller();
   }
   ASSERT_TRUE(gc && gc->LevelLoaded());
   ASSERT_TRUE(gc->song && gc->mapData);
@@ -350,7 +351,7 @@ TEST_F(CharacterTestPlayTest, AnAutoPlayHaltsAtTheLineUntilTheNextTap) {
   game::GameController* gc = nullptr;
   for (int i = 0; i < 60 * 40 && !(gc && gc->gameState == game::GameState::PAUSE_TUTORIAL); ++i) {
     play.Step();
-    gc = game::GameController::THIS.get();
+    gc = game::RunningPlay::Controller();
   }
   ASSERT_TRUE(gc && gc->gameState == game::GameState::PAUSE_TUTORIAL) << "the first note halts the auto play";
   auto touched = [&] {

@@ -18,6 +18,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/stage/MapData.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
@@ -115,7 +116,7 @@ TEST_F(ChosenLooksPlayTest, TheDemoSongPlaysTheChosenCharactersAndLooksFromTheCa
   EXPECT_FALSE(cache.IsPreloading());
   for (int i = 0; i < 5000 && !play.firstPlayingFrame(); ++i) play.Step();
   ASSERT_TRUE(play.firstPlayingFrame());
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   ASSERT_NE(gc, nullptr);
   game::MapData* map = gc->mapData.get();
   ASSERT_NE(map, nullptr);

@@ -12,6 +12,7 @@
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFile.h"
 #include "engine/log/Debug.h"
@@ -67,7 +68,7 @@ TEST_F(CustomMusicPlayTest, TheSongsNotesPlayToMusicFromTheDataFolderOrTheWeb) {
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->length(), 12.0f, 0.01f);
     // The play runs as long as the music, not the song's own.
-    auto* gc = game::GameController::THIS.get();
+    auto* gc = game::RunningPlay::Controller();
     ASSERT_NE(gc, nullptr);
     EXPECT_NEAR(gc->MusicLength(), 12.0f, 0.01f);
     ASSERT_TRUE(play.RunToResult());

@@ -13,6 +13,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/stage/MapData.h"
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
@@ -59,7 +60,7 @@ class DownloadedCharacterTest : public engine::EngineTest {
       play.Step();
       std::this_thread::sleep_for(std::chrono::microseconds(200));  // the download's worker thread
     }
-    game::GameController* gc = game::GameController::THIS.get();
+    game::GameController* gc = game::RunningPlay::Controller();
     game::MapData* map = gc ? gc->mapData.get() : nullptr;
     EXPECT_TRUE(play.firstPlayingFrame());
     if (map && map->myPlayer && map->opPlayer) {

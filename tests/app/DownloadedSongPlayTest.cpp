@@ -12,6 +12,7 @@
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "content/delivery/SongArchiveCheck.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
@@ -94,7 +95,7 @@ TEST_F(DownloadedSongPlayTest, TheSongFromTheHostPlaysFromItsArchive) {
   bool checked = false;
   StepUntil(play, [&] { return play.firstPlayingFrame().has_value(); });
   ASSERT_TRUE(play.firstPlayingFrame());
-  if (auto* gc = game::GameController::THIS.get()) {
+  if (auto* gc = game::RunningPlay::Controller()) {
     auto opened = game::AssetDeliveryDownload::Instance().CurrentArchive();
     ASSERT_NE(opened, nullptr);
     ASSERT_TRUE(gc->mapData);
@@ -145,8 +146,8 @@ TEST_F(DownloadedSongPlayTest, AMismatchingArchiveEndsTheLoadOnTheFailurePopup) 
   EXPECT_NE(popup->messageText->text.find("\nsId: drift"), std::string::npos);
   EXPECT_NE(popup->messageText->text.find("does not match its SHA-256"), std::string::npos) << "the cause is told";
   EXPECT_FALSE(play.firstPlayingFrame());
-  ASSERT_NE(game::GameController::THIS.get(), nullptr);
-  EXPECT_FALSE(game::GameController::THIS->LevelLoaded());
+  ASSERT_NE(game::RunningPlay::Controller(), nullptr);
+  EXPECT_FALSE(game::RunningPlay::Controller()->LevelLoaded());
   EXPECT_FALSE(engine::File::Exists(dataDir() + "/bundles/drift")) << "the bad archive is gone";
   EXPECT_EQ(server.Hits("/files/drift"), 1);
 }

@@ -19,6 +19,7 @@
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
@@ -65,7 +66,7 @@ class GifCharacterPlayTest : public engine::EngineTest {
   }
   void Select(const std::string& key, const std::string& id) { game::SelectionStore::Get().SetValue(key, id); }
 
-  static game::GameController* Controller() { return game::GameController::THIS.get(); }
+  static game::GameController* Controller() { return game::RunningPlay::Controller(); }
   template <class T = CharacterGif>
   static T* Slot(bool opponent = true) {
     game::GameController* gc = Controller();
@@ -242,13 +243,13 @@ TEST_F(SkeletonCharacterPlayTest, TheSkeletalCharacterSingsTheOpponentAndItsBoxF
   game::SelectionStore::Get().SetValue("OP-InUseCharacter", "reed");
   HeadlessPlay play{RunOptions{}};
   ASSERT_TRUE(StartTouchPlay(play));
-  auto* reed = dynamic_cast<game::CharacterSkeletonAnimator*>(game::GameController::THIS->mapData->opPlayer.get());
+  auto* reed = dynamic_cast<game::CharacterSkeletonAnimator*>(game::RunningPlay::Controller()->mapData->opPlayer.get());
   ASSERT_TRUE(reed);
   ASSERT_TRUE(reed->skeleton());
   // Its health icons come with it (no blank square on the bar), and its
   // parts are shapes on a clear ground (no box around them on the stage).
   EXPECT_TRUE(reed->icon && reed->iconDie && reed->iconFull);
-  auto* bar = game::GameController::THIS->Health().healthBarWidget.get();
+  auto* bar = game::RunningPlay::Controller()->Health().healthBarWidget.get();
   ASSERT_TRUE(bar && bar->opIcon);
   EXPECT_TRUE(bar->opIcon->sprite == reed->icon || bar->opIcon->sprite == reed->iconDie ||
               bar->opIcon->sprite == reed->iconFull);

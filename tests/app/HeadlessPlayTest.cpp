@@ -256,7 +256,7 @@ TEST_F(HeadlessSongTest, TheChosenSkinAndLowLineStayClearOfTheBannerAtAnyAspect)
     HeadlessPlay play(options);
     ASSERT_TRUE(StartTouchPlay(play));
     for (int i = 0; i < 90; ++i) play.Step();
-    game::GameController* gc = game::GameController::THIS.get();
+    game::GameController* gc = game::RunningPlay::Controller();
     ASSERT_NE(gc, nullptr);
     ASSERT_TRUE(gc->tTapArea);
     EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("GlowTapArea", 0), 0u) << "the shipped skin's row";
@@ -635,7 +635,7 @@ TEST_F(HeadlessSongTest, StoryReplayOfALostSongTakesItsScoreOutOfTheRun) {
   ASSERT_TRUE(Press("btnReplay"));
   // After a loss the replay offers a boost first; closing it goes on.
   auto replayed = [&] {
-    game::GameController* gc = game::GameController::THIS.get();
+    game::GameController* gc = game::RunningPlay::Controller();
     return gc && gc->mapData && gc->LevelLoaded();
   };
   for (int frame = 0; frame < 60 * 10 && !replayed(); ++frame) {
@@ -668,7 +668,7 @@ TEST_F(HeadlessSongTest, InDebugModeThePlayShowsTheSeekBarThatJumpsItWhereReleas
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->gameObject()->activeInHierarchy(), debug);
     if (debug) {
-      game::GameController* gc = game::GameController::THIS.get();
+      game::GameController* gc = game::RunningPlay::Controller();
       ASSERT_TRUE(gc);
       engine::EventSystem::PointerDown(bar->gameObject());
       bar->sliderTime->set_value(0.5f);

@@ -24,6 +24,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/play/level/LevelServices.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
@@ -361,8 +362,8 @@ TEST_F(HomeScreensTest, TheFirstLaunchsTutorialEndsWithItsDialogueThenHome) {
     game::HomeController* home = LoadHome();
     ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
     ASSERT_TRUE(Tap("btnEnter"));
-    ASSERT_TRUE(RunUntil([] { return game::GameController::THIS.get() != nullptr; }, 600));
-    game::GameController* gc = game::GameController::THIS.get();
+    ASSERT_TRUE(RunUntil([] { return game::RunningPlay::Controller() != nullptr; }, 600));
+    game::GameController* gc = game::RunningPlay::Controller();
     game::GameConfig::AUTO_PLAY = win;
     ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
     auto* ui = engine::Object::FindObjectOfType<game::GameUI>();

@@ -46,6 +46,7 @@
 #include "core/music/MusicController.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
@@ -379,7 +380,7 @@ class ResultScreenKillTest : public engine::EngineTest {};
 void KillOnTheWayToTheGrant(HeadlessPlay& play, const std::string& folder, int rounds, unsigned seed,
                             const std::function<void(const Stored&)>& found) {
   auto nearEnd = [] {
-    game::GameController* gc = game::GameController::THIS.get();
+    game::GameController* gc = game::RunningPlay::Controller();
     return gc && gc->isPlaying() && gc->musicController &&
            gc->MusicLength() - gc->musicController->GetCurrentTimePlay() < 1.0f;
   };

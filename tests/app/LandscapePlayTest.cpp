@@ -12,6 +12,7 @@
 
 #include "app/HeadlessPlay.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
@@ -45,7 +46,7 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   game::LandscapeGameController* gc = nullptr;
   for (int i = 0; i < 60 * 60 && !(gc && gc->isPlaying()); ++i) {
     play.Step();
-    gc = dynamic_cast<game::LandscapeGameController*>(game::GameController::THIS.get());
+    gc = dynamic_cast<game::LandscapeGameController*>(game::RunningPlay::Controller());
   }
   ASSERT_NE(gc, nullptr) << "the sideways scene plays with its own controller";
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, run.rising ? "GameDownToUpLandscape" : "GameLandscape");
@@ -100,7 +101,7 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   bool wrongWay = false;
   for (int i = 0; i < 60 * 20; ++i) {
     play.Step();
-    if (game::GameController* c = game::GameController::THIS.get())
+    if (game::GameController* c = game::RunningPlay::Controller())
       c->ForEachLiveBox([&](game::BoxBase* b) {
         (b->isOpponent ? opponentX : playerX).insert(b->boxPosition.x);
         wrongWay = wrongWay || b->isNoteDownToUp != run.rising;

@@ -16,6 +16,7 @@
 #include "base/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/files/File.h"
@@ -34,6 +35,7 @@ namespace app {
 namespace {
 
 using game::GameController;
+using game::RunningPlay;
 
 // A sound card's clock: it moves by whole 10 ms buffers as they finish playing.
 class BufferedOutputDevice : public engine::AudioDevice {
@@ -106,7 +108,7 @@ class LongPlayTest : public engine::EngineTest {
         engine::EngineLoop::set_frameStep(0.008 + 0.017 * static_cast<double>(rng >> 8) / 16777216.0);
       }
       play.Step();
-      GameController* gc = GameController::THIS.get();
+      GameController* gc = RunningPlay::Controller();
       if (!gc || !gc->isPlaying()) continue;
       const float music = gc->musicController->GetCurrentTimePlay();
       if (unevenFrames && resumedAt < 0 && music > 30) {
@@ -164,7 +166,7 @@ class LongPlayTest : public engine::EngineTest {
 
   // The play's music time, -1 once it no longer plays.
   static float Music() {
-    GameController* gc = GameController::THIS.get();
+    GameController* gc = RunningPlay::Controller();
     return gc && gc->isPlaying() && gc->musicController ? gc->musicController->GetCurrentTimePlay() : -1.0f;
   }
   static void RunTo(HeadlessPlay& play, float seconds) {
@@ -213,7 +215,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
   RunTo(play, 20);
-  GameController* gc = GameController::THIS.get();
+  GameController* gc = RunningPlay::Controller();
   ASSERT_TRUE(gc && gc->isPlaying());
   ASSERT_FALSE(gc->defaulBoxPos.empty());
   ASSERT_TRUE(gc->defaulBoxPos[0] && engine::Camera::main());
@@ -274,7 +276,7 @@ TEST_F(LongPlayTest, ASteadyTouchedStretchWithMissesAllocatesNothing) {
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
   RunTo(play, 125);  // lists, pools and recycled blocks reach the size this play needs
-  GameController* gc = GameController::THIS.get();
+  GameController* gc = RunningPlay::Controller();
   ASSERT_TRUE(gc && gc->isPlaying());
   game::LuckyItemManager* lucky = game::LuckyItemManager::ins.get();
   ASSERT_NE(lucky, nullptr);

@@ -13,6 +13,7 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/BoostState.h"
 #include "engine/app/Application.h"
@@ -82,7 +83,7 @@ class LuckyItemsAndSkillsPlayTest : public engine::EngineTest {
     std::string error;
     EXPECT_TRUE(play.Start(error)) << error;
     for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
-    return game::GameController::THIS.get();
+    return game::RunningPlay::Controller();
   }
   // A falling star is caught by a tap on the press line as it passes; the boost's icon where it stands.
   void Catch(HeadlessPlay& play, game::GameController& gc, game::LuckyItem& item) {

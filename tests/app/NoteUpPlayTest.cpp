@@ -5,6 +5,7 @@
 
 #include "app/HeadlessPlay.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/app/ChartTimeline.h"
@@ -30,13 +31,13 @@ TEST_P(NoteUpPlayTest, RisingNotesTouchedOnTheirLanesWinWithAFullCombo) {
   game::BoxBase* note = nullptr;
   for (int i = 0; i < 60 * 60 && !note; ++i) {
     play.Step();
-    if (game::GameController* gc = game::GameController::THIS.get())
+    if (game::GameController* gc = game::RunningPlay::Controller())
       gc->ForEachLiveBox([&](game::BoxBase* b) {
         if (!note && !b->isOpponent && !b->isTouched) note = b;
       });
   }
   ASSERT_NE(note, nullptr);
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "GameDownToUp");
   EXPECT_EQ(gc->TypeName(), "DTUGameController");
   ASSERT_TRUE(gc->tTapArea2);
@@ -59,7 +60,7 @@ TEST_P(NoteUpPlayTest, RisingNotesTouchedOnTheirLanesWinWithAFullCombo) {
   int longNotesSeen = 0;
   for (int i = 0; i < HeadlessPlay::kDefaultFrameLimit && !play.isResultShown(); ++i) {
     play.Step();
-    if (game::GameController* c = game::GameController::THIS.get(); c && c->isPlaying())
+    if (game::GameController* c = game::RunningPlay::Controller(); c && c->isPlaying())
       c->ForEachLiveBox([&](game::BoxBase* b) {
         engine::GameObject* body = b->lineObj.get();
         if (!b->IsLongNote() || !body || !body->activeSelf() || b->isTouched) return;

@@ -12,6 +12,7 @@
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/objects/Instantiate.h"
@@ -85,7 +86,7 @@ TEST_F(PickedLooksPlayTest, PicksKeptOnTheSettingsFileDressTheNextPlay) {
 
   HeadlessPlay play(RunOptions{});  // the demo song, on its own map unless another is chosen
   ASSERT_TRUE(StartTouchPlay(play));
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   ASSERT_NE(gc, nullptr);
   game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
   ASSERT_TRUE(cache.noteTheme && cache.comboText);

@@ -20,6 +20,7 @@
 #include "base/store/PlayerDataStore.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/input/Input.h"
@@ -45,6 +46,7 @@ namespace {
 using engine::GameObject;
 using game::GameController;
 using game::GameState;
+using game::RunningPlay;
 using game::TutorialController;
 
 // No interstitial; every rewarded ad is watched to its end.
@@ -133,8 +135,8 @@ class TutorialPlayTest : public engine::EngineTest {
     const bool locked = UiRoute::FindTarget({"btnStartWeek"}) == nullptr;
     EXPECT_TRUE(Tap({locked ? "btnTryWeek" : "btnStartWeek"}));
     EXPECT_EQ(game::LevelController::ins->gameMode, game::GameMode::StoryMode);
-    EXPECT_TRUE(RunUntil([] { return GameController::THIS && GameController::THIS->isPlaying(); }, 60 * 60));
-    GameController* gc = GameController::THIS.get();
+    EXPECT_TRUE(RunUntil([] { return RunningPlay::Controller() && RunningPlay::Controller()->isPlaying(); }, 60 * 60));
+    GameController* gc = RunningPlay::Controller();
     EXPECT_TRUE(gc && gc->GetComponent<TutorialController>()) << "the tutorial song in story mode is taught";
     return gc;
   }
@@ -188,7 +190,7 @@ TEST_F(TutorialPlayTest, ThreeNotesLetPassPauseWithAHandAndEachDialogueHintComes
   int maxMarkers = 0;
   bool musicHeldInEveryPause = true;
   const int total = static_cast<int>(gc->musicController->numNote());
-  for (int frame = 0; frame < 60 * 120 && GameController::THIS.get() == gc; ++frame) {
+  for (int frame = 0; frame < 60 * 120 && RunningPlay::Controller() == gc; ++frame) {
     if (gc->passedNoteCount >= total && gc->gameState == GameState::PLAYING) break;
     maxMarkers = std::max(maxMarkers, LiveMarkers());
     if (gc->gameState == GameState::PAUSE_TUTORIAL) {

@@ -89,7 +89,6 @@ class GameController : public SceneController,
   static constexpr int SCORE_TOUCHED_PERFECT = 3;
   static constexpr int SCORE_TOUCHED_GOOD = 2;
   static constexpr int SCORE_TOUCHED_COOL = 1;
-  static inline Ref<GameController> THIS;
   // The debug switch that keeps the player alive whatever the damage.
   static bool DebugNotDie() { return notDie; }
   static void SetDebugNotDie(bool on) { notDie = on; }
@@ -701,6 +700,9 @@ class GameController : public SceneController,
   float lastFitAspect_ = 0;  // the aspect the cameras were fitted to
 
  private:
+  // The running play: set by Awake, cleared when it goes; RunningPlay is its one reader.
+  friend class RunningPlay;
+  static inline Ref<GameController> THIS;
   int startGameCountCalls_ = 0;
   std::vector<std::shared_ptr<void>> sceneLinks_;
 };

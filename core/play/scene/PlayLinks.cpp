@@ -6,6 +6,7 @@
 #include "core/music/DelayScreenPlay.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/stage/MapData.h"
 #include "core/stage/StageBackdrop.h"
 #include "engine/objects/Dependencies.h"
@@ -13,10 +14,10 @@
 
 namespace game {
 
-bool StageBackdrop::InPlay() { return GameController::THIS.get() != nullptr; }
+bool StageBackdrop::InPlay() { return RunningPlay::Controller() != nullptr; }
 
 Transform* StageBackdrop::Background() {
-  GameController* play = GameController::THIS.get();
+  GameController* play = RunningPlay::Controller();
   return play ? play->wiring.background.get() : nullptr;
 }
 

@@ -39,6 +39,7 @@
 #include "core/play/scene/PlayTemplates.h"
 #include "core/play/scene/ScreenSizeWatch.h"
 #include "core/play/session/PlaySession.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayScreenLinks.h"
@@ -512,7 +513,7 @@ void RegisterPlayScene() {
   Star::RegisterMessages();
   ColliderDetector::RegisterMessages();
   SideNoteStats::currentBoxSpeed = []() -> std::optional<float> {
-    GameController* gc = GameController::THIS.get();
+    GameController* gc = RunningPlay::Controller();
     if (!gc || !(gc->boxSpeed > 0)) return std::nullopt;
     return gc->boxSpeed;
   };

@@ -1,5 +1,6 @@
 // Window events become the engine's input, frame by frame; keys played on
 // the lanes are judged as the same touches from an input file are.
+#include "core/play/session/RunningPlay.h"
 #include "platform/desktop/DesktopInput.h"
 
 #include <gtest/gtest.h>
@@ -337,13 +338,13 @@ struct Judged {
   bool operator==(const Judged&) const = default;
 };
 Judged JudgedSoFar() {
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   if (!gc) return {};
   return Judged{gc->perfectCount, gc->goodCount, gc->coolCount, gc->badCount, gc->missCount, gc->score};
 }
 
 double MusicTime() {
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   return gc && gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0;
 }
 
@@ -400,7 +401,7 @@ TEST_F(DesktopInputTest, KeyboardPlayedNotesAreJudgedAsTheSameTouchesFromAnInput
     Input::set_touchSupported(true);
     size_t next = 0;
     for (int i = 0; i < 60 * 120 && !(play.firstPlayingFrame() && MusicTime() > until); ++i) {
-      game::GameController* gc = game::GameController::THIS.get();
+      game::GameController* gc = game::RunningPlay::Controller();
       if (gc && gc->isPlaying()) {
         const double reach = MusicTime() + Time::deltaTime();
         bool pressed[4] = {};

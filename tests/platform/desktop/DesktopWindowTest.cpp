@@ -2,6 +2,7 @@
 // demo song played by auto play, pictures taken at three song times and on
 // the result screen, and the pixels checked against the play's own state.
 // The pictures stay in the test's output folder for a person to look at.
+#include "core/play/session/RunningPlay.h"
 #include "engine/objects/Instantiate.h"
 #include "platform/desktop/DesktopWindow.h"
 
@@ -42,7 +43,7 @@ using namespace engine;
 class WindowTest : public WindowFixture {};
 
 double WindowMusicTime() {
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   return gc && gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0;
 }
 
@@ -142,7 +143,7 @@ int ExpectNotes(const Texture2D& shot) {
 
 // The bar's red share, measured along its middle with the icons out of the way.
 void ExpectHealthShare(app::HeadlessPlay& play, WindowTest& test, const std::string& name) {
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   ASSERT_TRUE(gc && gc->Health().healthBarWidget);
   game::HealthBar& bar = *gc->Health().healthBarWidget;
   ASSERT_TRUE(bar.fillImage && bar.iconSlider);

@@ -13,6 +13,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/stage/MapData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -83,7 +84,7 @@ TEST_F(DownloadedHeroWindowTest, TheArchivesSheetIsDrawnWhereTheHeroStands) {
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(SavePng(*shot, dir + "/downloaded-hero.png", &error)) << error;
 
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   ASSERT_TRUE(gc && gc->mapData && gc->mapData->myPlayer);
   SpriteRenderer* body = gc->mapData->myPlayer->spriteRenderer.get();
   ASSERT_TRUE(body && body->sprite);

@@ -14,6 +14,7 @@
 #include "app/Game.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/play/ui/SongOptionPopup.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "engine/image/PngCodec.h"
@@ -77,7 +78,7 @@ TEST_F(SongOptionsWindowTest, TheMouseAndKeysChooseOptionsAndPlayStartsThePlayWi
   EXPECT_TRUE(level->isSwapCharacter);
   for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != game::SceneController::SCENE_GAME; ++i) Frame();
   ASSERT_EQ(SceneManager::GetActiveScene().name, game::SceneController::SCENE_GAME);
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   ASSERT_TRUE(gc);
   for (int i = 0; i < 1200 && !gc->isPlaying(); ++i) {
     app::DialogueReader::ReadLine();  // the stage's opening talk, tapped through

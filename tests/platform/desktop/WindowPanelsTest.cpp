@@ -16,6 +16,7 @@
 #include "base/settings/StoredSettings.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
 #include "core/results/KezGameResult.h"
@@ -45,7 +46,7 @@ using game::GameState;
 
 constexpr double kStep = 1.0 / 60;
 
-game::GameController* Play() { return game::GameController::THIS.get(); }
+game::GameController* Play() { return game::RunningPlay::Controller(); }
 double MusicTime() {
   game::GameController* gc = Play();
   return gc && gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0;

@@ -1,4 +1,5 @@
 // A new controller's state, the note delay setting and the per-turn combo.
+#include "core/play/session/RunningPlay.h"
 #include "core/stage/Character.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -17,9 +18,9 @@ TEST_F(ControllerSetupTest, NewControllerStartsPreparingAndIsTheCurrentOne) {
   EXPECT_FLOAT_EQ(gc->safePositionY, 1000);
   EXPECT_EQ(gc->hitTextSortingOrder, 120);
   for (int lane : gc->TouchState().fingerLanes) EXPECT_EQ(lane, -1);
-  EXPECT_EQ(GameController::THIS.get(), gc);
+  EXPECT_EQ(RunningPlay::Controller(), gc);
   GameController* second = Create("Game2")->AddComponent<GameController>();
-  EXPECT_EQ(GameController::THIS.get(), second);
+  EXPECT_EQ(RunningPlay::Controller(), second);
 }
 
 TEST_F(ControllerSetupTest, NoteDelayFollowsTheOutputRoute) {

@@ -11,6 +11,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/results/ResultScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
@@ -61,7 +62,7 @@ class DemoPlayFixture : public engine::EngineTest {
     ASSERT_TRUE(level->GetCurrentSong());
     ASSERT_EQ(level->GetCurrentSong()->id, songId);
     ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));
-    gc = GameController::THIS.get();
+    gc = RunningPlay::Controller();
     ASSERT_NE(gc, nullptr);
   }
 

@@ -8,6 +8,7 @@
 
 #include "content/delivery/StageMapBuilder.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
@@ -118,7 +119,7 @@ TEST_F(PlaySceneChartLoadTest, AChartOfTheOpponentsNotesOnlyPlaysToAResultWithNo
   float perfectPercent = -1;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (GameController* play = GameController::THIS.get()) perfectPercent = play->GetPerfectPercent();
+        if (GameController* play = RunningPlay::Controller()) perfectPercent = play->GetPerfectPercent();
         return SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT;
       },
       60 * 60 * 5));

@@ -9,6 +9,7 @@
 #include "content/songs/SongData.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
@@ -43,7 +44,7 @@ class PlaySceneFlowTest : public DemoPlayFixture {
   bool RunUntilLoaded() {
     return RunUntil(
         [&] {
-          GameController* c = GameController::THIS.get();
+          GameController* c = RunningPlay::Controller();
           return c && c->mapData && c->LevelLoaded();
         },
         60 * 10);
@@ -71,10 +72,10 @@ TEST_F(PlaySceneFlowTest, EveryLoadOfThePlayCountsOneSongPlay) {
   // The pause screen's replay loads the play again, which counts again.
   ASSERT_TRUE(Press("btnPause"));
   ASSERT_TRUE(Press("btnReplay"));
-  ASSERT_TRUE(RunUntil([&] { return GameController::THIS.get() != gc && GameController::THIS; }, 60 * 5));
+  ASSERT_TRUE(RunUntil([&] { return RunningPlay::Controller() != gc && RunningPlay::Controller(); }, 60 * 5));
   ASSERT_TRUE(RunUntilLoaded());
   EXPECT_EQ(SongPlays(), before + 2);
-  EXPECT_EQ(GameController::THIS->score, 0);
+  EXPECT_EQ(RunningPlay::Controller()->score, 0);
 }
 
 TEST_F(PlaySceneFlowTest, AudioOutputChangeHoldsThePlayUntilThePopupsOk) {
@@ -123,7 +124,7 @@ TEST_F(PlaySceneFlowTest, MissingStageMapShowsTheDownloadFailurePopupThatLeadsHo
   ASSERT_TRUE(level->GetSong("glass-harbor"));
   level->StartGame(GameMode::FreePlay, "glass-harbor", false);
   ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));
-  gc = GameController::THIS.get();
+  gc = RunningPlay::Controller();
   ASSERT_NE(gc, nullptr);
   CommonPopup* popup = nullptr;
   ASSERT_TRUE(RunUntil([&] { return (popup = CommonPopup::ins()) && popup->isShown(); }, 60 * 5));
@@ -174,7 +175,7 @@ TEST_F(PlaySceneFlowTest, NextSongKeepsOrDropsTheModeAndRecordsStoryUnlocks) {
     ASSERT_EQ(next->id, "echo-bloom");
     if (c.noteUpUnlocked) next->UnlockNoteUp(GameMode::FreePlay);
     ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));
-    GameController* first = GameController::THIS.get();
+    GameController* first = RunningPlay::Controller();
     ASSERT_TRUE(RunUntilLoaded());
 
     first->OnBtnNextClick();
@@ -184,7 +185,7 @@ TEST_F(PlaySceneFlowTest, NextSongKeepsOrDropsTheModeAndRecordsStoryUnlocks) {
     ASSERT_TRUE(RunUntil(
         [&] {
           return SceneManager::GetActiveScene().name != SceneController::SCENE_GAME ||
-                 GameController::THIS.get() != first;
+                 RunningPlay::Controller() != first;
         },
         60 * 5));
     EXPECT_EQ(SceneManager::GetActiveScene().name, c.nextScene);
@@ -193,7 +194,7 @@ TEST_F(PlaySceneFlowTest, NextSongKeepsOrDropsTheModeAndRecordsStoryUnlocks) {
     EXPECT_EQ(Settings::GetInt("unlock_song_" + GameModeName(c.nextMode) + "_echo-bloom", 0), c.recordsUnlock ? 1 : 0);
     if (c.nextScene == SceneController::SCENE_GAME) {
       ASSERT_TRUE(RunUntilLoaded());
-      EXPECT_EQ(GameController::THIS->songID, "echo-bloom");
+      EXPECT_EQ(RunningPlay::Controller()->songID, "echo-bloom");
     }
   }
   SceneManager::Unregister(SceneController::SCENE_GAME_NOTE_UP);

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/play/session/RunningPlay.h"
 #include "core/timing/BeatTriggers.h"
 #include "core/timing/SongClock.h"
 #include "engine/objects/Dependencies.h"
@@ -82,7 +83,7 @@ TEST_F(PlaySceneSongClockTest, NoTriggerReadsAPlayThatHasGone) {
   gc->EndSong();
   ASSERT_TRUE(
       RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT; }, 60 * 10));
-  ASSERT_EQ(GameController::THIS.get(), nullptr);
+  ASSERT_EQ(RunningPlay::Controller(), nullptr);
   EXPECT_EQ(engine::Dependencies::InActiveScene<SongClock>(), nullptr);
 
   // Triggers and their managers outside a play: any song time would fire them.

@@ -15,6 +15,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/play/ui/SongOptionPopup.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/results/ResultScene.h"
@@ -283,7 +284,7 @@ TEST_F(SongOptionPopupTest, PlayStartsTheChosenPlayAtTheCustomStartAndEndsItAtTh
   EXPECT_TRUE(loading->content->activeSelf()) << "the loading screen covers the scene change";
 
   ASSERT_TRUE(RunToScene(SceneController::SCENE_GAME));
-  GameController* gc = GameController::THIS.get();
+  GameController* gc = RunningPlay::Controller();
   ASSERT_TRUE(gc);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   EXPECT_GE(gc->musicController->GetCurrentTimePlay(), 30 - 0.05f) << "the play skips to the custom start";
@@ -298,14 +299,14 @@ TEST_F(SongOptionPopupTest, ACustomEndTimeEndsThePlayThere) {
   Click("botPlay");
   Click("buttonPlay");
   ASSERT_TRUE(RunToScene(SceneController::SCENE_GAME));
-  GameController* gc = GameController::THIS.get();
+  GameController* gc = RunningPlay::Controller();
   ASSERT_TRUE(gc);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   float last = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
         if (Scene() != SceneController::SCENE_GAME) return true;
-        if (GameController* g = GameController::THIS.get(); g && g->musicController)
+        if (GameController* g = RunningPlay::Controller(); g && g->musicController)
           last = g->musicController->GetCurrentTimePlay();
         return false;
       },
