@@ -555,6 +555,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("STORY", "HISTOIRE"),
       T("DOWNLOAD", "TÉLÉCHARGER"),
       T("COUNT-IN", "DÉCOMPTE"),
+      T("COUNT-INS", "DÉCOMPTES"),
       // The shipped count-ins' names.
       T("Three, two, one", "Trois, deux, un"),
       T("Ember count", "Compte ardent"),

@@ -169,7 +169,7 @@ Routine CharacterSelect::SelectCellRoutine(CharacterSelectCell* cell) {
     }
   }
   if (tCoinNumber) tCoinNumber->text = std::to_string(row->coin);
-  if (tName) tName->text = row->characterName();
+  row->WriteName(tName.get());
   if (tDescription) tDescription->text = row->characterDescription;
   lastCellSelected = row;
   Routine preview = ShowPreviewRoutine(row.get());

@@ -20,6 +20,12 @@ std::string NameInPlayerLanguage(const std::string& name) {
   std::string shown = table->GetText(name, LanguageChoice::Code());
   return shown.empty() ? name : shown;
 }
+void WriteNameOn(Text* label, const std::string& name) {
+  if (!label) return;
+  const std::string shown = NameInPlayerLanguage(name);
+  if (shown != name) InScriptTextTranslatorUI::SetTranslatedText(label, name, shown);
+  else InScriptTextTranslatorUI::SetPlainText(label, name);
+}
 void ShowMark(const Ref<GameObject>& mark, bool on) {
   if (mark) mark->SetActive(on);
 }
@@ -61,12 +67,10 @@ void CharacterSelectCell::Show(const SelectableResource& resource) {
   PutIcon(image.get(), sprite);
   // A reused view drops the icon it showed; an entry without one shows none (not a blank square).
   if (Image* icon = image.get()) icon->gameObject()->SetActive(sprite != nullptr);
-  if (Text* name = txtName.get()) {
-    const std::string shown = NameInPlayerLanguage(resource.Name);
-    if (shown != resource.Name) InScriptTextTranslatorUI::SetTranslatedText(name, resource.Name, shown);
-    else InScriptTextTranslatorUI::SetPlainText(name, resource.Name);
-  }
+  WriteNameOn(txtName.get(), resource.Name);
 }
+
+void CharacterSelectCell::WriteName(Text* label) const { WriteNameOn(label, characterName()); }
 
 std::shared_ptr<game::CharacterResource> CharacterSelectCell::Resource() const {
   if (character) return character;

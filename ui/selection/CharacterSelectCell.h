@@ -45,6 +45,9 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
   // The record the cell stands for; an empty placeholder when it has none.
   std::shared_ptr<game::CharacterResource> Resource() const;
   std::string characterName() const;
+  // Writes the entry's name on `label` as the cell shows it: in the player's
+  // language where the texts have it.
+  void WriteName(engine::Text* label) const;
 
   void RefreshCellView() override;
   void Start() override;
