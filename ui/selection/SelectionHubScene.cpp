@@ -367,7 +367,8 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   cell->txtName->gameObject()->SetActive(false);
   PlaceRect(cell->image->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {150, 150});
   cell->text = AddLabel(row->transform(), "Label", "", 26, TextAnchor::MiddleCenter, Color::white(), true);
-  PlaceRect(cell->text->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 14}, {-24, 96});
+  // Three lines with room to spare: small type takes taller lines than its size.
+  PlaceRect(cell->text->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-24, 108});
   list->cellView = cell;
 
   // The right column.

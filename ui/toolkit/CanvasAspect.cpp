@@ -52,7 +52,10 @@ void WideFrame::Apply() {
   if (changed) {
     parentSize_ = size;
     float k = wide == 1 && size.y > wideHeight ? size.y / wideHeight : 1;
-    if (wideWidth > 0 && k > 1 && size.x / k < wideWidth) k = size.x > wideWidth ? size.x / wideWidth : 1;
+    // Nearer square than it is laid out for, the frame keeps its width and grows taller instead.
+    // (A 16:9 window's float noise is no narrowing.)
+    const float width = wideWidth > 0 ? wideWidth : wideHeight * 16 / 9 - 0.5f;
+    if (k > 1 && size.x / k < width) k = size.x > width ? size.x / width : 1;
     if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
     if (wide == 0 && tallWidth > 0 && size.x > tallWidth && size.x > size.y) k = size.x / tallWidth;
     if (wide == 0 && tallLeastHeight > 0 && size.x > size.y && size.y / k < tallLeastHeight)
