@@ -26,6 +26,7 @@
 #include "core/music/MusicPlayerScene.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/countin/TimeCountDown.h"
+#include "core/play/level/LevelController.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/ui/SongOptionScenes.h"
@@ -408,6 +409,8 @@ TEST_F(TranslatedRunTest, TheSelectionScreensInFrenchMissNoTextAndEnglishBringsT
   EXPECT_EQ(label("title"), "DÉCOMPTE");
   for (const std::string scene : {game::SelectionHubScene::kSceneName, game::SelectionHubScene::kCharacterTestSceneName,
                                   game::CharacterScreensScene::kListSceneName, game::FreePlayScene::kSceneName}) {
+    // The character test leaves its mode set; the free-play list is met from the hub, in its own.
+    if (scene == game::FreePlayScene::kSceneName) game::LevelController::Ensure().SetGameMode(game::GameMode::FreePlay);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)) << scene;
     RunFrames(5);
     fontsFollow(scene);

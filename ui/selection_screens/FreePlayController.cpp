@@ -34,6 +34,8 @@ std::string FreePlayController::Heading(GameMode mode) {
     case GameMode::FreePlayShottingGame: return "SHOOTING";
     case GameMode::BouncewayFreePlay: return "BOUNCE";
     case GameMode::PracticeFreePlay: return "PRACTICE MODE";
+    case GameMode::CharacterTest: return "CHARACTER TEST";
+    case GameMode::CharacterTestV2: return "VOICE TEST";
     default: return "FREE PLAY";
   }
 }
