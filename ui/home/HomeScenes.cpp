@@ -214,8 +214,10 @@ CloudAdsBannerItemController* BuildForceUpdateBanner(Transform* area) {
   // The caption and the id on the left, the copy button on the right, apart.
   PlaceRect(item->content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-66, 20}, {384, 56});
   item->content->fontSize = 24;
-  item->backupDataId = AddLabel(card, "BackupId", "", 15, TextAnchor::MiddleCenter, PanelColors::lavender, false);
-  PlaceRect(item->backupDataId->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-64, -30}, {372, 30});
+  // Big enough to read in a window near square, where the home frame is at
+  // its smallest: the id runs from the card's left edge to the copy button.
+  item->backupDataId = AddLabel(card, "BackupId", "", 17, TextAnchor::MiddleCenter, PanelColors::lavender, false);
+  PlaceRect(item->backupDataId->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-72, -30}, {396, 30});
   Ref<ForceUpdateCloudBannerItemController> slot(item);
   GameObject* copy = HubButton(card, "btnCopyId", "COPY ID", PanelColors::muted, {204, -60}, {136, 64}, [slot] {
     if (ForceUpdateCloudBannerItemController* s = slot.get()) s->OnCopyBackupDataButtonClicked();
