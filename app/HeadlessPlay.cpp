@@ -473,7 +473,7 @@ void HeadlessPlay::Step(double seconds) {
     }
     if (declineRevival && gc->gameState == game::GameState::GAME_OVER)
       if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
-    if (!firstMissFrame_ && gc->missCount > 0) firstMissFrame_ = frames_;
+    if (!firstMissFrame_ && gc->tally.missCount > 0) firstMissFrame_ = frames_;
   }
   // A challenge's goal broke: when, against the play's first miss.
   if (!options_.challengeId.empty() && !brokenFrame_)

@@ -421,8 +421,8 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
         return;
       }
     } else if (GameController* gc = play.controller()) {
-      state.counters["perfect"] = gc->perfectCount;
-      state.counters["missed"] = gc->missCount;
+      state.counters["perfect"] = gc->tally.perfectCount;
+      state.counters["missed"] = gc->tally.missCount;
     }
     if (const char* top = std::getenv("RB_ALLOC_SITES"))
       gSites.Print(std::atoi(top), static_cast<long long>(m5.us.size()));

@@ -58,7 +58,7 @@ void BouncewayGameManager::AddScore(float distance) {
   const TouchState kind = Judge(distance);
   BouncewayGameController* gc = gameController.get();
   if (!gc) return;
-  gc->updateScore(gc->score + gc->GetScoreTouchedBonus(kind));
+  gc->updateScore(gc->tally.score + gc->GetScoreTouchedBonus(kind));
   gc->PlayBoxTouchedEffectTextByState(kind);
 }
 

@@ -200,7 +200,7 @@ void BouncewayHudLink::Update() {
   BouncewayGameController* gc = play.get();
   if (!ui || !gc) return;
   if (gc->isPlaying()) ui->HideLoadingText();
-  if (gc->score != score_) ui->UpdateScoreUI(score_ = gc->score);
+  if (gc->tally.score != score_) ui->UpdateScoreUI(score_ = gc->tally.score);
   // The bar is as wide as the window lets it be, less the fill's inset.
   if (RectTransform* frame = ui->progressFrame.get()) ui->progressWidth = std::max(0.0f, frame->rect().width - 8);
   BouncewayMusicController* m = music.get();

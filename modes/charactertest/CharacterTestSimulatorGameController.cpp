@@ -261,7 +261,7 @@ void CharacterTestSimulatorGameController::OnTouchedBox(BoxBase* box) {
 
 void CharacterTestSimulatorGameController::MissNote(int lane, int damage, const std::string& tag) {
   (void)lane, (void)damage, (void)tag;
-  combo = 0;
+  tally.combo = 0;
   PauseTutorial();
 }
 
@@ -273,7 +273,7 @@ void CharacterTestSimulatorGameController::PauseGame() {
 
 void CharacterTestSimulatorGameController::NextLevel() {
   gameState = GameState::PRE_GAME_OVER;
-  PlayAnalytics::LevelComplete("song_index_" + std::to_string(session->SongIndex()), score);
+  PlayAnalytics::LevelComplete("song_index_" + std::to_string(session->SongIndex()), tally.score);
   GoToHome();
 }
 

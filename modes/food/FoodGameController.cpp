@@ -301,7 +301,7 @@ void FoodGameController::Revival(bool halfHealth) {
 Routine FoodGameController::LoadLevel(std::shared_ptr<Song> s) {
   if (HealthBar* bar = health.healthBarWidget.get()) carriedHealth_ = bar->currentHealth;
   if (MapData* map = mapData.get()) RemoveTick(map);
-  score = 0;
+  tally.score = 0;
   tally.ResetCounts();
   passedPlayerNoteCount = 0;
   {
@@ -439,16 +439,16 @@ TextScoreBonusEffect::RatingState FoodGameController::PlayBoxTouchedEffectText(B
   using RatingState = TextScoreBonusEffect::RatingState;
   const RatingState k = JudgeBox(box);
   switch (k) {
-    case RatingState::PERFECT: ++perfectCount; break;
-    case RatingState::GOOD: ++goodCount; break;
-    case RatingState::COOL: ++coolCount; break;
-    default: ++badCount; break;
+    case RatingState::PERFECT: ++tally.perfectCount; break;
+    case RatingState::GOOD: ++tally.goodCount; break;
+    case RatingState::COOL: ++tally.coolCount; break;
+    default: ++tally.badCount; break;
   }
-  ++combo;
+  ++tally.combo;
   if (playResultRecord) {
-    playResultRecord->CoolCount = coolCount;
-    playResultRecord->GoodCount = goodCount;
-    playResultRecord->PerfectCount = perfectCount;
+    playResultRecord->CoolCount = tally.coolCount;
+    playResultRecord->GoodCount = tally.goodCount;
+    playResultRecord->PerfectCount = tally.perfectCount;
   }
   if (foodUI) foodUI->UpdateScoreInfo();
   return k;

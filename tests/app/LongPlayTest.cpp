@@ -132,8 +132,8 @@ class LongPlayTest : public engine::EngineTest {
         w.hitTextsLate = std::max(w.hitTextsLate, HitTexts(gc));
         w.behavioursLate = std::max(w.behavioursLate, behaviours);
       }
-      w.perfect = gc->perfectCount;
-      w.missed = gc->missCount;
+      w.perfect = gc->tally.perfectCount;
+      w.missed = gc->tally.missCount;
     }
     EXPECT_TRUE(play.isResultShown());
     engine::EngineLoop::set_frameStep(1.0 / 60.0);
@@ -228,7 +228,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   ASSERT_EQ(engine::Input::touchCount(), 1);
   const engine::TweenId shake("ScreenShake0position");
 
-  const int hitBefore = gc->perfectCount;
+  const int hitBefore = gc->tally.perfectCount;
   int frames = 0;
   bool heldThroughout = true, shook = false;
   size_t allocations = 0;
@@ -246,7 +246,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   EXPECT_GT(frames, 600);
   EXPECT_TRUE(heldThroughout);
   EXPECT_TRUE(shook) << "the chart shook the stage in the stretch";
-  EXPECT_GT(gc->perfectCount - hitBefore, 50) << "notes were hit in the stretch";
+  EXPECT_GT(gc->tally.perfectCount - hitBefore, 50) << "notes were hit in the stretch";
   engine::Input::Inject(engine::InputEvent::TouchUp(0));
 }
 
@@ -290,7 +290,7 @@ TEST_F(LongPlayTest, ASteadyTouchedStretchWithMissesAllocatesNothing) {
     return last;
   };
 
-  const int hitBefore = gc->perfectCount, missedBefore = gc->missCount;
+  const int hitBefore = gc->tally.perfectCount, missedBefore = gc->tally.missCount;
   const int starsBefore = stars->numberItemGenerated;
   int frames = 0, catches = 0;
   float caughtAt = lastCatch();
@@ -309,8 +309,8 @@ TEST_F(LongPlayTest, ASteadyTouchedStretchWithMissesAllocatesNothing) {
   }
   EXPECT_EQ(allocations, 0u) << "over " << frames << " frames";
   EXPECT_GT(frames, 600);
-  EXPECT_GT(gc->perfectCount - hitBefore, 10) << "notes were hit in the stretch";
-  EXPECT_GT(gc->missCount - missedBefore, 0) << "notes were missed in the stretch";
+  EXPECT_GT(gc->tally.perfectCount - hitBefore, 10) << "notes were hit in the stretch";
+  EXPECT_GT(gc->tally.missCount - missedBefore, 0) << "notes were missed in the stretch";
   EXPECT_GT(stars->numberItemGenerated - starsBefore, 0) << "the misses brought stars";
   EXPECT_GT(catches, 0) << "a star was caught in the stretch";
 }

@@ -155,9 +155,9 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   Catch(play, *gc, *boost);
   ASSERT_TRUE(boost->IsActivating());
   EXPECT_FLOAT_EQ(game::LuckyItemManager::ins->GetScoreBoost(), 2.5f);
-  const int before = gc->score;
+  const int before = gc->tally.score;
   gc->AddScore(3);
-  EXPECT_EQ(gc->score - before, 7) << "3 points at 0.5 + 1.0";
+  EXPECT_EQ(gc->tally.score - before, 7) << "3 points at 0.5 + 1.0";
 
   // The hero's active skills stand in the bar: healing, then auto play.
   auto* skills = dynamic_cast<game::SkillContainerController*>(gc->wiring.skillContainer);

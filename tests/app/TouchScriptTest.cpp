@@ -192,26 +192,26 @@ TEST_F(TouchScriptPlayerTest, TouchesOnTheNoteLanesAtTheirTimesHitEveryNote) {
   Play(Hit(1.0f, "down", 1) + Hit(1.05f, "up", 1) + Hit(2.0f, "down", 3) + Hit(2.05f, "up", 3) + Hit(3.0f, "down", 0) +
        Hit(3.5f, "up", 0));
   EXPECT_TRUE(player->finished());
-  EXPECT_EQ(gc->missCount, 0);
-  EXPECT_EQ(gc->perfectCount + gc->goodCount, 3);
-  EXPECT_GE(gc->perfectCount, 2);
+  EXPECT_EQ(gc->tally.missCount, 0);
+  EXPECT_EQ(gc->tally.perfectCount + gc->tally.goodCount, 3);
+  EXPECT_GE(gc->tally.perfectCount, 2);
 }
 
 TEST_F(TouchScriptPlayerTest, TouchesOnOtherLanesHitNothing) {
   Play(Hit(1.0f, "down", 0) + Hit(1.05f, "up", 0) + Hit(2.0f, "down", 2) + Hit(2.05f, "up", 2));
-  EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount, 0);
-  EXPECT_GE(gc->missCount, 3);  // every note, plus what the wrong presses cost
+  EXPECT_EQ(gc->tally.perfectCount + gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount, 0);
+  EXPECT_GE(gc->tally.missCount, 3);  // every note, plus what the wrong presses cost
 }
 
 TEST_F(TouchScriptPlayerTest, AnEmptyTimelineMissesEveryNote) {
   Play("# none\n");
-  EXPECT_EQ(gc->missCount, 3);
+  EXPECT_EQ(gc->tally.missCount, 3);
 }
 
 TEST_F(TouchScriptPlayerTest, PressAndReleaseInOneFrameStillTap) {
   // Both due before the same frame: the release waits a frame so the press is seen.
   Play(Hit(1.0f, "down", 1) + Hit(1.001f, "up", 1));
-  EXPECT_EQ(gc->perfectCount, 1);
+  EXPECT_EQ(gc->tally.perfectCount, 1);
 }
 
 TEST_F(TouchScriptPlayerTest, LanePointGoesThroughThePlaysCamera) {
@@ -233,7 +233,7 @@ TEST_F(TouchScriptPlayerTest, LanePointGoesThroughThePlaysCamera) {
   EXPECT_FALSE(TouchScriptPlayer::LaneScreenPoint(*gc, 4));
   // Screen points differ from world units here, and the play still lands its hits.
   Play(Hit(1.0f, "down", 1) + Hit(1.05f, "up", 1) + Hit(2.0f, "down", 3) + Hit(2.05f, "up", 3));
-  EXPECT_EQ(gc->perfectCount + gc->goodCount, 2);
+  EXPECT_EQ(gc->tally.perfectCount + gc->tally.goodCount, 2);
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ TEST_F(TutorialPlayTest, ThreeNotesLetPassPauseWithAHandAndEachDialogueHintComes
   EXPECT_NE(raised->second, TutorialController::kRaisedNoteOrder);
   EXPECT_EQ(restoredOrder, raised->second) << "its own order came back, not 0";
   EXPECT_EQ(gc->tally.wrongPressCount, 1);
-  EXPECT_EQ(gc->missCount, 1) << "the hands' notes were touched, not missed";
+  EXPECT_EQ(gc->tally.missCount, 1) << "the hands' notes were touched, not missed";
   EXPECT_LE(maxMarkers, 1) << "one marker at a time";
   RunFrames(2);
   EXPECT_EQ(LiveMarkers(), 0) << "every marker went with its hint";

@@ -160,14 +160,14 @@ void AnimationTool::ChangeMinHPRemainWhenEnemyDamage(int n) {
 void AnimationTool::AddGameScore(int n) {
   GameController* gc = Play();
   if (!gc || RefusedOnCustomMap(gc, "AddGameScore")) return;
-  gc->updateScore(gc->score + n);
+  gc->updateScore(gc->tally.score + n);
 }
 
 // The decimal form multiplies: 2 doubles the score.
 void AnimationTool::AddGameScore(float f) {
   GameController* gc = Play();
   if (!gc || RefusedOnCustomMap(gc, "AddGameScore")) return;
-  gc->updateScore(static_cast<int>(static_cast<float>(gc->score) * f));
+  gc->updateScore(static_cast<int>(static_cast<float>(gc->tally.score) * f));
 }
 
 }  // namespace game

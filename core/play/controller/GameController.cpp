@@ -185,9 +185,9 @@ void GameController::EndSong() {
   gameState = GameState::PRE_GAME_OVER;
   if (musicController) musicController->PauseMusic();
   if (services.outcomeSink) {
-    services.outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
+    services.outcomeSink->AddScore(tally.score, hasCustomSong, !isUnrankedPlay);
   } else {
-    session->AddScore(score, hasCustomSong, !isUnrankedPlay);
+    session->AddScore(tally.score, hasCustomSong, !isUnrankedPlay);
   }
   FocusNoCharacter();
   MapData* map = mapData.get();

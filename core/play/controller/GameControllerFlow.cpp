@@ -210,7 +210,7 @@ void GameController::PreGameOver() {
 void GameController::LogLevelFail() {
   if (!session->HasLevel()) return;
   PlayAnalytics::LevelFail(GameModeName(session->mode()) + "_song_index_" + std::to_string(session->SongIndex()),
-                           score);
+                           tally.score);
 }
 
 IPreGameOverSequence* GameController::PreGameOverSequence() {
@@ -273,11 +273,11 @@ void GameController::CheckAndShowRevivalPopup() {
 
 void GameController::gameOver() {
   // A replay of a story song takes this score back out of the run's totals.
-  if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
+  if (DataTransaction* record = DataTransaction::Instance()) record->songScore = tally.score;
   if (services.outcomeSink) {
-    services.outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
+    services.outcomeSink->AddScore(tally.score, hasCustomSong, !isUnrankedPlay);
   } else {
-    session->AddScore(score, hasCustomSong, !isUnrankedPlay);
+    session->AddScore(tally.score, hasCustomSong, !isUnrankedPlay);
   }
   BoostState::ResetBoosts();
   GoToResultScreen(GameResult::LOSE);
@@ -348,7 +348,7 @@ void GameController::replay() {
 void GameController::LogLevelComplete() {
   if (!session->HasLevel()) return;
   PlayAnalytics::LevelComplete(GameModeName(session->mode()) + "_song_index_" + std::to_string(session->SongIndex()),
-                               score);
+                               tally.score);
 }
 
 void GameController::NextLevel() {

@@ -41,7 +41,7 @@ int GameController::DifficultyValue() const { return DifficultyIndex(session->di
 
 int GameController::GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind) const {
   switch (kind) {
-    case TextScoreBonusEffect::RatingState::PERFECT: return combo + SCORE_TOUCHED_PERFECT - 1;
+    case TextScoreBonusEffect::RatingState::PERFECT: return tally.combo + SCORE_TOUCHED_PERFECT - 1;
     case TextScoreBonusEffect::RatingState::GOOD: return SCORE_TOUCHED_GOOD;
     case TextScoreBonusEffect::RatingState::COOL: return SCORE_TOUCHED_COOL;
     default: return 0;
@@ -50,13 +50,13 @@ int GameController::GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind)
 
 void GameController::AddScore(int points) {
   if (health.luckyItems) points = static_cast<int>(health.luckyItems->GetScoreBoost() * static_cast<float>(points));
-  updateScore(score + points);
+  updateScore(tally.score + points);
 }
 
 void GameController::updateScore(int newScore) {
   if (IsBotPlay() || session->IsPracticeMode()) return;
-  score = newScore;
-  if (playResultRecord) playResultRecord->Score = score;
+  tally.score = newScore;
+  if (playResultRecord) playResultRecord->Score = tally.score;
   if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
 }
 
@@ -153,10 +153,10 @@ void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
       if (c) c->MissNote(lane);
   }
   if (musicController) musicController->SetVoiceVolume(0);
-  ++missCount;
-  if (playResultRecord) playResultRecord->MissCount = missCount;
+  ++tally.missCount;
+  if (playResultRecord) playResultRecord->MissCount = tally.missCount;
   if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
-  combo = 0;
+  tally.combo = 0;
   onMissOrWrongTapBox.Invoke(nullptr);
   OnUpdateAccuracy();
   isTurnComboUnbroken = false;
@@ -292,12 +292,12 @@ void GameController::FillPlayResult() {
     r.IsClearWeek = session->IsClearWeek();
     r.IsTryWeek = session->IsTryWeek();
   }
-  r.MissCount = missCount;
+  r.MissCount = tally.missCount;
   r.Accuracy = GetAccuracy();
-  r.Score = score;
-  r.CoolCount = coolCount;
-  r.GoodCount = goodCount;
-  r.PerfectCount = perfectCount;
+  r.Score = tally.score;
+  r.CoolCount = tally.coolCount;
+  r.GoodCount = tally.goodCount;
+  r.PerfectCount = tally.perfectCount;
   r.TopPercent = GetTopPercent();
   r.Date = DateTime::Now();
 }
@@ -307,11 +307,11 @@ void GameController::SaveGameResult(GameResult result) {
   if (playResultRecord) playResultRecord->IsWin = result == GameResult::WIN;
   DataTransaction* dt = DataTransaction::Instance();
   if (!dt) return;
-  dt->perfectCount = perfectCount;
-  dt->goodCount = goodCount;
-  dt->coolCount = coolCount;
-  dt->badCount = badCount;
-  dt->missCount = missCount;
+  dt->perfectCount = tally.perfectCount;
+  dt->goodCount = tally.goodCount;
+  dt->coolCount = tally.coolCount;
+  dt->badCount = tally.badCount;
+  dt->missCount = tally.missCount;
   dt->gameAccuracy = GetAccuracy();
   dt->topPercent = GetTopPercent();
   dt->matchRecorder = playResultRecord;
@@ -428,7 +428,7 @@ void GameController::SubmitPlayerPP(GameResult result) {
 void GameController::ResetPlayState() {
   resetSpeed();
   ResetNotes(true);
-  score = 0;
+  tally.score = 0;
   passedPlayerNoteCount = 0;
   Settings::SetInt("number_time_play_song", Settings::GetInt("number_time_play_song", 0) + 1);
   Settings::Save();

@@ -220,9 +220,9 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
   const RatingState k = JudgeBox(box);
   CountJudgement(*this, k);
   if (playResultRecord) {
-    playResultRecord->CoolCount = coolCount;
-    playResultRecord->GoodCount = goodCount;
-    playResultRecord->PerfectCount = perfectCount;
+    playResultRecord->CoolCount = tally.coolCount;
+    playResultRecord->GoodCount = tally.goodCount;
+    playResultRecord->PerfectCount = tally.perfectCount;
   }
   if (wiring.feedback) {
     const float t =
@@ -240,7 +240,7 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
     text.reserve(kept.size() + 2);
     text.append(kept).append("ms");
     ++hitTextSortingOrder;
-    wiring.feedback->HitTextFrom(HitTextTemplate(box), k, std::to_string(combo), text, hitTextSortingOrder);
+    wiring.feedback->HitTextFrom(HitTextTemplate(box), k, std::to_string(tally.combo), text, hitTextSortingOrder);
   } else {
     ++hitTextSortingOrder;
   }
@@ -251,7 +251,7 @@ void GameController::PlayBoxTouchedEffectTextByState(RatingState kind) {
   CountJudgement(*this, kind);
   ++hitTextSortingOrder;
   if (wiring.feedback)
-    wiring.feedback->HitTextFrom(HitTextTemplate(nullptr), kind, std::to_string(combo), "", hitTextSortingOrder);
+    wiring.feedback->HitTextFrom(HitTextTemplate(nullptr), kind, std::to_string(tally.combo), "", hitTextSortingOrder);
 }
 
 void GameController::TruePressButton(bool opponentNote) {

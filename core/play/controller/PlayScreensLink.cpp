@@ -12,8 +12,8 @@ namespace game {
 
 IGameUIHost::ScoreInfo PlayScreensLink::GetScoreInfo() {
   ScoreInfo info;
-  info.score = gc_.score;
-  info.missCount = gc_.missCount;
+  info.score = gc_.tally.score;
+  info.missCount = gc_.tally.missCount;
   info.accuracy = gc_.GetAccuracy();
   info.speedRate = gc_.GetSpeedRate();
   info.ratingFC = gc_.GetRatingFC();

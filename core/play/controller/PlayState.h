@@ -43,10 +43,8 @@ struct PlayState {
 
   GameState gameState = GameState::PREPARING;
   std::string songID = "tutorial-free";
-  // The score tally part; the counts below are its own.
+  // The score tally part: the score, the judgement counts and the combo.
   ScoreTally tally;
-  int &score = tally.score, &perfectCount = tally.perfectCount, &goodCount = tally.goodCount;
-  int &coolCount = tally.coolCount, &badCount = tally.badCount, &missCount = tally.missCount, &combo = tally.combo;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
   int comboTurnIndex = 0, comboInTurn = 0;
   bool isTurnComboUnbroken = true;

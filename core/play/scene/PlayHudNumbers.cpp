@@ -101,13 +101,13 @@ PlayHudNumbers* PlayHudNumbers::Build(Transform* hud, GameController* gc) {
 void PlayHudNumbers::LateUpdate() {
   GameController* gc = controller.get();
   if (!gc) return;
-  if (NumberSprite* digits = comboDigits.get(); digits && gc->combo != shownCombo_) {
-    shownCombo_ = gc->combo;
-    digits->SetNumber(gc->combo);
+  if (NumberSprite* digits = comboDigits.get(); digits && gc->tally.combo != shownCombo_) {
+    shownCombo_ = gc->tally.combo;
+    digits->SetNumber(gc->tally.combo);
   }
-  if (NumberRunning* count = scoreCount.get(); count && gc->score != countedScore_) {
+  if (NumberRunning* count = scoreCount.get(); count && gc->tally.score != countedScore_) {
     const double from = count->isRunning ? count->numFrom : static_cast<double>(countedScore_);
-    countedScore_ = gc->score;
+    countedScore_ = gc->tally.score;
     count->startRun(from, countedScore_, kScoreCountTime, nullptr);
   }
 }

@@ -95,9 +95,9 @@ TEST_F(BouncewayPlayRulesTest, LandingsAreJudgedByDistanceWithInclusiveBounds) {
   for (auto [d, kind] : rows) EXPECT_EQ(BouncewayGameManager::Judge(d), kind) << d;
   StartPlay(10);
   bw->gameManager->AddScore(2.0f);
-  EXPECT_EQ(gc->score, 0) << "a bad landing adds nothing";
+  EXPECT_EQ(gc->tally.score, 0) << "a bad landing adds nothing";
   bw->gameManager->AddScore(0.5f);
-  EXPECT_GT(gc->score, 0);
+  EXPECT_GT(gc->tally.score, 0);
   EXPECT_EQ(gc->tally.perfectCount + gc->tally.badCount, 2);
 }
 
@@ -210,11 +210,11 @@ TEST_F(BouncewayPlayRulesTest, AWrongLandingUnderGhostTapCostsNoHealthButIsTheRe
   bw->MissPressButton(2, false);
   EXPECT_FLOAT_EQ(health.currentHealth(), before);
   EXPECT_EQ(watcher->gameOverReason, GameOverReason::WRONG_NOTE);
-  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->tally.missCount, 0);
   BoostState::ResetBoosts();
   bw->MissPressButton(2, false);
   EXPECT_LT(health.currentHealth(), before);
-  EXPECT_EQ(gc->missCount, 1);
+  EXPECT_EQ(gc->tally.missCount, 1);
 }
 
 TEST_F(BouncewayPlayRulesTest, ALandingSingsItsNoteAndAMissCostsHealthSingsTheMissAndBlinksThePlate) {
@@ -236,7 +236,7 @@ TEST_F(BouncewayPlayRulesTest, ALandingSingsItsNoteAndAMissCostsHealthSingsTheMi
   const int landed = ball->targetPlatform->GetComponent<Platform>()->noteData->noteId;
   ball->Land();
   EXPECT_EQ(me->calls, (std::vector<std::string>{"sing " + std::to_string(landed)}));
-  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->tally.missCount, 0);
 
   me->calls.clear();
   const float before = health.currentHealth();
@@ -247,7 +247,7 @@ TEST_F(BouncewayPlayRulesTest, ALandingSingsItsNoteAndAMissCostsHealthSingsTheMi
   ball->Land();
   ASSERT_FALSE(me->calls.empty());
   EXPECT_EQ(me->calls.back(), "miss " + std::to_string(following)) << "the hero misses the note ahead";
-  EXPECT_EQ(gc->missCount, 1);
+  EXPECT_EQ(gc->tally.missCount, 1);
   EXPECT_LT(health.currentHealth(), before);
   for (int i = 0; i < 10; ++i) Tweens::Update(0.01f, 0.01f);
   EXPECT_NEAR(plate->meshRenderer->color.a, 1, 0.02f) << "the missed platform's plate blinks";

@@ -110,8 +110,8 @@ TEST_F(ShottingGameControllerTest, HoldingTheFingerShootsTheNotesUnderTheSightOn
   ASSERT_EQ(GunController::ins.get(), gun);
   Hold(HitTime(0.5f), HitTime(2.5f));
   RunTo(HitTime(2.0f, 1.5f));
-  EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount, 2);
-  EXPECT_EQ(gc->missCount, 1);  // lane 2's note passed beside the sight
+  EXPECT_EQ(gc->tally.perfectCount + gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount, 2);
+  EXPECT_EQ(gc->tally.missCount, 1);  // lane 2's note passed beside the sight
   EXPECT_EQ(Shots(), 2);
 }
 
@@ -131,8 +131,8 @@ TEST_P(ShootingSightOffsetTest, FireHitsANoteWithinTheZonesOnly) {
   RunFrame();
   Hold(HitTime(0.5f), HitTime(1.8f));
   RunTo(HitTime(1.0f, 1.5f));
-  EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount, GetParam().hits);
-  EXPECT_EQ(gc->missCount, 1 - GetParam().hits);
+  EXPECT_EQ(gc->tally.perfectCount + gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount, GetParam().hits);
+  EXPECT_EQ(gc->tally.missCount, 1 - GetParam().hits);
   EXPECT_EQ(Shots(), GetParam().hits);
 }
 INSTANTIATE_TEST_SUITE_P(Offsets, ShootingSightOffsetTest,
@@ -176,8 +176,8 @@ TEST_F(ShottingGameControllerTest, NoGunNoShot) {
   StartPlay();
   Hold(HitTime(0.5f), HitTime(1.5f));
   RunTo(HitTime(1.0f, 1.5f));
-  EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount, 0);
-  EXPECT_EQ(gc->missCount, 1);
+  EXPECT_EQ(gc->tally.perfectCount + gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount, 0);
+  EXPECT_EQ(gc->tally.missCount, 1);
 }
 
 TEST_F(ShottingGameControllerTest, ThePlayMakesTheChosenGunOrTheDefaultForAnIdTheListLacks) {

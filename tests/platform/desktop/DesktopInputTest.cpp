@@ -340,7 +340,8 @@ struct Judged {
 Judged JudgedSoFar() {
   game::GameController* gc = game::RunningPlay::Controller();
   if (!gc) return {};
-  return Judged{gc->perfectCount, gc->goodCount, gc->coolCount, gc->badCount, gc->missCount, gc->score};
+  return Judged{gc->tally.perfectCount, gc->tally.goodCount, gc->tally.coolCount,
+                gc->tally.badCount,     gc->tally.missCount, gc->tally.score};
 }
 
 double MusicTime() {

@@ -51,7 +51,7 @@ TEST_F(TutorialControllerTest, TwoNotesPassingInOneFrameShowOneHandAndTheOtherRi
   EXPECT_EQ(tutorial->marker.get(), nullptr);
   RunFrames(2);
   EXPECT_EQ(Hands(), 0);
-  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->tally.missCount, 0);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ TEST_F(BoxBaseTest, TouchAndReleaseHappenOnce) {
   EXPECT_FALSE(b->touchedBox(0, 0));
   b->touchEnd();
   EXPECT_EQ(taps, 1);
-  EXPECT_EQ(gc->perfectCount, 1);
-  EXPECT_EQ(gc->score, 5);  // PERFECT at combo 1, normal: 1 + 2 + 1 + 1
+  EXPECT_EQ(gc->tally.perfectCount, 1);
+  EXPECT_EQ(gc->tally.score, 5);  // PERFECT at combo 1, normal: 1 + 2 + 1 + 1
   EXPECT_TRUE(b->IsTouchEnd());
 }
 
@@ -81,7 +81,7 @@ TEST_F(BoxBaseTest, LongNoteScoresHeldUnitsWithoutTheBoost) {
   EXPECT_EQ(b->calculateScore(), 3 + 3 + 1);  // PERFECT at combo 1 is worth 3
   const float before = health.health;
   b->touchEnd();
-  EXPECT_EQ(gc->score, 7);
+  EXPECT_EQ(gc->tally.score, 7);
   EXPECT_FLOAT_EQ(health.health, before + 1);  // calculateLength(3.3) - 1
 }
 
@@ -91,7 +91,7 @@ TEST_F(BoxBaseTest, ShortNoteScoreUsesTheBoostMultiplier) {
   const float m = BoostState::GetSpeedRate();
   BoxBase* b = Spawn(0);
   b->touchedBox(0, 0);
-  EXPECT_EQ(gc->score, static_cast<int>(m * 5.0f));
+  EXPECT_EQ(gc->tally.score, static_cast<int>(m * 5.0f));
 }
 
 TEST_F(BoxBaseTest, LongNoteWhoseTailHasPassedEndsAtTheTouch) {
@@ -105,8 +105,8 @@ TEST_F(BoxBaseTest, LongNoteWhoseTailHasPassedEndsAtTheTouch) {
 TEST_F(BoxBaseTest, OpponentNotesAddNothingAndNeverMiss) {
   BoxBase* b = Spawn(0, true);
   b->touchedBox(0, 0);
-  EXPECT_EQ(gc->score, 0);
-  EXPECT_EQ(gc->perfectCount, 0);
+  EXPECT_EQ(gc->tally.score, 0);
+  EXPECT_EQ(gc->tally.perfectCount, 0);
   EXPECT_EQ(feedback.Count("touch"), 0);
 }
 

@@ -11,8 +11,9 @@ class ControllerSetupTest : public PlayFixture {};
 
 TEST_F(ControllerSetupTest, NewControllerStartsPreparingAndIsTheCurrentOne) {
   EXPECT_EQ(gc->gameState, GameState::PREPARING);
-  EXPECT_EQ(gc->score, 0);
-  EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount + gc->missCount, 0);
+  EXPECT_EQ(gc->tally.score, 0);
+  EXPECT_EQ(
+      gc->tally.perfectCount + gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount + gc->tally.missCount, 0);
   EXPECT_FLOAT_EQ(gc->gameSpeed, 1);
   EXPECT_EQ(gc->timeWaitBeforStart, 4);
   EXPECT_FLOAT_EQ(gc->safePositionY, 1000);

@@ -62,9 +62,9 @@ TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   Tap(HitTime(3.0f), 3);
   RunTo(HitTime(3.0f, 1.3f));  // the last note has left through the bottom
   // Opponent notes were touched at the line by themselves and add nothing.
-  EXPECT_EQ(gc->perfectCount, 2);
-  EXPECT_EQ(gc->missCount, 0);
-  EXPECT_EQ(gc->score, 5 + 6);
+  EXPECT_EQ(gc->tally.perfectCount, 2);
+  EXPECT_EQ(gc->tally.missCount, 0);
+  EXPECT_EQ(gc->tally.score, 5 + 6);
   EXPECT_EQ(gc->passedNoteCount, 4);
   EXPECT_EQ(gc->passedPlayerNoteCount, 2);
   // Only the player's own hits pulse.
@@ -110,14 +110,14 @@ TEST_F(HeadlessPlayTest, TapsAtChosenOffsetsGetEachJudgement) {
   Tap(HitTime(3.0f, -0.13f), 2);
   Tap(HitTime(4.0f, 0.175f), 3);
   RunTo(HitTime(4.0f, 0.5f));
-  EXPECT_EQ(gc->perfectCount, 1);
-  EXPECT_EQ(gc->goodCount, 1);
-  EXPECT_EQ(gc->coolCount, 1);
-  EXPECT_EQ(gc->badCount, 1);
-  EXPECT_EQ(gc->missCount, 0);
-  EXPECT_EQ(gc->combo, 4);
+  EXPECT_EQ(gc->tally.perfectCount, 1);
+  EXPECT_EQ(gc->tally.goodCount, 1);
+  EXPECT_EQ(gc->tally.coolCount, 1);
+  EXPECT_EQ(gc->tally.badCount, 1);
+  EXPECT_EQ(gc->tally.missCount, 0);
+  EXPECT_EQ(gc->tally.combo, 4);
   // Normal difficulty, no boost: PERFECT at combo 1 (1+2+1+1), GOOD 2+1+1, COOL 1+1+1, BAD 0+1+1.
-  EXPECT_EQ(gc->score, 5 + 4 + 3 + 2);
+  EXPECT_EQ(gc->tally.score, 5 + 4 + 3 + 2);
   EXPECT_FLOAT_EQ(gc->GetAccuracy(), 62.5f);
   EXPECT_EQ(gc->GetRatingFC(), "FC");
   ASSERT_EQ(feedback.texts.size(), 4u);
@@ -162,15 +162,15 @@ TEST_P(DamageByDifficultyTest, MissAndWrongPressCostTheDifficultysDamage) {
   Input::timeline().Add(HitTime(4.0f, -0.5f), InputEvent::TouchDown(0, LanePoint(3)));
   Input::timeline().Add(HitTime(4.0f, -0.45f), InputEvent::TouchUp(0, LanePoint(3)));
   RunTo(HitTime(1.0f, 0.6f));
-  EXPECT_EQ(gc->missCount, 1);
+  EXPECT_EQ(gc->tally.missCount, 1);
   EXPECT_EQ(gc->tally.wrongPressCount, 0);
   EXPECT_FLOAT_EQ(health.health, 15 - c.expectedMiss);
   Tap(HitTime(4.0f), 0, 1);
   RunTo(HitTime(4.0f, 0.1f));
-  EXPECT_EQ(gc->missCount, 2);
+  EXPECT_EQ(gc->tally.missCount, 2);
   EXPECT_EQ(gc->tally.wrongPressCount, 1);
-  EXPECT_EQ(gc->perfectCount, 1);
-  EXPECT_EQ(gc->combo, 1);
+  EXPECT_EQ(gc->tally.perfectCount, 1);
+  EXPECT_EQ(gc->tally.combo, 1);
   EXPECT_EQ(gc->playResult()->MissCount, 2);
   EXPECT_FLOAT_EQ(health.health, 15 - c.expectedMiss - c.expectedWrong + 1);
   EXPECT_EQ(feedback.Count("miss"), 1);
@@ -187,7 +187,7 @@ TEST_F(HeadlessPlayTest, WrongPressWithNoNoteOnScreenOnlyAnimates) {
   StartPlay();
   Tap(startTime + 0.5, 2);
   RunTo(startTime + 0.6);
-  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->tally.missCount, 0);
   EXPECT_EQ(gc->tally.wrongPressCount, 0);
   EXPECT_FLOAT_EQ(health.health, 15);
   EXPECT_EQ(feedback.Count("miss"), 1);
@@ -200,10 +200,10 @@ TEST_F(HeadlessPlayTest, AutoPlayHitsEveryNotePerfectAndTheRecordMatches) {
   StartPlay();
   gc->AutoPlay();
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 100000));
-  EXPECT_EQ(gc->perfectCount, 10);
-  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->tally.perfectCount, 10);
+  EXPECT_EQ(gc->tally.missCount, 0);
   // PERFECT at combo k is worth k + 2 + normal 1 + 1.
-  EXPECT_EQ(gc->score, 55 + 4 * 10);
+  EXPECT_EQ(gc->tally.score, 55 + 4 * 10);
   EXPECT_EQ(gc->passedPlayerNoteCount, 10);
   EXPECT_EQ(gc->GetRatingFC(), "SFC");
   EXPECT_EQ(gc->GetTopPercent(), 1);
@@ -232,7 +232,7 @@ TEST_F(HeadlessPlayTest, RankedWinPostsPerformancePoints) {
   StartPlay();
   for (int i = 0; i < 4; ++i) Tap(HitTime(1.0f + static_cast<float>(i)), i);
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 100000));
-  EXPECT_EQ(gc->perfectCount, 4);
+  EXPECT_EQ(gc->tally.perfectCount, 4);
   ASSERT_EQ(outcome.scores.size(), 1u);
   EXPECT_TRUE(std::get<2>(outcome.scores[0]));
   ASSERT_EQ(leaderboard->posts.size(), 1u);
@@ -250,9 +250,9 @@ TEST_F(HeadlessPlayTest, BotPlayPlaysItselfScoresNothingAndIsUnranked) {
   StartPlay();
   Tap(HitTime(1.0f, -0.3f), 1);  // touches are not read in bot play
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 100000));
-  EXPECT_EQ(gc->perfectCount, 4);
-  EXPECT_EQ(gc->missCount, 0);
-  EXPECT_EQ(gc->score, 0);
+  EXPECT_EQ(gc->tally.perfectCount, 4);
+  EXPECT_EQ(gc->tally.missCount, 0);
+  EXPECT_EQ(gc->tally.score, 0);
   EXPECT_FALSE(std::get<2>(outcome.scores.at(0)));
   EXPECT_TRUE(leaderboard->posts.empty());
   DataTransaction* dt = DataTransaction::Instance();
@@ -278,9 +278,9 @@ TEST_F(HeadlessPlayTest, LongNoteHeldToItsTailScoresItsLength) {
   Input::timeline().Add(HitTime(1.0f), InputEvent::TouchDown(0, LanePoint(2)));
   Input::timeline().Add(HitTime(1.0f, 1.3f), InputEvent::TouchUp(0, LanePoint(2)));
   RunTo(HitTime(1.0f, 1.2f));
-  EXPECT_EQ(gc->perfectCount, 1);
+  EXPECT_EQ(gc->tally.perfectCount, 1);
   // held to the tail: 4 units + PERFECT bonus read at the release (combo 1: 3) + normal 1
-  EXPECT_EQ(gc->score, 4 + 3 + 1);
+  EXPECT_EQ(gc->tally.score, 4 + 3 + 1);
   EXPECT_EQ(feedback.Count("long"), 1);
   EXPECT_EQ(feedback.Count("endlong"), 1);
   // Health: +1 for the hit, + (calculateLength(6.25) = 2) - 1 for the hold.
@@ -293,9 +293,9 @@ TEST_F(HeadlessPlayTest, LiftingEarlyEndsTheLongNoteWithWhatWasHeld) {
   Input::timeline().Add(HitTime(1.0f), InputEvent::TouchDown(0, LanePoint(2)));
   Input::timeline().Add(HitTime(1.0f, 0.2f), InputEvent::TouchUp(0, LanePoint(2)));
   RunTo(HitTime(1.0f, 0.3f));
-  ASSERT_EQ(gc->perfectCount, 1);
+  ASSERT_EQ(gc->tally.perfectCount, 1);
   // about 0.2 s held = 1.25 units -> ceil(1.25/1.6) = 1 unit
-  EXPECT_EQ(gc->score, 1 + 3 + 1);
+  EXPECT_EQ(gc->tally.score, 1 + 3 + 1);
 }
 
 TEST_F(HeadlessPlayTest, ResetRestoresEveryCounter) {
@@ -303,14 +303,15 @@ TEST_F(HeadlessPlayTest, ResetRestoresEveryCounter) {
   StartPlay();
   Tap(HitTime(1.0f), 0);
   RunTo(HitTime(2.0f, 0.7f));  // second note missed, third on screen
-  ASSERT_GT(gc->score, 0);
-  ASSERT_EQ(gc->missCount, 1);
+  ASSERT_GT(gc->tally.score, 0);
+  ASSERT_EQ(gc->tally.missCount, 1);
   ASSERT_FALSE(LiveBoxes().empty());
   const int plays = Settings::GetInt("number_time_play_song", 0);
   gc->ResetPlayState();
-  EXPECT_EQ(gc->score, 0);
-  EXPECT_EQ(gc->combo, 0);
-  EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount + gc->missCount, 0);
+  EXPECT_EQ(gc->tally.score, 0);
+  EXPECT_EQ(gc->tally.combo, 0);
+  EXPECT_EQ(
+      gc->tally.perfectCount + gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount + gc->tally.missCount, 0);
   EXPECT_EQ(gc->passedPlayerNoteCount, 0);
   EXPECT_EQ(gc->passedNoteCount, 0);
   EXPECT_EQ(gc->Boxes().generatedNoteCount, 0);

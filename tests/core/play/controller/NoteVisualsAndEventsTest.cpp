@@ -203,13 +203,13 @@ TEST_F(NoteEventsTest, HurtNotesCostHealthWhenHitNotWhenMissed) {
   Tap(HitTime(1.0f), 0);
   RunTo(HitTime(2.0f, 0.6f));  // the second hurt note passes untouched
   EXPECT_FLOAT_EQ(health.health, 15 - 4) << "no +1 for a hit hurt note, no cost for the missed one";
-  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->tally.missCount, 0);
   EXPECT_EQ(watcher->gameOverReason, GameOverReason::HURT_NOTE);
   ASSERT_TRUE(watcher->touchNoteTarget.IsSet());
   EXPECT_EQ(watcher->touchNoteTarget->GetComponent<BoxBase>()->noteStartTime, 1.0f);
   // A plain note missed afterwards is a plain miss again.
   RunTo(HitTime(3.0f, 0.6f));
-  EXPECT_EQ(gc->missCount, 1);
+  EXPECT_EQ(gc->tally.missCount, 1);
   EXPECT_FLOAT_EQ(health.health, 15 - 4 - 1);
   EXPECT_EQ(watcher->gameOverReason, GameOverReason::MISS_NOTE);
   ASSERT_TRUE(watcher->missNoteTarget.IsSet());
@@ -221,7 +221,7 @@ TEST_F(NoteEventsTest, WrongPressRecordsItsLaneForTheLoseSequence) {
   StartPlay();
   Tap(HitTime(3.0f, -1.0f), 2);  // the note is on screen, lane 2 is empty
   RunTo(HitTime(3.0f, -0.9f));
-  EXPECT_EQ(gc->missCount, 1);
+  EXPECT_EQ(gc->tally.missCount, 1);
   EXPECT_EQ(watcher->gameOverReason, GameOverReason::WRONG_NOTE);
   EXPECT_EQ(watcher->wrongTouchedLane, 2);
 }

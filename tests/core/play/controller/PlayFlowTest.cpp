@@ -217,7 +217,7 @@ TEST_F(PlayFlowTest, LossOffersRevivalWithinLimitOrEndsPlay) {
     level->gameMode = c.mode;
     level->numRevival = c.revivals;
     gc->gameState = GameState::PLAYING;
-    gc->score = 42;
+    gc->tally.score = 42;
     gc->PreGameOver();
     EXPECT_EQ(gc->gameState, GameState::GAME_OVER);
     EXPECT_EQ(screens.replayScreens, c.offer ? 1 : 0);
@@ -237,7 +237,7 @@ TEST_F(PlayFlowTest, RepeatedLossAndStoryTutorialLossAreIgnored) {
   auto& haptics = InstallFake<platform::FakeHapticsService>();
   level->currentSongId = 3;
   gc->gameState = GameState::PLAYING;
-  gc->score = 21;
+  gc->tally.score = 21;
   gc->PreGameOver();
   gc->PreGameOver();
   EXPECT_EQ(screens.gameOverScreens, 1);
@@ -365,7 +365,7 @@ TEST_F(PlayFlowTest, NextLevelLogsFinishedSongAndLoadsTheNextOne) {
   auto& analytics = InstallFake<platform::FakeAnalyticsService>();
   std::vector<std::string> loads;
   gc->services.loadSongScene = [&](std::shared_ptr<Song> song, GameMode) { loads.push_back(song->id); };
-  gc->score = 77;
+  gc->tally.score = 77;
   gc->NextLevel();
   const auto events = analytics.Of("progression");
   ASSERT_EQ(events.size(), 1u);

@@ -63,8 +63,8 @@ TEST_F(PlayScreensLinkTest, TheControllersOwnStepsAreForwardedToIt) {
 
 TEST_F(PlayScreensLinkTest, AnswersFromThePlaysState) {
   PlayScreensLink& l = link();
-  gc->score = 1234;
-  gc->missCount = 3;
+  gc->tally.score = 1234;
+  gc->tally.missCount = 3;
   const IGameUIHost::ScoreInfo info = l.GetScoreInfo();
   EXPECT_EQ(info.score, 1234);
   EXPECT_EQ(info.missCount, 3);

@@ -224,7 +224,7 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   std::vector<float> healthShown;
   gc->onHealthChange.Add([&](float f) { healthShown.push_back(f); });
   RunTo(OnLine(4.0f, 0.05f));
-  EXPECT_EQ(gc->perfectCount, 1);
+  EXPECT_EQ(gc->tally.perfectCount, 1);
   TextScoreBonusEffect* pop = ShownHitText();
   ASSERT_NE(pop, nullptr);
   EXPECT_TRUE(pop->gTextPerfect->activeSelf());
@@ -233,11 +233,11 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   EXPECT_EQ(Count(hero, "Sing1"), 1);
   RunTo(OnLine(4.6f, 0.05f));
   EXPECT_EQ(Count(villain, "Sing2"), 1);
-  EXPECT_EQ(gc->combo, 1) << "the opponent's note is no hit of the player's";
+  EXPECT_EQ(gc->tally.combo, 1) << "the opponent's note is no hit of the player's";
   RunTo(OnLine(5.0f, 0.6f));
-  EXPECT_EQ(gc->missCount, 1);
+  EXPECT_EQ(gc->tally.missCount, 1);
   EXPECT_EQ(Count(hero, "MissNote0"), 1);
-  EXPECT_EQ(gc->combo, 0);
+  EXPECT_EQ(gc->tally.combo, 0);
   EXPECT_FLOAT_EQ(bar->currentHealth, 15);
   ASSERT_FALSE(healthShown.empty());
   EXPECT_FLOAT_EQ(healthShown.back(), 0.5f);
@@ -248,7 +248,7 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   EXPECT_EQ(Count(hero, "SingLongEnd3"), 0) << "still held";
   RunTo(OnLine(6.0f, 0.8f));
   EXPECT_EQ(Count(hero, "SingLongEnd3"), 1);
-  EXPECT_EQ(gc->perfectCount, 2);
+  EXPECT_EQ(gc->tally.perfectCount, 2);
 
   // Faster notes are re-placed and still meet the line on their time.
   ASSERT_EQ(gc->Boxes().generatedNoteCount, 5);
@@ -258,7 +258,7 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   EXPECT_EQ(ShownHitText()->mainText->text, "x2");
   EXPECT_TRUE(ShownHitText()->gTextPerfect->activeSelf());
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 20000));
-  EXPECT_EQ(gc->perfectCount, 3);
+  EXPECT_EQ(gc->tally.perfectCount, 3);
   EXPECT_EQ(Count(hero, "Sing2"), 1);
   EXPECT_GT(Count(hero, "Idle"), idlesEarly) << "back to idling between notes";
   EXPECT_EQ(dirtyBand, 1) << "75 % stays in its band";
@@ -268,8 +268,8 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
 
   // PERFECT at combo 1 (1+2+1+1); the long note: ceil(3.125 / 1.6) = 2 units +
   // PERFECT at combo 1 (3) + normal 1; PERFECT at combo 2 (2+2+1+1).
-  EXPECT_EQ(gc->score, 5 + 6 + 6);
-  EXPECT_EQ(gc->combo, 2);
+  EXPECT_EQ(gc->tally.score, 5 + 6 + 6);
+  EXPECT_EQ(gc->tally.combo, 2);
   // 15, +1 hit, -1 miss, +1 long hit (its hold is too short to heal), +1 hit.
   EXPECT_FLOAT_EQ(bar->currentHealth, 17);
   EXPECT_FLOAT_EQ(gc->GetAccuracy(), 75);
@@ -295,11 +295,11 @@ TEST_F(RealMusicPlayTest, AutoPlayOfTheRealClockIsAllPerfect) {
   LoadAndStart(5.0);
   gc->AutoPlay();
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 20000));
-  EXPECT_EQ(gc->perfectCount, 8);
-  EXPECT_EQ(gc->goodCount + gc->coolCount + gc->badCount + gc->missCount, 0);
+  EXPECT_EQ(gc->tally.perfectCount, 8);
+  EXPECT_EQ(gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount + gc->tally.missCount, 0);
   EXPECT_EQ(gc->GetRatingFC(), "SFC");
   // PERFECT at combo k: k + 4.
-  EXPECT_EQ(gc->score, 36 + 4 * 8);
+  EXPECT_EQ(gc->tally.score, 36 + 4 * 8);
   EXPECT_FALSE(std::get<2>(outcome.scores.at(0))) << "auto play is not ranked";
   int sung = 0;
   for (int d = 0; d < 4; ++d) sung += Count(hero, "Sing" + std::to_string(d));

@@ -28,7 +28,8 @@ TEST_F(ScoreAndSpeedTest, AccuracyTopPercentAndFullComboText) {
       {5, 0, 0, 1, 0, 6, 87.5f, 1, "FC"},
   };
   for (const Row& r : rows) {
-    gc->perfectCount = r.p, gc->goodCount = r.g, gc->coolCount = r.c, gc->badCount = r.b, gc->missCount = r.m;
+    gc->tally.perfectCount = r.p, gc->tally.goodCount = r.g, gc->tally.coolCount = r.c, gc->tally.badCount = r.b,
+    gc->tally.missCount = r.m;
     gc->passedPlayerNoteCount = r.passed;
     EXPECT_FLOAT_EQ(gc->GetAccuracy(), r.accuracy) << r.p << "/" << r.m;
     EXPECT_EQ(gc->GetTopPercent(), r.top) << r.p << "/" << r.m;
@@ -50,28 +51,28 @@ TEST_F(ScoreAndSpeedTest, RatingLevelOrder) {
 }
 
 TEST_F(ScoreAndSpeedTest, HitPointsAndBotPlayKeepsScoreZero) {
-  gc->combo = 10;
+  gc->tally.combo = 10;
   EXPECT_EQ(gc->GetScoreTouchedBonus(RatingState::PERFECT), 12);
   EXPECT_EQ(gc->GetScoreTouchedBonus(RatingState::GOOD), 2);
   EXPECT_EQ(gc->GetScoreTouchedBonus(RatingState::BAD), 0);
   gc->AddScore(7);
-  EXPECT_EQ(gc->score, 7);
+  EXPECT_EQ(gc->tally.score, 7);
   level->isBotPlay = true;
   gc->AddScore(7);
-  EXPECT_EQ(gc->score, 7);
+  EXPECT_EQ(gc->tally.score, 7);
   EXPECT_EQ(gc->playResult()->Score, 7);
 }
 
 TEST_F(ScoreAndSpeedTest, MissGuardsKeepHealthButStillCountTheMiss) {
   health.Reset(30);
-  gc->combo = 5;
+  gc->tally.combo = 5;
   GameController::SetDebugNotDie(true);
   int raised = 0;
   gc->onMissOrWrongTapBox.Add([&](BoxBase* b) { raised += b == nullptr; });
   gc->HandleMiss(0, 3, "");
   EXPECT_FLOAT_EQ(health.health, 15);
-  EXPECT_EQ(gc->missCount, 1);
-  EXPECT_EQ(gc->combo, 0);
+  EXPECT_EQ(gc->tally.missCount, 1);
+  EXPECT_EQ(gc->tally.combo, 0);
   EXPECT_EQ(raised, 1);
   EXPECT_FALSE(gc->isTurnComboUnbroken);
   GameController::SetDebugNotDie(false);

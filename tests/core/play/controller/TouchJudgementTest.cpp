@@ -85,7 +85,7 @@ TEST_F(TouchJudgementTest, TapAboveThePressLineTouchesNothing) {
   EXPECT_FALSE(b->isTouched);
   gc->TouchBox(b, 0, Vector3(-3, 0, 0), Vector2(-3, 0.0f));
   EXPECT_TRUE(b->isTouched);
-  EXPECT_EQ(gc->perfectCount, 1);
+  EXPECT_EQ(gc->tally.perfectCount, 1);
 }
 
 TEST_F(TouchJudgementTest, OddTouchesNeverIndexOutOfRange) {
@@ -97,7 +97,7 @@ TEST_F(TouchJudgementTest, OddTouchesNeverIndexOutOfRange) {
   // slots never reaches the play.
   Input::Inject(InputEvent::TouchDown(19, Vector2(-3, -1)));
   RunFrame();
-  EXPECT_EQ(gc->perfectCount + gc->goodCount, 1);
+  EXPECT_EQ(gc->tally.perfectCount + gc->tally.goodCount, 1);
   EXPECT_EQ(gc->TouchState().fingerLanes[19], 0);
   Input::Inject(InputEvent::TouchMove(19, Vector2(3, -1)));
   RunFrame();
@@ -111,7 +111,7 @@ TEST_F(TouchJudgementTest, OddTouchesNeverIndexOutOfRange) {
   const int pressAnims = feedback.Count("miss");  // the slide above played one
   Input::Inject(InputEvent::TouchDown(3, Vector2(-8, -1)));
   RunFrame();
-  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->tally.missCount, 0);
   EXPECT_EQ(feedback.Count("miss"), pressAnims);
 }
 
@@ -134,7 +134,7 @@ TEST_F(TouchJudgementTest, MouseHoldKeepsALongNoteHeldAcrossFrames) {
   Input::Inject(InputEvent::MouseUp(0));
   RunFrames(2);
   EXPECT_TRUE(b->isTouchEnded);
-  EXPECT_EQ(gc->perfectCount, 1);
+  EXPECT_EQ(gc->tally.perfectCount, 1);
 }
 
 TEST_F(TouchJudgementTest, PreventionAreasSwallowPresses) {

@@ -47,14 +47,14 @@ TEST_F(PlayHudNumbersTest, ComboDigitsAndTheCountedScoreFollowAnAutoPlay) {
   GameConfig::AUTO_PLAY = true;
   LoadGameScene();
   ASSERT_TRUE(Numbers());
-  ASSERT_TRUE(RunUntil([&] { return gc->combo >= 12; }, 60 * 40));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.combo >= 12; }, 60 * 40));
   RunFrame();
   EXPECT_TRUE(Combo()->activeInHierarchy());
-  EXPECT_EQ(ComboShown(), std::to_string(gc->combo));
+  EXPECT_EQ(ComboShown(), std::to_string(gc->tally.combo));
   // The score counts up to each new value within its count time.
   ASSERT_TRUE(RunUntil([&] { return !Numbers()->scoreCount->isRunning; }, 60));
-  EXPECT_EQ(Numbers()->scoreCount->text->text, TextUtils::FormatThousands(gc->score));
-  EXPECT_GT(gc->score, 0);
+  EXPECT_EQ(Numbers()->scoreCount->text->text, TextUtils::FormatThousands(gc->tally.score));
+  EXPECT_GT(gc->tally.score, 0);
 }
 
 TEST_F(PlayHudNumbersTest, TheComboCounterFollowsItsRemoteSwitchAndTheModes) {

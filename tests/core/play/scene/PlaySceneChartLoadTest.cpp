@@ -72,8 +72,8 @@ TEST_F(PlaySceneChartLoadTest, AbsurdTemposAndSectionsPlayInRange) {
     // The song clock's beats follow a tempo in range while both notes are played.
     auto* music = Object::FindObjectOfType<MusicController>();
     ASSERT_NE(music, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gc->perfectCount + gc->missCount >= 2; }, 60 * 20));
-    EXPECT_EQ(gc->perfectCount, 2);
+    ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount + gc->tally.missCount >= 2; }, 60 * 20));
+    EXPECT_EQ(gc->tally.perfectCount, 2);
     EXPECT_GT(music->bpm, 0);
     EXPECT_LE(music->bpm, LevelData::kMaxBpm);
     EXPECT_GT(music->beatIndex, 0);

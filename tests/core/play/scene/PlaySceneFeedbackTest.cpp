@@ -44,7 +44,7 @@ class PlaySceneFeedbackTest : public DemoPlayFixture {
 };
 
 TEST_F(PlaySceneFeedbackTest, AHitShowsItsJudgementAndTimingWhereTheLevelsHitTextStands) {
-  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 0; }, 60 * 30));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > 0; }, 60 * 30));
   ASSERT_EQ(feedback->textScoreBonusEffectPoolHash.count("default-id"), 1u);
   TextScoreBonusEffect* shown = nullptr;
   for (const auto& item : feedback->textScoreBonusEffectPoolHash.at("default-id")->usedItems)
@@ -72,15 +72,15 @@ TEST_F(PlaySceneFeedbackTest, TheScoreLineFollowsTheHitsOfThePlay) {
     if (t->gameObject()->name == "txtInfo") line = t;
   ASSERT_NE(line, nullptr);
   auto shows = [&] {
-    const std::string score = "Score:" + GameUI::FormatScore(gc->Session()->RunScore() + gc->score) + " |";
-    const std::string misses = "Misses:" + std::to_string(gc->missCount) + " |";
+    const std::string score = "Score:" + GameUI::FormatScore(gc->Session()->RunScore() + gc->tally.score) + " |";
+    const std::string misses = "Misses:" + std::to_string(gc->tally.missCount) + " |";
     return line->text.find(score) != std::string::npos && line->text.find(misses) != std::string::npos;
   };
-  ASSERT_TRUE(RunUntil([&] { return gc->score > 0; }, 60 * 30));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.score > 0; }, 60 * 30));
   EXPECT_TRUE(shows()) << line->text;
   const std::string first = line->text;
-  const int firstScore = gc->score;
-  ASSERT_TRUE(RunUntil([&] { return gc->score > firstScore; }, 60 * 30));
+  const int firstScore = gc->tally.score;
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.score > firstScore; }, 60 * 30));
   EXPECT_TRUE(shows()) << line->text;
   EXPECT_NE(line->text, first);
   EXPECT_NE(line->text.find("Accuracy:"), std::string::npos);
@@ -121,10 +121,10 @@ TEST_F(PlaySceneFeedbackTest, SplashAndHitTextPoolsAreFilledAtTheLoadAndNeverGro
   RunFrames(30);  // one copy a frame
   EXPECT_GE(splashes.freeItems.size(), splashCount);
   EXPECT_GE(texts.freeItems.size(), textCount);
-  EXPECT_EQ(gc->perfectCount, 0);  // filled before the first hit
+  EXPECT_EQ(gc->tally.perfectCount, 0);  // filled before the first hit
   const size_t splashesMade = Made(splashes), textsMade = Made(texts);
 
-  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 60; }, 60 * 90));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > 60; }, 60 * 90));
   EXPECT_EQ(Made(splashes), splashesMade);
   EXPECT_EQ(Made(texts), textsMade);
 }

@@ -66,7 +66,7 @@ TEST_F(PlaySceneFlowTest, EveryLoadOfThePlayCountsOneSongPlay) {
   LoadGameScene();
   ASSERT_TRUE(RunUntilLoaded());
   EXPECT_EQ(SongPlays(), before + 1);
-  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->perfectCount > 0; }, 60 * 20));
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->tally.perfectCount > 0; }, 60 * 20));
   EXPECT_EQ(SongPlays(), before + 1);
 
   // The pause screen's replay loads the play again, which counts again.
@@ -75,13 +75,13 @@ TEST_F(PlaySceneFlowTest, EveryLoadOfThePlayCountsOneSongPlay) {
   ASSERT_TRUE(RunUntil([&] { return RunningPlay::Controller() != gc && RunningPlay::Controller(); }, 60 * 5));
   ASSERT_TRUE(RunUntilLoaded());
   EXPECT_EQ(SongPlays(), before + 2);
-  EXPECT_EQ(RunningPlay::Controller()->score, 0);
+  EXPECT_EQ(RunningPlay::Controller()->tally.score, 0);
 }
 
 TEST_F(PlaySceneFlowTest, AudioOutputChangeHoldsThePlayUntilThePopupsOk) {
   GameConfig::AUTO_PLAY = true;
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->perfectCount > 2; }, 60 * 20));
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->tally.perfectCount > 2; }, 60 * 20));
   const float songTime = gc->musicController->GetCurrentTimePlay();
   AudioSettings::RaiseConfigurationChanged(true);
   EXPECT_EQ(gc->gameState, GameState::PREPARING);
@@ -95,18 +95,18 @@ TEST_F(PlaySceneFlowTest, AudioOutputChangeHoldsThePlayUntilThePopupsOk) {
   EXPECT_FALSE(popup->buttons[1]->gameObject()->activeSelf());
 
   // Nothing but OK goes on: not the time, not a touch beside the box.
-  const int judged = gc->perfectCount;
+  const int judged = gc->tally.perfectCount;
   ASSERT_TRUE(popup->buttonClose->Press());
   RunFrames(60 * 3);
   EXPECT_TRUE(popup->isShown());
   EXPECT_EQ(gc->gameState, GameState::PREPARING);
-  EXPECT_EQ(gc->perfectCount, judged);
+  EXPECT_EQ(gc->tally.perfectCount, judged);
   EXPECT_NEAR(gc->musicController->GetCurrentTimePlay(), songTime, 0.05f);
 
   const int countIns = gc->StartGameCount();
   ASSERT_TRUE(popup->buttons[0]->Press());
   EXPECT_FALSE(popup->isShown());
-  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->perfectCount > judged; }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->tally.perfectCount > judged; }, 60 * 10));
   EXPECT_EQ(gc->StartGameCount(), countIns + 1);
   // The song goes on from where it stood, not from its start.
   EXPECT_GT(gc->musicController->GetCurrentTimePlay(), songTime);

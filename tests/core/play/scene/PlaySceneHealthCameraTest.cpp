@@ -122,8 +122,8 @@ TEST_P(GameSpeedTest, NotesAreJudgedOnTheMusicAtAnyGameSpeed) {
   const float frame = GetParam() / 60.0f;
   // (A hundredth of a millisecond over is the float sum of the times, not a frame.)
   for (size_t i = 0; i < late.size(); ++i) EXPECT_LE(std::fabs(late[i]), 2 * frame + 1e-5f) << "hit " << i;
-  EXPECT_EQ(gc->missCount, 0);
-  EXPECT_EQ(gc->perfectCount, static_cast<int>(late.size()));
+  EXPECT_EQ(gc->tally.missCount, 0);
+  EXPECT_EQ(gc->tally.perfectCount, static_cast<int>(late.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, GameSpeedTest, ::testing::Values(1.5f, 0.75f));

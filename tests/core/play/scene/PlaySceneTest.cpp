@@ -77,7 +77,7 @@ TEST_F(PlaySceneTest, AutoPlayCountsInJudgesEveryNoteAndWins) {
   ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::goSprite); }, 60 * 5));
   EXPECT_EQ(ui->introData->gameObject()->transform()->parent(), gc->mapData->transform());
   ASSERT_TRUE(RunUntilPlaying());
-  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 0; }, 60 * 20));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > 0; }, 60 * 20));
 
   ASSERT_TRUE(RunUntilScene(SceneController::SCENE_GAME_RESULT, 200));
   DataTransaction* dt = DataTransaction::Instance();
@@ -116,7 +116,7 @@ TEST_F(PlaySceneTest, MissingEveryNoteLosesAfterTheLoseSequenceAndGameOverScreen
   ASSERT_TRUE(RunUntilPlaying());
   // No touches: health runs out, the lose sequence plays, then the game-over screen.
   ASSERT_TRUE(RunUntil([&] { return gc->gameState == GameState::GAME_OVER; }, 60 * 90));
-  EXPECT_GT(gc->missCount, 0);
+  EXPECT_GT(gc->tally.missCount, 0);
   EXPECT_FALSE(ui->gGameOver->activeSelf());
   // The lose sequence plays in slow motion before the screen opens.
   ASSERT_TRUE(RunUntil([&] { return Time::timeScale() < 1.0f; }, 60));
@@ -139,23 +139,23 @@ TEST_F(PlaySceneTest, PauseAndResumeThroughTheDisplayCountInAgain) {
   GameConfig::AUTO_PLAY = true;
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());
-  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 2; }, 60 * 20));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > 2; }, 60 * 20));
   ASSERT_TRUE(Press("btnPause"));
   EXPECT_EQ(gc->gameState, GameState::PAUSE);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
   const float pausedAt = gc->musicController->GetCurrentTimePlay();
-  const int judged = gc->perfectCount;
+  const int judged = gc->tally.perfectCount;
   RunFrames(120);
   EXPECT_FLOAT_EQ(gc->musicController->GetCurrentTimePlay(), pausedAt);
-  EXPECT_EQ(gc->perfectCount, judged);
+  EXPECT_EQ(gc->tally.perfectCount, judged);
 
   ASSERT_TRUE(Press("btnResume"));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   ASSERT_TRUE(RunUntil([&] { return gc->StartGameCount() == 2; }, 60));
   ASSERT_TRUE(
       RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > pausedAt; }, 60 * 10));
-  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > judged; }, 60 * 20));
-  EXPECT_EQ(gc->missCount, 0);
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > judged; }, 60 * 20));
+  EXPECT_EQ(gc->tally.missCount, 0);
 }
 
 // Paused before the music ever sounded, the resume must start it afresh.
@@ -168,7 +168,7 @@ TEST_F(PlaySceneTest, APauseAtTheFirstPlayingFrameResumesIntoThePlay) {
   ASSERT_TRUE(Press("btnResume"));
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > 0.5f; }, 60 * 15))
       << "the music never started";
-  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 0; }, 60 * 20));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > 0; }, 60 * 20));
 }
 
 TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
@@ -223,12 +223,12 @@ TEST_F(PlaySceneTest, ASteadyPlayWalksUpTheTreeForNothing) {
   GameConfig::AUTO_PLAY = true;
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());
-  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 2; }, 60 * 20));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > 2; }, 60 * 20));
   RunFrames(2);
-  const int judged = gc->perfectCount;
+  const int judged = gc->tally.perfectCount;
   const uint64_t walks = engine::Dependencies::walks();
   RunFrames(180);
-  ASSERT_GT(gc->perfectCount, judged) << "notes were hit in the frames measured";
+  ASSERT_GT(gc->tally.perfectCount, judged) << "notes were hit in the frames measured";
   EXPECT_EQ(engine::Dependencies::walks(), walks);
 }
 

@@ -132,7 +132,7 @@ TEST_P(HellEnemyDamageTest, OpponentNotesTakeTheirDamageDownToTheFloor) {
     if (hit.before <= floor) {
       EXPECT_FLOAT_EQ(hit.after, floor);
     }
-  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->tally.missCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedStages, HellEnemyDamageTest,

@@ -46,12 +46,12 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   // Values the clip's first events must change.
   const float missDamage = gc->damageReceivedWhenMissNote;
   gc->damageReceivedWhenMissNote = 99;
-  gc->score = 1234;
+  gc->tally.score = 1234;
   const float health = gc->Health().healthBar->currentHealth();
   ASSERT_LE(health + 5, gc->Health().healthBar->maxHealth());
 
   ASSERT_TRUE(RunToMusicTime(0.2f));
-  EXPECT_EQ(gc->score, 2468) << "AddGameScore(2.0) doubles";
+  EXPECT_EQ(gc->tally.score, 2468) << "AddGameScore(2.0) doubles";
   EXPECT_FLOAT_EQ(gc->Health().healthBar->currentHealth(), health + 5) << "ChangeHeroHealth(5)";
   EXPECT_FLOAT_EQ(gc->damageReceivedWhenMissNote, missDamage) << "ResetHPReduceWhenMissNote";
 
@@ -123,11 +123,11 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
     level->gameMode = c.mode;
     gc->heroDamageReceivedRatio = c.ratio;
     bar->SetPlayerHealth(c.health);
-    gc->score = c.score;
+    gc->tally.score = c.score;
     if (PreGameOverController* p = PreGameOverController::Instance.get()) p->gameOverReason = GameOverReason::MISS_NOTE;
     EXPECT_TRUE(Messages::Invoke(tool, c.action, c.argument));
     EXPECT_FLOAT_EQ(bar->currentHealth, c.expectHealth);
-    EXPECT_EQ(gc->score, c.expectScore);
+    EXPECT_EQ(gc->tally.score, c.expectScore);
     if (std::string(c.action) == "ChangeHeroHealth" && c.mode != GameMode::Food && PreGameOverController::Instance) {
       EXPECT_EQ(PreGameOverController::Instance->gameOverReason, GameOverReason::NONE);
     }
@@ -199,9 +199,9 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
 
   // A custom map's play keeps its score and progress: the actions only warn.
   gc->StandOnCustomMap(true);
-  gc->score = 1234;
+  gc->tally.score = 1234;
   EXPECT_TRUE(Messages::Invoke(tool, "AddGameScore", 2.0f));
-  EXPECT_EQ(gc->score, 1234);
+  EXPECT_EQ(gc->tally.score, 1234);
   Settings::DeleteKey("WeekUnlock-week4-StoryMode");
   EXPECT_TRUE(Messages::Invoke(tool, "UnlockWeekStoryMode", std::string("week4")));
   EXPECT_EQ(Settings::GetInt("WeekUnlock-week4-StoryMode", 0), 0);
