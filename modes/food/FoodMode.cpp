@@ -2,13 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/PlayScreenLinks.h"
-#include "core/scoring/HealthBar.h"
 #include "core/stage/Character.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/image/Sprite.h"
@@ -188,20 +186,14 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
   if (auto* ui = canvas.GetComponentInChildren<FoodGameUI>(true)) {
     if (Transform* hud = ui->hudContainer.get())
       if (Transform* strip = hud->Find("TopStrip")) fit->under = dynamic_cast<RectTransform*>(strip);
-    // The health bar, its faces and the score lines keep their strip along a wide room's foot.
-    fit->over = [info = Ref<Text>(ui->textInfo.get()), play = Ref<GameController>(food)] {
-      std::vector<const RectTransform*> pieces;
-      auto add = [&pieces](const Component* piece) {
-        if (piece) pieces.push_back(dynamic_cast<const RectTransform*>(piece->transform()));
-      };
-      add(info.get());
-      if (const HealthBar* bar = play ? play->Health().healthBarWidget.get() : nullptr) {
-        add(bar);
-        add(bar->myIcon.get());
-        add(bar->opIcon.get());
-      }
-      return pieces;
-    };
+    // The health bar, its faces and the score lines keep their strip along a wide room's foot, or
+    // stand beside the table; the lines stand on the dock over the advertising banner.
+    fit->health = &food->Health();
+    fit->healthKeeper = food;
+    if (Text* info = ui->textInfo.get()) {
+      fit->lines = dynamic_cast<RectTransform*>(info->transform());
+      fit->floor = dynamic_cast<RectTransform*>(info->transform()->parent());
+    }
     ui->controller = food;
     food->foodUI = ui;
     food->pauseButton = ui->buttonPause;
