@@ -25,6 +25,7 @@
 #include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "modes/bounceway/StreamedVideoSongPlayer.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/MotionEffects.h"
 #include "ui/toolkit/ObjectPool.h"
@@ -151,8 +152,13 @@ Bounceway::GameUI* BouncewayTrack::BuildHud() {
   GameObject* canvasObject = GameObject::CreateUI("BouncewayHud");
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->sortingOrder = 5;
-  // Laid out in the screen's canvas, so it fits any window.
+  // Scaled as the play's own canvas is, so the bar keeps clear of its pause row at any window size.
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
   Transform* c = FitCanvasToScreen(canvasObject);
+  canvasObject->AddComponent<ReferenceFollowsAspect>()->portrait = scaler->referenceResolution;
   GameObject* panel = GameObject::CreateUI("GameUI", c);
   auto* rt = static_cast<RectTransform*>(panel->transform());
   rt->anchorMin = Vector2(0, 0);
@@ -171,6 +177,7 @@ Bounceway::GameUI* BouncewayTrack::BuildHud() {
   frameRect->anchorMin = Vector2(0, 1);
   frameRect->anchorMax = Vector2(1, 1);
   frameRect->sizeDelta = Vector2(-2 * kHudBarMargin, 26);
+  frameRect->pivot = Vector2(0.5f, 1);
   frame->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
   GameObject* fill = GameObject::CreateUI("ProgressStar", frame->transform());
   RectTransform* fillRect = HudPlace(fill, Vector2(0, 0.5f), Vector2(4, 0), Vector2(0, 18));
