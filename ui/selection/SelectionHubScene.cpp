@@ -54,14 +54,16 @@ constexpr float kWideLeftX = -330;
 constexpr float kWideRightX = 320;
 constexpr float kWideFrameHeight = 720;
 constexpr float kTallFrameHeight = 1280;
+// The mode hub's camera (the engine's default view), which its character screen's previews are placed for.
+constexpr float kHubCameraSize = 5;
 // The preview stage's place in a wide frame: under the tabs, from the frame's middle.
 constexpr Vector2 kWideStageAt{kWideLeftX, -170};
 
 std::shared_ptr<Sprite> Picture(const std::string& name) { return Resources::Load<Sprite>("ui/selection/" + name); }
 
-GameObject* Screen(const std::string& name, const std::string& title) {
+GameObject* Screen(const std::string& name, const std::string& title, float cameraSize = 3.2f) {
   LevelController::Ensure();
-  return SelectionHubScene::TitledScreen(name, title, kBackdrop);
+  return SelectionHubScene::TitledScreen(name, title, kBackdrop, cameraSize);
 }
 
 // A button placed from the bottom centre.
@@ -462,7 +464,9 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects
 }
 
 void BuildHub() {
-  GameObject* screen = Screen("SelectionCanvas", "PICK YOUR LOOK");
+  // The panel is the hub's: seen from as far as the hub's camera sees it, its
+  // previews stand under the tabs as they do there, not behind them.
+  GameObject* screen = Screen("SelectionCanvas", "PICK YOUR LOOK", kHubCameraSize);
   GameObject* controller = GameObject::Create("SceneController");
   controller->AddComponent<SelectionHubController>();
   SelectCharacterViewUI* hub = SelectionHubScene::BuildPanel(screen->transform());
@@ -604,11 +608,12 @@ void BuildCharacterTest() {
 
 }  // namespace
 
-GameObject* SelectionHubScene::TitledScreen(const std::string& name, const std::string& title, Color backdrop) {
+GameObject* SelectionHubScene::TitledScreen(const std::string& name, const std::string& title, Color backdrop,
+                                            float cameraSize) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   auto* cam = cameraObject->AddComponent<Camera>();
-  cam->orthographicSize = 3.2f;
+  cam->orthographicSize = cameraSize;
   cam->backgroundColor = backdrop;
   cameraObject->transform()->set_position(Vector3(0, 0, -10));
   GameObject* screen = GameObject::CreateUI(name);

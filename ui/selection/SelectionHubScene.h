@@ -21,7 +21,9 @@ class SelectionHubScene {
   static SelectCharacterViewUI* BuildPanel(engine::Transform* parent);
   // A selection scene's screen: the camera over the preview stage, on the
   // backdrop, and a canvas of 720 x 1280 headed by the title. Returns the canvas.
-  static engine::GameObject* TitledScreen(const std::string& name, const std::string& title, engine::Color backdrop);
+  // The camera sees `cameraSize` world units up and down from its middle.
+  static engine::GameObject* TitledScreen(const std::string& name, const std::string& title, engine::Color backdrop,
+                                          float cameraSize = 3.2f);
 };
 
 }  // namespace game
