@@ -35,6 +35,7 @@
 #include "online/ads/banners/BannerAdsSlot.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/challenges/ModeLocker.h"
+#include "progression/gacha/GachaController.h"
 #include "progression/rewards/HighScore.h"
 #include "progression/rewards/WeekMapLooks.h"
 #include "progression/rewards/WeekProgressionUI.h"
@@ -786,6 +787,24 @@ void ShapeHome(GameObject* screen) {
   }
 }
 
+// The lucky wheel in a wide window: the wheel on its card's left, the
+// heading and the buttons on the right, each as large as the height allows.
+// Every copy of the popup takes these places with it.
+void StandWheelWide(GameObject& popup) {
+  if (popup.GetComponent<ShapeRects>()) return;  // placed when an earlier hub was built
+  ShapeRects* wide = PlaceWhenWide(&popup, {{"Card", {0, 0}, {1120, 660}},
+                                            {"Heading", {265, 200}, {580, 64}},
+                                            {"DrawEffect", {150, -60}},
+                                            {"btnDraw", {150, -60}},
+                                            {"CostIcon", {110, -138}},
+                                            {"Cost", {190, -138}},
+                                            {"btnClose", {410, -60}}});
+  ShapeRects::Place wheel;
+  wheel.at = {-250, 0};
+  wheel.scale = 0.9f;
+  wide->Add("Wheel", wheel);
+}
+
 void ShapeMenu(Transform* menu) {
   std::vector<WideSpot> spots;
   for (const WidePlace& place : kWideMenu) spots.push_back({place.name, place.at, place.size});
@@ -956,6 +975,9 @@ void BuildModeSelect() {
       if (*open) (*open)();
     });
     *open = HomeScenes::buildGacha(area, wheel);
+    if (GameObject* popup =
+            Templates::Has(GachaController::kPopupTemplate) ? Templates::Get(GachaController::kPopupTemplate) : nullptr)
+      StandWheelWide(*popup);
   }
   ShapeMenu(menu);
 }
