@@ -188,11 +188,10 @@ void BuildList() {
     if (Transform* button = screen->transform()->Find(b.name)) wide->Add(button->gameObject(), b.at, b.size);
   // The preview stands in the world: wide, in the left column under the buttons, grown to the column.
   Ref<Transform> stage(preview->transform());
-  wide->onShape = [stage, tallStage](bool isWide) {
+  wide->onShape = [stage, tallStage, canvas = Ref<GameObject>(screen)](bool isWide) {
     Transform* t = stage.get();
-    Camera* cam = Camera::main();
-    if (!t || !cam) return;
-    const float perUnit = 2 * cam->orthographicSize / kCollectionWideHeight;
+    const float perUnit = WorldPerCanvasUnit(canvas.get());
+    if (!t || perUnit <= 0) return;
     t->set_position(isWide ? Vector3(kCollectionLeftX * perUnit, -280 * perUnit, 0) : tallStage);
     const float k = isWide ? kWideStageScale : kTallStageScale;
     t->localScale = Vector3(k, k, 1);

@@ -622,6 +622,7 @@ GameObject* SelectionHubScene::TitledScreen(const std::string& name, const std::
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
+  screen->AddComponent<NearSquareKeepsWidth>();
   Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(heading);
   PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
@@ -677,8 +678,8 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   Ref<CharacterSelect> heroList(heroes);
   const Vector3 tallMapStage = mapStage ? mapStage->position() : Vector3(0, 0, 0);
   wide->onShape = [looks, heroList, mapStage, tallStage, tallMapStage](bool isWide) {
-    Camera* cam = Camera::main();
-    const float perUnit = cam ? 2 * cam->orthographicSize / kWideFrameHeight : 0;
+    Transform* shown = looks.get();
+    const float perUnit = shown ? WorldPerCanvasUnit(heroList ? heroList->gameObject() : nullptr) : 0;
     const auto world = [perUnit](Vector2 at) { return Vector3(at.x * perUnit, at.y * perUnit, 0); };
     if (Transform* t = looks.get()) t->set_position(isWide ? world(kWideStageAt) : tallStage);
     // A hero is drawn as large as a tall window draws it, the one shown too.

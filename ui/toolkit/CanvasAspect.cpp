@@ -10,6 +10,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/RectGeometry.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -34,6 +35,40 @@ void ReferenceFollowsAspect::Apply() {
     match->lastScreenWidth = 0;
   }
   // Sized for the new reference at once: a popup shown this frame reads its canvas's size.
+  engine::Canvas::ForceUpdateCanvases();
+}
+
+float NearSquareKeepsWidth::ExtraHeight() const {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(transform());
+  if (!squarer_ || !rect) return 0;
+  const float extra = rect->rect().height - std::min(builtReference_.x, builtReference_.y);
+  return extra > 0 ? extra : 0;
+}
+
+void NearSquareKeepsWidth::Apply() {
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  if (w == width_ && h == height_) return;
+  auto* scaler = gameObject()->GetComponent<engine::CanvasScaler>();
+  if (!scaler) return;
+  width_ = w;
+  height_ = h;
+  engine::Camera* cam = engine::Camera::main();
+  if (!built_) {
+    builtReference_ = scaler->referenceResolution;
+    builtMatch_ = scaler->matchWidthOrHeight;
+    builtOrtho_ = cam ? cam->orthographicSize : 0;
+    built_ = true;
+  }
+  const bool squarer = w > h && static_cast<long>(w) * 9 < static_cast<long>(h) * 16;
+  squarer_ = squarer;
+  const float shortSide = std::min(builtReference_.x, builtReference_.y);
+  const float longSide = std::max(builtReference_.x, builtReference_.y);
+  scaler->referenceResolution = squarer ? engine::Vector2(longSide, shortSide) : builtReference_;
+  scaler->matchWidthOrHeight = squarer ? 0 : builtMatch_;
+  // Taller than the 16:9 frame by the window's shape, the world shows as much more.
+  if (cam && builtOrtho_ > 0)
+    cam->orthographicSize =
+        squarer ? builtOrtho_ * (16.0f * static_cast<float>(h)) / (9.0f * static_cast<float>(w)) : builtOrtho_;
   engine::Canvas::ForceUpdateCanvases();
 }
 
@@ -124,6 +159,17 @@ void WideFrame::RemapRefs(const engine::RefRemap& remap) {
 
 namespace game {
 
+float WorldPerCanvasUnit(engine::GameObject* onCanvas) {
+  const engine::Camera* cam = engine::Camera::main();
+  auto* rect = onCanvas ? dynamic_cast<engine::RectTransform*>(onCanvas->transform()) : nullptr;
+  const int pixels = engine::Screen::height();
+  const float units = rect ? rect->rect().width : 0;
+  if (!cam || units <= 0 || pixels <= 0) return 0;
+  // A screen-space canvas's world is the screen's pixels: its pieces' scale over it is in their world rect.
+  const float pixelsPerUnit = engine::RectGeometry::WorldRect(rect).width / units;
+  return 2 * cam->orthographicSize * pixelsPerUnit / static_cast<float>(pixels);
+}
+
 ShapeRects* PlaceWhenWide(engine::GameObject* panel, const std::vector<WideSpot>& spots, float wideHeight,
                           std::function<void(bool wide)> also) {
   panel->AddComponent<WideFrame>()->wideHeight = wideHeight;
@@ -185,7 +231,8 @@ void ShapeRects::Apply() {
   const int across = engine::Screen::width(), down = engine::Screen::height();
   const bool wide = frame ? frame->WideFor(across, down) : across > down;
   const int shape = wide ? 1 : frame && frame->NearSquareFor(across, down) ? 2 : 0;
-  const float extra = wide && frame ? frame->ExtraHeight() : 0;
+  const NearSquareKeepsWidth* squarer = frame ? nullptr : GetComponent<NearSquareKeepsWidth>();
+  const float extra = !wide ? 0 : frame ? frame->ExtraHeight() : squarer ? squarer->ExtraHeight() : 0;
   if (shape == shape_ && extra == extra_) return;
   // Near square is still the tall layout to what `onShape` lays out.
   const bool turned = shape_ == -1 || (shape_ == 1) != wide;

@@ -31,6 +31,29 @@ class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollows
   void Apply();
 };
 
+// A canvas scaled by the mean of its width and height, laid out in a wide
+// window for a 16:9 frame: in a window nearer square its scale follows the
+// width instead, so its pieces stay on the screen, and the main camera's view
+// grows with the canvas's height, so what stands in the world keeps its place
+// against the canvas.
+class NearSquareKeepsWidth : public engine::CopyableComponent<NearSquareKeepsWidth, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "NearSquareKeepsWidth"; }
+  void Awake() override { Apply(); }
+  void Update() override { Apply(); }
+  // What the canvas is taller by than its 16:9 frame: its `ShapeRects`
+  // pieces anchored at a height stand as in that frame at its middle.
+  float ExtraHeight() const;
+
+ private:
+  void Apply();
+  int width_ = 0, height_ = 0;
+  bool squarer_ = false;
+  bool built_ = false;
+  engine::Vector2 builtReference_{0, 0};
+  float builtMatch_ = 0, builtOrtho_ = 0;
+};
+
 }  // namespace game
 
 namespace game {
@@ -161,6 +184,11 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   int shape_ = -1;
   float extra_ = 0;  // the frame's extra height the wide places stand in
 };
+
+// How many world units the main camera shows over one unit of `onCanvas`, a
+// piece of a screen-space canvas (0 without either): what stands in the world
+// beside a screen's pieces is placed by it.
+float WorldPerCanvasUnit(engine::GameObject* onCanvas);
 
 // Gives a stretched tall panel a wide frame `wideHeight` units tall whose
 // pieces stand at `spots` in a wide window and go back to their own places
