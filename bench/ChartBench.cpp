@@ -132,7 +132,7 @@ void BM_PrepareDistinctTags(benchmark::State& state) {
   LevelData* chart = S().chart;
   ChartReadResult r = chart->Init(&text);
   if (!r.ok()) state.SkipWithError(r.error.c_str());
-  const std::vector<BoxBaseData> fresh = chart->boxesOriginal;
+  const std::vector<BoxBaseData> fresh = chart->NotesAsRead();
   for (auto _ : state) {
     chart->boxes = fresh;
     chart->ProcessData();

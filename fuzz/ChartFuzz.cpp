@@ -63,7 +63,7 @@ std::string ReadOutcome(const std::string& text) {
   asset->text = text;
   const game::ChartReadResult result = chart->Init(asset.get());
   std::string out = std::to_string(static_cast<int>(result.status));
-  for (const auto& n : chart->boxesOriginal)
+  for (const auto& n : chart->NotesAsRead())
     out += "|" + std::to_string(n.start_time) + "," + std::to_string(n.note_id) + "," + std::to_string(n.length) + "," +
            n.note_tag + "," + std::to_string(n.bpm);
   return out;

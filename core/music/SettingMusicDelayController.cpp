@@ -110,8 +110,9 @@ void SettingMusicDelayController::BuildTimeLine() {
   }
   musicNotes.clear();
   if (LevelData* data = levelData.get(); data && musicNoteUIPrefab) {
-    for (size_t i = 0; i < data->boxesOriginal.size(); ++i) {
-      const float t = data->boxesOriginal[i].start_time;
+    const std::vector<BoxBaseData>& notes = data->NotesAsRead();
+    for (size_t i = 0; i < notes.size(); ++i) {
+      const float t = notes[i].start_time;
       GameObject* o = Object::Instantiate(musicNoteUIPrefab.get(), line);
       o->SetActive(true);
       made_.emplace_back(o);

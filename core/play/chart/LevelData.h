@@ -59,6 +59,10 @@ class LevelData : public engine::Behaviour {
   // Note speeds a chart may ask, as factors of the default note speed.
   static constexpr float kMaxSpeedFactor = 10.0f;
 
+  // The play's notes, and the notes as read (sides converted). Both are
+  // kept only for a map with a note mapping, whose rules match the notes as
+  // read while they rewrite the play's; any other chart's notes are moved
+  // into the play's list, so a dense chart is held once (NotesAsRead).
   std::vector<BoxBaseData> boxes;
   std::vector<BoxBaseData> boxesOriginal;
   float offsetSpeed = 0;
@@ -83,6 +87,8 @@ class LevelData : public engine::Behaviour {
 
   // Seconds per beat.
   float TimePerBeat() const { return 60.0f / static_cast<float>(bpm); }
+  // The notes as read: their own list when kept, else the play's.
+  const std::vector<BoxBaseData>& NotesAsRead() const { return boxesOriginal.empty() ? boxes : boxesOriginal; }
 
   // Reads the chart held by a text resource (the voice chart).
   ChartReadResult Init(const engine::TextAsset* resource);
@@ -122,7 +128,7 @@ class LevelData : public engine::Behaviour {
   // starting after `from` (when above 0) and before `end` can be played.
   virtual int ReachableNotes(float from, float end) const;
   // The read gave notes; a chart without one is no play.
-  virtual bool HasReadNotes() const { return !boxesOriginal.empty(); }
+  virtual bool HasReadNotes() const { return !NotesAsRead().empty(); }
 
  protected:
   // Shared by both readers after sorting: side conversion, then the copies.

@@ -209,6 +209,7 @@ void LevelData::SortByStartTime(std::vector<BoxBaseData>& notes) {
 }
 
 ChartReadResult LevelData::Init(const engine::TextAsset* resource) {
+  boxes.clear();
   boxesOriginal.clear();
   level.reset();
   std::string name = resource ? resource->name : std::string();
@@ -219,6 +220,7 @@ ChartReadResult LevelData::Init(const engine::TextAsset* resource) {
 
 ChartReadResult LevelData::Init(const std::string& songId, const std::string& chartName, MapData* map) {
   (void)songId;
+  boxes.clear();
   boxesOriginal.clear();
   level.reset();
   mapData = map;
@@ -500,10 +502,13 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
 }
 
 void LevelData::BuildPlayNotes() {
-  if (mapData && mapData->noteMappingData) {
-    for (auto& note : boxesOriginal) mapData->noteMappingData->ConvertSide(note);
-  }
   boxes.clear();
+  if (!mapData || !mapData->noteMappingData) {
+    boxes = std::move(boxesOriginal);
+    boxesOriginal.clear();
+    return;
+  }
+  for (auto& note : boxesOriginal) mapData->noteMappingData->ConvertSide(note);
   boxes.reserve(boxesOriginal.size());
   for (const auto& note : boxesOriginal) boxes.emplace_back(note);
 }
@@ -513,7 +518,7 @@ void LevelData::BuildBpmSpansFromNotes() {
   auto span = [](const BPMInfo& b, float divisor) {
     return Mathf::TruncToInt(static_cast<double>(b.endTime - b.startTime) * b.fromBpm / divisor);
   };
-  for (const auto& note : boxesOriginal) {
+  for (const auto& note : NotesAsRead()) {
     if (note.bpm <= 0) continue;
     if (listBPMChanged.empty()) {
       if (note.start_time <= 0)

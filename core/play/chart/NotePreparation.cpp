@@ -29,6 +29,16 @@ void LevelData::ProcessData() {
 void LevelData::ApplyNoteMapping() {
   if (!mapData || !mapData->noteMappingData) return;
   const NoteMappingData& mapping = *mapData->noteMappingData;
+  // A mapping that came after the read: the notes as read are kept now,
+  // before the rules rewrite the play's, without the play's marks.
+  if (boxesOriginal.empty()) {
+    boxesOriginal.reserve(boxes.size());
+    for (const BoxBaseData& n : boxes) {
+      BoxBaseData& read = boxesOriginal.emplace_back(n);
+      read.isSkip = read.isPlayed = read.isGenerate = false;
+      read.isMainNote = true;
+    }
+  }
   size_t count = std::min(boxes.size(), boxesOriginal.size());
   for (size_t i = 0; i < count; ++i) {
     if (boxes[i].isGenerate) continue;
@@ -241,9 +251,11 @@ void LevelData::CalculateOffsetSortingOrderForEachNote(float speed) {
     int counter = 0;
   };
   LaneEntry tables[2][4];
-  for (size_t i = boxesOriginal.size(); i-- > 1;) {
-    BoxBaseData& n = boxesOriginal[i];
-    if (n.isSkip || n.note_id < 0) continue;
+  // By the notes as read: a note the play skips still takes its place.
+  std::vector<BoxBaseData>& read = boxesOriginal.empty() ? boxes : boxesOriginal;
+  for (size_t i = read.size(); i-- > 1;) {
+    BoxBaseData& n = read[i];
+    if (n.note_id < 0) continue;
     LaneEntry& entry = tables[n.mustHitSection ? 1 : 0][n.note_id % 4];
     bool overlaps =
         entry.last && GameConfig::DEFAULT_BOX_SIZE > (entry.last->start_time * speed - n.start_time * speed);
@@ -257,9 +269,10 @@ void LevelData::CalculateOffsetSortingOrderForEachNote(float speed) {
 std::optional<float> LevelData::CalculateAvarageTimeBetweenTwoNote() const {
   double sum = 0;
   int pairs = 0;
-  for (size_t i = 1; i < boxesOriginal.size(); ++i) {
-    if (boxesOriginal[i - 1].note_id == -1 || boxesOriginal[i].note_id == -1) continue;
-    sum += boxesOriginal[i].start_time - boxesOriginal[i - 1].start_time;
+  const std::vector<BoxBaseData>& read = NotesAsRead();
+  for (size_t i = 1; i < read.size(); ++i) {
+    if (read[i - 1].note_id == -1 || read[i].note_id == -1) continue;
+    sum += read[i].start_time - read[i - 1].start_time;
     ++pairs;
   }
   if (pairs == 0) return std::nullopt;

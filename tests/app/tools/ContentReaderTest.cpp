@@ -58,7 +58,7 @@ TEST_F(GameReadsContentTest, ChartLoaderReadsEveryDifficultyAsPlanned) {
       ASSERT_TRUE(chart->Init(plan.id, chartName, nullptr)) << "built-in Level/" << chartName;
       auto want = ChartNotes(plan, d);
       EXPECT_EQ(chart->numNote, static_cast<int>(want.size()));
-      ASSERT_EQ(chart->boxesOriginal.size(), want.size());
+      ASSERT_EQ(chart->NotesAsRead().size(), want.size());
       EXPECT_EQ(chart->bpm, plan.tempo.BpmAtBar(0));
 
       // Sorted by time as the loader leaves them; notes at one time in any order.
@@ -67,7 +67,7 @@ TEST_F(GameReadsContentTest, ChartLoaderReadsEveryDifficultyAsPlanned) {
       };
       std::vector<std::pair<float, int>> got, expected;
       int partner = 0, tagged = 0, holds = 0;
-      for (const auto& n : chart->boxesOriginal) {
+      for (const auto& n : chart->NotesAsRead()) {
         got.emplace_back(n.start_time, n.note_id);
         partner += n.partnerSection;
         tagged += !n.note_tag.empty();
@@ -120,7 +120,7 @@ TEST_F(GameReadsContentTest, LongSongsChartTheirNoteCountOnEveryDifficulty) {
     ASSERT_EQ(chart->numNote, 300);
     float first = 1e9f, last = 0;
     int holds = 0, player = 0;
-    for (const auto& n : chart->boxesOriginal) {
+    for (const auto& n : chart->NotesAsRead()) {
       first = std::min(first, n.start_time);
       last = std::max(last, n.start_time);
       holds += n.IsLongNote();
@@ -150,9 +150,9 @@ TEST_F(GameReadsContentTest, VoiceChartReadsWithThePitchesSung) {
   asset->text = *text;
   game::LevelData* voice = NewChart();
   ASSERT_TRUE(voice->Init(asset.get()));
-  ASSERT_EQ(voice->boxesOriginal.size(), plan.melody.size());
+  ASSERT_EQ(voice->NotesAsRead().size(), plan.melody.size());
   int lowest = 1000, highest = 0;
-  for (const auto& n : voice->boxesOriginal) lowest = std::min(lowest, n.midi), highest = std::max(highest, n.midi);
+  for (const auto& n : voice->NotesAsRead()) lowest = std::min(lowest, n.midi), highest = std::max(highest, n.midi);
   EXPECT_GE(lowest, plan.keyRoot - 12);
   EXPECT_LE(highest, plan.keyRoot + 30);
 }

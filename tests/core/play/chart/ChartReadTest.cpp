@@ -30,7 +30,7 @@ TEST_F(ChartReadTest, CompactChartWithShortKeysReadsIntoSortedNotesAndSpans) {
   EXPECT_FLOAT_EQ(chart->offsetSpeed, 0.5f);
   EXPECT_FALSE(chart->level.has_value());
 
-  const auto& n = chart->boxesOriginal;
+  const auto& n = chart->NotesAsRead();
   ASSERT_EQ(n.size(), 3u);
   EXPECT_EQ(n[0].note_id, 5);
   EXPECT_FALSE(n[0].mustHitSection);
@@ -121,7 +121,7 @@ TEST_F(ChartReadTest, CompactKeyExpansionReachesTagsAndKeysInItsOrder) {
   ASSERT_TRUE(
       chart->Init(Text("c", CompactChart(R"({"b1":1,"q1":"b11"},{"b1":2,"q1":"f11 h11"},{"b1":3,"q1":"x","f11":true},)"
                                          R"({"b1":4,"q1":"\\b1"})"))));
-  const auto& n = chart->boxesOriginal;
+  const auto& n = chart->NotesAsRead();
   ASSERT_EQ(n.size(), 4u);
   EXPECT_EQ(n[0].note_tag, "start_timnum_note");
   EXPECT_EQ(n[1].note_tag, "mustHitSectiolength note_id1");
@@ -137,15 +137,15 @@ TEST_F(ChartReadTest, RepeatedKeysReadLastAndObjectsKeepTheirOrder) {
   ASSERT_TRUE(chart->Init(Text("c", R"({"bpm":100,"g1":[{"o1":[{"z":{"b1":1,"h1":1},"a":{"b1":2,"h1":2},)"
                                     R"("z":{"b1":3,"h1":3,"h1":5}}]}]})")));
   std::vector<std::pair<float, int>> notes;
-  for (const auto& n : chart->boxesOriginal) notes.emplace_back(n.start_time, n.note_id);
+  for (const auto& n : chart->NotesAsRead()) notes.emplace_back(n.start_time, n.note_id);
   EXPECT_EQ(notes, (std::vector<std::pair<float, int>>{{2.0f, 2}, {3.0f, 5}}));
 
   // An object tag is written in its members' order.
   chart = NewChart();
   ASSERT_TRUE(
       chart->Init(Text("c", R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,1,0,{"z":[1.50,2],"a":"v"}]]}]}})")));
-  ASSERT_EQ(chart->boxesOriginal.size(), 1u);
-  EXPECT_EQ(chart->boxesOriginal[0].note_tag, "{z:[1.5,2],a:v}");
+  ASSERT_EQ(chart->NotesAsRead().size(), 1u);
+  EXPECT_EQ(chart->NotesAsRead()[0].note_tag, "{z:[1.5,2],a:v}");
 }
 
 TEST_F(ChartReadTest, CompactTempoNotesChainTheirStepAndBeatCounters) {
@@ -249,10 +249,10 @@ TEST_F(ChartReadTest, SectionChartReadsSidesTagsPitchesTemposAndSpans) {
       {3.1f, 6, false, false, "", 6, -1, 0},        // ids 4 and up are never partner notes
       {5.0f, 3, false, false, "{k:v}", 3, 200, 0},  // a later change overrides the pending one
   };
-  ASSERT_EQ(chart->boxesOriginal.size(), 5u);
+  ASSERT_EQ(chart->NotesAsRead().size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    const auto& n = chart->boxesOriginal[i];
+    const auto& n = chart->NotesAsRead()[i];
     EXPECT_FLOAT_EQ(n.start_time, want[i].time);
     EXPECT_EQ(n.note_id, want[i].id);
     EXPECT_EQ(n.mustHitSection, want[i].player);
@@ -295,7 +295,7 @@ TEST_F(ChartReadTest, VersionRuleLooksForSectionNotesAnywhere) {
   auto result = chart->Init(Text("c", CompactChart(R"({"b1":1,"q1":"sectionNotes"})")));
   EXPECT_EQ(result.status, ChartReadStatus::NoNotes);
   EXPECT_TRUE(chart->level.has_value());
-  EXPECT_TRUE(chart->boxesOriginal.empty());
+  EXPECT_TRUE(chart->NotesAsRead().empty());
 }
 
 TEST_F(ChartReadTest, UnusableNotesAreDroppedOrClampedWithAWarning) {
@@ -303,7 +303,7 @@ TEST_F(ChartReadTest, UnusableNotesAreDroppedOrClampedWithAWarning) {
   LevelData* chart = NewChart();
   ASSERT_TRUE(chart->Init(Text("c", R"({"song":{"bpm":100,"notes":[{"mustHitSection":true,"sectionNotes":[
       [3000,-1,0],[1000,-3,0],[2000,2,-500],[500],"x",[1e300,1,0],[4000,9,0]]}]}})")));
-  const auto& n = chart->boxesOriginal;
+  const auto& n = chart->NotesAsRead();
   ASSERT_EQ(n.size(), 3u);
   EXPECT_EQ(n[0].note_id, 2);
   EXPECT_EQ(n[0].length, 0.0f) << "a negative hold is a tap";
@@ -429,7 +429,7 @@ TEST_F(ChartReadTest, SideConversionOfIds4To7FollowsTheMapsFlags) {
   std::vector<bool> sides;
   for (const auto& n : chart->boxes) sides.push_back(n.mustHitSection);
   EXPECT_EQ(sides, (std::vector<bool>{false, true, true, true, true, false}));
-  EXPECT_FALSE(chart->boxesOriginal[0].mustHitSection) << "converted on the chart as read";
+  EXPECT_FALSE(chart->NotesAsRead()[0].mustHitSection) << "converted on the chart as read";
 }
 
 // Where the text of a named chart comes from, first match wins.
@@ -525,7 +525,7 @@ TEST_F(ChartLookupTest, UnsafeChartNamesNeverReachAPath) {
     SCOPED_TRACE(name);
     LevelData* chart = NewChart();
     EXPECT_EQ(chart->Init("1", name, nullptr).status, ChartReadStatus::UnsafeName);
-    EXPECT_TRUE(chart->boxesOriginal.empty());
+    EXPECT_TRUE(chart->NotesAsRead().empty());
   }
 }
 
@@ -598,7 +598,7 @@ class ChartInPartsTest : public ChartTest {
              l.stage.value_or("-") + "|" + std::to_string(l.bpm) + "|" + std::to_string(l.speed) + "|" +
              std::to_string(l.notes.size()) + "\n";
     }
-    for (const BoxBaseData& n : chart->boxesOriginal)
+    for (const BoxBaseData& n : chart->NotesAsRead())
       out += std::to_string(n.start_time) + "," + std::to_string(n.note_id) + "," + std::to_string(n.length) + "," +
              n.note_tag + "," + std::to_string(n.midi) + "," + std::to_string(n.mustHitSection) +
              std::to_string(n.partnerSection) + "," + std::to_string(n.bpm) + "\n";

@@ -233,7 +233,7 @@ TEST_F(NotePreparationTest, OverlappingNotesOfALaneCountUpTowardsTheEarlier) {
     if (n.mustHitSection) player.push_back(n.offsetSortingOrder);
   EXPECT_EQ(player, (std::vector<int>{0, 2, 1, 0, 0}));
   for (size_t i = 0; i < chart->boxes.size(); ++i)
-    EXPECT_EQ(chart->boxes[i].offsetSortingOrder, chart->boxesOriginal[i].offsetSortingOrder);
+    EXPECT_EQ(chart->boxes[i].offsetSortingOrder, chart->NotesAsRead()[i].offsetSortingOrder);
 }
 
 TEST_F(NotePreparationTest, NotesByTagAndMeanGap) {

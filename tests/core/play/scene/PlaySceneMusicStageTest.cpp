@@ -213,7 +213,7 @@ TEST_F(PlaySceneMusicStageTest, MidSongMappingRemapsOnlyTheNotesStillToCome) {
   int skipped = 0, kept = 0;
   const auto& chart = music->levelData->boxes;
   for (size_t i = 0; i < chart.size(); ++i) {
-    const bool player = music->levelData->boxesOriginal[i].mustHitSection && chart[i].note_tag.empty();
+    const bool player = music->levelData->NotesAsRead()[i].mustHitSection && chart[i].note_tag.empty();
     if (chart[i].isGenerate) {
       kept += !chart[i].isSkip;
       continue;
