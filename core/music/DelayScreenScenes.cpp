@@ -127,7 +127,9 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
   c->listNoteViewPortRect = view;
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
   c->listNoteScrollRect = scroll;
-  RectTransform* container = Box("listNoteContainer", view, Vector2(0, 0.5f), Vector2(0, -185), Vector2(10, 10));
+  // The line stands high enough that a block a tap meets as late as a tap is
+  // matched (a second, 150 units under the line) stops whole in the view.
+  RectTransform* container = Box("listNoteContainer", view, Vector2(0, 0.5f), Vector2(0, -40), Vector2(10, 10));
   container->pivot = Vector2(0, 0.5f);
   scroll->content = container;
   scroll->viewport = view;

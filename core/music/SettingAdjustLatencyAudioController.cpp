@@ -84,8 +84,11 @@ void SettingAdjustLatencyAudioController::OnClickButtonTouchNote() {
   const float step = static_cast<float>(GameConfig::ADJUST_LATENCY_TIME_STEP);
   const float n = RoundEven(y * 1000.0f / kUnitsPerSecond / step);
   const int d = static_cast<int>(step * n);
+  // A tap further off than any latency reaches draws its line at that bound,
+  // the furthest the latency line can go, inside the note area; its reading
+  // still says how far off it was.
   if (Transform* t = lineTouchTransform.get())
-    SetLocalPosition(*t, Vector3(0, RoundEven(static_cast<float>(d) * kUnitsPerSecond / 1000.0f), 0));
+    SetLocalPosition(*t, Vector3(0, RoundEven(ClampLatency(static_cast<float>(d)) * kUnitsPerSecond / 1000.0f), 0));
   if (Text* t = offsetTimeTouchText.get()) t->text = std::to_string(-d) + "ms";
 }
 

@@ -260,6 +260,39 @@ TEST_F(DelayScreensTest, AMarkerFallsOnItsLeadTimeAndReadsTheTapInWholeMilliseco
 // A tapped block's reading is wider than the block: it is read whole inside
 // the time line's view while its block scrolls out by the left edge, and
 // goes with the block.
+// A tap as late as a tap is matched after its block reached the line (the
+// slider has the blocks arrive that much before their notes, the tap comes on
+// the note): the block stops up to a second's fall, 150 units, under the line
+// and stands whole in the view's height, its reading over it.
+TEST_F(DelayScreensTest, ABlockALateTapMeetsStopsWholeInTheView) {
+  SettingMusicDelayController* c = OpenMusicDelay();
+  ASSERT_TRUE(c);
+  c->StartChecking();
+  c->musicPlayer->Pause();
+  const Rect view = RectGeometry::WorldRect(c->listNoteViewPortRect.get());
+  auto rectOf = [](Component* k) { return RectGeometry::WorldRect(static_cast<RectTransform*>(k->transform())); };
+  for (const int late : {0, 500, 1000}) {
+    SCOPED_TRACE(std::to_string(late) + " ms after its block arrived");
+    c->OnReplay();
+    c->StartChecking();
+    c->musicPlayer->Pause();
+    MusicNoteUI* note = c->musicNotes[0].get();
+    c->musicPlayer->ChangeTime(note->startTime);
+    c->OnOffsetTimeSliderChanged(static_cast<float>(-late));
+    // The line scrolled as far as the note: its block at the view's middle.
+    const Vector3 along = LocalPositionOf(*c->listNoteContainer);
+    SetLocalPosition(*c->listNoteContainer, Vector3(-note->startTime * c->timeLineSpeed, along.y, 0));
+    c->HandleTouchInput();
+    ASSERT_TRUE(note->isTouched);
+    RunFrame();
+    EXPECT_NEAR(LocalPositionOf(*note->transform()).y, -0.15f * static_cast<float>(late), 1);
+    const Rect block = rectOf(note), reading = rectOf(note->offsetTimeText.get());
+    EXPECT_GE(block.yMin(), view.yMin());
+    EXPECT_LE(reading.yMax(), view.yMax());
+    EXPECT_TRUE(note->offsetTimeText->enabled());
+  }
+}
+
 TEST_F(DelayScreensTest, AReadingStaysWholeInTheViewWhileItsBlockLeaves) {
   SetFrameStep(1.0 / 60);
   SettingMusicDelayController* c = OpenMusicDelay();
@@ -324,11 +357,19 @@ TEST_F(AdjustLatencyTest, ATapReadsTheNotesDistanceInStepsOfTenMilliseconds) {
     const char* label;
   };
   // 7 units above: 20 ms early. 8.75 below: -2.5 steps, to the even -2.
-  for (const Case& k : {Case{7, 7, "-20ms"}, Case{-8.75f, -7, "20ms"}, Case{0, 0, "0ms"}}) {
+  // Past 1000 ms either way (the note falls on below the line until its
+  // cycle ends) the line stops at the latency's bound, 350 units off, and
+  // the reading tells the whole way.
+  const Rect room = RectGeometry::WorldRect(static_cast<RectTransform*>(c->transform()->Find("noteView")));
+  for (const Case& k :
+       {Case{7, 7, "-20ms"}, Case{-8.75f, -7, "20ms"}, Case{-350, -350, "1000ms"}, Case{-444.5f, -350, "1270ms"},
+        Case{-450, -350, "1290ms"}, Case{360, 350, "-1030ms"}, Case{0, 0, "0ms"}}) {
     SetLocalPosition(*c->noteTransform, Vector3(0, k.noteY, 0));
     c->OnClickButtonTouchNote();
     EXPECT_EQ(Y(c->lineTouchTransform), k.lineY) << k.noteY;
     EXPECT_EQ(c->offsetTimeTouchText->text, k.label) << k.noteY;
+    const Rect line = RectGeometry::WorldRect(static_cast<RectTransform*>(c->lineTouchTransform.get()));
+    EXPECT_TRUE(line.yMin() >= room.yMin() && line.yMax() <= room.yMax()) << k.noteY << ": drawn out of the area";
   }
   // Outside a run a tap reads nothing.
   c->state = AdjustLatencyState::PREPARING;
