@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/tools/Pictures.h"
+#include "app/tools/TranslationTable.h"
 
 namespace content {
 
@@ -47,6 +48,8 @@ Canvas RewardPartner() {
 Json RewardEntry(const std::string& id, int kind, int num, const std::string& text, const std::string& icon = "",
                  const std::string& special = "") {
   Json r{{"id", id}, {"rewardType", kind}, {"num", num}, {"title", text}, {"description", text}};
+  // The description in each language by the settings' index, as the game reads it.
+  if (const std::vector<std::string> texts = TextsByLanguage(text); !texts.empty()) r["descriptions"] = texts;
   if (!special.empty()) r["specialRewardId"] = special;
   if (!icon.empty()) r["icon"] = icon;
   return r;
@@ -74,11 +77,12 @@ Json LoginBonusJson() {
                kRewardTicketIcon),
       LoginDay(6, Json::array({RewardEntry("login-bar", kRewardUnlockHealthBar, 1, "A health bar")}),
                kRewardTicketIcon),
+      // The day's own label is shown as written in every language: a word French and English share.
       LoginDay(
           7,
           Json::array({RewardEntry("login-coins", kRewardCoins, 300, "300 coins", kRewardCoinIcon),
                        RewardEntry("ticket", kRewardItems, 3, "Three tickets for the lucky wheel", kRewardTicketIcon)}),
-          kRewardCoinIcon, "BIG DAY"),
+          kRewardCoinIcon, "JACKPOT"),
   });
   // The first one runs always; the second opened long ago and closed.
   return Json{{"bonuses", Json::array({Json{{"id", "welcome"}, {"days", days}},

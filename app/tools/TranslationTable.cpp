@@ -657,6 +657,20 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("30 coins", "30 pièces"),
       T("50 coins", "50 pièces"),
       T("200 coins", "200 pièces"),
+      // The shipped rewards' descriptions (the login bonus, the advertisement offer, the wheel, the events).
+      T("40 coins", "40 pièces"),
+      T("80 coins", "80 pièces"),
+      T("100 coins", "100 pièces"),
+      T("300 coins", "300 pièces"),
+      T("1000 coins", "1000 pièces"),
+      T("A ticket", "Un ticket"),
+      T("Two tickets", "Deux tickets"),
+      T("A ticket for the lucky wheel", "Un ticket pour la roue de la chance"),
+      T("Three tickets for the lucky wheel", "Trois tickets pour la roue de la chance"),
+      T("A new partner", "Un nouveau partenaire"),
+      T("A note skin", "Un style de notes"),
+      T("A health bar", "Une barre de vie"),
+      T("Pal joins", "Pal te rejoint"),
       T("Background of Echo Bloom", "Fond d'Echo Bloom"),
       T("Challenge mode is unlocked", "Mode Défi débloqué"),
       T("You unlock Challenge mode! Let's enjoy!", "Tu as débloqué le mode Défi ! Amuse-toi bien !"),
@@ -747,6 +761,17 @@ const std::vector<TranslationRow>& TranslationRows() {
 
   };
   return rows;
+}
+
+std::vector<std::string> TextsByLanguage(const std::string& english) {
+  for (const TranslationRow& row : TranslationRows())
+    if (english == row.en) {
+      std::vector<std::string> texts;
+      for (const char* code : kGameLanguageOrder)
+        texts.emplace_back(std::string(code) == "fr" ? FrenchSpacing(row.fr) : std::string(row.en));
+      return texts;
+    }
+  return {};
 }
 
 std::vector<ContentFile> TranslationFiles() {

@@ -2,6 +2,7 @@
 // The translation table the game ships (assets/TextTranslator.json): every
 // text id and English text the screens hand to the translator, in English
 // and French.
+#include <string>
 #include <vector>
 
 #include "app/tools/FormsContent.h"
@@ -15,6 +16,12 @@ struct TranslationRow {
 };
 
 const std::vector<TranslationRow>& TranslationRows();
+// The game's languages by their settings index, up to the last one the table
+// writes (its language list starts "de", "en", "es", "fr").
+inline constexpr const char* kGameLanguageOrder[] = {"de", "en", "es", "fr"};
+// A text of the table in each of those languages, English where the table has
+// none; empty when the table lacks the text.
+std::vector<std::string> TextsByLanguage(const std::string& english);
 std::vector<ContentFile> TranslationFiles();
 
 }  // namespace content
