@@ -34,6 +34,15 @@ DesktopSoftwareCopies::DesktopSoftwareCopies(SDL_Renderer* renderer) : renderer_
   format_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0
                 ? info.texture_formats[0]
                 : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+  // Each channel's byte in a pixel of the format, when it is one of four
+  // 8-bit channels.
+  if (SDL_PixelFormat* f = SDL_AllocFormat(format_)) {
+    if (f->BytesPerPixel == 4 && f->Amask && !f->Rloss && !f->Gloss && !f->Bloss && !f->Aloss) {
+      auto byteOf = [](int shift) { return SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8; };
+      places_ = {true, byteOf(f->Rshift), byteOf(f->Gshift), byteOf(f->Bshift), byteOf(f->Ashift)};
+    }
+    SDL_FreeFormat(f);
+  }
 }
 
 DesktopSoftwareCopies::~DesktopSoftwareCopies() {
@@ -101,21 +110,43 @@ bool DesktopSoftwareCopies::Uniform(const engine::Texture2D& t, SDL_Rect region,
 void DesktopSoftwareCopies::Make(const engine::Texture2D* t, const Key& k, SDL_Color tint, Entry& e) {
   e.made = true;
   if (pixels_ + static_cast<int64_t>(k.w) * k.h > kMaxHeldPixels) return;
+  // Made in the renderer's own format when it has 8-bit channels and alpha,
+  // so the texture takes the pixels as they stand; else in RGBA and
+  // converted. The stretch treats each channel alone, so its order does not
+  // change what it makes.
+  const bool direct = places_.direct;
+  const uint32_t format = direct ? format_ : static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32);
+  const Places rgba{false, 0, 1, 2, 3};
+  const Places& at = direct ? places_ : rgba;
+  // Into scratch rows kept from copy to copy: no surface of SDL's own is
+  // cleared only to be written over.
+  const size_t size = static_cast<size_t>(k.w) * k.h;
   SDL_Surface* part = nullptr;
   if (t) {
     // The part, top row first (the texture keeps its bottom row first).
     const auto& px = t->pixels();
     rows_.resize(static_cast<size_t>(k.rw) * k.rh);
-    for (int y = 0; y < k.rh; ++y)
-      std::memcpy(rows_.data() + static_cast<size_t>(y) * k.rw,
-                  px.data() + static_cast<size_t>(t->height() - 1 - (k.y + y)) * t->width() + k.x,
-                  static_cast<size_t>(k.rw) * 4);
-    SDL_Surface* src =
-        SDL_CreateRGBSurfaceWithFormatFrom(rows_.data(), k.rw, k.rh, 32, k.rw * 4, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < k.rh; ++y) {
+      const engine::Color32* from = px.data() + static_cast<size_t>(t->height() - 1 - (k.y + y)) * t->width() + k.x;
+      uint8_t* to = reinterpret_cast<uint8_t*>(rows_.data() + static_cast<size_t>(y) * k.rw);
+      if (!direct) {
+        std::memcpy(to, from, static_cast<size_t>(k.rw) * 4);
+        continue;
+      }
+      for (int x = 0; x < k.rw; ++x, to += 4) {
+        to[at.r] = from[x].r;
+        to[at.g] = from[x].g;
+        to[at.b] = from[x].b;
+        to[at.a] = from[x].a;
+      }
+    }
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(rows_.data(), k.rw, k.rh, 32, k.rw * 4, format);
     if (src && k.w == k.rw && k.h == k.rh) {
-      part = SDL_ConvertSurface(src, src->format, 0);
+      part = src;
+      src = nullptr;
     } else if (src) {
-      part = SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_RGBA32);
+      stretched_.resize(size);
+      part = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), k.w, k.h, 32, k.w * 4, format);
       // The stretch the renderer itself makes of a filtered sprite.
       if (part && SDL_SoftStretchLinear(src, nullptr, part, nullptr) != 0) {
         SDL_FreeSurface(part);
@@ -124,7 +155,8 @@ void DesktopSoftwareCopies::Make(const engine::Texture2D* t, const Key& k, SDL_C
     }
     if (src) SDL_FreeSurface(src);
   } else {
-    part = SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_RGBA32);
+    stretched_.resize(size);
+    part = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), k.w, k.h, 32, k.w * 4, format);
     if (part) SDL_FillRect(part, nullptr, SDL_MapRGBA(part->format, tint.r, tint.g, tint.b, tint.a));
   }
   if (!part) return;
@@ -138,20 +170,20 @@ void DesktopSoftwareCopies::Make(const engine::Texture2D* t, const Key& k, SDL_C
       uint8_t* c = row + x * 4;
       // As the renderer tints: each channel times the tint's, over 255.
       if (tinted) {
-        c[0] = static_cast<uint8_t>(c[0] * tint.r / 255);
-        c[1] = static_cast<uint8_t>(c[1] * tint.g / 255);
-        c[2] = static_cast<uint8_t>(c[2] * tint.b / 255);
-        c[3] = static_cast<uint8_t>(c[3] * tint.a / 255);
+        c[at.r] = static_cast<uint8_t>(c[at.r] * tint.r / 255);
+        c[at.g] = static_cast<uint8_t>(c[at.g] * tint.g / 255);
+        c[at.b] = static_cast<uint8_t>(c[at.b] * tint.b / 255);
+        c[at.a] = static_cast<uint8_t>(c[at.a] * tint.a / 255);
       }
-      opaque = opaque && c[3] == 255;
+      opaque = opaque && c[at.a] == 255;
     }
   }
   if (k.flipY)
     for (int y = 0; y < k.h / 2; ++y)
       std::swap_ranges(p + static_cast<size_t>(y) * part->pitch, p + static_cast<size_t>(y) * part->pitch + k.w * 4,
                        p + static_cast<size_t>(k.h - 1 - y) * part->pitch);
-  SDL_Surface* ready = SDL_ConvertSurfaceFormat(part, format_, 0);
-  SDL_FreeSurface(part);
+  SDL_Surface* ready = direct ? part : SDL_ConvertSurfaceFormat(part, format_, 0);
+  if (ready != part) SDL_FreeSurface(part);
   if (!ready) return;
   e.copy.texture = SDL_CreateTextureFromSurface(renderer_, ready);
   SDL_FreeSurface(ready);

@@ -65,11 +65,19 @@ class DesktopSoftwareCopies {
   };
   void Make(const engine::Texture2D* texture, const Key& key, SDL_Color tint, Entry& e);
 
+  // Where a pixel of the renderer's format keeps each channel; direct: the
+  // copies are made in that format.
+  struct Places {
+    bool direct = false;
+    int r = 0, g = 1, b = 2, a = 3;
+  };
+
   SDL_Renderer* renderer_;
   uint32_t format_;  // the renderer's first texture format: its fastest to draw
+  Places places_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<Key, Look, KeyHash> looks_;
-  std::vector<uint32_t> rows_;
+  std::vector<uint32_t> rows_, stretched_;
   int64_t frame_ = 0;
   int64_t pixels_ = 0;  // held in made copies
   int made_ = 0;
