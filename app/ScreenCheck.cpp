@@ -203,12 +203,13 @@ std::optional<std::string> Placeholder(const std::string& text) {
 // Words of the game's English texts no other language it speaks writes.
 bool EnglishWord(std::string word) {
   static const std::vector<std::string> words = {
-      "the",     "you",         "your",   "and",   "with",    "will",   "this",     "that",   "to",       "of",
-      "for",     "not",         "is",     "are",   "be",      "by",     "from",     "can",    "get",      "more",
-      "watch",   "tap",         "hold",   "back",  "select",  "unlock", "unlocked", "new",    "best",     "play",
-      "playing", "song",        "songs",  "week",  "clear",   "free",   "settings", "search", "download", "character",
-      "custom",  "achievement", "reward", "claim", "close",   "buy",    "sound",    "music",  "off",      "how",
-      "all",     "use",         "try",    "again", "loading", "level",  "easy",     "hard",   "story",    "home",
+      "the",      "you",    "your",     "and",       "with",   "will",        "this",   "that",   "to",
+      "of",       "for",    "not",      "is",        "are",    "be",          "by",     "from",   "can",
+      "get",      "more",   "watch",    "tap",       "hold",   "back",        "select", "unlock", "unlocked",
+      "new",      "best",   "play",     "playing",   "song",   "songs",       "week",   "clear",  "free",
+      "settings", "search", "download", "character", "custom", "achievement", "reward", "claim",  "close",
+      "buy",      "sound",  "music",    "off",       "how",    "all",         "use",    "try",    "again",
+      "loading",  "level",  "easy",     "hard",      "story",  "home",        "day",
   };
   std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
   return std::find(words.begin(), words.end(), word) != words.end();

@@ -161,6 +161,7 @@ TEST_F(ScreenCheckTest, AnEnglishTextInAnotherLanguagesRunIsNamed) {
   } cases[] = {
       {"SETTINGS", "text \"SETTINGS\" is not in the player's language (there: \"RÉGLAGES\")"},
       {"Score more than 3000 in one play", "is not in the player's language (it reads as English)"},
+      {"BIG DAY", "is not in the player's language (it reads as English)"},  // a day's own label in the data
       {"RÉGLAGES", ""},
       {"Je suis tôt", ""},  // "tôt" is no "to"
       {"be12-c8", ""},      // an id, not the word "be"
