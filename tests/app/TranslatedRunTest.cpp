@@ -183,7 +183,7 @@ class TranslatedPanelsTest : public TranslatedRunTest {
       {"GameOver", "btnReplay", "Retry", "Réessayer"},
       {"GameOver", "btnHome", "Home", "Accueil"},
       {"ReplayScreen", "txtTitle", "SECOND CHANCE", "SECONDE CHANCE"},
-      {"ReplayScreen", "txtOffer", "Revive and play on", "Revivez et continuez"},
+      {"ReplayScreen", "txtOffer", "Revive and play on", "Ressuscite et continue"},
       {"ReplayScreen", "btnFreeRevival", "Revive free", "Revivre gratis"},
       {"ReplayScreen", "btnRevival", "Watch ad to revive", "Pub pour revivre"},
       {"ReplayScreen", "btnSkip", "No thanks", "Non merci"},
@@ -341,7 +341,7 @@ TEST_F(TranslatedRunTest, TheMessagesAndCharacterScreensSwitchTextsAndFontsWithT
   exit->Show();
   RunFrame();
   EXPECT_EQ(engine::GameObject::Find("Question")->GetComponentInChildren<engine::Text>()->text,
-            "Voulez-vous quitter le jeu\u00a0?");
+            "Tu veux quitter le jeu\u00a0?");
   std::vector<game::TextTranslatorUI*> labels = engine::Object::FindObjectsOfType<game::TextTranslatorUI>(true);
   ASSERT_GE(labels.size(), 10u);
   std::vector<std::shared_ptr<engine::Font>> designed;
