@@ -1,6 +1,8 @@
 #include "ui/backup/BackupScreen.h"
 
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/SameTypeSize.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,13 @@ using namespace engine;
 
 namespace {
 const Color kBackupBackdrop(0.05f, 0.09f, 0.18f, 1);
+
+// The buttons of a row, side by side at one size, set their labels at one type size.
+SameTypeSize* OneTypeSize(GameObject* holder, std::initializer_list<GameObject*> row) {
+  auto* same = holder->AddComponent<SameTypeSize>();
+  for (GameObject* button : row) same->faces.emplace_back(button->GetComponent<ButtonFaceLayout>());
+  return same;
+}
 
 GameObject* BackupCover(GameObject* panel) {
   Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kBackupBackdrop, true);
@@ -34,7 +43,7 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
   HubLabel(t, "Heading", "BACKUP", 48, {0, -110}, {680, 70}, PanelColors::gold);
   HubLabel(t, "IdCaption", "Your backup id", 28, {0, -200}, {680, 40}, PanelColors::lavender);
   popup->backupDataId = HubLabel(t, "BackupId", "", 26, {0, -260}, {680, 50});
-  HubButton(t, "btnCopyId", "COPY ID", PanelColors::replay, {-130, -360}, {220, 84}, [self] {
+  GameObject* copy = HubButton(t, "btnCopyId", "COPY ID", PanelColors::replay, {-130, -360}, {220, 84}, [self] {
     if (BackupGameDataPopup* p = self.get()) p->OnCopyIdButtonClicked();
   });
   auto backupButton = std::make_shared<Ref<Button>>();
@@ -43,6 +52,7 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
         if (BackupGameDataPopup* p = self.get()) p->OnBackupDataButtonClicked(backupButton->get());
       });
   *backupButton = backup->GetComponent<Button>();
+  SameTypeSize* topRow = OneTypeSize(panel, {copy, backup});
   HubLabel(t, "BackupNote", "Backing up moves your progress to the cloud: restore it here or on another device.", 24,
            {0, -477}, {640, 120}, PanelColors::lavender);
 
@@ -59,9 +69,11 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
         if (RestoreGameDataPopup* r = restoreRef.get()) r->OnRestoreDataButtonClicked();
       });
   restore->restoreButton = restoreButton->GetComponent<Button>();
-  HubButton(ft, "btnClose", "CLOSE", PanelColors::home, {130, -460}, {220, 84}, [f = Ref<GameObject>(form)] {
-    if (GameObject* g = f.get()) g->SetActive(false);
-  });
+  GameObject* close =
+      HubButton(ft, "btnClose", "CLOSE", PanelColors::home, {130, -460}, {220, 84}, [f = Ref<GameObject>(form)] {
+        if (GameObject* g = f.get()) g->SetActive(false);
+      });
+  OneTypeSize(form, {restoreButton, close});
   // A player whose progress will not come back can ask the community.
   HubLabel(ft, "HelpNote", "Progress not coming back? Ask us:", 24, {0, -580}, {640, 40}, PanelColors::lavender);
   auto help = std::make_shared<Ref<CustomerSupportButton>>();
@@ -71,9 +83,10 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
       });
   *help = helpButton->AddComponent<CustomerSupportButton>();
   form->SetActive(false);
-  HubButton(t, "btnOpenRestore", "RESTORE", PanelColors::replay, {0, -600}, {440, 96}, [restoreRef] {
-    if (RestoreGameDataPopup* r = restoreRef.get()) r->Show();
-  });
+  GameObject* openRestore =
+      HubButton(t, "btnOpenRestore", "RESTORE", PanelColors::replay, {0, -600}, {440, 96}, [restoreRef] {
+        if (RestoreGameDataPopup* r = restoreRef.get()) r->Show();
+      });
   // BACK stands above the advertising banner when one shows.
   RectTransform* dock = BannerArea::DockAbove(t);
   PlaceRect(HubButton(dock, "btnBack", "BACK", PanelColors::home, {}, {300, 90}, std::move(onBack)), {0.5f, 0},
@@ -82,19 +95,33 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
   form->transform()->SetAsLastSibling();
   // Wide: the three buttons in a row and the note on wider lines, all above
   // BACK, which stands over the banner's room.
-  PlaceWhenWide(panel, {{"Heading", {0, -60}},
-                        {"IdCaption", {0, -125}},
-                        {"BackupId", {0, -170}},
-                        {"btnCopyId", {-250, -250}},
-                        {"btnBackup", {0, -250}},
-                        {"btnOpenRestore", {290, -250}, {300, 84}},
-                        {"BackupNote", {0, -345}, {900, 70}},
-                        {"RestoreForm/Heading", {0, -90}},
-                        {"RestoreForm/IdInput", {0, -200}},
-                        {"RestoreForm/btnRestore", {-130, -320}},
-                        {"RestoreForm/btnClose", {130, -320}},
-                        {"RestoreForm/HelpNote", {0, -430}},
-                        {"RestoreForm/btnSupportHelp", {0, -510}}});
+  PlaceWhenWide(panel,
+                {{"Heading", {0, -60}},
+                 {"IdCaption", {0, -125}},
+                 {"BackupId", {0, -170}},
+                 {"btnCopyId", {-250, -250}},
+                 {"btnBackup", {0, -250}},
+                 {"btnOpenRestore", {290, -250}, {300, 84}},
+                 {"BackupNote", {0, -345}, {900, 70}},
+                 {"RestoreForm/Heading", {0, -90}},
+                 {"RestoreForm/IdInput", {0, -200}},
+                 {"RestoreForm/btnRestore", {-130, -320}},
+                 {"RestoreForm/btnClose", {130, -320}},
+                 {"RestoreForm/HelpNote", {0, -430}},
+                 {"RestoreForm/btnSupportHelp", {0, -510}}},
+                720,
+                // Wide, RESTORE joins the row of the other two at their type size; tall, it is a
+                // larger button of its own again.
+                [row = Ref<SameTypeSize>(topRow), copy = Ref<ButtonFaceLayout>(copy->GetComponent<ButtonFaceLayout>()),
+                 backup = Ref<ButtonFaceLayout>(backup->GetComponent<ButtonFaceLayout>()),
+                 restore = Ref<ButtonFaceLayout>(openRestore->GetComponent<ButtonFaceLayout>())](bool wide) {
+                  SameTypeSize* same = row.get();
+                  if (!same) return;
+                  same->faces = {copy, backup};
+                  if (wide) same->faces.push_back(restore);
+                  else if (ButtonFaceLayout* own = restore.get()) own->Lay();
+                  same->Apply();
+                });
   panel->SetActive(false);
   return panel;
 }
