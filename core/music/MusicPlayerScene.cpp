@@ -207,8 +207,12 @@ void PlaceStage(bool wide) {
   if (!stage || !camera) return;
   const float halfWidth = camera->orthographicSize * camera->aspect();
   const float column = kWidePanelWidth / 2 / 1280;  // the panel column's middle, across the screen
+  // Wide, it stands a little smaller and lower: clear of BACK over it and of
+  // the panel under it, not touching the window's top.
   stage->transform()->localPosition =
-      wide ? Vector3((2 * column - 1) * halfWidth, camera->orthographicSize * 0.55f, 0) : Vector3(0, 0, 0);
+      wide ? Vector3((2 * column - 1) * halfWidth, camera->orthographicSize * 0.4f, 0) : Vector3(0, 0, 0);
+  const float scale = wide ? 0.8f : 1.0f;
+  stage->transform()->localScale = Vector3(scale, scale, 1);
 }
 
 // The list and the panel for the window's shape: in a tall window the list
