@@ -497,7 +497,7 @@ double WorstNoteError(GameController* gc, double music) {
   const double delays = game::GameConfig::DELAY_TIME_CUSTOM_DEFAULT + game::GameConfig::DELAY_TIME_PLAY_MUSIC +
                         (gc->timeNoteDelay + gc->DataOffsetTime()) / 1000.0;
   const double line = gc->tTapAreaPosition.y;
-  const double speed = gc->boxSpeed;
+  const double speed = gc->speed.boxSpeed;
   double worst = 0;
   gc->ForEachLiveBox([&](game::BoxBase* b) {
     const double expected = line + (static_cast<double>(b->noteStartTime) + delays - music) * speed;

@@ -70,7 +70,7 @@ struct Play {
     link = std::make_unique<MusicControllerLink>(music);
     gc = engine::GameObject::Create("GameController")->AddComponent<GameController>();
     gc->musicController = link.get();
-    gc->boxSpeed = 5;
+    gc->speed.boxSpeed = 5;
     engine::EngineLoop::RunFrame();
   }
 };

@@ -54,7 +54,7 @@ GameController* Field(bool versus) {
   }
   engine::EngineLoop::RunFrame(1.0 / 60);  // the controller starts
   gc->LoadConfig();
-  gc->ChangeSpeed(gc->defaultBoxSpeed);
+  gc->ChangeSpeed(gc->speed.defaultBoxSpeed);
   gc->BeginPlay();
   // Between each half's anchors and its line.
   const int halves = versus ? 2 : 1;

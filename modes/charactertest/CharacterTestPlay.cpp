@@ -63,7 +63,7 @@ void CharacterTestPlay::ClaimNote(BoxBase* note, int touchIndex, Vector3 world) 
     // The music and the notes move together, so the note meets the line as the music reaches it.
     musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) + jump);
     songClock.scroll.Shift(jump);
-    wiring.boxsContainer->localPosition.y -= jump * boxSpeed;
+    wiring.boxsContainer->localPosition.y -= jump * speed.boxSpeed;
     containerMotion.Moved();
     boxContainerPosition = wiring.boxsContainer->position();
     containerMotion.RefreshLiveBoxes();

@@ -170,11 +170,11 @@ void CharacterTestSimulatorGameControllerV2::SortCandidates(std::vector<BoxBase*
 }
 
 float CharacterTestSimulatorGameControllerV2::MusicJumpFor(const BoxBase& note) const {
-  if (!musicController || boxSpeed <= 0) return 0;
+  if (!musicController || speed.boxSpeed <= 0) return 0;
   const double now = musicController->GetCurrentTimePlay();
   if (now >= note.noteStartTime - GameConfig::OFFSET_TIME_MUST_UPDATE_MUSIC_TIME) return 0;
   const float ahead = note.boxPosition.y - tTapAreaPosition.y;
-  return ahead > 0 ? ahead / boxSpeed : 0;
+  return ahead > 0 ? ahead / speed.boxSpeed : 0;
 }
 
 }  // namespace game

@@ -259,7 +259,7 @@ void LandscapeGameController::UpdateTapAreaPosition(float duration) {
       if (!gc) return;
       if (player && gc->tTapArea) {
         gc->tTapAreaPosition = gc->tTapArea->position();
-        if (gc->boxSpeed > 0) gc->UpdateTimeMoving();
+        if (gc->speed.boxSpeed > 0) gc->UpdateTimeMoving();
       }
       if (!player && gc->tTapArea2) gc->tTapArea2Position = gc->tTapArea2->position();
     };

@@ -57,7 +57,7 @@ bool ShottingGameController::InLenientZone(Vector3 sight, const BoxBase& box, fl
 float ShottingGameController::LenientMargin() const {
   const float reference = GameConfig::DEFAULT_BOX_SPEED;
   if (!(reference > 0)) return 0;
-  return std::clamp(hitTolerance * boxSpeed / reference, 0.0f, 1.0f);
+  return std::clamp(hitTolerance * speed.boxSpeed / reference, 0.0f, 1.0f);
 }
 
 // ---------------------------------------------------------------- replaced steps

@@ -165,7 +165,7 @@ void TwoDrummelGameController::RelayoutBoxes() {
     const double a = anchors[0]->localPosition.y;
     ForEachLiveBox([&](BoxBase* b) {
       if (!b->isNoteDownToUp) return;
-      const double travel = (t0 + b->noteStartTime) * boxSpeed;
+      const double travel = (t0 + b->noteStartTime) * speed.boxSpeed;
       b->transform()->localPosition.y = static_cast<float>(a - travel - containerMotion.Shift());
     });
   }

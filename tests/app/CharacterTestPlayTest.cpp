@@ -233,10 +233,10 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
       taps = test->tapCount;
       // A note stands where its chart time puts it: at the line once the
       // scroll reaches it and its travel, with no delay added.
-      if (gc.isPlaying() && gc.boxSpeed > 0)
+      if (gc.isPlaying() && gc.speed.boxSpeed > 0)
         gc.ForEachLiveBox([&](game::BoxBase* b) {
           if (b->isOpponent || b->isTouched) return;
-          const double ahead = (b->boxPosition.y - gc.tTapAreaPosition.y) / gc.boxSpeed;
+          const double ahead = (b->boxPosition.y - gc.tTapAreaPosition.y) / gc.speed.boxSpeed;
           worstPlace = std::max(worstPlace, std::abs(ahead - (b->noteStartTime + gc.timeMoving - scroll)));
         });
     }

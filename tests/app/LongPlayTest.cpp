@@ -148,8 +148,8 @@ class LongPlayTest : public engine::EngineTest {
                           (gc->timeNoteDelay + gc->DataOffsetTime()) / 1000.0;
     double worst = 0;
     gc->ForEachLiveBox([&](game::BoxBase* b) {
-      const double expected = gc->tTapAreaPosition.y + (b->noteStartTime + delays - music) * gc->boxSpeed;
-      worst = std::max(worst, std::fabs(b->transform()->position().y - expected) / gc->boxSpeed);
+      const double expected = gc->tTapAreaPosition.y + (b->noteStartTime + delays - music) * gc->speed.boxSpeed;
+      worst = std::max(worst, std::fabs(b->transform()->position().y - expected) / gc->speed.boxSpeed);
     });
     return worst;
   }

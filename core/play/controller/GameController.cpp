@@ -64,7 +64,7 @@ void GameController::OnDestroy() {
 void GameController::LoadConfig() {
   LoadTapAreaPositionConfig();
   containerMotion.rising = isNoteDownToUp;
-  defaultBoxSpeed = GameConfig::DEFAULT_BOX_SPEED;
+  speed.defaultBoxSpeed = GameConfig::DEFAULT_BOX_SPEED;
   LoadNoteTimeDelayConfig();
 }
 
@@ -155,7 +155,7 @@ void GameController::GenerateNotes() {
         continue;
       }
       if (BoxBase* hold = spawnLanes.HoldCutBy(lane, start, length))
-        hold->SetScaleBoxForLongNote((start - hold->noteStartTime) * boxSpeed * GameConfig::NOTE_SCALE_RATIO);
+        hold->SetScaleBoxForLongNote((start - hold->noteStartTime) * speed.boxSpeed * GameConfig::NOTE_SCALE_RATIO);
       spawnLanes.KeepPlayerNote(start, length);
     }
     bool shown = true;
@@ -164,7 +164,7 @@ void GameController::GenerateNotes() {
       shown = spawnLanes.OpponentClear(start) && Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides &&
               (!mapData || mapData->isShowOpNote);
     }
-    const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
+    const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * speed.boxSpeed);
     BoxBase* box =
         CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag, note->midi);
     if (player) {
@@ -267,7 +267,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
   place.timeOffset = GetNoteTimeOffset();
   const std::vector<Ref<Transform>>& anchors = GetDefaultBoxPos(rising, !playerNote);
   place.anchorY = !anchors.empty() && anchors[0] ? anchors[0]->localPosition.y : AnchorLocalY();
-  place.boxSpeed = boxSpeed;
+  place.boxSpeed = speed.boxSpeed;
   place.containerShift = containerMotion.Shift();
   place.laneAnchors = &anchors;
   place.noteCount = musicController ? musicController->numNote() : -1;
@@ -290,7 +290,7 @@ void GameController::UpdateDistanceMoving() {
 
 void GameController::UpdateTimeMoving() {
   UpdateDistanceMoving();
-  timeMoving = distanceMoving / boxSpeed;
+  timeMoving = distanceMoving / speed.boxSpeed;
 }
 
 void GameController::countBoxPass(bool playerNote) {
@@ -323,7 +323,7 @@ void GameController::CalculateNoteSortingOrder(LevelData* chart) {
 
 void GameController::PrewarmPools() {
   if (!musicController) return;
-  const float onScreen = boxSpeed > 0 ? std::fabs(AnchorLocalY() - bottom1Position.y) / boxSpeed : 0;
+  const float onScreen = speed.boxSpeed > 0 ? std::fabs(AnchorLocalY() - bottom1Position.y) / speed.boxSpeed : 0;
   auto fill = [&](SceneObjectPool& pool, GameObject* source, int count) {
     if (source) StartCoroutine(pool.Prewarm(source, wiring.boxsContainer.get(), count));
   };

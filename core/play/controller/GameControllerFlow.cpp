@@ -139,7 +139,7 @@ void GameController::Rollback() {
   const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + timeMoving;
   songClock.scroll.Shift(-back);  // the music is set back apart from the notes
   if (wiring.boxsContainer) {
-    wiring.boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
+    wiring.boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * speed.boxSpeed * back;
     containerMotion.Moved();
     boxContainerPosition = wiring.boxsContainer->position();
     containerMotion.RefreshLiveBoxes();

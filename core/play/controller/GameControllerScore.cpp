@@ -172,9 +172,9 @@ float GameController::MusicLength() const { return musicController ? musicContro
 
 float GameController::GetStartSpeed() const {
   const float offset = levelData ? levelData->offsetSpeed : 0.0f;
-  float s = (defaultBoxSpeed + offset) * SpeedMultipleOfDifficulty() * BoostState::GetSpeedRate();
+  float s = (speed.defaultBoxSpeed + offset) * SpeedMultipleOfDifficulty() * BoostState::GetSpeedRate();
   const float minSpeed = CurrentMapConfig().minSpeed;
-  if (minSpeed > 0) s = std::max(s, minSpeed * defaultBoxSpeed);
+  if (minSpeed > 0) s = std::max(s, minSpeed * speed.defaultBoxSpeed);
   return s;
 }
 
@@ -182,7 +182,7 @@ void GameController::ApplySpeed(float v) {
   // A speed of 0 or below would stop the notes and leave the travel time
   // without a value: hold it at a small positive speed instead.
   if (!(v >= kMinBoxSpeed)) v = kMinBoxSpeed;
-  boxSpeed = v;
+  speed.boxSpeed = v;
   timeMoving = distanceMoving / v;
   // The generation clock leads the music by the travel time; take the new
   // travel time now, or the re-layout below would place every live note as if
@@ -195,7 +195,7 @@ void GameController::ChangeSpeed(float speed) { ApplySpeed(speed); }
 
 void GameController::resetSpeed() {
   ApplySpeed(GetStartSpeed());
-  DebugLogger::LogInfo("resetSpeed :: " + std::to_string(boxSpeed) + " - timeMoving :: " + std::to_string(timeMoving) +
+  DebugLogger::LogInfo("resetSpeed :: " + std::to_string(speed.boxSpeed) + " - timeMoving :: " + std::to_string(timeMoving) +
                        " - distanceMoving :: " + std::to_string(distanceMoving) +
                        "--- speed multiple : " + std::to_string(SpeedMultipleOfDifficulty()));
 }
@@ -213,14 +213,14 @@ Routine GameController::SpeedTransition(float from, float to, float duration, bo
 
 void GameController::StartSpeedTransition(float target, float duration, bool setsFlag) {
   if (DebugLogger::IsOn())
-    DebugLogger::LogInfo("Change scroll speed from " + std::to_string(boxSpeed) + " to " + std::to_string(target) +
+    DebugLogger::LogInfo("Change scroll speed from " + std::to_string(speed.boxSpeed) + " to " + std::to_string(target) +
                          "in " + std::to_string(duration));
   if (duration <= 0) {
     ApplySpeed(target);
     return;
   }
   if (setsFlag) isScrollSpeedChanging = true;
-  StartCoroutine(SpeedTransition(boxSpeed, target, duration, setsFlag));
+  StartCoroutine(SpeedTransition(speed.boxSpeed, target, duration, setsFlag));
 }
 
 void GameController::ChangeScrollSpeed(float multiplier, float duration) {
@@ -228,7 +228,7 @@ void GameController::ChangeScrollSpeed(float multiplier, float duration) {
 }
 
 void GameController::AddScrollSpeed(float delta, float duration) {
-  StartSpeedTransition(boxSpeed + delta, duration, false);
+  StartSpeedTransition(speed.boxSpeed + delta, duration, false);
 }
 
 void GameController::RelayoutBoxes() {
@@ -240,7 +240,7 @@ void GameController::RelayoutBoxes() {
   const double a = AnchorLocalY();
   auto place = [&](BoxBase* b, bool keepXZ) {
     Transform* tr = b->transform();
-    const double travel = (t0 + b->noteStartTime) * boxSpeed;
+    const double travel = (t0 + b->noteStartTime) * speed.boxSpeed;
     double y;
     if (b->isNoteDownToUp) y = a - travel;  // the head, as the note was created
     else y = travel + a;
@@ -261,12 +261,12 @@ float GameController::GetMaxSpeedRate() const {
   return std::trunc(s / base * 10.0f) / 10.0f;
 }
 
-bool GameController::changeGameSpeed(float speed) {
-  if (speed <= 0 || speed == gameSpeed) return false;
-  Time::set_timeScale(speed);
-  gameSpeed = speed;
+bool GameController::changeGameSpeed(float newSpeed) {
+  if (newSpeed <= 0 || newSpeed == speed.gameSpeed) return false;
+  Time::set_timeScale(newSpeed);
+  speed.gameSpeed = newSpeed;
   // The notes run on the scaled time; the music must keep pace with them.
-  if (musicController) musicController->ChangePlaybackSpeed(speed);
+  if (musicController) musicController->ChangePlaybackSpeed(newSpeed);
   return true;
 }
 

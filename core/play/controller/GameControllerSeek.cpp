@@ -32,7 +32,7 @@ void GameController::MoveNoteContainer(float seconds) {
   // The music jumps apart from the notes: they join it anew from here.
   songClock.scroll.Shift(seconds);
   if (Transform* c = wiring.boxsContainer.get()) {
-    c->localPosition += kScrollDirection * ((isNoteDownToUp ? -1.0f : 1.0f) * seconds * boxSpeed);
+    c->localPosition += kScrollDirection * ((isNoteDownToUp ? -1.0f : 1.0f) * seconds * speed.boxSpeed);
     containerMotion.Moved();
     boxContainerPosition = c->position();
   }

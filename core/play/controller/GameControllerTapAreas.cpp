@@ -277,7 +277,7 @@ void GameController::UpdateTapAreaPosition(float duration) {
     GameController* gc = self.get();
     if (!gc || !gc->tTapArea) return;
     gc->tTapAreaPosition = gc->tTapArea->position();
-    if (gc->boxSpeed > 0) gc->UpdateTimeMoving();
+    if (gc->speed.boxSpeed > 0) gc->UpdateTimeMoving();
   };
   const float y = tapAreaPositionY * cameraSizeRatio;
   if (duration <= 0) {

@@ -48,9 +48,8 @@ struct PlayState {
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
   int comboTurnIndex = 0, comboInTurn = 0;
   bool isTurnComboUnbroken = true;
-  // The speed part; gameSpeed, boxSpeed and defaultBoxSpeed are its values.
+  // The speed part: the game speed and the notes' speed against the default one.
   NoteSpeed speed;
-  float& gameSpeed = speed.gameSpeed;
   int& timeWaitBeforStart = songClock.leadIn.leadIn;
   float safePositionY = 1000;
   int hitTextSortingOrder = 120;
@@ -61,7 +60,6 @@ struct PlayState {
   float& timeMoving = songClock.travel;
   float distanceMoving = 0;
   float& timeWaitPlayMusic = songClock.leadIn.untilMusic;
-  float &boxSpeed = speed.boxSpeed, &defaultBoxSpeed = speed.defaultBoxSpeed;
   float tapAreaPositionY = 0, perfectLinePositionY = 0;
   float timeNoteDelay = 0;  // ms
   engine::Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;

@@ -514,8 +514,8 @@ void RegisterPlayScene() {
   ColliderDetector::RegisterMessages();
   SideNoteStats::currentBoxSpeed = []() -> std::optional<float> {
     GameController* gc = RunningPlay::Controller();
-    if (!gc || !(gc->boxSpeed > 0)) return std::nullopt;
-    return gc->boxSpeed;
+    if (!gc || !(gc->speed.boxSpeed > 0)) return std::nullopt;
+    return gc->speed.boxSpeed;
   };
   // The panels' song time, music and boost reset and the screens' sounds are the play's own.
   InstallPlayPanelServices();

@@ -20,7 +20,7 @@ class DTUGameControllerTest : public PlayFixture {
     GameConfig::OFFSET_BOX_TOUCHED = 1.5f;
     gc->LoadConfig();
     gc->tTapArea2Position = Vector3(0, kLine, 0);
-    gc->ChangeSpeed(gc->defaultBoxSpeed);  // k = 1
+    gc->ChangeSpeed(gc->speed.defaultBoxSpeed);  // k = 1
   }
   // A live note at world (x, y); a long one `size` tall (its tail below it).
   BoxBase* Place(float x, float y, float size = 2, const std::string& tag = "") {
@@ -132,7 +132,7 @@ TEST_F(DTUGameControllerTest, GradesAreBandsAroundThePerfectLine) {
   };
   BoxBase* b = Place(0, kLine);
   for (const Row& r : rows) {
-    gc->boxSpeed = gc->defaultBoxSpeed * r.speedRatio;
+    gc->speed.boxSpeed = gc->speed.defaultBoxSpeed * r.speedRatio;
     b->boxPosition.y = kLine + r.d;
     EXPECT_EQ(gc->JudgeBox(b), r.kind) << "ratio " << r.speedRatio << " d " << r.d;
   }
@@ -176,15 +176,15 @@ TEST_F(DTUGameControllerTest, TheContainerRisesWithTheScrollClockAlsoWhileASpeed
   gc->scrollTime = 2;
   gc->isScrollSpeedChanging = true;
   gc->MoveBoxes();
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 2 * gc->boxSpeed);
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 2 * gc->speed.boxSpeed);
   EXPECT_FLOAT_EQ(gc->boxContainerPosition.y, gc->wiring.boxsContainer->position().y);
   // A new speed lays the container out for it, still upward; a rollback moves it back down.
-  gc->ChangeSpeed(gc->defaultBoxSpeed * 2);
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 4 * gc->defaultBoxSpeed);
+  gc->ChangeSpeed(gc->speed.defaultBoxSpeed * 2);
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 4 * gc->speed.defaultBoxSpeed);
   gc->Rollback();
   gc->MoveBoxes();
-  EXPECT_LT(gc->wiring.boxsContainer->localPosition.y, 4 * gc->defaultBoxSpeed);
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, static_cast<float>(gc->scrollTime * gc->boxSpeed));
+  EXPECT_LT(gc->wiring.boxsContainer->localPosition.y, 4 * gc->speed.defaultBoxSpeed);
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, static_cast<float>(gc->scrollTime * gc->speed.boxSpeed));
 }
 
 }  // namespace

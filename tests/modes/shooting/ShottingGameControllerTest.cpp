@@ -91,7 +91,7 @@ TEST_F(ShottingGameControllerTest, TheLenientMarginFollowsTheNoteSpeed) {
   const float reference = GameConfig::DEFAULT_BOX_SPEED;
   const std::pair<float, float> cases[] = {{reference, 0.3f}, {0, 0}, {reference * 3.34f, 1}, {reference * 10, 1}};
   for (auto [speed, margin] : cases) {
-    shooting->boxSpeed = speed;
+    shooting->speed.boxSpeed = speed;
     EXPECT_NEAR(shooting->LenientMargin(), margin, 1e-3) << speed;
   }
 }

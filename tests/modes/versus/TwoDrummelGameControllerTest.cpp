@@ -34,7 +34,7 @@ class TwoDrummelGameControllerTest : public PlayFixture {
     PlayFixture::SetUp();
     vc = static_cast<TwoDrummelGameController*>(gc);
     gc->LoadConfig();
-    gc->ChangeSpeed(gc->defaultBoxSpeed);
+    gc->ChangeSpeed(gc->speed.defaultBoxSpeed);
     gc->tTapAreaPosition = Vector3(0, -kLine, 0);
     gc->bottom1Position = Vector3(0, -8, 0);
     vc->upperBottomPosition = Vector3(0, 8, 0);

@@ -18,7 +18,7 @@ class BoxBaseTest : public PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     gc->LoadConfig();
-    gc->ChangeSpeed(gc->defaultBoxSpeed);
+    gc->ChangeSpeed(gc->speed.defaultBoxSpeed);
     gc->tTapAreaPosition = Vector3(0, 0, 0);
   }
 };

@@ -161,7 +161,7 @@ TEST_F(ChartFuzzPlayTest, MutatedChartsLoadIntoAPlayOrFailItsLoad) {
       }
       ++played;
       EXPECT_TRUE(gc->isPlaying());
-      EXPECT_TRUE(std::isfinite(gc->boxSpeed) && gc->boxSpeed > 0);
+      EXPECT_TRUE(std::isfinite(gc->speed.boxSpeed) && gc->speed.boxSpeed > 0);
       EXPECT_TRUE(std::isfinite(gc->timeMoving));
       auto* music = Object::FindObjectOfType<MusicController>();
       ASSERT_NE(music, nullptr);

@@ -23,7 +23,7 @@ class HeadlessPlayTest : public PlayFixture {
 TEST_F(HeadlessPlayTest, NoteIsCreatedTravelTimeAheadAndReachesTheLineOnItsTime) {
   music.notes = {Note(1.0f, 1)};
   StartPlay();
-  EXPECT_FLOAT_EQ(gc->boxSpeed, 6.25f);
+  EXPECT_FLOAT_EQ(gc->speed.boxSpeed, 6.25f);
   EXPECT_FLOAT_EQ(gc->timeMoving, 13.0f / 6.25f);
   ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount == 1; }));
   const double created = Time::unscaledTimeAsDouble();

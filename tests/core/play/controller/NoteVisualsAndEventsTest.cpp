@@ -39,7 +39,7 @@ class NoteVisualsTest : public PlayFixture {
     lb->lineEnd->sortingOrder = 21;
   }
   BoxBase* Make(BoxBaseData note) {
-    return gc->CreateBox(note, note.start_time, note.length, std::max(1.6f, note.length * gc->boxSpeed),
+    return gc->CreateBox(note, note.start_time, note.length, std::max(1.6f, note.length * gc->speed.boxSpeed),
                          note.mustHitSection, note.note_id, false, true, note.note_tag, 0);
   }
   std::vector<std::shared_ptr<Sprite>> mine, theirs;

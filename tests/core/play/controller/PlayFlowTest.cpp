@@ -292,7 +292,7 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
     RunSeconds(0.55);
     const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + gc->timeMoving;
     EXPECT_NEAR(gc->scrollTime, scrollAtLoss - back, 1e-3);
-    EXPECT_NEAR(gc->wiring.boxsContainer->localPosition.y, containerAtLoss + gc->boxSpeed * back, 1e-3);
+    EXPECT_NEAR(gc->wiring.boxsContainer->localPosition.y, containerAtLoss + gc->speed.boxSpeed * back, 1e-3);
     EXPECT_EQ(gc->gameState, GameState::GAME_OVER);  // until the count-in ends
     const float before = health.health;
     gc->DecreaseHP(3, 0);

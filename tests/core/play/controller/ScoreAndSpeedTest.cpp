@@ -137,28 +137,28 @@ TEST_F(ScoreAndSpeedTest, SpeedChangesReplaceEveryLiveNote) {
 TEST_F(ScoreAndSpeedTest, TimedScrollSpeedChangesEndOnTheirTarget) {
   StartPlay(30);
   gc->ChangeScrollSpeed(2, 0);
-  EXPECT_FLOAT_EQ(gc->boxSpeed, 12.5f);
+  EXPECT_FLOAT_EQ(gc->speed.boxSpeed, 12.5f);
   EXPECT_FALSE(gc->isScrollSpeedChanging);
   gc->ChangeSpeed(9);
   gc->ChangeScrollSpeed(2, 1);
   EXPECT_TRUE(gc->isScrollSpeedChanging);
   RunSeconds(1.1);
-  EXPECT_FLOAT_EQ(gc->boxSpeed, 12.5f);
+  EXPECT_FLOAT_EQ(gc->speed.boxSpeed, 12.5f);
   EXPECT_FALSE(gc->isScrollSpeedChanging);
   gc->ChangeSpeed(9);
   gc->AddScrollSpeed(2, 1);
   EXPECT_FALSE(gc->isScrollSpeedChanging);
   RunSeconds(1.1);
-  EXPECT_FLOAT_EQ(gc->boxSpeed, 11);
+  EXPECT_FLOAT_EQ(gc->speed.boxSpeed, 11);
 }
 
 TEST_F(ScoreAndSpeedTest, SpeedOfZeroOrBelowIsHeldPositive) {
   StartPlay(30);
   gc->ChangeScrollSpeed(0, 0);
-  EXPECT_GT(gc->boxSpeed, 0);
+  EXPECT_GT(gc->speed.boxSpeed, 0);
   EXPECT_TRUE(std::isfinite(gc->timeMoving));
   gc->AddScrollSpeed(-100, 0);
-  EXPECT_GT(gc->boxSpeed, 0);
+  EXPECT_GT(gc->speed.boxSpeed, 0);
   EXPECT_TRUE(std::isfinite(gc->timeMoving));
   EXPECT_FALSE(gc->changeGameSpeed(0));
   EXPECT_FALSE(gc->changeGameSpeed(1));
@@ -174,7 +174,7 @@ TEST_F(ScoreAndSpeedTest, TimedSlowMotionLastsItsGameTime) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
   RunSeconds(0.2);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-  EXPECT_FLOAT_EQ(gc->gameSpeed, 1.0f);  // slow motion is not a game speed
+  EXPECT_FLOAT_EQ(gc->speed.gameSpeed, 1.0f);  // slow motion is not a game speed
 }
 
 TEST_F(ScoreAndSpeedTest, CoinsOfAWinFollowSongDifficultyAndMultiplier) {

@@ -19,7 +19,7 @@ class TouchJudgementTest : public PlayFixture {
     PlayFixture::SetUp();
     gc->LoadConfig();
     gc->tTapAreaPosition = Vector3(0, 0, 0);
-    gc->ChangeSpeed(gc->defaultBoxSpeed);
+    gc->ChangeSpeed(gc->speed.defaultBoxSpeed);
   }
 };
 
@@ -47,7 +47,7 @@ TEST_F(TouchJudgementTest, WindowsAreInclusiveAndScaleWithSpeedUpToTheCap) {
   };
   BoxBase* b = PlaceBox(0, 0);
   for (const Row& r : rows) {
-    gc->boxSpeed = gc->defaultBoxSpeed * r.speedRatio;
+    gc->speed.boxSpeed = gc->speed.defaultBoxSpeed * r.speedRatio;
     b->boxPosition.y = r.d;
     EXPECT_EQ(gc->JudgeBox(b), r.kind) << "ratio " << r.speedRatio << " d " << r.d;
   }

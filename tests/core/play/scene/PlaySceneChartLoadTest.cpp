@@ -152,7 +152,7 @@ TEST_F(PlaySceneChartLoadTest, TheChartsSpeedSetsTheNoteSpeed) {
     UseChart(c.song, c.text);
     LoadAndSettle();
     ASSERT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
-    EXPECT_NEAR(gc->boxSpeed, c.speed, 1e-4f);
+    EXPECT_NEAR(gc->speed.boxSpeed, c.speed, 1e-4f);
     EXPECT_NEAR(gc->timeMoving, gc->distanceMoving / c.speed, 1e-5f);
   }
 }

@@ -238,7 +238,7 @@ TEST_F(PlaySceneMusicStageTest, MidSongMappingRemapsOnlyTheNotesStillToCome) {
 TEST_F(PlaySceneMusicStageTest, ChartStatisticsWeighLongNotesByTheRunningSpeed) {
   Play();
   const int atStart = SideNoteStats(*music->levelData).totalWeight;
-  gc->boxSpeed = 1000;  // every long note now covers many box sizes
+  gc->speed.boxSpeed = 1000;  // every long note now covers many box sizes
   SideNoteStats stats(*music->levelData);
   EXPECT_GT(stats.totalWeight, atStart + stats.totalNotes);
 }

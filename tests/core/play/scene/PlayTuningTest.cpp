@@ -83,7 +83,7 @@ class StartSpeedTest : public PlayTuningTest, public ::testing::WithParamInterfa
 TEST_P(StartSpeedTest, NotesStartAtTheSpeedOfSongChartAndStage) {
   const SpeedCase& c = GetParam();
   LoadLevel(c.song, c.difficulty);
-  EXPECT_NEAR(gc->boxSpeed, c.speed, 1e-4f);
+  EXPECT_NEAR(gc->speed.boxSpeed, c.speed, 1e-4f);
   EXPECT_NEAR(gc->timeMoving, gc->distanceMoving / c.speed, 1e-5f);
 }
 

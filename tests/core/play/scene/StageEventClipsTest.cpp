@@ -70,7 +70,7 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   EXPECT_TRUE(clip.IsName("song-actions"));
   EXPECT_NEAR(clip.normalizedTime * clip.length, MusicTime(), 2.0f / 60) << "the clip keeps to the music";
   ASSERT_TRUE(RunToMusicTime(bar6 + 0.7f));
-  EXPECT_NEAR(gc->boxSpeed, startSpeed * 1.1f, startSpeed * 1e-3) << "ChangeScrollSpeed 1.1 over 0.5 s";
+  EXPECT_NEAR(gc->speed.boxSpeed, startSpeed * 1.1f, startSpeed * 1e-3) << "ChangeScrollSpeed 1.1 over 0.5 s";
   ASSERT_TRUE(RunToMusicTime(bar6 + 2.05f));
   EXPECT_NEAR(camera.mapCameraSize, camera.mapCameraBaseSize, 1e-4) << "back to zoom 1 a bar later";
 }
