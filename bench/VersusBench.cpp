@@ -80,7 +80,7 @@ void RunField(benchmark::State& state, bool versus) {
   int live = 0;
   gc->ForEachLiveBox([&](BoxBase*) { ++live; });
   for (auto _ : state) {
-    gc->scrollTime = 0;  // the field stays where it was laid out
+    gc->songClock.scroll.time = 0;  // the field stays where it was laid out
     engine::EngineLoop::RunFrame(1.0 / 60);
   }
   state.counters["live_notes"] = live;

@@ -227,7 +227,7 @@ void CharacterTestSimulatorGameController::JumpMusicTo(const BoxBase& note) {
   musicController->SetTimePlayMusic(note.noteStartTime);
   // The notes stand as far ahead of the music as the play's delays and the
   // player's note delay say, so the following notes meet the line in time.
-  const double scroll = static_cast<double>(note.noteStartTime) + timeMoving - GameConfig::DELAY_TIME_PLAY_MUSIC -
+  const double scroll = static_cast<double>(note.noteStartTime) + songClock.travel - GameConfig::DELAY_TIME_PLAY_MUSIC -
                         GameConfig::DELAY_TIME_CUSTOM_DEFAULT - timeNoteDelay / 1000.0;
   songClock.scroll.Shift(scroll - songClock.scroll.time);
   containerMotion.Place();

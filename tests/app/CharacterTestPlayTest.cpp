@@ -226,7 +226,7 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
           if (!b->isOpponent && b->isTouched) nearest = std::min(nearest, std::abs(b->noteStartTime - music));
         });
         worstJumpMusic = std::max(worstJumpMusic, nearest);
-        const double lead = gc.timeMoving - game::GameConfig::DELAY_TIME_PLAY_MUSIC -
+        const double lead = gc.songClock.travel - game::GameConfig::DELAY_TIME_PLAY_MUSIC -
                             game::GameConfig::DELAY_TIME_CUSTOM_DEFAULT - gc.timeNoteDelay / 1000.0;
         worstJumpLead = std::max(worstJumpLead, std::abs(scroll - music - lead));
       }
@@ -237,7 +237,7 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
         gc.ForEachLiveBox([&](game::BoxBase* b) {
           if (b->isOpponent || b->isTouched) return;
           const double ahead = (b->boxPosition.y - gc.tTapAreaPosition.y) / gc.speed.boxSpeed;
-          worstPlace = std::max(worstPlace, std::abs(ahead - (b->noteStartTime + gc.timeMoving - scroll)));
+          worstPlace = std::max(worstPlace, std::abs(ahead - (b->noteStartTime + gc.songClock.travel - scroll)));
         });
     }
     gc.ForEachLiveBox([&](game::BoxBase* b) {

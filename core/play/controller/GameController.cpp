@@ -290,7 +290,7 @@ void GameController::UpdateDistanceMoving() {
 
 void GameController::UpdateTimeMoving() {
   UpdateDistanceMoving();
-  timeMoving = distanceMoving / speed.boxSpeed;
+  songClock.travel = distanceMoving / speed.boxSpeed;
 }
 
 void GameController::countBoxPass(bool playerNote) {

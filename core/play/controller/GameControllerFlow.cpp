@@ -38,7 +38,7 @@ Routine GameController::StartGameRoutine(bool isPause) {
   co_await EndOfFrame();
   // A second start or resume replaces a running one.
   if (musicStartRoutine.IsRunning()) StopCoroutine(musicStartRoutine);
-  const float delay = isPause ? 2.0f : std::fabs(2.0f - timeMoving);
+  const float delay = isPause ? 2.0f : std::fabs(2.0f - songClock.travel);
   musicStartRoutine = StartCoroutine(WaitAndPlayMusic(delay, isPause));
   ++startGameCountCalls_;
   if (wiring.gameUI) wiring.gameUI->StartGameCount();
@@ -70,7 +70,7 @@ Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
     if (songClock.leadIn.untilMusic > 0) co_await Seconds(songClock.leadIn.untilMusic);
   } else {
     BeginPlay();  // PLAYING, with the lead-in of timeMoving
-    co_await Seconds(timeMoving);
+    co_await Seconds(songClock.travel);
     if (gameState == GameState::PAUSE) co_return;
   }
   if (musicController) musicController->PlayMusic();
@@ -136,7 +136,7 @@ void GameController::ResumeTutorial() {
 }
 
 void GameController::Rollback() {
-  const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + timeMoving;
+  const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + songClock.travel;
   songClock.scroll.Shift(-back);  // the music is set back apart from the notes
   if (wiring.boxsContainer) {
     wiring.boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * speed.boxSpeed * back;

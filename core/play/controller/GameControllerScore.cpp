@@ -183,7 +183,7 @@ void GameController::ApplySpeed(float v) {
   // without a value: hold it at a small positive speed instead.
   if (!(v >= kMinBoxSpeed)) v = kMinBoxSpeed;
   speed.boxSpeed = v;
-  timeMoving = distanceMoving / v;
+  songClock.travel = distanceMoving / v;
   // The generation clock leads the music by the travel time; take the new
   // travel time now, or the re-layout below would place every live note as if
   // the old lead still held and the notes would miss their beat.
@@ -195,7 +195,7 @@ void GameController::ChangeSpeed(float speed) { ApplySpeed(speed); }
 
 void GameController::resetSpeed() {
   ApplySpeed(GetStartSpeed());
-  DebugLogger::LogInfo("resetSpeed :: " + std::to_string(speed.boxSpeed) + " - timeMoving :: " + std::to_string(timeMoving) +
+  DebugLogger::LogInfo("resetSpeed :: " + std::to_string(speed.boxSpeed) + " - timeMoving :: " + std::to_string(songClock.travel) +
                        " - distanceMoving :: " + std::to_string(distanceMoving) +
                        "--- speed multiple : " + std::to_string(SpeedMultipleOfDifficulty()));
 }

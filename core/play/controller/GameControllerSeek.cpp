@@ -67,7 +67,7 @@ void GameController::SkipTime(float seconds) {
   const float newTime = static_cast<float>(songClock.Now()) + seconds;
   musicController->SetTimePlayMusic(newTime);
   ReleaseNotesOnScreen();
-  MoveNoteContainer(timeMoving + seconds);
+  MoveNoteContainer(songClock.travel + seconds);
   containerMotion.RefreshLiveBoxes();
   musicController->SkipNoteToTime(newTime);
   SweepTimeTriggers(newTime, false);
@@ -81,7 +81,7 @@ void GameController::SeekToTime(float time) {
   boxInScreenCount = passedNoteCount = boxes.generatedNoteCount = 0;
   touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
-  MoveNoteContainer(old - time + timeMoving);
+  MoveNoteContainer(old - time + songClock.travel);
   songClock.PlaceNotes();
   musicController->DebugSeekNoteToTime(time);
   SweepTimeTriggers(time, true);

@@ -37,7 +37,6 @@ enum class GameState : int {
 struct PlayState {
   IPlayMusic* musicController = nullptr;
   // The play's one clock: lead-in, scroll and note position, over the music.
-  // The fields below named after its parts read and write it.
   PlayMusicTimeSource songTimeSource{musicController};
   SongClock songClock{songTimeSource};
 
@@ -50,16 +49,9 @@ struct PlayState {
   bool isTurnComboUnbroken = true;
   // The speed part: the game speed and the notes' speed against the default one.
   NoteSpeed speed;
-  int& timeWaitBeforStart = songClock.leadIn.leadIn;
   float safePositionY = 1000;
   int hitTextSortingOrder = 120;
-  float& currentTimeMusic = songClock.leadIn.elapsed;
-  // The note container's clock and the note generation clock.
-  double& scrollTime = songClock.scroll.time;
-  double& generateTime = songClock.notePosition;
-  float& timeMoving = songClock.travel;
   float distanceMoving = 0;
-  float& timeWaitPlayMusic = songClock.leadIn.untilMusic;
   float tapAreaPositionY = 0, perfectLinePositionY = 0;
   float timeNoteDelay = 0;  // ms
   engine::Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;

@@ -173,7 +173,7 @@ TEST_F(DTUGameControllerTest, SpecialNotesAreShortAndAHeldFingerNeverPicksThem) 
 }
 
 TEST_F(DTUGameControllerTest, TheContainerRisesWithTheScrollClockAlsoWhileASpeedChangeEases) {
-  gc->scrollTime = 2;
+  gc->songClock.scroll.time = 2;
   gc->isScrollSpeedChanging = true;
   gc->MoveBoxes();
   EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 2 * gc->speed.boxSpeed);
@@ -184,7 +184,7 @@ TEST_F(DTUGameControllerTest, TheContainerRisesWithTheScrollClockAlsoWhileASpeed
   gc->Rollback();
   gc->MoveBoxes();
   EXPECT_LT(gc->wiring.boxsContainer->localPosition.y, 4 * gc->speed.defaultBoxSpeed);
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, static_cast<float>(gc->scrollTime * gc->speed.boxSpeed));
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, static_cast<float>(gc->songClock.scroll.time * gc->speed.boxSpeed));
 }
 
 }  // namespace

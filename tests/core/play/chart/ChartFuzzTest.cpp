@@ -162,7 +162,7 @@ TEST_F(ChartFuzzPlayTest, MutatedChartsLoadIntoAPlayOrFailItsLoad) {
       ++played;
       EXPECT_TRUE(gc->isPlaying());
       EXPECT_TRUE(std::isfinite(gc->speed.boxSpeed) && gc->speed.boxSpeed > 0);
-      EXPECT_TRUE(std::isfinite(gc->timeMoving));
+      EXPECT_TRUE(std::isfinite(gc->songClock.travel));
       auto* music = Object::FindObjectOfType<MusicController>();
       ASSERT_NE(music, nullptr);
       EXPECT_TRUE(music->bpm > 0 && music->bpm <= LevelData::kMaxBpm);

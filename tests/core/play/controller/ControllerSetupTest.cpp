@@ -15,7 +15,7 @@ TEST_F(ControllerSetupTest, NewControllerStartsPreparingAndIsTheCurrentOne) {
   EXPECT_EQ(
       gc->tally.perfectCount + gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount + gc->tally.missCount, 0);
   EXPECT_FLOAT_EQ(gc->speed.gameSpeed, 1);
-  EXPECT_EQ(gc->timeWaitBeforStart, 4);
+  EXPECT_EQ(gc->songClock.leadIn.leadIn, 4);
   EXPECT_FLOAT_EQ(gc->safePositionY, 1000);
   EXPECT_EQ(gc->hitTextSortingOrder, 120);
   for (int lane : gc->TouchState().fingerLanes) EXPECT_EQ(lane, -1);

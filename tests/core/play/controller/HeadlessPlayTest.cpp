@@ -24,7 +24,7 @@ TEST_F(HeadlessPlayTest, NoteIsCreatedTravelTimeAheadAndReachesTheLineOnItsTime)
   music.notes = {Note(1.0f, 1)};
   StartPlay();
   EXPECT_FLOAT_EQ(gc->speed.boxSpeed, 6.25f);
-  EXPECT_FLOAT_EQ(gc->timeMoving, 13.0f / 6.25f);
+  EXPECT_FLOAT_EQ(gc->songClock.travel, 13.0f / 6.25f);
   ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount == 1; }));
   const double created = Time::unscaledTimeAsDouble();
   std::vector<BoxBase*> boxes = LiveBoxes();
@@ -34,7 +34,7 @@ TEST_F(HeadlessPlayTest, NoteIsCreatedTravelTimeAheadAndReachesTheLineOnItsTime)
   EXPECT_NEAR(box->boxPosition.y, 10.0f, 6.25f * kFrame + 1e-3f);
   EXPECT_NEAR(box->boxPosition.x, -1.0f, 1e-5f);
   EXPECT_EQ(box->lane, 1);
-  EXPECT_NEAR(HitTime(1.0f) - created, gc->timeMoving, kFrame + 1e-4);
+  EXPECT_NEAR(HitTime(1.0f) - created, gc->songClock.travel, kFrame + 1e-4);
   RunTo(HitTime(1.0f));
   EXPECT_NEAR(box->boxPosition.y, kPerfectY, 6.25f * kFrame + 1e-3f);
 }
@@ -315,8 +315,8 @@ TEST_F(HeadlessPlayTest, ResetRestoresEveryCounter) {
   EXPECT_EQ(gc->passedPlayerNoteCount, 0);
   EXPECT_EQ(gc->passedNoteCount, 0);
   EXPECT_EQ(gc->Boxes().generatedNoteCount, 0);
-  EXPECT_FLOAT_EQ(gc->scrollTime, 0);
-  EXPECT_FLOAT_EQ(gc->currentTimeMusic, 0);
+  EXPECT_FLOAT_EQ(gc->songClock.scroll.time, 0);
+  EXPECT_FLOAT_EQ(gc->songClock.leadIn.elapsed, 0);
   EXPECT_FLOAT_EQ(gc->GetAccuracy(), 100);
   EXPECT_FLOAT_EQ(gc->lastMyNoteStartTime, -10);
   for (float t : gc->lastNoteStartTimes) EXPECT_FLOAT_EQ(t, -10);

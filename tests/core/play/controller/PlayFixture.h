@@ -151,13 +151,13 @@ class PlayFixture : public engine::EngineTest {
     health.Reset(gc->healthTuning.StartMaxHealth(0));
     gc->PrewarmPools();
     gc->BeginPlay();
-    music.Play(gc->timeMoving);
+    music.Play(gc->songClock.travel);
     startTime = Time::unscaledTimeAsDouble();
   }
 
   // Unscaled time at which a note starting at `start` sits on the tap line, plus an offset.
   double HitTime(float start, float offsetSeconds = 0) const {
-    return startTime + gc->timeMoving + start + GameConfig::DELAY_TIME_CUSTOM_DEFAULT +
+    return startTime + gc->songClock.travel + start + GameConfig::DELAY_TIME_CUSTOM_DEFAULT +
            GameConfig::DELAY_TIME_PLAY_MUSIC + offsetSeconds;
   }
   static Vector2 LanePoint(int lane) { return Vector2(-3.0f + 2.0f * static_cast<float>(lane), kPerfectY); }

@@ -123,7 +123,7 @@ TEST_F(PlayFlowTest, FreshCountInPlaysMusicAfterDelayAndLeadIn) {
   for (Case c : {Case{1.0f, 2.0}, Case{3.0f, 4.0}}) {
     UseGated();
     gated.plays = 0;
-    gc->timeMoving = c.timeMoving;
+    gc->songClock.travel = c.timeMoving;
     gc->gameState = GameState::PREPARING;
     gc->startGame(1);
     const double t = SecondsUntil([&] { return gated.plays > 0; });
@@ -134,7 +134,7 @@ TEST_F(PlayFlowTest, FreshCountInPlaysMusicAfterDelayAndLeadIn) {
 
 TEST_F(PlayFlowTest, PauseInLeadInHoldsMusicAndResumeWaitsCountInPlusRest) {
   UseGated();
-  gc->timeMoving = 1;
+  gc->songClock.travel = 1;
   gc->startGame(1);
   RunUntil([&] { return gc->gameState == GameState::PLAYING; });
   RunSeconds(0.5);
@@ -177,16 +177,16 @@ TEST_F(PlayFlowTest, AudioChangeActsOnlyWhilePreparingOrPlaying) {
     std::string shown;
     gc->services.showAudioChangedPopup = [&](const std::string& text, const std::string&) { shown = text; };
     gc->gameState = c.state;
-    gc->scrollTime = 10;
+    gc->songClock.scroll.time = 10;
     gc->OnAudioConfigurationChanged(true);
     RunSeconds(0.6);
     EXPECT_EQ(!shown.empty(), c.acts) << static_cast<int>(c.state);
     if (c.acts) {
       EXPECT_EQ(gc->gameState, GameState::PREPARING);
-      EXPECT_NEAR(gc->scrollTime, 10 - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL - gc->timeMoving, 1e-4);
+      EXPECT_NEAR(gc->songClock.scroll.time, 10 - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL - gc->songClock.travel, 1e-4);
     } else {
       EXPECT_EQ(gc->gameState, c.state);
-      EXPECT_FLOAT_EQ(gc->scrollTime, 10);
+      EXPECT_FLOAT_EQ(gc->songClock.scroll.time, 10);
     }
   }
   // A lost play stays lost: no popup, so no OK that could restart it.
@@ -276,12 +276,12 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
   for (bool half : {false, true}) {
     music.notes = {};
     StartPlay(60);
-    RunSeconds(gc->timeMoving + 4);  // music at about 4 s
+    RunSeconds(gc->songClock.travel + 4);  // music at about 4 s
     health.health = 1;
     bands->currentHealth = 3;
     gc->PreGameOver();
     const float musicAtLoss = music.GetCurrentTimePlay();
-    const float scrollAtLoss = gc->scrollTime;
+    const float scrollAtLoss = gc->songClock.scroll.time;
     const float containerAtLoss = gc->wiring.boxsContainer->localPosition.y;
     const int revivals = level->numRevival;
     gc->Revival(half);
@@ -290,8 +290,8 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
     EXPECT_EQ(bands->currentHealth, bands->maxHealth);
     EXPECT_NEAR(music.GetCurrentTimePlay(), musicAtLoss - 2.0f, 1e-4);
     RunSeconds(0.55);
-    const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + gc->timeMoving;
-    EXPECT_NEAR(gc->scrollTime, scrollAtLoss - back, 1e-3);
+    const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + gc->songClock.travel;
+    EXPECT_NEAR(gc->songClock.scroll.time, scrollAtLoss - back, 1e-3);
     EXPECT_NEAR(gc->wiring.boxsContainer->localPosition.y, containerAtLoss + gc->speed.boxSpeed * back, 1e-3);
     EXPECT_EQ(gc->gameState, GameState::GAME_OVER);  // until the count-in ends
     const float before = health.health;

@@ -199,7 +199,7 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   host.notes[4].isLastNoteOfTurn = true;
   LoadAndStart(9.0);
   EXPECT_EQ(gc->gameState, GameState::PLAYING);
-  const float ahead = gc->timeMoving;
+  const float ahead = gc->songClock.travel;
   ASSERT_FLOAT_EQ(ahead, 13.0f / 6.25f);
   Tap(OnLine(4.0f), 1);
   Input::timeline().Add(OnLine(6.0f), InputEvent::TouchDown(0, LanePoint(3)));

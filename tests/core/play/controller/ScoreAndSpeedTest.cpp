@@ -126,7 +126,7 @@ TEST_F(ScoreAndSpeedTest, SpeedChangesReplaceEveryLiveNote) {
   };
   expectOnTime(6.25f);
   gc->ChangeSpeed(12.5f);
-  EXPECT_FLOAT_EQ(gc->timeMoving, 13.0f / 12.5f);
+  EXPECT_FLOAT_EQ(gc->songClock.travel, 13.0f / 12.5f);
   expectOnTime(12.5f);
   RunFrames(10);
   expectOnTime(12.5f);
@@ -156,10 +156,10 @@ TEST_F(ScoreAndSpeedTest, SpeedOfZeroOrBelowIsHeldPositive) {
   StartPlay(30);
   gc->ChangeScrollSpeed(0, 0);
   EXPECT_GT(gc->speed.boxSpeed, 0);
-  EXPECT_TRUE(std::isfinite(gc->timeMoving));
+  EXPECT_TRUE(std::isfinite(gc->songClock.travel));
   gc->AddScrollSpeed(-100, 0);
   EXPECT_GT(gc->speed.boxSpeed, 0);
-  EXPECT_TRUE(std::isfinite(gc->timeMoving));
+  EXPECT_TRUE(std::isfinite(gc->songClock.travel));
   EXPECT_FALSE(gc->changeGameSpeed(0));
   EXPECT_FALSE(gc->changeGameSpeed(1));
   EXPECT_TRUE(gc->changeGameSpeed(1.5f));

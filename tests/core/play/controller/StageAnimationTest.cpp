@@ -445,7 +445,7 @@ TEST_F(StageAnimationTest, PauseStopsStageMediaAndResumeContinuesIt) {
   music.songLength = 1000;
   gc->MarkGameStarted(true);
   gc->gameState = GameState::PLAYING;
-  gc->scrollTime = 1;
+  gc->songClock.scroll.time = 1;
   gc->PauseGame();
   EXPECT_EQ(animator->speed, 0);
   EXPECT_FALSE(video->isPlaying());

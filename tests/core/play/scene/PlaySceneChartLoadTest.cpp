@@ -153,7 +153,7 @@ TEST_F(PlaySceneChartLoadTest, TheChartsSpeedSetsTheNoteSpeed) {
     LoadAndSettle();
     ASSERT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
     EXPECT_NEAR(gc->speed.boxSpeed, c.speed, 1e-4f);
-    EXPECT_NEAR(gc->timeMoving, gc->distanceMoving / c.speed, 1e-5f);
+    EXPECT_NEAR(gc->songClock.travel, gc->distanceMoving / c.speed, 1e-5f);
   }
 }
 

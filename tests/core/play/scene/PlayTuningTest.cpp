@@ -84,7 +84,7 @@ TEST_P(StartSpeedTest, NotesStartAtTheSpeedOfSongChartAndStage) {
   const SpeedCase& c = GetParam();
   LoadLevel(c.song, c.difficulty);
   EXPECT_NEAR(gc->speed.boxSpeed, c.speed, 1e-4f);
-  EXPECT_NEAR(gc->timeMoving, gc->distanceMoving / c.speed, 1e-5f);
+  EXPECT_NEAR(gc->songClock.travel, gc->distanceMoving / c.speed, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
