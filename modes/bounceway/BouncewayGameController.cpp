@@ -191,8 +191,8 @@ void BouncewayGameController::MissPressButton(int lane, bool /*noteDownToUp*/) {
     watcher->gameOverReason = GameOverReason::WRONG_NOTE;
   if (BoostState::Flag(BoostType::GhostTap)) return;
   if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
-  const int damage = damageReceivedWhenMissNote > 0 ? static_cast<int>(damageReceivedWhenMissNote)
-                                                    : static_cast<int>(damageReceivedWhenPressWrongNote);
+  const int damage = healthTuning.damageReceivedWhenMissNote > 0 ? static_cast<int>(healthTuning.damageReceivedWhenMissNote)
+                                                    : static_cast<int>(healthTuning.damageReceivedWhenPressWrongNote);
   HandleMiss(lane, damage, "");
 }
 
@@ -270,7 +270,7 @@ void BouncewayGameController::BeginStartAnimations() {
 
 void BouncewayGameController::LoadDifficultyConfig(Difficulty difficulty) {
   GameController::LoadDifficultyConfig(difficulty);
-  damageReceivedWhenMissNote = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
+  healthTuning.damageReceivedWhenMissNote = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
 }
 
 void BouncewayGameController::OnSizeChange(float oldSize, float newSize) {

@@ -408,7 +408,7 @@ void FoodGameController::OnLevelLoaded() {
     firstLoadDone_ = true;
     if (MapData* map = mapData.get()) map->maxHealth = -1;
     bar->currentHealth = BoostState::GetHealthRate() * GameConfig::MAX_HEALTH * 0.5f;
-    bar->MAX_HEALTH = maxHealth;
+    bar->MAX_HEALTH = healthTuning.maxHealth;
   } else {
     bar->currentHealth = carriedHealth_;
   }
@@ -431,8 +431,8 @@ Routine FoodGameController::SetUpTapAreas() {
 
 void FoodGameController::LoadDifficultyConfig(Difficulty difficulty) {
   GameController::LoadDifficultyConfig(difficulty);
-  heroDamageReceivedRatio = 0;
-  maxHealth = static_cast<float>(GameConfig::MAX_HEALTH_FOOD_SONG);
+  healthTuning.heroDamageReceivedRatio = 0;
+  healthTuning.maxHealth = static_cast<float>(GameConfig::MAX_HEALTH_FOOD_SONG);
 }
 
 TextScoreBonusEffect::RatingState FoodGameController::PlayBoxTouchedEffectText(BoxBase* box) {

@@ -36,7 +36,7 @@ void AnimationTool::ChangeMainPlayerHealth(int v) {
   if (!WithLevel(*this) || Ignored(*this)) return;
   GameController* gc = Play();
   if (!gc) return;
-  if (v < 0) v = static_cast<int>(gc->heroDamageReceivedRatio * static_cast<float>(v));
+  if (v < 0) v = static_cast<int>(gc->healthTuning.heroDamageReceivedRatio * static_cast<float>(v));
   gc->DecreaseHP(static_cast<float>(-v), -1);
 }
 
@@ -44,7 +44,7 @@ void AnimationTool::ChangeMainPlayerHealth(float v) {
   if (!WithLevel(*this) || Ignored(*this)) return;
   GameController* gc = Play();
   if (!gc) return;
-  if (v < 0) v *= gc->heroDamageReceivedRatio;
+  if (v < 0) v *= gc->healthTuning.heroDamageReceivedRatio;
   gc->DecreaseHP(-v, -1);
 }
 
@@ -54,7 +54,7 @@ void AnimationTool::ChangeHeroHealthWithFloor(float v, bool withFloor) {
   if (WithLevel(*this)) {
     const bool swapped = SwappedSides(*this);
     // The damage factor weighs exactly the changes that lower the player's health.
-    if (gc && ((!swapped && v < 0) || (swapped && v > 0))) v *= gc->heroDamageReceivedRatio;
+    if (gc && ((!swapped && v < 0) || (swapped && v > 0))) v *= gc->healthTuning.heroDamageReceivedRatio;
     if (swapped) v = -v;
   }
   if (gc) {
@@ -110,7 +110,7 @@ void AnimationTool::ChangePlayerHealth2(int n) {
 // ---------------------------------------------------------------- damage rules
 
 void AnimationTool::ChangeHPReduceWhenMissNote(float v) {
-  if (GameController* gc = Play()) gc->damageReceivedWhenMissNote = v;
+  if (GameController* gc = Play()) gc->healthTuning.damageReceivedWhenMissNote = v;
 }
 
 void AnimationTool::ResetHPReduceWhenMissNote() {
@@ -119,7 +119,7 @@ void AnimationTool::ResetHPReduceWhenMissNote() {
 }
 
 void AnimationTool::ChangeHPReduceWhenPressWrongNote(float v) {
-  if (GameController* gc = Play()) gc->damageReceivedWhenPressWrongNote = v;
+  if (GameController* gc = Play()) gc->healthTuning.damageReceivedWhenPressWrongNote = v;
 }
 
 void AnimationTool::ResetHPReduceWhenPressWrongNote() {
@@ -138,11 +138,11 @@ void AnimationTool::ResetHealthIncreaseRatio() {
 }
 
 void AnimationTool::ChangeHpBonusByLongNoteRatio(float v) {
-  if (GameController* gc = Play()) gc->hpBonusByLongNoteRatio = v;
+  if (GameController* gc = Play()) gc->healthTuning.hpBonusByLongNoteRatio = v;
 }
 
 void AnimationTool::ResetHpBonusByLongNoteRatio() {
-  if (GameController* gc = Play()) gc->hpBonusByLongNoteRatio = GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO;
+  if (GameController* gc = Play()) gc->healthTuning.hpBonusByLongNoteRatio = GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO;
 }
 
 void AnimationTool::ChangeEnemyDamage(float v) {

@@ -149,8 +149,8 @@ void GameController::GenerateNotes() {
     const float start = note->start_time;
     const float length = note->length;
     if (player) {
-      if (spawnLanes.Drops(lane, start, length, note->note_tag, special, minTimeBetweenTwoNote,
-                           minTimeBetweenTwoSpecialNote)) {
+      if (spawnLanes.Drops(lane, start, length, note->note_tag, special, healthTuning.minTimeBetweenTwoNote,
+                           healthTuning.minTimeBetweenTwoSpecialNote)) {
         ++boxes.generatedNoteCount;
         continue;
       }

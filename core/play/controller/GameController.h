@@ -286,7 +286,7 @@ class GameController : public SceneController,
   Transform* NoteContainer() override { return wiring.boxsContainer.get(); }
   void GainHealthFromHold(int extraPieces) override;
   void SetSafePositionY(float y) override { safePositionY = y; }
-  float MissNoteDamage() const override { return damageReceivedWhenMissNote; }
+  float MissNoteDamage() const override { return healthTuning.damageReceivedWhenMissNote; }
   IPlayMusic* GetPlayMusic() override { return musicController; }
   bool IsBotPlay() const override;
   float SongTime() override { return static_cast<float>(songClock.Now()); }

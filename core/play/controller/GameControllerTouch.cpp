@@ -268,7 +268,7 @@ void GameController::HandleTouchSuccessNote(BoxBase* box) {
   } else {
     // A play without a map has no enemy damage.
     const MapData* map = mapData.get();
-    health.TakeEnemyHit(map ? map->enemyDamage : 0.0f, heroDamageReceivedRatio,
+    health.TakeEnemyHit(map ? map->enemyDamage : 0.0f, healthTuning.heroDamageReceivedRatio,
                         map ? map->minHPRemainWhenEnemyDamage : 0);
   }
 }
@@ -285,7 +285,7 @@ void GameController::MissPressButton(int lane, bool noteDownToUp) {
   if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
   const std::string tag = lastHitBox ? lastHitBox->tag() : std::string();
   ++tally.wrongPressCount;
-  HandleMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote), tag);
+  HandleMiss(lane, static_cast<int>(healthTuning.damageReceivedWhenPressWrongNote), tag);
   if (PreGameOverController* watcher = PreGameOverController::Instance.get()) {
     watcher->wrongTouchedLane = lane;
     watcher->gameOverReason = GameOverReason::WRONG_NOTE;

@@ -45,7 +45,7 @@ IHealthBarCharacter* MapHealthStage::CurrentPartnerPlayer() const {
 }
 
 bool PlayScoringLink::IsPlaying() const { return gc_.isPlaying(); }
-float PlayScoringLink::maxHealth() const { return gc_.maxHealth; }
+float PlayScoringLink::maxHealth() const { return gc_.healthTuning.maxHealth; }
 
 IHealthBarStage* PlayScoringLink::mapData() const {
   stage_.map = gc_.mapData.get();

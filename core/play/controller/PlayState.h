@@ -65,14 +65,8 @@ struct PlayState {
   bool hasCustomSong = false;
   bool isTutorialDialogShown = false;
   float undyingUntilTime = 0;
-  // The health part's tuning; the fields below are its values.
+  // The health part's tuning: health, damage and note gaps by difficulty.
   HealthTuning healthTuning;
-  float &heroDamageReceivedRatio = healthTuning.heroDamageReceivedRatio, &maxHealth = healthTuning.maxHealth;
-  float &minTimeBetweenTwoNote = healthTuning.minTimeBetweenTwoNote,
-        &minTimeBetweenTwoSpecialNote = healthTuning.minTimeBetweenTwoSpecialNote;
-  float &damageReceivedWhenMissNote = healthTuning.damageReceivedWhenMissNote,
-        &damageReceivedWhenPressWrongNote = healthTuning.damageReceivedWhenPressWrongNote;
-  float& hpBonusByLongNoteRatio = healthTuning.hpBonusByLongNoteRatio;
   float slowMotionDuration = 0;
   // The play is not ranked: auto play, bot play or a debug skip touched it.
   bool isUnrankedPlay = false;

@@ -78,7 +78,7 @@ TEST_F(HealthBarLinkTest, ZeroHealthThroughTheBarStartsTheGameOverOnce) {
 TEST_F(HealthBarLinkTest, ScoringWidgetsSeeTheControllerThroughItsLink) {
   IScoringPlayController* seen = ScoringPlay::ControllerAbove(*bar);
   ASSERT_NE(seen, nullptr);
-  gc->maxHealth = 50;
+  gc->healthTuning.maxHealth = 50;
   EXPECT_FLOAT_EQ(seen->maxHealth(), 50);
   EXPECT_EQ(seen->healthBar(), bar);
   EXPECT_EQ(seen->mapData(), nullptr);

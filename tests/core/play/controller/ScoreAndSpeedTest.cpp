@@ -89,7 +89,7 @@ TEST_F(ScoreAndSpeedTest, EnemyDamageNeverLowersHealthBelowTheFloor) {
   map->enemyDamage = 2;
   map->minHPRemainWhenEnemyDamage = 5;
   gc->mapData = map;
-  gc->heroDamageReceivedRatio = 1;
+  gc->healthTuning.heroDamageReceivedRatio = 1;
   GameObject* go = gc->TakeBoxObject(0, "");
   BoxBase* opp = go->GetComponent<BoxBase>();
   opp->isOpponent = true;

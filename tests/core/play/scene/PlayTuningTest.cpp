@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayTuningTest, EasySpacesItsNotesAndSparesThePlayerTheOpponentsDamage) {
   GameConfig::AUTO_PLAY = true;
   LoadLevel("echo-bloom", Difficulty::easy);
-  EXPECT_FLOAT_EQ(gc->minTimeBetweenTwoNote, 0.2f);
-  EXPECT_FLOAT_EQ(gc->heroDamageReceivedRatio, 0.0f);
+  EXPECT_FLOAT_EQ(gc->healthTuning.minTimeBetweenTwoNote, 0.2f);
+  EXPECT_FLOAT_EQ(gc->healthTuning.heroDamageReceivedRatio, 0.0f);
   EXPECT_FLOAT_EQ(gc->mapData->enemyDamage, 1.0f) << "the stage asks for damage; easy's ratio takes it away";
   const HealthWatch w = AutoPlayWatching([](const HealthWatch& h) { return h.hits.size() >= 20; });
   EXPECT_GE(w.hits.size(), 20u);

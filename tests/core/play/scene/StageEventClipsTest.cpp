@@ -44,8 +44,8 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   ASSERT_LT(MusicTime(), 0.03f) << "the clip waits for the music";
 
   // Values the clip's first events must change.
-  const float missDamage = gc->damageReceivedWhenMissNote;
-  gc->damageReceivedWhenMissNote = 99;
+  const float missDamage = gc->healthTuning.damageReceivedWhenMissNote;
+  gc->healthTuning.damageReceivedWhenMissNote = 99;
   gc->tally.score = 1234;
   const float health = gc->Health().healthBar->currentHealth();
   ASSERT_LE(health + 5, gc->Health().healthBar->maxHealth());
@@ -53,7 +53,7 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   ASSERT_TRUE(RunToMusicTime(0.2f));
   EXPECT_EQ(gc->tally.score, 2468) << "AddGameScore(2.0) doubles";
   EXPECT_FLOAT_EQ(gc->Health().healthBar->currentHealth(), health + 5) << "ChangeHeroHealth(5)";
-  EXPECT_FLOAT_EQ(gc->damageReceivedWhenMissNote, missDamage) << "ResetHPReduceWhenMissNote";
+  EXPECT_FLOAT_EQ(gc->healthTuning.damageReceivedWhenMissNote, missDamage) << "ResetHPReduceWhenMissNote";
 
   // Misses of the unplayed notes must not end the play before the zoom.
   GameController::SetDebugNotDie(true);
@@ -121,7 +121,7 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
     SCOPED_TRACE(c.name);
     level->isSwapCharacter = c.swapped;
     level->gameMode = c.mode;
-    gc->heroDamageReceivedRatio = c.ratio;
+    gc->healthTuning.heroDamageReceivedRatio = c.ratio;
     bar->SetPlayerHealth(c.health);
     gc->tally.score = c.score;
     if (PreGameOverController* p = PreGameOverController::Instance.get()) p->gameOverReason = GameOverReason::MISS_NOTE;
@@ -134,7 +134,7 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   }
   level->isSwapCharacter = false;
   level->gameMode = GameMode::FreePlay;
-  gc->heroDamageReceivedRatio = 1;
+  gc->healthTuning.heroDamageReceivedRatio = 1;
 
   // Text arguments: lenient camera parts, strict map and speed parts.
   PlayCamera& camera = gc->Effects().GetPlayCamera();
@@ -174,12 +174,12 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
     float expect;
   };
   const Rule rules[] = {
-      {"ChangeHPReduceWhenMissNote", 7.5f, [&] { return gc->damageReceivedWhenMissNote; }, 7.5f},
-      {"ChangeHPReduceWhenPressWrongNote", 3.0f, [&] { return gc->damageReceivedWhenPressWrongNote; }, 3},
-      {"ChangeHpBonusByLongNoteRatio", 0.25f, [&] { return gc->hpBonusByLongNoteRatio; }, 0.25f},
+      {"ChangeHPReduceWhenMissNote", 7.5f, [&] { return gc->healthTuning.damageReceivedWhenMissNote; }, 7.5f},
+      {"ChangeHPReduceWhenPressWrongNote", 3.0f, [&] { return gc->healthTuning.damageReceivedWhenPressWrongNote; }, 3},
+      {"ChangeHpBonusByLongNoteRatio", 0.25f, [&] { return gc->healthTuning.hpBonusByLongNoteRatio; }, 0.25f},
       {"ResetHpBonusByLongNoteRatio",
        {},
-       [&] { return gc->hpBonusByLongNoteRatio; },
+       [&] { return gc->healthTuning.hpBonusByLongNoteRatio; },
        GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO},
       {"ChangeHealthIncreaseRatio", 4.0f, [&] { return bar->healthIncreaseRatio; }, 4},
       {"ResetHealthIncreaseRatio",
