@@ -191,8 +191,9 @@ void BouncewayGameController::MissPressButton(int lane, bool /*noteDownToUp*/) {
     watcher->gameOverReason = GameOverReason::WRONG_NOTE;
   if (BoostState::Flag(BoostType::GhostTap)) return;
   if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
-  const int damage = healthTuning.damageReceivedWhenMissNote > 0 ? static_cast<int>(healthTuning.damageReceivedWhenMissNote)
-                                                    : static_cast<int>(healthTuning.damageReceivedWhenPressWrongNote);
+  const int damage = healthTuning.damageReceivedWhenMissNote > 0
+                         ? static_cast<int>(healthTuning.damageReceivedWhenMissNote)
+                         : static_cast<int>(healthTuning.damageReceivedWhenPressWrongNote);
   HandleMiss(lane, damage, "");
 }
 

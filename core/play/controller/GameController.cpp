@@ -272,7 +272,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
   place.laneAnchors = &anchors;
   place.noteCount = musicController ? musicController->numNote() : -1;
   return boxes.Create({data, startTime, length, size, playerNote, noteId, showNote, tag, midi}, place, NoteTemplates(),
-                      this, lastCreatedBox);
+                      this, spawnLanes.lastCreatedBox);
 }
 
 void GameController::UpdateBoxPosition(float dy) {

@@ -195,8 +195,8 @@ void GameController::ChangeSpeed(float speed) { ApplySpeed(speed); }
 
 void GameController::resetSpeed() {
   ApplySpeed(GetStartSpeed());
-  DebugLogger::LogInfo("resetSpeed :: " + std::to_string(speed.boxSpeed) + " - timeMoving :: " + std::to_string(songClock.travel) +
-                       " - distanceMoving :: " + std::to_string(distanceMoving) +
+  DebugLogger::LogInfo("resetSpeed :: " + std::to_string(speed.boxSpeed) + " - timeMoving :: " +
+                       std::to_string(songClock.travel) + " - distanceMoving :: " + std::to_string(distanceMoving) +
                        "--- speed multiple : " + std::to_string(SpeedMultipleOfDifficulty()));
 }
 
@@ -213,8 +213,8 @@ Routine GameController::SpeedTransition(float from, float to, float duration, bo
 
 void GameController::StartSpeedTransition(float target, float duration, bool setsFlag) {
   if (DebugLogger::IsOn())
-    DebugLogger::LogInfo("Change scroll speed from " + std::to_string(speed.boxSpeed) + " to " + std::to_string(target) +
-                         "in " + std::to_string(duration));
+    DebugLogger::LogInfo("Change scroll speed from " + std::to_string(speed.boxSpeed) + " to " +
+                         std::to_string(target) + "in " + std::to_string(duration));
   if (duration <= 0) {
     ApplySpeed(target);
     return;
@@ -450,7 +450,7 @@ void GameController::ResetNotes(bool destroy) {
   boxContainerPosition = wiring.boxsContainer ? wiring.boxsContainer->position() : Vector3();
   touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
-  lastCreatedBox = Ref<BoxBase>();
+  spawnLanes.lastCreatedBox = Ref<BoxBase>();
 }
 
 void GameController::RecordChallengeBroken() {

@@ -70,14 +70,8 @@ struct PlayState {
   float slowMotionDuration = 0;
   // The play is not ranked: auto play, bot play or a debug skip touched it.
   bool isUnrankedPlay = false;
-  // The note spawning part; the fields below are its lane memory.
+  // The note spawning part: what each lane remembers of the notes spawned.
   NoteSpawnLanes spawnLanes;
-  float &lastMyNoteStartTime = spawnLanes.lastMyNoteStartTime, &lastMyNoteEndTime = spawnLanes.lastMyNoteEndTime;
-  std::array<float, 4>& lastNoteStartTimes = spawnLanes.lastNoteStartTimes;
-  std::array<float, 4>& lastNoteLengths = spawnLanes.lastNoteLengths;
-  std::map<std::string, float>& lastSpecialNoteTimes = spawnLanes.lastSpecialNoteTimes;
-  std::array<engine::Ref<BoxBase>, 4>& lastNoteBoxes = spawnLanes.lastNoteBoxes;
-  engine::Ref<BoxBase>& lastCreatedBox = spawnLanes.lastCreatedBox;
   engine::Ref<BoxBase> lastHitBox;
   std::shared_ptr<MatchRecorder> playResultRecord = std::make_shared<MatchRecorder>();
   PlayerPPSystem playerPPSystem;

@@ -184,7 +184,8 @@ TEST_F(DTUGameControllerTest, TheContainerRisesWithTheScrollClockAlsoWhileASpeed
   gc->Rollback();
   gc->MoveBoxes();
   EXPECT_LT(gc->wiring.boxsContainer->localPosition.y, 4 * gc->speed.defaultBoxSpeed);
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, static_cast<float>(gc->songClock.scroll.time * gc->speed.boxSpeed));
+  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y,
+                  static_cast<float>(gc->songClock.scroll.time * gc->speed.boxSpeed));
 }
 
 }  // namespace

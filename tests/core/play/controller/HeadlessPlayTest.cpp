@@ -318,9 +318,9 @@ TEST_F(HeadlessPlayTest, ResetRestoresEveryCounter) {
   EXPECT_FLOAT_EQ(gc->songClock.scroll.time, 0);
   EXPECT_FLOAT_EQ(gc->songClock.leadIn.elapsed, 0);
   EXPECT_FLOAT_EQ(gc->GetAccuracy(), 100);
-  EXPECT_FLOAT_EQ(gc->lastMyNoteStartTime, -10);
-  for (float t : gc->lastNoteStartTimes) EXPECT_FLOAT_EQ(t, -10);
-  for (auto& b : gc->lastNoteBoxes) EXPECT_FALSE(b.IsSet());
+  EXPECT_FLOAT_EQ(gc->spawnLanes.lastMyNoteStartTime, -10);
+  for (float t : gc->spawnLanes.lastNoteStartTimes) EXPECT_FLOAT_EQ(t, -10);
+  for (auto& b : gc->spawnLanes.lastNoteBoxes) EXPECT_FALSE(b.IsSet());
   EXPECT_TRUE(LiveBoxes().empty());
   EXPECT_TRUE(gc->Boxes().boxSquarePool.freeItems.empty());
   EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->position().y, 0);

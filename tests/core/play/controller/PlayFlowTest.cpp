@@ -183,7 +183,8 @@ TEST_F(PlayFlowTest, AudioChangeActsOnlyWhilePreparingOrPlaying) {
     EXPECT_EQ(!shown.empty(), c.acts) << static_cast<int>(c.state);
     if (c.acts) {
       EXPECT_EQ(gc->gameState, GameState::PREPARING);
-      EXPECT_NEAR(gc->songClock.scroll.time, 10 - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL - gc->songClock.travel, 1e-4);
+      EXPECT_NEAR(gc->songClock.scroll.time, 10 - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL - gc->songClock.travel,
+                  1e-4);
     } else {
       EXPECT_EQ(gc->gameState, c.state);
       EXPECT_FLOAT_EQ(gc->songClock.scroll.time, 10);
