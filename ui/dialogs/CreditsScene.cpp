@@ -10,6 +10,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "ui/dialogs/SetUITextFromFile.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
@@ -43,6 +44,8 @@ void Build() {
   GameObject* root = layout::ScreenCanvas("CreditsCanvas", kBackdrop)->gameObject();
   Transform* p = FitCanvasToScreen(root);
   layout::GrowWithScreen(root);
+  // Near square the roll keeps the width it has beside BACK in a wide window.
+  root->AddComponent<NearSquareKeepsWidth>();
   CreditsScene::BuildRoll(p);
   ScreenTrip::AddBackButton(p);
 }

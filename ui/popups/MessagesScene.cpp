@@ -76,6 +76,7 @@ void Build(bool opensLanguages) {
   GameObject* root = layout::ScreenCanvas("MessagesCanvas", Color(0.1f, 0.09f, 0.2f, 1))->gameObject();
   Transform* p = FitCanvasToScreen(root);
   layout::GrowWithScreen(root);
+  root->AddComponent<NearSquareKeepsWidth>();
   auto* demo = root->AddComponent<MessagesDemo>();
   demo->opensLanguages = opensLanguages;
   TranslatedLabel(p, "Title", "Messages", 34, Vector2(0.5f, 1), Vector2(0, -40), Vector2(400, 50));

@@ -231,7 +231,8 @@ void ShapeRects::Apply() {
   const int across = engine::Screen::width(), down = engine::Screen::height();
   const bool wide = frame ? frame->WideFor(across, down) : across > down;
   const int shape = wide ? 1 : frame && frame->NearSquareFor(across, down) ? 2 : 0;
-  const NearSquareKeepsWidth* squarer = frame ? nullptr : GetComponent<NearSquareKeepsWidth>();
+  // The canvas that keeps its width may be this piece's or one it stands in.
+  const NearSquareKeepsWidth* squarer = frame ? nullptr : GetComponentInParent<NearSquareKeepsWidth>();
   const float extra = !wide ? 0 : frame ? frame->ExtraHeight() : squarer ? squarer->ExtraHeight() : 0;
   if (shape == shape_ && extra == extra_) return;
   // Near square is still the tall layout to what `onShape` lays out.

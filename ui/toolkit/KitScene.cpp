@@ -292,6 +292,7 @@ void Build() {
   // The kit keeps to the part of the screen that notches leave free, and grows with a taller phone.
   Transform* p = FitCanvasToScreen(root);
   layout::GrowWithScreen(root);
+  root->AddComponent<NearSquareKeepsWidth>();
   Label(p, "title", "Screen kit", 34, Vector2(0.5f, 1), Vector2(0, -35), Vector2(400, 50));
 
   // The standard click: a sound, then the action at once.

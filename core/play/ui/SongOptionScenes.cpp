@@ -389,12 +389,15 @@ void BuildCountInList() {
   // Wide: the title beside BACK and the count-ins in a row across the window
   // on a frame scaled to its height, scrolled sideways; a tall window lists
   // them down as before.
-  holder->AddComponent<WideFrame>()->wideHeight = 450;
+  // A window nearer square sees that frame whole at its middle, clear of the BACK corner.
+  auto* frame = holder->AddComponent<WideFrame>();
+  frame->wideHeight = 450;
+  frame->centreWhenTaller = true;
   auto* places = holder->AddComponent<ShapeRects>();
   places->Add(title->gameObject(), {0, -30}, {400, 50});
   ShapeRects::Place across{.at = Vector2(0, -55),
-                           .size = Vector2(-40, -70),
-                           .anchorMin = Vector2(0, 0),
+                           .size = Vector2(-40, 450 - 70),
+                           .anchorMin = Vector2(0, 1),
                            .anchorMax = Vector2(1, 1),
                            .pivot = Vector2(0.5f, 1)};
   places->Add(view->gameObject(), across);
