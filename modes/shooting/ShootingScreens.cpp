@@ -283,6 +283,19 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
                                                                          .anchorMax = foot,
                                                                          .pivot = footPivot});
   }
+  // Near square the free list lifts RANDOM and TOP to where GUNS and SHOP
+  // stand here: in this list they, the boost bar and the rows keep their tall places.
+  if (auto* places = root->GetComponent<ShapeRects>()) {
+    const std::string buttons = std::string(FreePlayScene::kButtonDock) + "/";
+    for (const std::string& part : {buttons + "RandomPlay", buttons + "GoToTop", buttons + "BoostBar",
+                                    std::string(FreePlayScene::kListDock) + "/SongScroll"})
+      if (auto* r = dynamic_cast<RectTransform*>(root->transform()->Find(part)))
+        places->AddNearSquare(part, {.at = r->anchoredPosition,
+                                     .size = r->sizeDelta,
+                                     .anchorMin = r->anchorMin,
+                                     .anchorMax = r->anchorMax,
+                                     .pivot = r->pivot});
+  }
   if (auto* frame = root->GetComponent<WideFrame>()) {
     frame->Fit(guns->gameObject(), kGunsWideCard.y + kWideCardMargin);
     frame->Fit(shop->gameObject(), kShopWideCard.y + kWideCardMargin);

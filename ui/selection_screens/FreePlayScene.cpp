@@ -269,8 +269,7 @@ SongUI* BuildNoticeRow(Transform* parent) {
 // The screen in a wide window: the header's parts in the left column, the
 // random and top buttons at its foot, the list and the boost bar under it
 // down the right.
-// The list's dock above the advertising banner (the bottom buttons' is FreePlayScene's).
-constexpr const char* kListDock = "FreePlayListDock";
+constexpr const char* kListDock = FreePlayScene::kListDock;
 std::string Docked(const char* dock, const char* part) { return std::string(dock) + "/" + part; }
 
 WideFrame* ShapeScreen(GameObject* root) {

@@ -42,6 +42,8 @@ class FreePlayScene {
   static constexpr float kWideSide = 560;
   // The dock above the advertising banner holding RANDOM, TOP and the boost bar.
   static constexpr const char* kButtonDock = "FreePlayDock";
+  // The list's dock above the banner.
+  static constexpr const char* kListDock = "FreePlayListDock";
   // The height a panel over the screen (a mode's chooser) is fitted into there.
   static constexpr float kPanelHeight = 940;
 
