@@ -205,11 +205,9 @@ void BuildMapItem(GameObject& root) {
                                                22, PanelColors::cardFill, PanelColors::cardRim),
                            Color::white());
   StretchRect(face->gameObject());
-  Text* name = AddLabel(t, "Name", "", 20, TextAnchor::MiddleCenter, PanelColors::lavender, true);
-  PlaceRect(name->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {-12, 30});
-  item->txtName = name;
+  // A challenge is its tasks: its id is the designers', not a title for the player.
   GameObject* tiles = GameObject::CreateUI("Tasks", t);
-  PlaceRect(tiles, {0, 1}, {1, 1}, {0.5f, 1}, {0, -38}, {0, kMapItemHeight - 86});
+  PlaceRect(tiles, {0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {0, kMapItemHeight - 60});
   auto* stack = tiles->AddComponent<ChildStack>();
   stack->spacing = 4;
   stack->padding = 0;

@@ -21,7 +21,6 @@ void ChallengeItemController::Show(ChallengePtr shown, const ItemPosition& posit
                                    engine::Ref<ChallengeAchievementDetail> detail) {
   challenge = std::move(shown);
   detailPanel = std::move(detail);
-  if (engine::Text* t = txtName.get()) t->text = challenge ? challenge->id : std::string();
   ChallengeItemAlpha(left, position == ItemPosition::Right() || position == ItemPosition::Center());
   ChallengeItemAlpha(right, position == ItemPosition::Left() || position == ItemPosition::Center());
   if (engine::GameObject* lock = lockObject.get()) lock->SetActive(challenge && challenge->Locked());

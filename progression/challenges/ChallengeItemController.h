@@ -36,7 +36,6 @@ class ChallengeItemController : public engine::CopyableComponent<ChallengeItemCo
   // Connector alpha when hidden: kept just above nothing.
   static constexpr float kHiddenAlpha = 0.0001f;
 
-  engine::Ref<engine::Text> txtName;  // optional: the challenge's id
   engine::Ref<engine::Image> left;
   engine::Ref<engine::Image> right;
   engine::Ref<engine::GameObject> bottom;
@@ -53,7 +52,6 @@ class ChallengeItemController : public engine::CopyableComponent<ChallengeItemCo
   void OnGoalTapped(ChallengeAchievementPtr goal);
 
   void RemapRefs(const engine::RefRemap& remap) override {
-    remap(txtName);
     remap(left);
     remap(right);
     remap(bottom);
