@@ -122,7 +122,9 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, 560});
-  wide->Add(view, {kCollectionRightX, 0}, {600, kCollectionWideHeight});
+  // Room over and under the rows: the chosen one's rim stands past its row.
+  constexpr float kListMargin = 16;
+  wide->Add(view, {kCollectionRightX, kListMargin}, {600, kCollectionWideHeight - 2 * kListMargin});
   auto* recycled = layout::VerticalList(view, 12);
   list->scroller = recycled;
   list->cellView = RowTemplate(panel->transform(), custom);

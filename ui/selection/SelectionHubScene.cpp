@@ -53,6 +53,8 @@ const Color kBackdrop(0.08f, 0.05f, 0.16f, 1);
 constexpr float kWideLeftX = -330;
 constexpr float kWideRightX = 320;
 constexpr float kWideFrameHeight = 720;
+// Room over and under a wide list's rows: the chosen one's rim stands past its row.
+constexpr float kWideListMargin = 16;
 constexpr float kTallFrameHeight = 1280;
 // The mode hub's camera (the engine's default view), which its character screen's previews are placed for.
 constexpr float kHubCameraSize = 5;
@@ -239,7 +241,8 @@ CharacterSelect* BuildSongList(Transform* container, ShapeRects* wide) {
   wide->Add(list->guideText->gameObject(), {kWideLeftX, -398}, {600, 64});
   wide->Add(list->tDescription->gameObject(), {kWideLeftX, -470}, {600, 44});
   wide->Add(list->gButtonUse.get(), {kWideLeftX, 150}, {300, 76});
-  wide->Add(list->scroller->gameObject(), {kWideRightX, 0}, {600, kWideFrameHeight});
+  wide->Add(list->scroller->gameObject(), {kWideRightX, kWideListMargin},
+            {600, kWideFrameHeight - 2 * kWideListMargin});
 
   GameObject* row = GameObject::CreateUI("SongRow", panel->transform());
   row->SetActive(false);
@@ -360,7 +363,7 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   const float toLeft = kWideLeftX - kWideRightX;
   wide->Add(search, {toLeft, -200}, {600, 60});
   wide->Add(list->guideText->gameObject(), {toLeft, -265}, {600, 36});
-  wide->Add(list->scroller->gameObject(), {10, 10}, {330, kWideFrameHeight - 20});
+  wide->Add(list->scroller->gameObject(), {10, kWideListMargin}, {330, kWideFrameHeight - 2 * kWideListMargin});
   GameObject* row = GameObject::CreateUI("MapRow", t);
   row->SetActive(false);
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MapSelect::kRowHeight});
