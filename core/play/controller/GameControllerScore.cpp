@@ -74,19 +74,9 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
   GameObject* text = comboTextEffectEachTurn.get();
   ComboTextEffect* effect = text ? text->GetComponent<ComboTextEffect>() : nullptr;
   if (GameConfig::SHOW_COMBO_IN_TURN_ENABLE < 1 || !effect || box->isOpponent) return;
-  const int t = box->boxBaseData.turnIndex;
-  if (t > comboTurnIndex) {
-    comboTurnIndex = t;
-    comboInTurn = 0;
-    isTurnComboUnbroken = true;
-  } else if (!isTurnComboUnbroken) {
-    return;
-  }
-  if (!box->isTouched) return;
-  ++comboInTurn;
-  if (!box->boxBaseData.isLastNoteOfTurn) return;
-  if (wiring.feedback) wiring.feedback->ShowComboInTurn(*effect, comboInTurn);
-  else effect->ShowComboText(comboInTurn);
+  if (!tally.CountInTurn(box->boxBaseData.turnIndex, box->isTouched) || !box->boxBaseData.isLastNoteOfTurn) return;
+  if (wiring.feedback) wiring.feedback->ShowComboInTurn(*effect, tally.ComboInTurn());
+  else effect->ShowComboText(tally.ComboInTurn());
   MapData* map = mapData.get();
   if (Character* hero = map ? map->CurrentMyPlayer() : nullptr) hero->PlayAnimationByName(hero->animComboName);
 }
@@ -159,7 +149,7 @@ void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
   tally.combo = 0;
   onMissOrWrongTapBox.Invoke(nullptr);
   OnUpdateAccuracy();
-  isTurnComboUnbroken = false;
+  tally.BreakTurnCombo();
 }
 
 // ---------------------------------------------------------------- speed

@@ -45,8 +45,6 @@ struct PlayState {
   // The score tally part: the score, the judgement counts and the combo.
   ScoreTally tally;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
-  int comboTurnIndex = 0, comboInTurn = 0;
-  bool isTurnComboUnbroken = true;
   // The speed part: the game speed and the notes' speed against the default one.
   NoteSpeed speed;
   float safePositionY = 1000;

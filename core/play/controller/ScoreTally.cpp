@@ -20,6 +20,19 @@ int ScoreTally::Count(RatingState kind) {
   return ++combo;
 }
 
+bool ScoreTally::CountInTurn(int turn, bool touched) {
+  if (turn > turn_) {
+    turn_ = turn;
+    comboInTurn_ = 0;
+    turnComboUnbroken_ = true;
+  } else if (!turnComboUnbroken_) {
+    return false;
+  }
+  if (!touched) return false;
+  ++comboInTurn_;
+  return true;
+}
+
 float ScoreTally::Accuracy() const {
   const int total = perfectCount + goodCount + coolCount + badCount + missCount;
   if (total == 0) return 100;

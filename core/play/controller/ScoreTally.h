@@ -33,12 +33,24 @@ class ScoreTally {
   static std::string RatingShown(const std::string& ratingFC);
   static RatingLevel RatingLevelOf(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
                                    bool isPracticeMode);
+  // A player note of a turn has passed: a later turn starts the turn's combo
+  // anew, and a touched note adds to it while no miss broke it. True when it
+  // added the note.
+  bool CountInTurn(int turn, bool touched);
+  // A miss: the turn's combo counts no more notes until a later turn.
+  void BreakTurnCombo() { turnComboUnbroken_ = false; }
+  int ComboInTurn() const { return comboInTurn_; }
+  bool TurnComboUnbroken() const { return turnComboUnbroken_; }
   // A new song play: nothing counted.
   void ResetCounts() {
     combo = 0;
     perfectCount = goodCount = coolCount = badCount = missCount = 0;
     wrongPressCount = 0;
   }
+
+ private:
+  int turn_ = 0, comboInTurn_ = 0;
+  bool turnComboUnbroken_ = true;
 };
 
 }  // namespace game

@@ -74,7 +74,7 @@ TEST_F(ScoreAndSpeedTest, MissGuardsKeepHealthButStillCountTheMiss) {
   EXPECT_EQ(gc->tally.missCount, 1);
   EXPECT_EQ(gc->tally.combo, 0);
   EXPECT_EQ(raised, 1);
-  EXPECT_FALSE(gc->isTurnComboUnbroken);
+  EXPECT_FALSE(gc->tally.TurnComboUnbroken());
   GameController::SetDebugNotDie(false);
   gc->HandleMiss(0, 40, "");
   EXPECT_FLOAT_EQ(health.health, 0);

@@ -58,6 +58,39 @@ TEST(ScoreTallyTest, AccuracyRatingAndTopPercentOfATally) {
   }
 }
 
+TEST(ScoreTallyTest, TheTurnsComboRunsWithinATurnUntilAMiss) {
+  // One tally through a play: each step is a passed note of a turn, or a miss.
+  struct Step {
+    int turn;
+    bool touched, miss, added;
+    int combo;
+  };
+  ScoreTally t;
+  int i = 0;
+  for (Step s : {
+           Step{1, true, false, true, 1},
+           Step{1, true, false, true, 2},
+           Step{1, false, false, false, 2},  // a passed note not touched adds nothing
+           Step{2, true, false, true, 1},    // a later turn starts anew
+           Step{2, true, false, true, 2},
+           Step{0, false, true, false, 2},   // a miss breaks the turn's combo
+           Step{2, true, false, false, 2},   // no note of the broken turn counts
+           Step{1, true, false, false, 2},   // nor of an earlier turn
+           Step{3, false, false, false, 0},  // a later turn mends it, an untouched note still adds nothing
+           Step{3, true, false, true, 1},
+       }) {
+    SCOPED_TRACE(i++);
+    if (s.miss) {
+      t.BreakTurnCombo();
+      EXPECT_FALSE(t.TurnComboUnbroken());
+    } else {
+      EXPECT_EQ(t.CountInTurn(s.turn, s.touched), s.added);
+    }
+    EXPECT_EQ(t.ComboInTurn(), s.combo);
+  }
+  EXPECT_TRUE(t.TurnComboUnbroken());
+}
+
 TEST(ScoreTallyTest, RatingLevelOfAClearPercent) {
   struct Case {
     int clear;

@@ -98,8 +98,8 @@ TEST_F(PlaySceneFeedbackTest, TheTurnsComboShowsAfterAnUnbrokenTurnThenHides) {
   hero->animator->ClearCalls();
 
   ASSERT_TRUE(RunUntil([&] { return combo->container->localScale.x > 0; }, 60 * 60));
-  EXPECT_GT(gc->comboInTurn, 1);
-  EXPECT_EQ(Drawn(combo->numSprites, combo->numSpritesSource), std::to_string(gc->comboInTurn));
+  EXPECT_GT(gc->tally.ComboInTurn(), 1);
+  EXPECT_EQ(Drawn(combo->numSprites, combo->numSpritesSource), std::to_string(gc->tally.ComboInTurn()));
   bool cheered = false;
   for (const AnimatorCall& call : hero->animator->calls()) cheered |= call.method == "Play" && call.name == "Hey";
   EXPECT_TRUE(cheered);
