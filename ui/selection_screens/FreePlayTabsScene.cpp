@@ -295,6 +295,8 @@ void Build() {
   GameObject* rootObject = GameObject::CreateUI(FreePlayTabsScene::kSceneName);
   rootObject->AddComponent<Canvas>()->sortingOrder = 100;
   layout::GrowWithScreen(rootObject);
+  // Near square the bars keep the half of a wide window's width their tabs fit in.
+  rootObject->AddComponent<NearSquareKeepsWidth>();
   auto* root = static_cast<RectTransform*>(rootObject->transform());
   root->anchorMin = Vector2(0, 0);
   root->anchorMax = Vector2(1, 1);
