@@ -361,8 +361,10 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   // heading, the rows and the chosen row's panel in the right column.
   wide->Add(panel, {kWideRightX, 0}, {620, 0});
   const float toLeft = kWideLeftX - kWideRightX;
-  wide->Add(search, {toLeft, -200}, {600, 60});
-  wide->Add(list->guideText->gameObject(), {toLeft, -265}, {600, 36});
+  // The look screen's three rows of tabs reach 346 down the left column: the
+  // search stands below them, the guide line under it, over the description.
+  wide->Add(search, {toLeft, -356}, {600, 60});
+  wide->Add(list->guideText->gameObject(), {toLeft, -416}, {600, 34});
   wide->Add(list->scroller->gameObject(), {10, kWideListMargin}, {330, kWideFrameHeight - 2 * kWideListMargin});
   GameObject* row = GameObject::CreateUI("MapRow", t);
   row->SetActive(false);
@@ -396,7 +398,7 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   list->tDescription = AddLabel(t, "Description", "", 24, TextAnchor::UpperCenter, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, 170});
   // Its right edge at the left column's.
-  wide->Add(list->tDescription->gameObject(), {kWideLeftX + 300 - (kWideRightX + 310), 190}, {600, 100});
+  wide->Add(list->tDescription->gameObject(), {kWideLeftX + 300 - (kWideRightX + 310), 180}, {600, 90});
   list->gButtonUse = AddButton(t, "Use", "USE", PanelColors::go, {185, 120}, {250, 80}, [self] {
     if (self) self->OnPreviewUse();
   });
