@@ -559,6 +559,16 @@ const std::vector<TranslationRow>& TranslationRows() {
       // The shipped count-ins' names.
       T("Three, two, one", "Trois, deux, un"),
       T("Ember count", "Compte ardent"),
+      // The shipped note themes', health bars', touch effects' and combo texts' names.
+      T("Classic", "Classique"),
+      T("Glow", "Lueur"),
+      T("Ember", "Braise"),
+      T("Stripes", "Rayures"),
+      T("Moss", "Mousse"),
+      T("Hit ring", "Anneau de frappe"),
+      T("Ember burst", "Éclat de braise"),
+      T("Classic combo", "Combo classique"),
+      T("Ember combo", "Combo de braise"),
 
       // The note-delay and latency screens, and the song previews.
       T("Audio latency", "Latence audio"),
