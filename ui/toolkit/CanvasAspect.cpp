@@ -59,12 +59,15 @@ void NearSquareKeepsWidth::Apply() {
     builtOrtho_ = cam ? cam->orthographicSize : 0;
     built_ = true;
   }
-  const bool squarer = w > h && static_cast<long>(w) * 9 < static_cast<long>(h) * 16;
+  const long across = static_cast<long>(w) * 9, down = static_cast<long>(h) * 16;
+  const bool squarer = w > h && across < down;
+  // Wider than 16:9 the mean would shrink the frame's height under the window's: the height leads.
+  const bool wider = across > down;
   squarer_ = squarer;
   const float shortSide = std::min(builtReference_.x, builtReference_.y);
   const float longSide = std::max(builtReference_.x, builtReference_.y);
-  scaler->referenceResolution = squarer ? engine::Vector2(longSide, shortSide) : builtReference_;
-  scaler->matchWidthOrHeight = squarer ? 0 : builtMatch_;
+  scaler->referenceResolution = squarer || wider ? engine::Vector2(longSide, shortSide) : builtReference_;
+  scaler->matchWidthOrHeight = squarer ? 0 : wider ? 1 : builtMatch_;
   // Taller than the 16:9 frame by the window's shape, the world shows as much more.
   if (cam && builtOrtho_ > 0)
     cam->orthographicSize =

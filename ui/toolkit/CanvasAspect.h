@@ -35,7 +35,8 @@ class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollows
 // window for a 16:9 frame: in a window nearer square its scale follows the
 // width instead, so its pieces stay on the screen, and the main camera's view
 // grows with the canvas's height, so what stands in the world keeps its place
-// against the canvas.
+// against the canvas. In a window wider than 16:9 the scale follows the
+// height, so the frame keeps its height.
 class NearSquareKeepsWidth : public engine::CopyableComponent<NearSquareKeepsWidth, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "NearSquareKeepsWidth"; }
