@@ -14,14 +14,14 @@ std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameCont
   // Lanes from 4 on are the second row's: the upper half of a versus play.
   const bool upper = lane >= game::GameController::kLanes;
   const auto& anchors = controller.GetDefaultBoxPos(upper, false);
-  if (upper && (&anchors == &controller.defaulBoxPos || !controller.tTapArea2)) return std::nullopt;
+  if (upper && (&anchors == &controller.defaulBoxPos || !controller.SecondTapArea())) return std::nullopt;
   const int index = upper ? lane - game::GameController::kLanes : lane;
   if (index < 0 || index >= static_cast<int>(anchors.size())) return std::nullopt;
   engine::Transform* anchor = anchors[static_cast<size_t>(index)].get();
   if (!anchor) return std::nullopt;
-  const float tapY = upper                 ? controller.tTapArea2->position().y
-                     : controller.tTapArea ? controller.tTapArea->position().y
-                                           : controller.tTapAreaPosition.y;
+  const float tapY = upper                  ? controller.SecondTapArea()->position().y
+                     : controller.TapArea() ? controller.TapArea()->position().y
+                                            : controller.tTapAreaPosition.y;
   const engine::Vector3 world(anchor->position().x, tapY, 0);
   // Without its camera the play reads screen points as world units.
   engine::Camera* camera = controller.wiring.mainCamera.get();

@@ -38,7 +38,7 @@ GameController* Field(bool versus) {
   GameController* gc = versus ? MakeTwoDrummelGameController(*root, nullptr) : root->AddComponent<GameController>();
   gc->wiring.boxsContainer = At("Boxes", r, 0, 0);
   for (int i = 0; i < 4; ++i) gc->defaulBoxPos.emplace_back(At("Lane" + std::to_string(i), r, kLaneX[i], 10));
-  gc->tTapArea = At("TapArea", r, 0, -3.8f);
+  gc->UseTapAreas(At("TapArea", r, 0, -3.8f), nullptr);
   gc->wiring.topTransform = At("Top", r, 0, 12);
   gc->wiring.bottom1Transform = At("Bottom1", r, 0, -8);
   GameObject* templates[2];
@@ -49,7 +49,7 @@ GameController* Field(bool versus) {
   }
   gc->SetNoteTemplates(templates[0], templates[1]);
   if (versus) {
-    gc->tTapArea2 = At("TapArea2", r, 0, 3.8f);
+    gc->UseTapAreas(gc->TapArea(), At("TapArea2", r, 0, 3.8f));
     static_cast<TwoDrummelGameController*>(gc)->ResetTapAreaLayers();
   }
   engine::EngineLoop::RunFrame(1.0 / 60);  // the controller starts

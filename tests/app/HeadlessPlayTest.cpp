@@ -258,12 +258,12 @@ TEST_F(HeadlessSongTest, TheChosenSkinAndLowLineStayClearOfTheBannerAtAnyAspect)
     for (int i = 0; i < 90; ++i) play.Step();
     game::GameController* gc = game::RunningPlay::Controller();
     ASSERT_NE(gc, nullptr);
-    ASSERT_TRUE(gc->tTapArea);
-    EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("GlowTapArea", 0), 0u) << "the shipped skin's row";
+    ASSERT_TRUE(gc->TapArea());
+    EXPECT_EQ(gc->TapArea()->gameObject()->name.rfind("GlowTapArea", 0), 0u) << "the shipped skin's row";
     // The tap line in screen pixels from the bottom: the low line's 2 units above the banner.
     engine::Camera* cam = gc->wiring.mainCamera.get();
     const float pixelsPerUnit = c.height / (2 * cam->orthographicSize);
-    const float lineY = cam->WorldToScreenPoint(gc->tTapArea->position()).y;
+    const float lineY = cam->WorldToScreenPoint(gc->TapArea()->position()).y;
     EXPECT_NEAR(lineY, c.banner + 2 * pixelsPerUnit, 1.0f) << c.width << "x" << c.height;
     play.Stop();
   }

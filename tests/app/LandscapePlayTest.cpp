@@ -67,10 +67,10 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   // The rows settle on their line as the play starts.
   for (int i = 0; i < 60; ++i) play.Step();
   // Both rows on one line, inside the view: the lower half for falling notes, the upper for rising ones.
-  ASSERT_TRUE(gc->tTapArea);
-  ASSERT_TRUE(gc->tTapArea2);
-  const float line = gc->tTapArea->position().y;
-  EXPECT_FLOAT_EQ(gc->tTapArea2->position().y, line);
+  ASSERT_TRUE(gc->TapArea());
+  ASSERT_TRUE(gc->SecondTapArea());
+  const float line = gc->TapArea()->position().y;
+  EXPECT_FLOAT_EQ(gc->SecondTapArea()->position().y, line);
   EXPECT_NEAR(gc->GetPerfectAreaPosition(run.rising).y, line, 1e-4f) << "the notes are hit on the player's row";
   EXPECT_LT(std::fabs(line), gc->wiring.mainCamera->orthographicSize);
   EXPECT_EQ(line > 0, run.rising);

@@ -40,12 +40,12 @@ TEST_P(NoteUpPlayTest, RisingNotesTouchedOnTheirLanesWinWithAFullCombo) {
   game::GameController* gc = game::RunningPlay::Controller();
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "GameDownToUp");
   EXPECT_EQ(gc->TypeName(), "DTUGameController");
-  ASSERT_TRUE(gc->tTapArea2);
-  const float line = gc->tTapArea2->position().y;
-  EXPECT_GT(line, gc->tTapArea->position().y) << "the perfect line is the upper tap area";
+  ASSERT_TRUE(gc->SecondTapArea());
+  const float line = gc->SecondTapArea()->position().y;
+  EXPECT_GT(line, gc->TapArea()->position().y) << "the perfect line is the upper tap area";
   EXPECT_TRUE(note->isNoteDownToUp);
   float y = note->boxPosition.y;
-  EXPECT_LT(y, gc->tTapArea->position().y) << "a note shows up below the lower tap area";
+  EXPECT_LT(y, gc->TapArea()->position().y) << "a note shows up below the lower tap area";
   float highest = y;
   while (!note->isTouched && note->gameObject()->activeSelf()) {
     play.Step();

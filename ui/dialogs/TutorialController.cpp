@@ -112,7 +112,7 @@ void TutorialController::PlaceMarker(GameController& play, const std::string& te
     Debug::LogError("Tutorial marker not found: " + templateName);
     return;
   }
-  const float y = play.tTapArea ? play.tTapArea->position().y : play.tTapAreaPosition.y;
+  const float y = play.TapArea() ? play.TapArea()->position().y : play.tTapAreaPosition.y;
   GameObject* copy = Object::Instantiate(source.get(), Vector3(x, y, 0), Quaternion::identity(), nullptr);
   copy->SetActive(true);
   marker = copy;

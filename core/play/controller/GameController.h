@@ -127,7 +127,15 @@ class GameController : public SceneController,
 
   // --- scene references ---
   std::vector<Ref<Transform>> defaulBoxPos;  // lane anchors
-  Ref<Transform> tTapArea;
+  // The tap area rows as SetUpTapAreas placed them: the first, and the
+  // second of a note-up or two-player play (none: one row).
+  Transform* TapArea() const { return tTapArea.get(); }
+  Transform* SecondTapArea() const { return tTapArea2.get(); }
+  // Rows of a test's or a bench's own in place of the placed ones.
+  void UseTapAreas(Transform* first, Transform* second) {
+    tTapArea = Ref<Transform>(first);
+    tTapArea2 = Ref<Transform>(second);
+  }
   // The templates the play copies its short and long notes from: the
   // scene's, then the map's or the chosen skin's.
   GameObject* ShortNoteTemplate() const { return boxSquarePrefab.get(); }
@@ -533,7 +541,6 @@ class GameController : public SceneController,
   virtual void OnStartAnimationsFinished();
 
   // --- hosts of the play screens ---
-  Ref<Transform> tTapArea2;  // none: one row of tap areas
   // Adapters the scene plugs into the seams; they live as long as the controller.
   void KeepSceneLinks(std::vector<std::shared_ptr<void>> links) { sceneLinks_ = std::move(links); }
   // The chart's "Focus Character" listener: "player", "opponent" or "partner".
@@ -649,6 +656,7 @@ class GameController : public SceneController,
   bool isCustomCountDownLoaded = false;
   Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
   float timeChangeFocusCharacter = 0;
+  Ref<Transform> tTapArea, tTapArea2;  // tTapArea2 none: one row of tap areas
   Ref<TapAreaController> tapAreaController, tapAreaController2;
   Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
   std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;

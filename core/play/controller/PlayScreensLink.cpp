@@ -24,8 +24,8 @@ IGameUIHost::ScoreInfo PlayScreensLink::GetScoreInfo() {
 bool PlayScreensLink::IsTwoDrummelPlay() { return gc_.IsTwoDrummelPlay(); }
 
 Transform* PlayScreensLink::GetTapArea(int index) {
-  if (index == 0) return gc_.tTapArea.get();
-  if (index == 1) return gc_.tTapArea2.get();
+  if (index == 0) return gc_.TapArea();
+  if (index == 1) return gc_.SecondTapArea();
   return nullptr;
 }
 

@@ -152,7 +152,7 @@ TEST_F(LandscapeGameControllerTest, BannerByLayoutAndHiddenByForceAtGameOver) {
 TEST_F(LandscapeGameControllerTest, MapTapSpritesLiftClearOfTheTapAreaAndTextLinesKeepTheirSpacing) {
   GameObject* mapObject = Create("Map");
   gc->mapData = mapObject->AddComponent<MapData>();
-  gc->tTapArea->set_position(Vector3(0, -3, 0));
+  gc->TapArea()->set_position(Vector3(0, -3, 0));
   // bottom = y - 1 + 0.5
   auto sprite = [&](float bottomAboveTapArea) { return AddTapSprite(mapObject, -3 + bottomAboveTapArea + 0.5f); };
   Transform* high = sprite(0.95f);
@@ -282,7 +282,7 @@ TEST_F(RisingLandscapeGameControllerTest, NotesReachTheLineOnThePlayersRowAndTap
 
   GameObject* mapObject = Create("Map");
   gc->mapData = mapObject->AddComponent<MapData>();
-  gc->tTapArea->set_position(Vector3(0, 4, 0));
+  gc->TapArea()->set_position(Vector3(0, 4, 0));
   // top = y + 1 + 0.5
   auto sprite = [&](float topBelowTapArea) { return AddTapSprite(mapObject, 4 - topBelowTapArea - 1.5f); };
   Transform* low = sprite(0.95f);

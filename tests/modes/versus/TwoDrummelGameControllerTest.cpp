@@ -38,8 +38,8 @@ class TwoDrummelGameControllerTest : public PlayFixture {
     gc->tTapAreaPosition = Vector3(0, -kLine, 0);
     gc->bottom1Position = Vector3(0, -8, 0);
     vc->upperBottomPosition = Vector3(0, 8, 0);
-    gc->tTapArea2 = Create("TapArea2", gc->transform())->transform();
-    gc->tTapArea2->set_position(Vector3(0, kLine, 0));
+    gc->UseTapAreas(gc->TapArea(), Create("TapArea2", gc->transform())->transform());
+    gc->SecondTapArea()->set_position(Vector3(0, kLine, 0));
     vc->ResetTapAreaLayers();  // the upper line is read from its tap area
   }
   // A live note of a half at world (x, y); a length or a tag takes it from the long or a special pool.
@@ -72,9 +72,9 @@ TEST_F(TwoDrummelGameControllerTest, BothTapRowsDrawTheirGroupsAt99And98KeepingT
     add(tap->sNotesLayer2, second);
     return tap;
   };
-  gc->tTapArea = Create("TapArea", gc->transform())->transform();
-  TapAreaController* lower = row(gc->tTapArea.get(), {3, 5}, {1});
-  TapAreaController* upper = row(gc->tTapArea2.get(), {10}, {20, 22});
+  gc->UseTapAreas(Create("TapArea", gc->transform())->transform(), gc->SecondTapArea());
+  TapAreaController* lower = row(gc->TapArea(), {3, 5}, {1});
+  TapAreaController* upper = row(gc->SecondTapArea(), {10}, {20, 22});
   vc->ResetTapAreaLayers();
   auto orders = [](const std::vector<Ref<SpriteRenderer>>& layer) {
     std::vector<int32_t> out;

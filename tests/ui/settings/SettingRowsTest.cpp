@@ -86,17 +86,17 @@ TEST_F(SettingRowsTest, ChangingTheRowMovesARunningPlaysTapLineAndItsNotes) {
   s->OnAddTapAreaPosition();  // medium -2.9 to high -2.0
   EXPECT_NEAR(gc->wiring.boxsContainer->position().y - container, 0.9f, 1e-3f);
   RunSeconds(0.6);
-  EXPECT_NEAR(gc->tTapArea->position().y, GameConfig::LINE_POS_Y_HIGH, 1e-3f) << "tweened over 0.5 s";
+  EXPECT_NEAR(gc->TapArea()->position().y, GameConfig::LINE_POS_Y_HIGH, 1e-3f) << "tweened over 0.5 s";
 
   // Two players: the store changes, the play's line and notes stay.
   gc->isTwoDrummelMode = true;
-  const float line = gc->tTapArea->position().y;
+  const float line = gc->TapArea()->position().y;
   const float boxes = gc->wiring.boxsContainer->position().y;
   s->OnAddTapAreaPosition();
   EXPECT_EQ(StoredSettings::TapAreaPositionSetting(), 0);
   EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->position().y, boxes);
   RunSeconds(0.6);
-  EXPECT_FLOAT_EQ(gc->tTapArea->position().y, line);
+  EXPECT_FLOAT_EQ(gc->TapArea()->position().y, line);
 }
 
 TEST_F(SettingRowsTest, TheCustomScreenDragsWithinItsBandAndStoresWholePixels) {

@@ -108,7 +108,7 @@ class PlayFixture : public engine::EngineTest {
     gc->HandSession(std::make_shared<PlaySession>(level));
     gc->wiring.boxsContainer = container;
     for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
-    gc->tTapArea = tap;
+    gc->UseTapAreas(tap, nullptr);
     gc->wiring.topTransform = top;
     gc->wiring.bottom1Transform = bottom;
     gc->SetNoteTemplates(shortTemplate, longTemplate);
@@ -145,7 +145,7 @@ class PlayFixture : public engine::EngineTest {
     music.songLength = songLength;
     gc->LoadConfig();
     gc->LoadDifficultyConfig(level->gameDifficultMode);
-    gc->tTapAreaPosition = gc->tTapArea->position();
+    gc->tTapAreaPosition = gc->TapArea()->position();
     gc->UpdateDistanceMoving();
     gc->ResetPlayState();
     health.Reset(gc->healthTuning.StartMaxHealth(0));

@@ -72,10 +72,10 @@ TEST_F(PlayScreensLinkTest, AnswersFromThePlaysState) {
   EXPECT_FLOAT_EQ(info.speedRate, gc->GetSpeedRate());
   EXPECT_EQ(info.ratingFC, gc->GetRatingFC());
 
-  EXPECT_EQ(l.GetTapArea(0), gc->tTapArea.get());
+  EXPECT_EQ(l.GetTapArea(0), gc->TapArea());
   EXPECT_EQ(l.GetTapArea(1), nullptr);  // one row of tap areas
   Transform* second = Create("TapArea2")->transform();
-  gc->tTapArea2 = second;
+  gc->UseTapAreas(gc->TapArea(), second);
   EXPECT_EQ(l.GetTapArea(1), second);
   EXPECT_EQ(l.GetTapArea(2), nullptr);
   EXPECT_EQ(l.GetTapArea(-1), nullptr);

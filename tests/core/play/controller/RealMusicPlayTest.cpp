@@ -141,7 +141,7 @@ class RealMusicPlayTest : public PlayFixture {
     gc->songID = song.id;
     gc->LoadConfig();
     gc->LoadDifficultyConfig(level->gameDifficultMode);
-    gc->tTapAreaPosition = gc->tTapArea->position();
+    gc->tTapAreaPosition = gc->TapArea()->position();
     gc->UpdateDistanceMoving();
     gc->ResetPlayState();
     bar->Reset(ScoringPlay::ControllerAbove(*bar)->mapData());

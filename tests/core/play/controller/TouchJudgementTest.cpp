@@ -90,7 +90,7 @@ TEST_F(TouchJudgementTest, TapAboveThePressLineTouchesNothing) {
 
 TEST_F(TouchJudgementTest, OddTouchesNeverIndexOutOfRange) {
   gc->BeginPlay();
-  gc->tTapArea = Ref<Transform>();
+  gc->UseTapAreas(nullptr, gc->SecondTapArea());
   gc->tTapAreaPosition = Vector3(0, 0, 0);
   PlaceBox(-3, 0);
   // The last finger slot taps and slides like any other; a finger past the
@@ -118,7 +118,7 @@ TEST_F(TouchJudgementTest, OddTouchesNeverIndexOutOfRange) {
 TEST_F(TouchJudgementTest, MouseHoldKeepsALongNoteHeldAcrossFrames) {
   Input::set_touchSupported(false);
   gc->BeginPlay();
-  gc->tTapArea = Ref<Transform>();
+  gc->UseTapAreas(nullptr, gc->SecondTapArea());
   gc->tTapAreaPosition = Vector3(0, 0, 0);
   GameObject* go = gc->TakeBoxObject(1.0f, "");
   BoxBase* b = go->GetComponent<BoxBase>();
@@ -139,7 +139,7 @@ TEST_F(TouchJudgementTest, MouseHoldKeepsALongNoteHeldAcrossFrames) {
 
 TEST_F(TouchJudgementTest, PreventionAreasSwallowPresses) {
   gc->BeginPlay();
-  gc->tTapArea = Ref<Transform>();
+  gc->UseTapAreas(nullptr, gc->SecondTapArea());
   gc->tTapAreaPosition = Vector3(0, 0, 0);
   BoxBase* b = PlaceBox(-3, 0);
   gc->PushObjectPreventTouchDown(Rect(-4, -2, 2, 4));

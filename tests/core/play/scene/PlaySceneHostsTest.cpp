@@ -88,7 +88,7 @@ TEST_F(PlaySceneHostsTest, ATouchOnATapSpriteOverALanePressesOnlyTheSprite) {
   const Vector3 onLane0(gc->defaulBoxPos[0]->position().x, gc->tTapAreaPosition.y, 0);
   const Vector3 s = camera->WorldToScreenPoint(onLane0);
   const Vector2 screen(s.x, s.y);
-  Animator* row = gc->tTapArea->GetComponent<Animator>();
+  Animator* row = gc->TapArea()->GetComponent<Animator>();
   ASSERT_NE(row, nullptr);
   auto lane0Presses = [&] {
     int n = 0;

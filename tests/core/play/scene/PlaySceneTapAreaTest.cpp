@@ -45,7 +45,7 @@ class PlaySceneTapAreaTest : public DemoPlayFixture {
     ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
     RunFrames(60);  // the rows slide in from below as the start animations end
   }
-  float TapY() const { return gc->tTapArea->position().y; }
+  float TapY() const { return gc->TapArea()->position().y; }
   static std::vector<float> Alphas(Transform* t) {
     std::vector<float> out;
     for (auto& r : t->GetComponent<TapAreaController>()->sNotesLayer1) out.push_back(r->color.a);
@@ -56,21 +56,21 @@ class PlaySceneTapAreaTest : public DemoPlayFixture {
 
 TEST_F(PlaySceneTapAreaTest, TheDefaultTapAreaIsCopiedAtTheStoredHeightHalfTransparent) {
   Load();
-  ASSERT_TRUE(gc->tTapArea);
-  EXPECT_NE(gc->tTapArea->gameObject(), gc->wiring.gDefaultTapArea.get()) << "a copy of the scene's template";
-  EXPECT_EQ(gc->tTapArea->parent(), gc->transform());
-  EXPECT_FALSE(gc->tTapArea2) << "one row without note-up or two players";
-  EXPECT_EQ(gc->PerfectLineArea(), gc->tTapArea.get());
+  ASSERT_TRUE(gc->TapArea());
+  EXPECT_NE(gc->TapArea()->gameObject(), gc->wiring.gDefaultTapArea.get()) << "a copy of the scene's template";
+  EXPECT_EQ(gc->TapArea()->parent(), gc->transform());
+  EXPECT_FALSE(gc->SecondTapArea()) << "one row without note-up or two players";
+  EXPECT_EQ(gc->PerfectLineArea(), gc->TapArea());
   // Medium by default: the configured line, on a 9:16 screen unscaled.
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y, 1e-4f);
-  for (float a : Alphas(gc->tTapArea.get())) EXPECT_NEAR(a, 155 / 255.0f, 1e-5f);
+  for (float a : Alphas(gc->TapArea())) EXPECT_NEAR(a, 155 / 255.0f, 1e-5f);
   auto* scene = dynamic_cast<SceneFeedback*>(gc->wiring.feedback);
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->tapAreaController.get(), gc->TapRow()) << "the presses play on the placed row";
   // The setting switched off while playing: opaque at the next apply.
   Settings::SetInt("tap_area_transparent", 0);
   gc->SetTapAreaTransparent();
-  for (float a : Alphas(gc->tTapArea.get())) EXPECT_FLOAT_EQ(a, 1);
+  for (float a : Alphas(gc->TapArea())) EXPECT_FLOAT_EQ(a, 1);
 }
 
 TEST_F(PlaySceneTapAreaTest, TheLowLineStaysClearOfTheBannerAndMovesWithTheNotes) {
@@ -129,9 +129,9 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   RunFrames(60);
 
-  ASSERT_TRUE(gc->tTapArea && gc->tTapArea2);
-  EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("SkinTapArea", 0), 0u);
-  EXPECT_NEAR(gc->tTapArea2->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
+  ASSERT_TRUE(gc->TapArea() && gc->SecondTapArea());
+  EXPECT_EQ(gc->TapArea()->gameObject()->name.rfind("SkinTapArea", 0), 0u);
+  EXPECT_NEAR(gc->SecondTapArea()->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y, 1e-4f) << "two players: the line whatever the setting";
   auto& targets = gc->TapRow()->sNotesLayer1;
   ASSERT_EQ(targets.size(), 6u);
@@ -147,14 +147,14 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   EXPECT_EQ(gc->ShortNoteTemplate()->GetComponent<BoxBase>()->customColors[2].b, 1);
 
   // A stage animation swaps both rows; the main row keeps its decoration.
-  GameObject* deco = GameObject::Create("deco", gc->tTapArea.get());
-  GameObject* deco2 = GameObject::Create("deco2", gc->tTapArea2.get());
+  GameObject* deco = GameObject::Create("deco", gc->TapArea());
+  GameObject* deco2 = GameObject::Create("deco2", gc->SecondTapArea());
   Ref<GameObject> deco2Ref(deco2);
-  Transform* oldSecond = gc->tTapArea2.get();
+  Transform* oldSecond = gc->SecondTapArea();
   gc->ChangeTapArea(gc->wiring.gDefaultTapArea.get());
-  EXPECT_EQ(deco->transform()->parent(), gc->tTapArea.get());
-  EXPECT_NE(gc->tTapArea2.get(), oldSecond);
-  EXPECT_NEAR(gc->tTapArea2->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
+  EXPECT_EQ(deco->transform()->parent(), gc->TapArea());
+  EXPECT_NE(gc->SecondTapArea(), oldSecond);
+  EXPECT_NEAR(gc->SecondTapArea()->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
   EXPECT_EQ(gc->TapRow()->sNotesLayer1.size(), 4u);
   RunFrame();
   EXPECT_FALSE(deco2Ref) << "the second row's decoration goes with it";
@@ -163,7 +163,7 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
 TEST_F(PlaySceneTapAreaTest, AMissingSkinLogsAndPlaysOnTheDefault) {
   Settings::SetString("NOTE-InUseCharacter", "no-such-skin");
   Load();
-  ASSERT_TRUE(gc->tTapArea);
+  ASSERT_TRUE(gc->TapArea());
   EXPECT_EQ(gc->TapRow()->sNotesLayer1.size(), 4u);
   EXPECT_EQ(gc->ShortNoteTemplate()->name, "BoxSquare");
 }
@@ -194,7 +194,7 @@ TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin)
   // No skin: the map's row itself becomes the main row, under the controller at scale 1.
   GameObject* own = makeMapRow();
   setUp();
-  EXPECT_EQ(gc->tTapArea->gameObject(), own);
+  EXPECT_EQ(gc->TapArea()->gameObject(), own);
   EXPECT_EQ(own->transform()->parent(), gc->transform());
   EXPECT_EQ(own->transform()->localScale, Vector3::one());
   EXPECT_EQ(map->perfectArea.get(), own) << "the map's perfect area defaults to its tap area";
@@ -204,9 +204,9 @@ TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin)
   Ref<GameObject> mapRow(makeMapRow());
   setUp();
   EXPECT_FALSE(mapRow) << "destroyed at once";
-  ASSERT_TRUE(gc->tTapArea);
-  EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("GlowTapArea", 0), 0u);
-  EXPECT_NE(gc->tTapArea->Find("mapDeco"), nullptr) << "the map's decoration stays";
+  ASSERT_TRUE(gc->TapArea());
+  EXPECT_EQ(gc->TapArea()->gameObject()->name.rfind("GlowTapArea", 0), 0u);
+  EXPECT_NE(gc->TapArea()->Find("mapDeco"), nullptr) << "the map's decoration stays";
   ASSERT_TRUE(map->tapArea);
   EXPECT_EQ(map->tapArea->name, "GlowTapArea") << "the skin's row, for later copies";
   EXPECT_EQ(map->perfectArea.get(), map->tapArea.get());
