@@ -7,7 +7,6 @@
 #include "core/stage/MapData.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
@@ -29,7 +28,7 @@ void EndOverlay() {
 
 }  // namespace
 
-GameController* AllModLoader::Play() const { return Dependencies::Find<GameController>(this); }
+GameController* AllModLoader::Play() const { return play_.Of(this); }
 
 std::string AllModLoader::LoadingText(const std::string& mapId, float progress) {
   return Format("Loading map {0} - progress {1}", mapId, progress * 100.0f);

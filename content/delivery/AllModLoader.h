@@ -13,6 +13,7 @@
 
 #include "content/songs/TimingMap.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/routines/Routine.h"
 
 namespace game {
@@ -45,6 +46,7 @@ class AllModLoader : public engine::CopyableComponent<AllModLoader, engine::Beha
 
  private:
   GameController* Play() const;
+  engine::Dependency<GameController> play_;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Str.h"
@@ -326,7 +325,7 @@ void Dialog::OnDisable() { EndDialogue(false); }
 void Dialog::OnDestroy() { EndDialogue(false); }
 
 bool Dialog::PlayAllowsTaps() const {
-  const GameController* gc = Dependencies::Find<GameController>(this);
+  const GameController* gc = play_.Of(this);
   return gc == nullptr || gc->canTouchedNote;
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Animator.h"
@@ -25,6 +26,8 @@
 
 namespace game {
 using namespace engine;
+
+class GameController;
 
 class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownHandler, public IPointerUpHandler {
  public:
@@ -111,6 +114,8 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
   static Event<Dialog*>& LineShown();
 
  private:
+  // The play above, asked at each tap and kept between them.
+  Dependency<GameController> play_;
   std::shared_ptr<TextAsset> FindScript(const std::string& name) const;
   void ShowNextEntry();
   bool EndOrCompleteTyping();

@@ -5,7 +5,6 @@
 
 #include "base/config/GameConfig.h"
 #include "core/play/session/PlaySession.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/settings/Settings.h"
 #include "online/remote/RemoteValues.h"
 
@@ -29,7 +28,7 @@ void ObjectEnableByStoredSetting::SetEnable(bool enable) {
 void ObjectEnableByStoredSetting::SetEnable(const std::string& text) { Settings::SetString(key, text); }
 
 bool ObjectEnableByGameModeCondition::IsEnabled() const {
-  const PlaySession* session = engine::Dependencies::Find<PlaySession>(this);
+  const PlaySession* session = session_.Of(this);
   GameMode m = session ? session->mode() : GameMode::FreePlay;
   bool in = std::find(gameModes.begin(), gameModes.end(), m) != gameModes.end();
   return in != notInMode;

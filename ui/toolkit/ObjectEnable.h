@@ -9,6 +9,7 @@
 #include "base/config/LevelModes.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
 #include "online/remote/RemoteFeature.h"
@@ -16,6 +17,8 @@
 
 namespace game {
 using namespace engine;
+
+class PlaySession;
 
 using ConditionList = std::vector<Ref<BaseObjectEnableCondition>>;
 
@@ -43,6 +46,9 @@ class ObjectEnableByGameModeCondition : public BaseObjectEnableCondition {
 
   // The mode of the play the scene hands down; free play without one.
   bool IsEnabled() const override;
+
+ private:
+  engine::Dependency<PlaySession> session_;
 };
 
 class ObjectEnableByScreenOrientation : public BaseObjectEnableCondition {

@@ -15,9 +15,9 @@ void PauseGameUI::OnBtnReplayClick() {
 Routine PauseGameUI::ReplayRoutine() {
   PlayPanelServices::StopBGM();
   PlayPanelServices::ResetBoosts();
-  if (auto* controller = ReplayAbove(*this)) controller->StartLoadNextLevel();
+  if (auto* controller = ReplayAbove(*this, replay_)) controller->StartLoadNextLevel();
   co_await Seconds(GameConfig::ANIM_TIME);
-  if (auto* controller = ReplayAbove(*this)) controller->ReplayLevel();
+  if (auto* controller = ReplayAbove(*this, replay_)) controller->ReplayLevel();
 }
 
 }  // namespace game

@@ -139,8 +139,8 @@ void InstallPlayPanelServices() {
 namespace {
 
 template <class I>
-I* PlayPartAbove(const engine::Component& panel, const char* what) {
-  if (I* part = engine::Dependencies::Find<I>(&panel)) return part;
+I* PlayPartAbove(const engine::Component& panel, const engine::Dependency<I>& kept, const char* what) {
+  if (I* part = kept.Of(&panel)) return part;
   const std::string where = panel.gameObject() ? panel.gameObject()->name : std::string("(no object)");
   engine::Debug::LogError(std::string(what) + " is not handed down to " + where);
   return nullptr;
@@ -148,12 +148,12 @@ I* PlayPartAbove(const engine::Component& panel, const char* what) {
 
 }  // namespace
 
-IRevivalController* RevivalAbove(const engine::Component& panel) {
-  return PlayPartAbove<IRevivalController>(panel, "IRevivalController");
+IRevivalController* RevivalAbove(const engine::Component& panel, const engine::Dependency<IRevivalController>& kept) {
+  return PlayPartAbove(panel, kept, "IRevivalController");
 }
 
-IReplayController* ReplayAbove(const engine::Component& panel) {
-  return PlayPartAbove<IReplayController>(panel, "IReplayController");
+IReplayController* ReplayAbove(const engine::Component& panel, const engine::Dependency<IReplayController>& kept) {
+  return PlayPartAbove(panel, kept, "IReplayController");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/objects/Component.h"
+#include "engine/objects/Dependency.h"
 #include "platform/ads/AdsService.h"
 
 namespace game {
@@ -66,10 +67,10 @@ void ShowPlatformRewardedAd(platform::AdFormat format, const std::string& unitId
                             std::shared_ptr<platform::FullScreenAd>& holder, std::function<void()> onSuccess,
                             std::function<void()> onFailed, std::function<void()> onSkipped);
 
-// The play above a panel, as the play scene hands it down; none there: an
-// error naming the panel, and null.
-IRevivalController* RevivalAbove(const engine::Component& panel);
-IReplayController* ReplayAbove(const engine::Component& panel);
+// The play above a panel, as the play scene hands it down, found through
+// the panel's kept lookup; none there: an error naming the panel, and null.
+IRevivalController* RevivalAbove(const engine::Component& panel, const engine::Dependency<IRevivalController>& kept);
+IReplayController* ReplayAbove(const engine::Component& panel, const engine::Dependency<IReplayController>& kept);
 
 struct PlayPanelServices {
   static inline IReviveAds* ads = nullptr;

@@ -3,7 +3,6 @@
 #include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/revive/PlayPanelServices.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/objects/WhileAlive.h"
 
 namespace game {
@@ -13,12 +12,12 @@ namespace {
 // The play this panel belongs to, as the scene hands it down.
 void Revive(const ReplayGame* panel, bool halfHealth) {
   if (!panel) return;
-  if (auto* controller = RevivalAbove(*panel)) controller->Revival(halfHealth);
+  if (auto* controller = panel->Play()) controller->Revival(halfHealth);
 }
 
 void GameOver(const ReplayGame* panel) {
   if (!panel) return;
-  if (auto* controller = RevivalAbove(*panel)) controller->gameOver();
+  if (auto* controller = panel->Play()) controller->gameOver();
 }
 
 bool IsEarlyFail(const ReplayGame& panel) {
@@ -27,7 +26,7 @@ bool IsEarlyFail(const ReplayGame& panel) {
 
 }  // namespace
 
-const PlaySession* ReplayGame::Session() const { return engine::Dependencies::Find<PlaySession>(this); }
+const PlaySession* ReplayGame::Session() const { return session_.Of(this); }
 
 bool ReplayGame::IsFreeRevivalOffered() const {
   if (const PlaySession* session = Session(); session && session->mode() == GameMode::Food) return false;

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "core/play/countin/TimeCountDown.h"
+#include "core/play/revive/PlayPanelServices.h"
 #include "core/play/session/PlaySession.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/Ref.h"
 
 namespace game {
@@ -28,8 +30,9 @@ class ReplayGame : public Behaviour {
         btnRevival(other.btnRevival),
         btnFreeRevival(other.btnFreeRevival) {}
 
-  // The play it offers to revive, as the play scene hands it down.
+  // The play it offers to revive and its session, as the play scene hands them down.
   const PlaySession* Session() const;
+  IRevivalController* Play() const { return RevivalAbove(*this, revival_); }
 
   // Panel shown.
   void OnEnable() override;
@@ -43,6 +46,9 @@ class ReplayGame : public Behaviour {
 
  private:
   void BuildAdCallbacks();
+  // The play it revives or ends and its session, kept between taps.
+  Dependency<IRevivalController> revival_;
+  Dependency<PlaySession> session_;
   bool callbacksBuilt_ = false;
   std::function<void(bool)> onPracticeShown_;
   std::function<void()> onPracticeClosed_, onRewardSuccess_, onRewardFailed_, onRewardSkipped_;

@@ -399,7 +399,7 @@ void GameUI::ShowAdsRewardToRevival() {
 void GameUI::OnRevivalAdRewarded() {
   SetActive(gReplayAutoScreen, false);
   SetActive(gReplayScreen, false);
-  if (auto* c = RevivalAbove(*this)) c->Revival(false);
+  if (auto* c = RevivalAbove(*this, revival_)) c->Revival(false);
   PlayPanelServices::EndLoading(0.5f);
   PlayPanelServices::StopBGM();
 }
@@ -413,7 +413,7 @@ void GameUI::OnRevivalAdFailed() {
 }
 
 void GameUI::OnRevivalAdSkipped() {
-  if (auto* c = RevivalAbove(*this)) c->gameOver();
+  if (auto* c = RevivalAbove(*this, revival_)) c->gameOver();
   PlayPanelServices::EndLoading(0.5f);
 }
 
@@ -427,9 +427,9 @@ void GameUI::ConfirmGameOver() {
 
 Routine GameUI::ReplayAfterConfirm() {
   ConfirmGameOver();
-  if (auto* c = ReplayAbove(*this)) c->StartLoadNextLevel();
+  if (auto* c = ReplayAbove(*this, replay_)) c->StartLoadNextLevel();
   co_await Seconds(GameConfig::ANIM_TIME);
-  if (auto* c = ReplayAbove(*this)) c->ReplayLevel();
+  if (auto* c = ReplayAbove(*this, replay_)) c->ReplayLevel();
 }
 
 Routine GameUI::GoHomeAfterConfirm() {

@@ -21,6 +21,9 @@
 namespace game {
 using namespace engine;
 
+class IRevivalController;
+class IReplayController;
+
 class GameUI : public Behaviour {
  public:
   // Made, copied and torn down out of line: many batches add or copy one.
@@ -102,6 +105,8 @@ class GameUI : public Behaviour {
  private:
   Dependency<PlaySession> session_;
   Dependency<IGameUIHost> host_;
+  Dependency<IRevivalController> revival_;
+  Dependency<IReplayController> replay_;
   enum class ScoreLineKind { Bot, Practice, Play, Count };
   // The score line's templates, translated and split at their first use
   // and again whenever the settings close (the language may have changed).

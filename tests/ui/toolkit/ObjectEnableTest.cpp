@@ -161,6 +161,17 @@ TEST_F(ObjectEnableTest, StoredSettingModeAndOrientationRules) {
   EXPECT_FALSE(mode->IsEnabled());
   mode->notInMode = false;
   EXPECT_TRUE(mode->IsEnabled());
+  // A play handed down nearer after the first answer is the one asked next.
+  auto* row = Create("Row", host->transform())->AddComponent<ObjectEnableByGameModeCondition>();
+  row->gameModes = {GameMode::Food};
+  EXPECT_TRUE(row->IsEnabled());
+  auto* nearerLevel = GameObject::Create("NearerLevel")->AddComponent<LevelController>();
+  nearerLevel->gameMode = GameMode::TwoDrummel;
+  const auto nearer = std::make_shared<PlaySession>(nearerLevel);
+  engine::Dependencies::On(*row->gameObject()).Provide<PlaySession>(nearer.get());
+  EXPECT_FALSE(row->IsEnabled());
+  mode->gameModes = {GameMode::Food};
+  EXPECT_TRUE(mode->IsEnabled()) << "the first keeps its own play";
 
   auto* turn = host->AddComponent<ObjectEnableByScreenOrientation>();
   EXPECT_FALSE(turn->IsEnabled());

@@ -28,6 +28,31 @@ TEST_F(PauseGameUITest, ReplayRestoresTimeThenReplaysAfterTheAnimationTime) {
   EXPECT_EQ(calls.size(), 4u);
 }
 
+// The button keeps the play it found: taps in a steady tree walk nothing,
+// and a play handed down nearer after a tap gets the next one.
+TEST_F(PauseGameUITest, TheReplayKeepsItsPlayUntilANearerOneIsHandedDown) {
+  SetFrameStep(0.03);
+  GameObject* screens = Create("Screens");
+  auto* pause = Create("Pause", screens->transform())->AddComponent<PauseGameUI>();
+  auto replay = [&] {
+    calls.clear();
+    pause->OnBtnReplayClick();
+    RunSeconds(0.2);
+    return calls;
+  };
+  const std::vector<std::string> replayed{"StopBGM", "ResetBoosts", "StartLoadNextLevel", "ReplayLevel"};
+  EXPECT_EQ(replay(), replayed);
+  const uint64_t walks = engine::Dependencies::walks();
+  EXPECT_EQ(replay(), replayed);
+  EXPECT_EQ(engine::Dependencies::walks(), walks) << "a second tap asks what the first found";
+  std::vector<std::string> nearerCalls;
+  auto* nearer = Create("Nearer")->AddComponent<RecordingController>();
+  nearer->calls = &nearerCalls;
+  engine::Dependencies::On(*screens).Provide<IReplayController>(nearer);
+  EXPECT_EQ(replay(), (std::vector<std::string>{"StopBGM", "ResetBoosts"}));
+  EXPECT_EQ(nearerCalls, (std::vector<std::string>{"StartLoadNextLevel", "ReplayLevel"}));
+}
+
 TEST_F(PauseGameUITest, AReplayWithThePlaysOwnServicesClearsTheArmedBoosts) {
   PlayPanelServices::resetBoosts = nullptr;
   InstallPlayPanelServices();  // as the play scene's registration does
