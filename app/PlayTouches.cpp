@@ -48,7 +48,7 @@ std::string SightTimelineFor(const std::vector<NoteTouch>& notes, const std::vec
 
 std::vector<NoteTouch> PlayedNotes(const game::GameController& play, int side) {
   std::vector<NoteTouch> notes;
-  const game::LevelData* chart = play.levelData.get();
+  const game::LevelData* chart = play.Chart();
   if (!chart) return notes;
   // A note is perfect once the song clock passes its chart time by the start delays and the latency setting.
   const double delays = static_cast<double>(game::GameConfig::DELAY_TIME_PLAY_MUSIC) +
@@ -73,7 +73,7 @@ std::vector<NoteTouch> PlayedNotes(const game::GameController& play, int side) {
 }
 
 std::optional<TouchScript> TouchesForPlay(game::GameController& play, int side) {
-  if (!play.levelData) return std::nullopt;
+  if (!play.Chart()) return std::nullopt;
   const std::vector<NoteTouch> notes = PlayedNotes(play, side);
   std::string text;
   game::GunController* gun = game::GunController::ins.get();
@@ -87,8 +87,8 @@ std::optional<TouchScript> TouchesForPlay(game::GameController& play, int side) 
     const double width = std::max(1, engine::Screen::width());
     const double start = width / 2;
     std::vector<double> laneX;
-    for (size_t lane = 0; lane < play.defaulBoxPos.size() && range > 0; ++lane) {
-      const engine::Transform* anchor = play.defaulBoxPos[lane].get();
+    for (size_t lane = 0; lane < play.LaneAnchors().size() && range > 0; ++lane) {
+      const engine::Transform* anchor = play.LaneAnchors()[lane].get();
       if (!anchor) {
         laneX.push_back(-1);
         continue;

@@ -14,7 +14,7 @@ std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameCont
   // Lanes from 4 on are the second row's: the upper half of a versus play.
   const bool upper = lane >= game::GameController::kLanes;
   const auto& anchors = controller.GetDefaultBoxPos(upper, false);
-  if (upper && (&anchors == &controller.defaulBoxPos || !controller.SecondTapArea())) return std::nullopt;
+  if (upper && (&anchors == &controller.LaneAnchors() || !controller.SecondTapArea())) return std::nullopt;
   const int index = upper ? lane - game::GameController::kLanes : lane;
   if (index < 0 || index >= static_cast<int>(anchors.size())) return std::nullopt;
   engine::Transform* anchor = anchors[static_cast<size_t>(index)].get();

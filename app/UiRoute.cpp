@@ -666,7 +666,7 @@ void UiRoute::FollowPlay() {
   }
   if (!gc) return;
   // A controller that plays one song after another (the food table) gets touches for each.
-  if (playerGiven_ && gc->levelData.get() != playedChart_.get() && gc->isPlaying()) {
+  if (playerGiven_ && gc->Chart() != playedChart_.get() && gc->isPlaying()) {
     playerGiven_ = false;
     if (player_) engine::Object::Destroy(player_.get());
     player_ = nullptr;
@@ -675,7 +675,7 @@ void UiRoute::FollowPlay() {
   const bool halted = gc->gameState == game::GameState::PAUSE_TUTORIAL;
   if (!gc->isPlaying() && !halted) return;
   playerGiven_ = true;
-  playedChart_ = gc->levelData.get();
+  playedChart_ = gc->Chart();
   auto* holder = engine::GameObject::Create("RoutePlayer");
   engine::Object::DontDestroyOnLoad(holder);
   player_ = holder;

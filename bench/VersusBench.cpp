@@ -37,7 +37,9 @@ GameController* Field(bool versus) {
   Transform* r = root->transform();
   GameController* gc = versus ? MakeTwoDrummelGameController(*root, nullptr) : root->AddComponent<GameController>();
   gc->wiring.boxsContainer = At("Boxes", r, 0, 0);
-  for (int i = 0; i < 4; ++i) gc->defaulBoxPos.emplace_back(At("Lane" + std::to_string(i), r, kLaneX[i], 10));
+  std::vector<Ref<Transform>> lanes;
+  for (int i = 0; i < 4; ++i) lanes.emplace_back(At("Lane" + std::to_string(i), r, kLaneX[i], 10));
+  gc->SetLaneAnchors(std::move(lanes));
   gc->UseTapAreas(At("TapArea", r, 0, -3.8f), nullptr);
   gc->wiring.topTransform = At("Top", r, 0, 12);
   gc->wiring.bottom1Transform = At("Bottom1", r, 0, -8);

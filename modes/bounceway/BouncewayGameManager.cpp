@@ -32,7 +32,7 @@ Routine BouncewayGameManager::StartRoutine() {
   Ref<BouncewayGameController> play(gc);
   auto past = Until([play] {
     BouncewayGameController* c = play.get();
-    const float start = c && c->levelData ? c->levelData->startTime : 0.0f;
+    const float start = c && c->Chart() ? c->Chart()->startTime : 0.0f;
     return !c || static_cast<float>(c->songClock.Now()) > start;
   });
   co_await past;

@@ -202,7 +202,7 @@ void Player::UpdateBallShape() {
 
 void Player::ChangeSpeed() {
   BouncewayGameController* gc = gameController.get();
-  const float offset = gc && gc->levelData ? gc->levelData->offsetSpeed : 0.0f;
+  const float offset = gc && gc->Chart() ? gc->Chart()->offsetSpeed : 0.0f;
   const float factor = gc ? gc->SpeedMultipleOfDifficulty() : 1.0f;
   SpeedMoving = (BouncewayConfig::BASE_SPEED + offset) * factor * BoostState::GetSpeedRate();
 }

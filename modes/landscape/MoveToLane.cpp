@@ -9,8 +9,8 @@ namespace game {
 
 void MoveToLane::MoveToLaneX(int lane) {
   GameController* play = engine::Dependencies::Find<GameController>(this);
-  if (!play || lane < 0 || lane >= static_cast<int>(play->defaulBoxPos.size())) return;
-  MoveToTarget(play->defaulBoxPos[static_cast<size_t>(lane)].get());
+  if (!play || lane < 0 || lane >= static_cast<int>(play->LaneAnchors().size())) return;
+  MoveToTarget(play->LaneAnchors()[static_cast<size_t>(lane)].get());
 }
 
 void MoveToLane::MoveToTarget(engine::Transform* target) {

@@ -59,11 +59,11 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, 7.5f * 1.3f, 1e-4f);
   EXPECT_NEAR(gc->viewHalfWidth, 9.75f * 16 / 9, 1e-3f);
   EXPECT_EQ(gc->tapAreaControl3->activeSelf(), run.layout == 3);
-  ASSERT_EQ(gc->defaulBoxPos.size(), 4u);
+  ASSERT_EQ(gc->LaneAnchors().size(), 4u);
   ASSERT_EQ(gc->defaultBoxPos2.size(), 4u);
   const std::vector<engine::Ref<engine::Transform>>* chosen[] = {
       &gc->defaultBoxPos1_control1, &gc->defaultBoxPos1_control2, &gc->defaultBoxPos1_control3};
-  EXPECT_EQ(gc->defaulBoxPos, *chosen[run.layout - 1]);
+  EXPECT_EQ(gc->LaneAnchors(), *chosen[run.layout - 1]);
   // The rows settle on their line as the play starts.
   for (int i = 0; i < 60; ++i) play.Step();
   // Both rows on one line, inside the view: the lower half for falling notes, the upper for rising ones.
@@ -78,7 +78,7 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   // player's lanes out at the edges around the opponent's, 3 one player lane per quarter.
   float playerMin = 1e9f, playerMaxAbsInner = 1e9f, opponentMax = -1e9f, opponentMaxAbs = 0;
   for (size_t i = 0; i < 4; ++i) {
-    const float p = gc->defaulBoxPos[i]->position().x, o = gc->defaultBoxPos2[i]->position().x;
+    const float p = gc->LaneAnchors()[i]->position().x, o = gc->defaultBoxPos2[i]->position().x;
     playerMin = std::min(playerMin, p);
     playerMaxAbsInner = std::min(playerMaxAbsInner, std::fabs(p));
     opponentMax = std::max(opponentMax, o);
@@ -93,7 +93,7 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   if (run.layout == 3) {
     // Each lane in its own quarter, so a touch on it presses it.
     for (int lane = 0; lane < 4; ++lane)
-      EXPECT_EQ(gc->GetLanePress(gc->defaulBoxPos[static_cast<size_t>(lane)]->position().x), lane);
+      EXPECT_EQ(gc->GetLanePress(gc->LaneAnchors()[static_cast<size_t>(lane)]->position().x), lane);
   }
 
   // The opponent's notes come on the opponent's lanes, the player's on theirs, all the play's way.
@@ -115,7 +115,7 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   };
   ASSERT_FALSE(playerX.empty());
   ASSERT_FALSE(opponentX.empty());
-  for (float x : playerX) EXPECT_TRUE(xs(gc->defaulBoxPos).count(x)) << "player note at " << x;
+  for (float x : playerX) EXPECT_TRUE(xs(gc->LaneAnchors()).count(x)) << "player note at " << x;
   for (float x : opponentX) EXPECT_TRUE(xs(gc->defaultBoxPos2).count(x)) << "opponent note at " << x;
 
   ASSERT_TRUE(play.RunToResult());

@@ -217,11 +217,11 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   RunTo(play, 20);
   GameController* gc = RunningPlay::Controller();
   ASSERT_TRUE(gc && gc->isPlaying());
-  ASSERT_FALSE(gc->defaulBoxPos.empty());
-  ASSERT_TRUE(gc->defaulBoxPos[0] && engine::Camera::main());
+  ASSERT_FALSE(gc->LaneAnchors().empty());
+  ASSERT_TRUE(gc->LaneAnchors()[0] && engine::Camera::main());
 
   // A finger goes down on the first lane's tap line and stays there.
-  const engine::Vector3 lane(gc->defaulBoxPos[0]->position().x, gc->tTapAreaPosition.y, 0);
+  const engine::Vector3 lane(gc->LaneAnchors()[0]->position().x, gc->tTapAreaPosition.y, 0);
   const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(lane);
   engine::Input::Inject(engine::InputEvent::TouchDown(0, {screen.x, screen.y}));
   RunTo(play, 125);  // lists, pools and recycled blocks reach the size this play needs

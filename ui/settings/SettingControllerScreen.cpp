@@ -41,7 +41,7 @@ void PlayTouchEffectRepeating(bool on) {
 }
 void PlayNoteSetup(bool) {
   if (GameController* gc = SettingController::RunningGame())
-    if (LevelData* chart = gc->levelData.get()) chart->SetupNoteMainOrSub();
+    if (LevelData* chart = gc->Chart()) chart->SetupNoteMainOrSub();
 }
 
 // In the order of the screen's check boxes.

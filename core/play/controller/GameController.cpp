@@ -377,4 +377,6 @@ void GameController::PrewarmPools() {
 
 GameController::~GameController() = default;
 
+void GameController::UseChart(LevelData* chart) { levelData = Ref<LevelData>(chart); }
+
 }  // namespace game

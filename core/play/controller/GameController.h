@@ -126,7 +126,10 @@ class GameController : public SceneController,
   SceneWiring wiring;
 
   // --- scene references ---
-  std::vector<Ref<Transform>> defaulBoxPos;  // lane anchors
+  // The lane anchors the play lays its notes out from; the scene's builder
+  // (or a test's or a bench's stand-in for it) sets them.
+  const std::vector<Ref<Transform>>& LaneAnchors() const { return defaulBoxPos; }
+  void SetLaneAnchors(std::vector<Ref<Transform>> anchors) { defaulBoxPos = std::move(anchors); }
   // The tap area rows as SetUpTapAreas placed them: the first, and the
   // second of a note-up or two-player play (none: one row).
   Transform* TapArea() const { return tTapArea.get(); }
@@ -153,7 +156,9 @@ class GameController : public SceneController,
   // chart being played (speed offset, note gaps); the load sets both. None:
   // a play fed its chart directly, with a new record's values.
   std::shared_ptr<Song> song;
-  Ref<LevelData> levelData;
+  LevelData* Chart() const { return levelData.get(); }
+  // A chart of a test's own in place of the load's.
+  void UseChart(LevelData* chart);
 
   // What the play is (level, song, difficulty, mode, choices); the play
   // scene hands it in, and the play and its parts ask it, not the level.
@@ -656,6 +661,8 @@ class GameController : public SceneController,
   bool isCustomCountDownLoaded = false;
   Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
   float timeChangeFocusCharacter = 0;
+  std::vector<Ref<Transform>> defaulBoxPos;
+  Ref<LevelData> levelData;
   Ref<Transform> tTapArea, tTapArea2;  // tTapArea2 none: one row of tap areas
   Ref<TapAreaController> tapAreaController, tapAreaController2;
   Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;

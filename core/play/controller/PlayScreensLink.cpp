@@ -58,7 +58,7 @@ Vector3 PlayScreensLink::GetPerfectAreaPosition(bool downToUp) { return gc_.GetP
 
 std::vector<Vector3> PlayScreensLink::GetDefaultBoxPositions() {
   std::vector<Vector3> out;
-  for (const Ref<Transform>& anchor : gc_.defaulBoxPos) out.push_back(anchor ? anchor->position() : Vector3());
+  for (const Ref<Transform>& anchor : gc_.LaneAnchors()) out.push_back(anchor ? anchor->position() : Vector3());
   return out;
 }
 

@@ -380,7 +380,7 @@ void BuildPlayScene() {
   gc->HandSession(std::make_shared<PlaySession>(LevelController::ins));
   HandDownPlay(*gc);
   gc->wiring.boxsContainer = boxes;
-  for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
+  gc->SetLaneAnchors({anchors.begin(), anchors.end()});
   gc->wiring.gDefaultTapArea = tapArea;
   gc->tapAreaPositionY = kTapLineY;
   gc->wiring.topTransform = top;

@@ -148,7 +148,7 @@ TEST_F(BouncewayPlayRulesTest, AJumpOfEightUnitsPeaksAtFourAndSpeedFollowsOffset
   EXPECT_FLOAT_EQ(ball->jumpingPart->localPosition.y, Player::maxJumpHeight) << "a long jump is flattened";
 
   hop->HopData()->offsetSpeed = 1;
-  gc->levelData = Ref<LevelData>(hop->HopData());
+  gc->UseChart(hop->HopData());
   ball->ChangeSpeed();
   EXPECT_FLOAT_EQ(ball->SpeedMoving, 16);
   BoostState::Flag(BoostType::Speed) = true;

@@ -177,7 +177,7 @@ TEST_F(LandscapeGameControllerTest, MapTapSpritesLiftClearOfTheTapAreaAndTextLin
 
 TEST_F(LandscapeGameControllerTest, OpponentNotesTakeTheOpponentsLanesAndFeedbackStaysOnThePlayersRow) {
   EXPECT_EQ(&lc->GetDefaultBoxPos(false, true), &lc->defaultBoxPos2);
-  EXPECT_EQ(&lc->GetDefaultBoxPos(true, false), &lc->defaulBoxPos);
+  EXPECT_EQ(&lc->GetDefaultBoxPos(true, false), &lc->LaneAnchors());
   lc->PlayTouchAnim(2, true);
   lc->StartLoopTouchAnim(1, true);
   lc->PlayTouchAnimMiss(0, true);

@@ -86,11 +86,13 @@ TEST_F(LandscapeMoversTest, LaneMovesFollowTheChosenAxesAndANewMoveStopsTheLast)
   GameObject* playObject = Create("Play");
   auto* play = playObject->AddComponent<GameController>();
   engine::Dependencies::OfScene().Provide<GameController>(play);
+  std::vector<Ref<Transform>> lanes;
   for (float x : {-3.0f, -1.0f, 1.0f, 3.0f}) {
     Transform* lane = Create("Lane", playObject->transform())->transform();
     lane->set_position(Vector3(x, 10, 7));
-    play->defaulBoxPos.emplace_back(lane);
+    lanes.emplace_back(lane);
   }
+  play->SetLaneAnchors(std::move(lanes));
   slide->MoveToLaneX(4);  // no such lane
   slide->MoveToLaneX(3);
   RunFrames(40);

@@ -107,7 +107,7 @@ class PlayFixture : public engine::EngineTest {
     gc = MakeController(root);
     gc->HandSession(std::make_shared<PlaySession>(level));
     gc->wiring.boxsContainer = container;
-    for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
+    gc->SetLaneAnchors({anchors.begin(), anchors.end()});
     gc->UseTapAreas(tap, nullptr);
     gc->wiring.topTransform = top;
     gc->wiring.bottom1Transform = bottom;

@@ -58,7 +58,7 @@ TEST_F(TouchJudgementTest, LaneIsTheNearestAnchorAndTheLowerOneOnATie) {
   EXPECT_EQ(gc->GetLanePress(0.0f), 1);
   EXPECT_EQ(gc->GetLanePress(2.9f), 3);
   EXPECT_EQ(gc->GetLanePress(100.0f), 3);
-  gc->defaulBoxPos.clear();
+  gc->SetLaneAnchors({});
   EXPECT_EQ(gc->GetLanePress(0.0f), -1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(TouchJudgementTest, OddTouchesNeverIndexOutOfRange) {
   Input::Inject(InputEvent::TouchDown(25, Vector2(-3, -1)));
   RunFrame();
   // No lane anchors: a press on the line is neither a lane nor a wrong press.
-  gc->defaulBoxPos.clear();
+  gc->SetLaneAnchors({});
   PlaceBox(5, 0);
   const int pressAnims = feedback.Count("miss");  // the slide above played one
   Input::Inject(InputEvent::TouchDown(3, Vector2(-8, -1)));

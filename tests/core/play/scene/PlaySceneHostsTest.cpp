@@ -85,7 +85,7 @@ TEST_F(PlaySceneHostsTest, ATouchOnATapSpriteOverALanePressesOnlyTheSprite) {
   ASSERT_TRUE(RunUntilPlaying());
   Camera* camera = gc->wiring.mainCamera.get();
   ASSERT_NE(camera, nullptr);
-  const Vector3 onLane0(gc->defaulBoxPos[0]->position().x, gc->tTapAreaPosition.y, 0);
+  const Vector3 onLane0(gc->LaneAnchors()[0]->position().x, gc->tTapAreaPosition.y, 0);
   const Vector3 s = camera->WorldToScreenPoint(onLane0);
   const Vector2 screen(s.x, s.y);
   Animator* row = gc->TapArea()->GetComponent<Animator>();
