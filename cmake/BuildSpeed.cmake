@@ -12,6 +12,15 @@ if(RB_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
+# GCC collects its own garbage each time its heap has grown past a floor
+# (128 MB on this size of machine) and again at each doubling; a batch
+# allocates about 1 GB, so most of those sweeps free little and cost a
+# tenth of its compile. A 1 GB floor skips them for a fifth more memory a
+# compile (about 1.2 GB at most for the game's batches).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-heapsize=1048576)
+endif()
+
 # Precompiled headers: the standard library, the JSON library and the
 # engine's object headers are parsed once a library instead of once a file.
 # On by default in Debug builds (the sanitizer tests), where most of the
