@@ -27,7 +27,11 @@ endif()
 # compile time goes into parsing. A source still includes what it uses: the
 # Release build and the static checks read the sources without them, which
 # keeps that honest (and GCC 12 reports false overflows in inlined library
-# code through precompiled headers at -O2).
+# code through precompiled headers at -O2: std::string's operator+ in nine
+# batches; the same batches compiled without them do not warn even with
+# -Wsystem-headers, and a diagnostic pragma inside the precompiled header does
+# not carry into the sources that use it, so only turning the warning off for
+# the game's own code too would let Release use them).
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   option(RB_PCH "Precompile the heaviest shared headers of each library" ON)
 else()

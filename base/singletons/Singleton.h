@@ -4,8 +4,9 @@
 //   ToastManager::Instance()->Show(...);
 // The accessor finds the instance in the loaded scenes or creates a kept one,
 // under a per-type lock, and logs what it did.
+#include <cstddef>
 #include <mutex>
-#include <string>
+#include <typeinfo>
 
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
@@ -17,6 +18,16 @@
 namespace game {
 using namespace engine;
 
+namespace singleton_detail {
+// The part of Instance() that is the same for every type, out of line so
+// each type's accessor holds only its searches. Logs the quit.
+void ReportSingletonWhileQuitting(const std::type_info& type);
+// Given the first instance found (or none) and how many there are: logs a
+// second one or the one used, or makes the kept object and has adopt add and
+// register the component on it.
+void SettleSingleton(const std::type_info& type, Behaviour* found, size_t count, void (*adopt)(GameObject* go));
+}  // namespace singleton_detail
+
 template <class T>
 class Singleton : public Behaviour {
  public:
@@ -26,30 +37,13 @@ class Singleton : public Behaviour {
     std::lock_guard<std::recursive_mutex> hold(instanceLock);
     if (instance != nullptr) return instance.get();
     if (EngineLoop::isQuitting()) {
-      Debug::LogWarning("[Singleton] Instance '" + TypeNameOf<T>() +
-                        "' is not available while the application quits. Returning null.");
+      singleton_detail::ReportSingletonWhileQuitting(typeid(T));
       return nullptr;
     }
-    instance = Object::FindObjectOfType<T>();
+    T* found = Object::FindObjectOfType<T>();
+    instance = found;
     const size_t count = Object::FindObjectsOfType<T>().size();
-    if (count >= 2) {
-      Debug::LogError(
-          "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-          "Reopening the scene might fix it.");
-      return instance.get();
-    }
-    if (instance == nullptr) {
-      GameObject* go = GameObject::Create("(singleton) " + TypeNameOf<T>());
-      T* created = go->AddComponent<T>();
-      instance = created;
-      created->OnInstanceCreated();
-      Object::DontDestroyOnLoad(go);
-      Debug::Log("[Singleton] An instance of " + TypeNameOf<T>() + " is needed in the scene, so '" + go->name +
-                 " (GameObject)' was created with DontDestroyOnLoad.");
-    } else {
-      Debug::Log("[Singleton] Using instance already created: " + instance->gameObject()->name);
-      Object::DontDestroyOnLoad(instance->gameObject());
-    }
+    singleton_detail::SettleSingleton(typeid(T), found, count, &Adopt);
     return instance.get();
   }
 
@@ -66,6 +60,13 @@ class Singleton : public Behaviour {
   Singleton(const Singleton& other) : Behaviour(other) {}
 
  private:
+  // Adds the component that Instance() needs, registers it and runs its hook.
+  static void Adopt(GameObject* go) {
+    T* created = go->AddComponent<T>();
+    instance = created;
+    created->OnInstanceCreated();
+  }
+
   static inline Ref<T> instance;
   static inline std::recursive_mutex instanceLock;
 };

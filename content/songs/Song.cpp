@@ -261,4 +261,11 @@ void Song::DescribeFields(engine::FieldList<Song>& f) {
   f.Add("bpm", &Song::bpm);
 }
 
+Song::Song() = default;
+Song::Song(const Song&) = default;
+Song::Song(Song&&) noexcept = default;
+Song& Song::operator=(const Song&) = default;
+Song& Song::operator=(Song&&) noexcept = default;
+Song::~Song() = default;
+
 }  // namespace game

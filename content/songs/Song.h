@@ -76,7 +76,14 @@ class Song {
   int maxPP = 0;
   int bpm = 0;
 
-  Song() = default;
+  // Made, copied and torn down out of line: a song has some forty fields and
+  // the catalogue, the screens and the play each copy them.
+  Song();
+  Song(const Song&);
+  Song(Song&&) noexcept;
+  Song& operator=(const Song&);
+  Song& operator=(Song&&) noexcept;
+  ~Song();
   // A song whose reader sets its address collection (none until then).
   struct WithoutUrls {};
   explicit Song(WithoutUrls) : songUrlCollection(nullptr) {}

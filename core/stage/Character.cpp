@@ -513,4 +513,11 @@ void Character::PrepareCharacterIcon() {
   if (iconDieAnimated->empty() && iconDie) iconDieAnimated->push_back(iconDie);
 }
 
+CharacterFields::CharacterFields() = default;
+CharacterFields::CharacterFields(const CharacterFields&) = default;
+CharacterFields::CharacterFields(CharacterFields&&) noexcept = default;
+CharacterFields& CharacterFields::operator=(const CharacterFields&) = default;
+CharacterFields& CharacterFields::operator=(CharacterFields&&) noexcept = default;
+CharacterFields::~CharacterFields() = default;
+
 }  // namespace game

@@ -62,6 +62,15 @@ class ISelectedCharacterVoice {
 struct CharacterFields {
   using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 
+  // Made, copied and torn down out of line: every batch that places a
+  // character would otherwise build all of its fields.
+  CharacterFields();
+  CharacterFields(const CharacterFields&);
+  CharacterFields(CharacterFields&&) noexcept;
+  CharacterFields& operator=(const CharacterFields&);
+  CharacterFields& operator=(CharacterFields&&) noexcept;
+  ~CharacterFields();
+
   engine::Ref<engine::Animator> animator;
   std::shared_ptr<engine::AnimationClip> idleClip;
   std::vector<std::shared_ptr<engine::AnimationClip>> singLongClip;

@@ -85,4 +85,11 @@ void ReadLevelSongMember(Level& l, std::string_view key, const JsonView& value) 
   else if (key == "speed") number(l.speed);
 }
 
+Level::Level() = default;
+Level::Level(const Level&) = default;
+Level::Level(Level&&) noexcept = default;
+Level& Level::operator=(const Level&) = default;
+Level& Level::operator=(Level&&) noexcept = default;
+Level::~Level() = default;
+
 }  // namespace game

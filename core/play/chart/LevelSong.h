@@ -16,6 +16,14 @@ namespace game {
 
 class Level {
  public:
+  // Made, copied and torn down out of line, so the batches that pass a chart
+  // around do not each build its dozen optional texts.
+  Level();
+  Level(const Level&);
+  Level(Level&&) noexcept;
+  Level& operator=(const Level&);
+  Level& operator=(Level&&) noexcept;
+  ~Level();
   std::optional<std::string> player1;
   std::optional<std::string> partnerVersion;
   std::optional<std::string> partner;
