@@ -222,6 +222,9 @@ void ShapeRects::Add(const std::vector<WideSpot>& spots) {
 void ShapeRects::RemapRefs(const engine::RefRemap& remap) {
   // Handles live in the list's own storage, which a copy does not fix by itself.
   for (Entry& e : entries_) remap(e.rect);
+  // A copy stands on a canvas of its own: it looks for it again.
+  squarer_ = engine::Ref<NearSquareKeepsWidth>();
+  squarerSought_ = false;
 }
 
 engine::RectTransform* ShapeRects::RectOf(const Entry& e) const {
@@ -235,7 +238,11 @@ void ShapeRects::Apply() {
   const bool wide = frame ? frame->WideFor(across, down) : across > down;
   const int shape = wide ? 1 : frame && frame->NearSquareFor(across, down) ? 2 : 0;
   // The canvas that keeps its width may be this piece's or one it stands in.
-  const NearSquareKeepsWidth* squarer = frame ? nullptr : GetComponentInParent<NearSquareKeepsWidth>();
+  if (!frame && !squarerSought_) {
+    squarer_ = engine::Ref<NearSquareKeepsWidth>(GetComponentInParent<NearSquareKeepsWidth>());
+    squarerSought_ = true;
+  }
+  const NearSquareKeepsWidth* squarer = frame ? nullptr : squarer_.get();
   const float extra = !wide ? 0 : frame ? frame->ExtraHeight() : squarer ? squarer->ExtraHeight() : 0;
   if (shape == shape_ && extra == extra_) return;
   // Near square is still the tall layout to what `onShape` lays out.

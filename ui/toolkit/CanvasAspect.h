@@ -184,6 +184,9 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   // The shape laid out: 0 tall, 1 wide, 2 near square; -1 before the first.
   int shape_ = -1;
   float extra_ = 0;  // the frame's extra height the wide places stand in
+  // The canvas that keeps its width, when there is no frame: found once, not every frame.
+  engine::Ref<NearSquareKeepsWidth> squarer_;
+  bool squarerSought_ = false;
 };
 
 // How many world units the main camera shows over one unit of `onCanvas`, a
