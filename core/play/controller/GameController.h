@@ -337,7 +337,6 @@ class GameController : public SceneController,
   void UpdateDistanceMoving();
   void UpdateTimeMoving();
   void countBoxPass(bool playerNote) override;
-  void countBoxInScreen() { ++boxInScreenCount; }
   // Every in-use box of every note pool (short, special, long).
   template <class F>
   void ForEachLiveBox(F&& f) {

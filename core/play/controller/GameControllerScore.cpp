@@ -120,7 +120,6 @@ void TellValueHandlers(MapData* map, const std::vector<Ref<Component>>& handlers
 
 void GameController::OnUpdateAccuracy() {
   const float accuracy = GetAccuracy();
-  onAccuracyChange.Invoke(accuracy);
   if (MapData* map = mapData.get()) TellValueHandlers(map, map->listGameAccuracyChangeHandlers, accuracy);
 }
 
@@ -267,7 +266,6 @@ void GameController::StartSlowMotion() { Time::set_timeScale(0.5f); }
 void GameController::FinishSlowMotion() { Time::set_timeScale(1.0f); }
 
 void GameController::SetSlowMotionInTime(float seconds) {
-  slowMotionDuration = seconds;
   Time::set_timeScale(0.5f);
   Routines::RunAfter(seconds, [] { Time::set_timeScale(1.0f); });
 }
@@ -432,7 +430,6 @@ void GameController::ResetPlayState() {
 void GameController::ResetNotes(bool destroy) {
   boxes.ReturnAll(destroy);
   songClock.Reset();
-  boxInScreenCount = 0;
   passedNoteCount = 0;
   boxes.generatedNoteCount = 0;
   if (wiring.boxsContainer) wiring.boxsContainer->set_position(Vector3(0, 0, 0));

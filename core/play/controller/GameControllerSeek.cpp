@@ -78,7 +78,7 @@ void GameController::SeekToTime(float time) {
   const float old = static_cast<float>(songClock.Now());
   musicController->SetTimePlayMusic(time);
   ReleaseNotesOnScreen();
-  boxInScreenCount = passedNoteCount = boxes.generatedNoteCount = 0;
+  passedNoteCount = boxes.generatedNoteCount = 0;
   touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
   MoveNoteContainer(old - time + songClock.travel);

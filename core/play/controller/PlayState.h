@@ -44,7 +44,7 @@ struct PlayState {
   std::string songID = "tutorial-free";
   // The score tally part: the score, the judgement counts and the combo.
   ScoreTally tally;
-  int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
+  int passedNoteCount = 0, passedPlayerNoteCount = 0;
   // The speed part: the game speed and the notes' speed against the default one.
   NoteSpeed speed;
   float safePositionY = 1000;
@@ -65,7 +65,6 @@ struct PlayState {
   float undyingUntilTime = 0;
   // The health part's tuning: health, damage and note gaps by difficulty.
   HealthTuning healthTuning;
-  float slowMotionDuration = 0;
   // The play is not ranked: auto play, bot play or a debug skip touched it.
   bool isUnrankedPlay = false;
   // The note spawning part: what each lane remembers of the notes spawned.
@@ -74,8 +73,8 @@ struct PlayState {
   std::shared_ptr<MatchRecorder> playResultRecord = std::make_shared<MatchRecorder>();
   PlayerPPSystem playerPPSystem;
   engine::Event<BoxBase*> onTouchBox, onMissOrWrongTapBox;
-  // The map's accuracy and health listeners (percent values).
-  engine::Event<float> onAccuracyChange, onHealthChange;
+  // Told the health fraction after each change of health.
+  engine::Event<float> onHealthChange;
   int playCountResets = 0;  // resets of this controller (each counts one song play)
 };
 
