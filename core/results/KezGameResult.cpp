@@ -6,6 +6,7 @@
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
+#include "core/play/controller/ScoreTally.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/GameResultSceneController.h"
@@ -217,7 +218,7 @@ Routine KezGameResult::ShowResultText() {
   if (data) {
     block = ResultText::FormatTranslated(
         RESULT_FORMAT, {data->perfectCount, data->goodCount, data->coolCount, data->badCount, data->missCount,
-                        data->gameAccuracy, data->ratingFC, data->TotalNote()});
+                        data->gameAccuracy, ScoreTally::RatingShown(data->ratingFC), data->TotalNote()});
   }
   const std::string topLine = ResultText::FormatTranslated("\n<color=#4BCEFF>Top {0}% player</color>", {topPercent});
   const std::string ppLine = "\n<color=#4bff99>PP: " + std::to_string(data ? data->playerPP : 0) + "</color>";
