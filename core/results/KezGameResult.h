@@ -35,6 +35,10 @@ class KezGameResult : public Behaviour {
   // Canvas units the wide window's left column needs from the top, down to
   // the coin panel's foot: a banner that leaves less scales the column down.
   static constexpr float kWideColumnHeight = 660;
+  // ... and across, with the songs' list and the buttons beside it at the
+  // right: a window narrower than 16:9 scales the column down to keep clear of them.
+  static constexpr float kWideColumnWidth = 720;
+  static constexpr float kWideSongsWidth = 560;
 
   // The level of the play shown, handed in by the result scene's wiring; none: no level.
   Ref<LevelController> playLevel;

@@ -244,8 +244,8 @@ void ResultShape::LateUpdate() {
   const float floor = ListFloor(*result);
   Transform* dock = result->transform()->Find(KezGameResult::kBannerDockName);
   auto* dockRect = dock ? dynamic_cast<RectTransform*>(dock) : nullptr;
-  const float room = dockRect ? dockRect->rect().height : 0;
-  if (wide == wide_ && floor == floor_ && room == room_) return;
+  const Vector2 room = dockRect ? dockRect->rect().size() : Vector2(0, 0);
+  if (wide == wide_ && floor == floor_ && room.x == room_.x && room.y == room_.y) return;
   wide_ = wide;
   floor_ = floor;
   room_ = room;
@@ -280,12 +280,15 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   const Vector2 right = wide ? Vector2(0, 1) : Vector2(1, 1);
   const float edge = wide ? 720 : 0;
   // The wide column, all anchored at the top-left corner, scales about it to
-  // stand above a banner that leaves it too little room; so does the rating
+  // stand above a banner that leaves it too little room, and clear of the
+  // songs at its right in a window narrower than 16:9; so does the rating
   // prompt over its table.
   float k = 1;
   if (wide)
     if (auto* dock = dynamic_cast<RectTransform*>(t->Find(KezGameResult::kBannerDockName)))
-      k = BannerFitFrame::ScaleFor(dock->rect().height, KezGameResult::kWideColumnHeight);
+      k = BannerFitFrame::ScaleFor(dock->rect().size(),
+                                   {KezGameResult::kWideColumnWidth, KezGameResult::kWideColumnHeight},
+                                   KezGameResult::kWideSongsWidth);
   auto put = [k](GameObject* go, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
     PlaceRect(go, anchor, anchor, pivot, at * k, size);
     go->transform()->localScale = Vector3(k, k, 1);

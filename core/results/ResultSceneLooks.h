@@ -38,7 +38,7 @@ class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behavi
  private:
   int wide_ = -1;
   float floor_ = -1;
-  float room_ = -1;
+  engine::Vector2 room_{-1, -1};
 };
 // The week clear panel: a card with its title, result lines, coin bonus, the
 // unlocked week's panel and the week map, and its home button at the bottom;

@@ -106,7 +106,7 @@ void BannerFitFrame::LateUpdate() {
   if (!parent) return;
   const engine::Vector2 size = parent->rect().size();
   const bool wide = engine::Screen::width() > engine::Screen::height();
-  const float k = wide ? ScaleFor(size.y, height) : 1.0f;
+  const float k = wide ? ScaleFor(size, {width, height}, beside) : 1.0f;
   if (k == applied_ && size.x == parentSize_.x && size.y == parentSize_.y) return;
   applied_ = k;
   parentSize_ = size;

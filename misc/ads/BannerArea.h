@@ -90,15 +90,24 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
 // A frame over the whole of its parent (a banner's dock) whose insides need
 // `height` units from its top: in a wide window, where a banner leaves the
 // dock shorter than that, the frame scales down whole about its top-left
-// corner, so what stands in it keeps clear of the banner.
+// corner, so what stands in it keeps clear of the banner. Its insides need
+// `width` units from its left too, with `beside` units kept free at the
+// parent's right (what stands there): a window narrower than that scales
+// the frame down as well.
 class BannerFitFrame : public engine::CopyableComponent<BannerFitFrame, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "BannerFitFrame"; }
   float height = 0;
+  float width = 0;
+  float beside = 0;
 
   // The scale that fits `height` units into `room`, at most 1.
   static float ScaleFor(float room, float height) {
     return height > 0 && room < height ? std::max(room, 1.0f) / height : 1.0f;
+  }
+  // The scale that fits `need` (width, height) into `room`, `beside` units of its width kept free.
+  static float ScaleFor(engine::Vector2 room, engine::Vector2 need, float beside) {
+    return std::min(ScaleFor(room.x - beside, need.x), ScaleFor(room.y, need.y));
   }
   void LateUpdate() override;
 

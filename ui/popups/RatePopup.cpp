@@ -119,7 +119,10 @@ void BuildRatePopup(GameObject& root) {
   // Above a banner it scales with the result's column in a wide window.
   auto* frame = static_cast<RectTransform*>(
       GameObject::CreateUI("PromptFrame", BannerArea::DockAbove(self, "PromptDock"))->transform());
-  frame->gameObject()->AddComponent<BannerFitFrame>()->height = KezGameResult::kWideColumnHeight;
+  auto* fit = frame->gameObject()->AddComponent<BannerFitFrame>();
+  fit->height = KezGameResult::kWideColumnHeight;
+  fit->width = KezGameResult::kWideColumnWidth;
+  fit->beside = KezGameResult::kWideSongsWidth;
   const Vector2 corner(0, 1), size(380, 320);
   RectTransform* box = layout::Box("RatePrompt", frame, corner, Vector2(234, -440), size);
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
