@@ -378,7 +378,7 @@ Routine CharacterSelect::ShowPreviewRoutine(CharacterSelectCell* cell) {
       if (c) c->gameObject()->SetActive(false);
   }
   if (auto* bar = preview->GetComponent<HealthBar>()) bar->Init();
-  if (isResetPosition) t->localPosition = Vector3(0, 0, 0);
+  if (isResetPosition) t->localPosition = stageOffset;
   t->localRotation = Quaternion::identity();
   t->localScale = Vector3(t->localScale.x * customScale, t->localScale.y * customScale, t->localScale.z * customScale);
   OnPreviewCreated(preview.get());

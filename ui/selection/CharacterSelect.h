@@ -46,7 +46,8 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
 
   std::string selectId;                // key prefix: "" hero, "PT-" partner, "OP-" opponent, ...
   std::string prefabFolder = "chars";  // built-in folder of the preview templates
-  bool isResetPosition = true;         // a copied preview stands at the stage origin
+  bool isResetPosition = true;         // a copied preview stands at stageOffset on the stage
+  engine::Vector3 stageOffset;         // from the stage's origin
   bool isLoadAsync = true;
   float customScale = 1;
   std::vector<std::string> listSpriteDefault;     // unlocked from the start; entry 0 is the default in use

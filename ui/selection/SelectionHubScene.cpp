@@ -60,6 +60,9 @@ constexpr float kTallFrameHeight = 1280;
 constexpr float kHubCameraSize = 5;
 // The preview stage's place in a wide frame: under the tabs, from the frame's middle.
 constexpr Vector2 kWideStageAt{kWideLeftX, -170};
+// The note lanes reach far above their targets: in a wide frame the note
+// preview stands this much lower, the lanes' tops under the tabs.
+constexpr Vector2 kWideNoteDrop{0, -80};
 
 std::shared_ptr<Sprite> Picture(const std::string& name) { return Resources::Load<Sprite>("ui/selection/" + name); }
 
@@ -680,9 +683,9 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   hub->countDownStartGame = countIns;
   // The previews stand in the world: a wide frame puts them in its columns.
   Ref<Transform> looks(stage->transform()), mapStage(maps->tCharacterShow.get());
-  Ref<CharacterSelect> heroList(heroes);
+  Ref<CharacterSelect> heroList(heroes), noteList(notes);
   const Vector3 tallMapStage = mapStage ? mapStage->position() : Vector3(0, 0, 0);
-  wide->onShape = [looks, heroList, mapStage, tallStage, tallMapStage](bool isWide) {
+  wide->onShape = [looks, heroList, noteList, mapStage, tallStage, tallMapStage](bool isWide) {
     Transform* shown = looks.get();
     const float perUnit = shown ? WorldPerCanvasUnit(heroList ? heroList->gameObject() : nullptr) : 0;
     const auto world = [perUnit](Vector2 at) { return Vector3(at.x * perUnit, at.y * perUnit, 0); };
@@ -694,6 +697,11 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
         for (int i = 0; i < t->childCount(); ++i)
           t->GetChild(i)->localScale = t->GetChild(i)->localScale * (k / list->customScale);
       list->customScale = k;
+    }
+    if (CharacterSelect* list = noteList.get()) {
+      list->stageOffset = isWide ? world(kWideNoteDrop) : Vector3(0, 0, 0);
+      if (Transform* t = looks.get(); t && list->gameObject()->activeInHierarchy())
+        for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->localPosition = list->stageOffset;
     }
     // Under the search, between the chosen row's text and the search.
     if (Transform* t = mapStage.get()) t->set_position(isWide ? world({kWideLeftX, 0}) : tallMapStage);
