@@ -3,8 +3,8 @@
 #include "content/songs/Song.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Str.h"
 #include "progression/activities/FinishedSongActivity.h"
-#include "progression/conditions/FilterText.h"
 #include "progression/conditions/SongFilter.h"
 #include "progression/economy/MatchRecordEvent.h"
 
@@ -38,7 +38,11 @@ std::string ChallengeAchievement::SongId() const {
 
 std::string ChallengeAchievement::ShownTitle() const {
   if (HasSong()) return Title();
-  return name.empty() ? id : FilterText::Translate(name);
+  // The song is not on the list, so its keywords say what any unknown song name says.
+  std::string out = Title();
+  for (const char* keyword : {"~songName~", "~singer~", "~week~"})
+    out = engine::Str::Replace(out, keyword, kUnknownSong);
+  return out;
 }
 
 std::shared_ptr<engine::Sprite> ChallengeAchievement::SongIcon() const {

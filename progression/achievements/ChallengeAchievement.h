@@ -31,9 +31,10 @@ class ChallengeAchievement : public BaseAchievement {
   std::string SongId() const;
   // The task's song is on this device's list (SongId is empty otherwise).
   bool HasSong() const { return !SongId().empty(); }
-  // The title as the screens show it: the task's own name while the song
-  // that would fill it is not on the list.
+  // The title as the screens show it: while the song that would fill it is
+  // not on the list, its song keywords read `kUnknownSong`.
   std::string ShownTitle() const;
+  static constexpr const char* kUnknownSong = "???";
   // The task's picture: its song's opponent, or the "no picture" art.
   std::shared_ptr<engine::Sprite> SongIcon() const;
   static constexpr const char* kNoPicturePath = "achievements/icons/no-picture";

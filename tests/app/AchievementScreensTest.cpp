@@ -407,20 +407,21 @@ TEST_F(AchievementScreensTest, ATaskPlayedByAdsAsksForTheAdAndReportsItOnlyOnceP
 // failure popup, the loading cover gone and nothing left playing. A task
 // of a shipped song loads its mode's challenge scene once there is one.
 // Without a content host the device does not list the far task's song: the
-// map and the panel name the task itself with the no-picture art, and PLAY
-// only says the song must be downloaded.
+// map and the panel show the task's title with its song's name unknown (never
+// the task's id) and the no-picture art, and PLAY only says the song must be
+// downloaded.
 TEST_F(AchievementScreensTest, ATaskWhoseSongTheDeviceLacksIsNamedPicturedAndStartsNothing) {
   engine::LogCapture log;
   engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
   RunFrames(2);
   ASSERT_EQ(game::LevelController::ins->GetSong("cinder-drift"), nullptr);
   ASSERT_TRUE(Tap("btnChallenge"));
-  EXPECT_EQ(TextOf("TaskItem:far-drift/Title"), "far-drift");
+  EXPECT_EQ(TextOf("TaskItem:far-drift/Title"), "A far ???");
   auto* mapIcon = UiRoute::FindTarget({"TaskItem:far-drift", "Icon"})->GetComponent<engine::Image>();
   ASSERT_TRUE(mapIcon->sprite);
   EXPECT_EQ(mapIcon->sprite->name, "no-picture");
   ASSERT_TRUE(Tap("TaskItem:far-drift"));
-  EXPECT_EQ(TextOf("TaskPanel/Title"), "far-drift");
+  EXPECT_EQ(TextOf("TaskPanel/Title"), "A far ???");
   auto* panelIcon = UiRoute::FindTarget({"TaskPanel", "Icon"})->GetComponent<engine::Image>();
   ASSERT_TRUE(panelIcon->sprite);
   EXPECT_EQ(panelIcon->sprite->name, "no-picture");
