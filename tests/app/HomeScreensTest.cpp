@@ -813,6 +813,36 @@ TEST_F(HomeScreensTest, AnEventButtonLoadsOnlyASceneOfTheGame) {
   EXPECT_TRUE(HasEvent("INavigationMenu:click:OnClickEvent_Home"));
 }
 
+// Without a backend the rankings say they could not load; that notice holds
+// the screen until it goes: a tap where BACK stands only sends it, and BACK
+// works once it is gone.
+TEST_F(HomeScreensTest, TheRankingsOfflineNoticeTakesATapOnBackAndOnlyGoes) {
+  LoadHub();
+  ASSERT_TRUE(Tap("btnMore"));
+  ASSERT_TRUE(Tap("more/btnRanking"));
+  ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_LEADERBOARD; }, 600));
+  ASSERT_TRUE(Tap("btnCloseName"));
+  engine::GameObject* notice = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        notice = app::UiRoute::FindTarget({"BoardWarning"});
+        return notice && notice->activeInHierarchy();
+      },
+      600));
+  engine::GameObject* back = app::UiRoute::FindTarget({"BackCorner", "btnBack"});
+  ASSERT_TRUE(back && back->activeInHierarchy());
+  const std::optional<engine::Vector2> point = app::UiRoute::ScreenCentre(back);
+  ASSERT_TRUE(point);
+  engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
+  engine::EngineLoop::RunFrame();
+  engine::Input::Inject(engine::InputEvent::TouchUp(0, *point));
+  RunSeconds(1);
+  EXPECT_EQ(Active(), SceneController::SCENE_LEADERBOARD) << "the tap went through the notice to BACK";
+  EXPECT_FALSE(notice->activeInHierarchy());
+  ASSERT_TRUE(Tap("BackCorner/btnBack"));
+  EXPECT_TRUE(RunUntil([] { return Active() != SceneController::SCENE_LEADERBOARD; }, 600));
+}
+
 // ---- the story weeks ----
 
 TEST_F(HomeScreensTest, ARunningEventOfTheSongDataShowsOnTheHubTakesItsWeekAndCanBeEntered) {

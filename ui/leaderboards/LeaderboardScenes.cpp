@@ -205,6 +205,8 @@ void BuildRankingScene() {
   StretchRect(corner);
   corner->AddComponent<WideFrame>();
   ScreenTrip::AddBackButton(corner->transform());
+  // A notice stays up until the player dismisses it: its dim lies over BACK too and takes its taps.
+  warning->transform()->SetAsLastSibling();
 }
 
 }  // namespace
