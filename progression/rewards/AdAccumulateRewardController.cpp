@@ -198,8 +198,8 @@ void AdAccumulateRewardController::OnWatchAd(std::function<void()> onContinue) {
       wrapped();
       return;
     }
-    copy->transform()->localPosition = Vector3(0, 0, 0);
-    copy->transform()->localScale = Vector3(1, 1, 1);
+    // Its canvas fitted itself to the screen as it was made: it keeps that
+    // place and scale, so its first frame stands where the later ones do.
     Object::DontDestroyOnLoad(copy);
     field = copy->GetComponent<AdAccumulateRewardPopup>();
   }
