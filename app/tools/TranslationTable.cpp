@@ -370,6 +370,11 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("BENCH", "BANC"),
       T("TABS", "ONGLETS"),
       T("BEATS", "TEMPS"),
+      // The tab testers' screen.
+      T("TAB STRIP", "BANDE D'ONGLETS"),
+      T("OLDER TAB BAR", "ANCIENNE BARRE D'ONGLETS"),
+      T("PRACTICE TAB BAR", "BARRE D'ENTRAÎNEMENT"),
+      T("ROWS", "LIGNES"),
       // The beat recorder.
       T("BEAT RECORDER", "ENREGISTREUR"),
       T("Beats", "Temps"),

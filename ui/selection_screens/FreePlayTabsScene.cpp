@@ -310,10 +310,13 @@ void Build() {
   screenRect->anchorMax = Vector2(1, 1);
   screenRect->sizeDelta = Vector2(0, 0);
   auto* demo = screen->AddComponent<FreePlayTabsDemo>();
-  Label(screen->transform(), "title", "TAB STRIP", 20, Vector2(0.5f, 1), Vector2(0, -24), Vector2(600, 30));
+  // The headings read in the player's language, as every other screen's do.
+  TextTranslatorUI::AddTo(
+      Label(screen->transform(), "title", "TAB STRIP", 20, Vector2(0.5f, 1), Vector2(0, -24), Vector2(600, 30)));
   FreePlayTabHeaderControllerNew* strip = FreePlayTabsScene::BuildTabStrip(screen->transform());
 
-  Label(screen->transform(), "olderTitle", "OLDER TAB BAR", 20, Vector2(0.5f, 1), Vector2(0, -300), Vector2(600, 30));
+  TextTranslatorUI::AddTo(Label(screen->transform(), "olderTitle", "OLDER TAB BAR", 20, Vector2(0.5f, 1),
+                                Vector2(0, -300), Vector2(600, 30)));
   FreePlayTabHeaderController* olderBar = FreePlayTabsScene::BuildOlderTabBar(screen->transform(), 325);
   Ref<FreePlayTabsDemo> searched(demo);
   if (GameObject* box = olderBar->gSearchBox.get())
@@ -321,12 +324,13 @@ void Build() {
       if (searched) searched->OnSearchSong(text);
     });
 
-  Label(screen->transform(), "practiceTitle", "PRACTICE TAB BAR", 20, Vector2(0.5f, 1), Vector2(0, -480),
-        Vector2(600, 30));
+  TextTranslatorUI::AddTo(Label(screen->transform(), "practiceTitle", "PRACTICE TAB BAR", 20, Vector2(0.5f, 1),
+                                Vector2(0, -480), Vector2(600, 30)));
   PracticeFreePlayTabHeaderController* practiceBar = FreePlayTabsScene::BuildPracticeTabBar(screen->transform(), 505);
   practiceBar->listSongController = demo;
 
-  Label(screen->transform(), "rowsTitle", "ROWS", 20, Vector2(0.5f, 1), Vector2(0, -650), Vector2(600, 30));
+  TextTranslatorUI::AddTo(
+      Label(screen->transform(), "rowsTitle", "ROWS", 20, Vector2(0.5f, 1), Vector2(0, -650), Vector2(600, 30)));
   demo->rowsText = Label(screen->transform(), "Rows", "", 18, Vector2(0.5f, 1), Vector2(0, -720), Vector2(600, 110));
   demo->strip = strip;
   demo->olderBar = olderBar;
