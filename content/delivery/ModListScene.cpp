@@ -23,10 +23,13 @@ using namespace engine;
 namespace {
 
 constexpr float kListWidth = 660;
-// The rows run across the screen; a row's card is narrower, so the chosen
+// A row's card is narrower than its row, so the chosen
 // one, grown by a tenth, still fits.
 constexpr float kRowsWidth = 720;
 constexpr float kCardInset = 70;
+// In a tall window the rows keep off the window's sides, so the chosen card's
+// rim stands clear of the edge.
+constexpr float kTallRowsWidth = 690;
 
 // The row every mod and week is drawn with: a card, its icon, its name.
 void DressRow(WeekProgressionItem& row) {
@@ -125,7 +128,7 @@ void Build() {
   if (InputField* field = panel->searchInputField.get()) DressSearch(*field);
   if (ScrollRect* scroll = panel->scrollRect.get()) {
     GameObject* view = scroll->gameObject();
-    PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -204}, {kRowsWidth, -300});
+    PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -204}, {kTallRowsWidth, -300});
     if (RectTransform* content = scroll->content.get()) {
       content->anchorMin = Vector2(0, 1);
       content->anchorMax = Vector2(1, 1);
