@@ -114,12 +114,12 @@ Routine AllModLoader::SwitchToNextMap() {
     if (current) next->map = current->map;
     ++currentIndex;
   } else if (play && next) {
-    play->RemoveTick(play->mapData.get());
+    play->RemoveTick(play->StageMap());
     if (current)
       if (GameObject* shown = current->map.get()) Destroy(shown);
     ++currentIndex;
     SetCurrentMap();
-    play->AddTick(play->mapData.get());
+    play->AddTick(play->StageMap());
     StartCoroutine(PreloadMaps(false));
   }
   EndOverlay();
@@ -134,7 +134,7 @@ void AllModLoader::SetCurrentMap() {
   GameObject* shown = entry->map.get();
   shown->SetActive(true);
   MapData* next = shown->GetComponent<MapData>();
-  if (MapData* current = play->mapData.get(); next && current) {
+  if (MapData* current = play->StageMap(); next && current) {
     if (next->myPlayer) current->myPlayer = next->myPlayer;
     if (next->opPlayer) current->opPlayer = next->opPlayer;
     current->partnerPlayer = next->partnerPlayer;

@@ -70,7 +70,7 @@ BouncewayLevelData* BouncewayGameController::HopData() const {
 }
 
 Character* BouncewayGameController::SideCharacter(int selector) const {
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (!map) return nullptr;
   return selector != 0 ? map->myPlayer.get() : map->opPlayer.get();
 }
@@ -137,7 +137,7 @@ void BouncewayGameController::FocusSide(bool playerSide, const std::string& tag)
   PlayCamera& camera = effectsLink.GetPlayCamera();
   camera.isFocusOnOpponent = !playerSide;
   Character* first = nullptr;
-  if (MapData* map = mapData.get()) {
+  if (MapData* map = StageMap()) {
     std::vector<Character*> list;
     if (playerSide) map->GetMyPlayer(tag, list);
     else map->GetOpPlayer(tag, list);
@@ -171,7 +171,7 @@ void BouncewayGameController::FocusCharacter(Character* character) {
   if (!bg) return;
   Tweens::Kill(TweenId(bg));
   Vector3 target(0, 0, 0);
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (character && !introZoomActive) {
     Character* my = map ? map->myPlayer.get() : nullptr;
     Character* op = map ? map->opPlayer.get() : nullptr;
@@ -217,7 +217,7 @@ Routine BouncewayGameController::LoadLevel(std::shared_ptr<Song> s) {
     co_await std::move(base);
   }
   if (!levelLoadError.empty()) co_return;
-  if (MapData* map = mapData.get()) map->transform()->localScale = map->transform()->localScale * kHopMapScale;
+  if (MapData* map = StageMap()) map->transform()->localScale = map->transform()->localScale * kHopMapScale;
   ApplyMapMasks();
   if (Player* ball = player.get()) ball->ChangeSpeed();
   isMustHit = true;
@@ -227,7 +227,7 @@ Routine BouncewayGameController::LoadLevel(std::shared_ptr<Song> s) {
 }
 
 void BouncewayGameController::ApplyMapMasks() {
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (!map) return;
   for (SpriteRenderer* r : map->GetComponentsInChildren<SpriteRenderer>(true))
     r->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
@@ -237,7 +237,7 @@ void BouncewayGameController::ApplyMapMasks() {
 
 void BouncewayGameController::PrewarmPools() {
   // Only the hit texts: the platforms stand for the notes, so no note pools.
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (!map || !musicController || !wiring.feedback) return;
   if (GameObject* text = map->textScoreBonusEffect.get())
     StartCoroutine(wiring.feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
@@ -262,7 +262,7 @@ Routine BouncewayGameController::SetUpTapAreas() {
 
 void BouncewayGameController::BeginStartAnimations() {
   listStartAnimation.clear();
-  if (MapData* map = mapData.get()) {
+  if (MapData* map = StageMap()) {
     map->listStartAnimation.clear();
     map->listEndAnimation.clear();
     map->listLoseAnimation.clear();

@@ -93,7 +93,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
       co_return;
     }
     GameObject* copy = Object::Instantiate(stage);
-    mapData = copy->GetComponent<MapData>();
+    SetStageMap(copy->GetComponent<MapData>());
     AnimationTool::PrepareShownBy(*copy);
     Transform* t = copy->transform();
     const Vector3 scale = t->localScale, position = t->localPosition;
@@ -105,7 +105,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     copy->SetActive(true);
     ReportTestLoadStage("mapdata", session->LoadStartTime());
   }
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (map && !map->textScoreBonusEffect) map->textScoreBonusEffect = wiring.defaultTextScoreBonusEffect;
   if (GameObject* hit = map ? map->textScoreBonusEffect.get() : nullptr) {
     textScoreBonusEffectPosition = hit->transform()->position();
@@ -133,9 +133,9 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     Routine touchEffect = LoadCustomTouchEffect();
     co_await std::move(touchEffect);
   }
-  AddTick(mapData.get());
+  AddTick(StageMap());
   {
-    Routine comboText = LoadCustomComboText(mapData.get());
+    Routine comboText = LoadCustomComboText(StageMap());
     co_await std::move(comboText);
   }
 
@@ -145,12 +145,12 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
   PrewarmPools();
   ReportTestLoadStage("all level", session->LoadStartTime());
   host.EndLoading();
-  if (MapData* stage = mapData.get()) listStartAnimation = stage->listStartAnimation;
+  if (MapData* stage = StageMap()) listStartAnimation = stage->listStartAnimation;
   if (listStartAnimation.empty()) OnStartAnimationsFinished();
   else StartAnimationList(PlayStartAnimations(), listStartAnimation);
   session->DropPreloadedMap();
   LoadDifficultyConfig(session->difficulty());
-  session->map = mapData.get();
+  session->map = StageMap();
   session->chart = levelData.get();
   session->clock = &songClock;
   // The bar's one drawing, with the icons of the characters on the stage.
@@ -170,7 +170,7 @@ void CharacterTestSimulatorGameController::AddTick(MapData* map) {
 }
 
 void CharacterTestSimulatorGameController::StageTestCharacter() {
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (!map || !map->myPlayer) return;
   GameObject* templ = StageCharacterReader::LoadTemplate(currentCharacter.characterID);
   if (!templ) {

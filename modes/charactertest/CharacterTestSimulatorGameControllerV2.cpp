@@ -27,7 +27,7 @@ Routine CharacterTestSimulatorGameControllerV2::LoadLevel(std::shared_ptr<Song> 
     co_await std::move(core);
   }
   if (!levelLoadError.empty()) co_return;
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (map && map->noteMappingData) map->noteMappingData->listNotePrefab.clear();
   for (OnTapSprite* tap : Object::FindObjectsOfType<OnTapSprite>()) tap->gameObject()->SetActive(false);
   SetVoiceVolume(0);
@@ -39,7 +39,7 @@ Routine CharacterTestSimulatorGameControllerV2::LoadLevel(std::shared_ptr<Song> 
 
 void CharacterTestSimulatorGameControllerV2::BeginStartAnimations() {
   ClearStartEndAnimations();
-  if (MapData* map = mapData.get()) map->isAllowChangeCharacter = false;
+  if (MapData* map = StageMap()) map->isAllowChangeCharacter = false;
   GameController::BeginStartAnimations();
 }
 
@@ -47,7 +47,7 @@ void CharacterTestSimulatorGameControllerV2::ApplyCharacterSwap(const Song& play
   (void)playSong;
   if (charactersSwapped) return;
   session->SetSwapCharacter(true);
-  if (MapData* map = mapData.get()) map->SwapCharacter();
+  if (MapData* map = StageMap()) map->SwapCharacter();
   charactersSwapped = true;
 }
 
@@ -83,7 +83,7 @@ void CharacterTestSimulatorGameControllerV2::RaiseSortingOrder(Character* c) {
 
 void CharacterTestSimulatorGameControllerV2::StageTestCharacter() {
   session->SetSwapCharacter(true);
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (!map) return;
   if (!charactersSwapped) {
     map->SwapCharacter();

@@ -247,7 +247,7 @@ void FoodGameController::OnSongFinished() {
   Disk* disk = currentDisk.get();
   if (disk) disk->ShowFood();
   ResetNotes(false);
-  if (MapData* map = mapData.get()) {
+  if (MapData* map = StageMap()) {
     if (Character* op = map->opPlayer.get()) Object::Destroy(op->gameObject());
     Object::Destroy(map->gameObject());
   }
@@ -300,7 +300,7 @@ void FoodGameController::Revival(bool halfHealth) {
 
 Routine FoodGameController::LoadLevel(std::shared_ptr<Song> s) {
   if (HealthBar* bar = health.healthBarWidget.get()) carriedHealth_ = bar->currentHealth;
-  if (MapData* map = mapData.get()) RemoveTick(map);
+  if (MapData* map = StageMap()) RemoveTick(map);
   tally.score = 0;
   tally.ResetCounts();
   passedPlayerNoteCount = 0;
@@ -313,7 +313,7 @@ Routine FoodGameController::LoadLevel(std::shared_ptr<Song> s) {
 void FoodGameController::OnMapLoaded(MapData* map) { ConfigureMap(map); }
 
 Routine FoodGameController::LoadMyPlayer(MapData* /*own*/) {
-  if (MapData* map = mapData.get()) {
+  if (MapData* map = StageMap()) {
     Transform* t = map->transform();
     t->localScale = t->localScale * kMapScale;
     map->gameObject()->SetActive(false);
@@ -333,7 +333,7 @@ Routine FoodGameController::LoadOPPlayer(MapData* own) {
 }
 
 void FoodGameController::SeatOpponent() {
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   Character* op = map ? map->opPlayer.get() : nullptr;
   if (!op || !currentDisk || !table) return;
   Transform* mapTransform = map->transform();
@@ -406,7 +406,7 @@ void FoodGameController::OnLevelLoaded() {
   if (!bar) return;
   if (!firstLoadDone_) {
     firstLoadDone_ = true;
-    if (MapData* map = mapData.get()) map->maxHealth = -1;
+    if (MapData* map = StageMap()) map->maxHealth = -1;
     bar->currentHealth = BoostState::GetHealthRate() * GameConfig::MAX_HEALTH * 0.5f;
     bar->MAX_HEALTH = healthTuning.maxHealth;
   } else {

@@ -165,7 +165,7 @@ void LandscapeGameController::FitScreen() {
   Camera* main = wiring.mainCamera.get();
   PlayCamera& camera = effectsLink.GetPlayCamera();
   camera.focusRule = [this](Character* c) { FocusCharacter(c); };
-  if (MapData* map = mapData.get()) camera.mapBaseScale = camera.mapZoom = map->transform()->localScale.x;
+  if (MapData* map = StageMap()) camera.mapBaseScale = camera.mapZoom = map->transform()->localScale.x;
   if (main && main->aspect() > 0) {
     layoutCameraSize_ = main->orthographicSize;
     layoutMapCameraSize_ = wiring.mapCamera ? wiring.mapCamera->orthographicSize : 0.0f;
@@ -367,7 +367,7 @@ void LandscapeGameController::ChangeTapArea(GameObject* tapAreaTemplate) {
 
 void LandscapeGameController::UpdateMapLayers() {
   GameController::UpdateMapLayers();
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (!map) return;
   for (Dialog* dialog : map->GetComponentsInChildren<Dialog>(true)) {
     Transform* t = dialog->transform();
@@ -411,8 +411,8 @@ void LandscapeGameController::OnLevelLoaded() {
   GameController::OnLevelLoaded();
   // Hit texts a little lower, clear of the stage.
   textScoreBonusEffectPosition.y -= kScoreTextDrop;
-  if (wiring.feedback && mapData)
-    wiring.feedback->PlaceHitTexts(mapData->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
+  if (wiring.feedback && StageMap())
+    wiring.feedback->PlaceHitTexts(StageMap()->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
   // Held notes always show their long-touch effect here.
   if (auto* scene = dynamic_cast<SceneFeedback*>(wiring.feedback)) scene->isTouchEffectRepeatingEnable = true;
 }

@@ -245,7 +245,7 @@ void ShottingGameController::ShowGameOver() {
 }
 
 Routine ShottingGameController::SetUpTapAreas() {
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   SelectedNoteResource& notes = SelectedNoteResource::Instance();
   const std::string noteId = notes.id();
   if (map) {

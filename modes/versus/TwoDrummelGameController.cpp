@@ -233,7 +233,7 @@ Routine TwoDrummelGameController::LoadLevel(std::shared_ptr<Song> s) {
     std::swap(ownNotes, opNotes);
     std::swap(ownRatio, opRatio);
   }
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   auto iconOf = [](const Ref<Character>& c) { return c ? c->icon : std::shared_ptr<Sprite>(); };
   auto first = std::make_shared<TwoDrummelPlayerScore>("Player " + MyPlayerNumber(), "P" + MyPlayerNumber(), ownUnits,
                                                        ownNotes, map ? iconOf(map->myPlayer) : nullptr, ownRatio);
@@ -247,7 +247,7 @@ Routine TwoDrummelGameController::LoadLevel(std::shared_ptr<Song> s) {
 
 void TwoDrummelGameController::RefreshVersusBar() {
   TwoDrummelHealthBar* bar = versusBar.get();
-  if (bar && gamePlay) bar->UpdateBar(*gamePlay, mapData.get());
+  if (bar && gamePlay) bar->UpdateBar(*gamePlay, StageMap());
 }
 
 // ---------------------------------------------------------------- geometry
@@ -290,7 +290,7 @@ void TwoDrummelGameController::OnBoxTriggerPrefectLine(BoxBase* b) {
     focusOnOpponent_ = target->isOpponent;
     // The first character the note's own tag names on the focused side.
     Character* first = nullptr;
-    if (MapData* map = mapData.get()) {
+    if (MapData* map = StageMap()) {
       std::vector<Character*> side;
       if (focusOnOpponent_) map->GetOpPlayer(b->noteTag, side);
       else map->GetMyPlayer(b->noteTag, side);
@@ -569,7 +569,7 @@ void TwoDrummelGameController::HandleMissNote(BoxBase* box) {
   if (musicController) musicController->SetVoiceVolume(0);
   onMissOrWrongTapBox.Invoke(box);
   if (!gamePlay) return;
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (IsSecondPlayerNote(*box)) {
     if (map && map->opPlayer) map->opPlayer->MissNote(box->lane);
     gamePlay->AddSecondPlayerMiss();
@@ -584,7 +584,7 @@ void TwoDrummelGameController::MissPressButton(int lane, bool up) {
   PlayTouchAnim(lane, up);
   onMissOrWrongTapBox.Invoke(nullptr);
   if (!gamePlay) return;
-  MapData* map = mapData.get();
+  MapData* map = StageMap();
   if (up == session->IsSelectPlayer1()) {
     gamePlay->AddSecondPlayerMiss();
     if (map && map->opPlayer) map->opPlayer->MissNote(lane);

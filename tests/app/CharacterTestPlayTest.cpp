@@ -312,12 +312,12 @@ TEST_F(CharacterTestPlayTest, TheLoadPlaysTheSongsOwnStageAndLeavesTheStoredCust
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
   game::GameController* gc = nullptr;
-  for (int i = 0; i < 60 * 30 && !(gc && gc->mapData && gc->LevelLoaded()); ++i) {
+  for (int i = 0; i < 60 * 30 && !(gc && gc->StageMap() && gc->LevelLoaded()); ++i) {
     play.Step();
     gc = game::RunningPlay::Controller();
   }
   ASSERT_TRUE(gc && gc->LevelLoaded());
-  ASSERT_TRUE(gc->song && gc->mapData);
+  ASSERT_TRUE(gc->song && gc->StageMap());
   EXPECT_EQ(gc->song->id, "neon-stride") << "the song's own music";
   EXPECT_EQ(engine::Settings::GetString("SONG-InUseCharacter", ""), "echo-bloom");
   EXPECT_EQ(engine::Settings::GetString("MAP-InUseCharacter", ""), "echo-bloom");
@@ -327,7 +327,7 @@ TEST_F(CharacterTestPlayTest, TheLoadPlaysTheSongsOwnStageAndLeavesTheStoredCust
   EXPECT_TRUE(bar->myIcon->sprite && bar->opIcon->sprite) << "the bar shows the stage's characters";
   EXPECT_EQ(bar->HealthFraction(), 0.5f) << "as it was built";
 
-  game::MapData* map = gc->mapData.get();
+  game::MapData* map = gc->StageMap();
   ASSERT_TRUE(map->myPlayer && map->opPlayer);
   auto listens = [&](engine::GameObject* o) {
     const auto& l = gc->songClock.beats->listTick;

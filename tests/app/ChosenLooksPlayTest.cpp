@@ -118,7 +118,7 @@ TEST_F(ChosenLooksPlayTest, TheDemoSongPlaysTheChosenCharactersAndLooksFromTheCa
   ASSERT_TRUE(play.firstPlayingFrame());
   game::GameController* gc = game::RunningPlay::Controller();
   ASSERT_NE(gc, nullptr);
-  game::MapData* map = gc->mapData.get();
+  game::MapData* map = gc->StageMap();
   ASSERT_NE(map, nullptr);
 
   // The characters: the cached archive's hero, the built-in pal as the opponent.

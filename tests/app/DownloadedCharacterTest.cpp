@@ -61,7 +61,7 @@ class DownloadedCharacterTest : public engine::EngineTest {
       std::this_thread::sleep_for(std::chrono::microseconds(200));  // the download's worker thread
     }
     game::GameController* gc = game::RunningPlay::Controller();
-    game::MapData* map = gc ? gc->mapData.get() : nullptr;
+    game::MapData* map = gc ? gc->StageMap() : nullptr;
     EXPECT_TRUE(play.firstPlayingFrame());
     if (map && map->myPlayer && map->opPlayer) {
       game::Character* hero = map->myPlayer.get();

@@ -98,8 +98,8 @@ TEST_F(DownloadedSongPlayTest, TheSongFromTheHostPlaysFromItsArchive) {
   if (auto* gc = game::RunningPlay::Controller()) {
     auto opened = game::AssetDeliveryDownload::Instance().CurrentArchive();
     ASSERT_NE(opened, nullptr);
-    ASSERT_TRUE(gc->mapData);
-    EXPECT_EQ(gc->mapData->musicInst.get(), opened->LoadAsset("musicdata/drift.mp3").get());
+    ASSERT_TRUE(gc->StageMap());
+    EXPECT_EQ(gc->StageMap()->musicInst.get(), opened->LoadAsset("musicdata/drift.mp3").get());
     checked = true;
   }
   EXPECT_TRUE(checked);

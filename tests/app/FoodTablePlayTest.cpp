@@ -138,7 +138,7 @@ TEST_F(FoodTablePlayTest, AnExcerptServesItsDishEatingAddsItsHealthAndHealthCarr
   ASSERT_TRUE(Until([&] { return table->isPlaying(); })) << table->LevelLoadError();
   // Only the opponent comes to the table: the stage stays hidden, the scene's player plays,
   // and the opponent sits just below the open plate's centre, over the table, as the play's camera shows it.
-  game::MapData* map = table->mapData.get();
+  game::MapData* map = table->StageMap();
   ASSERT_NE(map, nullptr);
   EXPECT_FALSE(map->gameObject()->activeSelf());
   EXPECT_EQ(map->myPlayer.get(), table->defaultPlayer.get());

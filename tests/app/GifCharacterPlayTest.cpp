@@ -70,8 +70,8 @@ class GifCharacterPlayTest : public engine::EngineTest {
   template <class T = CharacterGif>
   static T* Slot(bool opponent = true) {
     game::GameController* gc = Controller();
-    if (!gc || !gc->mapData) return nullptr;
-    return dynamic_cast<T*>(opponent ? gc->mapData->opPlayer.get() : gc->mapData->partnerPlayer.get());
+    if (!gc || !gc->StageMap()) return nullptr;
+    return dynamic_cast<T*>(opponent ? gc->StageMap()->opPlayer.get() : gc->StageMap()->partnerPlayer.get());
   }
   // Steps until the play runs with its characters loaded (downloads take real time).
   void StartAndLoad(HeadlessPlay& play) {
@@ -243,7 +243,8 @@ TEST_F(SkeletonCharacterPlayTest, TheSkeletalCharacterSingsTheOpponentAndItsBoxF
   game::SelectionStore::Get().SetValue("OP-InUseCharacter", "reed");
   HeadlessPlay play{RunOptions{}};
   ASSERT_TRUE(StartTouchPlay(play));
-  auto* reed = dynamic_cast<game::CharacterSkeletonAnimator*>(game::RunningPlay::Controller()->mapData->opPlayer.get());
+  auto* reed =
+      dynamic_cast<game::CharacterSkeletonAnimator*>(game::RunningPlay::Controller()->StageMap()->opPlayer.get());
   ASSERT_TRUE(reed);
   ASSERT_TRUE(reed->skeleton());
   // Its health icons come with it (no blank square on the bar), and its

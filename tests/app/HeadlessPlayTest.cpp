@@ -636,7 +636,7 @@ TEST_F(HeadlessSongTest, StoryReplayOfALostSongTakesItsScoreOutOfTheRun) {
   // After a loss the replay offers a boost first; closing it goes on.
   auto replayed = [&] {
     game::GameController* gc = game::RunningPlay::Controller();
-    return gc && gc->mapData && gc->LevelLoaded();
+    return gc && gc->StageMap() && gc->LevelLoaded();
   };
   for (int frame = 0; frame < 60 * 10 && !replayed(); ++frame) {
     play.Step();

@@ -93,8 +93,8 @@ TEST_F(PickedLooksPlayTest, PicksKeptOnTheSettingsFileDressTheNextPlay) {
   auto* skin = cache.noteTheme->GetComponent<game::NoteThemeData>();
   ASSERT_NE(skin, nullptr);
   EXPECT_EQ(gc->ShortNoteTemplate(), skin->shortNote.get());
-  ASSERT_TRUE(gc->mapData);
-  EXPECT_TRUE(IsUnder(gc->mapData->textScoreBonusEffect.get(), cache.comboText.get()));
+  ASSERT_TRUE(gc->StageMap());
+  EXPECT_TRUE(IsUnder(gc->StageMap()->textScoreBonusEffect.get(), cache.comboText.get()));
   EXPECT_TRUE(gc->UsesCustomMap()) << "the play stands on the chosen song's map";
   EXPECT_EQ(store.GetInUseMap(), "default-map") << "a chosen map serves one play";
 }

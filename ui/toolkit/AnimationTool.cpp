@@ -36,7 +36,7 @@ const PlaySession* AnimationTool::Session() const {
 
 MapData* AnimationTool::Map() const {
   GameController* gc = Play();
-  return gc ? gc->mapData.get() : nullptr;
+  return gc ? gc->StageMap() : nullptr;
 }
 
 namespace {
@@ -166,7 +166,7 @@ void AnimationTool::ScreenShakeScale(const std::string& text) {
 void AnimationTool::FocusCharacter(int who) {
   GameController* gc = Play();
   if (!gc) return;
-  Character* target = who == 0   ? (gc->mapData ? gc->mapData->partnerPlayer.get() : nullptr)
+  Character* target = who == 0   ? (gc->StageMap() ? gc->StageMap()->partnerPlayer.get() : nullptr)
                       : who == 1 ? GetMyCharacter()
                                  : GetOpponentCharacter();
   if (target) gc->Effects().GetPlayCamera().FocusCharacter(target);

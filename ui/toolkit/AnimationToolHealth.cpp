@@ -58,7 +58,7 @@ void AnimationTool::ChangeHeroHealthWithFloor(float v, bool withFloor) {
     if (swapped) v = -v;
   }
   if (gc) {
-    const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
+    const int floor = withFloor && gc->StageMap() ? gc->StageMap()->minHPRemainWhenEnemyDamage : -1;
     gc->DecreaseHP(-v, floor);
   }
   ClearGameOverReason();
@@ -71,7 +71,7 @@ void AnimationTool::ChangeHeroHealthPercentWithFloor(float p, bool withFloor) {
   GameController* gc = Play();
   if (!WithLevel(*this) || Ignored(*this) || !gc || !gc->Health().healthBar) return;
   const float c = gc->Health().healthBar->currentHealth() * p;
-  const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
+  const int floor = withFloor && gc->StageMap() ? gc->StageMap()->minHPRemainWhenEnemyDamage : -1;
   gc->DecreaseHP(SwappedSides(*this) ? c : -c, floor);
   ClearGameOverReason();
 }
@@ -147,12 +147,12 @@ void AnimationTool::ResetHpBonusByLongNoteRatio() {
 
 void AnimationTool::ChangeEnemyDamage(float v) {
   GameController* gc = Play();
-  if (gc && gc->mapData) gc->mapData->enemyDamage = v;
+  if (gc && gc->StageMap()) gc->StageMap()->enemyDamage = v;
 }
 
 void AnimationTool::ChangeMinHPRemainWhenEnemyDamage(int n) {
   GameController* gc = Play();
-  if (gc && gc->mapData) gc->mapData->minHPRemainWhenEnemyDamage = n;
+  if (gc && gc->StageMap()) gc->StageMap()->minHPRemainWhenEnemyDamage = n;
 }
 
 // ---------------------------------------------------------------- score

@@ -104,7 +104,7 @@ void DebugList::SwapCharacter() {
   if (!session || !session->HasLevel()) return;
   session->SetSwapCharacter(!session->IsSwapCharacter());
   if (auto* play = Dependencies::Find<GameController>(Instance()))
-    if (MapData* map = play->mapData.get()) map->SwapCharacter();
+    if (MapData* map = play->StageMap()) map->SwapCharacter();
 }
 
 void DebugList::UnlockAllChallenge() {

@@ -147,7 +147,10 @@ class GameController : public SceneController,
     boxSquarePrefab = Ref<GameObject>(shortNote);
     boxSquareLongPrefab = Ref<GameObject>(longNote);
   }
-  Ref<MapData> mapData;  // the level's map; its note mapping picks the special note templates
+  // The level's map; its note mapping picks the special note templates. The
+  // load sets it, or a test or a mode that builds its own stage.
+  MapData* StageMap() const { return mapData.get(); }
+  void SetStageMap(MapData* map) { mapData = Ref<MapData>(map); }
 
   // --- services (seams) ---
   // The services beyond the scene (load, outcome, popups, leaderboard); empty ones fall back.
@@ -685,6 +688,11 @@ class GameController : public SceneController,
   TouchInput touchInput{MakeTouchHost(*this)};
   Coroutine levelLoadRoutine;
   std::string levelLoadError;
+
+ private:
+  Ref<MapData> mapData;
+
+ protected:
   // The map's media during a pause, a loss and a rollback.
   StageMapMedia mapMedia{mapData};
   std::unique_ptr<StoredHealthBarSelection> storedHealthBarSelection_;

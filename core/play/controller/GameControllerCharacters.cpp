@@ -71,7 +71,7 @@ void ReplaceByOwnMap(MapData& map, Character* m, Character* c, CharacterType kin
 
 // The loaded object R becomes the look of the slot's character.
 Routine ApplyLoadedCharacter(GameController* gc, GameObject* loaded, CharacterType kind) {
-  Ref<MapData> map = gc->mapData;
+  Ref<MapData> map = gc->StageMap();
   if (!loaded || !map) co_return;
   Character* fresh = nullptr;
   if (loaded->GetComponent<CharacterGif>()) {
@@ -93,7 +93,7 @@ Routine ApplyLoadedCharacter(GameController* gc, GameObject* loaded, CharacterTy
 // The chosen character from the cache, else from its load; the slot's own
 // character stays when neither gives one.
 Routine LoadCustomCharacter(GameController* gc, CharacterType kind, Routine (GameController::*success)(GameObject*)) {
-  Ref<MapData> map = gc->mapData;
+  Ref<MapData> map = gc->StageMap();
   if (!map) co_return;
   if (Character* own = SlotOf(*map, kind).main->get()) own->gameObject()->SetActive(false);
   if (Ref<GameObject> cached = CacheEntry(kind)) {

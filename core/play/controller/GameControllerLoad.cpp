@@ -252,7 +252,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
       }
       tMap = Object::Instantiate(map);
     }
-    mapData = tMap->GetComponent<MapData>();
+    SetStageMap(tMap->GetComponent<MapData>());
     OnMapLoaded(mapData.get());
     // What the stage's clips show mid-play is built now, not in a play frame.
     AnimationTool::PrepareShownBy(*tMap);
@@ -270,7 +270,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
         tMapCharacter = mapData;
         tMap->SetActive(false);
         tMap = Object::Instantiate(custom);
-        mapData = tMap->GetComponent<MapData>();
+        SetStageMap(tMap->GetComponent<MapData>());
         CopyMusic(*tMapCharacter, *mapData);
         isUseCustomMap = true;
       } else {

@@ -48,7 +48,7 @@ bool PlayScoringLink::IsPlaying() const { return gc_.isPlaying(); }
 float PlayScoringLink::maxHealth() const { return gc_.healthTuning.maxHealth; }
 
 IHealthBarStage* PlayScoringLink::mapData() const {
-  stage_.map = gc_.mapData.get();
+  stage_.map = gc_.StageMap();
   return stage_.map ? &stage_ : nullptr;
 }
 

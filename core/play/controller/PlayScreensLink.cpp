@@ -112,7 +112,7 @@ void PlayScreensLink::UpdateHealthBar(float duration) {
 }
 
 void PlayScreensLink::PlayerMissNote(int lane) {
-  MapData* map = gc_.mapData.get();
+  MapData* map = gc_.StageMap();
   if (Character* player = map ? map->CurrentMyPlayer() : nullptr) player->MissNote(lane);
 }
 

@@ -34,7 +34,7 @@ std::string DelayScreenPlay::DifficultyText() {
 void DelayScreenPlay::SetPausedPlayAside(bool aside) {
   GameController* gc = engine::Dependencies::InActiveScene<GameController>();
   if (!gc || gc->gameState != GameState::PAUSE) return;
-  if (MapData* map = gc->mapData.get()) map->gameObject()->SetActive(!aside);
+  if (MapData* map = gc->StageMap()) map->gameObject()->SetActive(!aside);
   Time::set_timeScale(aside ? 1.0f : 0.0f);
 }
 

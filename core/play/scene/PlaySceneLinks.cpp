@@ -30,7 +30,7 @@ std::vector<Ref<GameObject>>* GameUIScreens::StartGameObjects() {
 }
 
 bool GameUIScreens::ShowGameOverScreen() {
-  MapData* map = controller_ ? controller_->mapData.get() : nullptr;
+  MapData* map = controller_ ? controller_->StageMap() : nullptr;
   return ShowGameOverScreen(map ? map->animCustomGameOver.get() : nullptr);
 }
 
@@ -71,7 +71,7 @@ void ControllerMusicHost::startGame(int mode) {
 
 MapData* ControllerMusicHost::mapData() {
   GameController* gc = controller_.get();
-  return gc ? gc->mapData.get() : nullptr;
+  return gc ? gc->StageMap() : nullptr;
 }
 
 const PlaySession* ControllerMusicHost::playSession() const {
@@ -199,7 +199,7 @@ void PlaySceneStarter::SetUpCamera(GameController* gc) {
   camera.mainCamera = gc->wiring.mainCamera;
   camera.mapCamera = gc->wiring.mapCamera;
   camera.background = background;
-  camera.mapData = gc->mapData;
+  camera.mapData = gc->StageMap();
   camera.hudContainer = gc->wiring.hudContainer;
   camera.songID = gc->songID;
   if (Camera* cam = gc->wiring.mapCamera.get()) camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;

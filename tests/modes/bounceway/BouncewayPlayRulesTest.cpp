@@ -47,7 +47,7 @@ class BouncewayPlayRulesTest : public PlayFixture {
     data->opPlayer = op;
     data->myPlayers = {Ref<Character>(me)};
     data->opPlayers = {Ref<Character>(op)};
-    gc->mapData = data;
+    gc->SetStageMap(data);
     gc->wiring.background = Create("Background")->transform();
   }
   // Notes (start, id, player side, length) as the chart gives them, split and linked.

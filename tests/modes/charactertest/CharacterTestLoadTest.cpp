@@ -52,8 +52,8 @@ TEST_F(CharacterTestLoadTest, TheStageOnTheDeviceIsPlayedAsItIs) {
   Load("here");
   EXPECT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
   EXPECT_TRUE(gc->LevelLoaded());
-  ASSERT_TRUE(gc->mapData);
-  EXPECT_EQ(gc->mapData->transform()->parent(), gc->wiring.background.get());
+  ASSERT_TRUE(gc->StageMap());
+  EXPECT_EQ(gc->StageMap()->transform()->parent(), gc->wiring.background.get());
   EXPECT_TRUE(Logged("Init") && Logged("LoadMusic") && Logged("EndLoading"));
   EXPECT_FALSE(Logged("Download here"));
 }

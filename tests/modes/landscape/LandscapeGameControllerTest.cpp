@@ -151,7 +151,7 @@ TEST_F(LandscapeGameControllerTest, BannerByLayoutAndHiddenByForceAtGameOver) {
 
 TEST_F(LandscapeGameControllerTest, MapTapSpritesLiftClearOfTheTapAreaAndTextLinesKeepTheirSpacing) {
   GameObject* mapObject = Create("Map");
-  gc->mapData = mapObject->AddComponent<MapData>();
+  gc->SetStageMap(mapObject->AddComponent<MapData>());
   gc->TapArea()->set_position(Vector3(0, -3, 0));
   // bottom = y - 1 + 0.5
   auto sprite = [&](float bottomAboveTapArea) { return AddTapSprite(mapObject, -3 + bottomAboveTapArea + 0.5f); };
@@ -281,7 +281,7 @@ TEST_F(RisingLandscapeGameControllerTest, NotesReachTheLineOnThePlayersRowAndTap
   EXPECT_EQ(lc->JudgeBox(b), TextScoreBonusEffect::RatingState::PERFECT);
 
   GameObject* mapObject = Create("Map");
-  gc->mapData = mapObject->AddComponent<MapData>();
+  gc->SetStageMap(mapObject->AddComponent<MapData>());
   gc->TapArea()->set_position(Vector3(0, 4, 0));
   // top = y + 1 + 0.5
   auto sprite = [&](float topBelowTapArea) { return AddTapSprite(mapObject, 4 - topBelowTapArea - 1.5f); };

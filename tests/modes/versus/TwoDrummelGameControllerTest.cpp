@@ -276,7 +276,7 @@ TEST_F(TwoDrummelGameControllerTest, TheStageTurnsToTheFirstCharacterTheNotesTag
   map->opPlayer = rival;
   map->myPlayers = {Ref<Character>(hero)};
   map->opPlayers = {Ref<Character>(rival), Ref<Character>(pal)};
-  gc->mapData = map;
+  gc->SetStageMap(map);
   std::vector<Character*> focused;
   gc->Effects().GetPlayCamera().focusRule = [&](Character* c) { focused.push_back(c); };
 

@@ -85,8 +85,8 @@ TEST_F(DownloadedHeroWindowTest, TheArchivesSheetIsDrawnWhereTheHeroStands) {
   EXPECT_TRUE(SavePng(*shot, dir + "/downloaded-hero.png", &error)) << error;
 
   game::GameController* gc = game::RunningPlay::Controller();
-  ASSERT_TRUE(gc && gc->mapData && gc->mapData->myPlayer);
-  SpriteRenderer* body = gc->mapData->myPlayer->spriteRenderer.get();
+  ASSERT_TRUE(gc && gc->StageMap() && gc->StageMap()->myPlayer);
+  SpriteRenderer* body = gc->StageMap()->myPlayer->spriteRenderer.get();
   ASSERT_TRUE(body && body->sprite);
   EXPECT_EQ(body->sprite->texture()->width(), 64) << "a frame of the archive's sheet";
   Camera* camera = nullptr;

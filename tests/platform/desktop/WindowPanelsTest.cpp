@@ -271,7 +271,7 @@ TEST_F(WindowPanelsTest, PauseShowsItsScreenAndEachButtonDoesItsPart) {
   // of its own, the play's signs count in again.
   Click(Ui()->buttonPause.get());
   ASSERT_EQ(Play()->gameState, GameState::PAUSE);
-  Play()->mapData->introAsset = Ref<GameObject>();
+  Play()->StageMap()->introAsset = Ref<GameObject>();
   Click(Child(PauseScreen(), "btnResume"));
   for (size_t i : {2u, 1u, 0u}) {  // "2", "1", "GO"
     GameObject* sign = Ui()->listCountDown[i].get();
@@ -322,7 +322,7 @@ TEST_F(WindowPanelsTest, ALostPlayWaitsOnItsScreensForThePlayersAnswers) {
   Begin(NobodyPlays());
   // The stage has a long lose animation, which the skip button cuts short.
   ASSERT_TRUE(Until([] { return Play() && Play()->isPlaying(); }, 60 * 30));
-  game::MapData* map = Play()->mapData.get();
+  game::MapData* map = Play()->StageMap();
   GameObject* loseAnim = GameObject::Create("LoseAnimation", map->transform());
   auto states = std::make_shared<AnimatorController>();
   states->AddState("Show", std::make_shared<AnimationClip>("Show", 60.0f));

@@ -530,12 +530,12 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   ASSERT_TRUE(RunToMusicTime(0.5f));
   DataEventHandler* events = DataEventHandler::ins.get();
   ASSERT_NE(events, nullptr);
-  EXPECT_EQ(events->gameObject(), gc->mapData->gameObject());
+  EXPECT_EQ(events->gameObject(), gc->StageMap()->gameObject());
   // The stage's items carry no times: the list comes from its event list.
   ASSERT_EQ(events->listNoteEventsDataRuntime.size(), 13u);
   // One tempo for the whole stage: 8 steps at 120 BPM are a second.
   EXPECT_NEAR(events->GetTimeByCurStep(8), 1.0f, 1e-5f);
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   Camera* cam = gc->wiring.mapCamera.get();
   ASSERT_NE(cam, nullptr);
   const float base = gc->Effects().GetPlayCamera().mapCameraSize;
@@ -578,7 +578,7 @@ TEST_F(DemoStageEventsTest, TheHealthBarFallingUnderTheStagesBandFiresItsTrigger
   GameConfig::AUTO_PLAY = false;
   LoadGameScene();
   ASSERT_TRUE(RunToMusicTime(0));
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_NE(map, nullptr);
   GameCounter* sign = nullptr;
   for (GameCounter* c : map->GetComponentsInChildren<GameCounter>(true))
@@ -661,7 +661,7 @@ TEST_F(DemoStageEventsTest, AStageScriptPlaysItsLyricAndZoomOnTheirBeats) {
   EXPECT_TRUE(lyric.isTrigger) << "beat 8 at 120 BPM";
   EXPECT_FALSE(zoom.isTrigger);
   ASSERT_TRUE(RunToMusicTime(5.0f));
-  Transform* label = gc->mapData->transform()->Find("InGameShowText");
+  Transform* label = gc->StageMap()->transform()->Find("InGameShowText");
   ASSERT_NE(label, nullptr);
   ASSERT_NE(label->gameObject()->GetComponent<engine::Text>(), nullptr);
   EXPECT_EQ(label->gameObject()->GetComponent<engine::Text>()->text, "hey");

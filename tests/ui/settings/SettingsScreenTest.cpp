@@ -175,17 +175,17 @@ TEST_F(SettingsScreenTest, SwitchesNegateTheStoreAndReachARunningDemoPlay) {
   Click(s, "settingShowFPS/CheckBox");  // back on: the counter's own switch
   S::SetIsShowHUD(false);
 
-  const float before = gc->mapData->transform()->localScale.x;  // the common zoom, the song has none of its own
+  const float before = gc->StageMap()->transform()->localScale.x;  // the common zoom, the song has none of its own
   Click(s, "CurrentMapZoom/btnNext");
   EXPECT_EQ(Value(s, "CurrentMapZoom"), "1.3");
   EXPECT_FLOAT_EQ(S::GetMapZoomSetting(gc->songID), 1.3f);
-  EXPECT_FLOAT_EQ(gc->mapData->transform()->localScale.x, before) << "the map waits for the panel to close";
+  EXPECT_FLOAT_EQ(gc->StageMap()->transform()->localScale.x, before) << "the map waits for the panel to close";
   ASSERT_NE(FpsCounter::ins.get(), nullptr);
   FpsCounter::ins->ShowFPS(true);
 
   Click(s, "btnClose");
   EXPECT_FALSE(s->gameObject()->activeSelf());
-  EXPECT_FLOAT_EQ(gc->mapData->transform()->localScale.x, before / 1.2f * 1.3f);
+  EXPECT_FLOAT_EQ(gc->StageMap()->transform()->localScale.x, before / 1.2f * 1.3f);
   EXPECT_FALSE(FpsCounter::ins->isShowing) << "the HUD switch hides the counter when the panel closes";
   auto* ui = Object::FindObjectOfType<GameUI>();
   ASSERT_NE(ui, nullptr);

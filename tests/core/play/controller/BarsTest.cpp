@@ -69,7 +69,7 @@ class BarsTest : public PlayFixture {
     PlayFixture::SetUp();
     savedEnable = GameConfig::CUSTOM_HEALTH_BAR_ENABLE;
     map = Create("Map")->AddComponent<MapData>();
-    gc->mapData = map;
+    gc->SetStageMap(map);
     gc->wiring.gameUI = &screens;
     gc->services.healthBarSelection = &selection;
     hud = GameObject::CreateUI("HUD");

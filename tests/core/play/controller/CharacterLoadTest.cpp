@@ -25,13 +25,13 @@ TEST_F(CharacterLoadTest, ChosenHeroIsLoadedAndTakesOverTheHerosLook) {
   Select("InUseCharacter", "rival");
   RunLoad();
   ASSERT_TRUE(gc->LevelLoaded());
-  Character* hero = gc->mapData->myPlayer.get();
+  Character* hero = gc->StageMap()->myPlayer.get();
   EXPECT_EQ(hero->animComboName, "rival");
   EXPECT_TRUE(hero->gameObject()->activeSelf());
   EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero());
   EXPECT_EQ(Loads("rival"), 1);
   // The other slots keep the map's own characters.
-  EXPECT_EQ(gc->mapData->opPlayer->animComboName, "song-a-op");
+  EXPECT_EQ(gc->StageMap()->opPlayer->animComboName, "song-a-op");
 }
 
 TEST_F(CharacterLoadTest, CachedCharacterIsUsedWithoutALoad) {
@@ -41,7 +41,7 @@ TEST_F(CharacterLoadTest, CachedCharacterIsUsedWithoutALoad) {
   CustomObjectCacheManager::Instance().opponent = cached;
   Select("OP-InUseCharacter", "rival");
   RunLoad();
-  EXPECT_EQ(gc->mapData->opPlayer->animComboName, "cached-op");
+  EXPECT_EQ(gc->StageMap()->opPlayer->animComboName, "cached-op");
   EXPECT_TRUE(characterLoads.empty());
   EXPECT_EQ(CustomObjectCacheManager::Instance().opponent.get(), cached);
 }
@@ -50,7 +50,7 @@ TEST_F(CharacterLoadTest, CharacterThatCannotBeFoundLeavesTheMapsOwnInPlace) {
   MakeMap("song-a");
   Select("InUseCharacter", "nobody");
   RunLoad();
-  Character* hero = gc->mapData->myPlayer.get();
+  Character* hero = gc->StageMap()->myPlayer.get();
   EXPECT_EQ(hero->animComboName, "song-a-hero");
   EXPECT_TRUE(hero->gameObject()->activeSelf());
   EXPECT_EQ(Loads("nobody"), 0) << "an id no collection lists stands for a placeholder, never looked up";
@@ -61,7 +61,7 @@ TEST_F(CharacterLoadTest, UnsafeStoredIdIsNeverLookedUp) {
   Select("InUseCharacter", "../../etc/passwd");
   RunLoad();
   EXPECT_TRUE(characterLoads.empty());
-  EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
+  EXPECT_EQ(gc->StageMap()->myPlayer->animComboName, "song-a-hero");
 }
 
 TEST_F(CharacterLoadTest, MapThatForbidsChangesKeepsItsCharacters) {
@@ -70,8 +70,8 @@ TEST_F(CharacterLoadTest, MapThatForbidsChangesKeepsItsCharacters) {
   Select("InUseCharacter", "rival");
   Select("OP-InUseCharacter", "rival");
   RunLoad();
-  EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
-  EXPECT_EQ(gc->mapData->opPlayer->animComboName, "song-a-op");
+  EXPECT_EQ(gc->StageMap()->myPlayer->animComboName, "song-a-hero");
+  EXPECT_EQ(gc->StageMap()->opPlayer->animComboName, "song-a-op");
   EXPECT_TRUE(characterLoads.empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(CharacterLoadTest, MapWithoutPartnerSkipsThePartnerEvenWhenOneIsChosen) {
   Select("PT-InUseCharacter", "pal");
   RunLoad();
   ASSERT_TRUE(gc->LevelLoaded());
-  EXPECT_FALSE(gc->mapData->partnerPlayer);
+  EXPECT_FALSE(gc->StageMap()->partnerPlayer);
   EXPECT_EQ(Loads("pal"), 0);
 }
 
@@ -92,7 +92,7 @@ TEST_F(CharacterLoadTest, CustomMapChosenCharacterStillWinsOverTheSongsOwn) {
   Select("MAP-InUseCharacter", "song-b");
   Select("PT-InUseCharacter", "pal");
   RunLoad();
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   EXPECT_EQ(map->partnerPlayer->animComboName, "pal");
   EXPECT_EQ(map->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(map->opPlayer->animComboName, "song-a-op");
@@ -111,7 +111,7 @@ TEST_F(CharacterLoadTest, AnimatedPictureCharacterIsCopiedHiddenAndLoaded) {
   Select("InUseCharacter", "gif-hero");
   RunLoad();
   // No sprite of its own: it takes the slot instead of lending its look.
-  Character* hero = gc->mapData->myPlayer.get();
+  Character* hero = gc->StageMap()->myPlayer.get();
   EXPECT_EQ(hero->animComboName, "gif-hero");
   EXPECT_NE(hero->gameObject(), gif);
   EXPECT_TRUE(hero->gameObject()->activeSelf());
@@ -134,8 +134,8 @@ TEST_F(CharacterLoadTest, CustomCountDownIsAppliedOnceForTheControllersLife) {
   SelectedCountDownStartGameResource::Instance().countDownStartGameCollection = collection;
   Select("countdown-InUseCharacter", "NEON");  // letter case aside
   RunLoad();
-  ASSERT_NE(gc->mapData->introAsset.get(), nullptr);
-  EXPECT_EQ(gc->mapData->introAsset->name, "test-countdowns/neon");
+  ASSERT_NE(gc->StageMap()->introAsset.get(), nullptr);
+  EXPECT_EQ(gc->StageMap()->introAsset->name, "test-countdowns/neon");
   EXPECT_TRUE(gc->CustomCountDownLoaded());
 
   // A second load on the same controller keeps what was applied.
@@ -153,7 +153,7 @@ TEST_F(CharacterLoadTest, CountDownNeitherListedNorBuiltInLeavesTheStagesOwn) {
   own->introAsset = ownIntro;
   Select("countdown-InUseCharacter", "neon");
   RunLoad();
-  EXPECT_EQ(gc->mapData->introAsset->name, ownIntro->name);
+  EXPECT_EQ(gc->StageMap()->introAsset->name, ownIntro->name);
 }
 
 TEST_F(CharacterLoadTest, CustomHitTextIsTakenFromTheLoadedObject) {
@@ -164,7 +164,7 @@ TEST_F(CharacterLoadTest, CustomHitTextIsTakenFromTheLoadedObject) {
   CustomObjectCacheManager::Instance().comboText = cached;
   Select("combotext-InUseCharacter", "sparkle");
   RunLoad();
-  EXPECT_EQ(gc->mapData->textScoreBonusEffect.get(), text);
+  EXPECT_EQ(gc->StageMap()->textScoreBonusEffect.get(), text);
 }
 
 TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
@@ -178,12 +178,12 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   Select("InUseCharacter", "rival");
   RunLoad();
   ASSERT_TRUE(gc->LevelLoaded()) << (host.failures.empty() ? "" : host.failures[0]);
-  Character* hero = gc->mapData->myPlayer.get();
+  Character* hero = gc->StageMap()->myPlayer.get();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->gameObject()->activeSelf());
   EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero());
   // The hero wears the rival's look (the rival's health bar colour, not the hero's blue).
-  EXPECT_EQ(hero->healthBarColor, gc->mapData->opPlayer->healthBarColor);
+  EXPECT_EQ(hero->healthBarColor, gc->StageMap()->opPlayer->healthBarColor);
   EXPECT_FALSE(hero->isHeroPrefab);
   // Its clips show frames of the rival's own sheet.
   auto* frames = hero->GetComponent<StageSpriteFrames>();
@@ -203,7 +203,7 @@ TEST_F(CharacterLoadTest, CustomTouchEffectGoesToTheStageAndBothNoteTemplates) {
   Templates::Register(SelectedTouchEffectResource::kBuiltInItems + "sparks", [](GameObject&) {});
   Select("toucheffect-InUseCharacter", "sparks");
   RunLoad();
-  GameObject* effect = gc->mapData->tapEffect.get();
+  GameObject* effect = gc->StageMap()->tapEffect.get();
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->name, SelectedTouchEffectResource::kBuiltInItems + "sparks");
   EXPECT_EQ(shortBox->GetComponent<BoxBase>()->touchEffPrefab.get(), effect);

@@ -84,7 +84,7 @@ TEST_F(HeadlessPlayTest, MappedNotesUseTheirOwnTemplatesAndPools) {
   mapping.listNotePrefab.push_back(entry);
   MapData* map = Create("Map")->AddComponent<MapData>();
   map->noteMappingData = &mapping;
-  gc->mapData = map;
+  gc->SetStageMap(map);
   BoxBaseData tagged = Note(1.0f, 0, true, 1.0f);  // long in the chart, short-only by its mapping
   tagged.note_tag = "bomb";
   music.notes = {tagged, Note(1.5f, 1)};
@@ -98,7 +98,7 @@ TEST_F(HeadlessPlayTest, MappedNotesUseTheirOwnTemplatesAndPools) {
   EXPECT_FALSE(b->IsLongNote());
   EXPECT_FLOAT_EQ(b->sizeY, 0.5f);
   EXPECT_EQ(gc->Boxes().boxSquarePool.usedItems.size(), 1u);
-  gc->mapData = Ref<MapData>();  // the mapping dies with this test's scope
+  gc->SetStageMap(nullptr);  // the mapping dies with this test's scope
 }
 
 TEST_F(HeadlessPlayTest, TapsAtChosenOffsetsGetEachJudgement) {
@@ -153,7 +153,7 @@ TEST_P(DamageByDifficultyTest, MissAndWrongPressCostTheDifficultysDamage) {
   config.damageReceivedWhenPressWrongNoteNormal = 2;
   config.damageReceivedWhenPressWrongNoteHell = 5;
   map->hpReduceWhenPressWrong = 3;
-  gc->mapData = map;
+  gc->SetStageMap(map);
   // Note A (lane 0) is missed; a tap on the empty lane 3 while note B is on
   // screen is a wrong press; B is then hit.
   music.notes = {Note(1.0f, 0), Note(4.0f, 0)};

@@ -67,7 +67,7 @@ TEST_F(HealthBarLinkTest, ZeroHealthThroughTheBarStartsTheGameOverOnce) {
   bar->SetPlayerHealth(1);
   MapData* map = Create("Map")->AddComponent<MapData>();
   map->enemyDamage = 5;
-  gc->mapData = map;
+  gc->SetStageMap(map);
   GameObject* go = gc->TakeBoxObject(0, "");
   BoxBase* op = go->GetComponent<BoxBase>();
   op->isOpponent = true;
@@ -90,7 +90,7 @@ TEST_F(HealthBarLinkTest, ScoringWidgetsSeeTheControllerThroughItsLink) {
   hero->isCustomHealthBarColor = true;
   hero->healthBarColor = Color(1, 0, 0, 1);
   map->myPlayer = hero;
-  gc->mapData = map;
+  gc->SetStageMap(map);
   bar->myHealthImage = Create("Mine")->AddComponent<Image>();
   bar->opHealthImage = Create("Theirs")->AddComponent<Image>();
   bar->UpdateBar(false);

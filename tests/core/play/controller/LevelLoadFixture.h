@@ -60,7 +60,7 @@ class LoadMusicDouble : public ILevelMusic {
   bool Init(Song& song) override {
     log_.push_back("Init");
     seenSong = song.id;
-    if (MapData* m = gc ? gc->mapData.get() : nullptr) {
+    if (MapData* m = gc ? gc->StageMap() : nullptr) {
       seenMusicInst = m->musicInst ? m->musicInst->name : "";
       seenCharts = static_cast<int>(m->noteDatas.size());
     }
@@ -106,7 +106,8 @@ class LoadStepController : public GameController {
   }
   void BeginStartAnimations() override {
     Note("BeginStartAnimations");
-    if (mapData && mapData->myPlayer) heroActiveAtStartAnimations = mapData->myPlayer->gameObject()->activeSelf();
+    if (StageMap() && StageMap()->myPlayer)
+      heroActiveAtStartAnimations = StageMap()->myPlayer->gameObject()->activeSelf();
     GameController::BeginStartAnimations();
   }
   Routine LoadMyPlayer(MapData* m) override {

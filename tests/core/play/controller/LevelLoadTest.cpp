@@ -39,9 +39,9 @@ TEST_F(LevelLoadTest, LoadsStageThenCharactersThenMusicInOrder) {
                          "FitScreen",
                          "OnLevelLoaded"};
   EXPECT_EQ(log, expected);
-  ASSERT_TRUE(gc->mapData);
-  EXPECT_EQ(gc->mapData->transform()->parent(), background);
-  EXPECT_TRUE(gc->mapData->gameObject()->activeSelf());
+  ASSERT_TRUE(gc->StageMap());
+  EXPECT_EQ(gc->StageMap()->transform()->parent(), background);
+  EXPECT_TRUE(gc->StageMap()->gameObject()->activeSelf());
   EXPECT_EQ(gc->songID, "song-a");
   EXPECT_EQ(gc->playResult()->SongId, "song-a");
   EXPECT_FLOAT_EQ(gc->FocusChangeInterval(), GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER * 0.5f);
@@ -52,7 +52,7 @@ TEST_F(LevelLoadTest, CharactersStayHiddenUntilTheirSlotIsLoaded) {
   MakeMap("song-a");
   RunLoad();
   EXPECT_FALSE(gc->heroActiveAtStartAnimations);
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   for (Character* c : {map->myPlayer.get(), map->opPlayer.get(), map->partnerPlayer.get()})
     EXPECT_TRUE(c->gameObject()->activeSelf()) << c->gameObject()->name;
 }
@@ -88,12 +88,12 @@ TEST_F(LevelLoadTest, CustomMapBringsStageAndCharactersButKeepsTheSongsMusic) {
   RunLoad();
   ASSERT_TRUE(gc->LevelLoaded());
   EXPECT_TRUE(gc->UsesCustomMap());
-  EXPECT_NE(gc->mapData->gameObject()->name.find("song-b"), std::string::npos);
+  EXPECT_NE(gc->StageMap()->gameObject()->name.find("song-b"), std::string::npos);
   EXPECT_EQ(music.seenSong, "song-a");
   EXPECT_EQ(music.seenMusicInst, "song-a-inst");
-  EXPECT_EQ(gc->mapData->noteDatas[0].Name(), "song-a-0");
+  EXPECT_EQ(gc->StageMap()->noteDatas[0].Name(), "song-a-0");
   // Without custom characters the stage shows the song's own ones.
-  EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
+  EXPECT_EQ(gc->StageMap()->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(Stored("MAP-InUseCharacter"), "unset");
 }
 
@@ -104,7 +104,7 @@ TEST_F(LevelLoadTest, UnavailableCustomMapFallsBackToTheSongsMapAndIsForgotten) 
   ASSERT_TRUE(gc->LevelLoaded());
   EXPECT_FALSE(gc->UsesCustomMap());
   EXPECT_EQ(host.toasts, (std::vector<std::string>{"Download failed"}));
-  EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
+  EXPECT_EQ(gc->StageMap()->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(Stored("MAP-InUseCharacter"), "unset");
 }
 
@@ -128,7 +128,7 @@ TEST_F(LevelLoadTest, CustomMusicPlaysTheChosenSongsChartOnThisStageOnce) {
   ASSERT_TRUE(gc->song);
   EXPECT_EQ(gc->song->id, "song-c") << "the speed follows the music's song";
   EXPECT_TRUE(gc->hasCustomSong);
-  EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
+  EXPECT_EQ(gc->StageMap()->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(Stored("SONG-InUseCharacter"), "unset");
 }
 
@@ -164,7 +164,7 @@ TEST_F(LevelLoadTest, PreloadedMapServesOnlyNormalDifficultyOfItsSong) {
     level->mapPreloadId = c.preloadId;
     RunLoad();
     ASSERT_TRUE(gc->LevelLoaded());
-    EXPECT_EQ(gc->mapData->gameObject()->name.find("preloaded") != std::string::npos, c.usesPreload);
+    EXPECT_EQ(gc->StageMap()->gameObject()->name.find("preloaded") != std::string::npos, c.usesPreload);
     EXPECT_EQ(std::find(log.begin(), log.end(), "Download song-a") == log.end(), c.usesPreload);
     EXPECT_FALSE(level->mapPreload);
     EXPECT_TRUE(level->mapPreloadId.empty());
@@ -181,7 +181,7 @@ TEST_F(LevelLoadTest, StageEventItemsJoinTheChartEventHandler) {
   ASSERT_EQ(chartEvents->noteEvents.size(), 1u);
   // The stage's copy of the item, made global with the stage's handler.
   ASSERT_TRUE(DataEventHandler::ins);
-  EXPECT_EQ(DataEventHandler::ins->gameObject()->transform()->parent(), gc->mapData->transform());
+  EXPECT_EQ(DataEventHandler::ins->gameObject()->transform()->parent(), gc->StageMap()->transform());
   EXPECT_EQ(chartEvents->noteEvents[0], DataEventHandler::ins->listNoteEvents[0]);
 }
 
@@ -203,7 +203,7 @@ TEST_F(LevelLoadTest, FreePlayDropsStageAnimationsWhenTheyAreSwitchedOff) {
   RunLoad();
   GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY = saved;
   EXPECT_TRUE(gc->StartAnimations().empty());
-  EXPECT_TRUE(gc->mapData->listEndAnimation.empty());
+  EXPECT_TRUE(gc->StageMap()->listEndAnimation.empty());
   EXPECT_FALSE(gc->AnimationListStarted());
 }
 

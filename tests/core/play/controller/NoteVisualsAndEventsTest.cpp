@@ -132,7 +132,7 @@ TEST_F(NoteVisualsTest, MappedTemplatesArePrewarmedPerTag) {
   mapping.listNotePrefab.push_back(rule);
   MapData* map = Create("Map")->AddComponent<MapData>();
   map->noteMappingData = &mapping;
-  gc->mapData = map;
+  gc->SetStageMap(map);
   auto tagged = [](float t, const std::string& tag, float length = 0) {
     BoxBaseData n = Note(t, 0, true, length);
     n.note_tag = tag;
@@ -147,7 +147,7 @@ TEST_F(NoteVisualsTest, MappedTemplatesArePrewarmedPerTag) {
   EXPECT_EQ(gc->Boxes().specialBoxPoolHash.at("bomb-long")->freeItems.size(), 2u);
   EXPECT_EQ(gc->Boxes().specialBoxPoolHash.at("flat")->freeItems.size(), 2u);
   EXPECT_EQ(gc->Boxes().specialBoxPoolHash.count("flat-long"), 0u) << "a short-only tag has no long pool";
-  gc->mapData = Ref<MapData>();
+  gc->SetStageMap(nullptr);
 }
 
 class NoteEventsTest : public PlayFixture {

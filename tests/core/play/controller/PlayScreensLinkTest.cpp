@@ -91,7 +91,7 @@ TEST_F(PlayScreensLinkTest, AnswersFromThePlaysState) {
   EXPECT_TRUE(l.IsTwoDrummelPlay());
   EXPECT_EQ(l.GetMapData(), nullptr);
   auto* map = Create("Map")->AddComponent<MapData>();
-  gc->mapData = map;
+  gc->SetStageMap(map);
   EXPECT_EQ(l.GetMapData(), map);
   l.PlayerMissNote(2);  // a map without characters: nothing to animate
 

@@ -75,7 +75,7 @@ class RealMusicPlayTest : public PlayFixture {
     map->opPlayer = villain;
     map->myPlayers = {Ref<Character>(hero)};
     map->opPlayers = {Ref<Character>(villain)};
-    gc->mapData = map;
+    gc->SetStageMap(map);
     stage = std::make_unique<BeatTickerStagePlay>(clock, nullptr);
     IStagePlay::current = stage.get();
 

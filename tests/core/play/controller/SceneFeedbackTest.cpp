@@ -149,7 +149,7 @@ class TouchEffectChoiceTest : public PlayFixture {
     gc->wiring.feedback = &fx;
   }
   void TearDown() override {
-    gc->mapData = Ref<MapData>();
+    gc->SetStageMap(nullptr);
     PlayFixture::TearDown();
   }
   BoxBase* Box() { return gc->TakeBoxObject(0, "")->GetComponent<BoxBase>(); }
@@ -161,7 +161,7 @@ TEST_F(TouchEffectChoiceTest, NoteTemplateThenStageThenSelected) {
   EXPECT_EQ(fx.touchEffectPoolHash.count("default"), 1u);
   MapData* map = Create("Map")->AddComponent<MapData>();
   map->tapEffect = Effect("stage");
-  gc->mapData = map;
+  gc->SetStageMap(map);
   gc->addTouchEffect(plain, Vector3(), 1, true);
   ASSERT_EQ(fx.touchEffectPoolHash.count("stage"), 1u);
   EXPECT_EQ(fx.touchEffectPoolHash.at("stage")->usedItems.size(), 1u);
@@ -188,7 +188,7 @@ TEST_F(TouchEffectChoiceTest, HitTextNoteTemplateThenStageThenDefault) {
   EXPECT_EQ(fx.textScoreBonusEffectPoolHash.count("play"), 1u);
   MapData* map = Create("Map")->AddComponent<MapData>();
   map->textScoreBonusEffect = text("stage");
-  gc->mapData = map;
+  gc->SetStageMap(map);
   gc->PlayBoxTouchedEffectText(plain);
   EXPECT_EQ(fx.textScoreBonusEffectPoolHash.count("stage"), 1u);
   BoxBase* bomb = Box();

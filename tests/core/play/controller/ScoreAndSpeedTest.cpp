@@ -88,7 +88,7 @@ TEST_F(ScoreAndSpeedTest, EnemyDamageNeverLowersHealthBelowTheFloor) {
   MapData* map = Create("Map")->AddComponent<MapData>();
   map->enemyDamage = 2;
   map->minHPRemainWhenEnemyDamage = 5;
-  gc->mapData = map;
+  gc->SetStageMap(map);
   gc->healthTuning.heroDamageReceivedRatio = 1;
   GameObject* go = gc->TakeBoxObject(0, "");
   BoxBase* opp = go->GetComponent<BoxBase>();
@@ -186,7 +186,7 @@ TEST_F(ScoreAndSpeedTest, CoinsOfAWinFollowSongDifficultyAndMultiplier) {
   auto character = std::make_shared<CharacterResource>();
   character->skills.push_back(std::make_shared<IncreaseCoinSkill>());
   map->myPlayer->characterResource = SelectedCharacter::ForHero(character);
-  gc->mapData = map;
+  gc->SetStageMap(map);
   EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 20);
   EXPECT_EQ(DataTransaction::Instance()->xCoinTimes, 2);
   gc->song = std::make_shared<Song>();

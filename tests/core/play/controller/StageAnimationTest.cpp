@@ -79,7 +79,7 @@ class StageAnimationTest : public PlayFixture {
     level->gameMode = GameMode::FreePlay;
     level->numRevival = 0;
     map = Create("Map")->AddComponent<MapData>();
-    gc->mapData = map;
+    gc->SetStageMap(map);
     gc->wiring.mainCamera = Create("MainCamera")->AddComponent<Camera>();
     startClip = std::make_shared<AudioClip>("start", 100, 1, 100);
     endClip = std::make_shared<AudioClip>("end", 100, 1, 100);

@@ -27,9 +27,9 @@ TEST_F(MapPreviewTest, ThePlayUsesTheHarnessMapAndDropsItsUnusedVideoPlayer) {
   harness->youtubeVideoPlayer = video;
   ASSERT_EQ(harness->mapData.get(), shown->GetComponent<MapData>());
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
-  EXPECT_EQ(gc->mapData->bpm, 96) << "the harness's stage, not the song's";
-  EXPECT_EQ(gc->mapData->gameObject(), shown) << "a map with a parent is played itself";
+  ASSERT_TRUE(RunUntil([&] { return gc->StageMap() && gc->LevelLoaded(); }, 60 * 10));
+  EXPECT_EQ(gc->StageMap()->bpm, 96) << "the harness's stage, not the song's";
+  EXPECT_EQ(gc->StageMap()->gameObject(), shown) << "a map with a parent is played itself";
   EXPECT_EQ(videoObject, nullptr) << "a map without a video drops the harness's player";
 }
 

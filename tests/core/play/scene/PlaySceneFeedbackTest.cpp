@@ -60,7 +60,7 @@ TEST_F(PlaySceneFeedbackTest, AHitShowsItsJudgementAndTimingWhereTheLevelsHitTex
   EXPECT_EQ(Drawn(shown->numSprites, shown->numSpritesSource), "001");
   // The level's place for hit texts: the play's template stands there, under the stage.
   Transform* place = gc->wiring.defaultTextScoreBonusEffect->transform();
-  EXPECT_EQ(shown->transform()->parent(), gc->mapData->transform());
+  EXPECT_EQ(shown->transform()->parent(), gc->StageMap()->transform());
   EXPECT_EQ(shown->transform()->position(), place->position());
   EXPECT_EQ(shown->transform()->localScale, place->localScale);
   EXPECT_EQ(place->localScale, Vector3(0.8f, 0.8f, 1));
@@ -87,14 +87,14 @@ TEST_F(PlaySceneFeedbackTest, TheScoreLineFollowsTheHitsOfThePlay) {
 }
 
 TEST_F(PlaySceneFeedbackTest, TheTurnsComboShowsAfterAnUnbrokenTurnThenHides) {
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->StageMap() && gc->LevelLoaded(); }, 60 * 10));
   GameObject* text = gc->ComboTextEachTurn();
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->transform()->parent(), gc->mapData->transform());
+  EXPECT_EQ(text->transform()->parent(), gc->StageMap()->transform());
   auto* combo = text->GetComponent<ComboTextEffect>();
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->container->localScale, Vector3(0, 0, 0));
-  Character* hero = gc->mapData->myPlayer.get();
+  Character* hero = gc->StageMap()->myPlayer.get();
   hero->animator->ClearCalls();
 
   ASSERT_TRUE(RunUntil([&] { return combo->container->localScale.x > 0; }, 60 * 60));
@@ -108,7 +108,7 @@ TEST_F(PlaySceneFeedbackTest, TheTurnsComboShowsAfterAnUnbrokenTurnThenHides) {
 }
 
 TEST_F(PlaySceneFeedbackTest, SplashAndHitTextPoolsAreFilledAtTheLoadAndNeverGrowInPlay) {
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->StageMap() && gc->LevelLoaded(); }, 60 * 10));
   auto* music = dynamic_cast<MusicController*>(gc->songClock.beats.get());
   ASSERT_NE(music, nullptr);
   ASSERT_EQ(feedback->touchEffectPoolHash.count("default"), 1u);

@@ -45,7 +45,7 @@ class PlaySceneFlowTest : public DemoPlayFixture {
     return RunUntil(
         [&] {
           GameController* c = RunningPlay::Controller();
-          return c && c->mapData && c->LevelLoaded();
+          return c && c->StageMap() && c->LevelLoaded();
         },
         60 * 10);
   }

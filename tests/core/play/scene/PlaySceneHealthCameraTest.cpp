@@ -134,7 +134,7 @@ TEST_F(PlaySceneHealthCameraTest, NotesOfOneSideHoldTheFocusUntilTheOtherSideSin
   MapData* map = nullptr;
   // The rival's first notes have turned the stage to the rival.
   ASSERT_TRUE(RunUntilMusic(4.8f));
-  map = gc->mapData.get();
+  map = gc->StageMap();
   ASSERT_NE(map, nullptr);
   PlayCamera& camera = gc->Effects().GetPlayCamera();
   ASSERT_EQ(camera.focusedCharacter.get(), map->opPlayer.get());
@@ -158,7 +158,7 @@ TEST_F(PlaySceneHealthCameraTest, TheResetReleasesALockedFocus) {
   GameConfig::AUTO_PLAY = true;
   LoadPlay();
   ASSERT_TRUE(RunUntilMusic(0.5f));
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_NE(map, nullptr);
   PlayCamera& camera = gc->Effects().GetPlayCamera();
   // A stage animation locked the focus: the chart's focus request centres the stage.

@@ -33,7 +33,7 @@ TEST_F(PlaySceneHostsTest, CharactersIdleOnEveryOtherBeatOfTheSongAndSingForItsS
   MusicController* music = Music();
   ASSERT_NE(music, nullptr);
   ASSERT_EQ(music->bpm, 120);
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   std::vector<Character*> cast = {map->myPlayer.get(), map->opPlayer.get(), map->partnerPlayer.get()};
   for (Character* c : cast) {
     ASSERT_NE(c, nullptr);
@@ -61,7 +61,7 @@ TEST_F(PlaySceneHostsTest, CharactersIdleOnEveryOtherBeatOfTheSongAndSingForItsS
 TEST_F(PlaySceneHostsTest, StageChangesMakeACharacterTheMainOneOfASide) {
   LoadGameScene();
   ASSERT_TRUE(RunUntilPlaying());
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   Character* pal = map->partnerPlayer.get();
   Character* rival = map->opPlayer.get();
   ASSERT_NE(pal, nullptr);

@@ -45,7 +45,7 @@ class PlaySceneMusicStageTest : public DemoPlayFixture {
     return frames;
   }
   Animator* AnimatorOf(const std::string& name) const {
-    for (Transform* t : gc->mapData->transform()->children())
+    for (Transform* t : gc->StageMap()->transform()->children())
       if (t->gameObject()->name == name) return t->gameObject()->GetComponent<Animator>();
     return nullptr;
   }
@@ -61,7 +61,7 @@ class PlaySceneMusicStageTest : public DemoPlayFixture {
 
 TEST_F(PlaySceneMusicStageTest, CharactersSingTheVoiceChartWithTheirOwnVoices) {
   Play();
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_TRUE(map->myPlayer && map->opPlayer);
   ASSERT_TRUE(map->HasBothVoicePlayer()) << "both stage characters ship a voice";
   ASSERT_TRUE(music->voiceData);
@@ -107,7 +107,7 @@ TEST_F(PlaySceneMusicStageTest, TheSingersSelectionsAreResolvedWithTheLoadNotEve
   const size_t atLoad = resolutions();
   RunFrames(60 * 10);
   PlayerDataStore::ThisRun().debugMode = false;
-  ASSERT_TRUE(gc->mapData->HasVoicePlayer());
+  ASSERT_TRUE(gc->StageMap()->HasVoicePlayer());
   EXPECT_EQ(resolutions(), atLoad) << "ten seconds of singing looked the opponent up again";
 }
 
@@ -199,7 +199,7 @@ TEST_F(PlaySceneMusicStageTest, MidSongMappingRemapsOnlyTheNotesStillToCome) {
   Play();
   ASSERT_TRUE(RunUntil([&] { return SongTime() > 20.0f; }, 60 * 30));
   auto own = std::make_shared<NoteMappingData>();
-  gc->mapData->noteMappingData = own.get();
+  gc->StageMap()->noteMappingData = own.get();
   // The stage's rule set: every player note without a tag is skipped.
   auto skipPlayer = std::make_shared<NoteMappingData>();
   NoteMappingItem rule;
@@ -232,7 +232,7 @@ TEST_F(PlaySceneMusicStageTest, MidSongMappingRemapsOnlyTheNotesStillToCome) {
   other->list = {NoteMappingItem{}};
   gc->MappingNote(other.get());
   EXPECT_EQ(own->listRuntime.size(), 1u);
-  gc->mapData->noteMappingData = Ref<NoteMappingData>();
+  gc->StageMap()->noteMappingData = Ref<NoteMappingData>();
 }
 
 TEST_F(PlaySceneMusicStageTest, ChartStatisticsWeighLongNotesByTheRunningSpeed) {

@@ -64,7 +64,7 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
   for (auto [width, height] : {std::pair{900, 700}, std::pair{450, 800}, std::pair{1280, 720}, std::pair{2400, 600}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     LoadAt(width, height);
-    Transform* picture = gc->mapData->transform()->Find("background");
+    Transform* picture = gc->StageMap()->transform()->Find("background");
     ASSERT_TRUE(picture);
     auto* stage = picture->GetComponent<SpriteRenderer>();
     ASSERT_TRUE(stage && stage->sprite);
@@ -96,7 +96,7 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
 
 TEST_F(ScreenFitTest, TheStageMapGoesOntoTheMapLayerButItsCountInStaysOnTheMainCamera) {
   LoadAt(720, 1280);
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_TRUE(map);
   const int mapLayer = LayerMask::NameToLayer("Map");
   ASSERT_GE(mapLayer, 0);
@@ -114,7 +114,7 @@ TEST_F(ScreenFitTest, TheStageMapGoesOntoTheMapLayerButItsCountInStaysOnTheMainC
 TEST_F(ScreenFitTest, TheStoredMapZoomScalesTheMapFromItsBaseScale) {
   Settings::SetFloat("map_zoom_neon-stride", 1.5f);
   LoadAt(720, 1280);
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_TRUE(map);
   EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f);
   gc->UpdateMapSize();  // the settings screen closing
@@ -134,7 +134,7 @@ TEST_F(ScreenFitTest, WithoutAScreenSizeOnlyTheSizesWaitAndTheFirstResizeFitsThe
   view->rect = engine::Rect(0, 0, 0, 1);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20)) << "the play starts without a size";
   EXPECT_EQ(gc->playCountResets, 1) << "the play state was reset";
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_TRUE(map);
   EXPECT_EQ(map->gameObject()->layer, LayerMask::NameToLayer("Map"));
   EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f) << "the stored zoom is applied";

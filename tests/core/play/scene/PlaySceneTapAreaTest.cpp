@@ -170,7 +170,7 @@ TEST_F(PlaySceneTapAreaTest, AMissingSkinLogsAndPlaysOnTheDefault) {
 
 TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin) {
   Load();
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_NE(map, nullptr);
   // The stage's own row of lane targets with a decoration child.
   auto makeMapRow = [&] {

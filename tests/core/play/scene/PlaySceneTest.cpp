@@ -75,7 +75,7 @@ TEST_F(PlaySceneTest, AutoPlayCountsInJudgesEveryNoteAndWins) {
   EXPECT_TRUE(gc->LevelLoaded());
   EXPECT_FLOAT_EQ(gc->musicController->GetCurrentTimePlay(), 0.0f);
   ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::goSprite); }, 60 * 5));
-  EXPECT_EQ(ui->introData->gameObject()->transform()->parent(), gc->mapData->transform());
+  EXPECT_EQ(ui->introData->gameObject()->transform()->parent(), gc->StageMap()->transform());
   ASSERT_TRUE(RunUntilPlaying());
   ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > 0; }, 60 * 20));
 
@@ -266,7 +266,7 @@ TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacte
   GameConfig::AUTO_PLAY = true;
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->transform()->parent()->gameObject()->name, "background");
   ASSERT_NE(map->partnerPlayer, nullptr);
@@ -297,7 +297,7 @@ TEST_F(PlaySceneTest, AnOpponentNoteReachingTheLineTurnsTheFocusToTheOpponent) {
   GameConfig::AUTO_PLAY = true;
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());
-  MapData* map = gc->mapData.get();
+  MapData* map = gc->StageMap();
   ASSERT_NE(map, nullptr);
   BoxBase* opponentNote = nullptr;
   ASSERT_TRUE(RunUntil(

@@ -100,7 +100,7 @@ TEST_F(PlayTuningTest, EasySpacesItsNotesAndSparesThePlayerTheOpponentsDamage) {
   LoadLevel("echo-bloom", Difficulty::easy);
   EXPECT_FLOAT_EQ(gc->healthTuning.minTimeBetweenTwoNote, 0.2f);
   EXPECT_FLOAT_EQ(gc->healthTuning.heroDamageReceivedRatio, 0.0f);
-  EXPECT_FLOAT_EQ(gc->mapData->enemyDamage, 1.0f) << "the stage asks for damage; easy's ratio takes it away";
+  EXPECT_FLOAT_EQ(gc->StageMap()->enemyDamage, 1.0f) << "the stage asks for damage; easy's ratio takes it away";
   const HealthWatch w = AutoPlayWatching([](const HealthWatch& h) { return h.hits.size() >= 20; });
   EXPECT_GE(w.hits.size(), 20u);
   EXPECT_FLOAT_EQ(w.LargestFall(), 0.0f);

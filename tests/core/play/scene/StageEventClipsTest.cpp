@@ -30,7 +30,7 @@ class StageEventClipsTest : public DemoPlayFixture {
     return RunUntil([&] { return gc->isPlaying() && MusicTime() >= t; }, 60 * 40);
   }
   GameObject* Director() {
-    Transform* t = gc->mapData ? gc->mapData->transform()->Find("stageDirector") : nullptr;
+    Transform* t = gc->StageMap() ? gc->StageMap()->transform()->Find("stageDirector") : nullptr;
     return t ? t->gameObject() : nullptr;
   }
 };
@@ -38,7 +38,7 @@ class StageEventClipsTest : public DemoPlayFixture {
 TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   LoadGameScene();
   ASSERT_TRUE(
-      RunUntil([&] { return gc->mapData && gc->LevelLoaded() && gc->Health().healthBar && Director(); }, 60 * 10));
+      RunUntil([&] { return gc->StageMap() && gc->LevelLoaded() && gc->Health().healthBar && Director(); }, 60 * 10));
   ASSERT_NE(Director()->GetComponent<AnimationTool>(), nullptr);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   ASSERT_LT(MusicTime(), 0.03f) << "the clip waits for the music";
@@ -64,7 +64,7 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   const float startSpeed = gc->GetStartSpeed();
   ASSERT_TRUE(RunToMusicTime(bar6 + 0.05f));
   EXPECT_NEAR(camera.mapCameraSize, camera.mapCameraBaseSize / 1.08f, 1e-4) << "SetCameraZoom 1.08";
-  EXPECT_EQ(camera.focusedCharacter.get(), gc->mapData->opPlayer.get()) << "FocusCharacter(2): the opponent";
+  EXPECT_EQ(camera.focusedCharacter.get(), gc->StageMap()->opPlayer.get()) << "FocusCharacter(2): the opponent";
   EXPECT_TRUE(gc->isScrollSpeedChanging);
   const AnimatorStateInfo clip = Director()->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(clip.IsName("song-actions"));
@@ -93,13 +93,13 @@ struct ActionCase {
 TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   LoadGameScene();
   ASSERT_TRUE(
-      RunUntil([&] { return gc->mapData && gc->LevelLoaded() && gc->Health().healthBar && Director(); }, 60 * 10));
+      RunUntil([&] { return gc->StageMap() && gc->LevelLoaded() && gc->Health().healthBar && Director(); }, 60 * 10));
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   AnimationTool* tool = Director()->GetComponent<AnimationTool>();
   HealthBar* bar = gc->Health().healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
   bar->SetMaxHealth(100);
-  gc->mapData->minHPRemainWhenEnemyDamage = 10;
+  gc->StageMap()->minHPRemainWhenEnemyDamage = 10;
   const ActionCase cases[] = {
       {"hero heals", "ChangeHeroHealth", 10.0f, false, 2, GameMode::FreePlay, 50, 1234, 60, 1234},
       {"hero hurt, weighed", "ChangeHeroHealth", -10.0f, false, 2, GameMode::FreePlay, 50, 1234, 30, 1234},
@@ -158,12 +158,12 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   level->isSwapCharacter = true;
   EXPECT_TRUE(Messages::Invoke(tool, "UnlockFocusCharacter"));
   EXPECT_TRUE(Messages::Invoke(tool, "FocusCharacter", 1));
-  EXPECT_EQ(camera.focusedCharacter.get(), gc->mapData->opPlayer.get());
+  EXPECT_EQ(camera.focusedCharacter.get(), gc->StageMap()->opPlayer.get());
   EXPECT_TRUE(Messages::Invoke(tool, "FocusCharacter", -1));
-  EXPECT_EQ(camera.focusedCharacter.get(), gc->mapData->myPlayer.get());
+  EXPECT_EQ(camera.focusedCharacter.get(), gc->StageMap()->myPlayer.get());
   EXPECT_TRUE(Messages::Invoke(tool, "LockFocusCharacter"));
   EXPECT_TRUE(Messages::Invoke(tool, "FocusCharacter", 0));
-  EXPECT_EQ(camera.focusedCharacter.get(), gc->mapData->myPlayer.get()) << "a locked focus stays";
+  EXPECT_EQ(camera.focusedCharacter.get(), gc->StageMap()->myPlayer.get()) << "a locked focus stays";
   level->isSwapCharacter = false;
 
   // Damage and health rules.
@@ -186,9 +186,9 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
        {},
        [&] { return bar->healthIncreaseRatio; },
        static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT)},
-      {"ChangeEnemyDamage", 2.5f, [&] { return gc->mapData->enemyDamage; }, 2.5f},
+      {"ChangeEnemyDamage", 2.5f, [&] { return gc->StageMap()->enemyDamage; }, 2.5f},
       {"ChangeMinHPRemainWhenEnemyDamage", 12,
-       [&] { return static_cast<float>(gc->mapData->minHPRemainWhenEnemyDamage); }, 12},
+       [&] { return static_cast<float>(gc->StageMap()->minHPRemainWhenEnemyDamage); }, 12},
       {"SetPlayerMaxHealth", 80.0f, [&] { return bar->MAX_HEALTH; }, 80},
   };
   for (const Rule& r : rules) {

@@ -26,10 +26,10 @@ class StageExtrasTest : public DemoPlayFixture {
   }
   // A new controller reads as loaded until its load begins on the first frame.
   bool RunUntilLoaded() {
-    return RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10);
+    return RunUntil([&] { return gc->StageMap() && gc->LevelLoaded(); }, 60 * 10);
   }
   Text* LyricLabel() {
-    Transform* label = gc->mapData ? gc->mapData->transform()->Find("InGameShowText") : nullptr;
+    Transform* label = gc->StageMap() ? gc->StageMap()->transform()->Find("InGameShowText") : nullptr;
     TextAnimation* typing = label ? label->gameObject()->GetComponent<TextAnimation>() : nullptr;
     return typing ? typing->textUI.get() : nullptr;
   }

@@ -57,8 +57,9 @@ class TimedStageTest : public DemoPlayFixture {
     maps["maps/neon-stride"] = song;
   }
   AllModLoader* Loader() const {
-    return gc && gc->mapData && gc->mapData->allModLoader ? gc->mapData->allModLoader->GetComponent<AllModLoader>()
-                                                          : nullptr;
+    return gc && gc->StageMap() && gc->StageMap()->allModLoader
+               ? gc->StageMap()->allModLoader->GetComponent<AllModLoader>()
+               : nullptr;
   }
   static int Bpm(const Ref<GameObject>& map) { return map ? map->GetComponent<MapData>()->bpm : -1; }
 
@@ -71,7 +72,7 @@ TEST_F(TimedStageTest, TheLoadShowsTheFirstStageAndTheMusicSwitchesToTheNext) {
   AddStage("timed-b", 202);
   TimeTheSong({{0, "timed-a"}, {3, "timed-b"}});
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->StageMap() && gc->LevelLoaded(); }, 60 * 10));
   AllModLoader* loader = Loader();
   ASSERT_NE(loader, nullptr);
   EXPECT_TRUE(loader->isLoadMapDone);
@@ -99,7 +100,7 @@ TEST_F(TimedStageTest, AStageThatCannotBeHadKeepsTheOneOnShow) {
   AddStage("timed-c", 203);
   TimeTheSong({{0, "timed-a"}, {1, "missing-stage"}, {2, "timed-c"}});
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->LevelLoaded(); }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->StageMap() && gc->LevelLoaded(); }, 60 * 10));
   AllModLoader* loader = Loader();
   ASSERT_NE(loader, nullptr);
   Ref<GameObject> first = loader->listMapId[0].map;
