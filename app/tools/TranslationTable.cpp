@@ -76,7 +76,7 @@ const std::vector<TranslationRow>& TranslationRows() {
        "Termine {0} en MODE HISTOIRE pour débloquer.\n----------------\n<color=#1AA200>2 joueurs hors ligne sur un "
        "seul écran.</color>"},
       {"text_3010", "Get free {0} coins more by watch ads. \\n Thank you for support us.",
-       "Obtiens {0} pièces gratuites en regardant une pub. \\n Merci de nous soutenir."},
+       "Regarde une pub et gagne {0} pièces gratuites. \\n Merci de nous soutenir."},
       {"text_3011", "Get More Coins", "Plus de pièces"},
       {"text_3012", "Yes", "Oui"},
       {"text_3013", "No", "Non"},
