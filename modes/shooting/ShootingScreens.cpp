@@ -32,9 +32,10 @@ namespace {
 // The shop's entries side by side, each this wide with its gap.
 constexpr float kCellStep = 140;
 // The wide list's left column: GUNS and SHOP this far from its top, over
-// RANDOM and TOP at its foot, the four in two columns this wide and apart.
+// RANDOM and TOP at its foot, the four in two columns this wide and apart,
+// the column's margin of 20 round them.
 constexpr float kWideButtonsTop = 300;
-constexpr float kWideColumnWidth = 260, kWideColumnGap = 20;
+constexpr float kWideColumnWidth = 250, kWideColumnGap = 20;
 // The panels' cards in a wide window, and the room kept round them.
 constexpr Vector2 kGunsWideCard{1000, 560};
 constexpr Vector2 kShopWideCard{1040, 600};
