@@ -283,6 +283,12 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
                                                                          .anchorMin = foot,
                                                                          .anchorMax = foot,
                                                                          .pivot = footPivot});
+    // Their faces and labels were laid for the tall sizes: laid again for the column's.
+    gunButton->AddComponent<ButtonFacesFollowShape>();
+    shopButton->AddComponent<ButtonFacesFollowShape>();
+    for (const char* part : {"RandomPlay", "GoToTop"})
+      if (Transform* button = t->Find(std::string(FreePlayScene::kButtonDock) + "/" + part))
+        button->gameObject()->AddComponent<ButtonFacesFollowShape>();
   }
   // Near square the free list lifts RANDOM and TOP to where GUNS and SHOP
   // stand here: in this list they, the boost bar and the rows keep their tall places.
