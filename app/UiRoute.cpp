@@ -285,10 +285,24 @@ std::optional<engine::Rect> UiRoute::ScreenBox(engine::GameObject* go) {
   return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
 }
 
+namespace {
+// The camera that draws the object's layer: the main one when it does, else
+// the frontmost (the stage behind the play has a camera of its own).
+const engine::Camera* DrawingCamera(const engine::GameObject* go) {
+  const int bit = 1 << go->layer;
+  engine::Camera* main = engine::Camera::main();
+  if (main && (main->cullingMask & bit)) return main;
+  const engine::Camera* front = nullptr;
+  for (engine::Camera* c : engine::Camera::allCameras())
+    if ((c->cullingMask & bit) && (!front || c->depth > front->depth)) front = c;
+  return front ? front : main;
+}
+}  // namespace
+
 std::optional<engine::Rect> UiRoute::DrawnBox(engine::GameObject* go) {
   if (auto box = ScreenBox(go)) return box;
   auto* picture = go->GetComponent<engine::SpriteRenderer>();
-  const engine::Camera* cam = engine::Camera::main();
+  const engine::Camera* cam = DrawingCamera(go);
   if (!picture || !picture->enabled() || !picture->sprite || !cam) return std::nullopt;
   const engine::Bounds world = picture->bounds();
   const engine::Vector3 a = cam->WorldToScreenPoint(world.min());

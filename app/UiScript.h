@@ -33,7 +33,8 @@
 //   [<seconds>] inside <object path> <object path>   the first object stands within the second on
 //                                               the screen (rounding aside): a line within its panel
 //   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen
-//                                               (a picture on the play field: where the camera draws it):
+//                                               (a picture on the play field or the stage: where the
+//                                               camera that draws its layer draws it):
 //                                               left, right, top or bottom: the room from that edge
 //                                               of the screen to the rectangle's (below 0: past it);
 //                                               width or height

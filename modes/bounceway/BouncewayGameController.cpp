@@ -16,8 +16,10 @@
 #include "core/timing/BeatTriggers.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ResourceRequest.h"
 #include "engine/resources/Resources.h"
@@ -25,11 +27,13 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/video/VideoPlayer.h"
 #include "modes/bounceway/BouncewayConfig.h"
 #include "modes/bounceway/BouncewayGameManager.h"
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewayTrack.h"
+#include "modes/bounceway/HopStageFrame.h"
 #include "modes/bounceway/Player.h"
 #include "progression/events/DataEventHandler.h"
 
@@ -175,11 +179,7 @@ void BouncewayGameController::FocusCharacter(Character* character) {
   if (character && !introZoomActive) {
     Character* my = map ? map->myPlayer.get() : nullptr;
     Character* op = map ? map->opPlayer.get() : nullptr;
-    Character* other = character == my ? op : my;
-    const bool onTheRight = other && character->GetCenterPosition().x > other->GetCenterPosition().x;
-    Vector3 at(onTheRight ? character->GetLeftPosition().x : character->GetRightPosition().x,
-               character->GetFootPosition().y, 0);
-    if (Transform* focus = character->GetFocusTransform()) at = focus->position();
+    const Vector3 at = HopStageFrame::FocusPoint(*character, character == my ? op : my);
     target = Vector3(bg->position().x - at.x, bg->position().y - at.y, 0);
   }
   Tweens::MoveX(bg, target.x, kHopFocusMoveTime);
@@ -224,6 +224,54 @@ Routine BouncewayGameController::LoadLevel(std::shared_ptr<Song> s) {
   if (BouncewayLevelData* chart = HopData(); chart && session->IsSwapCharacter() != isDataSwap) chart->SwapData();
   effectsLink.GetPlayCamera().isStartZoomDone = true;
   if (BouncewayMusicController* m = hopMusic.get()) songStartTime = m->currentSong.startTime;
+  stageReady_ = true;
+  FitStage();
+}
+
+float BouncewayGameController::StageTopPixels() const {
+  RectTransform* band = stageTop.get();
+  if (!band || !band->gameObject()->activeInHierarchy()) return 0;
+  const Rect box = RectGeometry::WorldRect(band);
+  const Vector2 bottom = RectTransformUtility::WorldToScreenPoint(nullptr, Vector3(box.xMin(), box.yMin(), 0));
+  return std::max(0.0f, static_cast<float>(Screen::height()) - bottom.y);
+}
+
+BouncewayGameController::StageFit BouncewayGameController::StageFitNow() {
+  const PlayCamera& camera = effectsLink.GetPlayCamera();
+  const Camera* stage = wiring.mapCamera.get();
+  return {Screen::width(), Screen::height(),         std::round(StageTopPixels()),
+          StageMap(),      camera.mapCameraBaseSize, stage ? stage->transform()->localPosition : Vector3()};
+}
+
+void BouncewayGameController::FitStage() {
+  Camera* stage = wiring.mapCamera.get();
+  MapData* map = StageMap();
+  Transform* bg = wiring.background.get();
+  if (!stage || !map || !bg) return;
+  const std::optional<Rect> frame = HopStageFrame::Gather(*map, bg->position());
+  const Vector2 pixels(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const std::optional<HopStageView> view = frame ? HopStageFrame::Fit(*frame, pixels, StageTopPixels()) : std::nullopt;
+  if (!view) return;
+  PlayCamera& camera = effectsLink.GetPlayCamera();
+  // A chart's zoom in progress keeps its share of the new base.
+  const float zoom =
+      camera.mapCameraSize > 0 && camera.mapCameraBaseSize > 0 ? camera.mapCameraBaseSize / camera.mapCameraSize : 1.0f;
+  Tweens::Kill(TweenId(stage));
+  camera.mapCameraBaseSize = view->size;
+  camera.mapCameraSize = view->size / zoom;
+  stage->orthographicSize = camera.mapCameraSize;
+  Transform* t = stage->transform();
+  t->localPosition = Vector3(view->centre.x, view->centre.y, t->localPosition.z);
+  fitted_ = StageFitNow();
+}
+
+void BouncewayGameController::LateUpdate() {
+  // The window, the top band, the map or the base fit changed the view: fit it again.
+  if (!stageReady_) return;
+  const StageFit now = StageFitNow();
+  if (now == fitted_) return;
+  fitted_ = now;
+  FitStage();
 }
 
 void BouncewayGameController::ApplyMapMasks() {

@@ -32,6 +32,8 @@ class BouncewayGameController : public GameController {
   Ref<BouncewayMusicController> hopMusic;
   Ref<BouncewayGameManager> gameManager;
   Ref<Player> player;
+  // The lowest piece of the play's top band: the stage stands under it.
+  Ref<RectTransform> stageTop;
 
   // --- the note queries of the track and of the opponent ---
   BouncewayNoteData* GetNextNote(bool side);
@@ -69,11 +71,30 @@ class BouncewayGameController : public GameController {
   using GameController::FocusCharacter;
   void FocusObject(GameObject* /*object*/) {}
 
+  // The stage camera shows both singers whole under the top band, in every
+  // place the camera's turns leave them, for the window's shape.
+  void FitStage();
+  void LateUpdate() override;
+
   void ApplyMapMasks();
   void PrewarmPools() override;
   void DisableTouchNoteEvents();
 
  private:
+  // What the stage's fit was made for; a change of any asks for a new fit.
+  struct StageFit {
+    int width = 0, height = 0;
+    float topPixels = 0;
+    const MapData* map = nullptr;
+    float baseSize = 0;
+    Vector3 at;
+    bool operator==(const StageFit&) const = default;
+  };
+  float StageTopPixels() const;
+  StageFit StageFitNow();
+  bool stageReady_ = false;
+  StageFit fitted_;
+
   void HandleEditorKeys();
   Character* SideCharacter(int selector) const;
   void FocusSide(bool playerSide, const std::string& tag);

@@ -324,6 +324,7 @@ void BouncewayTrack::Build(BouncewayGameController& controller, GameObject& root
   link->play = Ref<BouncewayGameController>(&controller);
   link->music = Ref<BouncewayMusicController>(music);
   link->hud = Ref<Bounceway::GameUI>(BuildHud());
+  controller.stageTop = link->hud->progressFrame;
   Layer();
   GameController::SetLayerRecursively(track, kLayer, nullptr);
 }

@@ -7,11 +7,17 @@
 #include "core/play/ui/PreGameOverController.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayGameManager.h"
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewayPieces.h"
+#include "modes/bounceway/HopStageFrame.h"
 #include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -200,6 +206,61 @@ TEST_F(BouncewayPlayRulesTest, TheCameraTurnsAtOnceForTheFirstNoteThenAtMostOnce
   gc->songClock.ProcessFrame(0);
   bw->OnBoxTriggerPrefectLine(&n[2]);
   EXPECT_TRUE(camera.isFocusOnOpponent) << "its own side once a second has passed";
+}
+
+TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsBothSingersWholeInEveryTurnAndWindowShape) {
+  // Pictures of 64 x 96 pixels standing on their feet closer together than
+  // a turn's aim (a unit from the centre) is wide, a partner between them,
+  // on the stage the turns move.
+  op->transform()->localPosition = Vector3(-1.3f, 0, 0);
+  me->transform()->localPosition = Vector3(1.3f, 0, 0);
+  MapData* map = gc->StageMap();
+  map->transform()->SetParent(gc->wiring.background.get(), false);
+  auto* pal = Create("Pal", map->transform())->AddComponent<RecordingSinger>();
+  pal->transform()->localPosition = Vector3(0, 0.5f, 0);
+  map->partnerPlayer = Ref<Character>(pal);
+  auto sheet = std::make_shared<Texture2D>(64, 96);
+  for (Character* c : {static_cast<Character*>(me), static_cast<Character*>(op), static_cast<Character*>(pal)}) {
+    auto* look = Create("sprite", c->transform())->AddComponent<SpriteRenderer>();
+    look->sprite = Sprite::Create(sheet, Rect(0, 0, 64, 96), Vector2(0.5f, 0), 100);
+    c->spriteRenderer = Ref<SpriteRenderer>(look);
+  }
+  auto* stage = Create("StageCamera")->AddComponent<Camera>();
+  stage->orthographic = true;
+  stage->orthographicSize = 2.5f;
+  gc->wiring.mapCamera = Ref<Camera>(stage);
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
+  camera.mapCameraBaseSize = camera.mapCameraSize = 2.5f;  // no zoom of the chart's
+  camera.background = Ref<GameObject>(gc->wiring.background->gameObject());
+  camera.mapData = Ref<MapData>(map);
+  struct Case {
+    int width, height;
+  };
+  for (Case c : {Case{450, 800}, Case{800, 450}, Case{1080, 1920}, Case{620, 560}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Screen::SetResolution(c.width, c.height);
+    bw->FocusCharacter(nullptr);
+    for (int i = 0; i < 100; ++i) Tweens::Update(0.01f, 0.01f);
+    bw->FitStage();
+    EXPECT_FLOAT_EQ(camera.mapCameraBaseSize, stage->orthographicSize) << "a chart's zoom starts from the fit";
+    const char* turns[] = {"at rest", "turned to the rival", "turned to the hero", "the chart's turn to the partner"};
+    Character* targets[] = {nullptr, op, me, nullptr};
+    for (int turn = 0; turn < 4; ++turn) {
+      SCOPED_TRACE(turns[turn]);
+      if (targets[turn]) bw->FocusCharacter(targets[turn]);
+      if (turn == 3) gc->FocusCharacter(std::string("partner"));
+      for (int i = 0; i < 100; ++i) Tweens::Update(0.01f, 0.01f);
+      for (Character* singer : {static_cast<Character*>(me), static_cast<Character*>(op)}) {
+        const Bounds b = singer->spriteRenderer->bounds();
+        const Vector3 low = stage->WorldToScreenPoint(b.min()), high = stage->WorldToScreenPoint(b.max());
+        EXPECT_GE(low.x, HopStageFrame::kEdge - 0.5f) << singer->name;
+        EXPECT_LE(high.x, c.width - HopStageFrame::kEdge + 0.5f) << singer->name;
+        EXPECT_GE(low.y, -0.5f) << singer->name << "'s feet";
+        EXPECT_LE(high.y, c.height - HopStageFrame::kEdge + 0.5f) << singer->name << "'s head";
+        EXPECT_GT(high.x - low.x, 0.04f * c.width) << singer->name << " drawn too small to see";
+      }
+    }
+  }
 }
 
 TEST_F(BouncewayPlayRulesTest, AWrongLandingUnderGhostTapCostsNoHealthButIsTheReason) {
