@@ -224,7 +224,6 @@ Routine BouncewayGameController::LoadLevel(std::shared_ptr<Song> s) {
   if (BouncewayLevelData* chart = HopData(); chart && session->IsSwapCharacter() != isDataSwap) chart->SwapData();
   effectsLink.GetPlayCamera().isStartZoomDone = true;
   if (BouncewayMusicController* m = hopMusic.get()) songStartTime = m->currentSong.startTime;
-  stageReady_ = true;
   FitStage();
 }
 
@@ -248,6 +247,8 @@ void BouncewayGameController::FitStage() {
   MapData* map = StageMap();
   Transform* bg = wiring.background.get();
   if (!stage || !map || !bg) return;
+  // From the first fit on, the view is fitted again whenever what it was made for changes.
+  stageReady_ = true;
   const std::optional<Rect> frame = HopStageFrame::Gather(*map, bg->position());
   const Vector2 pixels(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   const std::optional<HopStageView> view = frame ? HopStageFrame::Fit(*frame, pixels, StageTopPixels()) : std::nullopt;

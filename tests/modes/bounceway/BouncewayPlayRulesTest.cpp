@@ -241,7 +241,9 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsBothSingersWholeInEveryTurnAnd
     Screen::SetResolution(c.width, c.height);
     bw->FocusCharacter(nullptr);
     for (int i = 0; i < 100; ++i) Tweens::Update(0.01f, 0.01f);
-    bw->FitStage();
+    // The load fits the first window; the frame's end fits each new one.
+    if (c.width == 450) bw->FitStage();
+    else bw->LateUpdate();
     EXPECT_FLOAT_EQ(camera.mapCameraBaseSize, stage->orthographicSize) << "a chart's zoom starts from the fit";
     const char* turns[] = {"at rest", "turned to the rival", "turned to the hero", "the chart's turn to the partner"};
     Character* targets[] = {nullptr, op, me, nullptr};
