@@ -28,6 +28,7 @@
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"
+#include "ui/selection/GifDataBoxNearSquare.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -344,6 +345,8 @@ std::vector<WideSpot> GifBuilderWidePlaces() {
   };
 }
 
+constexpr int kDataFontSize = 14;
+
 void BuildBuilder() {
   GameObject* screen = SelectionHubScene::TitledScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER", kCharacterBackdrop);
   // A wide window turns the canvas, so the boxes keep readable type beside the preview.
@@ -410,7 +413,7 @@ void BuildBuilder() {
     return input;
   };
   view->inputFieldId = field("IdBox", {0, 470}, {660, 60}, 28);
-  view->inputFieldData = field("DataBox", {0, 170}, {660, 290}, 14);
+  view->inputFieldData = field("DataBox", {0, 170}, {660, 290}, kDataFontSize);
   ScrollDataBox(view->inputFieldData.get());
 
   const float row = 96;
@@ -451,6 +454,12 @@ void BuildBuilder() {
   ScreenTrip::AddBackButton(screen->transform());
   screen->AddComponent<ShapeRects>()->Add(GifBuilderWidePlaces());
   screen->AddComponent<ButtonFacesFollowShape>();
+  // After the places: near square the data box takes the room under them.
+  auto* nearSquare = screen->AddComponent<GifDataBoxNearSquare>();
+  nearSquare->box = Ref<RectTransform>(dynamic_cast<RectTransform*>(view->inputFieldData->transform()));
+  nearSquare->text = view->inputFieldData->textComponent;
+  nearSquare->fontSize = kDataFontSize;
+  nearSquare->layoutBottom = 25;  // where the wide places set their lowest pieces
 }
 
 }  // namespace

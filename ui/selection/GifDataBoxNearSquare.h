@@ -1,0 +1,43 @@
+#pragma once
+// The builder's data box in a window near square. There the wide layout
+// keeps the window's width, so its columns shrink with it and the box's
+// type, with the longest addresses of a record, gets too small to read;
+// the canvas has height to spare under the layout instead. While that
+// room holds a few lines, the box takes it across the whole screen, in
+// larger type; elsewhere it stays as the screen's places put it.
+#include <string>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class NearSquareKeepsWidth;
+
+class GifDataBoxNearSquare : public engine::CopyableComponent<GifDataBoxNearSquare, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "GifDataBoxNearSquare"; }
+  engine::Ref<engine::RectTransform> box;
+  engine::Ref<engine::Text> text;
+  int fontSize = 14;       // its type where the places put it
+  int roomyFontSize = 18;  // its type across the room under the layout
+  float layoutBottom = 0;  // canvas units from the layout's foot to its lowest pieces
+  // Canvas units under the layout's lowest pieces the box needs at least.
+  static constexpr float kLeastRoom = 150;
+  static constexpr float kMargin = 12;
+
+  // Whether the box stands across the room under the layout now.
+  bool Across() const { return across_; }
+  void LateUpdate() override { Apply(); }
+  void Apply();
+  void RemapRefs(const engine::RefRemap& remap) override;
+
+ private:
+  engine::Ref<NearSquareKeepsWidth> canvas_;
+  bool sought_ = false;
+  bool across_ = false;
+};
+
+}  // namespace game
