@@ -64,8 +64,9 @@ std::optional<HopStageView> HopStageFrame::Fit(Rect frame, Vector2 pixels, float
   const float w = pixels.x, h = pixels.y, z = kZoomRoom;
   if (!(w > 2 * kEdge) || !(h - topPixels > 2 * kEdge) || !(frame.width > 0) || !(frame.height > 0))
     return std::nullopt;
-  // A zoom grows the view about the window's middle: the rectangle's top
-  // stands low enough that the zoom brings it no higher than the band's edge.
+  // A chart's zoom draws the stage larger about the window's middle: the
+  // rectangle's top stands low enough that the zoom lifts it no higher than
+  // the band's edge.
   const float top = std::max(topPixels + kEdge, h / 2 - (h / 2 - topPixels - kEdge) / z);
   // Pixels a world unit takes: as wide as the window lets it be at the most
   // zoom, no taller than its share, its foot inside the window at the most zoom.
