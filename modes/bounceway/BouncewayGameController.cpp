@@ -355,7 +355,8 @@ void BouncewayGameController::PlayMapMedia() {
 
 int BouncewayGameController::GetCoinBonus(GameResult result) {
   if (result != GameResult::WIN) return 0;
-  const int bonus = song ? song->GetCoinBonus(session->difficulty()) : -1;
+  const Song* record = SongRecord().get();
+  const int bonus = record ? record->GetCoinBonus(session->difficulty()) : -1;
   return bonus == -1 ? GameConfig::NUM_COIN_BONUS_EACH_SONG_BOUNCEWAY : bonus;
 }
 

@@ -25,7 +25,8 @@ class BouncewayChallengeGameController : public ChallengeGameSteps<BouncewayGame
   // is left as it was: the hop has no challenge table of its own.
   int GetCoinBonus(GameResult result) override {
     if (result != GameResult::WIN || !GoalMet()) return 0;
-    const int b = song ? song->GetCoinBonus(session->difficulty()) : -1;
+    const Song* record = SongRecord().get();
+    const int b = record ? record->GetCoinBonus(session->difficulty()) : -1;
     return b == -1 ? GameConfig::NUM_COIN_BONUS_EACH_SONG_CHALLENGE : b;
   }
 };

@@ -130,7 +130,8 @@ class ChallengeGameSteps : public Mode, public GameActivityHandler {
     if (dt) dt->xCoinTimes = 1;
     if (result != GameResult::WIN || !GoalMet()) return 0;
     const Difficulty d = this->session->difficulty();
-    const int b = this->song ? this->song->GetCoinBonus(d) : -1;
+    const Song* record = this->SongRecord().get();
+    const int b = record ? record->GetCoinBonus(d) : -1;
     return b == -1 ? GetDefaultCoinBonus(d) : b;
   }
   int GetDefaultCoinBonus(Difficulty difficulty) override {

@@ -10,7 +10,8 @@ namespace game {
 
 int CharacterTestPlay::GetCoinBonus(GameResult result) {
   if (result != GameResult::WIN) return 0;
-  const int n = song ? song->GetCoinBonus(session->difficulty()) : -1;
+  const Song* record = SongRecord().get();
+  const int n = record ? record->GetCoinBonus(session->difficulty()) : -1;
   // No character coin multiplier: the test character is not the player's own.
   return n == -1 ? GameConfig::NUM_COIN_BONUS_EACH_SONG_CHARACTER_TEST : n;
 }

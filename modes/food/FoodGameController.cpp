@@ -469,9 +469,9 @@ void FoodGameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
 
 void FoodGameController::OnLevelLoadFailed(const std::string& reason) {
   if (!levelLoadError.empty()) return;
-  if (song && song->NeedToDownloadAsset()) {
-    services.MapDelivery().DiscardContent(*song, reason);
-    OnDownloadSongFail(song);
+  if (const std::shared_ptr<Song>& record = SongRecord(); record && record->NeedToDownloadAsset()) {
+    services.MapDelivery().DiscardContent(*record, reason);
+    OnDownloadSongFail(record);
     return;
   }
   levelLoadError = reason.empty() ? "Level load failed" : reason;

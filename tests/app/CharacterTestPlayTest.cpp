@@ -317,8 +317,8 @@ TEST_F(CharacterTestPlayTest, TheLoadPlaysTheSongsOwnStageAndLeavesTheStoredCust
     gc = game::RunningPlay::Controller();
   }
   ASSERT_TRUE(gc && gc->LevelLoaded());
-  ASSERT_TRUE(gc->song && gc->StageMap());
-  EXPECT_EQ(gc->song->id, "neon-stride") << "the song's own music";
+  ASSERT_TRUE(gc->SongRecord() && gc->StageMap());
+  EXPECT_EQ(gc->SongRecord()->id, "neon-stride") << "the song's own music";
   EXPECT_EQ(engine::Settings::GetString("SONG-InUseCharacter", ""), "echo-bloom");
   EXPECT_EQ(engine::Settings::GetString("MAP-InUseCharacter", ""), "echo-bloom");
   EXPECT_EQ(stages, (std::vector<std::string>{"mapdata", "character", "all level"})) << "no map download";

@@ -158,7 +158,8 @@ class GameController : public SceneController,
   // The song record of the play (speed multiples, coin bonuses, PP) and the
   // chart being played (speed offset, note gaps); the load sets both. None:
   // a play fed its chart directly, with a new record's values.
-  std::shared_ptr<Song> song;
+  const std::shared_ptr<Song>& SongRecord() const { return song; }
+  void SetSongRecord(std::shared_ptr<Song> record) { song = std::move(record); }
   LevelData* Chart() const { return levelData.get(); }
   // A chart of a test's own in place of the load's.
   void UseChart(LevelData* chart);
@@ -691,6 +692,7 @@ class GameController : public SceneController,
 
  private:
   Ref<MapData> mapData;
+  std::shared_ptr<Song> song;
 
  protected:
   // The map's media during a pause, a loss and a rollback.

@@ -121,7 +121,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   if (!s) return;
   SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, session->difficulty()));
   songID = s->id;
-  song = s;
+  SetSongRecord(s);
   if (s->id == Song::TutorialId && session->HasLevel() && session->mode() == GameMode::StoryMode &&
       !GetComponent<TutorialController>())
     gameObject()->AddComponent<TutorialController>();
@@ -331,7 +331,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     if (musicMap && mapData) {
       // The copy brings its speed but none of the song's rewards.
       playSong = std::make_shared<Song>(Song::CopyOf(*mapSong));
-      this->song = playSong;
+      SetSongRecord(playSong);
       mapData->musicInst = musicMap->musicInst;
       mapData->musicVoice = musicMap->musicVoice;
       mapData->noteMappingData = musicMap->noteMappingData;

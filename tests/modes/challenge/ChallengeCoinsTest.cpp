@@ -51,9 +51,10 @@ class ChallengeCoinsTest : public engine::EngineTest {
     level->gameDifficultMode = d;
     level->isBotPlay = bot;
     gc->HandSession(std::make_shared<PlaySession>(level));
-    gc->song = std::make_shared<Song>();
-    gc->song->numCoinBonusEasy = gc->song->numCoinBonusNormal = gc->song->numCoinBonusHard =
-        gc->song->numCoinBonusHell = songBonus;
+    auto record = std::make_shared<Song>();
+    record->numCoinBonusEasy = record->numCoinBonusNormal = record->numCoinBonusHard = record->numCoinBonusHell =
+        songBonus;
+    gc->SetSongRecord(record);
     return gc;
   }
   ChallengeGameController* Controller(Difficulty d, int songBonus, bool bot) {

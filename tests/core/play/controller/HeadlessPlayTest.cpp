@@ -195,7 +195,7 @@ TEST_F(HeadlessPlayTest, WrongPressWithNoNoteOnScreenOnlyAnimates) {
 
 TEST_F(HeadlessPlayTest, AutoPlayHitsEveryNotePerfectAndTheRecordMatches) {
   for (int i = 0; i < 10; ++i) music.notes.push_back(Note(1.0f + 0.5f * static_cast<float>(i), i));
-  gc->song = SongWithMaxPP(100);
+  gc->SetSongRecord(SongWithMaxPP(100));
   gc->songID = "song-a";
   StartPlay();
   gc->AutoPlay();
@@ -227,7 +227,7 @@ TEST_F(HeadlessPlayTest, AutoPlayHitsEveryNotePerfectAndTheRecordMatches) {
 
 TEST_F(HeadlessPlayTest, RankedWinPostsPerformancePoints) {
   for (int i = 0; i < 4; ++i) music.notes.push_back(Note(1.0f + static_cast<float>(i), i));
-  gc->song = SongWithMaxPP(100);
+  gc->SetSongRecord(SongWithMaxPP(100));
   gc->songID = "song-b";
   StartPlay();
   for (int i = 0; i < 4; ++i) Tap(HitTime(1.0f + static_cast<float>(i)), i);
@@ -246,7 +246,7 @@ TEST_F(HeadlessPlayTest, RankedWinPostsPerformancePoints) {
 TEST_F(HeadlessPlayTest, BotPlayPlaysItselfScoresNothingAndIsUnranked) {
   level->isBotPlay = true;
   for (int i = 0; i < 4; ++i) music.notes.push_back(Note(1.0f + static_cast<float>(i), i));
-  gc->song = SongWithMaxPP(100);
+  gc->SetSongRecord(SongWithMaxPP(100));
   StartPlay();
   Tap(HitTime(1.0f, -0.3f), 1);  // touches are not read in bot play
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 100000));
@@ -262,7 +262,7 @@ TEST_F(HeadlessPlayTest, BotPlayPlaysItselfScoresNothingAndIsUnranked) {
 
 TEST_F(HeadlessPlayTest, DebugSkipMarksThePlayUnranked) {
   for (int i = 0; i < 4; ++i) music.notes.push_back(Note(1.0f + static_cast<float>(i), i));
-  gc->song = SongWithMaxPP(100);
+  gc->SetSongRecord(SongWithMaxPP(100));
   StartPlay();
   gc->MarkDebugSkip();
   for (int i = 0; i < 4; ++i) Tap(HitTime(1.0f + static_cast<float>(i)), i);

@@ -125,8 +125,8 @@ TEST_F(LevelLoadTest, CustomMusicPlaysTheChosenSongsChartOnThisStageOnce) {
   ASSERT_TRUE(gc->LevelLoaded());
   EXPECT_EQ(music.seenSong, "song-c");
   EXPECT_EQ(music.seenMusicInst, "song-c-inst");
-  ASSERT_TRUE(gc->song);
-  EXPECT_EQ(gc->song->id, "song-c") << "the speed follows the music's song";
+  ASSERT_TRUE(gc->SongRecord());
+  EXPECT_EQ(gc->SongRecord()->id, "song-c") << "the speed follows the music's song";
   EXPECT_TRUE(gc->hasCustomSong);
   EXPECT_EQ(gc->StageMap()->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(Stored("SONG-InUseCharacter"), "unset");

@@ -99,12 +99,13 @@ TEST_F(ScoreAndSpeedTest, EnemyDamageNeverLowersHealthBelowTheFloor) {
 
 TEST_F(ScoreAndSpeedTest, StartSpeedFollowsSongBoostAndHellMinimum) {
   gc->LoadConfig();
-  gc->song = std::make_shared<Song>();
-  gc->song->speedMultipleHell = 1.2f;
+  auto record = std::make_shared<Song>();
+  record->speedMultipleHell = 1.2f;
+  gc->SetSongRecord(record);
   level->gameDifficultMode = Difficulty::hell;
   EXPECT_FLOAT_EQ(gc->GetStartSpeed(), 18.75f);
   level->gameDifficultMode = Difficulty::normal;
-  gc->song->speedMultiple = 1.2f;
+  record->speedMultiple = 1.2f;
   EXPECT_FLOAT_EQ(gc->GetStartSpeed(), 7.5f);
   BoostState::Flag(BoostType::Speed) = true;
   BoostState::SpeedValue() = 2;
@@ -189,8 +190,9 @@ TEST_F(ScoreAndSpeedTest, CoinsOfAWinFollowSongDifficultyAndMultiplier) {
   gc->SetStageMap(map);
   EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 20);
   EXPECT_EQ(DataTransaction::Instance()->xCoinTimes, 2);
-  gc->song = std::make_shared<Song>();
-  gc->song->numCoinBonusHard = 7;
+  auto record = std::make_shared<Song>();
+  record->numCoinBonusHard = 7;
+  gc->SetSongRecord(record);
   EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 14);
   EXPECT_EQ(gc->GetCoinBonus(GameResult::LOSE), 0);
 }
