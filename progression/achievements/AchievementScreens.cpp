@@ -253,7 +253,18 @@ ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
   StretchRect(panel);
   AddDim(panel, Color(0, 0, 0, 0.7f));
   // Tall enough for CLOSE at its foot, with the title still inside at its top.
-  AddCard(panel, {0, 20}, {660, 900});
+  constexpr Vector2 kCardAt{0, 20}, kCard{660, 900};
+  Image* card = AddCard(panel, kCardAt, kCard);
+  // The row of mode tabs nearly spans the card: a wide window, which scales
+  // the panel down, widens the card to keep room round the row.
+  constexpr float kWideCardWidth = 720;
+  auto* places = panel->AddComponent<ShapeRects>();
+  places->Add(card->gameObject(), kCardAt, {kWideCardWidth, kCard.y});
+  places->onShape = [face = Ref<Image>(card), kCard, kWideCardWidth](bool wide) {
+    if (Image* c = face.get())
+      c->sprite = PanelPictures::Card(static_cast<int>(wide ? kWideCardWidth : kCard.x), static_cast<int>(kCard.y), 36,
+                                      PanelColors::cardFill, PanelColors::cardRim);
+  };
   auto* detail = panel->AddComponent<ChallengeAchievementDetail>();
   Transform* t = panel->transform();
   detail->txtTitle = AddLabel(t, "Title", "", 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
