@@ -303,7 +303,6 @@ Routine FoodGameController::LoadLevel(std::shared_ptr<Song> s) {
   if (MapData* map = StageMap()) RemoveTick(map);
   tally.score = 0;
   tally.ResetCounts();
-  passedPlayerNoteCount = 0;
   {
     Routine load = GameController::LoadLevel(std::move(s));
     co_await std::move(load);

@@ -49,7 +49,7 @@ TEST_F(BouncewayPlayTest, AutoPlaySteersOntoEveryPlatformAndWinsWithEveryLanding
     play.Step();
     if (game::BouncewayGameController* gc = Hop()) {
       EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "BouncewayGame");
-      landings = gc->passedPlayerNoteCount;
+      landings = gc->tally.PassedPlayerNotes();
       if (game::Player* ball = gc->player.get()) movedSideways = movedSideways || std::fabs(ball->lateralOffset) > 1;
     }
   }
@@ -142,7 +142,7 @@ TEST_F(BouncewayPlayTest, LandingsBurstAndRingInTheThemeColourOnTheShippedScene)
   int bursts = 0;
   for (const auto& call : ball->hitEffect->calls()) bursts += call.method == "Play" ? 1 : 0;
   EXPECT_GE(bursts, 1);
-  EXPECT_LE(bursts, gc->passedPlayerNoteCount);
+  EXPECT_LE(bursts, gc->tally.PassedPlayerNotes());
 
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, game::SceneController::SCENE_GAME_BOUNCEWAY);
   EXPECT_NE(engine::Object::FindObjectOfType<game::BouncewaySceneController>(), nullptr);
@@ -176,9 +176,9 @@ TEST_F(BouncewayPlayTest, PauseParksTheBallOnItsLastPlatformAndResumeRunsItOn) {
   for (int i = 0; i < 60 * 60; ++i) {
     play.Step();
     gc = Hop();
-    if (gc && gc->isPlaying() && gc->passedPlayerNoteCount >= 3) break;
+    if (gc && gc->isPlaying() && gc->tally.PassedPlayerNotes() >= 3) break;
   }
-  ASSERT_TRUE(gc && gc->passedPlayerNoteCount >= 3);
+  ASSERT_TRUE(gc && gc->tally.PassedPlayerNotes() >= 3);
   game::Player* ball = gc->player.get();
   ASSERT_TRUE(ball->isMoving);
   ASSERT_TRUE(PlayerTap("btnPause"));

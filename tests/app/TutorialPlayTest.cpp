@@ -191,7 +191,7 @@ TEST_F(TutorialPlayTest, ThreeNotesLetPassPauseWithAHandAndEachDialogueHintComes
   bool musicHeldInEveryPause = true;
   const int total = static_cast<int>(gc->musicController->numNote());
   for (int frame = 0; frame < 60 * 120 && RunningPlay::Controller() == gc; ++frame) {
-    if (gc->passedNoteCount >= total && gc->gameState == GameState::PLAYING) break;
+    if (gc->tally.PassedNotes() >= total && gc->gameState == GameState::PLAYING) break;
     maxMarkers = std::max(maxMarkers, LiveMarkers());
     if (gc->gameState == GameState::PAUSE_TUTORIAL) {
       musicHeldInEveryPause &= !gc->musicController->IsMusicRunning();

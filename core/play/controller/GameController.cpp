@@ -293,10 +293,7 @@ void GameController::UpdateTimeMoving() {
   songClock.travel = distanceMoving / speed.boxSpeed;
 }
 
-void GameController::countBoxPass(bool playerNote) {
-  ++passedNoteCount;
-  if (playerNote) ++passedPlayerNoteCount;
-}
+void GameController::countBoxPass(bool playerNote) { tally.CountPassed(playerNote); }
 
 IScoringPlayController* GameController::ScoringController() {
   if (!scoringLink_) scoringLink_ = std::make_shared<PlayScoringLink>(*this);

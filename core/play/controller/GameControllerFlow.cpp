@@ -144,7 +144,7 @@ void GameController::Rollback() {
     boxContainerPosition = wiring.boxsContainer->position();
     containerMotion.RefreshLiveBoxes();
   }
-  undyingUntilTime = static_cast<float>(songClock.Now()) + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
+  health.SpareUntil(static_cast<float>(songClock.Now()) + GameConfig::TIME_UNDYING_AFTER_REVIVAL);
 }
 
 void GameController::ContinueAfterReward() {

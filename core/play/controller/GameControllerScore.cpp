@@ -61,8 +61,8 @@ void GameController::updateScore(int newScore) {
 }
 
 float GameController::GetAccuracy() const { return tally.Accuracy(); }
-float GameController::GetPerfectPercent() const { return tally.PerfectPercent(passedPlayerNoteCount); }
-int GameController::GetTopPercent() const { return tally.TopPercent(passedPlayerNoteCount); }
+float GameController::GetPerfectPercent() const { return tally.PerfectPercent(); }
+int GameController::GetTopPercent() const { return tally.TopPercent(); }
 std::string GameController::GetRatingFC() const { return tally.RatingFC(); }
 
 GameController::RatingLevel GameController::GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin,
@@ -417,7 +417,6 @@ void GameController::ResetPlayState() {
   resetSpeed();
   ResetNotes(true);
   tally.score = 0;
-  passedPlayerNoteCount = 0;
   Settings::SetInt("number_time_play_song", Settings::GetInt("number_time_play_song", 0) + 1);
   Settings::Save();
   ++playCountResets;
@@ -430,7 +429,7 @@ void GameController::ResetPlayState() {
 void GameController::ResetNotes(bool destroy) {
   boxes.ReturnAll(destroy);
   songClock.Reset();
-  passedNoteCount = 0;
+  tally.ForgetPassedNotes();
   boxes.generatedNoteCount = 0;
   if (wiring.boxsContainer) wiring.boxsContainer->set_position(Vector3(0, 0, 0));
   containerMotion.Moved();

@@ -78,7 +78,8 @@ void GameController::SeekToTime(float time) {
   const float old = static_cast<float>(songClock.Now());
   musicController->SetTimePlayMusic(time);
   ReleaseNotesOnScreen();
-  passedNoteCount = boxes.generatedNoteCount = 0;
+  tally.ForgetPassedNotes();
+  boxes.generatedNoteCount = 0;
   touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
   MoveNoteContainer(old - time + songClock.travel);

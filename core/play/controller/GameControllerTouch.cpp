@@ -325,7 +325,7 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* b) {
 }
 
 bool GameController::IsUnDying() {
-  return songClock.HasMusic() && static_cast<float>(songClock.Now()) < undyingUntilTime;
+  return songClock.HasMusic() && health.SparedAt(static_cast<float>(songClock.Now()));
 }
 
 void GameController::PushObjectPreventTouchDown(const Rect& r) { touchInput.PushPreventTouchDown(r); }

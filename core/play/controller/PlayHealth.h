@@ -37,6 +37,12 @@ class PlayHealth {
   void GainFromHold(int gain, int minRemain);
   // Tells the play unless the bar does.
   void Changed();
+  // A revival's grace: the player cannot die before that song time.
+  void SpareUntil(float songTime) { undyingUntil_ = songTime; }
+  bool SparedAt(float songTime) const { return songTime < undyingUntil_; }
+
+ private:
+  float undyingUntil_ = 0;
 };
 
 }  // namespace game

@@ -44,7 +44,6 @@ struct PlayState {
   std::string songID = "tutorial-free";
   // The score tally part: the score, the judgement counts and the combo.
   ScoreTally tally;
-  int passedNoteCount = 0, passedPlayerNoteCount = 0;
   // The speed part: the game speed and the notes' speed against the default one.
   NoteSpeed speed;
   float safePositionY = 1000;
@@ -62,7 +61,6 @@ struct PlayState {
   bool isScrollSpeedChanging = false;
   bool hasCustomSong = false;
   bool isTutorialDialogShown = false;
-  float undyingUntilTime = 0;
   // The health part's tuning: health, damage and note gaps by difficulty.
   HealthTuning healthTuning;
   // The play is not ranked: auto play, bot play or a debug skip touched it.

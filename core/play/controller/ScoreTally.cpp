@@ -43,14 +43,14 @@ float ScoreTally::Accuracy() const {
   return Percent2(weighted / static_cast<float>(total));
 }
 
-float ScoreTally::PerfectPercent(int passedPlayerNotes) const {
-  if (passedPlayerNotes == 0) return 0;
-  return Percent2(static_cast<float>(perfectCount) / static_cast<float>(passedPlayerNotes));
+float ScoreTally::PerfectPercent() const {
+  if (passedPlayerNotes_ == 0) return 0;
+  return Percent2(static_cast<float>(perfectCount) / static_cast<float>(passedPlayerNotes_));
 }
 
-int ScoreTally::TopPercent(int passedPlayerNotes) const {
+int ScoreTally::TopPercent() const {
   const float a = Accuracy();
-  const float p = PerfectPercent(passedPlayerNotes) * 0.5f;
+  const float p = PerfectPercent() * 0.5f;
   int n = static_cast<int>(std::trunc(200.0f - (a + a) - p));
   n = std::min(n, 99);
   return n > 1 ? n : 1;

@@ -23,9 +23,9 @@ class ScoreTally {
   // Percent with two decimals, cut: judgements weighted 1, .75, .5, .25, misses 0; 100 before any.
   float Accuracy() const;
   // The perfects among the player notes passed, in percent; 0 before any.
-  float PerfectPercent(int passedPlayerNotes) const;
+  float PerfectPercent() const;
   // The player's place among all, in percent (1 to 99).
-  int TopPercent(int passedPlayerNotes) const;
+  int TopPercent() const;
   // "Clear", "SDCB", "FC", "GFC", "SFC", or "?" before any judgement.
   std::string RatingFC() const;
   // The rating as a player reads it: "Clear" is a word of the player's
@@ -41,14 +41,27 @@ class ScoreTally {
   void BreakTurnCombo() { turnComboUnbroken_ = false; }
   int ComboInTurn() const { return comboInTurn_; }
   bool TurnComboUnbroken() const { return turnComboUnbroken_; }
+  // A note went past the tap line, touched or not.
+  void CountPassed(bool playerNote) {
+    ++passedNotes_;
+    if (playerNote) ++passedPlayerNotes_;
+  }
+  int PassedNotes() const { return passedNotes_; }
+  // The player's notes passed: what the perfect share is taken of.
+  int PassedPlayerNotes() const { return passedPlayerNotes_; }
+  // The notes are laid out anew (a seek, a note reset); the player's passed
+  // notes still count for the play's perfect share.
+  void ForgetPassedNotes() { passedNotes_ = 0; }
   // A new song play: nothing counted.
   void ResetCounts() {
     combo = 0;
     perfectCount = goodCount = coolCount = badCount = missCount = 0;
     wrongPressCount = 0;
+    passedPlayerNotes_ = 0;
   }
 
  private:
+  int passedNotes_ = 0, passedPlayerNotes_ = 0;
   int turn_ = 0, comboInTurn_ = 0;
   bool turnComboUnbroken_ = true;
 };

@@ -65,8 +65,8 @@ TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   EXPECT_EQ(gc->tally.perfectCount, 2);
   EXPECT_EQ(gc->tally.missCount, 0);
   EXPECT_EQ(gc->tally.score, 5 + 6);
-  EXPECT_EQ(gc->passedNoteCount, 4);
-  EXPECT_EQ(gc->passedPlayerNoteCount, 2);
+  EXPECT_EQ(gc->tally.PassedNotes(), 4);
+  EXPECT_EQ(gc->tally.PassedPlayerNotes(), 2);
   // Only the player's own hits pulse.
   EXPECT_EQ(pulses.calls, (std::vector<std::string>{"MediumImpact", "MediumImpact"}));
 }
@@ -204,7 +204,7 @@ TEST_F(HeadlessPlayTest, AutoPlayHitsEveryNotePerfectAndTheRecordMatches) {
   EXPECT_EQ(gc->tally.missCount, 0);
   // PERFECT at combo k is worth k + 2 + normal 1 + 1.
   EXPECT_EQ(gc->tally.score, 55 + 4 * 10);
-  EXPECT_EQ(gc->passedPlayerNoteCount, 10);
+  EXPECT_EQ(gc->tally.PassedPlayerNotes(), 10);
   EXPECT_EQ(gc->GetRatingFC(), "SFC");
   EXPECT_EQ(gc->GetTopPercent(), 1);
   EXPECT_EQ(gc->gameState, GameState::PRE_GAME_OVER);
@@ -312,8 +312,8 @@ TEST_F(HeadlessPlayTest, ResetRestoresEveryCounter) {
   EXPECT_EQ(gc->tally.combo, 0);
   EXPECT_EQ(
       gc->tally.perfectCount + gc->tally.goodCount + gc->tally.coolCount + gc->tally.badCount + gc->tally.missCount, 0);
-  EXPECT_EQ(gc->passedPlayerNoteCount, 0);
-  EXPECT_EQ(gc->passedNoteCount, 0);
+  EXPECT_EQ(gc->tally.PassedPlayerNotes(), 0);
+  EXPECT_EQ(gc->tally.PassedNotes(), 0);
   EXPECT_EQ(gc->Boxes().generatedNoteCount, 0);
   EXPECT_FLOAT_EQ(gc->songClock.scroll.time, 0);
   EXPECT_FLOAT_EQ(gc->songClock.leadIn.elapsed, 0);

@@ -301,6 +301,10 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
     RunUntil([&] { return gc->gameState == GameState::PLAYING; });
     RunUntil([&] { return !music.isPaused(); });
     EXPECT_EQ(gc->gameState, GameState::PLAYING);
+    EXPECT_TRUE(gc->IsUnDying());
+    RunUntil([&] { return !gc->IsUnDying(); });
+    gc->DecreaseHP(3, 0);
+    EXPECT_FLOAT_EQ(health.health, before - 3) << "the grace ends";
   }
 }
 

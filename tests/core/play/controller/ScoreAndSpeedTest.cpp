@@ -28,9 +28,10 @@ TEST_F(ScoreAndSpeedTest, AccuracyTopPercentAndFullComboText) {
       {5, 0, 0, 1, 0, 6, 87.5f, 1, "FC"},
   };
   for (const Row& r : rows) {
+    gc->tally.ResetCounts();
+    for (int i = 0; i < r.passed; ++i) gc->countBoxPass(true);
     gc->tally.perfectCount = r.p, gc->tally.goodCount = r.g, gc->tally.coolCount = r.c, gc->tally.badCount = r.b,
     gc->tally.missCount = r.m;
-    gc->passedPlayerNoteCount = r.passed;
     EXPECT_FLOAT_EQ(gc->GetAccuracy(), r.accuracy) << r.p << "/" << r.m;
     EXPECT_EQ(gc->GetTopPercent(), r.top) << r.p << "/" << r.m;
     EXPECT_EQ(gc->GetRatingFC(), r.fc) << r.p << "/" << r.m;

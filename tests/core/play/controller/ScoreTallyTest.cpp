@@ -9,8 +9,9 @@ namespace {
 
 using RatingState = ScoreTally::RatingState;
 
-ScoreTally Tally(int perfect, int good, int cool, int bad, int miss) {
+ScoreTally Tally(int perfect, int good, int cool, int bad, int miss, int passedPlayerNotes = 0) {
   ScoreTally t;
+  for (int i = 0; i < passedPlayerNotes; ++i) t.CountPassed(true);
   for (int i = 0; i < perfect; ++i) t.Count(RatingState::PERFECT);
   for (int i = 0; i < good; ++i) t.Count(RatingState::GOOD);
   for (int i = 0; i < cool; ++i) t.Count(RatingState::COOL);
@@ -50,12 +51,30 @@ TEST(ScoreTallyTest, AccuracyRatingAndTopPercentOfATally) {
            Case{1, 0, 0, 0, 2, 3, 33.33f, 33.33f, 99, "SDCB"},
            Case{3, 0, 0, 0, 10, 13, 23.07f, 23.07f, 99, "Clear"},
        }) {
-    const ScoreTally t = Tally(c.perfect, c.good, c.cool, c.bad, c.miss);
+    const ScoreTally t = Tally(c.perfect, c.good, c.cool, c.bad, c.miss, c.passed);
     EXPECT_FLOAT_EQ(t.Accuracy(), c.accuracy) << c.fc;
-    EXPECT_FLOAT_EQ(t.PerfectPercent(c.passed), c.perfectPercent) << c.fc;
-    EXPECT_EQ(t.TopPercent(c.passed), c.top) << c.fc;
+    EXPECT_FLOAT_EQ(t.PerfectPercent(), c.perfectPercent) << c.fc;
+    EXPECT_EQ(t.TopPercent(), c.top) << c.fc;
     EXPECT_EQ(t.RatingFC(), c.fc);
   }
+}
+
+TEST(ScoreTallyTest, PassedNotesOutlastALayoutButNotANewPlay) {
+  ScoreTally t = Tally(2, 0, 0, 0, 0);
+  for (bool player : {true, false, true, false, false}) t.CountPassed(player);
+  EXPECT_EQ(t.PassedNotes(), 5);
+  EXPECT_EQ(t.PassedPlayerNotes(), 2);
+  EXPECT_FLOAT_EQ(t.PerfectPercent(), 100);
+  // A seek lays the notes out anew: the play's perfect share stays.
+  t.ForgetPassedNotes();
+  EXPECT_EQ(t.PassedNotes(), 0);
+  EXPECT_EQ(t.PassedPlayerNotes(), 2);
+  t.CountPassed(true);
+  EXPECT_EQ(t.PassedNotes(), 1);
+  EXPECT_FLOAT_EQ(t.PerfectPercent(), 66.66f);
+  t.ResetCounts();
+  EXPECT_EQ(t.PassedPlayerNotes(), 0);
+  EXPECT_FLOAT_EQ(t.PerfectPercent(), 0) << "a new play has passed no note";
 }
 
 TEST(ScoreTallyTest, TheTurnsComboRunsWithinATurnUntilAMiss) {
