@@ -342,6 +342,9 @@ Routine GameController::LoadReplayScene() {
 
 void GameController::replay() {
   ResetPlayState();
+  // Turn numbers start over with the song: a turn combo kept from the last
+  // play would swallow the new play's turns.
+  tally.RestartTurns();
   if (musicController) musicController->SetCanStartGame(true);
 }
 

@@ -41,6 +41,11 @@ class ScoreTally {
   void BreakTurnCombo() { turnComboUnbroken_ = false; }
   int ComboInTurn() const { return comboInTurn_; }
   bool TurnComboUnbroken() const { return turnComboUnbroken_; }
+  // A play started again in place: its turns count from the first.
+  void RestartTurns() {
+    turn_ = comboInTurn_ = 0;
+    turnComboUnbroken_ = true;
+  }
   // A note went past the tap line, touched or not.
   void CountPassed(bool playerNote) {
     ++passedNotes_;

@@ -43,22 +43,30 @@ TEST_F(ControllerSetupTest, NoteDelayFollowsTheOutputRoute) {
   GameConfig::ADJUST_LATENCY_ENABLE = saved;
 }
 
-TEST_F(ControllerSetupTest, TurnComboShowsOnlyForAnUnbrokenTurn) {
+// A player note of a turn passing the line, and the turn combos shown.
+class TurnComboTest : public ControllerSetupTest {
+ protected:
   struct Combo : RecordingFeedback {
     std::vector<int> shown;
     void ShowComboInTurn(ComboTextEffect&, int n) override { shown.push_back(n); }
   } combo;
-  gc->wiring.feedback = &combo;
-  gc->UseComboTextEachTurn(Create("ComboText"));
-  gc->ComboTextEachTurn()->AddComponent<ComboTextEffect>();
-  auto pass = [&](int turn, bool last, bool touched) {
+  void SetUp() override {
+    ControllerSetupTest::SetUp();
+    gc->wiring.feedback = &combo;
+    gc->UseComboTextEachTurn(Create("ComboText"));
+    gc->ComboTextEachTurn()->AddComponent<ComboTextEffect>();
+  }
+  void pass(int turn, bool last, bool touched) {
     GameObject* go = gc->TakeBoxObject(0, "");
     BoxBase* b = go->GetComponent<BoxBase>();
     b->boxBaseData.turnIndex = turn;
     b->boxBaseData.isLastNoteOfTurn = last;
     b->isTouched = touched;
     gc->CheckAndShowComboInTurn(b);
-  };
+  }
+};
+
+TEST_F(TurnComboTest, TurnComboShowsOnlyForAnUnbrokenTurn) {
   pass(1, false, true);
   pass(1, false, true);
   pass(1, true, true);
@@ -71,6 +79,24 @@ TEST_F(ControllerSetupTest, TurnComboShowsOnlyForAnUnbrokenTurn) {
   pass(3, false, true);
   pass(3, true, false);
   EXPECT_EQ(combo.shown, std::vector<int>{3});
+}
+
+TEST_F(TurnComboTest, AReplayInPlaceCountsTheFirstTurnAfresh) {
+  // The first play ends in turn 3, its combo broken or running.
+  for (bool brokenAtEnd : {true, false}) {
+    SCOPED_TRACE(brokenAtEnd);
+    pass(1, true, true);
+    pass(3, false, true);
+    if (brokenAtEnd) gc->HandleMiss(0, 0, "");
+    gc->replay();
+    const size_t before = combo.shown.size();
+    pass(1, false, true);
+    pass(1, true, true);
+    EXPECT_EQ(std::vector<int>(combo.shown.begin() + static_cast<std::ptrdiff_t>(before), combo.shown.end()),
+              std::vector<int>{2})
+        << "the replay's first turn counts its own two notes";
+    EXPECT_TRUE(gc->tally.TurnComboUnbroken());
+  }
 }
 
 }  // namespace
