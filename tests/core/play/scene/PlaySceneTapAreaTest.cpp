@@ -1,15 +1,21 @@
 // The demo play's tap areas: built from the scene's default or a chosen
 // note skin, coloured and made transparent, placed at the stored height and
 // kept clear of a bottom banner, moved with the notes when that changes,
-// swapped by a stage animation, and fitted again when the window changes.
+// swapped by a stage animation, fitted again when the window changes, and
+// each lane's notes met at that lane's tap area.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/NoteThemeData.h"
+#include "core/notes/box/BoxBase.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/stage/MapData.h"
+#include "core/taps/TapAreaController.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
@@ -232,6 +238,40 @@ TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
   EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, 7.5f, 1e-4f);
   EXPECT_NEAR(gc->wiring.topTransform->localPosition.y, 12, 1e-3f);
   EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraBaseSize, 2.5f, 1e-4f);
+}
+
+TEST_F(PlaySceneTapAreaTest, EachLanesNotesAreJudgedAtThatLanesTapArea) {
+  Load();
+  Camera* camera = gc->wiring.mainCamera.get();
+  ASSERT_NE(camera, nullptr);
+  TapAreaController* row = gc->TapRow();
+  ASSERT_NE(row, nullptr);
+  // The first player note of each lane, tapped on its lane's sprite as it
+  // reaches the line.
+  std::map<int, bool> judged;
+  for (int frame = 0; frame < 60 * 60 && judged.size() < 4; ++frame) {
+    Ref<BoxBase> due;
+    const float step = gc->speed.boxSpeed / 60;
+    gc->ForEachLiveBox([&](BoxBase* b) {
+      const float above = b->transform()->position().y - gc->tTapAreaPosition.y;
+      if (!due && !b->isOpponent && !b->isTouched && !judged.count(b->lane) && above >= 0 && above < step)
+        due = Ref<BoxBase>(b);
+    });
+    if (due) {
+      const int lane = due->lane;
+      SCOPED_TRACE(lane);
+      ASSERT_LT(lane, static_cast<int>(row->sNotesLayer1.size()));
+      const float spriteX = row->sNotesLayer1[static_cast<size_t>(lane)]->transform()->position().x;
+      EXPECT_NEAR(due->transform()->position().x, spriteX, 1e-3f) << "the note falls onto its lane's sprite";
+      const Vector3 s = camera->WorldToScreenPoint(Vector3(spriteX, gc->tTapAreaPosition.y, 0));
+      Input::Inject(InputEvent::TouchDown(0, Vector2(s.x, s.y)));
+      RunFrame();
+      judged[lane] = due->isTouched;
+      Input::Inject(InputEvent::TouchUp(0, Vector2(s.x, s.y)));
+    }
+    RunFrame();
+  }
+  EXPECT_EQ(judged, (std::map<int, bool>{{0, true}, {1, true}, {2, true}, {3, true}}));
 }
 
 }  // namespace
