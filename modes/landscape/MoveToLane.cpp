@@ -1,14 +1,13 @@
 #include "modes/landscape/MoveToLane.h"
 
 #include "core/play/controller/GameController.h"
-#include "engine/objects/Dependencies.h"
 #include "engine/objects/Transform.h"
 #include "engine/tweens/TransformTweens.h"
 
 namespace game {
 
 void MoveToLane::MoveToLaneX(int lane) {
-  GameController* play = engine::Dependencies::Find<GameController>(this);
+  GameController* play = play_.Of(this);
   if (!play || lane < 0 || lane >= static_cast<int>(play->LaneAnchors().size())) return;
   MoveToTarget(play->LaneAnchors()[static_cast<size_t>(lane)].get());
 }

@@ -4,9 +4,12 @@
 // still running, so the object never drifts between two targets.
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/tweens/Ease.h"
 
 namespace game {
+
+class GameController;
 
 class MoveToLane : public engine::CopyableComponent<MoveToLane, engine::Behaviour> {
  public:
@@ -19,6 +22,10 @@ class MoveToLane : public engine::CopyableComponent<MoveToLane, engine::Behaviou
   // To the running play's lane anchor; nothing without a play or such a lane.
   void MoveToLaneX(int lane);
   void MoveToTarget(engine::Transform* target);
+
+ private:
+  // The play handed down to it, kept between moves.
+  engine::Dependency<GameController> play_;
 };
 
 }  // namespace game

@@ -103,7 +103,8 @@ void DebugList::SwapCharacter() {
   const PlaySession* session = DebugSession();
   if (!session || !session->HasLevel()) return;
   session->SetSwapCharacter(!session->IsSwapCharacter());
-  if (auto* play = Dependencies::Find<GameController>(Instance()))
+  DebugList* tools = Instance();
+  if (GameController* play = tools ? tools->play_.Of(tools) : nullptr)
     if (MapData* map = play->StageMap()) map->SwapCharacter();
 }
 

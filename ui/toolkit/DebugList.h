@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "base/singletons/Singleton.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "platform/console/DebugConsole.h"
 
 namespace game {
+
+class GameController;
 
 class DebugList : public Singleton<DebugList> {
  public:
@@ -37,6 +40,10 @@ class DebugList : public Singleton<DebugList> {
   static void DebugGetStoredSettingInfo(const std::string& key);
   static void DebugUnlockAllCharacter(int kind);
   static void DebugLogVolumeInfo();
+
+ private:
+  // The play the scene hands down to the tools, kept between commands.
+  engine::Dependency<GameController> play_;
 };
 
 }  // namespace game

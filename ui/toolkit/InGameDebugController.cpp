@@ -6,33 +6,30 @@
 #include "core/play/config/DebugBuild.h"
 #include "core/play/controller/GameController.h"
 #include "core/scoring/HealthBar.h"
-#include "engine/objects/Dependencies.h"
 
 namespace game {
 using namespace engine;
 
-namespace {
 // Release builds leave the testers' buttons without effect.
-GameController* PlayAbove(const Component& tools) {
+GameController* InGameDebugController::Play() const {
   if (DebugBuild::toolsEnabled != 1) return nullptr;
-  return Dependencies::Find<GameController>(&tools);
+  return play_.Of(this);
 }
-}  // namespace
 
 void InGameDebugController::DebugTwoDrummelGame() {
-  if (GameController* g = PlayAbove(*this)) g->DebugTwoDrummelGame();
+  if (GameController* g = Play()) g->DebugTwoDrummelGame();
 }
 void InGameDebugController::DebugChangeCharacter() {
-  if (GameController* g = PlayAbove(*this)) g->DebugChangeCharacter();
+  if (GameController* g = Play()) g->DebugChangeCharacter();
 }
 void InGameDebugController::DebugLandscapeGame() {
-  if (GameController* g = PlayAbove(*this)) g->DebugLandscapeGame();
+  if (GameController* g = Play()) g->DebugLandscapeGame();
 }
 void InGameDebugController::DebugSkipTime(int seconds) {
-  if (GameController* g = PlayAbove(*this)) g->DebugSkipTime(static_cast<float>(seconds));
+  if (GameController* g = Play()) g->DebugSkipTime(static_cast<float>(seconds));
 }
 void InGameDebugController::DebugEndGame() {
-  if (GameController* g = PlayAbove(*this)) g->EndSong();
+  if (GameController* g = Play()) g->EndSong();
 }
 std::optional<int> InGameDebugController::NextGameIndex() const {
   const InputField* field = inputFieldNextGameIndex.get();
@@ -45,25 +42,25 @@ std::optional<int> InGameDebugController::NextGameIndex() const {
   return value;
 }
 void InGameDebugController::DebugGameOver() {
-  if (GameController* g = PlayAbove(*this)) g->DebugGameOver();
+  if (GameController* g = Play()) g->DebugGameOver();
 }
 void InGameDebugController::DebugSkipToNextEvent() {
-  if (GameController* g = PlayAbove(*this)) g->DebugSkipToNextEvent();
+  if (GameController* g = Play()) g->DebugSkipToNextEvent();
 }
 void InGameDebugController::DebugNoteUpGame() {
-  if (GameController* g = PlayAbove(*this)) g->DebugNoteUpGame();
+  if (GameController* g = Play()) g->DebugNoteUpGame();
 }
 void InGameDebugController::DebugSwapCharacter() {
-  GameController* g = PlayAbove(*this);
+  GameController* g = Play();
   if (!g) return;
   g->DebugSwapCharacter();
   if (HealthBar* bar = g->Health().healthBarWidget.get()) bar->UpdateBar(true);
 }
 void InGameDebugController::DebugFreePlayGame() {
-  if (GameController* g = PlayAbove(*this)) g->DebugFreePlayGame();
+  if (GameController* g = Play()) g->DebugFreePlayGame();
 }
 void InGameDebugController::DebugShootingGame() {
-  if (GameController* g = PlayAbove(*this)) g->DebugShootingGame();
+  if (GameController* g = Play()) g->DebugShootingGame();
 }
 
 }  // namespace game

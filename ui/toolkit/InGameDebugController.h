@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Dependency.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/InputField.h"
 
 namespace game {
+
+class GameController;
 
 class InGameDebugController : public engine::CopyableComponent<InGameDebugController, engine::Behaviour> {
  public:
@@ -28,6 +31,11 @@ class InGameDebugController : public engine::CopyableComponent<InGameDebugContro
   void DebugSwapCharacter();
   void DebugFreePlayGame();
   void DebugShootingGame();
+
+ private:
+  // The play it steers, as the scene hands it down; none in release builds.
+  GameController* Play() const;
+  engine::Dependency<GameController> play_;
 };
 
 // Kept empty on purpose: scenes place them as markers.

@@ -117,5 +117,38 @@ TEST_F(LandscapeMoversTest, LaneMovesFollowTheChosenAxesAndANewMoveStopsTheLast)
   EXPECT_FLOAT_EQ(go->transform()->position().z, 2);
 }
 
+// A slide keeps the play it found: moves in a steady tree walk nothing, and
+// a play handed down nearer after a move gives the next move its lanes.
+TEST_F(LandscapeMoversTest, ALaneMoveKeepsItsPlayUntilANearerOneIsHandedDown) {
+  auto playWithLanesAt = [&](float x0) {
+    GameObject* playObject = Create("Play");
+    auto* play = playObject->AddComponent<GameController>();
+    std::vector<Ref<Transform>> lanes;
+    for (int i = 0; i < 4; ++i) {
+      Transform* lane = Create("Lane", playObject->transform())->transform();
+      lane->set_position(Vector3(x0 + static_cast<float>(i), 0, 0));
+      lanes.emplace_back(lane);
+    }
+    play->SetLaneAnchors(std::move(lanes));
+    return play;
+  };
+  engine::Dependencies::OfScene().Provide<GameController>(playWithLanesAt(10));
+  GameObject* go = Create("Slider");
+  auto* slide = go->AddComponent<MoveToLane>();
+  slide->MoveToLaneX(1);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(go->transform()->position().x, 11);
+  const uint64_t walks = engine::Dependencies::walks();
+  slide->MoveToLaneX(2);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(go->transform()->position().x, 12);
+  EXPECT_EQ(engine::Dependencies::walks(), walks) << "a second move asks what the first found";
+
+  engine::Dependencies::On(*go).Provide<GameController>(playWithLanesAt(-20));
+  slide->MoveToLaneX(2);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(go->transform()->position().x, -18);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,5 @@
 // The note colour picker, the avatar picker, the menu closer, the regular
-// event button and the testers' console commands.
+// event button, the testers' console commands and play buttons.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "content/resources/NoteThemeData.h"
 #include "content/songs/SongData.h"
 #include "core/notes/box/BoxBase.h"
+#include "core/play/config/DebugBuild.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelServices.h"
@@ -21,11 +22,13 @@
 #include "engine/objects/Dependencies.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SlotRestore.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/toolkit/ColorPicker.h"
 #include "ui/toolkit/DebugList.h"
+#include "ui/toolkit/InGameDebugController.h"
 #include "ui/toolkit/NormalPlayerUI.h"
 #include "ui/toolkit/RegularEventButtonController.h"
 #include "ui/toolkit/RemoteConfigLoad.h"
@@ -303,6 +306,39 @@ TEST_F(KitPanelsTest, StoryWeekCommandUnlocksTheWeeksThatExistInADebugBuild) {
   ASSERT_EQ(console.Execute("duac 10"), platform::ConsoleResult::Done);
   ASSERT_EQ(console.Execute("duac -1"), platform::ConsoleResult::Done);
   EXPECT_EQ(log.Lines().size(), lines) << "an unknown kind logs nothing";
+}
+
+// A play that counts the testers' character changes asked of it.
+class CountingPlay : public GameController {
+ public:
+  int changes = 0;
+  void DebugChangeCharacter() override { ++changes; }
+};
+
+// The play buttons keep the play they found: taps in a steady tree walk
+// nothing, and a play handed down nearer after a tap gets the next one.
+TEST_F(KitPanelsTest, TheTestersPlayButtonsKeepTheirPlayUntilANearerOneIsHandedDown) {
+  engine::SlotRestore keep{DebugBuild::toolsEnabled};
+  DebugBuild::toolsEnabled = 1;
+  auto* play = GameObject::Create("Play")->AddComponent<CountingPlay>();
+  engine::Dependencies::OfScene().Provide<GameController>(play);
+  GameObject* tools = GameObject::Create("DebugTools", play->transform());
+  auto* buttons = tools->AddComponent<InGameDebugController>();
+  buttons->DebugChangeCharacter();
+  const uint64_t walks = engine::Dependencies::walks();
+  buttons->DebugChangeCharacter();
+  EXPECT_EQ(play->changes, 2);
+  EXPECT_EQ(engine::Dependencies::walks(), walks) << "a second tap asks what the first found";
+
+  auto* nearer = GameObject::Create("Nearer")->AddComponent<CountingPlay>();
+  engine::Dependencies::On(*tools).Provide<GameController>(nearer);
+  buttons->DebugChangeCharacter();
+  EXPECT_EQ(nearer->changes, 1);
+  EXPECT_EQ(play->changes, 2);
+
+  DebugBuild::toolsEnabled = 0;
+  buttons->DebugChangeCharacter();
+  EXPECT_EQ(nearer->changes, 1) << "release builds leave the buttons without effect";
 }
 
 TEST_F(KitPanelsTest, ReleaseBuildsRegisterNoCommand) {
