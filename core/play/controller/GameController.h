@@ -280,6 +280,10 @@ class GameController : public SceneController,
   // the same ratio, and the stage map onto the map camera's layer.
   virtual void FitScreen();
   virtual void OnSizeChange(float oldSize, float newSize);
+  // The scene's own hit text, under the stage that the fit scales with the
+  // background, keeps the size it has beside the lanes: its scale is the
+  // template's over the fit's ratio. A map's own hit text keeps the stage's.
+  void FitHitTextToLanes();
   virtual void UpdateMapLayers();
   void UpdateMapSize();
   // Sets the layer of the object and its descendants; objects in skip, or

@@ -80,6 +80,17 @@ void GameController::OnSizeChange(float oldSize, float newSize) {
   if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
   UpdateTapAreaPosition(0);
   if (Transform* bg = wiring.background.get()) bg->localScale = bg->localScale * cameraSizeRatio;
+  FitHitTextToLanes();
+}
+
+void GameController::FitHitTextToLanes() {
+  MapData* map = mapData.get();
+  GameObject* hit = wiring.defaultTextScoreBonusEffect.get();
+  if (!map || !hit || map->textScoreBonusEffect.get() != hit || !(cameraSizeRatio > 0)) return;
+  const Vector3 scale = hit->transform()->localScale;
+  textScoreBonusEffectScale = Vector3(scale.x / cameraSizeRatio, scale.y / cameraSizeRatio, scale.z);
+  if (wiring.feedback)
+    wiring.feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
 }
 
 void GameController::ScaleMapCamera(float ratio) {

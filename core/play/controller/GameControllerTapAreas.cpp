@@ -336,6 +336,7 @@ void GameController::OnScreenResized() {
   if (wiring.topTransform) topPosition = wiring.topTransform->position();
   if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
   if (Transform* bg = wiring.background.get()) bg->localScale = bg->localScale * rel;
+  FitHitTextToLanes();
   const float before = tTapArea ? tTapArea->position().y : 0.0f;
   tapAreaPositionY = CalculateTapAreaPositionY();
   UpdateTapAreaPosition(0);

@@ -131,6 +131,8 @@ void SceneFeedback::HitTextFrom(GameObject* textTemplate, TextScoreBonusEffect::
   GameObject* go = pool->Get(true);
   if (!go) return;
   go->transform()->set_position(textScoreBonusEffectPosition);
+  // A text made before the screen fit takes the fitted scale too.
+  go->transform()->localScale = textScoreBonusEffectScale;
   if (auto* text = go->GetComponent<TextScoreBonusEffect>()) {
     text->PlayEffectByState(kind, comboText, timingText, sortingOrder);
     lastHitText = Ref<TextScoreBonusEffect>(text);
