@@ -453,6 +453,46 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       const std::string why = Against(std::round(smallest * 10) / 10, step);
       return why.empty() ? why : "the smallest type under " + PathText(step.path) + " (" + which + ")" + why;
     }
+    case UiStep::Kind::Room: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      engine::TextLabel* label = nullptr;
+      for (engine::TextLabel* each : go->GetComponentsInChildren<engine::TextLabel>(false))
+        if (each->isActiveAndEnabled() && each->PlainText().find_first_not_of(" \n\t") != std::string::npos) {
+          label = each;
+          break;
+        }
+      if (!label) return PathText(step.path) + " shows no text";
+      const auto box = ScreenBox(label->gameObject());
+      const float local = label->rectTransform()->rect().width;
+      if (!box || local <= 0) return "no rectangle to measure of " + PathText(step.path);
+      // The widest line as drawn, placed in its rect as the label aligns it.
+      const float width = label->preferredWidth() * box->width / local;
+      float left = box->center().x - width / 2;
+      switch (label->alignment) {
+        case engine::TextAnchor::UpperLeft:
+        case engine::TextAnchor::MiddleLeft:
+        case engine::TextAnchor::LowerLeft: left = box->xMin(); break;
+        case engine::TextAnchor::UpperRight:
+        case engine::TextAnchor::MiddleRight:
+        case engine::TextAnchor::LowerRight: left = box->xMax() - width; break;
+        default: break;
+      }
+      engine::Rect holder = *box;
+      std::string holderName = label->gameObject()->name;
+      for (engine::Transform* t = label->transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<engine::Button>()) {
+          if (const auto face = ScreenBox(t->gameObject())) {
+            holder = *face;
+            holderName = t->gameObject()->name;
+          }
+          break;
+        }
+      const float room = std::min(left - holder.xMin(), holder.xMax() - (left + width));
+      // Whole pixels, as a picture of the screen shows it.
+      const std::string why = Against(std::round(room), step);
+      return why.empty() ? why : "the room beside " + PathText(step.path) + "'s text in " + holderName + why;
+    }
     case UiStep::Kind::Inside: {
       engine::Rect a, b;
       if (auto why = boxes(step, "of " + PathText(step.path) + " in ", a, b); !why.empty()) return why;
@@ -904,6 +944,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Count:
       case UiStep::Kind::Gap:
       case UiStep::Kind::TypeSize:
+      case UiStep::Kind::Room:
       case UiStep::Kind::Inside:
       case UiStep::Kind::Box:
       case UiStep::Kind::Stored:

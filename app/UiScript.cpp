@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, type-size, inside, box, stored, coins, "
+    "count, gap, type-size, room, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -314,12 +314,13 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         return fail("unexpected '" + extra + "' after the object paths");
       step.path = std::move(*path);
       step.other = std::move(*other);
-    } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "type-size" || verb == "stored" ||
-               verb == "coins" || verb == "best") {
+    } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "type-size" || verb == "room" ||
+               verb == "stored" || verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
                   : verb == "gap"         ? UiStep::Kind::Gap
                   : verb == "type-size"   ? UiStep::Kind::TypeSize
+                  : verb == "room"        ? UiStep::Kind::Room
                   : verb == "stored"      ? UiStep::Kind::Stored
                   : verb == "coins"       ? UiStep::Kind::Coins
                                           : UiStep::Kind::Best;
@@ -327,6 +328,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                                 : verb == "count"       ? "count <object path> <op> <number>"
                                 : verb == "gap"         ? "gap <object path> <object path> <op> <pixels>"
                                 : verb == "type-size"   ? "type-size <object path> <op> <pixels>"
+                                : verb == "room"        ? "room <object path> <op> <pixels>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
@@ -334,7 +336,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         const std::string word = NextWord(rest);
         if (word.empty()) return fail("expected '" + usage + "'");
         if (step.kind == UiStep::Kind::ExpectNumber || step.kind == UiStep::Kind::Count ||
-            step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize) {
+            step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize || step.kind == UiStep::Kind::Room) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);

@@ -30,6 +30,10 @@
 //   [<seconds>] type-size <object path> <op> <pixels>   the smallest type of the texts shown at or
 //                                               under the object, screen pixels (as tall as a
 //                                               tall window draws them, say)
+//   [<seconds>] room <object path> <op> <pixels>   the least room across the screen between the
+//                                               widest line of the object's text, as drawn, and the
+//                                               sides of the button it stands on (its own rect when
+//                                               none): a caption clear of its button's rounded ends
 //   [<seconds>] inside <object path> <object path>   the first object stands within the second on
 //                                               the screen (rounding aside): a line within its panel
 //   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen
@@ -87,6 +91,7 @@ struct UiStep {
     Music,
     Gap,
     TypeSize,
+    Room,
     Inside,
     Box
   };

@@ -223,6 +223,41 @@ TEST_F(UiRouteTest, TheSmallestTypeUnderAnObjectIsMeasuredAsDrawn) {
   }
 }
 
+// Captions on 100 px wide buttons of the 450 x 800 screen, measured by the
+// even advance (half the type size a letter): the room is counted from the
+// text's widest line to the sides of the button it stands on, or of its own
+// rect when no button holds it.
+TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
+  auto caption = [](Transform* on, const std::string& text, TextAnchor align) {
+    layout::Label(on, "caption", text, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 60), align);
+  };
+  caption(MakeButton("btnShort", Vector2(60, 400))->transform(), "Listen", TextAnchor::MiddleCenter);  // 60 px
+  caption(MakeButton("btnLong", Vector2(200, 400))->transform(), "Listen closely", TextAnchor::MiddleCenter);
+  caption(MakeButton("btnEnd", Vector2(340, 400))->transform(), "Go", TextAnchor::MiddleRight);
+  RectTransform* lone = layout::Box("Lone", canvas, Vector2(0, 0), Vector2(60, 200), Vector2(100, 60));
+  caption(lone, "Left", TextAnchor::MiddleLeft);
+  layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
+  RunFrame();
+  struct Case {
+    const char* line;
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"room btnShort/caption == 20", ""},
+           Case{"room btnShort >= 8", ""},  // the caption under the button is the one measured
+           Case{"room btnLong/caption >= 8", "the room beside btnLong/caption's text in btnLong is -20, not >= 8"},
+           Case{"room btnEnd/caption >= 1", "the room beside btnEnd/caption's text in btnEnd is 0, not >= 1"},
+           Case{"room Lone/caption >= 1", "the room beside Lone/caption's text in caption is 0, not >= 1"},
+           Case{"room Bare >= 0", "Bare shows no text"},
+           Case{"room Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+       }) {
+    std::string error;
+    auto script = UiScript::Parse(c.line, "s", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
+  }
+}
+
 // A line and a marker in a panel of the 450 x 800 screen: each side that
 // passes the panel is named with how far.
 TEST_F(UiRouteTest, AnObjectOutsideAnotherIsNamedWithTheSidesItPasses) {

@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, type-size, inside, box, stored, coins, "
+    "count, gap, type-size, room, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -142,6 +142,8 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"type-size Panel\n",
                 "s:1: expected 'type-size <object path> <op> <pixels>' with <op> one of == != < <= > >="},
            Case{"type-size Panel >= big\n", "s:1: 'big' is not a number"},
+           Case{"room Caption\n", "s:1: expected 'room <object path> <op> <pixels>' with <op> one of == != < <= > >="},
+           Case{"room a//b >= 8\n", "s:1: 'a//b' is not an object path"},
            Case{"inside Line\n", "s:1: expected 'inside <object path> <object path>'"},
            Case{"inside Line a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"inside Line Panel >= 3\n", "s:1: unexpected '>=' after the object paths"},
@@ -188,11 +190,16 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "gap Bar/BoostHealth Bar/BoostLuckyStar <= 8\n"
       "type-size Panel >= 18.5\n"
       "inside Area/arrivalLine noteView\n"
-      "box Home/Logo height > 130.5\n",
+      "box Home/Logo height > 130.5\n"
+      "room btnTest/caption >= 6\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 18u);
+  ASSERT_EQ(s.size(), 19u);
+  EXPECT_EQ(s[18].kind, Kind::Room);
+  EXPECT_EQ(s[18].PathText(), "btnTest/caption");
+  EXPECT_EQ(s[18].op, UiStep::Op::Ge);
+  EXPECT_DOUBLE_EQ(s[18].number, 6);
   EXPECT_EQ(s[17].kind, Kind::Box);
   EXPECT_EQ(s[17].PathText(), "Home/Logo");
   EXPECT_EQ(s[17].measure, UiStep::Measure::Height);

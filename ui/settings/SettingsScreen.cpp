@@ -24,6 +24,7 @@
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
@@ -38,6 +39,7 @@ using Handler = void (SettingController::*)();
 constexpr float kColumnWidth = 330;
 constexpr float kRowHeight = 50;
 constexpr float kRowStep = 56;
+constexpr float kCaptionInset = 12;  // a half button's caption from each of its ends
 const Color kValueColor(1, 0.9f, 0.45f, 1);
 
 // A picture of the screen's folder; none when the assets lack it (plain fills then).
@@ -138,8 +140,11 @@ class Builder {
     RectTransform* r =
         Box(name, panel_, Vector2(0.5f, 1), Vector2(x, -120.0f - kRowStep * row), Vector2(width, kRowHeight));
     Plate(r, "button", Color(0.3f, 0.38f, 0.85f, 1));
-    TextTranslatorUI::AddTo(
-        Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(width, kRowHeight)));
+    // A longer word of another language is set smaller, clear of the button's rounded ends.
+    Text* label = Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0),
+                        Vector2(width - 2 * kCaptionInset, kRowHeight));
+    TextTranslatorUI::AddTo(label);
+    label->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 17;
     Clickable(r, s_, handler, handlerName);
   }
 
