@@ -48,7 +48,12 @@ constexpr float kRowWidth = 660;
 constexpr float kRowHeight = 88;
 constexpr float kRowStep = 100;
 constexpr float kPanelHeight = 300;
-constexpr float kWidePanelWidth = 580;
+// A wide window's panel: its card this wide, this far from the window's
+// left edge, the row of controls (laid right of the tall panel's middle by
+// kRowLean) centred on it.
+constexpr float kWidePanelWidth = 600;
+constexpr float kWideEdge = 20;
+constexpr float kRowLean = 11;
 
 // A pressable face of the game's look at `anchor` of `parent`, its label
 // translated, the standard click sound, `onClick` on a press.
@@ -206,7 +211,7 @@ void PlaceStage(bool wide) {
   const Camera* camera = Camera::main();
   if (!stage || !camera) return;
   const float halfWidth = camera->orthographicSize * camera->aspect();
-  const float column = kWidePanelWidth / 2 / 1280;  // the panel column's middle, across the screen
+  const float column = (kWideEdge + kWidePanelWidth / 2) / 1280;  // the panel card's middle, across the screen
   // Wide, it stands a little smaller and lower: clear of BACK over it and of
   // the panel under it, not touching the window's top.
   stage->transform()->localPosition =
@@ -215,10 +220,26 @@ void PlaceStage(bool wide) {
   stage->transform()->localScale = Vector3(scale, scale, 1);
 }
 
+// Moves what the panel holds `by` units right, its card's left edge with it
+// (a piece stretched across keeps its right edge): the panel grown by as
+// much on its left holds it all as before. The row of controls, anchored at
+// the middle, moves `middle` more.
+void ShiftContent(GameObject* panel, float by, float middle) {
+  for (int i = 0; i < panel->transform()->childCount(); ++i) {
+    auto* r = dynamic_cast<RectTransform*>(panel->transform()->GetChild(i));
+    if (!r) continue;
+    const float left = by * (1 - r->anchorMin.x), right = by * (1 - r->anchorMax.x);
+    r->sizeDelta.x += right - left;
+    r->anchoredPosition.x += left + (right - left) * r->pivot.x;
+    if (r->anchorMin.x == 0.5f && r->anchorMax.x == 0.5f) r->anchoredPosition.x += middle;
+  }
+}
+
 // The list and the panel for the window's shape: in a tall window the list
 // above the panel, which spans the screen; in a wide one the panel narrows to
-// the left column and the list fills the rest. The panel stays shown or
-// hidden as it was, and the stage moves over the panel's column.
+// the left column, its card clear of the window's edge, and the list fills
+// the rest. The panel stays shown or hidden as it was (shown, it stands at
+// 0: the room to the edge is its own), and the stage moves over its card.
 class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
  public:
   std::string TypeName() const override { return "MusicPlayerShape"; }
@@ -230,7 +251,8 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
     if (wide == wide_) return;
     wide_ = wide;
     if (RectTransform* l = list.get()) {
-      if (wide == 1) PlaceRect(l->gameObject(), {0, 0}, {1, 1}, {1, 1}, {-20, -110}, {-(kWidePanelWidth + 40), -130});
+      if (wide == 1)
+        PlaceRect(l->gameObject(), {0, 0}, {1, 1}, {1, 1}, {-20, -110}, {-(kWideEdge + kWidePanelWidth + 40), -130});
       else PlaceRect(l->gameObject(), {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {kRowWidth, -(150 + kPanelHeight)});
     }
     MusicPlayerScreen* s = screen.get();
@@ -238,11 +260,15 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
     auto* rect = panel ? dynamic_cast<RectTransform*>(panel->transform()) : nullptr;
     if (!rect) return;
     const bool hidden = rect->anchoredPosition.x < 0;
-    const float width = wide == 1 ? kWidePanelWidth : 720;
+    const float edge = wide == 1 ? kWideEdge : 0;
+    if (edge != edge_) ShiftContent(panel, edge - edge_, wide == 1 ? -kRowLean : kRowLean);
+    edge_ = edge;
+    const float card = wide == 1 ? kWidePanelWidth : 720;
+    const float width = edge + card;
     rect->sizeDelta = Vector2(width, kPanelHeight);
-    if (Transform* card = panel->transform()->Find("Card"))
-      if (auto* image = card->GetComponent<Image>())
-        image->sprite = PanelPictures::Card(static_cast<int>(width), static_cast<int>(kPanelHeight), 24,
+    if (Transform* face = panel->transform()->Find("Card"))
+      if (auto* image = face->GetComponent<Image>())
+        image->sprite = PanelPictures::Card(static_cast<int>(card), static_cast<int>(kPanelHeight), 24,
                                             PanelColors::cardFill, PanelColors::cardRim);
     if (hidden) s->SlideTo(-(width + 10), 0);
     PlaceStage(wide == 1);
@@ -250,6 +276,7 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
 
  private:
   int wide_ = -1;
+  float edge_ = 0;  // the room the panel's content stands from its left edge
 };
 
 void Build() {

@@ -1,11 +1,12 @@
 // Where the song previews screen puts its parts at the window sizes a
 // player meets: the title clear of BACK and the Player button, the list, the
 // Player button and the shown panel apart and on the screen, the rows
-// growing with the screen as its buttons do, and the panel kept shown or
-// hidden when the window turns.
+// growing with the screen as its buttons do, the panel kept shown or
+// hidden when the window turns, and a wide panel's room to the edges.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/songs/Song.h"
 #include "core/music/MusicPlayerScene.h"
@@ -107,6 +108,41 @@ TEST_F(MusicPlayerLayoutTest, APanelStaysShownOrHiddenWhenTheWindowTurns) {
   const Rect panel = At("container");
   EXPECT_TRUE(OnScreen(panel));
   EXPECT_NEAR(panel.width, 450, 1) << "the panel spans a tall window";
+}
+
+// Wide, the shown panel's card stands clear of the window's left edge and
+// its row of controls clear of the card's sides; turning the window to tall
+// and back puts every part where it stood.
+TEST_F(MusicPlayerLayoutTest, AWidePanelKeepsRoomToTheEdgesAcrossTurns) {
+  Open(800, 450);
+  ShowPanel();
+  const char* parts[] = {"Card",        "songNameTxt", "songTimeTxt",   "songPlayProgress",
+                         "btnPrevious", "btnRepeat",   "repeatTypeTxt", "btnHide"};
+  const auto places = [&parts] {
+    std::vector<Rect> at;
+    for (const char* part : parts)
+      at.push_back(At(std::string("MusicPlayerCanvas/MusicPlayerScreen/container/") + part));
+    return at;
+  };
+  const std::vector<Rect> first = places();
+  const Rect card = first[0], previous = first[4], repeat = first[5];
+  EXPECT_GE(card.xMin(), 10) << "the card clear of the window's edge";
+  EXPECT_GE(previous.xMin() - card.xMin(), 10) << "the row clear of the card's left";
+  EXPECT_GE(card.xMax() - repeat.xMax(), 10) << "the row clear of the card's right";
+  EXPECT_NEAR(previous.xMin() - card.xMin(), card.xMax() - repeat.xMax(), 2) << "the row centred on the card";
+  for (int turn = 0; turn < 2; ++turn) {
+    Screen::SetResolution(450, 800);
+    RunFrames(3);
+    EXPECT_NEAR(places()[0].xMin(), 0, 1) << "tall, the card spans the window";
+    Screen::SetResolution(800, 450);
+    RunFrames(3);
+  }
+  const std::vector<Rect> again = places();
+  for (size_t i = 0; i < again.size(); ++i) {
+    SCOPED_TRACE(parts[i]);
+    EXPECT_NEAR(again[i].xMin(), first[i].xMin(), 0.5f);
+    EXPECT_NEAR(again[i].width, first[i].width, 0.5f);
+  }
 }
 
 }  // namespace
