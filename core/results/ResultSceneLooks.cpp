@@ -374,19 +374,30 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
 }
 
 void WeekClearShape::LateUpdate() {
+  if (!screen) return;
   const int wide = Screen::width() > Screen::height() ? 1 : 0;
-  if (wide == wide_ || !screen) return;
+  // A wide window narrower than 16:9 or wider than it leaves the canvas
+  // short of the frame across or down: the pieces scale down to stay on it.
+  float scale = 1;
+  if (const auto* rect = dynamic_cast<const RectTransform*>(transform()); rect && wide == 1) {
+    const Rect room = rect->rect();
+    if (room.width > 0 && room.height > 0) scale = std::min({1.0f, room.width / 1280, room.height / 720});
+  }
+  if (wide == wide_ && scale == scale_) return;
   wide_ = wide;
-  Place(wide == 1);
+  scale_ = scale;
+  Place(wide == 1, scale);
 }
 
 // Offsets from the middle of a 720 x 1280 screen, or of a 1280 x 720 one when
 // wide: the title, lines, coins and unlocked week on the left, the map and
 // the button on the right.
-void WeekClearShape::Place(bool wide) {
+void WeekClearShape::Place(bool wide, float scale) {
   KezWeekClear& s = *screen;
-  auto at = [wide](GameObject* go, Vector2 tall, Vector2 wideAt, Vector2 size) {
-    if (go) PlaceCentred(go, wide ? wideAt : tall, size);
+  auto at = [wide, scale](GameObject* go, Vector2 tall, Vector2 wideAt, Vector2 size) {
+    if (!go) return;
+    PlaceCentred(go, (wide ? wideAt : tall) * scale, size);
+    go->transform()->localScale = Vector3(scale, scale, 1);
   };
   at(card.get(), {0, 20}, {0, 0}, wide ? Vector2(1240, 680) : Vector2(660, 1100));
   at(title.get(), {0, 490}, {-300, 270}, {600, 80});

@@ -52,10 +52,13 @@ class WeekClearShape : public engine::CopyableComponent<WeekClearShape, engine::
   engine::Ref<engine::GameObject> card, title, button;
   void LateUpdate() override;
   void RemapRefs(const engine::RefRemap& remap) override;
-  void Place(bool wide);
+  // `scale`: what a wide window short of the 1280 x 720 frame the wide
+  // layout is made for scales its pieces by, about the screen's middle.
+  void Place(bool wide, float scale = 1);
 
  private:
   int wide_ = -1;
+  float scale_ = -1;
 };
 
 }  // namespace game
