@@ -387,7 +387,7 @@ void TwoDrummelGameController::TouchBox(BoxBase* box, int touchIndex, Vector3 pr
   const bool up = box->isNoteDownToUp;
   Transform* container = GetBoxsContainer(up);
   box->touchedBox(LineY(up) - box->boxPosition.y, container ? container->localPosition.y : 0);
-  lastHitBox = Ref<BoxBase>(box);
+  touchInput.RememberHit(box);
 }
 
 void TwoDrummelGameController::HoldLongBox(BoxBase* box, int touchIndex, Vector3 projected) {

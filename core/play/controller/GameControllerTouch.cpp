@@ -263,7 +263,7 @@ void GameController::TruePressButton(bool opponentNote) {
 
 void GameController::HandleTouchSuccessNote(BoxBase* box) {
   if (!box->isOpponent) {
-    lastHitBox = Ref<BoxBase>(box);
+    touchInput.RememberHit(box);
     health.GainFromHit();
   } else {
     // A play without a map has no enemy damage.
@@ -283,7 +283,8 @@ void GameController::MissPressButton(int lane, bool noteDownToUp) {
   PlayTouchAnimMiss(lane, noteDownToUp);
   if (BoostState::Flag(BoostType::GhostTap)) return;
   if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
-  const std::string tag = lastHitBox ? lastHitBox->tag() : std::string();
+  const BoxBase* last = touchInput.LastHit();
+  const std::string tag = last ? last->tag() : std::string();
   ++tally.wrongPressCount;
   HandleMiss(lane, static_cast<int>(healthTuning.damageReceivedWhenPressWrongNote), tag);
   if (PreGameOverController* watcher = PreGameOverController::Instance.get()) {

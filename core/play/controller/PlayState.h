@@ -67,7 +67,6 @@ struct PlayState {
   bool isUnrankedPlay = false;
   // The note spawning part: what each lane remembers of the notes spawned.
   NoteSpawnLanes spawnLanes;
-  engine::Ref<BoxBase> lastHitBox;
   std::shared_ptr<MatchRecorder> playResultRecord = std::make_shared<MatchRecorder>();
   PlayerPPSystem playerPPSystem;
   engine::Event<BoxBase*> onTouchBox, onMissOrWrongTapBox;

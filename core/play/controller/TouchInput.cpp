@@ -156,6 +156,8 @@ void TouchInput::ForgetHeld(GameObject* box) {
 
 void TouchInput::RearmAtNextFixedStep(BoxBase* box) { rearms_.push_back({Ref<BoxBase>(box), box->boxID}); }
 
+void TouchInput::RememberHit(BoxBase* box) { lastHit_ = Ref<BoxBase>(box); }
+
 void TouchInput::FixedStep() {
   if (rearms_.empty()) return;
   rearmsDue_.swap(rearms_);

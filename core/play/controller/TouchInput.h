@@ -68,6 +68,9 @@ class TouchInput {
   // still out as the same note then.
   void RearmAtNextFixedStep(BoxBase* box);
   void FixedStep();
+  // The last player note touched: a wrong press after it is its singer's miss.
+  void RememberHit(BoxBase* box);
+  BoxBase* LastHit() const { return lastHit_.get(); }
 
  private:
   void HandleTouches(Camera* camera, int count);
@@ -92,6 +95,7 @@ class TouchInput {
     int boxID;
   };
   std::vector<PendingRearm> rearms_, rearmsDue_;
+  Ref<BoxBase> lastHit_;
 };
 
 }  // namespace game

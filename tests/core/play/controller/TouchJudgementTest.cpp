@@ -1,4 +1,7 @@
-// Judgement windows, lane choice, candidate search and odd touches.
+// Judgement windows, lane choice, candidate search, odd touches and whose
+// miss a wrong press is.
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
 namespace game {
@@ -148,6 +151,38 @@ TEST_F(TouchJudgementTest, PreventionAreasSwallowPresses) {
   Input::Inject(InputEvent::TouchDown(0, Vector2(-3, -1)));
   RunFrame();
   EXPECT_FALSE(b->isTouched);
+}
+
+// A singer that keeps the lanes of its misses.
+class MissingSinger : public Character {
+ public:
+  std::vector<int> misses;
+  void MissNote(int direction) override { misses.push_back(direction); }
+};
+
+// A wrong press is the miss of whoever sang the last player note hit (by
+// its object's tag), the main player's before any hit.
+TEST_F(TouchJudgementTest, AWrongPressIsTheMissOfTheLastHitNotesSinger) {
+  GameObject* mapObject = Create("Map");
+  auto* map = mapObject->AddComponent<MapData>();
+  auto* hero = Create("Hero", mapObject->transform())->AddComponent<MissingSinger>();
+  auto* pal = Create("Pal", mapObject->transform())->AddComponent<MissingSinger>();
+  pal->tag = "pal";
+  map->myPlayer = hero;
+  map->myPlayers = {Ref<Character>(hero), Ref<Character>(pal)};
+  gc->SetStageMap(map);
+
+  gc->MissPressButton(1, false);
+  BoxBase* palsNote = PlaceBox(0, 0);
+  BoxBase* opponentsNote = PlaceBox(1, 0, true);
+  palsNote->gameObject()->tag = opponentsNote->gameObject()->tag = "pal";
+  gc->HandleTouchSuccessNote(opponentsNote);  // an opponent's note is no one's to miss
+  gc->MissPressButton(2, false);
+  gc->HandleTouchSuccessNote(palsNote);
+  gc->MissPressButton(3, false);
+  EXPECT_EQ(hero->misses, (std::vector<int>{1, 2}));
+  EXPECT_EQ(pal->misses, std::vector<int>{3});
+  EXPECT_EQ(gc->tally.wrongPressCount, 3);
 }
 
 }  // namespace
