@@ -24,7 +24,7 @@ std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameCont
                                             : controller.tTapAreaPosition.y;
   const engine::Vector3 world(anchor->position().x, tapY, 0);
   // Without its camera the play reads screen points as world units.
-  engine::Camera* camera = controller.wiring.mainCamera.get();
+  engine::Camera* camera = controller.Wiring().mainCamera.get();
   if (!camera) return engine::Vector2(world.x, world.y);
   const engine::Vector3 screen = camera->WorldToScreenPoint(world);
   return engine::Vector2(screen.x, screen.y);

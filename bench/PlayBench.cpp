@@ -346,7 +346,7 @@ FrameStats MeasureWindow(LongPlay& play, Window w) {
 }
 
 size_t HitTextsInUse(GameController* gc) {
-  auto* feedback = gc ? dynamic_cast<game::SceneFeedback*>(gc->wiring.feedback) : nullptr;
+  auto* feedback = gc ? dynamic_cast<game::SceneFeedback*>(gc->Wiring().feedback) : nullptr;
   size_t n = 0;
   if (feedback)
     for (auto& [id, pool] : feedback->textScoreBonusEffectPoolHash) n += pool->usedItems.size();

@@ -14,6 +14,7 @@
 #include "engine/time/EngineLoop.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelScene.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ GameController* Field(bool versus) {
   GameObject* root = GameObject::Create("Game");
   Transform* r = root->transform();
   GameController* gc = versus ? MakeTwoDrummelGameController(*root, nullptr) : root->AddComponent<GameController>();
-  gc->wiring.boxsContainer = At("Boxes", r, 0, 0);
+  PlayWiringStandIn::Wiring(*gc).boxsContainer = At("Boxes", r, 0, 0);
   std::vector<Ref<Transform>> lanes;
   for (int i = 0; i < 4; ++i) lanes.emplace_back(At("Lane" + std::to_string(i), r, kLaneX[i], 10));
   gc->SetLaneAnchors(std::move(lanes));
   gc->UseTapAreas(At("TapArea", r, 0, -3.8f), nullptr);
-  gc->wiring.topTransform = At("Top", r, 0, 12);
-  gc->wiring.bottom1Transform = At("Bottom1", r, 0, -8);
+  PlayWiringStandIn::Wiring(*gc).topTransform = At("Top", r, 0, 12);
+  PlayWiringStandIn::Wiring(*gc).bottom1Transform = At("Bottom1", r, 0, -8);
   GameObject* templates[2];
   for (GameObject*& go : templates) {
     go = GameObject::Create("Box", r);

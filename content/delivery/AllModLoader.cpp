@@ -145,7 +145,7 @@ void AllModLoader::SetCurrentMap() {
   Transform* t = shown->transform();
   const Vector3 scale = t->localScale;
   const Vector3 position = t->localPosition;
-  t->SetParent(play->wiring.background.get(), false);
+  t->SetParent(play->Wiring().background.get(), false);
   t->localScale = scale;
   t->localPosition = position;
 }

@@ -171,7 +171,7 @@ void BouncewayGameController::FocusCharacter(Character* character) {
   if (camera.isFocusLocked) return;
   camera.focusedCharacter = Ref<Character>(character);
   camera.timeSinceFocusChange = 0;
-  Transform* bg = wiring.background.get();
+  Transform* bg = Wiring().background.get();
   if (!bg) return;
   Tweens::Kill(TweenId(bg));
   Vector3 target(0, 0, 0);
@@ -237,15 +237,15 @@ float BouncewayGameController::StageTopPixels() const {
 
 BouncewayGameController::StageFit BouncewayGameController::StageFitNow() {
   const PlayCamera& camera = effectsLink.GetPlayCamera();
-  const Camera* stage = wiring.mapCamera.get();
+  const Camera* stage = Wiring().mapCamera.get();
   return {Screen::width(), Screen::height(),         std::round(StageTopPixels()),
           StageMap(),      camera.mapCameraBaseSize, stage ? stage->transform()->localPosition : Vector3()};
 }
 
 void BouncewayGameController::FitStage() {
-  Camera* stage = wiring.mapCamera.get();
+  Camera* stage = Wiring().mapCamera.get();
   MapData* map = StageMap();
-  Transform* bg = wiring.background.get();
+  Transform* bg = Wiring().background.get();
   if (!stage || !map || !bg) return;
   // From the first fit on, the view is fitted again whenever what it was made for changes.
   stageReady_ = true;
@@ -287,9 +287,9 @@ void BouncewayGameController::ApplyMapMasks() {
 void BouncewayGameController::PrewarmPools() {
   // Only the hit texts: the platforms stand for the notes, so no note pools.
   MapData* map = StageMap();
-  if (!map || !musicController || !wiring.feedback) return;
+  if (!map || !musicController || !Wiring().feedback) return;
   if (GameObject* text = map->textScoreBonusEffect.get())
-    StartCoroutine(wiring.feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
+    StartCoroutine(Wiring().feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
 }
 
 Routine BouncewayGameController::SetUpTapAreas() {
@@ -324,7 +324,7 @@ void BouncewayGameController::LoadDifficultyConfig(Difficulty difficulty) {
 }
 
 void BouncewayGameController::OnSizeChange(float oldSize, float newSize) {
-  Transform* bg = wiring.background.get();
+  Transform* bg = Wiring().background.get();
   if (!bg || oldSize == 0) return;
   const float ratio = newSize / oldSize;
   bg->localScale = bg->localScale * ratio;

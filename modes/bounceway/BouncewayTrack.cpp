@@ -226,12 +226,12 @@ int BouncewayTrack::Layer() {
 void TrackCameraFollow::Start() {
   // The play's camera draws everything but the stage; the track is this camera's alone.
   BouncewayGameController* gc = play.get();
-  if (Camera* main = gc ? gc->wiring.mainCamera.get() : nullptr) main->cullingMask &= ~(1 << BouncewayTrack::Layer());
+  if (Camera* main = gc ? gc->Wiring().mainCamera.get() : nullptr) main->cullingMask &= ~(1 << BouncewayTrack::Layer());
 }
 
 void StageMaskFit::LateUpdate() {
   BouncewayGameController* gc = play.get();
-  Camera* stage = gc ? gc->wiring.mapCamera.get() : nullptr;
+  Camera* stage = gc ? gc->Wiring().mapCamera.get() : nullptr;
   if (!stage) return;
   const float height = 2 * stage->orthographicSize;
   const Vector3 at = stage->transform()->position();

@@ -38,9 +38,9 @@ const HandlesActivitiesAttribute& ChallengeGameLiveUpdate::HandledActivities() c
 void ChallengeGameLiveUpdate::Start() {
   if (GameActivityCenter* center = GameActivityCenter::Instance()) center->Register(this);
   if (!txtChallengeGameInformation)
-    if (GameController* gc = play.get(); gc && gc->wiring.hudContainer) {
+    if (GameController* gc = play.get(); gc && gc->Wiring().hudContainer) {
       // Below the time bar and the version line, on the left.
-      engine::Text* text = AddLabel(gc->wiring.hudContainer->transform(), "txtChallengeGameInformation", "", 24,
+      engine::Text* text = AddLabel(gc->Wiring().hudContainer->transform(), "txtChallengeGameInformation", "", 24,
                                     engine::TextAnchor::UpperLeft, PanelColors::lavender, true);
       PlaceRect(text->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -205}, {460, 120});
       txtChallengeGameInformation = text;

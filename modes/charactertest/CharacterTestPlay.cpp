@@ -60,13 +60,13 @@ void CharacterTestPlay::ClaimNote(BoxBase* note, int touchIndex, Vector3 world) 
   ++tapCount;
   lastMusicJump = 0;
   const float jump = MusicJumpFor(*note);
-  if (jump > 0 && musicController && wiring.boxsContainer) {
+  if (jump > 0 && musicController && Wiring().boxsContainer) {
     // The music and the notes move together, so the note meets the line as the music reaches it.
     musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) + jump);
     songClock.scroll.Shift(jump);
-    wiring.boxsContainer->localPosition.y -= jump * speed.boxSpeed;
+    Wiring().boxsContainer->localPosition.y -= jump * speed.boxSpeed;
     containerMotion.Moved();
-    boxContainerPosition = wiring.boxsContainer->position();
+    boxContainerPosition = Wiring().boxsContainer->position();
     containerMotion.RefreshLiveBoxes();
     lastMusicJump = jump;
   }
@@ -82,7 +82,7 @@ void CharacterTestPlay::PitchForPressedLane(BoxBase* note, Vector3 world) {
 }
 
 Vector3 CharacterTestPlay::ToWorld(Vector2 screen) const {
-  if (Camera* camera = wiring.mainCamera.get()) return camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
+  if (Camera* camera = Wiring().mainCamera.get()) return camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
   return {screen.x, screen.y, 0};
 }
 

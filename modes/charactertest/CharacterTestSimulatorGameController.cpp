@@ -56,13 +56,13 @@ void CharacterTestSimulatorGameController::Start() {
   // downloaded is unloaded and no banner-size handler is installed.
   SceneController::Start();  // NOLINT(bugprone-parent-virtual-call): the play's start-up is what this replaces
   std::shared_ptr<Song> current = session->HasLevel() ? session->CurrentSong() : nullptr;
-  if (!current || !wiring.background) return;
-  if (GameConfig::AUTO_PLAY && wiring.bottom1Transform) {
-    wiring.bottom1Transform->localPosition.y = -2.85f;
-    bottom1Position = wiring.bottom1Transform->position();
+  if (!current || !Wiring().background) return;
+  if (GameConfig::AUTO_PLAY && Wiring().bottom1Transform) {
+    Wiring().bottom1Transform->localPosition.y = -2.85f;
+    bottom1Position = Wiring().bottom1Transform->position();
   }
   initGame(current, "", 0);
-  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
+  if (Wiring().feedback) Wiring().feedback->UpdateScoreInfo();
   services.LoadHost().StopBGM();
   services.LoadHost().SendProgressionStart("song_index_" + std::to_string(session->SongIndex()));
 }
@@ -85,7 +85,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     Debug::LogError("Level load failed: " + why);
     host.ShowLoadFailed(why);
   };
-  if (wiring.background) {
+  if (Wiring().background) {
     GameObject* stage = StageOnDevice(*playSong);
     if (!stage) {
       // The test plays what the device holds; it fetches nothing.
@@ -98,7 +98,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     Transform* t = copy->transform();
     const Vector3 scale = t->localScale, position = t->localPosition;
     const Quaternion rotation = t->localRotation;
-    t->SetParent(wiring.background.get(), false);
+    t->SetParent(Wiring().background.get(), false);
     t->localScale = scale;
     t->localPosition = position;
     t->localRotation = rotation;
@@ -106,12 +106,12 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     ReportTestLoadStage("mapdata", session->LoadStartTime());
   }
   MapData* map = StageMap();
-  if (map && !map->textScoreBonusEffect) map->textScoreBonusEffect = wiring.defaultTextScoreBonusEffect;
+  if (map && !map->textScoreBonusEffect) map->textScoreBonusEffect = Wiring().defaultTextScoreBonusEffect;
   if (GameObject* hit = map ? map->textScoreBonusEffect.get() : nullptr) {
     textScoreBonusEffectPosition = hit->transform()->position();
     textScoreBonusEffectScale = hit->transform()->localScale;
-    if (wiring.feedback)
-      wiring.feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
+    if (Wiring().feedback)
+      Wiring().feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
   }
 
   if (!LoadLevelMusic(*playSong,
@@ -155,7 +155,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
   session->clock = &songClock;
   // The bar's one drawing, with the icons of the characters on the stage.
   if (HealthBar* bar = health.healthBarWidget.get()) bar->UpdateBar(true);
-  if (wiring.feedback) wiring.feedback->UpdateScoreInfo();
+  if (Wiring().feedback) Wiring().feedback->UpdateScoreInfo();
   isLevelLoaded = true;
 }
 
@@ -231,14 +231,14 @@ void CharacterTestSimulatorGameController::JumpMusicTo(const BoxBase& note) {
                         GameConfig::DELAY_TIME_CUSTOM_DEFAULT - timeNoteDelay / 1000.0;
   songClock.scroll.Shift(scroll - songClock.scroll.time);
   containerMotion.Place();
-  if (wiring.boxsContainer) boxContainerPosition = wiring.boxsContainer->position();
+  if (Wiring().boxsContainer) boxContainerPosition = Wiring().boxsContainer->position();
   lastMusicJump = jump;
 }
 
 void CharacterTestSimulatorGameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) {
   (void)touchIndex, (void)projected, (void)touch;
   if (!box->isOpponent) {
-    const float containerY = wiring.boxsContainer ? wiring.boxsContainer->localPosition.y : 0;
+    const float containerY = Wiring().boxsContainer ? Wiring().boxsContainer->localPosition.y : 0;
     box->touchedBox(GetPerfectAreaPosition(box->isNoteDownToUp).y - box->boxPosition.y, containerY);
   }
   if (gameState == GameState::PAUSE_TUTORIAL) ResumeTutorial();

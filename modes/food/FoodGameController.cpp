@@ -222,7 +222,7 @@ void FoodGameController::ShowTable(bool shown) {
 // ---------------------------------------------------------------- intro and ends
 
 Routine FoodGameController::PlayStartAnimations() {
-  if (wiring.gameUI) wiring.gameUI->StartAnimation();
+  if (Wiring().gameUI) Wiring().gameUI->StartAnimation();
   if (videoPlayerEnter) {
     FoodClearPlayed(videoPlayerEnter.get());
     Routine clip = PlayAnimation(videoPlayerEnter);
@@ -341,8 +341,8 @@ void FoodGameController::SeatOpponent() {
   // The stage's camera frames its characters closer than the play's camera,
   // which draws the table: the same size on screen needs that many more units.
   Vector3 size = t->lossyScale();
-  if (Camera* stage = wiring.mapCamera.get(); stage && wiring.mainCamera && stage->orthographicSize > 0)
-    size = size * (wiring.mainCamera->orthographicSize / stage->orthographicSize);
+  if (Camera* stage = Wiring().mapCamera.get(); stage && Wiring().mainCamera && stage->orthographicSize > 0)
+    size = size * (Wiring().mainCamera->orthographicSize / stage->orthographicSize);
   // UI children are placed by their anchors, not their transforms: the
   // opponent stands in the world and follows its plate from there.
   t->SetParent(nullptr, false);

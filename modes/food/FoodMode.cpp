@@ -116,7 +116,7 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
   camera->clearFlags = CameraClearFlags::Nothing;
   camera->cullingMask = 0;
   auto* follow = cameraObject->AddComponent<FoodTableCamera>();
-  follow->follow = controller.wiring.mainCamera;
+  follow->follow = controller.Wiring().mainCamera;
   follow->Follow();
   GameObject* room = GameObject::CreateUI("FoodTableCanvas");
   auto* roomCanvas = room->AddComponent<Canvas>();

@@ -162,13 +162,13 @@ void LandscapeGameController::StopLoopTouchAnime(int lane, bool /*secondRow*/) {
 // ---------------------------------------------------------------- screen
 
 void LandscapeGameController::FitScreen() {
-  Camera* main = wiring.mainCamera.get();
+  Camera* main = Wiring().mainCamera.get();
   PlayCamera& camera = effectsLink.GetPlayCamera();
   camera.focusRule = [this](Character* c) { FocusCharacter(c); };
   if (MapData* map = StageMap()) camera.mapBaseScale = camera.mapZoom = map->transform()->localScale.x;
   if (main && main->aspect() > 0) {
     layoutCameraSize_ = main->orthographicSize;
-    layoutMapCameraSize_ = wiring.mapCamera ? wiring.mapCamera->orthographicSize : 0.0f;
+    layoutMapCameraSize_ = Wiring().mapCamera ? Wiring().mapCamera->orthographicSize : 0.0f;
     FitCameras(layoutCameraSize_, layoutMapCameraSize_);
   } else {
     tapAreaPositionY = CalculateTapAreaPositionY();
@@ -178,14 +178,14 @@ void LandscapeGameController::FitScreen() {
 }
 
 void LandscapeGameController::FitCameras(float layoutSize, float layoutMapSize) {
-  Camera* main = wiring.mainCamera.get();
+  Camera* main = Wiring().mainCamera.get();
   const float aspect = main->aspect();
   const float old = main->orthographicSize;
   fittedAspect_ = aspect;
   main->orthographicSize = std::clamp(layoutSize * kLandscapeAspect / aspect, kMinMainSize, kMaxMainSize) *
                            GameConfig::LANDSCAPE_CAMERA_ZOOM_OUT;
   mainCameraSize = main->orthographicSize;
-  if (Camera* map = wiring.mapCamera.get()) {
+  if (Camera* map = Wiring().mapCamera.get()) {
     map->orthographicSize = layoutMapSize * kLandscapeAspect / aspect;
     // Zoom effects of the chart take this fit as their base.
     PlayCamera& camera = effectsLink.GetPlayCamera();
@@ -198,14 +198,14 @@ void LandscapeGameController::FitCameras(float layoutSize, float layoutMapSize) 
 void LandscapeGameController::OnSizeChange(float oldSize, float newSize) {
   GameController::OnSizeChange(oldSize, newSize);
   // The wide fit leaves the stage's background at its own scale.
-  if (Transform* bg = wiring.background.get(); bg && cameraSizeRatio != 0)
+  if (Transform* bg = Wiring().background.get(); bg && cameraSizeRatio != 0)
     bg->localScale = bg->localScale * (1.0f / cameraSizeRatio);
-  if (Camera* main = wiring.mainCamera.get()) viewHalfWidth = main->orthographicSize * main->aspect();
+  if (Camera* main = Wiring().mainCamera.get()) viewHalfWidth = main->orthographicSize * main->aspect();
   PlaceQuarterZones();
 }
 
 void LandscapeGameController::OnScreenResized() {
-  Camera* main = wiring.mainCamera.get();
+  Camera* main = Wiring().mainCamera.get();
   // Turned upright on the way out: the play is over, its fit stays.
   if (!main || !(main->aspect() > 1) || main->aspect() == fittedAspect_ || !(layoutCameraSize_ > 0)) return;
   const float before = tTapArea ? tTapArea->position().y : 0.0f;
@@ -215,7 +215,7 @@ void LandscapeGameController::OnScreenResized() {
 
 void LandscapeGameController::PlaceQuarterZones() {
   GameObject* zones = tapAreaControl3.get();
-  Camera* main = wiring.mainCamera.get();
+  Camera* main = Wiring().mainCamera.get();
   if (!zones || !main) return;
   const float w = viewHalfWidth, h = main->orthographicSize;
   int i = 0;
@@ -227,7 +227,7 @@ void LandscapeGameController::PlaceQuarterZones() {
 }
 
 float LandscapeGameController::CalculateTapAreaPositionY() {
-  Camera* main = wiring.mainCamera.get();
+  Camera* main = Wiring().mainCamera.get();
   const float o = main ? main->orthographicSize : mainCameraSize;
   if (StoredSettings::TapAreaPositionSetting() == 0) {
     HideBannerForLandscape();
@@ -411,10 +411,10 @@ void LandscapeGameController::OnLevelLoaded() {
   GameController::OnLevelLoaded();
   // Hit texts a little lower, clear of the stage.
   textScoreBonusEffectPosition.y -= kScoreTextDrop;
-  if (wiring.feedback && StageMap())
-    wiring.feedback->PlaceHitTexts(StageMap()->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
+  if (Wiring().feedback && StageMap())
+    Wiring().feedback->PlaceHitTexts(StageMap()->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
   // Held notes always show their long-touch effect here.
-  if (auto* scene = dynamic_cast<SceneFeedback*>(wiring.feedback)) scene->isTouchEffectRepeatingEnable = true;
+  if (auto* scene = dynamic_cast<SceneFeedback*>(Wiring().feedback)) scene->isTouchEffectRepeatingEnable = true;
 }
 
 Routine LandscapeGameController::PlayStartZoom() { co_await NextFrame(); }

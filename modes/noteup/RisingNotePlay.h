@@ -29,7 +29,7 @@ class RisingNotePlay : public Play {
 
   void RelayoutBoxes() override {
     Play::RelayoutBoxes();
-    if (Transform* c = this->wiring.boxsContainer.get()) {
+    if (Transform* c = this->Wiring().boxsContainer.get()) {
       // Up the screen by the scrolled distance (the motion knows the notes rise).
       c->localPosition = Vector3(0, static_cast<float>(this->containerMotion.LocalY()), 0);
       this->boxContainerPosition = c->position();
@@ -66,15 +66,15 @@ class RisingNotePlay : public Play {
   }
 
   bool isTriggerExitBottom1(BoxBase* box) override {
-    Transform* marker = this->wiring.bottom1Transform.get();
+    Transform* marker = this->Wiring().bottom1Transform.get();
     return marker && marker->localPosition.y <= box->boxPosition.y - box->sizeY;
   }
 
   void MoveBoxes() override {
     // Rises while a timed speed change eases too: each easing step places it anew.
-    if (!this->wiring.boxsContainer) return;
+    if (!this->Wiring().boxsContainer) return;
     this->containerMotion.Place();
-    this->boxContainerPosition = this->wiring.boxsContainer->position();
+    this->boxContainerPosition = this->Wiring().boxsContainer->position();
   }
 
   bool IsBoxUnderTouch(Vector3 point, BoxBase* box, bool longPool, bool continuing) override {

@@ -98,7 +98,7 @@ GunController* ShottingGameController::CreateGun(const GunsConfig& guns, const s
   GunController* gun = copy->GetComponent<GunController>();
   currentGun = Ref<GunController>(gun);
   if (!gun) return nullptr;
-  const float size = wiring.mainCamera ? wiring.mainCamera->orthographicSize : mainCameraSize;
+  const float size = Wiring().mainCamera ? Wiring().mainCamera->orthographicSize : mainCameraSize;
   gun->SetGunPosXConfig(-0.5f * size, 0.5f * size);
   if (Transform* sight = gun->gunSightTrans.get()) {
     Vector3 p = sight->position();
@@ -111,7 +111,7 @@ GunController* ShottingGameController::CreateGun(const GunsConfig& guns, const s
 
 std::optional<Rect> ShottingGameController::FootBarBox() const {
   const HealthBar* bar = Health().healthBarWidget.get();
-  const Camera* view = wiring.mainCamera.get();
+  const Camera* view = Wiring().mainCamera.get();
   if (!bar || !view || !bar->gameObject()->activeInHierarchy()) return std::nullopt;
   const Camera* drawnBy = nullptr;
   if (auto* canvas = bar->GetComponentInParent<Canvas>(true); canvas && canvas->rootCanvas()) {
@@ -143,7 +143,7 @@ std::optional<Rect> ShottingGameController::FootBarBox() const {
 
 void ShottingGameController::FitGun() {
   GunController* gun = currentGun.get();
-  const Camera* view = wiring.mainCamera.get();
+  const Camera* view = Wiring().mainCamera.get();
   if (!gun || !view || !view->orthographic) return;
   const Vector3 centre = view->transform()->position();
   const float halfHeight = view->orthographicSize, halfWidth = halfHeight * view->aspect();
@@ -283,8 +283,8 @@ Routine ShottingGameController::SetUpTapAreas() {
   // The tap line: a copy of the level's tap area (or the scene's line), blinking.
   GameObject* levelTap = map && map->tapArea ? map->tapArea.get() : nullptr;
   if (levelTap && levelTap->transform()->parent()) levelTap->SetActive(false);
-  GameObject* source = levelTap ? levelTap : (tapLineTemplate ? tapLineTemplate.get() : wiring.gDefaultTapArea.get());
-  wiring.gDefaultTapArea = Ref<GameObject>(source);
+  GameObject* source = levelTap ? levelTap : (tapLineTemplate ? tapLineTemplate.get() : Wiring().gDefaultTapArea.get());
+  UseDefaultTapArea(source);
   tTapArea2 = Ref<Transform>();
   if (source) {
     GameObject* line = Object::Instantiate(source, transform());

@@ -108,7 +108,7 @@ void TwoDrummelGameController::OnSizeChange(float oldSize, float newSize) {
 }
 
 Transform* TwoDrummelGameController::GetBoxsContainer(bool rising) {
-  return rising && boxsContainer2 ? boxsContainer2.get() : wiring.boxsContainer.get();
+  return rising && boxsContainer2 ? boxsContainer2.get() : Wiring().boxsContainer.get();
 }
 
 const std::vector<Ref<Transform>>& TwoDrummelGameController::GetDefaultBoxPos(bool rising, bool /*opponent*/) {
@@ -129,7 +129,7 @@ bool TwoDrummelGameController::GetTouchEffectDirection(BoxBase* box) { return bo
 
 void TwoDrummelGameController::PlaceUpperContainer() {
   Transform* up = boxsContainer2.get();
-  Transform* down = wiring.boxsContainer.get();
+  Transform* down = Wiring().boxsContainer.get();
   if (!up || !down) return;
   // The mirror of the lower container about y = 0: an upper note stands
   // where its lower twin would, reflected, so both reach their lines together.
@@ -177,7 +177,7 @@ void TwoDrummelGameController::Start() {
   if (!versusBar) versusBar = Ref<TwoDrummelHealthBar>(InstallTwoDrummelHealthBar(*this));
   // The core's auto play lifts the lower exit to the line, as its notes touch
   // themselves there; here a half left to a person must still see its misses.
-  Transform* exit = wiring.bottom1Transform.get();
+  Transform* exit = Wiring().bottom1Transform.get();
   const float exitY = exit ? exit->localPosition.y : 0;
   GameController::Start();
   if (exit) {
@@ -417,7 +417,7 @@ bool TwoDrummelGameController::HasPassedNote(bool up) {
 }
 
 void TwoDrummelGameController::HandleTouch() {
-  Camera* camera = wiring.mainCamera.get();
+  Camera* camera = Wiring().mainCamera.get();
   auto toWorld = [camera](Vector2 s) {
     return camera ? camera->ScreenToWorldPoint(Vector3(s.x, s.y, 0)) : Vector3(s.x, s.y, 0);
   };
@@ -554,7 +554,7 @@ void TwoDrummelGameController::HandleTouchSuccessNote(BoxBase* box) {
 
 void TwoDrummelGameController::PlayHitText(BoxBase* box, RatingState kind, bool up, int comboNow) {
   ++hitTextSortingOrder;
-  auto* scene = dynamic_cast<SceneFeedback*>(wiring.feedback);
+  auto* scene = dynamic_cast<SceneFeedback*>(Wiring().feedback);
   SceneObjectPool* pool = scene ? scene->GetTextScoreBonusEffectPool(HitTextTemplate(box)) : nullptr;
   GameObject* go = pool ? pool->Get(true) : nullptr;
   if (!go) return;
@@ -598,15 +598,15 @@ void TwoDrummelGameController::MissPressButton(int lane, bool up) {
 // ---------------------------------------------------------------- tap-area animations
 
 void TwoDrummelGameController::PlayTouchAnim(int lane, bool up) {
-  if (wiring.feedback && lane >= 0) wiring.feedback->PlayTouchAnim(lane, up);
+  if (Wiring().feedback && lane >= 0) Wiring().feedback->PlayTouchAnim(lane, up);
 }
 
 void TwoDrummelGameController::StartLoopTouchAnim(int lane, bool up) {
-  if (wiring.feedback && lane >= 0) wiring.feedback->StartLongTouchAnim(lane, up);
+  if (Wiring().feedback && lane >= 0) Wiring().feedback->StartLongTouchAnim(lane, up);
 }
 
 void TwoDrummelGameController::StopLoopTouchAnime(int lane, bool up) {
-  if (wiring.feedback && lane >= 0) wiring.feedback->EndLongTouchAnim(lane, up);
+  if (Wiring().feedback && lane >= 0) Wiring().feedback->EndLongTouchAnim(lane, up);
 }
 
 // ---------------------------------------------------------------- end

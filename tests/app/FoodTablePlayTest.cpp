@@ -147,8 +147,8 @@ TEST_F(FoodTablePlayTest, AnExcerptServesItsDishEatingAddsItsHealthAndHealthCarr
   EXPECT_TRUE(op->gameObject()->activeInHierarchy());
   EXPECT_FALSE(op->transform()->IsChildOf(map->transform()));
   EXPECT_EQ(op->GetSortingOrder(), FoodGameController::kSeatOrder);
-  ASSERT_NE(table->wiring.mainCamera.get(), nullptr);
-  const engine::Vector3 seat = table->wiring.mainCamera->WorldToScreenPoint(op->transform()->position());
+  ASSERT_NE(table->Wiring().mainCamera.get(), nullptr);
+  const engine::Vector3 seat = table->Wiring().mainCamera->WorldToScreenPoint(op->transform()->position());
   const auto dish = UiRoute::ScreenCentre(plate->gameObject());
   ASSERT_TRUE(dish);
   EXPECT_NEAR(seat.x, dish->x, 1.0f);

@@ -261,7 +261,7 @@ TEST_F(HeadlessSongTest, TheChosenSkinAndLowLineStayClearOfTheBannerAtAnyAspect)
     ASSERT_TRUE(gc->TapArea());
     EXPECT_EQ(gc->TapArea()->gameObject()->name.rfind("GlowTapArea", 0), 0u) << "the shipped skin's row";
     // The tap line in screen pixels from the bottom: the low line's 2 units above the banner.
-    engine::Camera* cam = gc->wiring.mainCamera.get();
+    engine::Camera* cam = gc->Wiring().mainCamera.get();
     const float pixelsPerUnit = c.height / (2 * cam->orthographicSize);
     const float lineY = cam->WorldToScreenPoint(gc->TapArea()->position()).y;
     EXPECT_NEAR(lineY, c.banner + 2 * pixelsPerUnit, 1.0f) << c.width << "x" << c.height;

@@ -53,10 +53,10 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   EXPECT_EQ(gc->TypeName(), "LandscapeGameController");
   EXPECT_EQ(gc->isNoteDownToUp, run.rising);
   EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
-  ASSERT_TRUE(gc->wiring.mainCamera);
-  EXPECT_NEAR(gc->wiring.mainCamera->aspect(), 16.0f / 9.0f, 1e-3f) << "a 16:9 screen";
+  ASSERT_TRUE(gc->Wiring().mainCamera);
+  EXPECT_NEAR(gc->Wiring().mainCamera->aspect(), 16.0f / 9.0f, 1e-3f) << "a 16:9 screen";
   // The scene's camera of 7.5 fits a 16:9 screen as it is, zoomed out by 1.3.
-  EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, 7.5f * 1.3f, 1e-4f);
+  EXPECT_NEAR(gc->Wiring().mainCamera->orthographicSize, 7.5f * 1.3f, 1e-4f);
   EXPECT_NEAR(gc->viewHalfWidth, 9.75f * 16 / 9, 1e-3f);
   EXPECT_EQ(gc->tapAreaControl3->activeSelf(), run.layout == 3);
   ASSERT_EQ(gc->LaneAnchors().size(), 4u);
@@ -72,7 +72,7 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   const float line = gc->TapArea()->position().y;
   EXPECT_FLOAT_EQ(gc->SecondTapArea()->position().y, line);
   EXPECT_NEAR(gc->GetPerfectAreaPosition(run.rising).y, line, 1e-4f) << "the notes are hit on the player's row";
-  EXPECT_LT(std::fabs(line), gc->wiring.mainCamera->orthographicSize);
+  EXPECT_LT(std::fabs(line), gc->Wiring().mainCamera->orthographicSize);
   EXPECT_EQ(line > 0, run.rising);
   // Where each layout puts the rows: 1 the player right of the opponent, 2 the
   // player's lanes out at the edges around the opponent's, 3 one player lane per quarter.

@@ -156,7 +156,7 @@ class LongPlayTest : public engine::EngineTest {
 
   // Every hit pop-up object the scene's pools hold, handed out or free.
   static size_t HitTexts(GameController* gc) {
-    auto* feedback = dynamic_cast<game::SceneFeedback*>(gc->wiring.feedback);
+    auto* feedback = dynamic_cast<game::SceneFeedback*>(gc->Wiring().feedback);
     size_t n = 0;
     if (feedback)
       for (auto& [id, pool] : feedback->textScoreBonusEffectPoolHash)

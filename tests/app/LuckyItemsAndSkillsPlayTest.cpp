@@ -90,7 +90,7 @@ class LuckyItemsAndSkillsPlayTest : public engine::EngineTest {
     if (dynamic_cast<game::LuckyStarItem*>(&item))
       for (int i = 0; i < 600 && item.isStarted && item.transform()->position().y > gc.tTapAreaPosition.y + 0.5f; ++i)
         play.Step();
-    const engine::Vector3 at = gc.wiring.mainCamera->WorldToScreenPoint(item.transform()->position());
+    const engine::Vector3 at = gc.Wiring().mainCamera->WorldToScreenPoint(item.transform()->position());
     Tap(play, engine::Vector2(at.x, at.y));
   }
 };
@@ -128,7 +128,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
         root->renderMode == engine::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.get();
     const engine::Vector2 numberTop =
         engine::RectTransformUtility::WorldToScreenPoint(ui, engine::Vector3(box.center().x, box.yMax(), 0));
-    const engine::Vector3 icon = gc->wiring.mainCamera->WorldToScreenPoint(boost->transform()->position());
+    const engine::Vector3 icon = gc->Wiring().mainCamera->WorldToScreenPoint(boost->transform()->position());
     EXPECT_GT(icon.y, numberTop.y + 20) << "clear of the number";
     EXPECT_NEAR(icon.x, numberTop.x, 30);
     EXPECT_LT(icon.x, static_cast<float>(engine::Screen::width()));
@@ -160,7 +160,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   EXPECT_EQ(gc->tally.score - before, 7) << "3 points at 0.5 + 1.0";
 
   // The hero's active skills stand in the bar: healing, then auto play.
-  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->wiring.skillContainer);
+  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->Wiring().skillContainer);
   ASSERT_NE(skills, nullptr);
   ASSERT_EQ(skills->Items().size(), 2u);
   bar->SetMaxHealth(100);
@@ -218,7 +218,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, LeavingThePlayDuringAutoPlayEndsIt) {
   HeadlessPlay play(options);
   game::GameController* gc = RunToPlaying(play);
   ASSERT_NE(gc, nullptr);
-  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->wiring.skillContainer);
+  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->Wiring().skillContainer);
   ASSERT_NE(skills, nullptr);
   ASSERT_EQ(skills->Items().size(), 2u);
   TapObject(play, skills->Items()[1]->gameObject());

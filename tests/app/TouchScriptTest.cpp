@@ -10,6 +10,7 @@
 
 #include "engine/render/Camera.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace app {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(TouchScriptPlayerTest, LanePointGoesThroughThePlaysCamera) {
   auto* camera = camObject->AddComponent<engine::Camera>();
   camera->set_aspect(0.5f);
   camera->orthographicSize = 12;
-  gc->wiring.mainCamera = camera;
+  game::PlayWiringStandIn::Wiring(*gc).mainCamera = camera;
   for (int lane = 0; lane < 4; ++lane) {
     auto p = TouchScriptPlayer::LaneScreenPoint(*gc, lane);
     ASSERT_TRUE(p);

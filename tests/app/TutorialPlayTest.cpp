@@ -165,7 +165,7 @@ class TutorialPlayTest : public engine::EngineTest {
 
   // Screen point of a world point through the play's camera.
   static engine::Vector2 ScreenPoint(GameController& gc, engine::Vector3 world) {
-    engine::Camera* camera = gc.wiring.mainCamera.get();
+    engine::Camera* camera = gc.Wiring().mainCamera.get();
     if (!camera) return {world.x, world.y};
     const engine::Vector3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};

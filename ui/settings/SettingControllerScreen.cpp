@@ -37,7 +37,7 @@ void PlayTapAreasTransparent(bool) {
 }
 void PlayTouchEffectRepeating(bool on) {
   if (GameController* gc = SettingController::RunningGame())
-    if (auto* scene = dynamic_cast<SceneFeedback*>(gc->wiring.feedback)) scene->isTouchEffectRepeatingEnable = on;
+    if (auto* scene = dynamic_cast<SceneFeedback*>(gc->Wiring().feedback)) scene->isTouchEffectRepeatingEnable = on;
 }
 void PlayNoteSetup(bool) {
   if (GameController* gc = SettingController::RunningGame())

@@ -124,7 +124,7 @@ void AnimationTool::SetMainCamZoom46(const std::string& text) {
 // The marker's pose is the camera's next pose; its scale z is the time to get there.
 void AnimationTool::SetMainCamZoom46(GameObject* marker) {
   GameController* gc = Play();
-  Camera* camera = gc ? gc->wiring.mainCamera.get() : nullptr;
+  Camera* camera = gc ? gc->Wiring().mainCamera.get() : nullptr;
   if (!camera || !marker) return;
   Transform* m = marker->transform();
   Transform* c = camera->transform();

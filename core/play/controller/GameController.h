@@ -27,6 +27,7 @@
 #include "core/play/controller/PlayServiceSeams.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/controller/PlayState.h"
+#include "core/play/controller/PlayWiringAccess.h"
 #include "core/play/controller/StageMapMedia.h"
 #include "core/play/controller/TouchInput.h"
 #include "core/play/level/GameStatic.h"
@@ -104,8 +105,8 @@ class GameController : public SceneController,
 
   // --- the scene's wiring ---
   // What the play scene's builder (or a test's or a bench's stand-in for it)
-  // hands the play while it builds the scene: it is their only writer, and
-  // the play and its parts read them.
+  // hands the play while it builds the scene: only they hold the key that
+  // fills it, and the play, its parts and the rest of the game read it.
   struct SceneWiring {
     Ref<Transform> boxsContainer;                   // the note container
     Ref<Transform> topTransform, bottom1Transform;  // where notes enter and leave the field
@@ -123,7 +124,8 @@ class GameController : public SceneController,
     // The song time bar; the play lets go of it when a custom time bar replaces it.
     Ref<MusicTimeBar> timeBar;
   };
-  SceneWiring wiring;
+  const SceneWiring& Wiring() const { return wiring; }
+  SceneWiring& WiringToFill(PlayWiringAccess /*key*/) { return wiring; }
 
   // --- scene references ---
   // The lane anchors the play lays its notes out from; the scene's builder
@@ -653,6 +655,9 @@ class GameController : public SceneController,
   static inline bool debugCharacterChanged = false;
   static inline int debugCharacterIndex = 0;
 
+  // A mode's own tap-area template in place of the scene's.
+  void UseDefaultTapArea(GameObject* tapArea) { wiring.gDefaultTapArea = Ref<GameObject>(tapArea); }
+
   // --- the play's parts and what it is ---
   std::shared_ptr<PlaySession> session = std::make_shared<PlaySession>();
   PlayHealth health;
@@ -688,17 +693,17 @@ class GameController : public SceneController,
   Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
   std::string customMapId = "default-map";
 
+ private:
+  SceneWiring wiring;
+  Ref<MapData> mapData;
+  std::shared_ptr<Song> song;
+
+ protected:
   // Where the note container stands (the scroll clock, the speed and the moves apart from them).
   NoteContainerMotion containerMotion{wiring.boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
   TouchInput touchInput{MakeTouchHost(*this)};
   Coroutine levelLoadRoutine;
   std::string levelLoadError;
-
- private:
-  Ref<MapData> mapData;
-  std::shared_ptr<Song> song;
-
- protected:
   // The map's media during a pause, a loss and a rollback.
   StageMapMedia mapMedia{mapData};
   std::unique_ptr<StoredHealthBarSelection> storedHealthBarSelection_;

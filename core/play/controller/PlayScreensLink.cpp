@@ -77,7 +77,7 @@ Transform* PlayScreensLink::ControllerNode() { return gc_.transform(); }
 GameObject* PlayScreensLink::CreateSquareNote(int lane) {
   GameObject* source = gc_.ShortNoteTemplate();
   if (!source) return nullptr;
-  Transform* parent = gc_.wiring.boxsContainer ? gc_.wiring.boxsContainer.get() : gc_.transform();
+  Transform* parent = gc_.Wiring().boxsContainer ? gc_.Wiring().boxsContainer.get() : gc_.transform();
   GameObject* note = Object::Instantiate(source, parent, false);
   // The copy shows; it is not a note of the chart.
   note->SetActive(false);

@@ -18,7 +18,7 @@ bool StageBackdrop::InPlay() { return RunningPlay::Controller() != nullptr; }
 
 Transform* StageBackdrop::Background() {
   GameController* play = RunningPlay::Controller();
-  return play ? play->wiring.background.get() : nullptr;
+  return play ? play->Wiring().background.get() : nullptr;
 }
 
 std::shared_ptr<Song> DelayScreenPlay::FindSong(const std::string& id) {

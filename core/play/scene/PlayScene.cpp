@@ -83,6 +83,12 @@
 
 namespace game {
 
+// The play scene's builder: the one place in the game that fills a play's wiring.
+class PlaySceneWiring {
+ public:
+  static GameController::SceneWiring& Of(GameController& play) { return play.WiringToFill({}); }
+};
+
 namespace {
 
 // Lane layout in world units: notes start at the anchors and fall to the tap line.
@@ -223,7 +229,7 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   time->sliderTime = GameObject::CreateUI("Slider", timeBar->transform())->AddComponent<Slider>();
   time->txtTimeLeft = GameObject::CreateUI("txtTimeLeft", timeBar->transform())->AddComponent<Text>();
   time->txtTime = GameObject::CreateUI("txtTime", timeBar->transform())->AddComponent<Text>();
-  gc->wiring.timeBar = time;
+  PlaySceneWiring::Of(*gc).timeBar = time;
   // The seek bar for testers: the slider is the bar itself, so a release on it reaches the bar.
   GameObject* seekBar = GameObject::CreateUI("DebugTimeBar", ui->hudContainer.get());
   auto* seek = seekBar->AddComponent<DebugMusicTimebar>();
@@ -379,17 +385,18 @@ void BuildPlayScene() {
   // The play's session: the level it reports to; the load adds song, chart and clock.
   gc->HandSession(std::make_shared<PlaySession>(LevelController::ins));
   HandDownPlay(*gc);
-  gc->wiring.boxsContainer = boxes;
+  GameController::SceneWiring& wiring = PlaySceneWiring::Of(*gc);
+  wiring.boxsContainer = boxes;
   gc->SetLaneAnchors({anchors.begin(), anchors.end()});
-  gc->wiring.gDefaultTapArea = tapArea;
+  wiring.gDefaultTapArea = tapArea;
   gc->tapAreaPositionY = kTapLineY;
-  gc->wiring.topTransform = top;
-  gc->wiring.bottom1Transform = bottom;
+  wiring.topTransform = top;
+  wiring.bottom1Transform = bottom;
   gc->SetNoteTemplates(shortNote, longNote);
-  gc->wiring.touchEffectPrefab = touchEffect;
-  gc->wiring.mainCamera = cam;
-  gc->wiring.mapCamera = mapCam;
-  gc->wiring.background = background->transform();
+  wiring.touchEffectPrefab = touchEffect;
+  wiring.mainCamera = cam;
+  wiring.mapCamera = mapCam;
+  wiring.background = background->transform();
   // Rising notes spawn below the screen and leave it at the top.
   if (gc->isNoteDownToUp) {
     for (Transform* a : anchors) a->localPosition.y = -kAnchorY;
@@ -407,11 +414,11 @@ void BuildPlayScene() {
   Transform* screenArea = FitCanvasToScreen(canvas);
   HealthBar* bar = BuildHealthBar(screenArea);
   GameUI* ui = BuildGameUI(screenArea, gc, bar);
-  gc->wiring.hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
+  wiring.hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
   BuildFpsCounter(canvas->transform(), *gc->Session());
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
   // The character's active skills, over the lanes' top.
-  gc->wiring.skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
+  wiring.skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
   // Lucky stars fall over the lanes; a caught one, or the boost's icon, sits past the health bar's end.
   Ref<GameController> play(gc);
   LuckyItemFieldLinks lucky;
@@ -426,7 +433,7 @@ void BuildPlayScene() {
     HealthBar* health = c ? c->Health().healthBarWidget.get() : nullptr;
     Text* number = health ? health->txtHealth.get() : nullptr;
     return LuckyItemAnchor(health ? dynamic_cast<RectTransform*>(health->transform()) : nullptr,
-                           c ? c->wiring.mainCamera.get() : nullptr, mode,
+                           c ? c->Wiring().mainCamera.get() : nullptr, mode,
                            number ? dynamic_cast<RectTransform*>(number->transform()) : nullptr);
   };
   lucky.healthFraction = [play] {
@@ -470,13 +477,13 @@ void BuildPlayScene() {
   gc->services.hideAudioChangedPopup = [] {
     if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();
   };
-  gc->wiring.gameUI = screens.get();
+  wiring.gameUI = screens.get();
   gc->services.outcomeSink = outcome.get();
-  gc->wiring.feedback = feedback.get();
+  wiring.feedback = feedback.get();
   auto musicHost = std::make_shared<ControllerMusicHost>(gc);
   auto levelMusic = std::make_shared<LevelMusicLink>(music, musicHost.get());
   gc->services.levelMusic = levelMusic.get();
-  gc->wiring.defaultTextScoreBonusEffect = hitText;
+  wiring.defaultTextScoreBonusEffect = hitText;
   gc->KeepSceneLinks({levelMusic, musicHost, musicLink, screens, outcome, feedback});
 
   root->AddComponent<ScreenSizeWatch>()->controller = gc;

@@ -196,13 +196,14 @@ Routine PlaySceneStarter::WaitForLevel() {
 
 void PlaySceneStarter::SetUpCamera(GameController* gc) {
   PlayCamera& camera = gc->Effects().GetPlayCamera();
-  camera.mainCamera = gc->wiring.mainCamera;
-  camera.mapCamera = gc->wiring.mapCamera;
+  camera.mainCamera = gc->Wiring().mainCamera;
+  camera.mapCamera = gc->Wiring().mapCamera;
   camera.background = background;
   camera.mapData = gc->StageMap();
-  camera.hudContainer = gc->wiring.hudContainer;
+  camera.hudContainer = gc->Wiring().hudContainer;
   camera.songID = gc->songID;
-  if (Camera* cam = gc->wiring.mapCamera.get()) camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;
+  if (Camera* cam = gc->Wiring().mapCamera.get())
+    camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;
   if (gc->FocusChangeInterval() > 0) camera.timeChangeFocusCharacter = gc->FocusChangeInterval();
 }
 

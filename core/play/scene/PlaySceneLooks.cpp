@@ -84,13 +84,13 @@ void StyleText(Text* t, int size, TextAnchor alignment, Color color = Color::whi
 
 void DressCameras(GameController& gc) {
   const int map = 1 << MapLayer();
-  if (Camera* main = gc.wiring.mainCamera.get()) {
+  if (Camera* main = gc.Wiring().mainCamera.get()) {
     main->orthographicSize = kMainCameraSize;
     main->depth = 0;
     main->clearFlags = CameraClearFlags::Depth;
     main->cullingMask = ~map;
   }
-  if (Camera* cam = gc.wiring.mapCamera.get()) {
+  if (Camera* cam = gc.Wiring().mapCamera.get()) {
     cam->orthographicSize = kMapCameraSize;
     cam->depth = -1;
     cam->clearFlags = CameraClearFlags::SolidColor;
@@ -351,7 +351,7 @@ void DressPlayScene(const PlaySceneParts& p) {
   }
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);
-  if (p.ui) DressPlayPanels(*p.ui, gc.wiring.mapCamera.get());
+  if (p.ui) DressPlayPanels(*p.ui, gc.Wiring().mapCamera.get());
   if (p.ui) FitPauseCardToWideWindow(*p.ui);
 }
 

@@ -5,6 +5,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/stage/ParallaxBackground.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,7 @@ class ParallaxBackgroundTest : public engine::EngineTest {
     engine::Transform* bg = Create("background")->transform();
     bg->set_position(at);
     GameController* gc = Create("Game")->AddComponent<GameController>();
-    gc->wiring.background = bg;
+    PlayWiringStandIn::Wiring(*gc).background = bg;
     return bg;
   }
   static void ExpectNear(Vector3 a, Vector3 b) {

@@ -21,6 +21,7 @@
 #include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 namespace {
@@ -54,7 +55,7 @@ class BouncewayPlayRulesTest : public PlayFixture {
     data->myPlayers = {Ref<Character>(me)};
     data->opPlayers = {Ref<Character>(op)};
     gc->SetStageMap(data);
-    gc->wiring.background = Create("Background")->transform();
+    PlayWiringStandIn::Wiring(*gc).background = Create("Background")->transform();
   }
   // Notes (start, id, player side, length) as the chart gives them, split and linked.
   void Notes(std::vector<std::tuple<float, int, bool, float>> list) {
@@ -215,7 +216,7 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsBothSingersWholeInEveryTurnAnd
   op->transform()->localPosition = Vector3(-1.3f, 0, 0);
   me->transform()->localPosition = Vector3(1.3f, 0, 0);
   MapData* map = gc->StageMap();
-  map->transform()->SetParent(gc->wiring.background.get(), false);
+  map->transform()->SetParent(gc->Wiring().background.get(), false);
   auto* pal = Create("Pal", map->transform())->AddComponent<RecordingSinger>();
   pal->transform()->localPosition = Vector3(0, 0.5f, 0);
   map->partnerPlayer = Ref<Character>(pal);
@@ -228,10 +229,10 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsBothSingersWholeInEveryTurnAnd
   auto* stage = Create("StageCamera")->AddComponent<Camera>();
   stage->orthographic = true;
   stage->orthographicSize = 2.5f;
-  gc->wiring.mapCamera = Ref<Camera>(stage);
+  PlayWiringStandIn::Wiring(*gc).mapCamera = Ref<Camera>(stage);
   PlayCamera& camera = gc->Effects().GetPlayCamera();
   camera.mapCameraBaseSize = camera.mapCameraSize = 2.5f;  // no zoom of the chart's
-  camera.background = Ref<GameObject>(gc->wiring.background->gameObject());
+  camera.background = Ref<GameObject>(gc->Wiring().background->gameObject());
   camera.mapData = Ref<MapData>(map);
   struct Case {
     int width, height;

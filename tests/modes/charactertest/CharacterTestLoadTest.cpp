@@ -10,6 +10,7 @@
 
 #include "modes/charactertest/CharacterTestSimulatorGameController.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ class CharacterTestLoadTest : public engine::EngineTest {
     level->listSong.clear();
     gc = Create("Game")->AddComponent<CharacterTestSimulatorGameController>();
     gc->HandSession(std::make_shared<PlaySession>(level));
-    gc->wiring.background = Create("Background")->transform();
+    PlayWiringStandIn::Wiring(*gc).background = Create("Background")->transform();
     gc->services.mapDelivery = &delivery;
     gc->services.levelMusic = &music;
     gc->services.loadHost = &host;
@@ -53,7 +54,7 @@ TEST_F(CharacterTestLoadTest, TheStageOnTheDeviceIsPlayedAsItIs) {
   EXPECT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
   EXPECT_TRUE(gc->LevelLoaded());
   ASSERT_TRUE(gc->StageMap());
-  EXPECT_EQ(gc->StageMap()->transform()->parent(), gc->wiring.background.get());
+  EXPECT_EQ(gc->StageMap()->transform()->parent(), gc->Wiring().background.get());
   EXPECT_TRUE(Logged("Init") && Logged("LoadMusic") && Logged("EndLoading"));
   EXPECT_FALSE(Logged("Download here"));
 }
@@ -81,7 +82,7 @@ TEST_F(CharacterTestLoadTest, ItsStartNamesTheSongByItsIndexAndUnloadsNothing) {
   delivery.maps["here"] = stage;
   auto* started = Create("Started")->AddComponent<CharacterTestSimulatorGameController>();
   started->HandSession(std::make_shared<PlaySession>(level));
-  started->wiring.background = Create("Background")->transform();
+  PlayWiringStandIn::Wiring(*started).background = Create("Background")->transform();
   started->services.mapDelivery = &delivery;
   started->services.levelMusic = &music;
   started->services.loadHost = &host;

@@ -16,6 +16,7 @@
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/Text.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 #include "ui/toolkit/TextAnimation.h"
 
 namespace game {
@@ -47,7 +48,7 @@ class LandscapeGameControllerTest : public PlayFixture {
     PlayFixture::SetUp();
     lc = static_cast<LandscapeGameController*>(gc);
     camera = Create("Main Camera")->AddComponent<Camera>();
-    gc->wiring.mainCamera = camera;
+    PlayWiringStandIn::Wiring(*gc).mainCamera = camera;
     PlayScreenServices::ads = &ads;
     PlayBannerArea::Installed() = &banner;
   }

@@ -34,7 +34,7 @@ class DTUGameControllerTest : public PlayFixture {
 };
 
 TEST_F(DTUGameControllerTest, LineTestsMeetTheirBoundsInclusively) {
-  gc->wiring.bottom1Transform->localPosition.y = 8;
+  gc->Wiring().bottom1Transform->localPosition.y = 8;
   struct Row {
     const char* test;
     float y;
@@ -176,15 +176,15 @@ TEST_F(DTUGameControllerTest, TheContainerRisesWithTheScrollClockAlsoWhileASpeed
   gc->songClock.scroll.time = 2;
   gc->isScrollSpeedChanging = true;
   gc->MoveBoxes();
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 2 * gc->speed.boxSpeed);
-  EXPECT_FLOAT_EQ(gc->boxContainerPosition.y, gc->wiring.boxsContainer->position().y);
+  EXPECT_FLOAT_EQ(gc->Wiring().boxsContainer->localPosition.y, 2 * gc->speed.boxSpeed);
+  EXPECT_FLOAT_EQ(gc->boxContainerPosition.y, gc->Wiring().boxsContainer->position().y);
   // A new speed lays the container out for it, still upward; a rollback moves it back down.
   gc->ChangeSpeed(gc->speed.defaultBoxSpeed * 2);
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y, 4 * gc->speed.defaultBoxSpeed);
+  EXPECT_FLOAT_EQ(gc->Wiring().boxsContainer->localPosition.y, 4 * gc->speed.defaultBoxSpeed);
   gc->Rollback();
   gc->MoveBoxes();
-  EXPECT_LT(gc->wiring.boxsContainer->localPosition.y, 4 * gc->speed.defaultBoxSpeed);
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->localPosition.y,
+  EXPECT_LT(gc->Wiring().boxsContainer->localPosition.y, 4 * gc->speed.defaultBoxSpeed);
+  EXPECT_FLOAT_EQ(gc->Wiring().boxsContainer->localPosition.y,
                   static_cast<float>(gc->songClock.scroll.time * gc->speed.boxSpeed));
 }
 

@@ -305,10 +305,10 @@ TEST_F(TwoDrummelGameControllerTest, ALostOrWonEndOpensTheVersusResultAndClearin
   }
   vc->boxsContainer2 = Create("Boxes2", gc->transform())->transform();
   vc->boxsContainer2->localPosition = Vector3(0, -7, 0);
-  gc->wiring.boxsContainer->set_position(Vector3(0, 5, 0));
+  gc->Wiring().boxsContainer->set_position(Vector3(0, 5, 0));
   gc->ResetNotes(false);
   EXPECT_EQ(vc->boxsContainer2->localPosition, Vector3(0, 0, 0));
-  EXPECT_EQ(gc->wiring.boxsContainer->position(), Vector3(0, 0, 0));
+  EXPECT_EQ(gc->Wiring().boxsContainer->position(), Vector3(0, 0, 0));
 }
 
 }  // namespace

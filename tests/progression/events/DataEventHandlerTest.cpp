@@ -536,7 +536,7 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   // One tempo for the whole stage: 8 steps at 120 BPM are a second.
   EXPECT_NEAR(events->GetTimeByCurStep(8), 1.0f, 1e-5f);
   MapData* map = gc->StageMap();
-  Camera* cam = gc->wiring.mapCamera.get();
+  Camera* cam = gc->Wiring().mapCamera.get();
   ASSERT_NE(cam, nullptr);
   const float base = gc->Effects().GetPlayCamera().mapCameraSize;
 

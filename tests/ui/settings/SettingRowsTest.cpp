@@ -82,19 +82,19 @@ TEST_F(SettingRowsTest, ChangingTheRowMovesARunningPlaysTapLineAndItsNotes) {
   RunFrames(60);
   SettingController* s = MakeScreen();
   s->InitTapAreaRow();  // the first fill moves no notes
-  const float container = gc->wiring.boxsContainer->position().y;
+  const float container = gc->Wiring().boxsContainer->position().y;
   s->OnAddTapAreaPosition();  // medium -2.9 to high -2.0
-  EXPECT_NEAR(gc->wiring.boxsContainer->position().y - container, 0.9f, 1e-3f);
+  EXPECT_NEAR(gc->Wiring().boxsContainer->position().y - container, 0.9f, 1e-3f);
   RunSeconds(0.6);
   EXPECT_NEAR(gc->TapArea()->position().y, GameConfig::LINE_POS_Y_HIGH, 1e-3f) << "tweened over 0.5 s";
 
   // Two players: the store changes, the play's line and notes stay.
   gc->isTwoDrummelMode = true;
   const float line = gc->TapArea()->position().y;
-  const float boxes = gc->wiring.boxsContainer->position().y;
+  const float boxes = gc->Wiring().boxsContainer->position().y;
   s->OnAddTapAreaPosition();
   EXPECT_EQ(StoredSettings::TapAreaPositionSetting(), 0);
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->position().y, boxes);
+  EXPECT_FLOAT_EQ(gc->Wiring().boxsContainer->position().y, boxes);
   RunSeconds(0.6);
   EXPECT_FLOAT_EQ(gc->TapArea()->position().y, line);
 }

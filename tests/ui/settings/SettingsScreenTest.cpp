@@ -206,7 +206,7 @@ TEST_F(SettingsScreenTest, TheRepeatTouchEffectsSwitchReachesThePlayAtItsLoadAnd
   S::SetIsTouchEffectRepeatingEnable(false);
   LoadGameScene();
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
-  auto* feedback = dynamic_cast<SceneFeedback*>(gc->wiring.feedback);
+  auto* feedback = dynamic_cast<SceneFeedback*>(gc->Wiring().feedback);
   ASSERT_NE(feedback, nullptr);
   EXPECT_FALSE(feedback->isTouchEffectRepeatingEnable) << "the stored choice holds from the load";
   SettingController* s = SettingsScreen::Open();

@@ -12,6 +12,7 @@
 #include "engine/objects/Dependencies.h"
 #include "engine/objects/Instantiate.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 #include "ui/toolkit/ShowAnimation.h"
 
 namespace game {
@@ -70,7 +71,7 @@ class BarsTest : public PlayFixture {
     savedEnable = GameConfig::CUSTOM_HEALTH_BAR_ENABLE;
     map = Create("Map")->AddComponent<MapData>();
     gc->SetStageMap(map);
-    gc->wiring.gameUI = &screens;
+    PlayWiringStandIn::Wiring(*gc).gameUI = &screens;
     gc->services.healthBarSelection = &selection;
     hud = GameObject::CreateUI("HUD");
     screens.listStartGame.emplace_back(GameObject::CreateUI("Score", hud->transform()));
@@ -85,7 +86,7 @@ class BarsTest : public PlayFixture {
     bar->MAX_HEALTH = 30;
     screens.listStartGame.emplace_back(oldBar);
     oldTime = GameObject::CreateUI("TimeBar", hud->transform());
-    gc->wiring.timeBar = Ref<MusicTimeBar>(oldTime->AddComponent<MusicTimeBar>());
+    PlayWiringStandIn::Wiring(*gc).timeBar = Ref<MusicTimeBar>(oldTime->AddComponent<MusicTimeBar>());
     static_cast<RectTransform*>(oldTime->transform())->anchoredPosition = Vector2(0, -20);
     screens.listStartGame.emplace_back(oldTime);
     gc->Health().healthBarWidget = Ref<HealthBar>(bar);
@@ -225,7 +226,7 @@ TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
 
   gc->ApplyCustomTimeBar();
 
-  EXPECT_EQ(gc->wiring.timeBar, nullptr);
+  EXPECT_EQ(gc->Wiring().timeBar, nullptr);
   GameObject* entry = screens.listStartGame[2].get();
   ASSERT_NE(entry, nullptr);
   EXPECT_NE(entry, oldTime);
@@ -244,14 +245,14 @@ TEST_F(BarsTest, LevelWithoutTimeBarKeepsItsOwnAtTheHealthBarsSpot) {
   oldTime->SetActive(false);
   // Without a spot on the health bar the time bar stays where it is.
   gc->ApplyCustomTimeBar();
-  EXPECT_EQ(gc->wiring.timeBar->gameObject(), oldTime);
+  EXPECT_EQ(gc->Wiring().timeBar->gameObject(), oldTime);
   EXPECT_FALSE(oldTime->activeSelf());
 
   health->timeBarTransformPosition = Ref<Transform>(Create("TimeBarSpot")->transform());
   health->timeBarPosition = Vector3(0, -30, 0);
   oldBar->transform()->localPosition = Vector3(5, 100, 0);
   gc->ApplyCustomTimeBar();
-  EXPECT_EQ(gc->wiring.timeBar->gameObject(), oldTime);
+  EXPECT_EQ(gc->Wiring().timeBar->gameObject(), oldTime);
   EXPECT_TRUE(oldTime->activeSelf());
   EXPECT_EQ(oldTime->transform()->position(), Vector3(5, 70, 0));
 }

@@ -3,6 +3,7 @@
 #include "core/stage/Character.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,7 @@ class TurnComboTest : public ControllerSetupTest {
   } combo;
   void SetUp() override {
     ControllerSetupTest::SetUp();
-    gc->wiring.feedback = &combo;
+    PlayWiringStandIn::Wiring(*gc).feedback = &combo;
     gc->UseComboTextEachTurn(Create("ComboText"));
     gc->ComboTextEachTurn()->AddComponent<ComboTextEffect>();
   }

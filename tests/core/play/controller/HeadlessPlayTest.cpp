@@ -323,7 +323,7 @@ TEST_F(HeadlessPlayTest, ResetRestoresEveryCounter) {
   for (auto& b : gc->spawnLanes.lastNoteBoxes) EXPECT_FALSE(b.IsSet());
   EXPECT_TRUE(LiveBoxes().empty());
   EXPECT_TRUE(gc->Boxes().boxSquarePool.freeItems.empty());
-  EXPECT_FLOAT_EQ(gc->wiring.boxsContainer->position().y, 0);
+  EXPECT_FLOAT_EQ(gc->Wiring().boxsContainer->position().y, 0);
   EXPECT_FLOAT_EQ(gc->safePositionY, 1000);
   EXPECT_EQ(Settings::GetInt("number_time_play_song", 0), plays + 1);
 }

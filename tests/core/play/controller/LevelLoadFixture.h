@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 
@@ -198,7 +199,7 @@ class LevelLoadFixture : public engine::EngineTest {
     gc = Create("Game")->AddComponent<LoadStepController>();
     gc->HandSession(std::make_shared<PlaySession>(level));
     gc->log = &log;
-    gc->wiring.background = background;
+    PlayWiringStandIn::Wiring(*gc).background = background;
     gc->services.mapDelivery = &delivery;
     gc->services.levelMusic = &music;
     gc->services.loadHost = &host;

@@ -7,6 +7,7 @@
 #include "progression/events/DataEventHandler.h"
 
 #include <algorithm>
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 namespace {
@@ -236,7 +237,7 @@ TEST_F(LevelLoadTest, PlayFedDirectlyIsLeftAlone) {
     log.clear();
     SetUp();
     if (noSong) level->listSong.clear();
-    else gc->wiring.background = Ref<Transform>();
+    else PlayWiringStandIn::Wiring(*gc).background = Ref<Transform>();
     RunFrames(3);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(gc->LevelLoaded());

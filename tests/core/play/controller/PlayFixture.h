@@ -16,6 +16,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 
@@ -106,15 +107,15 @@ class PlayFixture : public engine::EngineTest {
 
     gc = MakeController(root);
     gc->HandSession(std::make_shared<PlaySession>(level));
-    gc->wiring.boxsContainer = container;
+    PlayWiringStandIn::Wiring(*gc).boxsContainer = container;
     gc->SetLaneAnchors({anchors.begin(), anchors.end()});
     gc->UseTapAreas(tap, nullptr);
-    gc->wiring.topTransform = top;
-    gc->wiring.bottom1Transform = bottom;
+    PlayWiringStandIn::Wiring(*gc).topTransform = top;
+    PlayWiringStandIn::Wiring(*gc).bottom1Transform = bottom;
     gc->SetNoteTemplates(shortTemplate, longTemplate);
     gc->musicController = &music;
     gc->Health().healthBar = &health;
-    gc->wiring.feedback = &feedback;
+    PlayWiringStandIn::Wiring(*gc).feedback = &feedback;
     gc->services.outcomeSink = &outcome;
     gc->services.ppLeaderboard = leaderboard;
     gc->services.playerHasName = [] { return true; };

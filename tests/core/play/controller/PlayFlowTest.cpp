@@ -10,6 +10,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -68,7 +69,7 @@ class PlayFlowTest : public PlayFixture {
     PlayFixture::SetUp();
     PlayPanelServices::ads = &ads;
     PlayPanelServices::stopBGM = [] {};
-    gc->wiring.gameUI = &screens;
+    PlayWiringStandIn::Wiring(*gc).gameUI = &screens;
     level->gameMode = GameMode::FreePlay;
     level->numRevival = 0;
   }
@@ -283,7 +284,7 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
     gc->PreGameOver();
     const float musicAtLoss = music.GetCurrentTimePlay();
     const float scrollAtLoss = gc->songClock.scroll.time;
-    const float containerAtLoss = gc->wiring.boxsContainer->localPosition.y;
+    const float containerAtLoss = gc->Wiring().boxsContainer->localPosition.y;
     const int revivals = level->numRevival;
     gc->Revival(half);
     EXPECT_EQ(level->numRevival, revivals + 1);
@@ -293,7 +294,7 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
     RunSeconds(0.55);
     const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + gc->songClock.travel;
     EXPECT_NEAR(gc->songClock.scroll.time, scrollAtLoss - back, 1e-3);
-    EXPECT_NEAR(gc->wiring.boxsContainer->localPosition.y, containerAtLoss + gc->speed.boxSpeed * back, 1e-3);
+    EXPECT_NEAR(gc->Wiring().boxsContainer->localPosition.y, containerAtLoss + gc->speed.boxSpeed * back, 1e-3);
     EXPECT_EQ(gc->gameState, GameState::GAME_OVER);  // until the count-in ends
     const float before = health.health;
     gc->DecreaseHP(3, 0);

@@ -125,7 +125,7 @@ TEST_F(PlayScreensLinkTest, TheLoseSequencesNoteIsAPlainCopyBoundToThePlay) {
     GameObject* note = l.CreateSquareNote(asked);
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->activeSelf());
-    EXPECT_EQ(note->transform()->parent(), gc->wiring.boxsContainer.get());
+    EXPECT_EQ(note->transform()->parent(), gc->Wiring().boxsContainer.get());
     BoxBase* box = note->GetComponent<BoxBase>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->lane, lane) << asked;

@@ -21,6 +21,7 @@
 #include "online/backup/DataTransaction.h"
 #include "tests/core/music/MusicTestAudio.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 #include "tests/core/stage/StageFixture.h"
 
 namespace game {
@@ -91,7 +92,7 @@ class RealMusicPlayTest : public PlayFixture {
     pop->SetActive(false);
     fx.textScoreBonusEffect = pop;
     fx.textParent = Create("Texts")->transform();
-    gc->wiring.feedback = &fx;
+    PlayWiringStandIn::Wiring(*gc).feedback = &fx;
     gc->UseComboTextEachTurn(Create("ComboText"));
     gc->ComboTextEachTurn()->AddComponent<ComboTextEffect>();
 

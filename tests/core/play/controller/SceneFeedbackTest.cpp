@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 namespace {
@@ -146,7 +147,7 @@ class TouchEffectChoiceTest : public PlayFixture {
     PlayFixture::SetUp();
     fx.touchEffectPrefab = Effect("default");
     fx.effectParent = Create("Effects")->transform();
-    gc->wiring.feedback = &fx;
+    PlayWiringStandIn::Wiring(*gc).feedback = &fx;
   }
   void TearDown() override {
     gc->SetStageMap(nullptr);
@@ -181,7 +182,7 @@ TEST_F(TouchEffectChoiceTest, HitTextNoteTemplateThenStageThenDefault) {
     t->SetActive(false);
     return t;
   };
-  gc->wiring.defaultTextScoreBonusEffect = text("play");
+  PlayWiringStandIn::Wiring(*gc).defaultTextScoreBonusEffect = text("play");
   fx.textParent = Create("Texts")->transform();
   BoxBase* plain = Box();
   gc->PlayBoxTouchedEffectText(plain);

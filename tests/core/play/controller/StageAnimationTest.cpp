@@ -19,6 +19,7 @@
 #include "engine/video/VideoSources.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace game {
@@ -73,14 +74,14 @@ class StageAnimationTest : public PlayFixture {
       a->text = ":rival:Hello\n";
       return a;
     });
-    gc->wiring.gameUI = &screens;
+    PlayWiringStandIn::Wiring(*gc).gameUI = &screens;
     gc->Effects().releaseCharacterFocus = [this] { ++focusReleases; };
     gc->songID = "neon-stride";
     level->gameMode = GameMode::FreePlay;
     level->numRevival = 0;
     map = Create("Map")->AddComponent<MapData>();
     gc->SetStageMap(map);
-    gc->wiring.mainCamera = Create("MainCamera")->AddComponent<Camera>();
+    PlayWiringStandIn::Wiring(*gc).mainCamera = Create("MainCamera")->AddComponent<Camera>();
     startClip = std::make_shared<AudioClip>("start", 100, 1, 100);
     endClip = std::make_shared<AudioClip>("end", 100, 1, 100);
   }
@@ -178,7 +179,7 @@ TEST_F(StageAnimationTest, VideoClipLastsOneSecondMoreAndShowsOnTheMainCamera) {
   Ref<GameObject> clip = VideoClipObject("Cutscene", 3.0);
   EXPECT_NEAR(PlaySeconds(clip), 4.0, kTick);
   EXPECT_FALSE(clip->activeSelf());
-  EXPECT_EQ(clip->GetComponent<VideoPlayer>()->targetCamera.get(), gc->wiring.mainCamera.get());
+  EXPECT_EQ(clip->GetComponent<VideoPlayer>()->targetCamera.get(), gc->Wiring().mainCamera.get());
   EXPECT_FALSE(clip->GetComponent<VideoPlayer>()->isPlaying());
 
   // From an address: prepared first, then its length + 1 s; a failing one ends its step.

@@ -27,7 +27,7 @@ class PlayHudNumbersTest : public DemoPlayFixture {
     platform::PlatformServices::Install(std::move(fake));
     remote->ready = true;
   }
-  PlayHudNumbers* Numbers() { return gc->wiring.hudContainer->GetComponent<PlayHudNumbers>(); }
+  PlayHudNumbers* Numbers() { return gc->Wiring().hudContainer->GetComponent<PlayHudNumbers>(); }
   GameObject* Combo() { return Numbers()->comboDigits->gameObject(); }
   // The digits the combo slots show.
   std::string ComboShown() {
@@ -83,7 +83,7 @@ TEST_F(PlayHudNumbersTest, TheDisplaySitsInTheSafeArea) {
   Screen::set_safeArea(Rect(0, 80, 1080, 2200));
   LoadGameScene();
   RunFrames(2);
-  Transform* area = gc->wiring.hudContainer->transform();
+  Transform* area = gc->Wiring().hudContainer->transform();
   while (area && area->gameObject()->name != "SafeArea") area = area->parent();
   ASSERT_TRUE(area);
   ASSERT_TRUE(area->parent()->GetComponent<CanvasHelper>());

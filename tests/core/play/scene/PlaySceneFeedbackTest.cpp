@@ -24,7 +24,7 @@ class PlaySceneFeedbackTest : public DemoPlayFixture {
     DemoPlayFixture::SetUp();
     GameConfig::AUTO_PLAY = true;
     LoadGameScene();
-    feedback = dynamic_cast<SceneFeedback*>(gc->wiring.feedback);
+    feedback = dynamic_cast<SceneFeedback*>(gc->Wiring().feedback);
     ASSERT_NE(feedback, nullptr);
   }
   // The number drawn by digit slots, "" when none shows.
@@ -59,7 +59,7 @@ TEST_F(PlaySceneFeedbackTest, AHitShowsItsJudgementAndTimingWhereTheLevelsHitTex
   EXPECT_EQ(timing.substr(timing.size() - 2), "ms");
   EXPECT_EQ(Drawn(shown->numSprites, shown->numSpritesSource), "001");
   // The level's place for hit texts: the play's template stands there, under the stage.
-  Transform* place = gc->wiring.defaultTextScoreBonusEffect->transform();
+  Transform* place = gc->Wiring().defaultTextScoreBonusEffect->transform();
   EXPECT_EQ(shown->transform()->parent(), gc->StageMap()->transform());
   EXPECT_EQ(shown->transform()->position(), place->position());
   EXPECT_EQ(shown->transform()->localScale, place->localScale);

@@ -177,7 +177,7 @@ TEST_F(PlaySceneHealthCameraTest, TheCountInOpensWithOneZoomThatEasesBackWithThe
   LoadPlay();
   ASSERT_TRUE(RunUntil([&] { return gc->StartGameCount() == 1; }, 60 * 10));
   PlayCamera& camera = gc->Effects().GetPlayCamera();
-  Camera* mapCamera = gc->wiring.mapCamera.get();
+  Camera* mapCamera = gc->Wiring().mapCamera.get();
   ASSERT_NE(mapCamera, nullptr);
   ASSERT_TRUE(RunUntil([&] { return camera.isStartZoomDone; }, 60 * 5));
   const float base = camera.mapCameraBaseSize;

@@ -83,7 +83,7 @@ TEST_F(PlaySceneHostsTest, StageChangesMakeACharacterTheMainOneOfASide) {
 TEST_F(PlaySceneHostsTest, ATouchOnATapSpriteOverALanePressesOnlyTheSprite) {
   LoadGameScene();
   ASSERT_TRUE(RunUntilPlaying());
-  Camera* camera = gc->wiring.mainCamera.get();
+  Camera* camera = gc->Wiring().mainCamera.get();
   ASSERT_NE(camera, nullptr);
   const Vector3 onLane0(gc->LaneAnchors()[0]->position().x, gc->tTapAreaPosition.y, 0);
   const Vector3 s = camera->WorldToScreenPoint(onLane0);

@@ -46,17 +46,17 @@ TEST_F(ScreenFitTest, TheCamerasFollowTheScreensAspectWithinTheMainCamerasLimits
   for (const Case& c : cases) {
     LoadAt(c.width, c.height);
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, c.main, 1e-4f);
+    EXPECT_NEAR(gc->Wiring().mainCamera->orthographicSize, c.main, 1e-4f);
     EXPECT_NEAR(gc->MainCameraSize(), c.main, 1e-4f);
     // The map camera's zoom (1 = this size) moves on from here with the chart's events.
     EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraBaseSize, c.map, 1e-4f);
     const float ratio = c.main / 7.5f;
     EXPECT_NEAR(gc->CameraSizeRatio(), ratio, 1e-4f);
     // The play field's lines and the stage scale by the same ratio.
-    EXPECT_NEAR(gc->wiring.topTransform->localPosition.y, 12 * ratio, 1e-3f);
+    EXPECT_NEAR(gc->Wiring().topTransform->localPosition.y, 12 * ratio, 1e-3f);
     EXPECT_NEAR(gc->topPosition.y, 12 * ratio, 1e-3f);
-    EXPECT_NEAR(gc->wiring.bottom1Transform->localPosition.y, -8 * ratio, 1e-3f);
-    EXPECT_NEAR(gc->wiring.background->localScale.x, ratio, 1e-4f);
+    EXPECT_NEAR(gc->Wiring().bottom1Transform->localPosition.y, -8 * ratio, 1e-3f);
+    EXPECT_NEAR(gc->Wiring().background->localScale.x, ratio, 1e-4f);
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
     ASSERT_TRUE(picture);
     auto* stage = picture->GetComponent<SpriteRenderer>();
     ASSERT_TRUE(stage && stage->sprite);
-    Camera* cam = gc->wiring.mapCamera.get();
+    Camera* cam = gc->Wiring().mapCamera.get();
     RunFrames(360);  // past the opening zoom, which holds the focus in the middle
     float aside = 0;
     // The chart's own focus moves, then each side in turn as a chart event would.
@@ -87,7 +87,7 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
         const float base = gc->Effects().GetPlayCamera().mapCameraBaseSize;
         const float down = (cam->transform()->position().y + base - b.center.y) / (2 * base);
         ASSERT_NEAR(down, 0.28f, 0.01f) << "frame " << frame;
-        aside = std::max(aside, std::abs(gc->wiring.background->position().x));
+        aside = std::max(aside, std::abs(gc->Wiring().background->position().x));
       }
     }
     EXPECT_GT(aside, 0.3f) << "the focus moved the stage aside";
@@ -107,8 +107,8 @@ TEST_F(ScreenFitTest, TheStageMapGoesOntoTheMapLayerButItsCountInStaysOnTheMainC
   ASSERT_TRUE(map->introAsset);
   EXPECT_EQ(map->introAsset->layer, 0);
   for (Transform* t : map->introAsset->transform()->children()) EXPECT_EQ(t->gameObject()->layer, 0);
-  EXPECT_TRUE(gc->wiring.mapCamera->cullingMask & (1 << mapLayer));
-  EXPECT_FALSE(gc->wiring.mainCamera->cullingMask & (1 << mapLayer));
+  EXPECT_TRUE(gc->Wiring().mapCamera->cullingMask & (1 << mapLayer));
+  EXPECT_FALSE(gc->Wiring().mainCamera->cullingMask & (1 << mapLayer));
 }
 
 TEST_F(ScreenFitTest, TheStoredMapZoomScalesTheMapFromItsBaseScale) {
@@ -129,7 +129,7 @@ TEST_F(ScreenFitTest, WithoutAScreenSizeOnlyTheSizesWaitAndTheFirstResizeFitsThe
   Screen::SetResolution(720, 1280);
   LoadGameScene();
   // A view of no width yet (a window still opening): aspect 0 at the fit.
-  Camera* view = gc->wiring.mainCamera.get();
+  Camera* view = gc->Wiring().mainCamera.get();
   ASSERT_NE(view, nullptr);
   view->rect = engine::Rect(0, 0, 0, 1);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20)) << "the play starts without a size";
@@ -138,16 +138,16 @@ TEST_F(ScreenFitTest, WithoutAScreenSizeOnlyTheSizesWaitAndTheFirstResizeFitsThe
   ASSERT_TRUE(map);
   EXPECT_EQ(map->gameObject()->layer, LayerMask::NameToLayer("Map"));
   EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f) << "the stored zoom is applied";
-  EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, 7.5f, 1e-4f) << "the sizes wait";
+  EXPECT_NEAR(gc->Wiring().mainCamera->orthographicSize, 7.5f, 1e-4f) << "the sizes wait";
 
   view->rect = engine::Rect(0, 0, 1, 1);
   Screen::SetResolution(768, 1024);
   RunFrames(2);
   const float main = 7.5f * 0.5625f / 0.75f;
-  EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, main, 1e-4f);
+  EXPECT_NEAR(gc->Wiring().mainCamera->orthographicSize, main, 1e-4f);
   EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraBaseSize, 2.5f * 0.5625f / 0.75f, 1e-4f);
   EXPECT_NEAR(gc->CameraSizeRatio(), main / 7.5f, 1e-4f);
-  EXPECT_NEAR(gc->wiring.topTransform->localPosition.y, 12 * main / 7.5f, 1e-3f);
+  EXPECT_NEAR(gc->Wiring().topTransform->localPosition.y, 12 * main / 7.5f, 1e-3f);
   EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f) << "the zoom is not applied twice";
   EXPECT_EQ(gc->playCountResets, 1) << "the resize resets nothing";
 }

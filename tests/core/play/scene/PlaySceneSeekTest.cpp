@@ -155,7 +155,7 @@ TEST_F(PlaySceneSeekTest, TheDebugSeekBarShowsInDebugModeAndJumpsWhereItIsReleas
   auto* bar = ui->hudContainer->GetComponentInChildren<DebugMusicTimebar>(true);
   ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(bar->gameObject()->activeSelf()) << "a player's play has no seek bar";
-  EXPECT_FALSE(dynamic_cast<DebugMusicTimebar*>(gc->wiring.timeBar.get())) << "the progress bar stays the plain one";
+  EXPECT_FALSE(dynamic_cast<DebugMusicTimebar*>(gc->Wiring().timeBar.get())) << "the progress bar stays the plain one";
   PlayerDataStore::ThisRun().debugMode = true;
   RunFrame();
   ASSERT_TRUE(bar->gameObject()->activeInHierarchy());

@@ -63,14 +63,14 @@ class PlaySceneTapAreaTest : public DemoPlayFixture {
 TEST_F(PlaySceneTapAreaTest, TheDefaultTapAreaIsCopiedAtTheStoredHeightHalfTransparent) {
   Load();
   ASSERT_TRUE(gc->TapArea());
-  EXPECT_NE(gc->TapArea()->gameObject(), gc->wiring.gDefaultTapArea.get()) << "a copy of the scene's template";
+  EXPECT_NE(gc->TapArea()->gameObject(), gc->Wiring().gDefaultTapArea.get()) << "a copy of the scene's template";
   EXPECT_EQ(gc->TapArea()->parent(), gc->transform());
   EXPECT_FALSE(gc->SecondTapArea()) << "one row without note-up or two players";
   EXPECT_EQ(gc->PerfectLineArea(), gc->TapArea());
   // Medium by default: the configured line, on a 9:16 screen unscaled.
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y, 1e-4f);
   for (float a : Alphas(gc->TapArea())) EXPECT_NEAR(a, 155 / 255.0f, 1e-5f);
-  auto* scene = dynamic_cast<SceneFeedback*>(gc->wiring.feedback);
+  auto* scene = dynamic_cast<SceneFeedback*>(gc->Wiring().feedback);
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->tapAreaController.get(), gc->TapRow()) << "the presses play on the placed row";
   // The setting switched off while playing: opaque at the next apply.
@@ -86,18 +86,18 @@ TEST_F(PlaySceneTapAreaTest, TheLowLineStaysClearOfTheBannerAndMovesWithTheNotes
   // 150 px of 2400 at camera size 7.5: the banner's top -6.5625, +2 clear = -4.5625, below -4.5.
   EXPECT_NEAR(TapY(), -4.5f, 1e-4f);
   // The camera size 5 of the example: raised to -2.375.
-  const float size = gc->wiring.mainCamera->orthographicSize;
-  gc->wiring.mainCamera->orthographicSize = 5;
+  const float size = gc->Wiring().mainCamera->orthographicSize;
+  gc->Wiring().mainCamera->orthographicSize = 5;
   EXPECT_NEAR(gc->CalculateTapAreaPositionY(), -2.375f, 1e-4f);
-  gc->wiring.mainCamera->orthographicSize = size;
+  gc->Wiring().mainCamera->orthographicSize = size;
 
   ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount > 3; }, 60 * 30));
-  const float container = gc->wiring.boxsContainer->position().y;
+  const float container = gc->Wiring().boxsContainer->position().y;
   banner.Set(600, true);  // top at -1.75 + clear: the line rises
   const float raised = 600 / 2400.0f * 15 - 7.5f + 2;
   EXPECT_NEAR(gc->tapAreaPositionY, raised, 1e-4f);
   EXPECT_NEAR(TapY(), raised, 1e-4f);
-  EXPECT_NEAR(gc->wiring.boxsContainer->position().y - container, raised + 4.5f, 1e-3f) << "the notes move with it";
+  EXPECT_NEAR(gc->Wiring().boxsContainer->position().y - container, raised + 4.5f, 1e-3f) << "the notes move with it";
   banner.Set(0, false);
   EXPECT_NEAR(TapY(), -4.5f, 1e-4f);
 
@@ -157,7 +157,7 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   GameObject* deco2 = GameObject::Create("deco2", gc->SecondTapArea());
   Ref<GameObject> deco2Ref(deco2);
   Transform* oldSecond = gc->SecondTapArea();
-  gc->ChangeTapArea(gc->wiring.gDefaultTapArea.get());
+  gc->ChangeTapArea(gc->Wiring().gDefaultTapArea.get());
   EXPECT_EQ(deco->transform()->parent(), gc->TapArea());
   EXPECT_NE(gc->SecondTapArea(), oldSecond);
   EXPECT_NEAR(gc->SecondTapArea()->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
@@ -180,7 +180,7 @@ TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin)
   ASSERT_NE(map, nullptr);
   // The stage's own row of lane targets with a decoration child.
   auto makeMapRow = [&] {
-    GameObject* row = Object::Instantiate(gc->wiring.gDefaultTapArea.get(), map->transform());
+    GameObject* row = Object::Instantiate(gc->Wiring().gDefaultTapArea.get(), map->transform());
     row->name = "MapTapArea";
     row->transform()->localScale = Vector3(2, 2, 1);
     GameObject::Create("mapDeco", row->transform());
@@ -226,23 +226,23 @@ TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
   const int generated = gc->Boxes().generatedNoteCount;
   Screen::SetResolution(768, 1024);  // 3:4
   RunFrames(2);
-  EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, 7.5f * 0.5625f / 0.75f, 1e-4f);
+  EXPECT_NEAR(gc->Wiring().mainCamera->orthographicSize, 7.5f * 0.5625f / 0.75f, 1e-4f);
   EXPECT_NEAR(gc->CameraSizeRatio(), 0.75f, 1e-4f);
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y * 0.75f, 1e-3f);
-  EXPECT_NEAR(gc->wiring.topTransform->localPosition.y, 12 * 0.75f, 1e-3f);
+  EXPECT_NEAR(gc->Wiring().topTransform->localPosition.y, 12 * 0.75f, 1e-3f);
   EXPECT_GE(gc->Boxes().generatedNoteCount, generated) << "the play went on";
   EXPECT_TRUE(gc->isPlaying());
   // Back to 9:16: the first fit's sizes again.
   Screen::SetResolution(720, 1280);
   RunFrames(2);
-  EXPECT_NEAR(gc->wiring.mainCamera->orthographicSize, 7.5f, 1e-4f);
-  EXPECT_NEAR(gc->wiring.topTransform->localPosition.y, 12, 1e-3f);
+  EXPECT_NEAR(gc->Wiring().mainCamera->orthographicSize, 7.5f, 1e-4f);
+  EXPECT_NEAR(gc->Wiring().topTransform->localPosition.y, 12, 1e-3f);
   EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraBaseSize, 2.5f, 1e-4f);
 }
 
 TEST_F(PlaySceneTapAreaTest, EachLanesNotesAreJudgedAtThatLanesTapArea) {
   Load();
-  Camera* camera = gc->wiring.mainCamera.get();
+  Camera* camera = gc->Wiring().mainCamera.get();
   ASSERT_NE(camera, nullptr);
   TapAreaController* row = gc->TapRow();
   ASSERT_NE(row, nullptr);

@@ -179,8 +179,8 @@ TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
   // The scene set up the play's own camera effects.
   PlayCamera* camera = gc->Effects().ExistingCamera();
   ASSERT_NE(camera, nullptr);
-  EXPECT_EQ(camera->mainCamera.get(), gc->wiring.mainCamera.get());
-  EXPECT_EQ(camera->mapCamera.get(), gc->wiring.mapCamera.get());
+  EXPECT_EQ(camera->mainCamera.get(), gc->Wiring().mainCamera.get());
+  EXPECT_EQ(camera->mapCamera.get(), gc->Wiring().mapCamera.get());
   // The lose sequence's wrong-lane note wears the lane's own touch effect,
   // the tap areas' as the play set them up.
   const auto sprites = PlayScreenServices::PreGameOverHostAbove(*ui)->GetTouchEffectSprites();
@@ -285,7 +285,7 @@ TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacte
   ASSERT_TRUE(raise("Set Cam Zoom-1.1-0.4"));
   RunFrames(40);
   EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraSize, before / 1.1f, 1e-4f);
-  EXPECT_NEAR(gc->wiring.mapCamera->orthographicSize, before / 1.1f, 1e-3f);
+  EXPECT_NEAR(gc->Wiring().mapCamera->orthographicSize, before / 1.1f, 1e-3f);
 
   ASSERT_TRUE(raise("Focus Character-partner-"));
   EXPECT_EQ(gc->Effects().GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());

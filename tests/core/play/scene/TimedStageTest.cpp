@@ -81,7 +81,7 @@ TEST_F(TimedStageTest, TheLoadShowsTheFirstStageAndTheMusicSwitchesToTheNext) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Bpm(first), 201);
   EXPECT_TRUE(first->activeSelf()) << "the first entry is on show";
-  EXPECT_EQ(first->transform()->parent(), gc->wiring.background.get());
+  EXPECT_EQ(first->transform()->parent(), gc->Wiring().background.get());
   ASSERT_NE(loader->listMapId[1].map, nullptr);
   EXPECT_FALSE(loader->listMapId[1].map->activeSelf()) << "preloaded, hidden";
 
