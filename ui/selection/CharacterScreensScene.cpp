@@ -31,6 +31,7 @@
 #include "ui/selection/GifDataBoxNearSquare.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/CanvasAspect.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -141,7 +142,13 @@ void BuildList() {
   preview->transform()->set_position(tallStage);
   preview->transform()->localScale = Vector3(kTallStageScale, kTallStageScale, 1);
   auto* wide = screen->AddComponent<ShapeRects>();
-  if (Transform* title = screen->transform()->Find("Title")) wide->Add(title->gameObject(), {-250, -24}, {440, 64});
+  if (Transform* title = screen->transform()->Find("Title")) {
+    // Tall, the title keeps between BACK and its mirror at the right; a longer
+    // word of another language is set smaller there.
+    PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {360, 64});
+    title->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 30;
+    wide->Add(title->gameObject(), {-250, -24}, {440, 64});
+  }
 
   auto* heroes =
       BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false, wide);
