@@ -473,8 +473,9 @@ struct CharacterPanelUse {
   }
 };
 
-// The middle of the character screen's left column in a wide window.
-constexpr float kCharacterLeftX = -330;
+// The middle of the character screen's left column in a wide window: 600
+// wide, it stands as far from the window's edge as the lists beside it.
+constexpr float kCharacterLeftX = -320;
 
 // The "character" sub-screen: the character view with its list tabs and a
 // way back to the hub.

@@ -49,8 +49,9 @@ namespace {
 const Color kBackdrop(0.08f, 0.05f, 0.16f, 1);
 
 // A wide window lays the lists out on a frame 720 units tall: the tabs over
-// the preview in the left column, the rows and details in the right one.
-constexpr float kWideLeftX = -330;
+// the preview in the left column, the rows and details in the right one,
+// each 600 wide and 20 from the window's edge at 16:9.
+constexpr float kWideLeftX = -320;
 constexpr float kWideRightX = 320;
 constexpr float kWideFrameHeight = 720;
 // Room over and under a wide list's rows: the chosen one's rim stands past its row.
