@@ -586,12 +586,14 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
   }
   if (withVoiceChart) {
     // Lamps either side pulse on every beat and flash on every second one;
-    // the partner cheers when the song turns intense.
+    // the partner cheers when the song turns intense. They stand on the
+    // characters' ground, the stage picture's foot, so a wide window that
+    // shows them does not show them under the stage, over the lanes.
     const std::string lamp = "stages/" + plan.id + "/lamp";
     auto piece = [&](const char* name, double x) {
       return OrderedJson{{"name", name},
                          {"resource", lamp},
-                         {"position", OrderedJson::array({x, -1.3, 0})},
+                         {"position", OrderedJson::array({x, -0.9, 0})},
                          {"scale", OrderedJson::array({1, 1, 1})},
                          {"sortingOrder", 0},
                          {"pulse", {{"scale", OrderedJson::array({1.06, 1.06})}, {"time", 0.1}}}};
