@@ -49,20 +49,21 @@ struct SupportSpot {
 };
 
 // A wide window: a frame as tall as the hub's, the community pages on the
-// left and the forms' buttons on the right, BACK beside the version on the
-// dock; each form puts its fields in two columns.
+// left (their row 20 from the window's edge at 16:9) and the forms' buttons
+// on the right, BACK beside the version on the dock; each form puts its
+// fields in two columns.
 constexpr SupportSpot kWideSupport[] = {
-    {"Heading", {-300, -70}},
-    {"Community", {-300, -150}, {640, 40}},
-    {"btnDiscord", {-520, -240}},
-    {"btnYoutube", {-300, -240}},
-    {"btnFacebook", {-80, -240}},
-    {"btnTiktok", {-300, -345}},
+    {"Heading", {-290, -70}},
+    {"Community", {-290, -150}, {640, 40}},
+    {"btnDiscord", {-510, -240}},
+    {"btnYoutube", {-290, -240}},
+    {"btnFacebook", {-70, -240}},
+    {"btnTiktok", {-290, -345}},
     {"btnEmailForm", {320, -110}, {520, 96}},
     {"btnFeedbackForm", {320, -230}, {520, 96}},
     {"ContactAdmin", {320, -340}, {560, 80}},
     {"SupportAdsBanner", {320, -350}},
-    {"BottomDock/btnBack", {-300, 55}},
+    {"BottomDock/btnBack", {-290, 55}},
     {"BottomDock/VersionLabel", {320, 55}},
     {"EmailForm/Heading", {0, -70}},
     {"EmailForm/EmailInput", {0, -190}},
