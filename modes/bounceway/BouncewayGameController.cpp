@@ -174,16 +174,18 @@ void BouncewayGameController::FocusCharacter(Character* character) {
   Transform* bg = Wiring().background.get();
   if (!bg) return;
   Tweens::Kill(TweenId(bg));
-  Vector3 target(0, 0, 0);
+  Tweens::MoveX(bg, TurnX(character), kHopFocusMoveTime);
+  Tweens::MoveY(bg, 0, kHopFocusMoveTime);
+}
+
+float BouncewayGameController::TurnX(const Character* character) {
   MapData* map = StageMap();
-  if (character && !introZoomActive) {
-    Character* my = map ? map->myPlayer.get() : nullptr;
-    Character* op = map ? map->opPlayer.get() : nullptr;
-    const Vector3 at = HopStageFrame::FocusPoint(*character, character == my ? op : my);
-    target = Vector3(bg->position().x - at.x, bg->position().y - at.y, 0);
-  }
-  Tweens::MoveX(bg, target.x, kHopFocusMoveTime);
-  Tweens::MoveY(bg, target.y, kHopFocusMoveTime);
+  const Character* my = map ? map->myPlayer.get() : nullptr;
+  const Character* op = map ? map->opPlayer.get() : nullptr;
+  // The partner and the opening keep the stage at rest: it stands between the two.
+  if (!character || introZoomActive || !my || !op || (character != my && character != op)) return 0;
+  const Character* other = character == my ? op : my;
+  return character->GetCenterPosition().x < other->GetCenterPosition().x ? stageTurn_ : -stageTurn_;
 }
 
 void BouncewayGameController::MissPressButton(int lane, bool /*noteDownToUp*/) {
@@ -235,11 +237,39 @@ float BouncewayGameController::StageTopPixels() const {
   return std::max(0.0f, static_cast<float>(Screen::height()) - bottom.y);
 }
 
+std::optional<HopSingers> BouncewayGameController::SingersAtHome() {
+  MapData* map = StageMap();
+  Transform* bg = Wiring().background.get();
+  std::optional<HopSingers> at = map && bg ? HopStageFrame::Gather(*map, bg->position()) : std::nullopt;
+  if (at) {
+    at->left.x += spread_;
+    at->right.x -= spread_;
+  }
+  return at;
+}
+
+std::pair<float, float> BouncewayGameController::TrackColumns() const {
+  const SpriteRenderer* road = trackRoad.get();
+  Transform* hold = road ? road->transform()->parent() : nullptr;
+  const Camera* camera = hold ? hold->gameObject()->GetComponent<Camera>() : nullptr;
+  if (!camera || !road->enabled() || !road->sprite || !road->gameObject()->activeInHierarchy()) return {0, 0};
+  const Bounds world = road->bounds();
+  const float a = camera->WorldToScreenPoint(world.min()).x, b = camera->WorldToScreenPoint(world.max()).x;
+  return {std::min(a, b), std::max(a, b)};
+}
+
 BouncewayGameController::StageFit BouncewayGameController::StageFitNow() {
   const PlayCamera& camera = effectsLink.GetPlayCamera();
   const Camera* stage = Wiring().mapCamera.get();
-  return {Screen::width(), Screen::height(),         std::round(StageTopPixels()),
-          StageMap(),      camera.mapCameraBaseSize, stage ? stage->transform()->localPosition : Vector3()};
+  const auto [left, right] = TrackColumns();
+  return {Screen::width(),
+          Screen::height(),
+          std::round(StageTopPixels()),
+          std::round(left),
+          std::round(right),
+          StageMap(),
+          camera.mapCameraBaseSize,
+          stage ? stage->transform()->localPosition : Vector3()};
 }
 
 void BouncewayGameController::FitStage() {
@@ -249,11 +279,21 @@ void BouncewayGameController::FitStage() {
   if (!stage || !map || !bg) return;
   // From the first fit on, the view is fitted again whenever what it was made for changes.
   stageReady_ = true;
-  const std::optional<Rect> frame = HopStageFrame::Gather(*map, bg->position());
-  const Vector2 pixels(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-  const std::optional<HopStageView> view = frame ? HopStageFrame::Fit(*frame, pixels, StageTopPixels()) : std::nullopt;
-  if (!view) return;
   PlayCamera& camera = effectsLink.GetPlayCamera();
+  // Every turn, the chart's to the partner too, keeps the singers beside the track.
+  camera.focusRule = [this](Character* c) { FocusCharacter(c); };
+  if (fitted_.map != map) {
+    singersSeen_.reset();
+    spread_ = 0;
+  }
+  std::optional<HopSingers> singers = SingersAtHome();
+  if (singers && singersSeen_) singers = singersSeen_->With(*singers);
+  singersSeen_ = singers;
+  const Vector2 pixels(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const auto [trackLeft, trackRight] = TrackColumns();
+  const std::optional<HopStageView> view =
+      singers ? HopStageFrame::Fit(*singers, pixels, StageTopPixels(), trackLeft, trackRight) : std::nullopt;
+  if (!view) return;
   // A chart's zoom in progress keeps its share of the new base.
   const float zoom =
       camera.mapCameraSize > 0 && camera.mapCameraBaseSize > 0 ? camera.mapCameraBaseSize / camera.mapCameraSize : 1.0f;
@@ -263,6 +303,17 @@ void BouncewayGameController::FitStage() {
   stage->orthographicSize = camera.mapCameraSize;
   Transform* t = stage->transform();
   t->localPosition = Vector3(view->centre.x, view->centre.y, t->localPosition.z);
+  // Each singer in the middle of its strip, the stage in the turn it stood in at the new fit's pan.
+  auto place = [](const Character* c, float dx) {
+    Transform* at = c ? c->transform() : nullptr;
+    if (at) at->set_position(at->position() + Vector3(dx, 0, 0));
+  };
+  place(singers->leftSinger, spread_ - view->spread);
+  place(singers->rightSinger, view->spread - spread_);
+  spread_ = view->spread;
+  stageTurn_ = view->turn;
+  Tweens::Kill(TweenId(bg));
+  bg->set_position(Vector3(TurnX(camera.focusedCharacter.get()), 0, bg->position().z));
   fitted_ = StageFitNow();
 }
 
@@ -270,8 +321,11 @@ void BouncewayGameController::LateUpdate() {
   // The window, the top band, the map or the base fit changed the view: fit it again.
   if (!stageReady_) return;
   const StageFit now = StageFitNow();
-  if (now == fitted_) return;
-  fitted_ = now;
+  MapData* map = StageMap();
+  Transform* bg = Wiring().background.get();
+  const std::optional<HopSingers> singers = map && bg ? SingersAtHome() : std::nullopt;
+  const bool reachFurther = singers && (!singersSeen_ || !singersSeen_->Holds(*singers));
+  if (now == fitted_ && !reachFurther) return;
   FitStage();
 }
 

@@ -4,10 +4,13 @@
 // hops along instead of scrolling. The player's notes are the platforms; the
 // opponent sings its own notes as their time comes; the camera turns to
 // whoever sings next.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/play/controller/GameController.h"
 #include "modes/bounceway/BouncewayLevelData.h"
+#include "modes/bounceway/HopStageFrame.h"
 
 namespace game {
 
@@ -34,6 +37,8 @@ class BouncewayGameController : public GameController {
   Ref<Player> player;
   // The lowest piece of the play's top band: the stage stands under it.
   Ref<RectTransform> stageTop;
+  // The track's road, drawn by the camera it hangs from: the singers stand beside it.
+  Ref<SpriteRenderer> trackRoad;
 
   // --- the note queries of the track and of the opponent ---
   BouncewayNoteData* GetNextNote(bool side);
@@ -71,8 +76,9 @@ class BouncewayGameController : public GameController {
   using GameController::FocusCharacter;
   void FocusObject(GameObject* /*object*/) {}
 
-  // The stage camera shows both singers whole under the top band, in every
-  // place the camera's turns leave them, for the window's shape.
+  // The stage camera shows the singers whole beside the track and under the
+  // top band, in every place the camera's turns leave them, for the
+  // window's shape; a turn pans the stage toward the singer whose turn it is.
   void FitStage();
   void LateUpdate() override;
 
@@ -85,14 +91,27 @@ class BouncewayGameController : public GameController {
   struct StageFit {
     int width = 0, height = 0;
     float topPixels = 0;
+    float trackLeft = 0, trackRight = 0;
     const MapData* map = nullptr;
     float baseSize = 0;
     Vector3 at;
     bool operator==(const StageFit&) const = default;
   };
   float StageTopPixels() const;
+  // The pixel columns the track's road takes; none without a road.
+  std::pair<float, float> TrackColumns() const;
+  // Where a turn to `character` takes the stage's background (world x).
+  float TurnX(const Character* character);
   StageFit StageFitNow();
   bool stageReady_ = false;
+  float stageTurn_ = 0;
+  // The widest the singers' pictures have stood at rest on this map: a pose
+  // that reaches further asks for a new fit.
+  std::optional<HopSingers> singersSeen_;
+  // Where the fit moved each singer from its place on the map (world x).
+  float spread_ = 0;
+  // The singers' pictures as the map placed them, the stage at rest.
+  std::optional<HopSingers> SingersAtHome();
   StageFit fitted_;
 
   void HandleEditorKeys();

@@ -325,6 +325,7 @@ void BouncewayTrack::Build(BouncewayGameController& controller, GameObject& root
   link->music = Ref<BouncewayMusicController>(music);
   link->hud = Ref<Bounceway::GameUI>(BuildHud());
   controller.stageTop = link->hud->progressFrame;
+  controller.trackRoad = Ref<SpriteRenderer>(roadSprite);
   Layer();
   GameController::SetLayerRecursively(track, kLayer, nullptr);
 }

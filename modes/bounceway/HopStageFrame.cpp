@@ -1,11 +1,9 @@
 #include "modes/bounceway/HopStageFrame.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
-#include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -14,68 +12,77 @@ using namespace engine;
 
 namespace {
 
+std::optional<Rect> Picture(const Character* c, Vector3 background) {
+  const SpriteRenderer* r = c ? c->spriteRenderer.get() : nullptr;
+  if (!r || !r->sprite) return std::nullopt;
+  const Bounds b = r->bounds();
+  return Rect(b.min().x - background.x, b.min().y - background.y, b.size().x, b.size().y);
+}
+
 Rect Union(const Rect& a, const Rect& b) {
   const float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
   const float x1 = std::max(a.xMax(), b.xMax()), y1 = std::max(a.yMax(), b.yMax());
   return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-std::optional<Rect> Picture(const Character* c) {
-  const SpriteRenderer* r = c ? c->spriteRenderer.get() : nullptr;
-  if (!r || !r->sprite) return std::nullopt;
-  const Bounds b = r->bounds();
-  return Rect(b.min().x, b.min().y, b.size().x, b.size().y);
+bool Holds(const Rect& a, const Rect& b) {
+  constexpr float slack = 1e-4f;
+  return b.xMin() >= a.xMin() - slack && b.xMax() <= a.xMax() + slack && b.yMin() >= a.yMin() - slack &&
+         b.yMax() <= a.yMax() + slack;
 }
 
 }  // namespace
 
-Vector3 HopStageFrame::FocusPoint(const Character& character, const Character* other) {
-  if (Transform* focus = character.GetFocusTransform()) return focus->position();
-  const bool onTheRight = other && character.GetCenterPosition().x > other->GetCenterPosition().x;
-  return Vector3(onTheRight ? character.GetLeftPosition().x : character.GetRightPosition().x,
-                 character.GetFootPosition().y, 0);
+bool HopSingers::Holds(const HopSingers& other) const {
+  return game::Holds(left, other.left) && game::Holds(right, other.right);
 }
 
-std::optional<Rect> HopStageFrame::Gather(const MapData& map, Vector3 background) {
-  const Character* my = map.myPlayer.get();
-  const Character* op = map.opPlayer.get();
-  std::optional<Rect> pair;
-  for (const Character* c : {my, op})
-    if (const auto p = Picture(c)) pair = pair ? Union(*pair, *p) : *p;
-  if (!pair) return std::nullopt;
-  // The whole stage moves with the background: each place is the pair shifted.
-  std::vector<Vector3> shifts = {-background};
-  if (my) shifts.push_back(-FocusPoint(*my, op));
-  if (op) shifts.push_back(-FocusPoint(*op, my));
-  // A chart's turn to the partner aims at its right side and takes the background to its resting height.
-  if (const Character* partner = map.partnerPlayer.get()) {
-    const Vector3 aim = FocusPoint(*partner, nullptr);
-    shifts.emplace_back(-aim.x, partner->GetFocusTransform() ? -aim.y : -background.y, 0);
-  }
-  std::optional<Rect> frame;
-  for (const Vector3& d : shifts) {
-    const Rect moved(pair->x + d.x, pair->y + d.y, pair->width, pair->height);
-    frame = frame ? Union(*frame, moved) : moved;
-  }
-  return frame;
+HopSingers HopSingers::With(const HopSingers& other) const {
+  return {Union(left, other.left), Union(right, other.right), leftSinger, rightSinger};
 }
 
-std::optional<HopStageView> HopStageFrame::Fit(Rect frame, Vector2 pixels, float topPixels) {
-  const float w = pixels.x, h = pixels.y, z = kZoomRoom;
-  if (!(w > 2 * kEdge) || !(h - topPixels > 2 * kEdge) || !(frame.width > 0) || !(frame.height > 0))
-    return std::nullopt;
+std::optional<HopSingers> HopStageFrame::Gather(const MapData& map, Vector3 background) {
+  const std::optional<Rect> my = Picture(map.myPlayer.get(), background);
+  const std::optional<Rect> op = Picture(map.opPlayer.get(), background);
+  if (!my || !op) return std::nullopt;
+  if (my->center().x < op->center().x) return HopSingers{*my, *op, map.myPlayer.get(), map.opPlayer.get()};
+  return HopSingers{*op, *my, map.opPlayer.get(), map.myPlayer.get()};
+}
+
+std::optional<HopStageView> HopStageFrame::Fit(const HopSingers& singers, Vector2 pixels, float topPixels,
+                                               float trackLeft, float trackRight) {
+  const float w = pixels.x, h = pixels.y, z = kZoomRoom, e = kEdge;
+  const Rect &l = singers.left, &r = singers.right;
+  const float y0 = std::min(l.yMin(), r.yMin()), y1 = std::max(l.yMax(), r.yMax());
+  const float a = l.width, b = r.width, tall = y1 - y0;
+  if (!(w > 2 * e) || !(h - topPixels > 2 * e) || !(a > 0) || !(b > 0) || !(tall > 0)) return std::nullopt;
+  if (!(trackRight > trackLeft)) trackLeft = trackRight = w / 2;
   // A chart's zoom draws the stage larger about the window's middle: the
-  // rectangle's top stands low enough that the zoom lifts it no higher than
-  // the band's edge.
-  const float top = std::max(topPixels + kEdge, h / 2 - (h / 2 - topPixels - kEdge) / z);
-  // Pixels a world unit takes: as wide as the window lets it be at the most
-  // zoom, no taller than its share, its foot inside the window at the most zoom.
-  const float perUnit = std::min({(w - 2 * kEdge) / (frame.width * z), kMostOfHeight * h / frame.height,
-                                  (h / 2 + (h / 2 - kEdge) / z - top) / frame.height});
+  // outer sides and the top stand in far enough that the zoom keeps them
+  // inside; the inner sides it only takes further from the track.
+  const float out = std::max(e, w / 2 - (w / 2 - e) / z);
+  const float top = std::max(topPixels + e, h / 2 - (h / 2 - topPixels - e) / z);
+  const float foot = h / 2 + (h / 2 - e) / z;
+  const float leftRoom = trackLeft - e - out, rightRoom = w - out - trackRight - e;
+  // Pixels a world unit takes, for a pan of `pan` pixels from one turn to
+  // the other: each singer and the pan inside its strip, the pair no taller
+  // than its share of the window.
+  auto scale = [&](float pan) {
+    return std::min({kMostOfHeight * h / tall, (foot - top) / tall, (leftRoom - pan) / a, (rightRoom - pan) / b});
+  };
+  float pan = kTurnShare * std::max(0.0f, std::min(leftRoom, rightRoom));
+  float perUnit = scale(pan);
+  if (!(perUnit > 0)) perUnit = scale(pan = 0);
   if (!(perUnit > 0)) return std::nullopt;
+  // At rest each stands in the middle of its strip: the map's places are
+  // moved apart (or together) to put them there.
+  const float leftAt = (out + trackLeft - e - perUnit * a) / 2;
+  const float rightAt = (trackRight + e + w - out - perUnit * b) / 2;
   HopStageView view;
+  view.spread = ((rightAt - leftAt) / perUnit - (r.xMin() - l.xMin())) / 2;
   view.size = h / (2 * perUnit);
-  view.centre = Vector2(frame.center().x, frame.yMax() - (h / 2 - top) / perUnit);
+  view.centre = Vector2(l.xMin() - view.spread - (leftAt - w / 2) / perUnit, y1 - (h / 2 - top) / perUnit);
+  view.turn = pan / (2 * perUnit);
   return view;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Where the hop play's stage camera looks. The camera's turn to a singer
-// brings that singer's inner side and feet to the stage's origin, so the
-// two singers stand in a rectangle known from the map; the camera shows that
-// rectangle whole under the play's top band, as large as the window's width
-// and a share of its height allow, whatever the window's shape.
+// Where the hop play's stage camera looks. The track runs down the window's
+// middle, so the singer standing left stands in the strip left of it and the
+// one standing right in the strip right of it: the camera's scale makes the
+// gap between them wider than the track and each no wider than its strip,
+// as large as the strips and a share of the window's height allow, under
+// the play's top band. A turn of the camera pans the stage a little toward
+// the singer whose turn it is, never so far that either leaves its strip.
 #include <optional>
 
 #include "engine/math/Rect.h"
@@ -17,28 +19,44 @@ class MapData;
 struct HopStageView {
   float size = 0;  // the camera's orthographic size
   engine::Vector2 centre;
+  // How far (world x) a turn moves the stage from rest: right for the left
+  // singer, left for the right one.
+  float turn = 0;
+  // How far (world x) each singer moves out from its place on the map: the
+  // left one left, the right one right (below 0: toward each other).
+  float spread = 0;
+};
+
+// The two singers' pictures in world units with the stage at rest.
+struct HopSingers {
+  engine::Rect left, right;
+  const Character* leftSinger = nullptr;
+  const Character* rightSinger = nullptr;
+  // Both pictures of `other` stand within these.
+  bool Holds(const HopSingers& other) const;
+  // These grown to hold `other` too.
+  HopSingers With(const HopSingers& other) const;
 };
 
 class HopStageFrame {
  public:
-  // Pixels kept free beside the rectangle and under the top band.
+  // Pixels kept free beside each singer and under the top band.
   static constexpr float kEdge = 8;
-  // A chart's zoom of the stage up to this much keeps the rectangle inside.
+  // A chart's zoom of the stage up to this much keeps the singers inside.
   static constexpr float kZoomRoom = 1.1f;
   // At most this share of the window's height: the track below needs the rest.
   static constexpr float kMostOfHeight = 0.4f;
+  // The share of a strip's width a turn's pan takes, from one side's turn to the other's.
+  static constexpr float kTurnShare = 0.16f;
 
-  // The point of `character` that a turn to it brings to the origin: its
-  // focus mark, else its side facing `other` at its feet.
-  static engine::Vector3 FocusPoint(const Character& character, const Character* other);
-  // The world rectangle the two singers' pictures take in every place the
-  // camera's turns leave them: turned to either, to the partner by the
-  // chart, or the background at rest (background: where it stands now).
-  // None without a picture to frame.
-  static std::optional<engine::Rect> Gather(const MapData& map, engine::Vector3 background);
-  // The view that shows `frame` whole in a window of `pixels`, its top
-  // `topPixels` under the window's top. None for a window without a size.
-  static std::optional<HopStageView> Fit(engine::Rect frame, engine::Vector2 pixels, float topPixels);
+  // The singers' pictures as they stand with the stage at rest (background:
+  // where the stage stands now). None without two pictures.
+  static std::optional<HopSingers> Gather(const MapData& map, engine::Vector3 background);
+  // The view that shows the singers in a window of `pixels` beside a track
+  // over the pixel columns [trackLeft, trackRight], their tops `topPixels`
+  // under the window's top or lower. None for a window without a size.
+  static std::optional<HopStageView> Fit(const HopSingers& singers, engine::Vector2 pixels, float topPixels,
+                                         float trackLeft, float trackRight);
 };
 
 }  // namespace game

@@ -209,10 +209,11 @@ TEST_F(BouncewayPlayRulesTest, TheCameraTurnsAtOnceForTheFirstNoteThenAtMostOnce
   EXPECT_TRUE(camera.isFocusOnOpponent) << "its own side once a second has passed";
 }
 
-TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsBothSingersWholeInEveryTurnAndWindowShape) {
+TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsEachSingerWholeBesideTheTrackInEveryTurnAndWindowShape) {
   // Pictures of 64 x 96 pixels standing on their feet closer together than
-  // a turn's aim (a unit from the centre) is wide, a partner between them,
-  // on the stage the turns move.
+  // the track is wide, a partner between them, on the stage the turns move;
+  // the track's road 11 units wide under a camera 40 units tall, as the play
+  // builds it.
   op->transform()->localPosition = Vector3(-1.3f, 0, 0);
   me->transform()->localPosition = Vector3(1.3f, 0, 0);
   MapData* map = gc->StageMap();
@@ -230,10 +231,27 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsBothSingersWholeInEveryTurnAnd
   stage->orthographic = true;
   stage->orthographicSize = 2.5f;
   PlayWiringStandIn::Wiring(*gc).mapCamera = Ref<Camera>(stage);
+  auto* trackCamera = Create("TrackCamera")->AddComponent<Camera>();
+  trackCamera->orthographic = true;
+  trackCamera->orthographicSize = 20;
+  trackCamera->transform()->set_position(Vector3(50, 0, -10));
+  auto* road = Create("Road", trackCamera->transform())->AddComponent<SpriteRenderer>();
+  road->sprite = Sprite::Create(std::make_shared<Texture2D>(110, 400), Rect(0, 0, 110, 400), Vector2(0.5f, 0.5f), 10);
+  road->transform()->localPosition = Vector3(0, 0, 10);
+  bw->trackRoad = Ref<SpriteRenderer>(road);
   PlayCamera& camera = gc->Effects().GetPlayCamera();
   camera.mapCameraBaseSize = camera.mapCameraSize = 2.5f;  // no zoom of the chart's
   camera.background = Ref<GameObject>(gc->Wiring().background->gameObject());
   camera.mapData = Ref<MapData>(map);
+  // Pixel columns a picture takes under its camera.
+  auto columns = [](const Camera* cam, const SpriteRenderer* look) {
+    const Bounds b = look->bounds();
+    return std::pair(cam->WorldToScreenPoint(b.min()), cam->WorldToScreenPoint(b.max()));
+  };
+  auto settle = [] {
+    for (int i = 0; i < 100; ++i) Tweens::Update(0.01f, 0.01f);
+  };
+  constexpr float e = HopStageFrame::kEdge - 0.5f;
   struct Case {
     int width, height;
   };
@@ -241,29 +259,58 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsBothSingersWholeInEveryTurnAnd
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     Screen::SetResolution(c.width, c.height);
     bw->FocusCharacter(nullptr);
-    for (int i = 0; i < 100; ++i) Tweens::Update(0.01f, 0.01f);
+    settle();
     // The load fits the first window; the frame's end fits each new one.
     if (c.width == 450) bw->FitStage();
     else bw->LateUpdate();
     EXPECT_FLOAT_EQ(camera.mapCameraBaseSize, stage->orthographicSize) << "a chart's zoom starts from the fit";
+    const auto [trackLow, trackHigh] = columns(trackCamera, road);
+    ASSERT_NEAR(trackHigh.x - trackLow.x, 11.0f * c.height / 40, 1) << "the road as the track camera draws it";
+    const float restRival = columns(stage, op->spriteRenderer.get()).first.x;
+    const float restHero = columns(stage, me->spriteRenderer.get()).first.x;
     const char* turns[] = {"at rest", "turned to the rival", "turned to the hero", "the chart's turn to the partner"};
     Character* targets[] = {nullptr, op, me, nullptr};
     for (int turn = 0; turn < 4; ++turn) {
       SCOPED_TRACE(turns[turn]);
       if (targets[turn]) bw->FocusCharacter(targets[turn]);
       if (turn == 3) gc->FocusCharacter(std::string("partner"));
-      for (int i = 0; i < 100; ++i) Tweens::Update(0.01f, 0.01f);
+      settle();
+      const auto [rivalLow, rivalHigh] = columns(stage, op->spriteRenderer.get());
+      const auto [heroLow, heroHigh] = columns(stage, me->spriteRenderer.get());
+      EXPECT_GE(rivalLow.x, e) << "the rival inside the window's left edge";
+      EXPECT_LE(rivalHigh.x, trackLow.x - e) << "the rival left of the track, not behind it";
+      EXPECT_GE(heroLow.x, trackHigh.x + e) << "the hero right of the track, not behind it";
+      EXPECT_LE(heroHigh.x, c.width - e) << "the hero inside the window's right edge";
       for (Character* singer : {static_cast<Character*>(me), static_cast<Character*>(op)}) {
-        const Bounds b = singer->spriteRenderer->bounds();
-        const Vector3 low = stage->WorldToScreenPoint(b.min()), high = stage->WorldToScreenPoint(b.max());
-        EXPECT_GE(low.x, HopStageFrame::kEdge - 0.5f) << singer->name;
-        EXPECT_LE(high.x, c.width - HopStageFrame::kEdge + 0.5f) << singer->name;
+        const auto [low, high] = columns(stage, singer->spriteRenderer.get());
         EXPECT_GE(low.y, -0.5f) << singer->name << "'s feet";
         EXPECT_LE(high.y, c.height - HopStageFrame::kEdge + 0.5f) << singer->name << "'s head";
         EXPECT_GT(high.x - low.x, 0.04f * c.width) << singer->name << " drawn too small to see";
       }
+      // A turn favours its singer: the stage pans toward it, both moving the same way.
+      if (targets[turn] == op) {
+        EXPECT_GT(rivalLow.x, restRival + 1) << "the rival brought toward the middle";
+      } else if (targets[turn] == me) {
+        EXPECT_LT(heroLow.x, restHero - 1) << "the hero brought toward the middle";
+      } else {
+        EXPECT_NEAR(rivalLow.x, restRival, 0.5f) << "the stage at rest";
+      }
     }
   }
+  // A pose that reaches further than the pictures fitted: the next frame's fit keeps it beside the track.
+  Screen::SetResolution(450, 800);
+  bw->FocusCharacter(op);
+  settle();
+  bw->LateUpdate();
+  op->spriteRenderer->sprite =
+      Sprite::Create(std::make_shared<Texture2D>(128, 96), Rect(0, 0, 128, 96), Vector2(0.2f, 0), 100);
+  bw->LateUpdate();
+  settle();
+  const auto [trackLow, trackHigh] = columns(trackCamera, road);
+  const auto [rivalLow, rivalHigh] = columns(stage, op->spriteRenderer.get());
+  EXPECT_GE(rivalLow.x, e) << "the reaching rival inside the window";
+  EXPECT_LE(rivalHigh.x, trackLow.x - e) << "the reaching rival left of the track";
+  EXPECT_GE(columns(stage, me->spriteRenderer.get()).first.x, trackHigh.x + e) << "the hero still right of it";
 }
 
 TEST_F(BouncewayPlayRulesTest, AWrongLandingUnderGhostTapCostsNoHealthButIsTheReason) {

@@ -1,10 +1,12 @@
-// The hop stage camera's view for a window's shape: the singers' rectangle
-// whole inside the window, under the top band, as large as the window allows.
+// The hop stage camera's view for a window's shape: each singer whole in the
+// strip on its side of the track, under the top band, in every turn and a
+// chart's zoom, as large as the strips let them be.
 #include "modes/bounceway/HopStageFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace game {
 namespace {
@@ -15,6 +17,9 @@ using engine::Vector2;
 struct Shape {
   const char* name;
   float width, height, top;
+  // The track's columns: 11 units of a camera 40 units tall, in the middle.
+  float TrackLeft() const { return width / 2 - 11 * height / 80; }
+  float TrackRight() const { return width / 2 + 11 * height / 80; }
 };
 
 // Where the view draws a world point, in pixels from the window's top-left.
@@ -23,48 +28,69 @@ Vector2 Pixel(const HopStageView& v, const Shape& s, float x, float y) {
   return {s.width / 2 + (x - v.centre.x) * perUnit, s.height / 2 - (y - v.centre.y) * perUnit};
 }
 
-TEST(HopStageFrameTest, TheFrameStandsWholeUnderTheBandAsLargeAsTheWindowLetsIt) {
-  // Two singers 2.6 apart turned to in turn, as a 9:16 map gives them.
-  const Rect frame(-2.1f, -1.2f, 4.2f, 2.45f);
+TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn) {
+  struct Pair {
+    const char* name;
+    HopSingers singers;
+  };
+  // As the shipped map places them (closer together than the track is wide),
+  // and a wide singer far apart from a narrow one.
+  const Pair pairs[] = {{"close together", {Rect(-1.716f, 0, 0.832f, 1.25f), Rect(0.884f, 0, 0.832f, 1.25f)}},
+                        {"wide and narrow, far apart", {Rect(-9, 0.2f, 2.4f, 1.6f), Rect(6, 0, 0.6f, 1.2f)}}};
   const Shape shapes[] = {
       {"tall", 450, 800, 94},        {"wide", 800, 450, 94},       {"tall, many pixels", 1080, 1920, 225},
-      {"near square", 620, 560, 94}, {"very wide", 2000, 400, 60}, {"very tall", 300, 1400, 60}};
+      {"near square", 620, 560, 94}, {"very wide", 2000, 400, 60}, {"narrow", 400, 1000, 60}};
   constexpr float e = HopStageFrame::kEdge, slack = 0.01f;
-  for (const Shape& s : shapes) {
-    SCOPED_TRACE(s.name);
-    const auto view = HopStageFrame::Fit(frame, {s.width, s.height}, s.top);
-    ASSERT_TRUE(view);
-    // A chart's zoom of the whole room keeps the frame inside.
-    for (float zoom : {1.0f, HopStageFrame::kZoomRoom}) {
-      HopStageView zoomed = *view;
-      zoomed.size /= zoom;
-      const Vector2 a = Pixel(zoomed, s, frame.xMin(), frame.yMax()), b = Pixel(zoomed, s, frame.xMax(), frame.yMin());
-      EXPECT_GE(a.x, -slack) << "left, zoom " << zoom;
-      EXPECT_LE(b.x, s.width + slack) << "right, zoom " << zoom;
-      EXPECT_GE(a.y, s.top - slack) << "top under the band, zoom " << zoom;
-      EXPECT_LE(b.y, s.height + slack) << "bottom, zoom " << zoom;
+  for (const Pair& p : pairs) {
+    for (const Shape& s : shapes) {
+      SCOPED_TRACE(std::string(p.name) + ", " + s.name);
+      const auto view = HopStageFrame::Fit(p.singers, {s.width, s.height}, s.top, s.TrackLeft(), s.TrackRight());
+      ASSERT_TRUE(view);
+      EXPECT_GT(view->turn, 0) << "a turn pans the stage";
+      bool byWidth = false, byHeight = false;
+      for (float zoom : {1.0f, HopStageFrame::kZoomRoom}) {
+        HopStageView zoomed = *view;
+        zoomed.size /= zoom;
+        // -1: turned to the right singer, 0: at rest, 1: turned to the left one.
+        for (int turn : {-1, 0, 1}) {
+          SCOPED_TRACE("zoom " + std::to_string(zoom) + ", turn " + std::to_string(turn));
+          const float shift = turn * view->turn;
+          const Rect& l = p.singers.left;
+          const Rect& r = p.singers.right;
+          const float lx = l.xMin() - view->spread + shift, rx = r.xMin() + view->spread + shift;
+          const Vector2 la = Pixel(zoomed, s, lx, l.yMax()), lb = Pixel(zoomed, s, lx + l.width, l.yMin());
+          const Vector2 ra = Pixel(zoomed, s, rx, r.yMax()), rb = Pixel(zoomed, s, rx + r.width, r.yMin());
+          EXPECT_GE(la.x, e - slack) << "the left singer inside the window";
+          EXPECT_LE(lb.x, s.TrackLeft() - e + slack) << "the left singer clear of the track";
+          EXPECT_GE(ra.x, s.TrackRight() + e - slack) << "the right singer clear of the track";
+          EXPECT_LE(rb.x, s.width - e + slack) << "the right singer inside the window";
+          for (float head : {la.y, ra.y}) EXPECT_GE(head, s.top + e - slack) << "under the band";
+          for (float foot : {lb.y, rb.y}) EXPECT_LE(foot, s.height + slack) << "feet inside the window";
+          if (zoom > 1 && turn == -1) byWidth |= std::abs(la.x - e) < 0.5f;
+          if (zoom > 1 && turn == 1) byWidth |= std::abs(rb.x - s.width + e) < 0.5f;
+          if (zoom > 1) byHeight |= std::abs(std::max(lb.y, rb.y) - s.height + e) < 0.5f;
+        }
+      }
+      // As large as allowed: a singer's turns reach the window's margin at the most zoom, or the
+      // pair takes its share of the height, or its feet meet the window's foot.
+      const float perUnit = s.height / (2 * view->size);
+      const float tall = std::max(p.singers.left.yMax(), p.singers.right.yMax()) -
+                         std::min(p.singers.left.yMin(), p.singers.right.yMin());
+      byHeight |= std::abs(perUnit * tall - HopStageFrame::kMostOfHeight * s.height) < 0.5f;
+      EXPECT_TRUE(byWidth || byHeight) << perUnit << " pixels a unit";
     }
-    // Unzoomed: the margins kept, the frame's room under the band, and its height within its share.
-    const Vector2 a = Pixel(*view, s, frame.xMin(), frame.yMax()), b = Pixel(*view, s, frame.xMax(), frame.yMin());
-    EXPECT_GE(a.x, e - slack);
-    EXPECT_LE(b.x, s.width - e + slack);
-    EXPECT_GE(a.y, s.top + e - slack);
-    EXPECT_LE(b.y - a.y, HopStageFrame::kMostOfHeight * s.height + slack);
-    // As large as allowed: at the most zoom it meets the side margins or the window's foot, or it takes its share.
-    const Vector2 c =
-        Pixel(HopStageView{view->size / HopStageFrame::kZoomRoom, view->centre}, s, frame.xMax(), frame.yMin());
-    const bool byWidth = std::abs(c.x - (s.width - e)) < 0.5f, byFoot = std::abs(c.y - (s.height - e)) < 0.5f;
-    const bool byShare = std::abs(b.y - a.y - HopStageFrame::kMostOfHeight * s.height) < 0.5f;
-    EXPECT_TRUE(byWidth || byFoot || byShare) << (b.x - a.x) << " x " << (b.y - a.y) << " px";
   }
 }
 
-TEST(HopStageFrameTest, NoViewWithoutAWindowOrAFrameOrRoomUnderTheBand) {
-  const Rect frame(-2, -1, 4, 2);
-  EXPECT_FALSE(HopStageFrame::Fit(frame, {0, 0}, 0));
-  EXPECT_FALSE(HopStageFrame::Fit(frame, {450, 800}, 800)) << "a band over the whole window";
-  EXPECT_FALSE(HopStageFrame::Fit(Rect(0, 0, 0, 2), {450, 800}, 94)) << "a frame without width";
-  EXPECT_TRUE(HopStageFrame::Fit(frame, {450, 800}, 94));
+TEST(HopStageFrameTest, NoViewWithoutAWindowOrPicturesOrRoomBesideTheTrack) {
+  const HopSingers singers{Rect(-2, 0, 1, 2), Rect(1, 0, 1, 2)};
+  EXPECT_FALSE(HopStageFrame::Fit(singers, {0, 0}, 0, 0, 0));
+  EXPECT_FALSE(HopStageFrame::Fit(singers, {450, 800}, 800, 115, 335)) << "a band over the whole window";
+  EXPECT_FALSE(HopStageFrame::Fit({Rect(0, 0, 0, 2), Rect(1, 0, 1, 2)}, {450, 800}, 94, 115, 335))
+      << "a picture without width";
+  EXPECT_FALSE(HopStageFrame::Fit(singers, {200, 800}, 94, -10, 210)) << "a track wider than the window";
+  EXPECT_TRUE(HopStageFrame::Fit(singers, {450, 800}, 94, 115, 335));
+  EXPECT_TRUE(HopStageFrame::Fit(singers, {450, 800}, 94, 0, 0)) << "without a track: a strip each side of the middle";
 }
 
 }  // namespace
