@@ -515,7 +515,7 @@ double WorstErrorIn(LongPlay& play, Window w, bool unevenFrames, unsigned& rng) 
       engine::EngineLoop::set_frameStep(0.008 + 0.017 * static_cast<double>(rng >> 8) / 16777216.0);  // 8-25 ms
     }
     play.Step();
-    if (GameController* gc = play.controller(); gc && gc->isPlaying() && !gc->isScrollSpeedChanging)
+    if (GameController* gc = play.controller(); gc && gc->isPlaying() && !gc->speed.Changing())
       worst = std::max(worst, WorstNoteError(gc, play.musicTime()));
   }
   return worst;

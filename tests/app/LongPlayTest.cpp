@@ -118,9 +118,9 @@ class LongPlayTest : public engine::EngineTest {
         resumedAt = music;
         continue;
       }
-      if (resumedAt > 0 && music > resumedAt && music < resumedAt + 1.5f && !gc->isScrollSpeedChanging)
+      if (resumedAt > 0 && music > resumedAt && music < resumedAt + 1.5f && !gc->speed.Changing())
         w.afterPauseError = std::max(w.afterPauseError, WorstNoteError(gc, music));
-      if (!gc->isScrollSpeedChanging) {
+      if (!gc->speed.Changing()) {
         if (music > 3 && music < 10) w.earlyError = std::max(w.earlyError, WorstNoteError(gc, music));
         if (music > end - 15 && music < end - 2) w.lateError = std::max(w.lateError, WorstNoteError(gc, music));
       }

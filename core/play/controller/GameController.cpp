@@ -175,7 +175,7 @@ void GameController::GenerateNotes() {
 }
 
 void GameController::MoveBoxes() {
-  if (isScrollSpeedChanging || !wiring.boxsContainer) return;
+  if (speed.Changing() || !wiring.boxsContainer) return;
   containerMotion.Place();
   boxContainerPosition = wiring.boxsContainer->position();
 }

@@ -197,7 +197,7 @@ Routine GameController::SpeedTransition(float from, float to, float duration, bo
     const float k = std::min(elapsed / duration, 1.0f);
     ApplySpeed(from + (to - from) * k);
   }
-  if (setsFlag) isScrollSpeedChanging = false;
+  if (setsFlag) speed.SetChanging(false);
 }
 
 void GameController::StartSpeedTransition(float target, float duration, bool setsFlag) {
@@ -208,7 +208,7 @@ void GameController::StartSpeedTransition(float target, float duration, bool set
     ApplySpeed(target);
     return;
   }
-  if (setsFlag) isScrollSpeedChanging = true;
+  if (setsFlag) speed.SetChanging(true);
   StartCoroutine(SpeedTransition(speed.boxSpeed, target, duration, setsFlag));
 }
 

@@ -58,7 +58,6 @@ struct PlayState {
   bool isTwoDrummelMode = false;
   bool isDataSwap = false;
   bool opNoteSameWithPlayer = false;
-  bool isScrollSpeedChanging = false;
   bool hasCustomSong = false;
   bool isTutorialDialogShown = false;
   // The health part's tuning: health, damage and note gaps by difficulty.

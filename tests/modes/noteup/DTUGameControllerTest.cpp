@@ -174,7 +174,7 @@ TEST_F(DTUGameControllerTest, SpecialNotesAreShortAndAHeldFingerNeverPicksThem) 
 
 TEST_F(DTUGameControllerTest, TheContainerRisesWithTheScrollClockAlsoWhileASpeedChangeEases) {
   gc->songClock.scroll.time = 2;
-  gc->isScrollSpeedChanging = true;
+  gc->speed.SetChanging(true);
   gc->MoveBoxes();
   EXPECT_FLOAT_EQ(gc->Wiring().boxsContainer->localPosition.y, 2 * gc->speed.boxSpeed);
   EXPECT_FLOAT_EQ(gc->boxContainerPosition.y, gc->Wiring().boxsContainer->position().y);

@@ -140,16 +140,16 @@ TEST_F(ScoreAndSpeedTest, TimedScrollSpeedChangesEndOnTheirTarget) {
   StartPlay(30);
   gc->ChangeScrollSpeed(2, 0);
   EXPECT_FLOAT_EQ(gc->speed.boxSpeed, 12.5f);
-  EXPECT_FALSE(gc->isScrollSpeedChanging);
+  EXPECT_FALSE(gc->speed.Changing());
   gc->ChangeSpeed(9);
   gc->ChangeScrollSpeed(2, 1);
-  EXPECT_TRUE(gc->isScrollSpeedChanging);
+  EXPECT_TRUE(gc->speed.Changing());
   RunSeconds(1.1);
   EXPECT_FLOAT_EQ(gc->speed.boxSpeed, 12.5f);
-  EXPECT_FALSE(gc->isScrollSpeedChanging);
+  EXPECT_FALSE(gc->speed.Changing());
   gc->ChangeSpeed(9);
   gc->AddScrollSpeed(2, 1);
-  EXPECT_FALSE(gc->isScrollSpeedChanging);
+  EXPECT_FALSE(gc->speed.Changing());
   RunSeconds(1.1);
   EXPECT_FLOAT_EQ(gc->speed.boxSpeed, 11);
 }

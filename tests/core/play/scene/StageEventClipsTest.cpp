@@ -65,7 +65,7 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   ASSERT_TRUE(RunToMusicTime(bar6 + 0.05f));
   EXPECT_NEAR(camera.mapCameraSize, camera.mapCameraBaseSize / 1.08f, 1e-4) << "SetCameraZoom 1.08";
   EXPECT_EQ(camera.focusedCharacter.get(), gc->StageMap()->opPlayer.get()) << "FocusCharacter(2): the opponent";
-  EXPECT_TRUE(gc->isScrollSpeedChanging);
+  EXPECT_TRUE(gc->speed.Changing());
   const AnimatorStateInfo clip = Director()->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(clip.IsName("song-actions"));
   EXPECT_NEAR(clip.normalizedTime * clip.length, MusicTime(), 2.0f / 60) << "the clip keeps to the music";
