@@ -174,18 +174,19 @@ void BouncewayGameController::FocusCharacter(Character* character) {
   Transform* bg = Wiring().background.get();
   if (!bg) return;
   Tweens::Kill(TweenId(bg));
-  Tweens::MoveX(bg, TurnX(character), kHopFocusMoveTime);
+  turnSide_ = TurnSide(character);
+  Tweens::MoveX(bg, turnSide_ * stageTurn_, kHopFocusMoveTime);
   Tweens::MoveY(bg, 0, kHopFocusMoveTime);
 }
 
-float BouncewayGameController::TurnX(const Character* character) {
+int BouncewayGameController::TurnSide(const Character* character) {
   MapData* map = StageMap();
   const Character* my = map ? map->myPlayer.get() : nullptr;
   const Character* op = map ? map->opPlayer.get() : nullptr;
   // The partner and the opening keep the stage at rest: it stands between the two.
   if (!character || introZoomActive || !my || !op || (character != my && character != op)) return 0;
   const Character* other = character == my ? op : my;
-  return character->GetCenterPosition().x < other->GetCenterPosition().x ? stageTurn_ : -stageTurn_;
+  return character->GetCenterPosition().x < other->GetCenterPosition().x ? 1 : -1;
 }
 
 void BouncewayGameController::MissPressButton(int lane, bool /*noteDownToUp*/) {
@@ -281,7 +282,17 @@ void BouncewayGameController::FitStage() {
   stageReady_ = true;
   PlayCamera& camera = effectsLink.GetPlayCamera();
   // Every turn, the chart's to the partner too, keeps the singers beside the track.
-  camera.focusRule = [this](Character* c) { FocusCharacter(c); };
+  camera.focusRule = [this](Character* c) {
+    PlayCamera& focus = effectsLink.GetPlayCamera();
+    if (c && !focus.isFocusLocked) return FocusCharacter(c);
+    // None, or a locked focus: the stage back at rest, the focused singer kept.
+    focus.timeSinceFocusChange = 0;
+    turnSide_ = 0;
+    if (Transform* back = Wiring().background.get()) {
+      Tweens::Kill(TweenId(back));
+      Tweens::MoveX(back, 0, kHopFocusMoveTime);
+    }
+  };
   if (fitted_.map != map) {
     singersSeen_.reset();
     spread_ = 0;
@@ -313,7 +324,7 @@ void BouncewayGameController::FitStage() {
   spread_ = view->spread;
   stageTurn_ = view->turn;
   Tweens::Kill(TweenId(bg));
-  bg->set_position(Vector3(TurnX(camera.focusedCharacter.get()), 0, bg->position().z));
+  bg->set_position(Vector3(turnSide_ * stageTurn_, 0, bg->position().z));
   fitted_ = StageFitNow();
 }
 

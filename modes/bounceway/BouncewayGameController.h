@@ -100,11 +100,13 @@ class BouncewayGameController : public GameController {
   float StageTopPixels() const;
   // The pixel columns the track's road takes; none without a road.
   std::pair<float, float> TrackColumns() const;
-  // Where a turn to `character` takes the stage's background (world x).
-  float TurnX(const Character* character);
+  // Which way a turn to `character` pans the stage: 1 right (the left
+  // singer's turn), -1 left (the right singer's), 0 at rest.
+  int TurnSide(const Character* character);
   StageFit StageFitNow();
   bool stageReady_ = false;
   float stageTurn_ = 0;
+  int turnSide_ = 0;
   // The widest the singers' pictures have stood at rest on this map: a pose
   // that reaches further asks for a new fit.
   std::optional<HopSingers> singersSeen_;

@@ -311,6 +311,17 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsEachSingerWholeBesideTheTrackI
   EXPECT_GE(rivalLow.x, e) << "the reaching rival inside the window";
   EXPECT_LE(rivalHigh.x, trackLow.x - e) << "the reaching rival left of the track";
   EXPECT_GE(columns(stage, me->spriteRenderer.get()).first.x, trackHigh.x + e) << "the hero still right of it";
+  // A locked focus brings the stage to rest and keeps its singer focused; a new fit leaves it at rest.
+  bw->FocusCharacter(op);
+  settle();
+  const float turned = columns(stage, op->spriteRenderer.get()).first.x;
+  camera.LockFocusCharacter();
+  settle();
+  EXPECT_LT(columns(stage, op->spriteRenderer.get()).first.x, turned - 1) << "the stage back at rest";
+  EXPECT_EQ(camera.focusedCharacter.get(), op);
+  Screen::SetResolution(800, 450);
+  bw->LateUpdate();
+  EXPECT_FLOAT_EQ(gc->Wiring().background->position().x, 0) << "refitted at rest";
 }
 
 TEST_F(BouncewayPlayRulesTest, AWrongLandingUnderGhostTapCostsNoHealthButIsTheReason) {
