@@ -478,16 +478,19 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
         case engine::TextAnchor::LowerRight: left = box->xMax() - width; break;
         default: break;
       }
-      engine::Rect holder = *box;
-      std::string holderName = label->gameObject()->name;
+      // The button it labels, else what it stands on, else its own rect.
+      engine::Transform* on = label->transform()->parent();
       for (engine::Transform* t = label->transform(); t; t = t->parent())
         if (t->gameObject()->GetComponent<engine::Button>()) {
-          if (const auto face = ScreenBox(t->gameObject())) {
-            holder = *face;
-            holderName = t->gameObject()->name;
-          }
+          on = t;
           break;
         }
+      engine::Rect holder = *box;
+      std::string holderName = label->gameObject()->name;
+      if (const auto face = on ? ScreenBox(on->gameObject()) : std::nullopt) {
+        holder = *face;
+        holderName = on->gameObject()->name;
+      }
       const float room = std::min(left - holder.xMin(), holder.xMax() - (left + width));
       // Whole pixels, as a picture of the screen shows it.
       const std::string why = Against(std::round(room), step);

@@ -32,8 +32,8 @@
 //                                               tall window draws them, say)
 //   [<seconds>] room <object path> <op> <pixels>   the least room across the screen between the
 //                                               widest line of the object's text, as drawn, and the
-//                                               sides of the button it stands on (its own rect when
-//                                               none): a caption clear of its button's rounded ends
+//                                               sides of the button it labels (else of what it
+//                                               stands on): a caption clear of its button's rounded ends
 //   [<seconds>] inside <object path> <object path>   the first object stands within the second on
 //                                               the screen (rounding aside): a line within its panel
 //   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen

@@ -225,8 +225,8 @@ TEST_F(UiRouteTest, TheSmallestTypeUnderAnObjectIsMeasuredAsDrawn) {
 
 // Captions on 100 px wide buttons of the 450 x 800 screen, measured by the
 // even advance (half the type size a letter): the room is counted from the
-// text's widest line to the sides of the button it stands on, or of its own
-// rect when no button holds it.
+// text's widest line to the sides of the button it labels, or of what it
+// stands on when no button holds it.
 TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
   auto caption = [](Transform* on, const std::string& text, TextAnchor align) {
     layout::Label(on, "caption", text, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 60), align);
@@ -234,8 +234,8 @@ TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
   caption(MakeButton("btnShort", Vector2(60, 400))->transform(), "Listen", TextAnchor::MiddleCenter);  // 60 px
   caption(MakeButton("btnLong", Vector2(200, 400))->transform(), "Listen closely", TextAnchor::MiddleCenter);
   caption(MakeButton("btnEnd", Vector2(340, 400))->transform(), "Go", TextAnchor::MiddleRight);
-  RectTransform* lone = layout::Box("Lone", canvas, Vector2(0, 0), Vector2(60, 200), Vector2(100, 60));
-  caption(lone, "Left", TextAnchor::MiddleLeft);
+  RectTransform* lone = layout::Box("Lone", canvas, Vector2(0, 0), Vector2(60, 200), Vector2(140, 60));
+  caption(lone, "Left", TextAnchor::MiddleLeft);  // 40 px from 20 px in: 80 px to the right side
   layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
   RunFrame();
   struct Case {
@@ -247,7 +247,7 @@ TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
            Case{"room btnShort >= 8", ""},  // the caption under the button is the one measured
            Case{"room btnLong/caption >= 8", "the room beside btnLong/caption's text in btnLong is -20, not >= 8"},
            Case{"room btnEnd/caption >= 1", "the room beside btnEnd/caption's text in btnEnd is 0, not >= 1"},
-           Case{"room Lone/caption >= 1", "the room beside Lone/caption's text in caption is 0, not >= 1"},
+           Case{"room Lone/caption >= 24", "the room beside Lone/caption's text in Lone is 20, not >= 24"},
            Case{"room Bare >= 0", "Bare shows no text"},
            Case{"room Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
        }) {

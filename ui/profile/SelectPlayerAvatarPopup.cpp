@@ -28,12 +28,15 @@
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ImageUtils.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 using namespace engine;
 
 namespace {
+
+constexpr float kUploadLabelInset = 14;  // the upload tile's label from each side of the tile
 
 std::string AvatarLower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -320,9 +323,11 @@ SelectPlayerAvatarPopup* SelectPlayerAvatarPopup::Build(Transform* area) {
   upload->type = PlayerAvatarType::SelectCustom;
   upload->avatarImg->color = PlayerAvatarItem::kUploadTint;
   Text* plus = AddLabel(upload->transform(), "Label", "UPLOAD", 26, TextAnchor::MiddleCenter, Color::white(), true);
-  StretchRect(plus->gameObject());
+  // Clear of the tile's rim: a longer word of another language is set smaller.
+  StretchRect(plus->gameObject(), {-2 * kUploadLabelInset, 0});
   plus->raycastTarget = false;
   TextTranslatorUI::AddTo(plus);
+  plus->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 18;
   upload->selectButton->transform()->SetAsLastSibling();
   // The list: rows of four tiles.
   GameObject* view = GameObject::CreateUI("AvatarList", t);
