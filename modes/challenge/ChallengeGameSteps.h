@@ -144,8 +144,8 @@ class ChallengeGameSteps : public Mode, public GameActivityHandler {
   }
   void StartLoadNextLevel() override {
     if (this->nextSceneOperation) return;
-    this->nextSceneOperation = this->services.loadSceneAsync ? this->services.loadSceneAsync(challengeSceneName)
-                                                             : SceneManager::LoadSceneAsync(challengeSceneName);
+    this->nextSceneOperation = this->Services().loadSceneAsync ? this->Services().loadSceneAsync(challengeSceneName)
+                                                               : SceneManager::LoadSceneAsync(challengeSceneName);
     if (this->nextSceneOperation) this->nextSceneOperation->allowSceneActivation = false;
   }
 

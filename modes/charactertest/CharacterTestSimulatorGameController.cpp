@@ -47,7 +47,7 @@ void CharacterTestSimulatorGameController::Start() {
   if (!LoadTestCharacterData(index, currentCharacter)) {
     // A picked index the list no longer holds: back to the list, saying why.
     Debug::LogWarning("Character test: no character at " + std::to_string(index));
-    services.LoadHost().EndLoading();
+    Services().LoadHost().EndLoading();
     SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent(kMissingCharacterText));
     SceneManager::LoadScene(SelectionHubScene::kCharacterTestSceneName);
     return;
@@ -63,13 +63,13 @@ void CharacterTestSimulatorGameController::Start() {
   }
   initGame(current, "", 0);
   if (Wiring().feedback) Wiring().feedback->UpdateScoreInfo();
-  services.LoadHost().StopBGM();
-  services.LoadHost().SendProgressionStart("song_index_" + std::to_string(session->SongIndex()));
+  Services().LoadHost().StopBGM();
+  Services().LoadHost().SendProgressionStart("song_index_" + std::to_string(session->SongIndex()));
 }
 
 GameObject* CharacterTestSimulatorGameController::StageOnDevice(const Song& playSong) const {
   GameObject* stage = session->PreloadedMap(playSong.id);
-  if (!stage) stage = services.MapDelivery().GetMap(playSong);
+  if (!stage) stage = Services().MapDelivery().GetMap(playSong);
   // A template without map data is no stage.
   return stage && stage->GetComponent<MapData>() ? stage : nullptr;
 }
@@ -79,7 +79,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
   levelLoadError.clear();
   if (!playSong) co_return;
   session->SetSong(playSong);
-  ILevelLoadHost& host = services.LoadHost();
+  ILevelLoadHost& host = Services().LoadHost();
   auto fail = [&](const std::string& why) {
     levelLoadError = why;
     Debug::LogError("Level load failed: " + why);

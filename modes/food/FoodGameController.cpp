@@ -65,7 +65,7 @@ void FoodGameController::initGame(std::shared_ptr<Song> s, const std::string& /*
   LoadConfig();
   RandomDisks();
   if (DataTransaction* dt = DataTransaction::Instance()) dt->totalDisk = 0;
-  services.LoadHost().EndLoading();
+  Services().LoadHost().EndLoading();
   if (SceneLoading* loading = SceneLoading::Instance()) loading->EndLoading();
   isAnimationFinished = false;
   ShowTable(true);
@@ -454,12 +454,12 @@ TextScoreBonusEffect::RatingState FoodGameController::PlayBoxTouchedEffectText(B
 }
 
 void FoodGameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
-  IMapDelivery& delivery = services.MapDelivery();
+  IMapDelivery& delivery = Services().MapDelivery();
   const std::string cause = delivery.LastFailure();
   const std::string id = s ? s->id : std::string();
   levelLoadError = "the song '" + id + "' could not be delivered" + (cause.empty() ? "" : ": " + cause);
   Debug::LogError(levelLoadError);
-  services.LoadHost().EndLoading();
+  Services().LoadHost().EndLoading();
   if (SceneLoading* loading = SceneLoading::Instance()) loading->EndLoading();
   // The table goes on: this plate closes and another can be opened.
   ClosePlateAfterFailure();
@@ -469,15 +469,15 @@ void FoodGameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
 void FoodGameController::OnLevelLoadFailed(const std::string& reason) {
   if (!levelLoadError.empty()) return;
   if (const std::shared_ptr<Song>& record = SongRecord(); record && record->NeedToDownloadAsset()) {
-    services.MapDelivery().DiscardContent(*record, reason);
+    Services().MapDelivery().DiscardContent(*record, reason);
     OnDownloadSongFail(record);
     return;
   }
   levelLoadError = reason.empty() ? "Level load failed" : reason;
   Debug::LogError("Food table: the plate's song cannot be played: " + levelLoadError);
-  services.LoadHost().EndLoading();
+  Services().LoadHost().EndLoading();
   ClosePlateAfterFailure();
-  services.LoadHost().ShowToast(services.LoadHost().Translate("text_3006", "Download failed"));
+  Services().LoadHost().ShowToast(Services().LoadHost().Translate("text_3006", "Download failed"));
 }
 
 }  // namespace game

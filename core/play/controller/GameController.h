@@ -155,8 +155,10 @@ class GameController : public SceneController,
   void SetStageMap(MapData* map) { mapData = Ref<MapData>(map); }
 
   // --- services (seams) ---
-  // The services beyond the scene (load, outcome, popups, leaderboard); empty ones fall back.
-  PlayServiceSeams services;
+  // The services beyond the scene (load, outcome, popups, leaderboard); empty
+  // ones fall back. The scene's builder (or a test's or a bench's stand-in
+  // for it) fills them with its key.
+  PlayServiceSeams& ServicesToFill(PlayWiringAccess /*key*/) { return services; }
   // The song record of the play (speed multiples, coin bonuses, PP) and the
   // chart being played (speed offset, note gaps); the load sets both. None:
   // a play fed its chart directly, with a new record's values.
@@ -655,6 +657,7 @@ class GameController : public SceneController,
   static inline bool debugCharacterChanged = false;
   static inline int debugCharacterIndex = 0;
 
+  const PlayServiceSeams& Services() const { return services; }
   // A mode's own tap-area template in place of the scene's.
   void UseDefaultTapArea(GameObject* tapArea) { wiring.gDefaultTapArea = Ref<GameObject>(tapArea); }
 
@@ -695,6 +698,7 @@ class GameController : public SceneController,
 
  private:
   SceneWiring wiring;
+  PlayServiceSeams services;
   Ref<MapData> mapData;
   std::shared_ptr<Song> song;
 

@@ -1,8 +1,8 @@
 #pragma once
-// The key that opens a play's scene wiring for writing. Only the play
-// scene's builder (PlaySceneWiring, in the play scene) and a test's or a
-// bench's stand-in for it (PlayWiringStandIn, in tests/) make one; the rest
-// of the game reads the play's Wiring().
+// The key that opens a play's scene wiring and service seams for writing.
+// Only the play scene's builder (PlaySceneWiring, in the play scene) and a
+// test's or a bench's stand-in for it (PlayWiringStandIn, in tests/) make
+// one; the rest of the game reads the play's Wiring().
 
 namespace game {
 

@@ -83,10 +83,12 @@
 
 namespace game {
 
-// The play scene's builder: the one place in the game that fills a play's wiring.
+// The play scene's builder: the one place in the game that fills a play's
+// wiring and service seams.
 class PlaySceneWiring {
  public:
   static GameController::SceneWiring& Of(GameController& play) { return play.WiringToFill({}); }
+  static PlayServiceSeams& ServicesOf(GameController& play) { return play.ServicesToFill({}); }
 };
 
 namespace {
@@ -386,6 +388,7 @@ void BuildPlayScene() {
   gc->HandSession(std::make_shared<PlaySession>(LevelController::ins));
   HandDownPlay(*gc);
   GameController::SceneWiring& wiring = PlaySceneWiring::Of(*gc);
+  PlayServiceSeams& services = PlaySceneWiring::ServicesOf(*gc);
   wiring.boxsContainer = boxes;
   gc->SetLaneAnchors({anchors.begin(), anchors.end()});
   wiring.gDefaultTapArea = tapArea;
@@ -468,21 +471,21 @@ void BuildPlayScene() {
   };
   // Only OK goes on after an audio output change: a touch outside the box
   // would leave the play waiting with nothing left to press.
-  gc->services.showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
+  services.showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
     CommonPopup* popup = CommonPopup::ins();
     if (!popup) return;
     popup->Show("", SceneFlowServices::TranslateContent(text), SceneFlowServices::TranslateContent(button),
                 engine::WhileAlive(self.get(), &GameController::OnAudioChangedPopupOk), false);
   };
-  gc->services.hideAudioChangedPopup = [] {
+  services.hideAudioChangedPopup = [] {
     if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();
   };
   wiring.gameUI = screens.get();
-  gc->services.outcomeSink = outcome.get();
+  services.outcomeSink = outcome.get();
   wiring.feedback = feedback.get();
   auto musicHost = std::make_shared<ControllerMusicHost>(gc);
   auto levelMusic = std::make_shared<LevelMusicLink>(music, musicHost.get());
-  gc->services.levelMusic = levelMusic.get();
+  services.levelMusic = levelMusic.get();
   wiring.defaultTextScoreBonusEffect = hitText;
   gc->KeepSceneLinks({levelMusic, musicHost, musicLink, screens, outcome, feedback});
 

@@ -21,6 +21,7 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/challenges/BaseChallenge.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 namespace {
@@ -175,7 +176,7 @@ class ChallengeLeaveTest : public ChallengeCoinsTest {
     auto* gc = ControllerOf<Controller>(Difficulty::normal, -1, false);
     gc->set_enabled(false);
     gc->gameObject()->SetActive(true);
-    gc->services.outcomeSink = &sink;
+    PlayWiringStandIn::Services(*gc).outcomeSink = &sink;
     return gc;
   }
   // Seconds from the tap to the scene asked for, and its name.

@@ -31,9 +31,9 @@ class CharacterTestLoadTest : public engine::EngineTest {
     gc = Create("Game")->AddComponent<CharacterTestSimulatorGameController>();
     gc->HandSession(std::make_shared<PlaySession>(level));
     PlayWiringStandIn::Wiring(*gc).background = Create("Background")->transform();
-    gc->services.mapDelivery = &delivery;
-    gc->services.levelMusic = &music;
-    gc->services.loadHost = &host;
+    PlayWiringStandIn::Services(*gc).mapDelivery = &delivery;
+    PlayWiringStandIn::Services(*gc).levelMusic = &music;
+    PlayWiringStandIn::Services(*gc).loadHost = &host;
     RunFrames(1);  // its start, with no song to load
   }
   void Load(const std::string& id) {
@@ -83,9 +83,9 @@ TEST_F(CharacterTestLoadTest, ItsStartNamesTheSongByItsIndexAndUnloadsNothing) {
   auto* started = Create("Started")->AddComponent<CharacterTestSimulatorGameController>();
   started->HandSession(std::make_shared<PlaySession>(level));
   PlayWiringStandIn::Wiring(*started).background = Create("Background")->transform();
-  started->services.mapDelivery = &delivery;
-  started->services.levelMusic = &music;
-  started->services.loadHost = &host;
+  PlayWiringStandIn::Services(*started).mapDelivery = &delivery;
+  PlayWiringStandIn::Services(*started).levelMusic = &music;
+  PlayWiringStandIn::Services(*started).loadHost = &host;
   RunFrames(10);
   EXPECT_EQ(host.events, std::vector<std::string>{"song_index_1"});
   EXPECT_FALSE(Logged("Unload here")) << "a test unloads nothing downloaded";

@@ -72,7 +72,7 @@ class BarsTest : public PlayFixture {
     map = Create("Map")->AddComponent<MapData>();
     gc->SetStageMap(map);
     PlayWiringStandIn::Wiring(*gc).gameUI = &screens;
-    gc->services.healthBarSelection = &selection;
+    PlayWiringStandIn::Services(*gc).healthBarSelection = &selection;
     hud = GameObject::CreateUI("HUD");
     screens.listStartGame.emplace_back(GameObject::CreateUI("Score", hud->transform()));
     oldBar = GameObject::CreateUI("HealthBar", hud->transform());

@@ -8,6 +8,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"
+#include "tests/core/play/controller/PlayWiringStandIn.h"
 
 namespace game {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   auto song = std::find_if(catalogue.begin(), catalogue.end(), [](auto& s) { return s->id == "neon-stride"; });
   ASSERT_NE(song, catalogue.end());
   level->listSong = {*song};
-  gc->services.mapDelivery = nullptr;                                // the assets folder's stages
+  PlayWiringStandIn::Services(*gc).mapDelivery = nullptr;            // the assets folder's stages
   SelectedCharacterResource::Instance().builtInCharacter = nullptr;  // the character files
   SelectedCharacterResource::Instance().heroes = nullptr;            // and the built-in collections
   engine::RegisterImageLoaders();                                    // and their sheets
@@ -221,7 +222,7 @@ TEST_F(CharacterLoadTest, DebugChangeCharacterPicksAndThenClearsTheSelections) {
   MakeMap("song-a");
   RunLoad();
   SceneSink sink;
-  gc->services.outcomeSink = &sink;
+  PlayWiringStandIn::Services(*gc).outcomeSink = &sink;
   gc->DebugChangeCharacter();
   EXPECT_TRUE(GameController::DebugCharacterChanged());
   EXPECT_EQ(GameController::DebugCharacterIndex(), 1);
@@ -232,7 +233,7 @@ TEST_F(CharacterLoadTest, DebugChangeCharacterPicksAndThenClearsTheSelections) {
   EXPECT_EQ(Stored("InUseCharacter"), "unset");
   EXPECT_EQ(Stored("PT-InUseCharacter"), "unset");
   EXPECT_EQ(sink.scenes.size(), 2u);
-  gc->services.outcomeSink = nullptr;
+  PlayWiringStandIn::Services(*gc).outcomeSink = nullptr;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(ControllerSetupTest, NewControllerStartsPreparingAndIsTheCurrentOne) {
 TEST_F(ControllerSetupTest, NoteDelayFollowsTheOutputRoute) {
   Settings::SetFloat("timeNoteDelay", 30);
   int asked = 0;
-  gc->services.isBluetoothConnected = [&] {
+  PlayWiringStandIn::Services(*gc).isBluetoothConnected = [&] {
     ++asked;
     return true;
   };

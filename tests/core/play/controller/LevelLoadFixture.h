@@ -200,9 +200,9 @@ class LevelLoadFixture : public engine::EngineTest {
     gc->HandSession(std::make_shared<PlaySession>(level));
     gc->log = &log;
     PlayWiringStandIn::Wiring(*gc).background = background;
-    gc->services.mapDelivery = &delivery;
-    gc->services.levelMusic = &music;
-    gc->services.loadHost = &host;
+    PlayWiringStandIn::Services(*gc).mapDelivery = &delivery;
+    PlayWiringStandIn::Services(*gc).levelMusic = &music;
+    PlayWiringStandIn::Services(*gc).loadHost = &host;
     music.gc = gc;
   }
 

@@ -116,9 +116,9 @@ class PlayFixture : public engine::EngineTest {
     gc->musicController = &music;
     gc->Health().healthBar = &health;
     PlayWiringStandIn::Wiring(*gc).feedback = &feedback;
-    gc->services.outcomeSink = &outcome;
-    gc->services.ppLeaderboard = leaderboard;
-    gc->services.playerHasName = [] { return true; };
+    PlayWiringStandIn::Services(*gc).outcomeSink = &outcome;
+    PlayWiringStandIn::Services(*gc).ppLeaderboard = leaderboard;
+    PlayWiringStandIn::Services(*gc).playerHasName = [] { return true; };
   }
 
   // A test that overrides controller steps adds its subclass here.

@@ -176,7 +176,9 @@ TEST_F(PlayFlowTest, AudioChangeActsOnlyWhilePreparingOrPlaying) {
                  Case{GameState::GAME_OVER, false}, Case{GameState::PRE_GAME_OVER, false}}) {
     UseGated();
     std::string shown;
-    gc->services.showAudioChangedPopup = [&](const std::string& text, const std::string&) { shown = text; };
+    PlayWiringStandIn::Services(*gc).showAudioChangedPopup = [&](const std::string& text, const std::string&) {
+      shown = text;
+    };
     gc->gameState = c.state;
     gc->songClock.scroll.time = 10;
     gc->OnAudioConfigurationChanged(true);
@@ -262,7 +264,7 @@ TEST_F(PlayFlowTest, RepeatedLossAndStoryTutorialLossAreIgnored) {
 
 TEST_F(PlayFlowTest, PreGameOverSequenceRunsBeforeGameOverScreen) {
   HeldSequence sequence;
-  gc->services.preGameOver = &sequence;
+  PlayWiringStandIn::Services(*gc).preGameOver = &sequence;
   gc->gameState = GameState::PLAYING;
   gc->PreGameOver();
   RunFrames(3);
@@ -311,7 +313,7 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
 
 TEST_F(PlayFlowTest, SecondLoadIsNotStartedAndReplayLeavesPlay) {
   int loads = 0;
-  gc->services.loadSceneAsync = [&](const std::string&) {
+  PlayWiringStandIn::Services(*gc).loadSceneAsync = [&](const std::string&) {
     ++loads;
     return std::make_shared<SceneLoadOperation>();
   };
@@ -325,7 +327,9 @@ TEST_F(PlayFlowTest, SecondLoadIsNotStartedAndReplayLeavesPlay) {
 }
 
 TEST_F(PlayFlowTest, ReplayWithSongActivatesHeldSceneElseGoesHome) {
-  gc->services.loadSceneAsync = [](const std::string&) { return std::make_shared<SceneLoadOperation>(); };
+  PlayWiringStandIn::Services(*gc).loadSceneAsync = [](const std::string&) {
+    return std::make_shared<SceneLoadOperation>();
+  };
   auto song = std::make_shared<Song>();
   song->id = "song-a";
   level->listSong = {song};
@@ -349,7 +353,7 @@ TEST_F(PlayFlowTest, ReplayWithSongActivatesHeldSceneElseGoesHome) {
 
 TEST_F(PlayFlowTest, DebugModeSwitchLoadsTheNewModesScene) {
   std::vector<std::string> loaded;
-  gc->services.loadSceneAsync = [&](const std::string& name) {
+  PlayWiringStandIn::Services(*gc).loadSceneAsync = [&](const std::string& name) {
     loaded.push_back(name);
     return std::make_shared<SceneLoadOperation>();
   };
@@ -370,7 +374,9 @@ TEST_F(PlayFlowTest, NextLevelLogsFinishedSongAndLoadsTheNextOne) {
   level->currentSongId = 0;
   auto& analytics = InstallFake<platform::FakeAnalyticsService>();
   std::vector<std::string> loads;
-  gc->services.loadSongScene = [&](std::shared_ptr<Song> song, GameMode) { loads.push_back(song->id); };
+  PlayWiringStandIn::Services(*gc).loadSongScene = [&](std::shared_ptr<Song> song, GameMode) {
+    loads.push_back(song->id);
+  };
   gc->tally.score = 77;
   gc->NextLevel();
   const auto events = analytics.Of("progression");
@@ -399,7 +405,9 @@ TEST_F(PlayFlowTest, LeavingGoesHomeByMode) {
 }
 
 TEST_F(PlayFlowTest, PreviousOnFirstSongGoesHome) {
-  gc->services.loadSceneAsync = [](const std::string&) { return std::make_shared<SceneLoadOperation>(); };
+  PlayWiringStandIn::Services(*gc).loadSceneAsync = [](const std::string&) {
+    return std::make_shared<SceneLoadOperation>();
+  };
   level->currentSongId = 0;
   gc->gameState = GameState::PLAYING;
   gc->PreviousLevel();

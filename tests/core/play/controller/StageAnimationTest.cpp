@@ -332,7 +332,7 @@ TEST_F(StageAnimationTest, LatencyAdviceJoinsTheEndListOnceForWirelessOutput) {
         Case{true, "neon-stride", GameMode::FreePlay, true},
         Case{true, "neon-stride", GameMode::FreePlay, false}}) {  // offered once only
     map->listEndAnimation.clear();
-    gc->services.isBluetoothConnected = [&c] { return c.wireless; };
+    PlayWiringStandIn::Services(*gc).isBluetoothConnected = [&c] { return c.wireless; };
     gc->songID = c.song;
     level->gameMode = c.mode;
     gc->AddLatencyDialogToEndList(map);
