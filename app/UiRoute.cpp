@@ -425,9 +425,11 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
     case UiStep::Kind::Gap: {
       engine::Rect a, b;
       if (auto why = boxes(step, "between " + PathText(step.path) + " and ", a, b); !why.empty()) return why;
-      // Whole pixels, as a picture of the screen shows it.
-      const std::string why = Against(std::round(b.xMin() - a.xMax()), step);
-      return why.empty() ? why : "the gap from " + PathText(step.path) + " to " + PathText(step.other) + why;
+      // Whole pixels, as a picture of the screen shows it; the screen's y grows upwards.
+      const std::string why = Against(std::round(step.down ? a.yMin() - b.yMax() : b.xMin() - a.xMax()), step);
+      return why.empty() ? why
+                         : std::string(step.down ? "the gap down from " : "the gap from ") + PathText(step.path) +
+                               " to " + PathText(step.other) + why;
     }
     case UiStep::Kind::TypeSize: {
       const auto found = FindAll(step.path, false);

@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, type-size, room, inside, box, stored, coins, "
+    "count, gap, gap-down, type-size, room, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -314,11 +314,12 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         return fail("unexpected '" + extra + "' after the object paths");
       step.path = std::move(*path);
       step.other = std::move(*other);
-    } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "type-size" || verb == "room" ||
-               verb == "stored" || verb == "coins" || verb == "best") {
+    } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "gap-down" ||
+               verb == "type-size" || verb == "room" || verb == "stored" || verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
                   : verb == "gap"         ? UiStep::Kind::Gap
+                  : verb == "gap-down"    ? UiStep::Kind::Gap
                   : verb == "type-size"   ? UiStep::Kind::TypeSize
                   : verb == "room"        ? UiStep::Kind::Room
                   : verb == "stored"      ? UiStep::Kind::Stored
@@ -327,6 +328,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       const std::string usage = verb == "expect-number" ? "expect-number <object path> <op> <number>"
                                 : verb == "count"       ? "count <object path> <op> <number>"
                                 : verb == "gap"         ? "gap <object path> <object path> <op> <pixels>"
+                                : verb == "gap-down"    ? "gap-down <object path> <object path> <op> <pixels>"
                                 : verb == "type-size"   ? "type-size <object path> <op> <pixels>"
                                 : verb == "room"        ? "room <object path> <op> <pixels>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
@@ -341,6 +343,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);
           if (step.kind == UiStep::Kind::Gap) {
+            step.down = verb == "gap-down";
             const std::string second = NextWord(rest);
             if (second.empty()) return fail("expected '" + usage + "'");
             auto other = PathOf(second);

@@ -27,6 +27,8 @@
 //   [<seconds>] gap <object path> <object path> <op> <pixels>   the room across the screen from the
 //                                               first object's right edge to the second's left edge
 //                                               (a picture on the play field as box measures it)
+//   [<seconds>] gap-down <object path> <object path> <op> <pixels>   the same down the screen, from
+//                                               the first object's bottom edge to the second's top
 //   [<seconds>] type-size <object path> <op> <pixels>   the smallest type of the texts shown at or
 //                                               under the object, screen pixels (as tall as a
 //                                               tall window draws them, say)
@@ -114,6 +116,7 @@ struct UiStep {
   bool ifShown = false;   // tap?: a popup that may not come; none within a moment is no fault
   bool repeat = false;    // tap*: tapped again for as long as it comes
   bool atOnce = false;    // absent!: gone now, without waiting for it to go
+  bool down = false;      // gap: measured down the screen (gap-down), not across it
   engine::KeyCode key = engine::KeyCode::None;
   double seconds = 0;                // wait
   Measure measure = Measure::Width;  // box: what is measured

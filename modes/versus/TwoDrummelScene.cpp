@@ -33,6 +33,9 @@ constexpr float kVersusLaneX[4] = {-3, -1, 1, 3};
 constexpr float kVersusAnchorY = 10;
 constexpr float kVersusExitY = 8;
 constexpr float kVersusMaskSize = 20;
+// The bar's texts stand this far above and below its middle: past half the
+// 100-unit faces, with room to spare for their 40-unit rows.
+constexpr float kVersusBarTextY = 50 + 10 + 20;
 
 GameObject* VersusButton(Transform* parent, const std::string& name, const std::string& label, Color color, Vector2 at,
                          Vector2 size, std::function<void()> handler) {
@@ -199,11 +202,14 @@ TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
   Transform* t = go->transform();
   // Laid out for player 1 on the opponent's character: the song's own side
   // above, towards the upper half; the bar turns over for the other choice.
-  bar->txtPlayerHealth = VersusLabel(t, "txtPlayerHealth", 30, {-200, 40}, {160, 40}, PanelColors::gold);
-  bar->txtPlayerScoreRatio = VersusLabel(t, "txtPlayerScoreRatio", 22, {200, 40}, {200, 40}, PanelColors::lavender);
-  bar->txtOpponentHealth = VersusLabel(t, "txtOpponentHealth", 30, {-200, -40}, {160, 40}, PanelColors::gold);
+  // The faces ride the whole bar, so the texts keep clear of them above and below.
+  bar->txtPlayerHealth = VersusLabel(t, "txtPlayerHealth", 30, {-200, kVersusBarTextY}, {160, 40}, PanelColors::gold);
+  bar->txtPlayerScoreRatio =
+      VersusLabel(t, "txtPlayerScoreRatio", 22, {200, kVersusBarTextY}, {200, 40}, PanelColors::lavender);
+  bar->txtOpponentHealth =
+      VersusLabel(t, "txtOpponentHealth", 30, {-200, -kVersusBarTextY}, {160, 40}, PanelColors::gold);
   bar->txtOpponentScoreRatio =
-      VersusLabel(t, "txtOpponentScoreRatio", 22, {200, -40}, {200, 40}, PanelColors::lavender);
+      VersusLabel(t, "txtOpponentScoreRatio", 22, {200, -kVersusBarTextY}, {200, 40}, PanelColors::lavender);
   bar->isSelectPlayer1 = gc.Session()->IsSelectPlayer1();
   // The versus bar stands for the scene's bar, also in the list the play shows at its start.
   if (auto* ui = Object::FindObjectOfType<GameUI>())

@@ -168,9 +168,10 @@ TEST_F(UiRouteTest, AnOutcomeThatDoesNotHoldNamesWhatWasFound) {
 
 // The room across the screen between two boxes of the 450 x 800 screen, as a
 // row of buttons with one switched off would leave it.
-TEST_F(UiRouteTest, AGapIsMeasuredFromTheFirstsRightEdgeToTheSecondsLeft) {
+TEST_F(UiRouteTest, AGapIsMeasuredFromTheFirstsRightEdgeToTheSecondsLeftOrDownFromItsBottomToTheSecondsTop) {
   MakeButton("Left", Vector2(50, 400));    // 100 wide: its right edge at x 100
   MakeButton("Right", Vector2(230, 400));  // its left edge at x 180
+  MakeButton("Below", Vector2(50, 290));   // 60 tall: its top at y 320, 50 under Left's bottom
   MakeButton("Off", Vector2(300, 100))->gameObject()->SetActive(false);
   RunFrame();
   struct Case {
@@ -181,6 +182,10 @@ TEST_F(UiRouteTest, AGapIsMeasuredFromTheFirstsRightEdgeToTheSecondsLeft) {
            Case{"gap Left Right == 80", ""},
            Case{"gap Left Right <= 8", "the gap from Left to Right is 80, not <= 8"},
            Case{"gap Right Left < 0", ""},  // the wrong way round: they overlap by the whole span
+           Case{"gap-down Left Below == 50", ""},
+           Case{"gap-down Left Below >= 60", "the gap down from Left to Below is 50, not >= 60"},
+           Case{"gap-down Below Left == -170", ""},  // upwards: from Below's bottom to Left's top
+           Case{"gap-down Left Right < 0", ""},      // side by side: one row, no room down
            Case{"gap Left Off <= 8", "Off is hidden"},
            Case{"gap Gone Right <= 8", "no Gone on scene " + SceneManager::GetActiveScene().name},
        }) {

@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, type-size, room, inside, box, stored, coins, "
+    "count, gap, gap-down, type-size, room, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -139,6 +139,7 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"gap A\n", "s:1: expected 'gap <object path> <object path> <op> <pixels>'"},
            Case{"gap A b/ < 3\n", "s:1: 'b/' is not an object path"},
            Case{"gap A B < wide\n", "s:1: 'wide' is not a number"},
+           Case{"gap-down A\n", "s:1: expected 'gap-down <object path> <object path> <op> <pixels>'"},
            Case{"type-size Panel\n",
                 "s:1: expected 'type-size <object path> <op> <pixels>' with <op> one of == != < <= > >="},
            Case{"type-size Panel >= big\n", "s:1: 'big' is not a number"},
