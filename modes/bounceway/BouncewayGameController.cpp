@@ -293,9 +293,17 @@ void BouncewayGameController::FitStage() {
       Tweens::MoveX(back, 0, kHopFocusMoveTime);
     }
   };
+  Character* pal = map->partnerPlayer.get();
+  Transform* palAt = pal ? pal->transform() : nullptr;
   if (fitted_.map != map) {
     singersSeen_.reset();
     spread_ = 0;
+    if (palAt) partnerHome_ = {palAt->localPosition, palAt->localScale};
+  }
+  // The partner measured where the map stands it.
+  if (palAt) {
+    palAt->localPosition = partnerHome_.first;
+    palAt->localScale = partnerHome_.second;
   }
   std::optional<HopSingers> singers = SingersAtHome();
   if (singers && singersSeen_) singers = singersSeen_->With(*singers);
@@ -325,6 +333,14 @@ void BouncewayGameController::FitStage() {
   stageTurn_ = view->turn;
   Tweens::Kill(TweenId(bg));
   bg->set_position(Vector3(turnSide_ * stageTurn_, 0, bg->position().z));
+  const SpriteRenderer* palPicture = pal ? pal->spriteRenderer.get() : nullptr;
+  if (singers->partner && palAt && palPicture && palPicture->sprite) {
+    // Beside its singer, on the ground the fit gave it, as large as the fit allows.
+    palAt->localScale = partnerHome_.second * view->partnerScale;
+    const Bounds now = palPicture->bounds();
+    const Vector3 want(view->partner.xMin() + bg->position().x, view->partner.yMin() + bg->position().y, 0);
+    palAt->set_position(palAt->position() + Vector3(want.x - now.min().x, want.y - now.min().y, 0));
+  }
   fitted_ = StageFitNow();
 }
 

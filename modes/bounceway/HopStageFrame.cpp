@@ -38,15 +38,25 @@ bool HopSingers::Holds(const HopSingers& other) const {
 }
 
 HopSingers HopSingers::With(const HopSingers& other) const {
-  return {Union(left, other.left), Union(right, other.right), leftSinger, rightSinger};
+  HopSingers both = other;
+  both.left = Union(left, other.left);
+  both.right = Union(right, other.right);
+  return both;
 }
 
 std::optional<HopSingers> HopStageFrame::Gather(const MapData& map, Vector3 background) {
   const std::optional<Rect> my = Picture(map.myPlayer.get(), background);
   const std::optional<Rect> op = Picture(map.opPlayer.get(), background);
   if (!my || !op) return std::nullopt;
-  if (my->center().x < op->center().x) return HopSingers{*my, *op, map.myPlayer.get(), map.opPlayer.get()};
-  return HopSingers{*op, *my, map.opPlayer.get(), map.myPlayer.get()};
+  const bool myLeft = my->center().x < op->center().x;
+  HopSingers singers = myLeft ? HopSingers{*my, *op, map.myPlayer.get(), map.opPlayer.get()}
+                              : HopSingers{*op, *my, map.opPlayer.get(), map.myPlayer.get()};
+  const Character* pal = map.partnerPlayer.get();
+  if (pal && pal != map.myPlayer.get() && pal != map.opPlayer.get()) {
+    singers.partner = Picture(pal, background);
+    singers.partnerLeft = myLeft;
+  }
+  return singers;
 }
 
 std::optional<HopStageView> HopStageFrame::Fit(const HopSingers& singers, Vector2 pixels, float topPixels,
@@ -64,25 +74,48 @@ std::optional<HopStageView> HopStageFrame::Fit(const HopSingers& singers, Vector
   const float top = std::max(topPixels + e, h / 2 - (h / 2 - topPixels - e) / z);
   const float foot = h / 2 + (h / 2 - e) / z;
   const float leftRoom = trackLeft - e - out, rightRoom = w - out - trackRight - e;
+  // The partner's side keeps room for it beside its singer.
+  const std::optional<Rect>& pal = singers.partner;
+  const float palLeast = pal && pal->width > 0 && pal->height > 0 ? kPartnerLeast * pal->width : 0;
+  const float leftNeeds = a + (singers.partnerLeft ? palLeast : 0),
+              rightNeeds = b + (singers.partnerLeft ? 0 : palLeast);
   // Pixels a world unit takes, for a pan of `pan` pixels from one turn to
   // the other: each singer and the pan inside its strip, the pair no taller
   // than its share of the window.
   auto scale = [&](float pan) {
-    return std::min({kMostOfHeight * h / tall, (foot - top) / tall, (leftRoom - pan) / a, (rightRoom - pan) / b});
+    return std::min(
+        {kMostOfHeight * h / tall, (foot - top) / tall, (leftRoom - pan) / leftNeeds, (rightRoom - pan) / rightNeeds});
   };
   float pan = kTurnShare * std::max(0.0f, std::min(leftRoom, rightRoom));
   float perUnit = scale(pan);
   if (!(perUnit > 0)) perUnit = scale(pan = 0);
   if (!(perUnit > 0)) return std::nullopt;
-  // At rest each stands in the middle of its strip: the map's places are
-  // moved apart (or together) to put them there.
-  const float leftAt = (out + trackLeft - e - perUnit * a) / 2;
-  const float rightAt = (trackRight + e + w - out - perUnit * b) / 2;
+  // The partner as large as the room its singer and the pan leave, no
+  // taller than the pair and no larger than the map draws it.
+  float palPixels = 0, palScale = 0;
+  if (palLeast > 0) {
+    const float room = (singers.partnerLeft ? leftRoom - perUnit * a : rightRoom - perUnit * b) - pan;
+    const float ground = singers.partnerLeft ? l.yMin() : r.yMin();
+    palScale = std::clamp(std::min(room / (perUnit * pal->width), (y1 - ground) / pal->height), 0.0f, 1.0f);
+    palPixels = palScale * perUnit * pal->width;
+  }
+  // At rest each stands in the middle of its strip, with the partner beside
+  // its singer: the map's places are moved apart (or together) to put them there.
+  const float leftPal = singers.partnerLeft ? palPixels : 0, rightPal = singers.partnerLeft ? 0 : palPixels;
+  const float leftAt = (out + trackLeft - e - perUnit * a - leftPal) / 2 + leftPal;
+  const float rightAt = (trackRight + e + w - out - perUnit * b - rightPal) / 2;
   HopStageView view;
   view.spread = ((rightAt - leftAt) / perUnit - (r.xMin() - l.xMin())) / 2;
   view.size = h / (2 * perUnit);
   view.centre = Vector2(l.xMin() - view.spread - (leftAt - w / 2) / perUnit, y1 - (h / 2 - top) / perUnit);
   view.turn = pan / (2 * perUnit);
+  if (palLeast > 0) {
+    const float palAt = singers.partnerLeft ? leftAt - palPixels : rightAt + perUnit * b;
+    const float ground = singers.partnerLeft ? l.yMin() : r.yMin();
+    view.partner =
+        Rect(view.centre.x + (palAt - w / 2) / perUnit, ground, palScale * pal->width, palScale * pal->height);
+    view.partnerScale = palScale;
+  }
   return view;
 }
 

@@ -6,6 +6,9 @@
 // as large as the strips and a share of the window's height allow, under
 // the play's top band. A turn of the camera pans the stage a little toward
 // the singer whose turn it is, never so far that either leaves its strip.
+// The partner stands beside the player's singer, on its far side from the
+// track, on the same ground and at their scale, smaller where the strip is
+// too narrow for both.
 #include <optional>
 
 #include "engine/math/Rect.h"
@@ -25,6 +28,10 @@ struct HopStageView {
   // How far (world x) each singer moves out from its place on the map: the
   // left one left, the right one right (below 0: toward each other).
   float spread = 0;
+  // Where the partner's picture stands with the stage at rest (world units,
+  // as the pictures are given), and its scale against the map's.
+  engine::Rect partner;
+  float partnerScale = 1;
 };
 
 // The two singers' pictures in world units with the stage at rest.
@@ -32,6 +39,9 @@ struct HopSingers {
   engine::Rect left, right;
   const Character* leftSinger = nullptr;
   const Character* rightSinger = nullptr;
+  // The partner's picture, which stands on the `partnerLeft` side of its singer.
+  std::optional<engine::Rect> partner = std::nullopt;
+  bool partnerLeft = false;
   // Both pictures of `other` stand within these.
   bool Holds(const HopSingers& other) const;
   // These grown to hold `other` too.
@@ -48,6 +58,8 @@ class HopStageFrame {
   static constexpr float kMostOfHeight = 0.4f;
   // The share of a strip's width a turn's pan takes, from one side's turn to the other's.
   static constexpr float kTurnShare = 0.16f;
+  // The partner's strip keeps room for it at least this share of the singers' scale.
+  static constexpr float kPartnerLeast = 0.5f;
 
   // The singers' pictures as they stand with the stage at rest (background:
   // where the stage stands now). None without two pictures.

@@ -287,6 +287,14 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsEachSingerWholeBesideTheTrackI
         EXPECT_LE(high.y, c.height - HopStageFrame::kEdge + 0.5f) << singer->name << "'s head";
         EXPECT_GT(high.x - low.x, 0.04f * c.width) << singer->name << " drawn too small to see";
       }
+      // The partner beside the hero, away from the track, on the hero's ground, under the band.
+      const auto [palLow, palHigh] = columns(stage, pal->spriteRenderer.get());
+      EXPECT_GE(palLow.x, heroHigh.x - 0.5f) << "the partner beyond the hero, not behind the track";
+      EXPECT_LE(palHigh.x, c.width - e) << "the partner inside the window's right edge";
+      EXPECT_NEAR(palLow.y, heroLow.y, 0.5f) << "the partner on the hero's ground";
+      EXPECT_LE(palHigh.y, c.height - HopStageFrame::kEdge + 0.5f) << "the partner's head under the band";
+      EXPECT_LE(palHigh.x - palLow.x, heroHigh.x - heroLow.x + 0.5f) << "no larger than the singers' scale";
+      EXPECT_GT(palHigh.x - palLow.x, 0.4f * (heroHigh.x - heroLow.x)) << "the partner drawn too small";
       // A turn favours its singer: the stage pans toward it, both moving the same way.
       if (targets[turn] == op) {
         EXPECT_GT(rivalLow.x, restRival + 1) << "the rival brought toward the middle";

@@ -35,8 +35,18 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
   };
   // As the shipped map places them (closer together than the track is wide),
   // and a wide singer far apart from a narrow one.
-  const Pair pairs[] = {{"close together", {Rect(-1.716f, 0, 0.832f, 1.25f), Rect(0.884f, 0, 0.832f, 1.25f)}},
-                        {"wide and narrow, far apart", {Rect(-9, 0.2f, 2.4f, 1.6f), Rect(6, 0, 0.6f, 1.2f)}}};
+  // The partner stands between them on the map; it joins the player's singer.
+  auto withPartner = [](HopSingers s, Rect partner, bool left) {
+    s.partner = partner;
+    s.partnerLeft = left;
+    return s;
+  };
+  const HopSingers shipped{Rect(-1.716f, 0, 0.832f, 1.25f), Rect(0.884f, 0, 0.832f, 1.25f)};
+  const HopSingers apart{Rect(-9, 0.2f, 2.4f, 1.6f), Rect(6, 0, 0.6f, 1.2f)};
+  const Pair pairs[] = {{"close together", shipped},
+                        {"wide and narrow, far apart", apart},
+                        {"shipped, partner right", withPartner(shipped, Rect(-0.45f, 0.1f, 0.9f, 1.3f), false)},
+                        {"far apart, tall partner left", withPartner(apart, Rect(-1, -0.5f, 1.2f, 3), true)}};
   const Shape shapes[] = {
       {"tall", 450, 800, 94},        {"wide", 800, 450, 94},       {"tall, many pixels", 1080, 1920, 225},
       {"near square", 620, 560, 94}, {"very wide", 2000, 400, 60}, {"narrow", 400, 1000, 60}};
@@ -66,6 +76,23 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
           EXPECT_LE(rb.x, s.width - e + slack) << "the right singer inside the window";
           for (float head : {la.y, ra.y}) EXPECT_GE(head, s.top + e - slack) << "under the band";
           for (float foot : {lb.y, rb.y}) EXPECT_LE(foot, s.height + slack) << "feet inside the window";
+          if (p.singers.partner) {
+            const Rect& q = view->partner;
+            const Vector2 qa = Pixel(zoomed, s, q.xMin() + shift, q.yMax());
+            const Vector2 qb = Pixel(zoomed, s, q.xMax() + shift, q.yMin());
+            if (p.singers.partnerLeft) {
+              EXPECT_GE(qa.x, e - slack) << "the partner inside the window";
+              EXPECT_LE(qb.x, la.x + slack) << "the partner beyond its singer, away from the track";
+            } else {
+              EXPECT_GE(qa.x, rb.x - slack) << "the partner beyond its singer, away from the track";
+              EXPECT_LE(qb.x, s.width - e + slack) << "the partner inside the window";
+            }
+            EXPECT_GE(qa.y, s.top + e - slack) << "the partner under the band";
+            EXPECT_NEAR(qb.y, p.singers.partnerLeft ? lb.y : rb.y, slack) << "on its singer's ground";
+            // Beside its singer the partner takes the strip's outer margin.
+            if (zoom > 1 && turn == -1 && p.singers.partnerLeft) byWidth |= std::abs(qa.x - e) < 0.5f;
+            if (zoom > 1 && turn == 1 && !p.singers.partnerLeft) byWidth |= std::abs(qb.x - s.width + e) < 0.5f;
+          }
           if (zoom > 1 && turn == -1) byWidth |= std::abs(la.x - e) < 0.5f;
           if (zoom > 1 && turn == 1) byWidth |= std::abs(rb.x - s.width + e) < 0.5f;
           if (zoom > 1) byHeight |= std::abs(std::max(lb.y, rb.y) - s.height + e) < 0.5f;
@@ -78,6 +105,13 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
                          std::min(p.singers.left.yMin(), p.singers.right.yMin());
       byHeight |= std::abs(perUnit * tall - HopStageFrame::kMostOfHeight * s.height) < 0.5f;
       EXPECT_TRUE(byWidth || byHeight) << perUnit << " pixels a unit";
+      if (const auto& q = p.singers.partner) {
+        // At the singers' scale or smaller, in the map's shape, never squeezed out of sight.
+        EXPECT_LE(view->partnerScale, 1 + slack);
+        EXPECT_GE(view->partnerScale, HopStageFrame::kPartnerLeast - slack);
+        EXPECT_NEAR(view->partner.width * q->height, view->partner.height * q->width, slack);
+        EXPECT_NEAR(view->partner.width, view->partnerScale * q->width, slack);
+      }
     }
   }
 }
