@@ -23,7 +23,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBoostBarHeight = 84, kBoostButtonWidth = 112;
+constexpr float kBoostBarHeight = 84, kBoostGap = 6;
+// Six buttons as wide as the list's rows, so the bar keeps the rows' margin from the window's sides.
+constexpr float kBoostButtonWidth = (FreePlayScene::kRowWidth - 5 * kBoostGap) / 6;
 
 GameObject* BoostBarButton(Transform* parent, const std::string& name, const std::string& label, Color color, float x) {
   GameObject* go = GameObject::CreateUI(name, parent);
@@ -80,7 +82,7 @@ void BuildBoostBar(Transform* screen) {
   StretchRect(back->gameObject());
   back->raycastTarget = true;
   Transform* t = bar->transform();
-  const float step = kBoostButtonWidth + 6;
+  const float step = kBoostButtonWidth + kBoostGap;
   AddBoost(t, BoostType::Health, "HEALTH", -2.5f * step);
   AddBoost(t, BoostType::GhostTap, "GHOST", -1.5f * step);
   AddBoost(t, BoostType::LuckyStar, "STAR", -0.5f * step);

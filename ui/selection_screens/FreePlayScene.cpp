@@ -47,7 +47,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kWidth = 680;
+constexpr float kWidth = FreePlayScene::kRowWidth;
 constexpr float kRowHeight = 150;
 // The row's card (centred on the row) and the gold stripe down its left edge,
 // rim included, as the content tool draws them.

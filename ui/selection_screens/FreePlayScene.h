@@ -22,6 +22,8 @@ class FreePlayScene {
   // Where the content tool writes the row pictures, under assets/.
   static constexpr const char* kSongRowPicture = "ui/freeplay/song-row";
   static constexpr const char* kNoticeRowPicture = "ui/freeplay/notice-row";
+  // How wide the list's rows are: the boost bar's buttons span as much.
+  static constexpr float kRowWidth = 680;
 
   static void Register();
   // Builds the screen (inactive until the caller shows it) under parent.
