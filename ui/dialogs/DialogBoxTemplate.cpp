@@ -15,6 +15,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/SpeakersBesideBox.h"
 #include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
@@ -74,6 +75,7 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
   dialog->isUseCustomCharacter = true;
 
   const auto expressions = ExpressionController();
+  auto* beside = root.AddComponent<SpeakersBesideBox>();
   for (const Speaker& s : kSpeakers) {
     GameObject* portrait = GameObject::Create(s.name, root.transform());
     constexpr float kScale = DialogBoxTemplate::kPortraitScale;
@@ -101,6 +103,7 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
     portrait->AddComponent<Animator>()->set_runtimeAnimatorController(expressions);
     portrait->SetActive(false);
     dialog->listCustomPlayer.emplace_back(portrait);
+    beside->Add(portrait, s.drawX);
   }
 
   GameObject* canvasObject = GameObject::CreateUI("BoxCanvas", root.transform());
@@ -132,6 +135,7 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
   auto* boxAnimator = box->AddComponent<Animator>();
   boxAnimator->set_runtimeAnimatorController(BoxController());
   dialog->animBoxState = boxAnimator;
+  beside->box = RectOf(box);
 
   // The lines are siblings of the box, so turning the box leaves them readable.
   auto* line = Node("DialogText", *canvasObject, Vector2(0, 290), Vector2(860, 260))->AddComponent<Text>();

@@ -20,7 +20,8 @@ class DialogBoxTemplate {
   static inline const std::string kPictureFolder = "ui/dialogue/";
   // The speakers with a portrait: where each stands (world x, which turns
   // the box: the side ones stand beyond its centre width) and where its
-  // portrait shows, inside the narrow view of an upright screen.
+  // portrait shows, inside the narrow view of an upright screen (in a wide
+  // window it stands beside the box, see SpeakersBesideBox).
   struct Speaker {
     const char* name;
     float standX;
