@@ -254,6 +254,7 @@ void ResultShape::LateUpdate() {
 
 float ResultShape::ListFloor(KezGameResult& screen) {
   float floor = kBarBottom + kBarHeight + 10;
+  if (KezGameResult::overButtonsTop) floor = std::max(floor, KezGameResult::overButtonsTop());
   Transform* dock = screen.transform()->Find(KezGameResult::kBannerDockName);
   if (!dock) return floor;
   // What else stands on the dock over the buttons (an in-house strip) keeps the songs above it.

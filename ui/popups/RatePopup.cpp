@@ -3,6 +3,7 @@
 #include "base/config/GameConfig.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "core/results/KezGameResult.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
@@ -17,9 +18,11 @@
 namespace game {
 
 void RatePopup::Start() {
-  // The sliding base's own start would make the whole object the panel.
+  // The sliding base's own start would make the whole object the panel. An
+  // offer that showed it at once has set it up already (and it is shown).
+  if (started_) return;
   init();
-  if (!started_) ShowLikeQuestion();
+  ShowLikeQuestion();
   started_ = true;
 }
 
@@ -64,7 +67,41 @@ void RatePopup::RandomShow() {
   engine::SystemRandom draw(kRollSeedBase + rolls);
   if (draw.Next(3) != 0) return;
   ShowLikeQuestion();
+  Fit();
   showPopup();
+}
+
+float RatePopup::TallTop() {
+  const RatePopup* prompt = current_.get();
+  if (!prompt || !prompt->isShow() || engine::Screen::width() > engine::Screen::height()) return 0;
+  return kTallFoot + kTallHeight + 10;
+}
+
+void RatePopup::Fit() {
+  const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
+  auto* panel = popup ? dynamic_cast<RectTransform*>(popup->transform()) : nullptr;
+  if (wide == wide_ || !panel || !showPos || !hidePos) return;
+  wide_ = wide;
+  // Wide: over the left column's table, whose lines the songs beside it
+  // leave free. Tall: the table fills the left of the screen, so the prompt
+  // stands on the buttons and the songs list ends above it.
+  const Vector2 anchor = wide ? Vector2(0, 1) : Vector2(0.5f, 0);
+  const Vector2 shownAt = wide ? Vector2(234, -440) : Vector2(0, kTallFoot);
+  const Vector2 hiddenAt = wide ? Vector2(234, 400) : Vector2(0, -kHeight - 80);
+  panel->sizeDelta.y = wide ? kHeight : kTallHeight;
+  if (auto* question = status ? dynamic_cast<RectTransform*>(status->transform()) : nullptr) {
+    question->anchoredPosition = Vector2(0, wide ? -90.0f : -68.0f);
+    question->sizeDelta.y = wide ? 150.0f : 110.0f;
+  }
+  const Vector2 pivot = wide ? Vector2(0.5f, 0.5f) : Vector2(0.5f, 0);
+  for (RectTransform* r : {panel, showPos.get(), hidePos.get()}) {
+    r->anchorMin = anchor;
+    r->anchorMax = anchor;
+    r->pivot = pivot;
+  }
+  showPos->anchoredPosition = shownAt;
+  hidePos->anchoredPosition = hiddenAt;
+  panel->anchoredPosition = isShow() ? shownAt : hiddenAt;
 }
 
 void RatePopup::Hide() {
@@ -114,16 +151,15 @@ void BuildRatePopup(GameObject& root) {
   auto* self = static_cast<RectTransform*>(root.transform());
   self->anchorMin = Vector2(0, 0);
   self->anchorMax = Vector2(1, 1);
-  // Over the result's judgement table at the top left, which takes no press:
-  // the songs list below, the coin panel at its right and the buttons stay free.
-  // Above a banner it scales with the result's column in a wide window.
+  // Placed for the window's shape by Fit; above a banner it scales with the
+  // result's column in a wide window.
   auto* frame = static_cast<RectTransform*>(
       GameObject::CreateUI("PromptFrame", BannerArea::DockAbove(self, "PromptDock"))->transform());
   auto* fit = frame->gameObject()->AddComponent<BannerFitFrame>();
   fit->height = KezGameResult::kWideColumnHeight;
   fit->width = KezGameResult::kWideColumnWidth;
   fit->beside = KezGameResult::kWideSongsWidth;
-  const Vector2 corner(0, 1), size(380, 320);
+  const Vector2 corner(0, 1), size(380, RatePopup::kHeight);
   RectTransform* box = layout::Box("RatePrompt", frame, corner, Vector2(234, -440), size);
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
   RectTransform* shown = layout::Box("ShowPos", frame, corner, Vector2(234, -440), Vector2(1, 1));
@@ -147,6 +183,9 @@ void BuildRatePopup(GameObject& root) {
 
 }  // namespace
 
-void RatePopup::RegisterTemplate() { Templates::RegisterUI(kTemplateName, BuildRatePopup); }
+void RatePopup::RegisterTemplate() {
+  Templates::RegisterUI(kTemplateName, BuildRatePopup);
+  KezGameResult::overButtonsTop = &RatePopup::TallTop;
+}
 
 }  // namespace game
