@@ -47,6 +47,19 @@ class UiRouteTest : public EngineTest {
     parts.push_back(path.substr(start));
     return UiRoute::WhyNotTappable(parts);
   }
+  // Each step line with the reason its outcome fails, "" where it holds.
+  struct StepCase {
+    const char* line;
+    std::string why;
+  };
+  static void ExpectWhyNot(std::initializer_list<StepCase> cases) {
+    for (const StepCase& c : cases) {
+      std::string error;
+      auto script = UiScript::Parse(c.line, "s", &error);
+      ASSERT_TRUE(script) << error;
+      EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
+    }
+  }
   RectTransform* canvas = nullptr;
   int clicks = 0;
 };
@@ -131,39 +144,30 @@ TEST_F(UiRouteTest, AnOutcomeThatDoesNotHoldNamesWhatWasFound) {
   engine::Settings::SetString("language_code", "fr");
   game::ApplicationStorageRegistry::Instance().AchievementProgress().MarkCollected("first-clear");
   RunFrame();
-  struct Case {
-    const char* line;
-    std::string why;
-  };
-  for (const Case& c : {
-           Case{"expect-number Score == 1250", ""},
-           Case{"expect-number Score > 2000", "Score reads \"Score: 1,250\", that is 1250, not > 2000"},
-           Case{"expect-number Title >= 0", "Title reads \"RESULT\", no number"},
-           Case{"expect-number Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
-           Case{"count Row == 2", ""},
-           Case{"count Row < 2", "Row on screen are 2, not < 2"},
-           Case{"count Gone == 0", ""},
-           Case{"coins >= 120", ""},
-           Case{"coins >= 150", "coins are 120, not >= 150"},
-           Case{"best neon-stride == 900", ""},
-           Case{"best neon-stride > 900", "the best of neon-stride is 900, not > 900"},
-           Case{"best BouncewayFreePlay:neon-stride == 0", ""},
-           Case{"best Nowhere:neon-stride == 0", "no mode Nowhere to read a best of"},
-           Case{"stored PlayCount < 4", ""},
-           Case{"stored PlayCount == 4", "stored PlayCount is 3, not == 4"},
-           Case{"stored language_code == fr", ""},
-           Case{"stored language_code != fr", "stored language_code is \"fr\", not != fr"},
-           Case{"stored language_code > 1", "stored language_code is \"fr\", not a number"},
-           Case{"stored Unset == 0", "stored Unset is not set"},
-           Case{"achievement first-clear collected", ""},
-           Case{"achievement first-clear not collected", "achievement first-clear is collected"},
-           Case{"achievement week-two collected", "achievement week-two is not collected"},
-       }) {
-    std::string error;
-    auto script = UiScript::Parse(c.line, "s", &error);
-    ASSERT_TRUE(script) << error;
-    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
-  }
+  ExpectWhyNot({
+      StepCase{"expect-number Score == 1250", ""},
+      StepCase{"expect-number Score > 2000", "Score reads \"Score: 1,250\", that is 1250, not > 2000"},
+      StepCase{"expect-number Title >= 0", "Title reads \"RESULT\", no number"},
+      StepCase{"expect-number Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+      StepCase{"count Row == 2", ""},
+      StepCase{"count Row < 2", "Row on screen are 2, not < 2"},
+      StepCase{"count Gone == 0", ""},
+      StepCase{"coins >= 120", ""},
+      StepCase{"coins >= 150", "coins are 120, not >= 150"},
+      StepCase{"best neon-stride == 900", ""},
+      StepCase{"best neon-stride > 900", "the best of neon-stride is 900, not > 900"},
+      StepCase{"best BouncewayFreePlay:neon-stride == 0", ""},
+      StepCase{"best Nowhere:neon-stride == 0", "no mode Nowhere to read a best of"},
+      StepCase{"stored PlayCount < 4", ""},
+      StepCase{"stored PlayCount == 4", "stored PlayCount is 3, not == 4"},
+      StepCase{"stored language_code == fr", ""},
+      StepCase{"stored language_code != fr", "stored language_code is \"fr\", not != fr"},
+      StepCase{"stored language_code > 1", "stored language_code is \"fr\", not a number"},
+      StepCase{"stored Unset == 0", "stored Unset is not set"},
+      StepCase{"achievement first-clear collected", ""},
+      StepCase{"achievement first-clear not collected", "achievement first-clear is collected"},
+      StepCase{"achievement week-two collected", "achievement week-two is not collected"},
+  });
 }
 
 // The room across the screen between two boxes of the 450 x 800 screen, as a
@@ -174,26 +178,17 @@ TEST_F(UiRouteTest, AGapIsMeasuredFromTheFirstsRightEdgeToTheSecondsLeftOrDownFr
   MakeButton("Below", Vector2(50, 290));   // 60 tall: its top at y 320, 50 under Left's bottom
   MakeButton("Off", Vector2(300, 100))->gameObject()->SetActive(false);
   RunFrame();
-  struct Case {
-    const char* line;
-    std::string why;
-  };
-  for (const Case& c : {
-           Case{"gap Left Right == 80", ""},
-           Case{"gap Left Right <= 8", "the gap from Left to Right is 80, not <= 8"},
-           Case{"gap Right Left < 0", ""},  // the wrong way round: they overlap by the whole span
-           Case{"gap-down Left Below == 50", ""},
-           Case{"gap-down Left Below >= 60", "the gap down from Left to Below is 50, not >= 60"},
-           Case{"gap-down Below Left == -170", ""},  // upwards: from Below's bottom to Left's top
-           Case{"gap-down Left Right < 0", ""},      // side by side: one row, no room down
-           Case{"gap Left Off <= 8", "Off is hidden"},
-           Case{"gap Gone Right <= 8", "no Gone on scene " + SceneManager::GetActiveScene().name},
-       }) {
-    std::string error;
-    auto script = UiScript::Parse(c.line, "s", &error);
-    ASSERT_TRUE(script) << error;
-    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
-  }
+  ExpectWhyNot({
+      StepCase{"gap Left Right == 80", ""},
+      StepCase{"gap Left Right <= 8", "the gap from Left to Right is 80, not <= 8"},
+      StepCase{"gap Right Left < 0", ""},  // the wrong way round: they overlap by the whole span
+      StepCase{"gap-down Left Below == 50", ""},
+      StepCase{"gap-down Left Below >= 60", "the gap down from Left to Below is 50, not >= 60"},
+      StepCase{"gap-down Below Left == -170", ""},  // upwards: from Below's bottom to Left's top
+      StepCase{"gap-down Left Right < 0", ""},      // side by side: one row, no room down
+      StepCase{"gap Left Off <= 8", "Off is hidden"},
+      StepCase{"gap Gone Right <= 8", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
 }
 
 // The smallest type a player sees under a panel drawn at half its size: a
@@ -211,21 +206,12 @@ TEST_F(UiRouteTest, TheSmallestTypeUnderAnObjectIsMeasuredAsDrawn) {
       Color(1, 1, 1, 0);
   layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
   RunFrame();
-  struct Case {
-    const char* line;
-    std::string why;
-  };
-  for (const Case& c : {
-           Case{"type-size Panel == 10", ""},
-           Case{"type-size Panel >= 18", "the smallest type under Panel (small) is 10, not >= 18"},
-           Case{"type-size Panel/title == 17", ""},
-           Case{"type-size Bare > 0", "Bare shows no text"},
-       }) {
-    std::string error;
-    auto script = UiScript::Parse(c.line, "s", &error);
-    ASSERT_TRUE(script) << error;
-    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
-  }
+  ExpectWhyNot({
+      StepCase{"type-size Panel == 10", ""},
+      StepCase{"type-size Panel >= 18", "the smallest type under Panel (small) is 10, not >= 18"},
+      StepCase{"type-size Panel/title == 17", ""},
+      StepCase{"type-size Bare > 0", "Bare shows no text"},
+  });
 }
 
 // Captions on 100 px wide buttons of the 450 x 800 screen, measured by the
@@ -243,24 +229,15 @@ TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
   caption(lone, "Left", TextAnchor::MiddleLeft);  // 40 px from 20 px in: 80 px to the right side
   layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
   RunFrame();
-  struct Case {
-    const char* line;
-    std::string why;
-  };
-  for (const Case& c : {
-           Case{"room btnShort/caption == 20", ""},
-           Case{"room btnShort >= 8", ""},  // the caption under the button is the one measured
-           Case{"room btnLong/caption >= 8", "the room beside btnLong/caption's text in btnLong is -20, not >= 8"},
-           Case{"room btnEnd/caption >= 1", "the room beside btnEnd/caption's text in btnEnd is 0, not >= 1"},
-           Case{"room Lone/caption >= 24", "the room beside Lone/caption's text in Lone is 20, not >= 24"},
-           Case{"room Bare >= 0", "Bare shows no text"},
-           Case{"room Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
-       }) {
-    std::string error;
-    auto script = UiScript::Parse(c.line, "s", &error);
-    ASSERT_TRUE(script) << error;
-    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
-  }
+  ExpectWhyNot({
+      StepCase{"room btnShort/caption == 20", ""},
+      StepCase{"room btnShort >= 8", ""},  // the caption under the button is the one measured
+      StepCase{"room btnLong/caption >= 8", "the room beside btnLong/caption's text in btnLong is -20, not >= 8"},
+      StepCase{"room btnEnd/caption >= 1", "the room beside btnEnd/caption's text in btnEnd is 0, not >= 1"},
+      StepCase{"room Lone/caption >= 24", "the room beside Lone/caption's text in Lone is 20, not >= 24"},
+      StepCase{"room Bare >= 0", "Bare shows no text"},
+      StepCase{"room Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
 }
 
 // A line and a marker in a panel of the 450 x 800 screen: each side that
@@ -271,22 +248,13 @@ TEST_F(UiRouteTest, AnObjectOutsideAnotherIsNamedWithTheSidesItPasses) {
   layout::Box("Wide", panel, Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(320, 4));
   layout::Box("High", panel, Vector2(0.5f, 0.5f), Vector2(-150, 150), Vector2(40, 40));
   RunFrame();
-  struct Case {
-    const char* line;
-    std::string why;
-  };
-  for (const Case& c : {
-           Case{"inside Line Panel", ""},  // flush with both sides
-           Case{"inside Wide Panel", "Wide stands outside Panel (20 px past its right)"},
-           Case{"inside High Panel", "High stands outside Panel (20 px past its left, 20 px over its top)"},
-           Case{"inside Panel Line", "Panel stands outside Line (48 px under its bottom, 248 px over its top)"},
-           Case{"inside Gone Panel", "no Gone on scene " + SceneManager::GetActiveScene().name},
-       }) {
-    std::string error;
-    auto script = UiScript::Parse(c.line, "s", &error);
-    ASSERT_TRUE(script) << error;
-    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
-  }
+  ExpectWhyNot({
+      StepCase{"inside Line Panel", ""},  // flush with both sides
+      StepCase{"inside Wide Panel", "Wide stands outside Panel (20 px past its right)"},
+      StepCase{"inside High Panel", "High stands outside Panel (20 px past its left, 20 px over its top)"},
+      StepCase{"inside Panel Line", "Panel stands outside Line (48 px under its bottom, 248 px over its top)"},
+      StepCase{"inside Gone Panel", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
 }
 
 // A box's room to each edge of the 450 x 800 screen and its size as drawn.
@@ -296,29 +264,20 @@ TEST_F(UiRouteTest, ABoxIsMeasuredAgainstTheScreensEdges) {
   half->localScale = Vector3(0.5f, 0.5f, 1);
   MakeButton("Over", Vector2(470, 790));  // past the right and top edges
   RunFrame();
-  struct Case {
-    const char* line;
-    std::string why;
-  };
-  for (const Case& c : {
-           Case{"box Low left == 0", ""},
-           Case{"box Low right == 350", ""},
-           Case{"box Low bottom == 10", ""},
-           Case{"box Low top == 730", ""},
-           Case{"box Low width == 100", ""},
-           Case{"box Low height == 60", ""},
-           Case{"box Low height > 60", "the height of Low is 60, not > 60"},
-           Case{"box Half width == 100", ""},  // drawn at half its size
-           Case{"box Half top == 175", ""},    // its centre stays at y 600
-           Case{"box Over right == -70", ""},
-           Case{"box Over top < 0", ""},
-           Case{"box Gone top >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
-       }) {
-    std::string error;
-    auto script = UiScript::Parse(c.line, "s", &error);
-    ASSERT_TRUE(script) << error;
-    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
-  }
+  ExpectWhyNot({
+      StepCase{"box Low left == 0", ""},
+      StepCase{"box Low right == 350", ""},
+      StepCase{"box Low bottom == 10", ""},
+      StepCase{"box Low top == 730", ""},
+      StepCase{"box Low width == 100", ""},
+      StepCase{"box Low height == 60", ""},
+      StepCase{"box Low height > 60", "the height of Low is 60, not > 60"},
+      StepCase{"box Half width == 100", ""},  // drawn at half its size
+      StepCase{"box Half top == 175", ""},    // its centre stays at y 600
+      StepCase{"box Over right == -70", ""},
+      StepCase{"box Over top < 0", ""},
+      StepCase{"box Gone top >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
 }
 
 // A picture of the play field is measured where the main camera draws it:
@@ -339,19 +298,10 @@ TEST_F(UiRouteTest, APictureOnThePlayFieldIsMeasuredWhereTheCameraDrawsIt) {
   left->AddComponent<SpriteRenderer>()->sprite = picture;
   MakeButton("Button", Vector2(225, 600));  // x 175..275
   RunFrame();
-  struct Case {
-    const char* line;
-    std::string why;
-  };
-  for (const Case& c : {
-           Case{"box Low bottom >= 0", "the bottom of Low is -80, not >= 0"}, Case{"box Low left == 185", ""},
-           Case{"box Low height == 160", ""}, Case{"gap Left Button == 10", ""},  // its right edge at x 165
-       }) {
-    std::string error;
-    auto script = UiScript::Parse(c.line, "s", &error);
-    ASSERT_TRUE(script) << error;
-    EXPECT_EQ(UiRoute::WhyNotOutcome(script->steps()[0]), c.why) << c.line;
-  }
+  ExpectWhyNot({
+      StepCase{"box Low bottom >= 0", "the bottom of Low is -80, not >= 0"}, StepCase{"box Low left == 185", ""},
+      StepCase{"box Low height == 160", ""}, StepCase{"gap Left Button == 10", ""},  // its right edge at x 165
+  });
 }
 
 TEST_F(UiRouteTest, TheFirstNumberOfATextIsRead) {
