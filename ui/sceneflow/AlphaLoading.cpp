@@ -26,6 +26,15 @@ void AlphaLoading::Start() { ResetOverlay(); }
 
 void AlphaLoading::Update() { AdvancePercent(); }
 
+// The text fades in and out with the background: it never stands alone over
+// the screen while the background is still clear.
+void AlphaLoading::LateUpdate() {
+  if (loadingText == nullptr || bg == nullptr) return;
+  Color c = loadingText->color;
+  c.a = bg->color.a;
+  loadingText->color = c;
+}
+
 void AlphaLoading::FadeTo(float alpha, float duration) {
   if (bg == nullptr) return;
   if (duration <= 0) {

@@ -39,6 +39,7 @@ class AlphaLoading : public CopyableComponent<AlphaLoading, Behaviour> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void ResetOverlay();

@@ -47,6 +47,24 @@ TEST_F(AlphaLoadingTest, EndFadesOutDestroysAndTheNextIsFresh) {
   EXPECT_EQ(next->loadingText->text, "0%");
 }
 
+// Over a clear background the text would float alone over the screen.
+TEST_F(AlphaLoadingTest, TheTextFadesInAndOutWithTheBackground) {
+  Ref<AlphaLoading> overlay = AlphaLoading::Instance();
+  overlay->StartLoading(0.5f);
+  RunFrame();
+  EXPECT_LT(overlay->loadingText->color.a, 0.2f);
+  RunSeconds(0.25);
+  EXPECT_FLOAT_EQ(overlay->loadingText->color.a, Alpha(overlay.get()));
+  RunSeconds(0.3);
+  EXPECT_FLOAT_EQ(overlay->loadingText->color.a, 1.0f);
+  overlay->EndLoading(0.5f);
+  RunSeconds(0.4);
+  ASSERT_TRUE(overlay != nullptr);
+  EXPECT_EQ(overlay->loadingText->text, "100%");
+  EXPECT_LT(overlay->loadingText->color.a, 0.5f);
+  EXPECT_FLOAT_EQ(overlay->loadingText->color.a, Alpha(overlay.get()));
+}
+
 TEST_F(AlphaLoadingTest, PercentTextShowsHundredAfterEnd) {
   Ref<AlphaLoading> overlay = AlphaLoading::Instance();
   overlay->StartLoading(0.5f);
