@@ -34,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "tests/platform/desktop/Offscreen.h"
 #include "tests/platform/desktop/WindowFixture.h"
+#include "ui/popups/RatePopup.h"
 
 namespace platform::test {
 namespace {
@@ -206,6 +207,10 @@ TEST_F(WindowTest, TheDemoSongInTheWindowShowsTheStageNotesHealthAndResult) {
   for (Graphic* g : screen->gameObject()->GetComponentsInChildren<Graphic>())
     if (g->isActiveAndEnabled() && g->gameObject()->name != "Backdrop")
       rects.push_back(RectGeometry::WorldRect(g->rectTransform()));
+  // The rating prompt the result may offer is a widget of its own.
+  if (auto* prompt = Object::FindObjectOfType<game::RatePopup>(false))
+    for (Graphic* g : prompt->gameObject()->GetComponentsInChildren<Graphic>())
+      if (g->isActiveAndEnabled()) rects.push_back(RectGeometry::WorldRect(g->rectTransform()));
   int stray = 0;
   for (int y = 0; y < shot->height(); y += 3)
     for (int x = 0; x < shot->width(); x += 3)
