@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "engine/log/Debug.h"
 #include "engine/threads/MainThread.h"
@@ -16,6 +17,25 @@ bool SameName(const std::string& a, const std::string& b) {
          });
 }
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// Callback requests whose senders let them go, held until they finish. The
+// table holds them rather than each request itself, so one still on its way
+// when the process ends is freed with the table instead of leaking. Main
+// thread only, as the requests are.
+std::unordered_map<const WebRequest*, std::shared_ptr<WebRequest>>& HeldRequests() {
+  static std::unordered_map<const WebRequest*, std::shared_ptr<WebRequest>> held;
+  return held;
+}
+
+// The table's hold on a request, taken out of it (empty when it held none).
+std::shared_ptr<WebRequest> LetGo(const WebRequest* request) {
+  auto& held = HeldRequests();
+  auto it = held.find(request);
+  if (it == held.end()) return nullptr;
+  auto hold = std::move(it->second);
+  held.erase(it);
+  return hold;
+}
 }  // namespace
 
 MultipartFormSection MultipartFormSection::Text(std::string name, const std::string& value) {
@@ -179,7 +199,8 @@ void WebRequest::Start(std::function<void(WebRequest&)> onDone) {
   onDone_ = std::move(onDone);
   // A callback request may be dropped by its sender and still run; an
   // awaited one lives only as long as someone holds it.
-  if (onDone_) keepAlive_ = weak_from_this().lock();
+  if (onDone_)
+    if (auto self = weak_from_this().lock()) HeldRequests()[this] = std::move(self);
 
   auto job = std::make_shared<webdetail::Job>();
   job->address = WebAddress::Parse(url);
@@ -224,7 +245,7 @@ void WebRequest::Complete(webdetail::Job& job) {
   }
   done_ = true;
   // Drop the self-hold only after the callback, which may still use us.
-  auto hold = std::move(keepAlive_);
+  auto hold = LetGo(this);
   auto cb = std::move(onDone_);
   if (cb) {
     try {
@@ -249,7 +270,7 @@ void WebRequest::Abort() {
     // A routine awaiting it resumes; completion listeners do not run.
     if (operation_) operation_->done_ = true;
   }
-  keepAlive_.reset();  // may destroy us: nothing after this line
+  LetGo(this);  // may destroy us: nothing after this line
 }
 
 void WebRequest::Dispose() {

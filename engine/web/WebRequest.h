@@ -138,7 +138,6 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::vector<std::pair<std::string, std::string>> responseHeaders_;
 
   std::shared_ptr<webdetail::Job> job_;
-  std::shared_ptr<WebRequest> keepAlive_;
   std::shared_ptr<WebRequestAsyncOperation> operation_;
   std::function<void(WebRequest&)> onDone_;
 };
