@@ -36,7 +36,6 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/reflect/EnumTable.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
@@ -271,18 +270,7 @@ engine::GameObject* UiRoute::FindTarget(const std::vector<std::string>& path) {
 std::optional<engine::Rect> UiRoute::ScreenBox(engine::GameObject* go) {
   auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
   if (!rect) return std::nullopt;
-  const engine::Rect box = engine::RectGeometry::WorldRect(rect);
-  const engine::Camera* cam = nullptr;
-  if (auto* canvas = go->GetComponentInParent<engine::Canvas>(true); canvas && canvas->rootCanvas()) {
-    engine::Canvas* root = canvas->rootCanvas();
-    if (root->renderMode != engine::RenderMode::ScreenSpaceOverlay) cam = root->worldCamera.get();
-  }
-  const engine::Vector2 a =
-      engine::RectTransformUtility::WorldToScreenPoint(cam, engine::Vector3(box.xMin(), box.yMin(), 0));
-  const engine::Vector2 b =
-      engine::RectTransformUtility::WorldToScreenPoint(cam, engine::Vector3(box.xMax(), box.yMax(), 0));
-  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
+  return engine::RectTransformUtility::ScreenRect(rect);
 }
 
 namespace {

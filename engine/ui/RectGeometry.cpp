@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 
@@ -65,6 +67,19 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 worl
   if (!cam) return Vector2(world.x, world.y);
   Vector3 s = cam->WorldToScreenPoint(world);
   return Vector2(s.x, s.y);
+}
+
+Rect RectTransformUtility::ScreenRect(const RectTransform* rt) {
+  const Rect world = RectGeometry::WorldRect(rt);
+  const Camera* cam = nullptr;
+  if (auto* canvas = rt->gameObject()->GetComponentInParent<Canvas>(true); canvas && canvas->rootCanvas()) {
+    const Canvas* root = canvas->rootCanvas();
+    if (root->renderMode != RenderMode::ScreenSpaceOverlay) cam = root->worldCamera.get();
+  }
+  const Vector2 a = WorldToScreenPoint(cam, Vector3(world.xMin(), world.yMin(), 0));
+  const Vector2 b = WorldToScreenPoint(cam, Vector3(world.xMax(), world.yMax(), 0));
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screen,

@@ -29,6 +29,9 @@ class RectGeometry {
 class RectTransformUtility {
  public:
   static Vector2 WorldToScreenPoint(const Camera* cam, Vector3 world);
+  // The rect's box in screen pixels, as its root canvas draws it (through the
+  // canvas's camera, or as an overlay).
+  static Rect ScreenRect(const RectTransform* rt);
   // The screen point in the rect's local space (on its plane); false when the
   // camera ray misses that plane.
   static bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screen, const Camera* cam,

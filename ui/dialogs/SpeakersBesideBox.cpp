@@ -6,7 +6,6 @@
 #include "content/skins/ImageAnimate.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectGeometry.h"
 
@@ -22,20 +21,6 @@ Camera* DrawingCamera(const GameObject* go) {
   for (Camera* c : Camera::allCameras())
     if ((c->cullingMask & bit) && (!front || c->depth > front->depth)) front = c;
   return front ? front : Camera::main();
-}
-
-std::optional<Rect> OnScreen(RectTransform* rect) {
-  if (!rect) return std::nullopt;
-  const Rect world = RectGeometry::WorldRect(rect);
-  const Camera* cam = nullptr;
-  if (auto* canvas = rect->gameObject()->GetComponentInParent<Canvas>(true); canvas && canvas->rootCanvas()) {
-    Canvas* root = canvas->rootCanvas();
-    if (root->renderMode != RenderMode::ScreenSpaceOverlay) cam = root->worldCamera.get();
-  }
-  const Vector2 a = RectTransformUtility::WorldToScreenPoint(cam, Vector3(world.xMin(), world.yMin(), 0));
-  const Vector2 b = RectTransformUtility::WorldToScreenPoint(cam, Vector3(world.xMax(), world.yMax(), 0));
-  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  return Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
 }
 
 // Each picture with the same texture and cut, about a new pivot.
@@ -78,7 +63,9 @@ void SpeakersBesideBox::Add(GameObject* portrait, float side) {
 
 void SpeakersBesideBox::Apply() {
   const bool wide = Screen::width() > Screen::height();
-  const auto boxOnScreen = wide ? OnScreen(box.get()) : std::nullopt;
+  const RectTransform* boxRect = box.get();
+  const auto boxOnScreen =
+      wide && boxRect ? std::optional<Rect>(RectTransformUtility::ScreenRect(boxRect)) : std::nullopt;
   for (Portrait& p : portraits_) {
     if (!p.go) continue;
     if (boxOnScreen && boxOnScreen->height > 0) PlaceBeside(p, *boxOnScreen);
