@@ -203,16 +203,18 @@ HealthBar* BuildHealthBar(Transform* parent) {
   return bar;
 }
 
-// The version and frame-rate overlay in the top left corner, switched by the
-// display settings when it starts and whenever the settings close.
-void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
-  GameObject* overlay = GameObject::CreateUI("FpsCounter", canvas);
-  PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {16, -150}, {300, 90});
+// The version and frame-rate overlay, switched by the display settings when it
+// starts and whenever the settings close. It stands in the top strip between
+// the score and the combo (the combo's four digits end 24 units from the
+// right): the notes come out from under the strip, so none passes over it.
+void BuildFpsCounter(Transform* screenArea, const PlaySession& session) {
+  GameObject* overlay = GameObject::CreateUI("FpsCounter", screenArea);
+  PlaceRect(overlay, {1, 1}, {1, 1}, {1, 1}, {-152, -56}, {200, 56});
   auto* counter = overlay->AddComponent<FpsCounter>();
   counter->pcMode = session.IsPCMode();
   GameObject* label = GameObject::CreateUI("txtFps", overlay->transform());
   StretchRect(label);
-  counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::UpperLeft);
+  counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::MiddleRight);
   InScriptTextTranslatorUI::AddTo(counter->_fpsText.get());
   PlayScreenServices::showFpsCounter = [](bool show) {
     if (FpsCounter* f = FpsCounter::ins.get()) f->ShowFPS(show);
@@ -418,7 +420,7 @@ void BuildPlayScene() {
   HealthBar* bar = BuildHealthBar(screenArea);
   GameUI* ui = BuildGameUI(screenArea, gc, bar);
   wiring.hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
-  BuildFpsCounter(canvas->transform(), *gc->Session());
+  BuildFpsCounter(screenArea, *gc->Session());
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
   // The character's active skills, over the lanes' top.
   wiring.skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
