@@ -254,9 +254,7 @@ GameObject* BuildForm(CharacterBuilderView* view, Transform* parent) {
 
   GameObject* panel = GameObject::CreateUI("FormPanel", parent);
   auto* card = panel->AddComponent<Image>();
-  // Opaque: the preview behind would show through the fields.
-  const Color cardFill(PanelColors::cardFill.r, PanelColors::cardFill.g, PanelColors::cardFill.b, 1);
-  card->sprite = PanelPictures::Card(660, 800, 24, cardFill, PanelColors::cardRim);
+  card->sprite = PanelPictures::Card(660, 800, 24, PanelColors::cardFill, PanelColors::cardRim);
   PlaceRect(panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {660, 800});
   auto* scroll = panel->AddComponent<ScrollRect>();
   scroll->viewport = dynamic_cast<RectTransform*>(panel->transform());

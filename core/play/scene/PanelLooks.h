@@ -19,12 +19,12 @@ namespace game {
 
 // The panels' colours, matched to the play screen's lanes and backdrop.
 struct PanelColors {
-  static inline const engine::Color go{0.18f, 0.7f, 0.34f, 1};       // resume, next, free revival
-  static inline const engine::Color replay{0.16f, 0.52f, 0.92f, 1};  // replay, retry
-  static inline const engine::Color home{0.55f, 0.3f, 0.78f, 1};     // home, exit
-  static inline const engine::Color advert{0.93f, 0.58f, 0.12f, 1};  // anything paid by an advert or coins
-  static inline const engine::Color muted{0.34f, 0.3f, 0.46f, 1};    // decline, skip
-  static inline const engine::Color cardFill{0.11f, 0.06f, 0.22f, 0.97f};
+  static inline const engine::Color go{0.18f, 0.7f, 0.34f, 1};         // resume, next, free revival
+  static inline const engine::Color replay{0.16f, 0.52f, 0.92f, 1};    // replay, retry
+  static inline const engine::Color home{0.55f, 0.3f, 0.78f, 1};       // home, exit
+  static inline const engine::Color advert{0.93f, 0.58f, 0.12f, 1};    // anything paid by an advert or coins
+  static inline const engine::Color muted{0.34f, 0.3f, 0.46f, 1};      // decline, skip
+  static inline const engine::Color cardFill{0.11f, 0.06f, 0.22f, 1};  // opaque: a popup hides what is under it
   static inline const engine::Color cardRim{0.62f, 0.52f, 0.95f, 1};
   static inline const engine::Color lavender{0.85f, 0.8f, 1, 1};
   static inline const engine::Color gold{1, 0.85f, 0.3f, 1};

@@ -1,11 +1,13 @@
 // The login bonus records: which bonuses are active when (start inclusive,
 // end exclusive, a bound that does not read leaves the bonus out), which
 // days are claimable, and the hub's popup built by the shipped builder:
-// tile states, one day per CLAIM, the day labels.
+// tile states, one day per CLAIM, the day labels, a card nothing shows through.
 #include <gtest/gtest.h>
 
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/Image.h"
 #include "progression/rewards/LoginBonusCollection.h"
 #include "progression/rewards/LoginBonusPopup.h"
 #include "progression/rewards/RewardInstall.h"
@@ -118,6 +120,27 @@ TEST_F(LoginBonusDataTest, TheHubPopupTintsItsTilesAndClaimsOneDayPerPress) {
   popup->Show(Bonus("summer", "", "", 2));
   EXPECT_EQ(popup->container->childCount(), 2);
   EXPECT_EQ(popup->loginDayTxt->text, "Login Day: 0");
+}
+
+TEST_F(LoginBonusDataTest, TheHubPopupHidesTheHubUnderItsCardAndTakesEveryTap) {
+  RewardInstall::Install();
+  GameConfig::IS_LOGIN_BONUS_ENABLED = 0;
+  engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+  HomeScenes::HubScreen screen = HomeScenes::buildLoginBonus(canvas->transform());
+  engine::Transform* card = screen.screen->transform()->Find("Card");
+  ASSERT_TRUE(card);
+  auto* image = card->gameObject()->GetComponent<engine::Image>();
+  ASSERT_TRUE(image && image->sprite && image->sprite->texture());
+  const engine::Texture2D& picture = *image->sprite->texture();
+  // The body and the rim, away from the rounded corners.
+  for (auto [x, y] : std::initializer_list<std::pair<int, int>>{
+           {picture.width() / 2, picture.height() / 2}, {picture.width() / 2, 1}, {1, picture.height() / 2}})
+    EXPECT_FLOAT_EQ(picture.GetPixel(x, y).a * image->color.a, 1.0f) << x << "," << y;
+  // The dim that takes the taps lies under the card, not over it.
+  engine::Transform* dim = screen.screen->transform()->Find("Dim");
+  ASSERT_TRUE(dim);
+  EXPECT_TRUE(dim->gameObject()->GetComponent<engine::Image>()->raycastTarget);
+  EXPECT_LT(dim->GetSiblingIndex(), card->GetSiblingIndex());
 }
 
 }  // namespace
