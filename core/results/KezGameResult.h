@@ -42,6 +42,8 @@ class KezGameResult : public Behaviour {
   // right: a window narrower than 16:9 scales the column down to keep clear of them.
   static constexpr float kWideColumnWidth = 720;
   static constexpr float kWideSongsWidth = 560;
+  // Where the songs' list and the buttons stand across a wide window: their middle, from its right edge.
+  static constexpr float kWideSongsX = -280;
 
   // The level of the play shown, handed in by the result scene's wiring; none: no level.
   Ref<LevelController> playLevel;

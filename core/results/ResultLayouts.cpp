@@ -5,6 +5,7 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
 #include "ui/selection_screens/SongUI.h"
 
 namespace game {
@@ -86,7 +87,16 @@ void SongRowList::Arrange() {
   for (GameObject* go : ShownChildren(area))
     if (go->GetComponent<SongUI>()) rows.push_back(go);
   const Rect r = area->rect();
-  if (header) header->SetActive(!rows.empty());
+  // Too low for a row to read: none is drawn or takes a tap, and no header.
+  const bool room = r.height >= leastHeight;
+  if (header) header->SetActive(!rows.empty() && room);
+  auto* group = gameObject()->GetComponent<CanvasGroup>();
+  if (!group && !room) group = gameObject()->AddComponent<CanvasGroup>();
+  if (group) {
+    group->alpha = room ? 1.0f : 0.0f;
+    group->blocksRaycasts = room;
+    group->interactable = room;
+  }
   if (rows == laidOut_ && r.width == width_ && r.height == height_) return;
   laidOut_ = rows;
   width_ = r.width;

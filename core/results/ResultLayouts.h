@@ -33,13 +33,15 @@ class ButtonRow : public engine::CopyableComponent<ButtonRow, engine::Behaviour>
 // two for more or when one column's rows would be lower than minRowHeight
 // (a banner under a short list), each row as tall as the space allows (up to
 // rowHeight), so however many there are they stay inside it. `header` shows
-// while there is a row.
+// while there is a row. Lower than leastHeight (a banner and a prompt on the
+// buttons leave it next to nothing) it shows none.
 class SongRowList : public engine::CopyableComponent<SongRowList, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "SongRowList"; }
   float gap = 10;
   float rowHeight = 92;
   float minRowHeight = 64;
+  float leastHeight = 48;
   int oneColumnUpTo = 4;
   engine::Ref<engine::GameObject> header;
 

@@ -285,11 +285,11 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   // songs at its right in a window narrower than 16:9; so does the rating
   // prompt over its table.
   float k = 1;
-  if (wide)
-    if (auto* dock = dynamic_cast<RectTransform*>(t->Find(KezGameResult::kBannerDockName)))
-      k = BannerFitFrame::ScaleFor(dock->rect().size(),
-                                   {KezGameResult::kWideColumnWidth, KezGameResult::kWideColumnHeight},
-                                   KezGameResult::kWideSongsWidth);
+  auto* dock = dynamic_cast<RectTransform*>(t->Find(KezGameResult::kBannerDockName));
+  if (wide && dock)
+    k = BannerFitFrame::ScaleFor(dock->rect().size(),
+                                 {KezGameResult::kWideColumnWidth, KezGameResult::kWideColumnHeight},
+                                 KezGameResult::kWideSongsWidth);
   auto put = [k](GameObject* go, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
     PlaceRect(go, anchor, anchor, pivot, at * k, size);
     go->transform()->localScale = Vector3(k, k, 1);
@@ -310,14 +310,15 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
 
   // The songs under the table when tall; beside it, over the buttons, when wide.
   const Vector2 songs = wide ? Vector2(1, 1) : Vector2(0.5f, 1);
-  const float songsX = wide ? -280 : 0, songsWidth = wide ? 520 : 664;
+  const float songsX = wide ? KezGameResult::kWideSongsX : 0, songsWidth = wide ? 520 : 664;
   if (Transform* header = t->Find("txtRecommended"))
     PlaceRect(header->gameObject(), songs, songs, {0.5f, 1}, {songsX, wide ? -104.0f : -616.0f}, {songsWidth, 34});
   // The list runs down to the buttons, as far as a banner leaves them.
   const float listTop = wide ? 140.0f : 652.0f, listBottom = ListFloor(screen);
+  // No lower than nothing where the buttons and what stands on them leave no room.
+  const float listRoom = std::max(-listTop - listBottom, dock ? -dock->rect().height : -listTop - listBottom);
   if (Transform* list = screen.container.get())
-    PlaceRect(list->gameObject(), {songs.x, 0}, {songs.x, 1}, {0.5f, 1}, {songsX, -listTop},
-              {songsWidth, -listTop - listBottom});
+    PlaceRect(list->gameObject(), {songs.x, 0}, {songs.x, 1}, {0.5f, 1}, {songsX, -listTop}, {songsWidth, listRoom});
   if (Transform* bar = t->Find(std::string(KezGameResult::kBannerDockName) + "/ButtonBar")) {
     const Vector2 foot = wide ? Vector2(1, 0) : Vector2(0.5f, 0);
     PlaceRect(bar->gameObject(), foot, foot, {0.5f, 0}, {songsX, kBarBottom}, {wide ? 520.0f : 680.0f, kBarHeight});

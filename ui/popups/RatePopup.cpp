@@ -71,10 +71,10 @@ void RatePopup::RandomShow() {
   showPopup();
 }
 
-float RatePopup::TallTop() {
+float RatePopup::OverButtonsTop() {
   const RatePopup* prompt = current_.get();
-  if (!prompt || !prompt->isShow() || engine::Screen::width() > engine::Screen::height()) return 0;
-  return kTallFoot + kTallHeight + 10;
+  if (!prompt || !prompt->isShow()) return 0;
+  return kFoot + kHeight + 10;
 }
 
 void RatePopup::Fit() {
@@ -82,22 +82,16 @@ void RatePopup::Fit() {
   auto* panel = popup ? dynamic_cast<RectTransform*>(popup->transform()) : nullptr;
   if (wide == wide_ || !panel || !showPos || !hidePos) return;
   wide_ = wide;
-  // Wide: over the left column's table, whose lines the songs beside it
-  // leave free. Tall: the table fills the left of the screen, so the prompt
-  // stands on the buttons and the songs list ends above it.
-  const Vector2 anchor = wide ? Vector2(0, 1) : Vector2(0.5f, 0);
-  const Vector2 shownAt = wide ? Vector2(234, -440) : Vector2(0, kTallFoot);
-  const Vector2 hiddenAt = wide ? Vector2(234, 400) : Vector2(0, -kHeight - 80);
-  panel->sizeDelta.y = wide ? kHeight : kTallHeight;
-  if (auto* question = status ? dynamic_cast<RectTransform*>(status->transform()) : nullptr) {
-    question->anchoredPosition = Vector2(0, wide ? -90.0f : -68.0f);
-    question->sizeDelta.y = wide ? 150.0f : 110.0f;
-  }
-  const Vector2 pivot = wide ? Vector2(0.5f, 0.5f) : Vector2(0.5f, 0);
+  // On the buttons, under the songs list that ends above it: across a tall
+  // window, whose judgement table stands above the songs; in the column of
+  // songs and buttons at the right of a wide one, clear of the table.
+  const Vector2 anchor = wide ? Vector2(1, 0) : Vector2(0.5f, 0);
+  const float x = wide ? KezGameResult::kWideSongsX : 0;
+  const Vector2 shownAt(x, kFoot), hiddenAt(x, -kHeight - 80);
   for (RectTransform* r : {panel, showPos.get(), hidePos.get()}) {
     r->anchorMin = anchor;
     r->anchorMax = anchor;
-    r->pivot = pivot;
+    r->pivot = Vector2(0.5f, 0);
   }
   showPos->anchoredPosition = shownAt;
   hidePos->anchoredPosition = hiddenAt;
@@ -151,24 +145,18 @@ void BuildRatePopup(GameObject& root) {
   auto* self = static_cast<RectTransform*>(root.transform());
   self->anchorMin = Vector2(0, 0);
   self->anchorMax = Vector2(1, 1);
-  // Placed for the window's shape by Fit; above a banner it scales with the
-  // result's column in a wide window.
-  auto* frame = static_cast<RectTransform*>(
-      GameObject::CreateUI("PromptFrame", BannerArea::DockAbove(self, "PromptDock"))->transform());
-  auto* fit = frame->gameObject()->AddComponent<BannerFitFrame>();
-  fit->height = KezGameResult::kWideColumnHeight;
-  fit->width = KezGameResult::kWideColumnWidth;
-  fit->beside = KezGameResult::kWideSongsWidth;
-  const Vector2 corner(0, 1), size(380, RatePopup::kHeight);
-  RectTransform* box = layout::Box("RatePrompt", frame, corner, Vector2(234, -440), size);
+  // Placed for the window's shape by Fit, above a banner.
+  RectTransform* dock = BannerArea::DockAbove(self, "PromptDock");
+  const Vector2 corner(0.5f, 0), size(380, RatePopup::kHeight);
+  RectTransform* box = layout::Box("RatePrompt", dock, corner, Vector2(0, RatePopup::kFoot), size);
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
-  RectTransform* shown = layout::Box("ShowPos", frame, corner, Vector2(234, -440), Vector2(1, 1));
-  RectTransform* hidden = layout::Box("HidePos", frame, corner, Vector2(234, 400), Vector2(1, 1));
+  RectTransform* shown = layout::Box("ShowPos", dock, corner, Vector2(0, RatePopup::kFoot), Vector2(1, 1));
+  RectTransform* hidden = layout::Box("HidePos", dock, corner, Vector2(0, -RatePopup::kHeight - 80), Vector2(1, 1));
   auto* prompt = box->gameObject()->AddComponent<RatePopup>();
   prompt->popup = box->gameObject();
   prompt->showPos = shown;
   prompt->hidePos = hidden;
-  prompt->status = layout::CodeLabel(box, "Status", "", 28, Vector2(0.5f, 1), Vector2(0, -90), Vector2(350, 150));
+  prompt->status = layout::CodeLabel(box, "Status", "", 28, Vector2(0.5f, 1), Vector2(0, -68), Vector2(350, 110));
   auto button = [&](const std::string& name, float x, Color color) {
     RectTransform* r = layout::Box(name, box, Vector2(0.5f, 0), Vector2(x, 62), Vector2(176, 84));
     layout::Fill(r, color);
@@ -185,7 +173,7 @@ void BuildRatePopup(GameObject& root) {
 
 void RatePopup::RegisterTemplate() {
   Templates::RegisterUI(kTemplateName, BuildRatePopup);
-  KezGameResult::overButtonsTop = &RatePopup::TallTop;
+  KezGameResult::overButtonsTop = &RatePopup::OverButtonsTop;
 }
 
 }  // namespace game

@@ -40,14 +40,12 @@ class RatePopup : public Popup {
   static void Offer();
   // The prompt over the current screen, shown or not; none before an offer.
   static RatePopup* Current() { return current_.get(); }
-  // How far up from the foot of the result's dock a shown prompt reaches in
-  // a tall window, in canvas units (0 when none is shown there): the songs
-  // list ends above it.
-  static float TallTop();
-  // In canvas units of the 720 x 1280 layout.
-  static constexpr float kTallFoot = 176;
-  static constexpr float kHeight = 320;
-  static constexpr float kTallHeight = 240;  // lower in a tall window, to leave the songs room
+  // How far up from the foot of the result's dock a shown prompt reaches, in
+  // canvas units (0 when none is shown): the songs list ends above it.
+  static float OverButtonsTop();
+  // In canvas units of the 720 x 1280 layout: where it stands over the dock's foot, and how high.
+  static constexpr float kFoot = 176;
+  static constexpr float kHeight = 240;
   static void RegisterTemplate();
 
  private:
@@ -62,8 +60,7 @@ class RatePopup : public Popup {
     void (RatePopup::*no)();
   };
   void PutUp(const Page& page);
-  // Stands the prompt for the window's shape: over the wide column's table,
-  // or in a tall window between the songs list and the buttons.
+  // Stands the prompt for the window's shape, between the songs list and the buttons.
   void Fit();
   bool started_ = false;
   int wide_ = -1;

@@ -7,6 +7,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "core/results/ResultLayouts.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,26 @@ TEST_F(ResultLayoutsTest, TheListKeepsAnyNumberOfRowsInsideItsSpace) {
       EXPECT_LE(BoldWidth(name->text, name->fontSize), Box(name->gameObject()).width)
           << "a long name is set smaller to fit";
     }
+  }
+}
+
+TEST_F(ResultLayoutsTest, AListLeftNoRoomShowsNoRowUntilItHasRoomAgain) {
+  GameObject* area = Area({520, 0});
+  GameObject* header = GameObject::CreateUI("header");
+  auto* list = area->AddComponent<SongRowList>();
+  list->header = Ref<GameObject>(header);
+  for (int i = 0; i < 2; ++i)
+    GameObject::CreateUI("row" + std::to_string(i), area->transform())->AddComponent<SongUI>();
+  auto* rect = static_cast<RectTransform*>(area->transform());
+  // Heights a banner and a prompt over the buttons may leave, and whether rows show there.
+  for (auto [height, shown] : {std::pair{0.0f, false}, {30.0f, false}, {60.0f, true}, {200.0f, true}, {10.0f, false}}) {
+    SCOPED_TRACE(::testing::Message() << "height " << height);
+    rect->sizeDelta.y = height;
+    list->Arrange();
+    EXPECT_EQ(header->activeSelf(), shown);
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(area->transform()->GetChild(0)->gameObject()) > 0, shown);
+    EXPECT_EQ(CanvasGroup::BlocksRaycasts(area->transform()->GetChild(0)->gameObject()), shown)
+        << "a hidden row takes no tap";
   }
 }
 
