@@ -80,7 +80,8 @@ PlayHudNumbers* PlayHudNumbers::Build(Transform* hud, GameController* gc) {
   enable->othersObjectEnableCondition = {Ref<BaseObjectEnableCondition>(modes)};
 
   GameObject* score = GameObject::CreateUI("ScoreCount", hud);
-  Place(score, {0, 1}, {0, 1}, {96, -64}, {260, 40});  // right of the pause button
+  // Right of the pause button; seven digits and their commas fit, and the frame-rate line follows.
+  Place(score, {0, 1}, {0, 1}, {96, -64}, {180, 40});
   auto* label = score->AddComponent<Text>();
   label->fontSize = 30;
   label->alignment = TextAnchor::MiddleLeft;

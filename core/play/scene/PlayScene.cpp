@@ -204,17 +204,18 @@ HealthBar* BuildHealthBar(Transform* parent) {
 }
 
 // The version and frame-rate overlay, switched by the display settings when it
-// starts and whenever the settings close. It stands in the top strip between
-// the score and the combo (the combo's four digits end 24 units from the
-// right): the notes come out from under the strip, so none passes over it.
+// starts and whenever the settings close. It stands in the top strip right of
+// the score, short of the opening's skip button (248 units from the right of a
+// 720-unit canvas) and of the combo: the notes come out from under the strip,
+// so none passes over it.
 void BuildFpsCounter(Transform* screenArea, const PlaySession& session) {
   GameObject* overlay = GameObject::CreateUI("FpsCounter", screenArea);
-  PlaceRect(overlay, {1, 1}, {1, 1}, {1, 1}, {-152, -56}, {200, 56});
+  PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {296, -56}, {168, 56});
   auto* counter = overlay->AddComponent<FpsCounter>();
   counter->pcMode = session.IsPCMode();
   GameObject* label = GameObject::CreateUI("txtFps", overlay->transform());
   StretchRect(label);
-  counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::MiddleRight);
+  counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::MiddleLeft);
   InScriptTextTranslatorUI::AddTo(counter->_fpsText.get());
   PlayScreenServices::showFpsCounter = [](bool show) {
     if (FpsCounter* f = FpsCounter::ins.get()) f->ShowFPS(show);
