@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "modes/ModeScreens.h"
+#include "modes/webgame/BannerCaptionLayout.h"
 #include "modes/webgame/Html5Game.h"
 #include "online/ads/banners/LoopBannerListScreen.h"
 #include "ui/toolkit/ButtonController.h"
@@ -57,7 +58,9 @@ LoopGameBanner* WebGameBannerTemplate(Transform* parent) {
   banner->imageLoader = loader;
   // Captions come from the list: shown as they are.
   Text* caption = AddLabel(go->transform(), "Caption", "", 34, TextAnchor::MiddleCenter, Color::white(), true);
-  PlaceRect(caption->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {110, 0}, {-240, 0});
+  auto* captionLayout = caption->gameObject()->AddComponent<BannerCaptionLayout>();
+  captionLayout->picture = picture->gameObject();
+  captionLayout->Lay();  // a copy stands laid out from the frame it is made in
   banner->text = caption;
   button->onClick.AddPersistentListener(banner, &LoopGameBanner::OnClickBanner);
   go->SetActive(false);

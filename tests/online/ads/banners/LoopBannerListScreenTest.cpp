@@ -23,6 +23,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectGeometry.h"
 #include "modes/webgame/Html5Game.h"
 #include "modes/webgame/WebGameScenes.h"
 #include "online/ads/banners/Html5GamePages.h"
@@ -149,6 +150,34 @@ TEST_F(LoopBannerListScreenTest, TheBackendsListBecomesBannersAndATapOpensThatGa
   const auto page = File::ReadAllBytes(*Html5GamePages::GetPathForUrl(game->html5GameData));
   ASSERT_TRUE(page);
   EXPECT_EQ(SongArchiveCheck::Sha256Of(*page), game->html5GameData.sha256) << "the page downloaded before the switch";
+}
+
+TEST_F(LoopBannerListScreenTest, ACaptionStandsBesideItsPictureAndInTheBannersMiddleWithoutOne) {
+  auto box = [](const Component* c) {
+    return RectGeometry::WorldRect(dynamic_cast<const RectTransform*>(c->transform()));
+  };
+  LoopBannerListScreen* screen = OpenList();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_FALSE(Banners(screen).empty());
+  Button* skyhop = BannerButton(screen, "Game:Skyhop");
+  ASSERT_NE(skyhop, nullptr);
+  auto* pictured = skyhop->GetComponent<LoopGameBanner>();
+  ASSERT_TRUE(RunUntilAnswered([pictured] { return pictured->imageLoader->gameObject()->activeSelf(); }));
+  RunFrame();
+  const Rect banner = box(pictured), picture = box(pictured->imageLoader.get()), caption = box(pictured->text.get());
+  EXPECT_GE(caption.xMin(), picture.xMax()) << "clear of the picture";
+  EXPECT_LE(caption.xMax(), banner.xMax());
+  EXPECT_GT(caption.center().x, banner.center().x);
+
+  LoopBannerListScreen* placed =
+      OpenList(R"([{"isStreamming": true, "fileUrl": "webgames/pocket-hop/index.html", "bannerText": "Bare"}])");
+  ASSERT_EQ(Banners(placed), std::vector<std::string>{"Game:Bare"});
+  auto* bare = BannerButton(placed, "Game:Bare")->GetComponent<LoopGameBanner>();
+  RunFrame();
+  EXPECT_FALSE(bare->imageLoader->gameObject()->activeSelf());
+  const Rect whole = box(bare), alone = box(bare->text.get());
+  EXPECT_NEAR(alone.center().x, whole.center().x, 0.5f) << "in the middle of its banner";
+  EXPECT_GT(alone.width, whole.width * 0.8f);
 }
 
 TEST_F(LoopBannerListScreenTest, APageThatDoesNotMatchItsDigestIsNeverCached) {
