@@ -90,7 +90,7 @@ void KezGameResult::Start() {
   if (firstOfWeek && firstOfWeek->id != "tutorial" && Won() && topPercent <= GameConfig::RATE_APP_TOP_PERCENT) {
     const DateTime now = GameClock::GetNow();
     if (RatePromptDue(PlayerDataStore::GetLastTimeShowRateGame(), now)) {
-      ResultServices::Platform().RequestStoreReview();
+      ResultServices::Platform().RequestStoreReview(transform()->Find(kBannerDockName));
       PlayerDataStore::SetLastTimeShowRateGame(now.ToString(kPromptTimeFormat, Culture::Invariant));
     }
   }

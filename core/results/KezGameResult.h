@@ -30,11 +30,8 @@ class KezGameResult : public Behaviour {
   // Seconds between two revealed lines.
   static constexpr float REVEAL_STEP = 0.535f;
   // The dock whose bottom follows the advertising banner: the buttons, the
-  // songs' list and a strip over them stand on it.
+  // songs' list and what stands over the buttons (a strip, the rating prompt).
   static constexpr const char* kBannerDockName = "ResultDock";
-  // How far up from the dock's foot a popup standing on the buttons reaches
-  // (the rating prompt's, set where it is made); the songs list ends above it.
-  static inline float (*overButtonsTop)() = nullptr;
   // Canvas units the wide window's left column needs from the top, down to
   // the coin panel's foot: a banner that leaves less scales the column down.
   static constexpr float kWideColumnHeight = 660;

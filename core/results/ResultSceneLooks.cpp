@@ -254,10 +254,10 @@ void ResultShape::LateUpdate() {
 
 float ResultShape::ListFloor(KezGameResult& screen) {
   float floor = kBarBottom + kBarHeight + 10;
-  if (KezGameResult::overButtonsTop) floor = std::max(floor, KezGameResult::overButtonsTop());
   Transform* dock = screen.transform()->Find(KezGameResult::kBannerDockName);
   if (!dock) return floor;
-  // What else stands on the dock over the buttons (an in-house strip) keeps the songs above it.
+  // What else stands on the dock over the buttons (an in-house strip, the
+  // rating prompt) keeps the songs above it; a panel slid below the foot does not.
   for (int i = 0; i < dock->childCount(); ++i) {
     auto* r = dynamic_cast<RectTransform*>(dock->GetChild(i));
     if (!r || r->gameObject()->name == "ButtonBar" || r == screen.container.get() || !r->gameObject()->activeSelf())

@@ -111,7 +111,7 @@ class GameLoading : public IResultLoading {
 };
 }  // namespace
 
-void IResultPlatform::RequestStoreReview() { RatePopup::Offer(); }
+void IResultPlatform::RequestStoreReview(engine::Transform* over) { RatePopup::Offer(over); }
 void IResultPlatform::Toast(const std::string& text) { SceneFlowServices::ShowToast(text); }
 
 void IResultPlatform::SetScreenOrientation(const std::string& sceneName) {

@@ -85,8 +85,9 @@ class IResultLeaderboards {
 class IResultPlatform {
  public:
   virtual ~IResultPlatform() = default;
-  // Default: the game's rating prompt over the result (one time in three).
-  virtual void RequestStoreReview();
+  // Default: the game's rating prompt (one time in three), standing among
+  // `over`'s objects: the result's dock, whose songs list ends above it.
+  virtual void RequestStoreReview(engine::Transform* over);
   // Default: the game's toast layer.
   virtual void Toast(const std::string& text);
   // Default: the platform's analytics service.

@@ -11,7 +11,6 @@
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
-#include "misc/ads/BannerArea.h"
 #include "ui/home/HomeServices.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -71,12 +70,6 @@ void RatePopup::RandomShow() {
   showPopup();
 }
 
-float RatePopup::OverButtonsTop() {
-  const RatePopup* prompt = current_.get();
-  if (!prompt || !prompt->isShow()) return 0;
-  return kFoot + kHeight + 10;
-}
-
 void RatePopup::Fit() {
   const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
   auto* panel = popup ? dynamic_cast<RectTransform*>(popup->transform()) : nullptr;
@@ -115,11 +108,13 @@ void RatePopup::NotRate() { Hide(); }
 // Never quits the game (a later visit may ask again).
 void RatePopup::RemindLater() { Hide(); }
 
-void RatePopup::Offer() {
+void RatePopup::Offer(Transform* over) {
   RatePopup* prompt = current_.get();
   if (!prompt) {
     GameObject* made = Templates::Has(kTemplateName) ? Object::Instantiate(Templates::Get(kTemplateName)) : nullptr;
-    prompt = made ? made->GetComponentInChildren<RatePopup>(true) : nullptr;
+    if (made) made->name = "RatePrompt";
+    if (made && over) made->transform()->SetParent(over, false);
+    prompt = made ? made->GetComponent<RatePopup>() : nullptr;
     current_ = prompt;
   }
   if (!prompt) return;
@@ -135,25 +130,21 @@ void RatePopup::Offer() {
 namespace {
 
 void BuildRatePopup(GameObject& root) {
-  // Over the result, under the loading overlays and the modal popups a
-  // result's button may open (the new-version question).
-  root.AddComponent<Canvas>()->sortingOrder = 999;
-  auto* scaler = root.AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(720, 1280);
-  scaler->matchWidthOrHeight = 0.5f;
-  auto* self = static_cast<RectTransform*>(root.transform());
-  self->anchorMin = Vector2(0, 0);
-  self->anchorMax = Vector2(1, 1);
-  // Placed for the window's shape by Fit, above a banner.
-  RectTransform* dock = BannerArea::DockAbove(self, "PromptDock");
-  const Vector2 corner(0.5f, 0), size(380, RatePopup::kHeight);
-  RectTransform* box = layout::Box("RatePrompt", dock, corner, Vector2(0, RatePopup::kFoot), size);
+  // Over the screen it stands on, under the loading overlays and the modal
+  // popups a result's button may open (the new-version question).
+  auto* layer = root.AddComponent<Canvas>();
+  layer->overrideSorting = true;
+  layer->sortingOrder = 999;
+  // Placed for the window's shape by Fit; the two places are only read.
+  auto* box = static_cast<RectTransform*>(root.transform());
+  const Vector2 corner(0.5f, 0);
+  box->anchorMin = box->anchorMax = corner;
+  box->sizeDelta = Vector2(380, RatePopup::kHeight);
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
-  RectTransform* shown = layout::Box("ShowPos", dock, corner, Vector2(0, RatePopup::kFoot), Vector2(1, 1));
-  RectTransform* hidden = layout::Box("HidePos", dock, corner, Vector2(0, -RatePopup::kHeight - 80), Vector2(1, 1));
-  auto* prompt = box->gameObject()->AddComponent<RatePopup>();
-  prompt->popup = box->gameObject();
+  RectTransform* shown = layout::Box("ShowPos", box, corner, Vector2(0, RatePopup::kFoot), Vector2(1, 1));
+  RectTransform* hidden = layout::Box("HidePos", box, corner, Vector2(0, -RatePopup::kHeight - 80), Vector2(1, 1));
+  auto* prompt = root.AddComponent<RatePopup>();
+  prompt->popup = &root;
   prompt->showPos = shown;
   prompt->hidePos = hidden;
   prompt->status = layout::CodeLabel(box, "Status", "", 28, Vector2(0.5f, 1), Vector2(0, -68), Vector2(350, 110));
@@ -166,14 +157,11 @@ void BuildRatePopup(GameObject& root) {
   prompt->btnYes = button("btnRateYes", -96, Color(0.98f, 0.55f, 0.1f, 1));
   prompt->btnNo = button("btnRateNo", 96, Color(0.3f, 0.6f, 0.95f, 1));
   box->anchoredPosition = hidden->anchoredPosition;
-  box->gameObject()->SetActive(false);
+  root.SetActive(false);
 }
 
 }  // namespace
 
-void RatePopup::RegisterTemplate() {
-  Templates::RegisterUI(kTemplateName, BuildRatePopup);
-  KezGameResult::overButtonsTop = &RatePopup::OverButtonsTop;
-}
+void RatePopup::RegisterTemplate() { Templates::RegisterUI(kTemplateName, BuildRatePopup); }
 
 }  // namespace game

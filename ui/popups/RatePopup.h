@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/Popup.h"
@@ -36,13 +37,11 @@ class RatePopup : public Popup {
   void RemindLater();
   void Hide();
 
-  // Puts the popup over the current screen (once) and lets it roll.
-  static void Offer();
+  // Stands the popup among `over`'s objects (once: the result's dock, whose
+  // songs list ends above it while it shows) and lets it roll.
+  static void Offer(engine::Transform* over = nullptr);
   // The prompt over the current screen, shown or not; none before an offer.
   static RatePopup* Current() { return current_.get(); }
-  // How far up from the foot of the result's dock a shown prompt reaches, in
-  // canvas units (0 when none is shown): the songs list ends above it.
-  static float OverButtonsTop();
   // In canvas units of the 720 x 1280 layout: where it stands over the dock's foot, and how high.
   static constexpr float kFoot = 176;
   static constexpr float kHeight = 240;

@@ -3,9 +3,12 @@
 #include "base/config/GameConfig.h"
 #include "base/store/GameClock.h"
 #include "base/store/PlayerDataStore.h"
+#include "core/play/scene/PanelLooks.h"
+#include "core/results/ResultSceneLooks.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectGeometry.h"
 #include "tests/core/results/ResultFixture.h"
 
 namespace game::testing {
@@ -171,6 +174,44 @@ TEST_F(KezGameResultTest, RatingPromptAsksOncePerIntervalAndStoresAReadableTime)
   OpenResult();
   RunFrame();
   EXPECT_EQ(services->Count("Review"), 1);
+}
+
+TEST_F(KezGameResultTest, WhatStandsOnTheButtonsKeepsTheSongsListAboveIt) {
+  SetPlay(true);
+  data->topPercent = 5;
+  OpenResult();
+  RunFrame();
+  engine::Transform* dock = screen->transform()->Find(KezGameResult::kBannerDockName);
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(services->reviewOver, dock) << "the rating prompt is asked to stand among the dock's objects";
+  const float bare = ResultShape::ListFloor(*screen);
+  // A panel as the prompt stands there: on the buttons, with its question in it.
+  engine::GameObject* panel = engine::GameObject::CreateUI("Standing", dock);
+  PlaceRect(panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 176}, {380, 240});
+  engine::GameObject::CreateUI("Question", panel->transform());
+  auto list = [&] {
+    return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(screen->container.get()));
+  };
+  auto top = [&] {
+    return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(panel->transform())).yMax();
+  };
+  struct Case {
+    const char* what;
+    float y;
+    bool active;
+    float floor;
+  };
+  for (const Case& c : {Case{"shown", 176, true, 176 + 240 + 10}, Case{"slid below the foot", -320, true, bare},
+                        Case{"hidden", 176, false, bare}}) {
+    SCOPED_TRACE(c.what);
+    static_cast<engine::RectTransform*>(panel->transform())->anchoredPosition.y = c.y;
+    panel->SetActive(c.active);
+    RunFrame();
+    EXPECT_FLOAT_EQ(ResultShape::ListFloor(*screen), c.floor);
+    if (c.active && c.y > 0) {
+      EXPECT_GE(list().y, top()) << "the list ends above it";
+    }
+  }
 }
 
 TEST_F(KezGameResultTest, StoryScoreIsPostedOnlyForNamedPlayersOnRealWeeks) {

@@ -79,7 +79,11 @@ struct RecordingServices : IResultAds,
   void OpenSongLeaderboard(const Song&) override { log.push_back("SongBoard"); }
   bool IsPPRankingEnabled() override { return ppEnabled; }
   void FillPPRankingPanel(engine::GameObject*) override {}
-  void RequestStoreReview() override { log.push_back("Review"); }
+  void RequestStoreReview(engine::Transform* over) override {
+    log.push_back("Review");
+    reviewOver = over;
+  }
+  engine::Transform* reviewOver = nullptr;
   void Toast(const std::string& text) override { log.push_back("Toast:" + text); }
   void DesignEvent(const std::string& name) override { log.push_back("Event:" + name); }
   void SetScreenOrientation(const std::string& scene) override { log.push_back("Orientation:" + scene); }
