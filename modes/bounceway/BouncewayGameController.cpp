@@ -45,6 +45,19 @@ constexpr float kHopSkipStep = 1.0f / 60.0f;
 constexpr float kHopMapScale = 1.3f;
 constexpr float kHopFocusMoveTime = 0.5f;
 constexpr const char* kVideoLayer = "LuckyStar";
+
+// The lowest and highest draw order of a character's pictures.
+std::pair<int, int> DrawOrders(const Character& c) {
+  bool any = false;
+  int low = 0, high = 0;
+  for (const auto& r : c.spriteRenderers)
+    if (const SpriteRenderer* p = r.get()) {
+      low = any ? std::min(low, p->sortingOrder) : p->sortingOrder;
+      high = any ? std::max(high, p->sortingOrder) : p->sortingOrder;
+      any = true;
+    }
+  return {low, high};
+}
 }  // namespace
 
 GameController* BouncewayGameController::AddTo(GameObject& root, const LevelController* /*level*/) {
@@ -335,8 +348,15 @@ void BouncewayGameController::FitStage() {
   bg->set_position(Vector3(turnSide_ * stageTurn_, 0, bg->position().z));
   const SpriteRenderer* palPicture = pal ? pal->spriteRenderer.get() : nullptr;
   if (singers->partner && palAt && palPicture && palPicture->sprite) {
-    // Beside its singer, on the ground the fit gave it, as large as the fit allows.
+    // Beside or behind its singer, on the ground the fit gave it, as large as the fit allows.
     palAt->localScale = partnerHome_.second * view->partnerScale;
+    const Character* mate = singers->partnerLeft ? singers->leftSinger : singers->rightSinger;
+    if (view->partnerBehind && mate) {
+      // Drawn behind its singer, whatever order the map gave the two.
+      const auto [palLow, palHigh] = DrawOrders(*pal);
+      const int mateLow = DrawOrders(*mate).first;
+      if (palHigh >= mateLow) pal->SetSortingOrder(mateLow - 1 - (palHigh - palLow));
+    }
     const Bounds now = palPicture->bounds();
     const Vector3 want(view->partner.xMin() + bg->position().x, view->partner.yMin() + bg->position().y, 0);
     palAt->set_position(palAt->position() + Vector3(want.x - now.min().x, want.y - now.min().y, 0));

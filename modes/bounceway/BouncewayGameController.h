@@ -112,7 +112,7 @@ class BouncewayGameController : public GameController {
   std::optional<HopSingers> singersSeen_;
   // Where the fit moved each singer from its place on the map (world x).
   float spread_ = 0;
-  // The partner's place and scale on the map, before the fit stood it beside its singer.
+  // The partner's place and scale on the map, before the fit stood it beside or behind its singer.
   std::pair<Vector3, Vector3> partnerHome_;
   // The singers' pictures as the map placed them, the stage at rest.
   std::optional<HopSingers> SingersAtHome();

@@ -74,47 +74,66 @@ std::optional<HopStageView> HopStageFrame::Fit(const HopSingers& singers, Vector
   const float top = std::max(topPixels + e, h / 2 - (h / 2 - topPixels - e) / z);
   const float foot = h / 2 + (h / 2 - e) / z;
   const float leftRoom = trackLeft - e - out, rightRoom = w - out - trackRight - e;
-  // The partner's side keeps room for it beside its singer.
   const std::optional<Rect>& pal = singers.partner;
-  const float palLeast = pal && pal->width > 0 && pal->height > 0 ? kPartnerLeast * pal->width : 0;
-  const float leftNeeds = a + (singers.partnerLeft ? palLeast : 0),
-              rightNeeds = b + (singers.partnerLeft ? 0 : palLeast);
-  // Pixels a world unit takes, for a pan of `pan` pixels from one turn to
-  // the other: each singer and the pan inside its strip, the pair no taller
-  // than its share of the window.
-  auto scale = [&](float pan) {
-    return std::min(
-        {kMostOfHeight * h / tall, (foot - top) / tall, (leftRoom - pan) / leftNeeds, (rightRoom - pan) / rightNeeds});
-  };
+  const bool hasPal = pal && pal->width > 0 && pal->height > 0;
+  const bool palLeft = singers.partnerLeft;
+  const Rect& palSinger = palLeft ? l : r;
   float pan = kTurnShare * std::max(0.0f, std::min(leftRoom, rightRoom));
-  float perUnit = scale(pan);
-  if (!(perUnit > 0)) perUnit = scale(pan = 0);
+  // Pixels a world unit takes: each singer (and what stands beside it) and
+  // the pan inside its strip, the pair no taller than its share of the window.
+  auto scale = [&](float pan, float high, float leftNeeds, float rightNeeds) {
+    return std::min(
+        {kMostOfHeight * h / high, (foot - top) / high, (leftRoom - pan) / leftNeeds, (rightRoom - pan) / rightNeeds});
+  };
+  // Beside its singer the partner's side keeps room for it.
+  const float palLeast = hasPal ? kPartnerLeast * pal->width : 0;
+  auto besideScale = [&](float pan) {
+    return scale(pan, tall, a + (palLeft ? palLeast : 0), b + (palLeft ? 0 : palLeast));
+  };
+  // Behind it, no wider than it and its head over its singer's, the partner
+  // takes no room across, only some height.
+  const float backScale = hasPal ? std::min(kPartnerBack, palSinger.width / pal->width) : 0;
+  const float backTall = backScale * (hasPal ? pal->height : 0);
+  const float backGround = std::max(palSinger.yMin(), palSinger.yMax() - (1 - kPartnerPeek) * backTall);
+  const float backHigh = std::max(y1, backGround + backTall) - y0;
+  auto behindScale = [&](float pan) { return scale(pan, backHigh, a, b); };
+  float perUnit = besideScale(pan);
+  if (!(perUnit > 0)) perUnit = besideScale(pan = 0);
+  const bool behind = hasPal && behindScale(pan) > kBehindGain * std::max(0.0f, perUnit);
+  if (behind) perUnit = behindScale(pan);
   if (!(perUnit > 0)) return std::nullopt;
-  // The partner as large as the room its singer and the pan leave, no
-  // taller than the pair and no larger than the map draws it.
+  // Beside, the partner is as large as the room its singer and the pan
+  // leave, no taller than the pair and no larger than the map draws it.
   float palPixels = 0, palScale = 0;
-  if (palLeast > 0) {
-    const float room = (singers.partnerLeft ? leftRoom - perUnit * a : rightRoom - perUnit * b) - pan;
-    const float ground = singers.partnerLeft ? l.yMin() : r.yMin();
-    palScale = std::clamp(std::min(room / (perUnit * pal->width), (y1 - ground) / pal->height), 0.0f, 1.0f);
+  if (hasPal && !behind) {
+    const float room = (palLeft ? leftRoom - perUnit * a : rightRoom - perUnit * b) - pan;
+    palScale = std::clamp(std::min(room / (perUnit * pal->width), (y1 - palSinger.yMin()) / pal->height), 0.0f, 1.0f);
     palPixels = palScale * perUnit * pal->width;
   }
   // At rest each stands in the middle of its strip, with the partner beside
   // its singer: the map's places are moved apart (or together) to put them there.
-  const float leftPal = singers.partnerLeft ? palPixels : 0, rightPal = singers.partnerLeft ? 0 : palPixels;
+  const float leftPal = palLeft ? palPixels : 0, rightPal = palLeft ? 0 : palPixels;
   const float leftAt = (out + trackLeft - e - perUnit * a - leftPal) / 2 + leftPal;
   const float rightAt = (trackRight + e + w - out - perUnit * b - rightPal) / 2;
   HopStageView view;
   view.spread = ((rightAt - leftAt) / perUnit - (r.xMin() - l.xMin())) / 2;
   view.size = h / (2 * perUnit);
-  view.centre = Vector2(l.xMin() - view.spread - (leftAt - w / 2) / perUnit, y1 - (h / 2 - top) / perUnit);
+  const float yTop = behind ? y0 + backHigh : y1;
+  view.centre = Vector2(l.xMin() - view.spread - (leftAt - w / 2) / perUnit, yTop - (h / 2 - top) / perUnit);
   view.turn = pan / (2 * perUnit);
-  if (palLeast > 0) {
-    const float palAt = singers.partnerLeft ? leftAt - palPixels : rightAt + perUnit * b;
-    const float ground = singers.partnerLeft ? l.yMin() : r.yMin();
-    view.partner =
-        Rect(view.centre.x + (palAt - w / 2) / perUnit, ground, palScale * pal->width, palScale * pal->height);
-    view.partnerScale = palScale;
+  if (hasPal) {
+    auto world = [&](float px) { return view.centre.x + (px - w / 2) / perUnit; };
+    if (behind) {
+      // On its singer's outer side, the far side from the track.
+      const float x = palLeft ? world(leftAt) : world(rightAt) + b - backScale * pal->width;
+      view.partner = Rect(x, backGround, backScale * pal->width, backTall);
+      view.partnerScale = backScale;
+    } else {
+      const float palAt = palLeft ? leftAt - palPixels : rightAt + perUnit * b;
+      view.partner = Rect(world(palAt), palSinger.yMin(), palScale * pal->width, palScale * pal->height);
+      view.partnerScale = palScale;
+    }
+    view.partnerBehind = behind;
   }
   return view;
 }

@@ -76,7 +76,19 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
           EXPECT_LE(rb.x, s.width - e + slack) << "the right singer inside the window";
           for (float head : {la.y, ra.y}) EXPECT_GE(head, s.top + e - slack) << "under the band";
           for (float foot : {lb.y, rb.y}) EXPECT_LE(foot, s.height + slack) << "feet inside the window";
-          if (p.singers.partner) {
+          if (p.singers.partner && view->partnerBehind) {
+            const Rect& q = view->partner;
+            const Vector2 qa = Pixel(zoomed, s, q.xMin() + shift, q.yMax());
+            const Vector2 qb = Pixel(zoomed, s, q.xMax() + shift, q.yMin());
+            const bool left = p.singers.partnerLeft;
+            const Vector2 sa = left ? la : ra, sb = left ? lb : rb;
+            EXPECT_GE(qa.x, sa.x - slack) << "behind its singer, within its columns";
+            EXPECT_LE(qb.x, sb.x + slack) << "behind its singer, within its columns";
+            EXPECT_NEAR(left ? qa.x : qb.x, left ? sa.x : sb.x, slack) << "on its singer's far side from the track";
+            EXPECT_GE(qa.y, s.top + e - slack) << "the partner under the band";
+            EXPECT_LT(qa.y, sa.y - 1) << "its head over its singer's";
+            EXPECT_LE(qb.y, sb.y + slack) << "its feet on its singer's ground or a step back";
+          } else if (p.singers.partner) {
             const Rect& q = view->partner;
             const Vector2 qa = Pixel(zoomed, s, q.xMin() + shift, q.yMax());
             const Vector2 qb = Pixel(zoomed, s, q.xMax() + shift, q.yMin());
@@ -112,6 +124,36 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
         EXPECT_NEAR(view->partner.width * q->height, view->partner.height * q->width, slack);
         EXPECT_NEAR(view->partner.width, view->partnerScale * q->width, slack);
       }
+    }
+  }
+}
+
+TEST(HopStageFrameTest, ThePartnerStandsBehindItsSingerWhereRoomBesideItWouldShrinkThePair) {
+  // The shipped map's three, as they stand at rest.
+  const HopSingers pair{Rect(-1.716f, 0, 0.832f, 1.25f), Rect(0.884f, 0, 0.832f, 1.25f)};
+  HopSingers three = pair;
+  three.partner = Rect(-0.41f, 0.2f, 0.82f, 1.3f);
+  struct Case {
+    Shape shape;
+    bool behind;
+  };
+  // Tall windows leave a strip beside the track too narrow for two; wide ones draw the pair by its height.
+  const Case cases[] = {{{"tall", 450, 800, 94}, true},
+                        {{"tall, many pixels", 1080, 1920, 225}, true},
+                        {{"narrow", 400, 1000, 60}, true},
+                        {{"wide", 800, 450, 94}, false},
+                        {{"four by three", 1024, 768, 94}, false},
+                        {{"wider than 16:9", 1280, 600, 94}, false}};
+  for (const Case& c : cases) {
+    const Shape& s = c.shape;
+    SCOPED_TRACE(s.name);
+    const auto alone = HopStageFrame::Fit(pair, {s.width, s.height}, s.top, s.TrackLeft(), s.TrackRight());
+    const auto with = HopStageFrame::Fit(three, {s.width, s.height}, s.top, s.TrackLeft(), s.TrackRight());
+    ASSERT_TRUE(alone && with);
+    EXPECT_EQ(with->partnerBehind, c.behind);
+    if (c.behind) {
+      // The singers as large as without a partner: it takes no room across.
+      EXPECT_NEAR(with->size, alone->size, 1e-3f * alone->size);
     }
   }
 }
