@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "progression/events/EventController.h"
-#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -22,17 +22,15 @@ constexpr float kEventRowHeight = 150;
 
 Button* EventSceneButton(Transform* parent, const std::string& name, const std::string& label, Color color,
                          Vector2 position) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  auto* button = go->AddComponent<Button>();
-  go->AddComponent<ButtonController>();
   ButtonLook look;
   look.label = label;
   look.color = color;
   look.size = Vector2(190, 84);
   look.fontSize = 30;
-  DressButton(go, look);
+  // The controller adds its listener when the scene starts.
+  GameObject* go = AddPressButton(parent, name, look, Vector2(0, 0), [] {});
   PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, position, look.size);
-  return button;
+  return go->GetComponent<Button>();
 }
 
 GameObject* EventMark(Transform* parent, const std::string& name, const std::string& text, Color color,
@@ -153,11 +151,26 @@ WeekEventItem* EventRewardPanel(Transform* area, Ref<GameObject>& cover) {
   return item;
 }
 
+// In a window wider than tall the canvas is a turned 800 x 450 frame: the
+// name and the buttons stand in a left column, the list down the right, as
+// tall as the frame, so none of them covers another.
+void ShapeEventWhenWide(GameObject* area) {
+  auto* places = area->AddComponent<ShapeRects>();
+  places->Add({{"EventName", {-225, -70}, {340, 56}},
+               {"WeekList", {170, 0}, {440, 430}},
+               {"btnNext", {-225, 170}},
+               {"btnQuit", {-225, 70}},
+               {"EventBonus", {170, 80}}});
+}
+
 }  // namespace
 
 void EventScene::Build() {
   GameObject* root = layout::ScreenCanvas("EventCanvas", kEventBackdrop)->gameObject();
+  // Laid out for a 450 x 800 screen and scaled to the window, its reference turned in a wide one.
+  layout::GrowWithScreen(root);
   Transform* area = FitCanvasToScreen(root);
+  root->AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(450, 800);
   auto* controller = root->AddComponent<EventController>();
   controller->rowHeight = kEventRowHeight;
   controller->txtName =
@@ -184,6 +197,7 @@ void EventScene::Build() {
   controller->gEventDataReward = EventDataOffer(area);
   controller->offerRoom = 140;
   controller->gRewardReceive = EventRewardPanel(area, controller->gRewardCover);
+  ShapeEventWhenWide(area->gameObject());
   // The event record lives in the song catalogue: the scene hands it over.
   if (LevelController* level = LevelController::ins) level->eventSongData = level->songData;
 }
