@@ -735,6 +735,12 @@ class GameController : public SceneController,
   int audioChangedListener_ = 0;
   int bannerListener_ = 0;
   float lastFitAspect_ = 0;  // the aspect the cameras were fitted to
+  // The display's room for the tap rows, measured at each fit to the screen:
+  // the rows' later moves (the count-in's slide, a banner) keep to the same.
+  IPlayScreens::TapRowRoom tapRowRoom_;
+  void MeasureTapRowRoom();
+  // The local y of the main row, raised as far as it must be to stand clear of the display.
+  float MainRowYClearOfDisplay(float y) const;
 
  private:
   // The running play: set by Awake, cleared when it goes; RunningPlay is its one reader.

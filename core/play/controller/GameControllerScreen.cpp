@@ -78,9 +78,22 @@ void GameController::OnSizeChange(float oldSize, float newSize) {
     if (t) t->localPosition = t->localPosition * cameraSizeRatio;
   if (wiring.topTransform) topPosition = wiring.topTransform->position();
   if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
+  MeasureTapRowRoom();
   UpdateTapAreaPosition(0);
   if (Transform* bg = wiring.background.get()) bg->localScale = bg->localScale * cameraSizeRatio;
   FitHitTextToLanes();
+}
+
+void GameController::MeasureTapRowRoom() {
+  tapRowRoom_ = {};
+  // On the layout's own shape its lines keep the rows clear of the display.
+  // In a wider window the display scales by the mean of the window's sides
+  // while the camera keeps at least its least size: the arrows and the
+  // health bar at the foot both stand taller on the screen, and the
+  // layout's line can put the arrows' tips under the bar's faces.
+  Camera* main = wiring.mainCamera.get();
+  if (!main || !(main->aspect() > kLayoutAspect + 1e-3f) || !wiring.gameUI) return;
+  tapRowRoom_ = wiring.gameUI->RoomForTapRows();
 }
 
 void GameController::FitHitTextToLanes() {

@@ -3,6 +3,7 @@
 // the stored height clear of a bottom banner, moved when that changes, and
 // swapped by stage animations.
 #include <algorithm>
+#include <cmath>
 
 #include "base/config/GameConfig.h"
 #include "base/settings/StoredSettings.h"
@@ -17,6 +18,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "online/stores/ProfileStorage.h"
@@ -279,7 +281,7 @@ void GameController::UpdateTapAreaPosition(float duration) {
     gc->tTapAreaPosition = gc->tTapArea->position();
     if (gc->speed.boxSpeed > 0) gc->UpdateTimeMoving();
   };
-  const float y = tapAreaPositionY * cameraSizeRatio;
+  const float y = MainRowYClearOfDisplay(tapAreaPositionY * cameraSizeRatio);
   if (duration <= 0) {
     tap->localPosition.y = y;
     done();
@@ -294,6 +296,19 @@ void GameController::UpdateTapAreaPosition(float duration) {
       if (duration <= 0) second->localPosition.y = y2;
       else Tweens::LocalMoveY(second, y2, duration)->SetId(TweenId(tap));
     }
+}
+
+float GameController::MainRowYClearOfDisplay(float y) const {
+  Transform* tap = tTapArea.get();
+  TapAreaController* row = tapAreaController.get();
+  if (!tap || !row || !std::isfinite(tapRowRoom_.bottom)) return y;
+  float below = 0;  // how far the arrows reach under the row's line
+  for (const Ref<SpriteRenderer>& target : row->sNotesLayer1)
+    if (target) below = std::max(below, tap->position().y - target->bounds().min().y);
+  constexpr float kClearance = 0.05f;  // world units between the arrows' tips and the faces
+  const float lowest = tapRowRoom_.bottom + below + kClearance;
+  Transform* parent = tap->parent();
+  return std::max(y, parent ? parent->InverseTransformPoint(Vector3(0, lowest, 0)).y : lowest);
 }
 
 void GameController::OnBannerSizeChanged() {
@@ -339,6 +354,7 @@ void GameController::OnScreenResized() {
   FitHitTextToLanes();
   const float before = tTapArea ? tTapArea->position().y : 0.0f;
   tapAreaPositionY = CalculateTapAreaPositionY();
+  MeasureTapRowRoom();
   UpdateTapAreaPosition(0);
   // The notes on screen keep their distance to the tap line.
   if (tTapArea) UpdateBoxPosition(tTapArea->position().y - before);

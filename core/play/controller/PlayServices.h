@@ -3,6 +3,7 @@
 // (music clock, health bar, lucky items, tap-area feedback, result posting).
 // Each has a plain default or none; tests plug recording doubles in.
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -156,6 +157,12 @@ class IPlayScreens {
   }
   virtual void ShowReplayScreen() {}
   virtual void ShowWeekClearScreen() {}
+  // The world heights the display leaves the tap rows: above the health bar
+  // at its foot (none when its bar stands elsewhere, or it has none).
+  struct TapRowRoom {
+    float bottom = -std::numeric_limits<float>::infinity();
+  };
+  virtual TapRowRoom RoomForTapRows() { return {}; }
 };
 
 // The sequence played between a loss and the game-over screen.

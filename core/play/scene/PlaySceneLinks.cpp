@@ -1,11 +1,17 @@
 #include "core/play/scene/PlaySceneLinks.h"
 
+#include <algorithm>
+
 #include "base/config/GameConfig.h"
 #include "core/events/EventHandler.h"
 #include "core/play/level/LevelController.h"
+#include "core/scoring/HealthBar.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Camera.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectGeometry.h"
 #include "progression/events/DataEventHandler.h"
 
 namespace game {
@@ -47,6 +53,24 @@ void GameUIScreens::ShowReplayScreen() {
 
 void GameUIScreens::ShowWeekClearScreen() {
   if (GameUI* ui = ui_.get()) ui->ShowWeekClearScreen();
+}
+
+IPlayScreens::TapRowRoom GameUIScreens::RoomForTapRows() {
+  TapRowRoom room;
+  GameController* gc = controller_.get();
+  Camera* cam = gc ? gc->Wiring().mainCamera.get() : nullptr;
+  HealthBar* bar = gc ? gc->Health().healthBarWidget.get() : nullptr;
+  auto* barRect = bar ? dynamic_cast<RectTransform*>(bar->transform()) : nullptr;
+  if (!cam || !barRect || Screen::height() <= 0) return room;
+  // The bar and the faces riding it, as the screen shows them, shown yet or not.
+  const Rect shown = RectTransformUtility::ScreenRect(barRect);
+  if (shown.center().y >= static_cast<float>(Screen::height()) / 2) return room;  // a bar across the middle
+  float top = shown.yMax();
+  for (Image* face : {bar->myIcon.get(), bar->opIcon.get()})
+    if (auto* rect = face ? dynamic_cast<RectTransform*>(face->transform()) : nullptr)
+      top = std::max(top, RectTransformUtility::ScreenRect(rect).yMax());
+  room.bottom = cam->ScreenToWorldPoint(Vector3(0, top, 0)).y;
+  return room;
 }
 
 // ---------------------------------------------------------------- outcome

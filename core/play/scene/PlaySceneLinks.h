@@ -32,6 +32,7 @@ class GameUIScreens : public IPlayScreens {
   bool ShowGameOverScreen(Animator* customAnimator) override;
   void ShowReplayScreen() override;
   void ShowWeekClearScreen() override;
+  TapRowRoom RoomForTapRows() override;
 
  private:
   Ref<GameUI> ui_;

@@ -5,7 +5,10 @@
 // each lane's notes met at that lane's tap area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
+#include <string>
 
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/NoteThemeData.h"
@@ -13,6 +16,7 @@
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/PlayBannerArea.h"
+#include "core/scoring/HealthBar.h"
 #include "core/stage/MapData.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/input/Input.h"
@@ -20,7 +24,9 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/RectGeometry.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -238,6 +244,41 @@ TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
   EXPECT_NEAR(gc->Wiring().mainCamera->orthographicSize, 7.5f, 1e-4f);
   EXPECT_NEAR(gc->Wiring().topTransform->localPosition.y, 12, 1e-3f);
   EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraBaseSize, 2.5f, 1e-4f);
+}
+
+// Screen pixels from the health bar's faces' top edge up to the arrows' lowest one (below 0: they cover them).
+float ArrowsOverFaces(GameController& gc) {
+  float arrows = std::numeric_limits<float>::infinity(), faces = -arrows;
+  const Camera* camera = gc.Wiring().mainCamera.get();
+  for (const Ref<SpriteRenderer>& target : gc.TapRow()->sNotesLayer1)
+    arrows = std::min(arrows, camera->WorldToScreenPoint(target->bounds().min()).y);
+  HealthBar* bar = gc.Health().healthBarWidget.get();
+  for (Image* face : {bar->myIcon.get(), bar->opIcon.get()})
+    faces = std::max(faces, RectTransformUtility::ScreenRect(dynamic_cast<RectTransform*>(face->transform())).yMax());
+  return arrows - faces;
+}
+
+TEST_F(PlaySceneTapAreaTest, TheArrowsStandAboveTheHealthBarsFacesAtEveryShape) {
+  struct Case {
+    int width, height;
+    bool atLayoutLine;  // room enough: the row stays on the layout's line
+  };
+  const Case cases[] = {{720, 1280, true}, {1080, 1920, true}, {1280, 600, false}, {800, 450, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Screen::SetResolution(c.width, c.height);
+    Load();
+    EXPECT_GE(ArrowsOverFaces(*gc), 0);
+    if (c.atLayoutLine) EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y * gc->CameraSizeRatio(), 1e-4f);
+    else EXPECT_GT(TapY(), GameConfig::LINE_POS_Y * gc->CameraSizeRatio()) << "raised over the faces";
+  }
+  // Turned wide during the play: the row rises over the faces.
+  Screen::SetResolution(720, 1280);
+  Load();
+  Screen::SetResolution(1280, 600);
+  RunFrames(2);
+  EXPECT_GE(ArrowsOverFaces(*gc), 0);
+  EXPECT_GT(TapY(), GameConfig::LINE_POS_Y * gc->CameraSizeRatio());
 }
 
 TEST_F(PlaySceneTapAreaTest, EachLanesNotesAreJudgedAtThatLanesTapArea) {
