@@ -1,6 +1,7 @@
 #include "core/play/scene/PlaySceneLooks.h"
 
 #include <string>
+#include <utility>
 
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
@@ -12,6 +13,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/scene/PlayPanelLooks.h"
 #include "core/play/scene/PlayPictures.h"
+#include "core/play/scene/StagePicture.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/HealthBar.h"
@@ -326,6 +328,24 @@ void FitPauseCardToWideWindow(GameUI& ui) {
       shapes->Add(piece->gameObject(), ShapeRects::Place{.at = piece->anchoredPosition * kWide, .scale = kWide});
 }
 
+// A wide window is too short for the game-over column: the buttons stand in
+// one row under the title, and the character, whose feet stand high on the
+// stage there, is drawn smaller so that its head stays on the screen.
+void FitGameOverToWideWindow(GameUI& ui) {
+  GameObject* panel = ui.gGameOver.get();
+  if (!panel) return;
+  auto* shapes = panel->AddComponent<ShapeRects>();
+  const std::pair<const char*, Vector2> row[] = {
+      {"txtTitle", {0, 30}}, {"btnReplay", {-370, -150}}, {"btnNext", {0, -150}}, {"btnHome", {370, -150}}};
+  for (const auto& [name, at] : row)
+    if (Transform* piece = panel->transform()->Find(name))
+      shapes->Add(piece->gameObject(), ShapeRects::Place{.at = at});
+  Ref<StagePicture> standing(panel->GetComponentInChildren<StagePicture>(true));
+  shapes->onShape = [standing](bool wide) {
+    if (StagePicture* picture = standing.get()) picture->height = wide ? 170 : 240;
+  };
+}
+
 }  // namespace
 
 void DressPlayScene(const PlaySceneParts& p) {
@@ -353,6 +373,7 @@ void DressPlayScene(const PlaySceneParts& p) {
   if (p.ui) DressHud(*p.ui);
   if (p.ui) DressPlayPanels(*p.ui, gc.Wiring().mapCamera.get());
   if (p.ui) FitPauseCardToWideWindow(*p.ui);
+  if (p.ui) FitGameOverToWideWindow(*p.ui);
 }
 
 }  // namespace game

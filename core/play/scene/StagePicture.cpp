@@ -18,15 +18,17 @@ void StagePicture::OnEnable() {
   if (Image* image = picture.get()) {
     if (body && body->sprite) image->sprite = body->sprite;
     image->preserveAspect = true;
-    if (auto* rt = image->rectTransform(); rt && image->sprite && image->sprite->rect().height > 0) {
-      const Rect r = image->sprite->rect();
-      rt->sizeDelta = Vector2(height * r.width / r.height, height);
-    }
   }
   Place();
 }
 
 void StagePicture::Place() {
+  // The height may change with the window's shape while the picture shows.
+  if (Image* image = picture.get())
+    if (auto* rt = image->rectTransform(); rt && image->sprite && image->sprite->rect().height > 0) {
+      const Rect r = image->sprite->rect();
+      rt->sizeDelta = Vector2(height * r.width / r.height, height);
+    }
   Camera* cam = stageCamera.get();
   auto* rt = dynamic_cast<RectTransform*>(transform());
   auto* parent = rt ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;

@@ -22,7 +22,7 @@ class StagePicture : public engine::CopyableComponent<StagePicture, engine::Beha
 
   void OnEnable() override;
   void LateUpdate() override { Place(); }
-  // Puts the rect where the stage point shows now.
+  // Sizes the picture to `height` and puts its rect where the stage point shows now.
   void Place();
 
   void RemapRefs(const engine::RefRemap& remap) override {
