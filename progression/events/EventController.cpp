@@ -39,7 +39,7 @@ void EventController::Start() {
   if (level->eventSongData && level->eventSongData->eventData.eventId == eventDataMaster->eventId)
     title = level->eventSongData->eventData.eventName;
   if (title.empty()) title = eventDataMaster->eventName;
-  if (Text* t = txtName.get()) t->text = Str::ToUpper(title);
+  if (Text* t = txtName.get()) t->text = Str::ToUpper(SceneFlowServices::TranslateContent(title));
   BuildWeekList();
   OfferEventDataRewards();
   if (Button* b = btnNext.get()) b->onClick.AddListener(engine::WhileAlive(this, &EventController::OnClickNext));

@@ -83,7 +83,9 @@ GameObject* EventRewardTemplate(Transform* templates) {
   RectTransform* plate =
       layout::Box("Plate", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kEventRowWidth - 48, kEventRowHeight - 28));
   layout::Fill(plate, Color(0.22f, 0.14f, 0.32f, 1));
-  layout::CodeLabel(row, "Caption", "REWARDS", 22, Vector2(0, 1), Vector2(70, -22), Vector2(120, 28));
+  // Room for the caption in every language, short of the received mark.
+  layout::TranslatedLabel(row, "Caption", "REWARDS", 22, Vector2(0, 1), Vector2(114, -22), Vector2(200, 28),
+                          TextAnchor::MiddleLeft);
   ui->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 36));
   ui->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -40));
   RectTransform* holder = layout::Box("Rewards", row, Vector2(0, 0.5f), Vector2(160, -10), Vector2(260, 60));

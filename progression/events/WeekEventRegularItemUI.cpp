@@ -1,5 +1,6 @@
 #include "progression/events/WeekEventRegularItemUI.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/text/Str.h"
@@ -16,7 +17,7 @@ void WeekRowShow(const Ref<GameObject>& go, bool on) {
 void WeekEventRegularItemUI::SetData(int index, int count, const EventWeekData& weekData) {
   LevelController* level = LevelController::ins;
   const int currentWeek = level ? level->currentWeek : 0;
-  if (Text* t = txtName.get()) t->text = Str::ToUpper(weekData.weekName);
+  if (Text* t = txtName.get()) t->text = Str::ToUpper(SceneFlowServices::TranslateContent(weekData.weekName));
   const int mode = static_cast<int>(weekData.gameDifficultMode);
   WeekRowShow(iconEasy, mode == 0);
   WeekRowShow(iconNormal, mode == 1);
