@@ -1,5 +1,6 @@
 #include "core/play/scene/PlaySceneLooks.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -315,17 +316,25 @@ void DressSkinTapArea(TapAreaController& row) {
 
 namespace {
 
-// A wide window's canvas is 720 units tall or less (wider than 16:9), as
-// tall as the pause card: the card and its buttons shrink together to stand
-// inside it.
-void FitPauseCardToWideWindow(GameUI& ui) {
-  Transform* screen = ui.transform()->Find("PauseScreen");
+// A wide window's canvas is 720 units tall or less (wider than 16:9), about
+// as tall as the pause card and the revival offers' card: a card and what
+// stands on it shrink together to stand inside it, clear of its edges.
+void FitCardToWideWindow(Transform* screen, std::initializer_list<const char*> pieces) {
   if (!screen) return;
   constexpr float kWide = 0.8f;
   auto* shapes = screen->gameObject()->AddComponent<ShapeRects>();
-  for (const char* name : {"Card", "txtTitle", "btnResume", "btnReplay", "btnSettings", "btnExit"})
+  for (const char* name : pieces)
     if (auto* piece = dynamic_cast<RectTransform*>(screen->Find(name)))
       shapes->Add(piece->gameObject(), ShapeRects::Place{.at = piece->anchoredPosition * kWide, .scale = kWide});
+}
+
+void FitCardsToWideWindow(GameUI& ui) {
+  FitCardToWideWindow(ui.transform()->Find("PauseScreen"),
+                      {"Card", "txtTitle", "btnResume", "btnReplay", "btnSettings", "btnExit"});
+  for (GameObject* offer : {ui.gReplayScreen.get(), ui.gReplayAutoScreen.get()})
+    if (offer)
+      FitCardToWideWindow(offer->transform(), {"Card", "txtTitle", "txtOffer", "CountRing", "txtCountDown", "Heart",
+                                               "btnFreeRevival", "btnRevival", "btnSkip"});
 }
 
 // A wide window is too short for the game-over column: the buttons stand in
@@ -372,7 +381,7 @@ void DressPlayScene(const PlaySceneParts& p) {
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);
   if (p.ui) DressPlayPanels(*p.ui, gc.Wiring().mapCamera.get());
-  if (p.ui) FitPauseCardToWideWindow(*p.ui);
+  if (p.ui) FitCardsToWideWindow(*p.ui);
   if (p.ui) FitGameOverToWideWindow(*p.ui);
 }
 
