@@ -94,7 +94,7 @@ void BuildGachaPopup(GameObject& root) {
   PlaceCentred(heading->gameObject(), {0, 460}, {640, 64});
   TextTranslatorUI::AddTo(heading);
   GameObject* ring = GameObject::CreateUI("Wheel", t);
-  PlaceCentred(ring, {0, 110}, {2 * kGachaRingRadius + kGachaTileSize, 2 * kGachaRingRadius + kGachaTileSize});
+  PlaceCentred(ring, {0, 60}, {2 * kGachaRingRadius + kGachaTileSize, 2 * kGachaRingRadius + kGachaTileSize});
   for (int i = 0; i < GachaInstall::kTiles; ++i) BuildGachaTile(ring->transform(), i, popup);
   // The wheel's centre: what a draw costs and what the player holds.
   popup->iconItemInfo = AddPicture(ring->transform(), "ItemIcon", nullptr, Color::white());

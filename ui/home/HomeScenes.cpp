@@ -794,12 +794,14 @@ void ShapeHome(GameObject* screen) {
 void StandWheelWide(GameObject& popup) {
   if (popup.GetComponent<ShapeRects>()) return;  // placed when an earlier hub was built
   ShapeRects* wide = PlaceWhenWide(&popup, {{"Card", {0, 0}, {1120, 660}},
-                                            {"Heading", {265, 200}, {580, 64}},
+                                            {"Heading", {280, 200}, {500, 64}},  // over SPIN and CLOSE
                                             {"DrawEffect", {150, -60}},
                                             {"btnDraw", {150, -60}},
                                             {"CostIcon", {110, -138}},
                                             {"Cost", {190, -138}},
                                             {"btnClose", {410, -60}}});
+  // Beside the wheel a longer language's title is set smaller.
+  if (Transform* heading = popup.transform()->Find("Heading")) heading->gameObject()->AddComponent<LabelFitsScreen>();
   ShapeRects::Place wheel;
   wheel.at = {-250, 0};
   wheel.scale = 0.9f;
