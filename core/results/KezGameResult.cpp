@@ -140,9 +140,10 @@ void KezGameResult::OnAccuracyCountFinished() {
   // The counter gives way to the decoration once its punch is over.
   if (auto* counter = accuracyNumberRunning.get()) {
     Ref<GameObject> go(counter->gameObject());
-    Tweens::PunchScale(counter->transform(), Vector3(1.1f, 1.1f, 1.1f), 0.5f, 10, 1)->OnComplete([go] {
-      if (auto* g = go.get()) g->SetActive(false);
-    });
+    Tweens::PunchScale(counter->transform(), Vector3(kCountPunch, kCountPunch, kCountPunch), 0.5f, 10, 1)
+        ->OnComplete([go] {
+          if (auto* g = go.get()) g->SetActive(false);
+        });
   }
 }
 

@@ -100,6 +100,9 @@ class KezGameResult : public Behaviour {
   // A recommended row's leaderboard button: the song leaderboard of its song.
   void OnRecommendedSongLeaderboard(const std::shared_ptr<Song>& song);
 
+  // The clear counter's closing punch: it swells by up to this much of its size.
+  static constexpr float kCountPunch = 1.1f;
+
   // The judgement block's English template.
   static const std::string RESULT_FORMAT;
   // "<color=#0A09AB>000..</color>score", ten characters in all.

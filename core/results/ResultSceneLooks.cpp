@@ -182,7 +182,8 @@ void DressResultScreen(KezGameResult& screen) {
   }
   if (Text* counter = screen.accuracyNumberRunning.get()) {
     // Pivoted at its middle, so its closing punch (twice its size) swells in
-    // place, off the table's labels and within the screen's right edge.
+    // place, off the table's labels; the shape moves it in from the screen's
+    // right edge as far as its widest line needs then.
     PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-194, -310}, {276, 120});
     StyleLabel(counter, 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
     InScriptTextTranslatorUI::AddTo(counter);
@@ -245,11 +246,13 @@ void ResultShape::LateUpdate() {
   Transform* dock = result->transform()->Find(KezGameResult::kBannerDockName);
   auto* dockRect = dock ? dynamic_cast<RectTransform*>(dock) : nullptr;
   const Vector2 room = dockRect ? dockRect->rect().size() : Vector2(0, 0);
-  if (wide == wide_ && floor == floor_ && room.x == room_.x && room.y == room_.y) return;
-  wide_ = wide;
-  floor_ = floor;
-  room_ = room;
-  Place(*result, wide == 1);
+  if (wide != wide_ || floor != floor_ || room.x != room_.x || room.y != room_.y) {
+    wide_ = wide;
+    floor_ = floor;
+    room_ = room;
+    Place(*result, wide == 1);
+  }
+  KeepSwellInside(*result, wide == 1);
 }
 
 float ResultShape::ListFloor(KezGameResult& screen) {
@@ -270,6 +273,29 @@ float ResultShape::ListFloor(KezGameResult& screen) {
   return floor;
 }
 
+float ResultShape::ColumnScale(KezGameResult& screen, bool wide) {
+  auto* dock = dynamic_cast<RectTransform*>(screen.transform()->Find(KezGameResult::kBannerDockName));
+  if (!wide || !dock) return 1;
+  return BannerFitFrame::ScaleFor(dock->rect().size(),
+                                  {KezGameResult::kWideColumnWidth, KezGameResult::kWideColumnHeight},
+                                  KezGameResult::kWideSongsWidth);
+}
+
+void ResultShape::KeepSwellInside(KezGameResult& screen, bool wide) {
+  Text* counter = screen.accuracyNumberRunning.get();
+  RectTransform* rect = counter ? counter->rectTransform() : nullptr;
+  auto* space = dynamic_cast<RectTransform*>(screen.transform());
+  if (!rect || !space || rect->parent() != space || !counter->gameObject()->activeInHierarchy()) return;
+  // In the screen's units from its left edge: the counter's middle (its
+  // pivot) and half its widest line at the punch's peak.
+  constexpr float kMargin = 8;
+  const float width = space->rect().width;
+  const float middle = rect->anchorMin.x * width + rect->anchoredPosition.x;
+  const float half = counter->preferredWidth() * (ColumnScale(screen, wide) + KezGameResult::kCountPunch) / 2;
+  const float over = middle + half - (width - kMargin);
+  if (over > 0) rect->anchoredPosition.x -= over;
+}
+
 // Canvas units of the 720 x 1280 layout: a wide window's canvas is about
 // 1280 x 720, whose left 720 hold the tall layout's upper part.
 void ResultShape::Place(KezGameResult& screen, bool wide) {
@@ -284,12 +310,8 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   // stand above a banner that leaves it too little room, and clear of the
   // songs at its right in a window narrower than 16:9; so does the rating
   // prompt over its table.
-  float k = 1;
+  const float k = ColumnScale(screen, wide);
   auto* dock = dynamic_cast<RectTransform*>(t->Find(KezGameResult::kBannerDockName));
-  if (wide && dock)
-    k = BannerFitFrame::ScaleFor(dock->rect().size(),
-                                 {KezGameResult::kWideColumnWidth, KezGameResult::kWideColumnHeight},
-                                 KezGameResult::kWideSongsWidth);
   auto put = [k](GameObject* go, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
     PlaceRect(go, anchor, anchor, pivot, at * k, size);
     go->transform()->localScale = Vector3(k, k, 1);

@@ -34,6 +34,11 @@ class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behavi
   static void Place(KezGameResult& screen, bool wide);
   // Where the songs' list ends, above its dock's bottom.
   static float ListFloor(KezGameResult& screen);
+  // What the wide window's left column is scaled by (1 when tall).
+  static float ColumnScale(KezGameResult& screen, bool wide);
+  // Moves the clear counter in from the screen's right edge as far as its
+  // widest line at its punch's peak needs.
+  static void KeepSwellInside(KezGameResult& screen, bool wide);
 
  private:
   int wide_ = -1;

@@ -5,6 +5,7 @@
 #include "base/store/PlayerDataStore.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/results/ResultSceneLooks.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"
@@ -212,6 +213,52 @@ TEST_F(KezGameResultTest, WhatStandsOnTheButtonsKeepsTheSongsListAboveIt) {
       EXPECT_GE(list().y, top()) << "the list ends above it";
     }
   }
+}
+
+TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {
+  // Lines as wide as the game's bold type sets them.
+  engine::TextLabel::SetWidthMeasure([](const engine::TextLabel& label) {
+    float widest = 0;
+    for (const std::string& line : engine::Str::Split(label.PlainText(), '\n'))
+      widest = std::max(widest, BoldWidth(line, label.fontSize));
+    return widest;
+  });
+  struct Word : ITextTranslator {
+    std::string complete;
+    std::optional<std::string> Lookup(const std::string& english) override {
+      return english == "COMPLETE" && !complete.empty() ? std::optional(complete) : std::nullopt;
+    }
+  };
+  auto word = std::make_shared<Word>();
+  ResultServices::translator = word;
+  // Through the count and its closing punch, in tall and wide windows, the
+  // counter's widest line at each frame's scale stays on the screen.
+  for (const char* complete : {"", "ABGESCHLOSSEN"})
+    for (auto [w, h] : {std::pair{450, 800}, {1080, 1920}, {800, 450}, {1024, 768}}) {
+      SCOPED_TRACE(::testing::Message() << w << "x" << h << " " << complete);
+      word->complete = complete;
+      engine::Screen::SetResolution(w, h);
+      SetPlay(true);
+      OpenResult();
+      engine::Text* counter = screen->accuracyNumberRunning.get();
+      ASSERT_NE(counter, nullptr);
+      auto* root = static_cast<engine::RectTransform*>(screen->transform());
+      float largest = 0;
+      for (int frame = 0; frame < 180 && counter->gameObject()->activeInHierarchy(); ++frame) {
+        RunFrame();
+        auto* rect = counter->rectTransform();
+        const engine::Rect box = engine::RectGeometry::WorldRect(rect), space = engine::RectGeometry::WorldRect(root);
+        // World units to a canvas unit of the counter, its swell included.
+        const float unit = box.width / rect->rect().width;
+        const float half = counter->preferredWidth() * unit / 2;
+        largest = std::max(largest, rect->localScale.x);
+        EXPECT_GE(box.center().x - half, space.xMin()) << "frame " << frame;
+        EXPECT_LE(box.center().x + half, space.xMax()) << "frame " << frame << ": " << counter->text;
+      }
+      EXPECT_GT(largest, 1.5f) << "the punch swelled it";
+      EXPECT_FALSE(counter->gameObject()->activeSelf()) << "it gives way once the punch is over";
+    }
+  engine::TextLabel::SetWidthMeasure(nullptr);
 }
 
 TEST_F(KezGameResultTest, StoryScoreIsPostedOnlyForNamedPlayersOnRealWeeks) {
