@@ -107,6 +107,15 @@ void TwoDrummelGameController::OnSizeChange(float oldSize, float newSize) {
   }
 }
 
+void TwoDrummelGameController::KeepRowsClearOfDisplay(float& mainY, float& secondY) {
+  GameController::KeepRowsClearOfDisplay(mainY, secondY);
+  // An upper note mirrors a lower one about y = 0 (PlaceUpperContainer): the
+  // lines keep mirrored too, or one half's notes would reach theirs off time.
+  const float distance = std::min(-mainY, secondY);
+  mainY = -distance;
+  secondY = distance;
+}
+
 Transform* TwoDrummelGameController::GetBoxsContainer(bool rising) {
   return rising && boxsContainer2 ? boxsContainer2.get() : Wiring().boxsContainer.get();
 }

@@ -71,6 +71,7 @@ class TwoDrummelGameController : public GameController {
   void ResumeGame() override;
   static constexpr int32_t kTapAreaOrder1 = 99, kTapAreaOrder2 = 98;
   void OnSizeChange(float oldSize, float newSize) override;
+  void KeepRowsClearOfDisplay(float& mainY, float& secondY) override;
   void MoveBoxes() override;
   void RelayoutBoxes() override;
   Transform* GetBoxsContainer(bool rising) override;

@@ -566,6 +566,9 @@ class GameController : public SceneController,
   // What the screens and the effects forward to this play.
   bool IsTwoDrummelPlay() override { return isTwoDrummelMode; }
   void UpdateTapAreaPosition(float duration) override;
+  // The rows' local y, the first raised over the display's foot and the
+  // second lowered under its top as far as their arrows need.
+  virtual void KeepRowsClearOfDisplay(float& mainY, float& secondY);
   MapData* GetMapData() override { return mapData.get(); }
   virtual void SetVolume(bool isVoice, float factor);
   virtual bool IsCameraEffectEnable() const;
@@ -739,8 +742,6 @@ class GameController : public SceneController,
   // the rows' later moves (the count-in's slide, a banner) keep to the same.
   IPlayScreens::TapRowRoom tapRowRoom_;
   void MeasureTapRowRoom();
-  // The local y of the main row, raised as far as it must be to stand clear of the display.
-  float MainRowYClearOfDisplay(float y) const;
 
  private:
   // The running play: set by Awake, cleared when it goes; RunningPlay is its one reader.

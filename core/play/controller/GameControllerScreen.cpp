@@ -88,9 +88,10 @@ void GameController::MeasureTapRowRoom() {
   tapRowRoom_ = {};
   // On the layout's own shape its lines keep the rows clear of the display.
   // In a wider window the display scales by the mean of the window's sides
-  // while the camera keeps at least its least size: the arrows and the
-  // health bar at the foot both stand taller on the screen, and the
-  // layout's line can put the arrows' tips under the bar's faces.
+  // while the camera keeps at least its least size: the arrows, the strip
+  // along the top and the health bar at the foot all stand taller on the
+  // screen, and the layout's lines can put the arrows' tips under the strip
+  // or the bar's faces.
   Camera* main = wiring.mainCamera.get();
   if (!main || !(main->aspect() > kLayoutAspect + 1e-3f) || !wiring.gameUI) return;
   tapRowRoom_ = wiring.gameUI->RoomForTapRows();

@@ -54,6 +54,15 @@ Transform* GameController_PlaceCopy(GameController& gc, GameObject* templ, float
   return copy->transform();
 }
 
+// The second row is a copy of the same template as the first: its own name tells the two apart.
+constexpr const char* kSecondTapAreaName = "SecondTapArea";
+
+Transform* GameController_PlaceSecondCopy(GameController& gc, GameObject* templ, float y) {
+  Transform* copy = GameController_PlaceCopy(gc, templ, y);
+  if (copy) copy->gameObject()->name = kSecondTapAreaName;
+  return copy;
+}
+
 Routine GameController::SetUpTapAreas() {
   MapData* map = mapData.get();
   const bool skinChosen = SelectedNoteResource::Instance().IsCustom();
@@ -91,8 +100,8 @@ Routine GameController::SetUpTapAreas() {
       tTapArea =
           GameController_PlaceCopy(*this, map ? map->tapArea.get() : wiring.gDefaultTapArea.get(), tapAreaPositionY);
       if (HasSecondTapArea())
-        tTapArea2 = GameController_PlaceCopy(*this, map ? map->perfectArea.get() : wiring.gDefaultTapArea.get(),
-                                             perfectLinePositionY);
+        tTapArea2 = GameController_PlaceSecondCopy(*this, map ? map->perfectArea.get() : wiring.gDefaultTapArea.get(),
+                                                   perfectLinePositionY);
     } else {
       Transform* main = nullptr;
       GameObject* mapTap = map ? map->tapArea.get() : nullptr;
@@ -120,7 +129,7 @@ Routine GameController::SetUpTapAreas() {
       if (main) adopt(main);
       tTapArea = main;
       if (main && HasSecondTapArea())
-        tTapArea2 = GameController_PlaceCopy(*this, main->gameObject(), perfectLinePositionY);
+        tTapArea2 = GameController_PlaceSecondCopy(*this, main->gameObject(), perfectLinePositionY);
     }
     // The skin's lane colours, also when the skin itself could not be found.
     const std::string skinId = SelectedNoteResource::Instance().id();
@@ -155,7 +164,7 @@ Routine GameController::SetUpTapAreas() {
         perfect->transform()->set_position(Vector3(0, perfectLinePositionY, 0));
         tTapArea2 = perfect->transform();
       } else {
-        tTapArea2 = GameController_PlaceCopy(*this, perfect, perfectLinePositionY);
+        tTapArea2 = GameController_PlaceSecondCopy(*this, perfect, perfectLinePositionY);
       }
     }
   }
@@ -216,6 +225,7 @@ void GameController::ChangeTapArea(GameObject* templ) {
   if (HasSecondTapArea())
     if (Transform* old2 = tTapArea2.get()) {
       GameObject* copy2 = Object::Instantiate(templ, old2->parent());
+      copy2->name = kSecondTapAreaName;
       copy2->transform()->set_position(old2->position());
       copy2->transform()->localScale = templ->transform()->localScale;
       if (BPMTick* ticker = songClock.beats.get()) ticker->Remove(old2->gameObject());
@@ -281,7 +291,8 @@ void GameController::UpdateTapAreaPosition(float duration) {
     gc->tTapAreaPosition = gc->tTapArea->position();
     if (gc->speed.boxSpeed > 0) gc->UpdateTimeMoving();
   };
-  const float y = MainRowYClearOfDisplay(tapAreaPositionY * cameraSizeRatio);
+  float y = tapAreaPositionY * cameraSizeRatio, y2 = perfectLinePositionY * cameraSizeRatio;
+  KeepRowsClearOfDisplay(y, y2);
   if (duration <= 0) {
     tap->localPosition.y = y;
     done();
@@ -292,23 +303,42 @@ void GameController::UpdateTapAreaPosition(float duration) {
   if (HasSecondTapArea())
     if (Transform* second = tTapArea2.get()) {
       Tweens::Kill(TweenId(second));
-      const float y2 = perfectLinePositionY * cameraSizeRatio;
       if (duration <= 0) second->localPosition.y = y2;
       else Tweens::LocalMoveY(second, y2, duration)->SetId(TweenId(tap));
     }
 }
 
-float GameController::MainRowYClearOfDisplay(float y) const {
-  Transform* tap = tTapArea.get();
-  TapAreaController* row = tapAreaController.get();
-  if (!tap || !row || !std::isfinite(tapRowRoom_.bottom)) return y;
-  float below = 0;  // how far the arrows reach under the row's line
-  for (const Ref<SpriteRenderer>& target : row->sNotesLayer1)
-    if (target) below = std::max(below, tap->position().y - target->bounds().min().y);
-  constexpr float kClearance = 0.05f;  // world units between the arrows' tips and the faces
-  const float lowest = tapRowRoom_.bottom + below + kClearance;
-  Transform* parent = tap->parent();
-  return std::max(y, parent ? parent->InverseTransformPoint(Vector3(0, lowest, 0)).y : lowest);
+namespace {
+// World units between the arrows' tips and the display.
+constexpr float kRowClearance = 0.05f;
+
+// How far a row's arrows reach above its line (or under it), in world units.
+float ArrowsReach(const Transform& row, const TapAreaController& arrows, bool above) {
+  float reach = 0;
+  for (const Ref<SpriteRenderer>& target : arrows.sNotesLayer1) {
+    if (!target) continue;
+    const Bounds b = target->bounds();
+    reach = std::max(reach, above ? b.max().y - row.position().y : row.position().y - b.min().y);
+  }
+  return reach;
+}
+
+float LocalY(const Transform& row, float worldY) {
+  const Transform* parent = row.parent();
+  return parent ? parent->InverseTransformPoint(Vector3(0, worldY, 0)).y : worldY;
+}
+}  // namespace
+
+void GameController::KeepRowsClearOfDisplay(float& mainY, float& secondY) {
+  if (Transform* tap = tTapArea.get(); tap && tapAreaController && std::isfinite(tapRowRoom_.bottom)) {
+    const float lowest = tapRowRoom_.bottom + ArrowsReach(*tap, *tapAreaController, false) + kRowClearance;
+    mainY = std::max(mainY, LocalY(*tap, lowest));
+  }
+  Transform* second = tTapArea2.get();
+  if (HasSecondTapArea() && second && tapAreaController2 && std::isfinite(tapRowRoom_.top)) {
+    const float highest = tapRowRoom_.top - ArrowsReach(*second, *tapAreaController2, true) - kRowClearance;
+    secondY = std::min(secondY, LocalY(*second, highest));
+  }
 }
 
 void GameController::OnBannerSizeChanged() {

@@ -157,9 +157,10 @@ class IPlayScreens {
   }
   virtual void ShowReplayScreen() {}
   virtual void ShowWeekClearScreen() {}
-  // The world heights the display leaves the tap rows: above the health bar
-  // at its foot (none when its bar stands elsewhere, or it has none).
+  // The world heights the display leaves the tap rows: under the strip along
+  // its top, above the health bar at its foot (none where it has no such piece).
   struct TapRowRoom {
+    float top = std::numeric_limits<float>::infinity();
     float bottom = -std::numeric_limits<float>::infinity();
   };
   virtual TapRowRoom RoomForTapRows() { return {}; }

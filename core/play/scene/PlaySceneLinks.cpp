@@ -59,9 +59,13 @@ IPlayScreens::TapRowRoom GameUIScreens::RoomForTapRows() {
   TapRowRoom room;
   GameController* gc = controller_.get();
   Camera* cam = gc ? gc->Wiring().mainCamera.get() : nullptr;
-  HealthBar* bar = gc ? gc->Health().healthBarWidget.get() : nullptr;
+  if (!cam || Screen::height() <= 0) return room;
+  Transform* hud = ui_ ? ui_->hudContainer.get() : nullptr;
+  if (auto* strip = hud ? dynamic_cast<RectTransform*>(hud->Find("TopStrip")) : nullptr)
+    room.top = cam->ScreenToWorldPoint(Vector3(0, RectTransformUtility::ScreenRect(strip).yMin(), 0)).y;
+  HealthBar* bar = gc->Health().healthBarWidget.get();
   auto* barRect = bar ? dynamic_cast<RectTransform*>(bar->transform()) : nullptr;
-  if (!cam || !barRect || Screen::height() <= 0) return room;
+  if (!barRect) return room;
   // The bar and the faces riding it, as the screen shows them, shown yet or not.
   const Rect shown = RectTransformUtility::ScreenRect(barRect);
   if (shown.center().y >= static_cast<float>(Screen::height()) / 2) return room;  // a bar across the middle
