@@ -24,6 +24,7 @@
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 #include "ui/toolkit/CanvasAspect.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -230,13 +231,16 @@ FreePlayTabHeader* BarTab(Transform* holder, const std::string& name, std::share
 
 template <class C>
 GameObject* SmallButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
-                        Vector2 position, C* target, void (C::*method)()) {
-  RectTransform* r = Box(name, parent, anchor, position, Vector2(90, 50));
+                        Vector2 position, C* target, void (C::*method)(), float width = 90) {
+  RectTransform* r = Box(name, parent, anchor, position, Vector2(width, 50));
   // A button's rounded face, as the strip's other buttons have.
-  Fill(r, kTab)->sprite = PanelPictures::Button(90, 50, 14);
+  Fill(r, kTab)->sprite = PanelPictures::Button(static_cast<int>(width), 50, 14);
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
-  Text* label = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(90, 50));
+  // The caption keeps clear of the face's rounded ends; a longer word of
+  // another language is set smaller to stay there.
+  Text* label = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(width - 18, 50));
   label->raycastTarget = false;
+  label->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 13;
   // Arrows read alike in every language.
   if (caption != ">>") TextTranslatorUI::AddTo(label);
   return r->gameObject();
@@ -401,12 +405,15 @@ FreePlayTabHeaderControllerNew* FreePlayTabsScene::BuildTabStrip(Transform* pare
   input->onValueChanged.AddPersistentListener(strip, &FreePlayTabHeaderControllerNew::OnSearchSongValueChanged,
                                               "OnSearchSongValueChanged");
   strip->searchInputField = input;
-  strip->searchButton = SmallButton(stripObject->transform(), "SearchButton", "SEARCH", Vector2(0, 1),
-                                    Vector2(125, -180), strip, &FreePlayTabHeaderControllerNew::OpenSearchContainer);
+  // SEARCH and CLOSE share a slot wide enough for their words in every language.
+  constexpr float kSearchWidth = 110;
+  strip->searchButton =
+      SmallButton(stripObject->transform(), "SearchButton", "SEARCH", Vector2(0, 1), Vector2(125, -180), strip,
+                  &FreePlayTabHeaderControllerNew::OpenSearchContainer, kSearchWidth);
   strip->closeSearchButton =
       SmallButton(stripObject->transform(), "CloseSearchButton", "CLOSE", Vector2(0, 1), Vector2(125, -180), strip,
-                  &FreePlayTabHeaderControllerNew::CloseSearchContainer);
-  SmallButton(stripObject->transform(), "ToEnd", ">>", Vector2(0, 1), Vector2(225, -180), strip,
+                  &FreePlayTabHeaderControllerNew::CloseSearchContainer, kSearchWidth);
+  SmallButton(stripObject->transform(), "ToEnd", ">>", Vector2(0, 1), Vector2(235, -180), strip,
               &FreePlayTabHeaderControllerNew::OnClickSearchButton);
   strip->CloseSearchContainer();
   return strip;
