@@ -148,7 +148,7 @@ void BuildAchievementRow(GameObject& root) {
 
 // A task tile of a given size: the song's opponent, the title, the marks.
 struct TaskTileLook {
-  float width, height, radius, icon, iconX, titleX, titleRightGap, mark, markX;
+  float width, height, radius, icon, iconX, titleX, titleRightGap, titleInset, mark, markX;
   int fontSize;
 };
 
@@ -165,7 +165,9 @@ void BuildTaskTile(GameObject& root, const TaskTileLook& l) {
   item->icon = AddPicture(t, "Icon", nullptr, Color::white());
   PlaceRect(item->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {l.iconX, 0}, {l.icon, l.icon});
   item->txtTitle = AddLabel(t, "Title", "", l.fontSize, TextAnchor::MiddleLeft, PanelColors::gold, true);
-  PlaceRect(item->txtTitle->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {l.titleX, 0}, {-l.titleRightGap, 0});
+  // The title keeps inside the tile's rounded rim, top and bottom.
+  PlaceRect(item->txtTitle->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {l.titleX, 0},
+            {-l.titleRightGap, -2 * l.titleInset});
   Image* done = AddPicture(t, "Collected", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
   PlaceRect(done->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-l.markX, 0}, {l.mark, l.mark});
   item->collectedIcon = done->gameObject();
@@ -178,12 +180,12 @@ void BuildTaskTile(GameObject& root, const TaskTileLook& l) {
 
 constexpr float kMapItemWidth = 214;
 constexpr float kMapItemHeight = 310;  // the card and the connector below it
-constexpr float kMapTileHeight = 66;
+constexpr float kMapTileHeight = 76;   // three lines of a task's name inside the rim
 const Color kConnector(0.95f, 0.8f, 0.35f, 1);
 
 // A task on a map item: the same tile, small.
 void BuildGoalTile(GameObject& root) {
-  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 50, 6, 60, 92, 28, 4, 17});
+  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 50, 6, 60, 92, 6, 28, 4, 17});
 }
 
 // One challenge of the map: its name, connectors, task tiles and lock.
