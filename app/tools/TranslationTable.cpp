@@ -599,7 +599,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       // The free-play tabs and the boost bar.
       T("Favorite", "Favoris"),
       T("HEALTH", "VIE"),
-      T("GHOST", "FANTÔME"),
+      T("GHOST", "SPECTRE"),
       T("STAR", "ÉTOILE"),
       T("SPEED", "VITESSE"),
 
