@@ -535,6 +535,31 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       add(front.go, "lies over the pressable " + PathOf(back.go), Box(both));
     }
 
+  // A text of the same canvas drawn in front of a panel's cover it does not
+  // stand on, nor on a panel drawn over that one (a screen opened over
+  // another), floats over the question the panel asks (a heads-up line left
+  // over a paused play's card). A button's caption is pressed there on
+  // purpose; the pressables' rules judge its button.
+  for (const DrawnText& t : texts) {
+    GameObject* go = t.placed->graphic->gameObject();
+    if (go->GetComponentInParent<engine::Button>()) continue;
+    auto* canvas = go->GetComponentInParent<engine::Canvas>();
+    auto onLaterPanel = [&](const Panel& under) {
+      return std::any_of(panels.begin(), panels.end(), [&](const Panel& q) {
+        return q.placed->order > under.placed->order && q.placed->order < t.placed->order && Within(go, q.holder);
+      });
+    };
+    for (const Panel& panel : panels) {
+      if (panel.placed->order >= t.placed->order || Within(go, panel.holder) || onLaterPanel(panel)) continue;
+      auto* coverCanvas = panel.placed->graphic->GetComponentInParent<engine::Canvas>();
+      if (!canvas || !coverCanvas || canvas->rootCanvas() != coverCanvas->rootCanvas()) continue;
+      const Rect both = Intersection(t.letters, panel.placed->rect);
+      if (both.width <= kSlack || both.height <= kSlack) continue;
+      add(go, "lies over the cover of " + PathOf(panel.holder), Box(both));
+      break;
+    }
+  }
+
   // What the device lays over the game hides the texts and buttons under it.
   for (const GameObject* overlay : overlays ? overlays() : std::vector<const GameObject*>()) {
     const auto drawn = orderOf.find(overlay);

@@ -11,7 +11,9 @@
 // view shows of it through its viewport), an icon drawn over a text's
 // letters, a picture with no sprite (drawn as a white square), a button
 // nothing listens to, a panel covering most of the
-// screen that lets a tap beside it reach what is behind it, and a text or a
+// screen that lets a tap beside it reach what is behind it, a text drawn in
+// front of such a panel's cover that stands neither on it nor on a screen
+// opened over it (a button's caption aside), and a text or a
 // pressable object drawn under what the device lays over the game (the
 // advertising banner).
 #include <functional>

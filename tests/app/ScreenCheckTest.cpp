@@ -390,5 +390,28 @@ TEST_F(ScreenCheckTest, APopupWhoseDimStopsShortLetsATapReachWhatIsBehindIt) {
   EXPECT_EQ(Findings(), std::vector<std::string>()) << "a dim over the whole screen";
 }
 
+TEST_F(ScreenCheckTest, ATextInFrontOfAPopupsDimItDoesNotStandOnIsNamed) {
+  RectTransform* popup = layout::Box("Popup", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(450, 800));
+  layout::Fill(popup, Color(0, 0, 0, 0.6f));
+  layout::Label(popup, "Question", "Leave the song?", 24, Vector2(0, 0), Vector2(225, 400), Vector2(300, 40));
+  Button* ok = MakeButton("btnOk", popup, Vector2(225, 300));
+  layout::Label(ok->transform(), "Label", "OK", 24, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(120, 60));
+  // A heads-up line drawn after the popup, over its dim.
+  RectTransform* line =
+      layout::Label(canvas, "Rate", "60 FPS", 24, Vector2(0, 0), Vector2(225, 760), Vector2(200, 30))->rectTransform();
+  ExpectOnly("Screen/Rate", "lies over the cover of Screen/Popup");
+
+  line->SetSiblingIndex(0);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "drawn before the popup, the line is under its dim";
+  // A screen opened over the popup, with a line of its own, and a corner button's caption in front of both.
+  line->SetAsLastSibling();
+  RectTransform* next = layout::Box("NextScreen", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(450, 800));
+  layout::Fill(next, Color(0.1f, 0.1f, 0.2f, 1));
+  line->SetParent(next, false);
+  Button* back = MakeButton("btnBack", canvas, Vector2(70, 40));
+  layout::Label(back->transform(), "Label", "BACK", 24, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(120, 60));
+  EXPECT_EQ(Findings(), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace app

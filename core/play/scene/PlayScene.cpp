@@ -207,9 +207,11 @@ HealthBar* BuildHealthBar(Transform* parent) {
 // starts and whenever the settings close. It stands in the top strip right of
 // the score, short of the opening's skip button (248 units from the right of a
 // 720-unit canvas) and of the combo: the notes come out from under the strip,
-// so none passes over it.
-void BuildFpsCounter(Transform* screenArea, const PlaySession& session) {
-  GameObject* overlay = GameObject::CreateUI("FpsCounter", screenArea);
+// so none passes over it. It is drawn with the heads-up display, so the play's
+// panels (pause, game over, revival offers) cover it as they cover the strip.
+void BuildFpsCounter(GameUI& ui, const PlaySession& session) {
+  GameObject* overlay = GameObject::CreateUI("FpsCounter", ui.transform());
+  overlay->transform()->SetSiblingIndex(ui.hudContainer->GetSiblingIndex() + 1);
   PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {296, -56}, {168, 56});
   auto* counter = overlay->AddComponent<FpsCounter>();
   counter->pcMode = session.IsPCMode();
@@ -421,7 +423,7 @@ void BuildPlayScene() {
   HealthBar* bar = BuildHealthBar(screenArea);
   GameUI* ui = BuildGameUI(screenArea, gc, bar);
   wiring.hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
-  BuildFpsCounter(screenArea, *gc->Session());
+  BuildFpsCounter(*ui, *gc->Session());
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
   // The character's active skills, over the lanes' top.
   wiring.skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
