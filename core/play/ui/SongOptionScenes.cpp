@@ -332,15 +332,15 @@ void BuildCountInList() {
     shipped->SetIconSprite(Resources::Load<Sprite>("Countdown/countdown3"));
     held->collection.insert(held->collection.begin(), shipped);
   }
-  // Under the BACK corner, so the title's letters stay clear of it.
-  Text* title = Label(root, "title", "COUNT-IN", 32, Vector2(0.5f, 1), Vector2(0, -100));
-
   GameObject* holder = GameObject::CreateUI("CountInList", root);
   holder->SetActive(false);
   auto* holderRect = static_cast<RectTransform*>(holder->transform());
   holderRect->anchorMin = Vector2(0, 0);
   holderRect->anchorMax = Vector2(1, 1);
   holderRect->sizeDelta = Vector2(0, 0);
+  // Under the BACK corner, so the title's letters stay clear of it; on the
+  // list's frame, so a wide window sets it as large as the cells.
+  Text* title = Label(holder->transform(), "title", "COUNT-IN", 32, Vector2(0.5f, 1), Vector2(0, -100));
   // From under the title to the bottom, however tall the window.
   RectTransform* view = Box("Scroller", holder->transform(), Vector2(0.5f, 0.5f), Vector2(0, -65), Vector2(400, -150));
   view->anchorMin = Vector2(0.5f, 0);
