@@ -68,6 +68,10 @@ class KezGameResult : public Behaviour {
   float accuracyTimeRun = 1.0f;
   std::string accuracyPrefix;
 
+  // Where announcements over the result (the achievements a play collected)
+  // stand, clear of its score and judgement lines; set by its looks.
+  Ref<RectTransform> announcementArea;
+
   // The rows made under container, in list order.
   std::vector<Ref<SongUI>> recommendedRows;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/play/scene/PanelLooks.h"
+#include "core/results/KezGameResult.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -13,9 +14,11 @@
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectGeometry.h"
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/achievements/AchievementNotificationItemController.h"
 #include "progression/achievements/AchievementServices.h"
+#include "progression/rewards/KezWeekClear.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ChildStack.h"
@@ -30,18 +33,23 @@ constexpr float kItemWidth = 660, kItemHeight = 132;
 constexpr float kTopControls = 130;
 constexpr float kWideWidth = 1240;
 constexpr float kSpacing = 10;
+constexpr float kBottomMargin = 24;
 // The title's box is the card less this; a title goes no smaller than kSmallestTitle.
 constexpr float kTitleInset = 220;
-constexpr int kSmallestTitle = 20;
+constexpr int kTitleSize = 30, kSmallestTitle = 16;
 
 // The batch's cards stand for a moment under the top strip, then fade out
 // and the panel hides, so they cover the play or the result only briefly;
-// a wide window puts them two a line.
+// a wide window puts them two a line. Over a result they stand in the room
+// it keeps clear of its numbers, one a line, as small as that room needs.
 class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
  public:
   std::string TypeName() const override { return "AnnouncementFade"; }
   static constexpr float kReadTime = 2.5f;
   static constexpr float kFadeTime = 0.4f;
+  // The smallest a card is drawn at before the rest wait for a turn.
+  static constexpr float kLeastScale = 0.75f;
+  static constexpr float kShrinkDelay = AchievementNotificationItemController::kShrinkDelay;
   Ref<RectTransform> cards;
 
   void OnEnable() override { Restart(); }
@@ -51,26 +59,55 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     RectTransform* stackRect = cards.get();
     if (!stackRect) return;
     const bool wide = Screen::width() > Screen::height();
-    const float cardWidth = wide ? (kWideWidth - kSpacing) / 2 : kItemWidth;
-    if (auto* stack = stackRect->gameObject()->GetComponent<ChildStack>()) stack->columns = wide ? 2 : 1;
-    stackRect->sizeDelta.x = wide ? kWideWidth : kItemWidth;
+    auto* stack = stackRect->gameObject()->GetComponent<ChildStack>();
+    const bool clear = StandInResultRoom(*stackRect, stack);
+    const int columns = wide && !clear ? 2 : 1;
+    if (!clear) stackRect->sizeDelta.x = wide ? kWideWidth : kItemWidth;
+    const float cardWidth =
+        (stackRect->sizeDelta.x - kSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    if (stack) stack->columns = columns;
     // A new batch is added at the end: its last card is new.
     const int count = stackRect->childCount();
     const int last = count > 0 ? stackRect->GetChild(count - 1)->gameObject()->GetInstanceID() : 0;
-    if (last != lastCard_ || wide != wide_) {
+    const bool fresh = last != lastCard_ || wide != wide_;
+    if (fresh) {
       lastCard_ = last;
       wide_ = wide;
       Restart();
+    }
+    if ((fresh || cardWidth != cardWidth_) && cardWidth > kTitleInset) {
+      cardWidth_ = cardWidth;
       FitTitles(*stackRect, cardWidth);
     }
     shown_ += Time::deltaTime();
-    const float fade = std::clamp((shown_ - kReadTime) / kFadeTime, 0.0f, 1.0f);
+    // As many cards at a time as the room holds at a readable size; the
+    // rest wait their turn, every turn over before the cards' own shrink.
+    const int perPage = columns * Lines(*stackRect, stack);
+    const int pages = std::max(1, (count + perPage - 1) / perPage);
+    const float turn = std::min(kReadTime, (kShrinkDelay - kFadeTime) / static_cast<float>(pages));
+    const int page = std::min(pages - 1, static_cast<int>(shown_ / turn));
+    for (int i = 0; i < count; ++i) {
+      GameObject* card = stackRect->GetChild(i)->gameObject();
+      if (card->activeSelf() != (i / perPage == page)) card->SetActive(i / perPage == page);
+    }
+    // Laid out for where it stands now, not a frame late.
+    if (stack) stack->Arrange();
+    const float fade = std::clamp((shown_ - turn * static_cast<float>(pages)) / kFadeTime, 0.0f, 1.0f);
     if (auto* group = gameObject()->GetComponent<CanvasGroup>()) group->alpha = 1 - fade;
     if (fade < 1) return;
     if (auto* panel = gameObject()->GetComponent<AchievementNotificationController>()) panel->Hide();
   }
 
  private:
+  // The lines of cards the stack's room below its top holds at kLeastScale.
+  static int Lines(RectTransform& stackRect, ChildStack* stack) {
+    auto* parent = dynamic_cast<RectTransform*>(stackRect.parent());
+    if (!parent) return 1;
+    const float height = parent->rect().height;
+    const float top = height * (1 - stackRect.anchorMax.y) - stackRect.anchoredPosition.y;
+    const float room = (height - top - (stack ? stack->parentMargin : 0)) / kLeastScale;
+    return std::max(1, static_cast<int>((room + kSpacing) / (kItemHeight + kSpacing)));
+  }
   void Restart() {
     shown_ = 0;
     if (auto* group = gameObject()->GetComponent<CanvasGroup>()) group->alpha = 1;
@@ -82,11 +119,43 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
       auto* item = stackRect.GetChild(i)->gameObject()->GetComponent<AchievementNotificationItemController>();
       Text* title = item ? item->txtTitle.get() : nullptr;
       if (!title) continue;
+      // From the card's own size: a room that grew gives a title its size back.
+      title->fontSize = kTitleSize;
       while (title->fontSize > kSmallestTitle && title->preferredWidth() > room) --title->fontSize;
     }
   }
+  // Over a result, the cards stand in the room it keeps clear of its
+  // numbers; elsewhere under the top strip, where the play keeps its pause
+  // button and time bar. Whether they stand over a result.
+  bool StandInResultRoom(RectTransform& stackRect, ChildStack* stack) {
+    auto* screenRect = dynamic_cast<RectTransform*>(stackRect.parent());
+    // Not over a week clear, which stands over the result with numbers of its own.
+    KezGameResult* result =
+        Object::FindObjectOfType<KezWeekClear>(false) ? nullptr : Object::FindObjectOfType<KezGameResult>(false);
+    RectTransform* clear = result ? result->announcementArea.get() : nullptr;
+    // Until the result has laid its room out, under the top strip.
+    if (!screenRect || !clear || !clear->gameObject()->activeInHierarchy() || clear->rect().height <= 0 ||
+        clear->rect().width <= 0) {
+      stackRect.anchorMin = stackRect.anchorMax = Vector2(0.5f, 1);
+      stackRect.anchoredPosition = Vector2(0, -kTopControls);
+      if (stack) stack->parentMargin = kBottomMargin;
+      return false;
+    }
+    // Its box on the screen, in the overlay's units from its bottom-left corner.
+    const Rect at = RectGeometry::WorldRect(clear), whole = screenRect->rect();
+    const Vector2 corner(screenRect->pivot.x * whole.width, screenRect->pivot.y * whole.height);
+    const Vector3 low = RectGeometry::InverseTransformPoint(screenRect, Vector3(at.x, at.y, 0));
+    const Vector3 high = RectGeometry::InverseTransformPoint(screenRect, Vector3(at.xMax(), at.yMax(), 0));
+    stackRect.anchorMin = stackRect.anchorMax = Vector2(0, 0);
+    stackRect.anchoredPosition = Vector2((low.x + high.x) / 2 + corner.x, high.y + corner.y);
+    stackRect.sizeDelta.x = high.x - low.x;
+    if (stack) stack->parentMargin = low.y + corner.y + kBottomMargin;
+    return true;
+  }
+
   int lastCard_ = 0;
   bool wide_ = false;
+  float cardWidth_ = -1;
   float shown_ = 0;
 };
 
@@ -101,7 +170,7 @@ void BuildItem(GameObject& root) {
   StretchRect(card->gameObject());
   item->icon = AddPicture(t, "Icon", nullptr, Color::white());
   PlaceRect(item->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {96, 96});
-  item->txtTitle = AddLabel(t, "Title", "", 30, TextAnchor::UpperLeft, PanelColors::gold, true);
+  item->txtTitle = AddLabel(t, "Title", "", kTitleSize, TextAnchor::UpperLeft, PanelColors::gold, true);
   PlaceRect(item->txtTitle->gameObject(), {0, 1}, {1, 1}, {0, 1}, {130, -14}, {-kTitleInset, 40});
   item->txtContent = AddLabel(t, "Content", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
   PlaceRect(item->txtContent->gameObject(), {0, 1}, {1, 1}, {0, 1}, {130, -58}, {-220, 62});
@@ -133,12 +202,12 @@ AchievementEventHandler* AchievementOverlay::Ensure() {
   PlaceRect(panelObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* panel = panelObject->AddComponent<AchievementNotificationController>();
   GameObject* container = GameObject::CreateUI("CollectedAchievements", panelObject->transform());
-  // Below the top strip where the play keeps its pause button and time bar.
+  // Below the top strip where the play keeps its pause button and time bar (the fade moves it over a result).
   PlaceRect(container, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kTopControls}, {kItemWidth, 0});
   auto* stack = container->AddComponent<ChildStack>();
   stack->spacing = kSpacing;
   stack->fitInParent = true;
-  stack->parentMargin = 24;
+  stack->parentMargin = kBottomMargin;
   panel->collectedAchievementContainer = container->transform();
   panel->collectedAchievementPrefab = Templates::Get(kItemTemplate);
   panelObject->AddComponent<CanvasGroup>();
