@@ -1,6 +1,7 @@
 #include "content/delivery/ModListScene.h"
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/delivery/ModListUI.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextFit.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -76,6 +78,21 @@ void DressRow(WeekProgressionItem& row) {
   }
 }
 
+constexpr const char* kSearchHint = "Search songs, singers and mods";
+constexpr int kSearchType = 26;
+
+// The hint's type, set smaller where the player's language runs longer than
+// the field, measured in the words it shows (its translator writes them as
+// the screen starts).
+void FitSearchHint(Text& hint) {
+  auto* rect = dynamic_cast<RectTransform*>(hint.transform());
+  if (!rect) return;
+  const std::string shown = hint.text;
+  hint.text = SceneFlowServices::TranslateContent(kSearchHint);
+  ShrinkToWidth(hint, rect->rect().width, kSearchType, 16, 1.1f);
+  hint.text = shown;
+}
+
 void DressSearch(InputField& field) {
   GameObject* go = field.gameObject();
   auto* face = go->AddComponent<Image>();
@@ -85,8 +102,10 @@ void DressSearch(InputField& field) {
   Text* typed = AddLabel(go->transform(), "Text", "", 26, TextAnchor::MiddleLeft, Color::white());
   PlaceRect(typed->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, 0});
   field.textComponent = typed;
-  Text* hint = AddLabel(go->transform(), "Placeholder", "Search songs, singers and mods", 26, TextAnchor::MiddleLeft,
+  Text* hint = AddLabel(go->transform(), "Placeholder", kSearchHint, kSearchType, TextAnchor::MiddleLeft,
                         Color(0.85f, 0.8f, 1, 0.55f));
+  // A field's hint stands on one line.
+  hint->horizontalOverflow = HorizontalWrapMode::Overflow;
   TextTranslatorUI::AddTo(hint);
   PlaceRect(hint->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, 0});
   field.placeholder = hint;
@@ -156,6 +175,12 @@ void Build() {
   if (InputField* field = panel->searchInputField.get()) places->Add(field->gameObject(), {-330, -120}, {560, 64});
   if (GameObject* request = panel->requestSongButton.get()) places->Add(request, {-330, 40}, {420, 96});
   if (ScrollRect* scroll = panel->scrollRect.get()) places->Add(scroll->gameObject(), {300, -24}, {640, -48});
+  // The hint fits the field's width as the shape sets it.
+  if (InputField* field = panel->searchInputField.get())
+    if (Text* hint = dynamic_cast<Text*>(field->placeholder.get()))
+      places->onShape = [h = Ref<Text>(hint)](bool) {
+        if (Text* t = h.get()) FitSearchHint(*t);
+      };
 }
 
 }  // namespace
