@@ -7,6 +7,7 @@
 #include "base/localisation/TextTranslatorUI.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
+#include "base/store/PlayerDataStore.h"
 #include "content/charts/SideNoteStats.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -209,15 +210,20 @@ HealthBar* BuildHealthBar(Transform* parent) {
 // 720-unit canvas) and of the combo: the notes come out from under the strip,
 // so none passes over it. It is drawn with the heads-up display, so the play's
 // panels (pause, game over, revival offers) cover it as they cover the strip.
+// In debug mode the device's memory adds two lines, more than the strip holds:
+// the overlay stands at the left under the testers' seek bar, below the strip.
 void BuildFpsCounter(GameUI& ui, const PlaySession& session) {
   GameObject* overlay = GameObject::CreateUI("FpsCounter", ui.transform());
   overlay->transform()->SetSiblingIndex(ui.hudContainer->GetSiblingIndex() + 1);
-  PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {296, -56}, {168, 56});
+  const bool debug = PlayerDataStore::ThisRun().debugMode;
+  if (debug) PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {16, -172}, {300, 100});
+  else PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {296, -56}, {168, 56});
   auto* counter = overlay->AddComponent<FpsCounter>();
   counter->pcMode = session.IsPCMode();
   GameObject* label = GameObject::CreateUI("txtFps", overlay->transform());
   StretchRect(label);
-  counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::MiddleLeft);
+  counter->_fpsText =
+      StyleLabel(label->AddComponent<Text>(), 20, debug ? TextAnchor::UpperLeft : TextAnchor::MiddleLeft);
   InScriptTextTranslatorUI::AddTo(counter->_fpsText.get());
   PlayScreenServices::showFpsCounter = [](bool show) {
     if (FpsCounter* f = FpsCounter::ins.get()) f->ShowFPS(show);

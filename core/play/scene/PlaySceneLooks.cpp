@@ -196,8 +196,10 @@ void DressHealthBar(HealthBar& bar) {
 }
 
 // Under the song's progress, a wider bar the tester drags to a time.
+// The testers' seek bar stands just under the top strip, whose pause button,
+// score, combo and skip button it would otherwise cross.
 void DressSeekBar(DebugMusicTimebar& bar) {
-  Place(bar.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -62}, {-120, 36});
+  Place(bar.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -(kTopStripHeight + 4)}, {-120, 36});
   Image* back = bar.gameObject()->AddComponent<Image>();  // takes the presses along the bar
   back->color = Color(0.15f, 0.05f, 0.05f, 0.7f);
   if (Slider* slider = bar.sliderTime.get()) {
@@ -215,8 +217,9 @@ void DressSeekBar(DebugMusicTimebar& bar) {
                                                 PlayScreenServices::TranslateContent("drag to seek"));
   }
   if (Text* time = bar.txtTime.get()) {
-    Place(time->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {100, 30});
-    StyleText(time, 18, TextAnchor::MiddleLeft);
+    // Inside the bar's right end: beside it the bar reaches the window's edge.
+    Place(time->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {100, 30});
+    StyleText(time, 18, TextAnchor::MiddleRight);
     time->text = "0";
     InScriptTextTranslatorUI::AddTo(time);
   }
