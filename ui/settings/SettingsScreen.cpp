@@ -211,15 +211,17 @@ const SwitchRow kSwitchRows[SettingController::kSwitches] = {
 #undef RB_SWITCH
 
 // A wide window's 1280 x 720 canvas: the panel fills it and its rows stand
-// in four columns, the switches in two narrower ones on the left.
+// in four columns, the switches in two narrower ones on the left, as far
+// apart as the rows are and clear of the panel's rim on both sides.
 constexpr float kWideSwitchWidth = 260;
-constexpr float kWideColumns[] = {-481, -207, 102, 446};
+constexpr float kWidePanelWidth = 1256;
+constexpr float kWideColumns[] = {-472, -204, 99, 437};
 constexpr float kWideFirstRow = -103;
 
 std::vector<WideSpot> WidePlaces() {
   std::vector<WideSpot> places{
-      {"ScrollView", {0, 0}, {1240, 700}},
-      {"ScrollView/Content", {0, 0}, {1240, 700}},
+      {"ScrollView", {0, 0}, {kWidePanelWidth, 700}},
+      {"ScrollView/Content", {0, 0}, {kWidePanelWidth, 700}},
       {"ScrollView/Content/title", {0, -40}},
       {"ScrollView/Content/btnClose", {-56, -40}},
       {"ScrollView/Content/btnCredits", {80, -40}},
@@ -354,11 +356,12 @@ void BuildPanel(GameObject& root) {
     Clickable(r, s, h, hn);
     return image;
   };
+  // The right one keeps clear of the row's end, as far as from its neighbour.
   s->buttonInternalSpeaker =
-      deviceButton("btnSpeaker", "Speaker", -170, &SettingController::OnSelectInternalDeviceSpeakerSetting,
+      deviceButton("btnSpeaker", "Speaker", -178, &SettingController::OnSelectInternalDeviceSpeakerSetting,
                    "OnSelectInternalDeviceSpeakerSetting");
   s->buttonHeadphones =
-      deviceButton("btnHeadphones", "Bluetooth", -58, &SettingController::OnSelectBluetoothDeviceSpeakerSetting,
+      deviceButton("btnHeadphones", "Bluetooth", -66, &SettingController::OnSelectBluetoothDeviceSpeakerSetting,
                    "OnSelectBluetoothDeviceSpeakerSetting");
   s->txtDelayTime = b.Stepper(b.Row("NoteDelay", 1, row++, "Note delay"), &SettingController::OnMinusDelayTime,
                               "OnMinusDelayTime", &SettingController::OnAddDelayTime, "OnAddDelayTime");
