@@ -1,6 +1,7 @@
 // The HTML5 game banner list through its real scene, against the real
 // backend service in process: the backend's list as banners in order with
-// their pictures, a tap that shows an ad, brings the page, hands the game to
+// their pictures (each caption beside its picture, or in the banner's middle
+// without one), a tap that shows an ad, brings the page, hands the game to
 // the level and opens the game scene on it; the list placed in the screen
 // over any address; the kept copy when the backend is gone; and the wait
 // for an ad that never closes.
@@ -169,15 +170,20 @@ TEST_F(LoopBannerListScreenTest, ACaptionStandsBesideItsPictureAndInTheBannersMi
   EXPECT_LE(caption.xMax(), banner.xMax());
   EXPECT_GT(caption.center().x, banner.center().x);
 
+  // Listed without a picture, and with one whose download fails after the banner showed.
   LoopBannerListScreen* placed =
-      OpenList(R"([{"isStreamming": true, "fileUrl": "webgames/pocket-hop/index.html", "bannerText": "Bare"}])");
-  ASSERT_EQ(Banners(placed), std::vector<std::string>{"Game:Bare"});
-  auto* bare = BannerButton(placed, "Game:Bare")->GetComponent<LoopGameBanner>();
-  RunFrame();
-  EXPECT_FALSE(bare->imageLoader->gameObject()->activeSelf());
-  const Rect whole = box(bare), alone = box(bare->text.get());
-  EXPECT_NEAR(alone.center().x, whole.center().x, 0.5f) << "in the middle of its banner";
-  EXPECT_GT(alone.width, whole.width * 0.8f);
+      OpenList(R"([{"isStreamming": true, "fileUrl": "webgames/pocket-hop/index.html", "bannerText": "Bare"},)"
+               R"( {"isStreamming": true, "fileUrl": "webgames/pocket-hop/index.html", "bannerText": "Lost",)"
+               R"(  "bannerUrl": "http://127.0.0.1:1/none.png"}])");
+  ASSERT_EQ(Banners(placed), (std::vector<std::string>{"Game:Bare", "Game:Lost"}));
+  for (const char* name : {"Game:Bare", "Game:Lost"}) {
+    auto* banner = BannerButton(placed, name)->GetComponent<LoopGameBanner>();
+    EXPECT_TRUE(RunUntilAnswered([banner] { return !banner->imageLoader->gameObject()->activeSelf(); })) << name;
+    RunFrame();
+    const Rect whole = box(banner), alone = box(banner->text.get());
+    EXPECT_NEAR(alone.center().x, whole.center().x, 0.5f) << name << " in the middle of its banner";
+    EXPECT_GT(alone.width, whole.width * 0.8f) << name;
+  }
 }
 
 TEST_F(LoopBannerListScreenTest, APageThatDoesNotMatchItsDigestIsNeverCached) {
