@@ -1,6 +1,9 @@
 #include "ui/selection_screens/FreePlayTabHeaderNew.h"
 
+#include <algorithm>
+
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
@@ -15,7 +18,13 @@ void FreePlayTabHeaderNew::SetInfo(FreePlayTabHeaderControllerNew* controller,
     if (data && data->icon) image->sprite = data->icon;
     UIUtility::FitHeightToSprite(image);
   }
-  if (engine::Text* name = caption.get()) name->text = data ? data->text : "";
+  if (engine::Text* name = caption.get()) {
+    name->text = data ? data->text : "";
+    // A recycled cell starts each name from the designed type, a long one shrunk to the cell.
+    if (captionSize_ <= 0) captionSize_ = name->fontSize;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(name->transform()))
+      engine::ShrinkToWidth(*name, rect->rect().width, captionSize_, std::min(kSmallestCaption, captionSize_));
+  }
   SetTabEnable(data && data->active);
 }
 

@@ -65,6 +65,10 @@ class FreePlayTabHeaderNew : public engine::CopyableComponent<FreePlayTabHeaderN
 
  protected:
   engine::Ref<FreePlayTabHeaderControllerNew> ownerController;
+
+ private:
+  static constexpr int kSmallestCaption = 12;
+  int captionSize_ = 0;  // the caption's designed type, read at the first name
 };
 
 class FreePlayTabHeaderSearch : public engine::CopyableComponent<FreePlayTabHeaderSearch, FreePlayTabHeaderNew> {

@@ -191,8 +191,7 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
   // Mod tabs show their mod's own name, the others their translated one.
   if (!caption.empty()) TextTranslatorUI::AddTo(label);
   else if (entryPicture) {
-    // On one line, small enough for a singer's two words.
-    label->fontSize = 13;
+    // On one line in the other tabs' type; the cell sets a longer name smaller.
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     cell->caption = label;
   }

@@ -175,6 +175,30 @@ TEST_F(FreePlayTabsTest, AClickedModTabIsMarkedByTheScreenAndShowsItsSongs) {
   EXPECT_EQ(PlayerDataStore::GetModPinnedIndex(GameMode::FreePlay), 0);
 }
 
+TEST_F(FreePlayTabsTest, AModTabNamesItsModInTheTabsTypeAndShrinksOnlyANameTooLongForItsCell) {
+  std::vector<Week> weeks = Weeks();
+  weeks[2].name = "Beta Gamma Delta Epsilon";  // m2's tab name, far wider than a cell
+  Open(weeks);
+  RecycledList* view = TheStrip()->scroller.get();
+  // The ALL tab's own label sets the strip's type.
+  RecycledCellView* all = view->GetCellViewAtDataIndex(1);
+  Transform* allLabel = all ? all->transform()->Find("label") : nullptr;
+  ASSERT_TRUE(allLabel);
+  const int designed = allLabel->GetComponent<Text>()->fontSize;
+  view->JumpToDataIndex(7);
+  RunFrame();
+  auto* alpha = dynamic_cast<FreePlayTabHeaderNew*>(view->GetCellViewAtDataIndex(6));
+  auto* beta = dynamic_cast<FreePlayTabHeaderNew*>(view->GetCellViewAtDataIndex(7));
+  ASSERT_TRUE(alpha && beta && alpha->caption && beta->caption);
+  EXPECT_EQ(alpha->caption->fontSize, designed) << "a short name keeps the other tabs' type";
+  EXPECT_LT(beta->caption->fontSize, designed);
+  EXPECT_GE(beta->caption->fontSize, 12) << "not below a size still read";
+  // A recycled cell given a short name again takes the designed type back.
+  beta->SetInfo(TheStrip(), TheStrip()->listTabDataShown[6]);
+  EXPECT_EQ(beta->caption->text, "Alpha");
+  EXPECT_EQ(beta->caption->fontSize, designed);
+}
+
 TEST_F(FreePlayTabsTest, PinsKeepTheirOrderPerModeAndUnpinningNeverReusesAnOrder) {
   Open(Weeks());
   auto pinShown = [](const std::string& mod) {
