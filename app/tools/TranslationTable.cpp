@@ -377,6 +377,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("ROWS", "LIGNES"),
       // The beat recorder.
       T("BEAT RECORDER", "ENREGISTREUR"),
+      T("Click song", "Morceau de clics"),
       T("Beats", "Temps"),
       T("Recording...", "Enregistrement..."),
       T("Saved", "Enregistré"),

@@ -74,7 +74,9 @@ void BuildBeatRecorder() {
   Text* title = AddLabel(area, "Title", "BEAT RECORDER", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(title);
   PlaceCentred(title->gameObject(), {0, 420}, {600, 70});
-  Text* song = AddLabel(area, "Song", BeatRecorderPanel::kSongId, 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  // The song by its name in the player's language; its id names the saved file only.
+  Text* song = AddLabel(area, "Song", "Click song", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  TextTranslatorUI::AddTo(song);
   PlaceCentred(song->gameObject(), {0, 330}, {600, 50});
   panel->beatsText = AddLabel(area, "Beats", "", 56, TextAnchor::MiddleCenter, Color::white(), true);
   PlaceCentred(panel->beatsText->gameObject(), {0, 160}, {600, 90});
