@@ -67,8 +67,21 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
         (stackRect->sizeDelta.x - kSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     if (stack) stack->columns = columns;
     // A new batch is added at the end: its last card is new.
-    const int count = stackRect->childCount();
-    const int last = count > 0 ? stackRect->GetChild(count - 1)->gameObject()->GetInstanceID() : 0;
+    const int children = stackRect->childCount();
+    auto id = [&](int i) { return i >= 0 && i < children ? stackRect->GetChild(i)->gameObject()->GetInstanceID() : 0; };
+    // A new batch is added at the end: its last card is new, and its first
+    // follows the last of the batch before, whose cards go at the frame's end.
+    const int last = id(children - 1);
+    if (last != lastCard_) {
+      int previous = -1;
+      for (int i = 0; i < children; ++i)
+        if (id(i) == lastCard_) previous = i;
+      firstCard_ = id(previous + 1);
+    }
+    int start = 0;
+    while (start < children && id(start) != firstCard_) ++start;
+    if (start == children) start = 0;
+    const int count = children - start;
     const bool fresh = last != lastCard_ || wide != wide_;
     if (fresh) {
       lastCard_ = last;
@@ -86,8 +99,9 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     const int pages = std::max(1, (count + perPage - 1) / perPage);
     const float turn = std::min(kReadTime, (kShrinkDelay - kFadeTime) / static_cast<float>(pages));
     const int page = std::min(pages - 1, static_cast<int>(shown_ / turn));
+    for (int i = 0; i < start; ++i) stackRect->GetChild(i)->gameObject()->SetActive(false);
     for (int i = 0; i < count; ++i) {
-      GameObject* card = stackRect->GetChild(i)->gameObject();
+      GameObject* card = stackRect->GetChild(start + i)->gameObject();
       if (card->activeSelf() != (i / perPage == page)) card->SetActive(i / perPage == page);
     }
     // Laid out for where it stands now, not a frame late.
@@ -153,7 +167,7 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     return true;
   }
 
-  int lastCard_ = 0;
+  int lastCard_ = 0, firstCard_ = 0;
   bool wide_ = false;
   float cardWidth_ = -1;
   float shown_ = 0;

@@ -1,0 +1,57 @@
+// The overlay's cards for a batch longer than the screen holds: as many at
+// a time as stay readable, the rest in later turns, every card up before
+// the cards' own shrink, and the panel gone after the last turn.
+#include <set>
+#include <string>
+
+#include "engine/input/Screen.h"
+#include "engine/objects/Transform.h"
+#include "engine/time/Time.h"
+#include "progression/achievements/AchievementNotificationController.h"
+#include "progression/achievements/AchievementNotificationItemController.h"
+#include "progression/achievements/AchievementOverlay.h"
+#include "tests/progression/achievements/AchievementFixture.h"
+
+namespace game {
+namespace {
+
+TEST_F(AchievementTest, ALongBatchIsAnnouncedInReadableTurnsBeforeTheCardsShrink) {
+  for (auto [w, h, count] : {std::tuple{450, 800, 14}, {800, 450, 14}, {450, 800, 3}}) {
+    SCOPED_TRACE(::testing::Message() << w << "x" << h << ", " << count << " cards");
+    engine::Screen::SetResolution(w, h);
+    AchievementNotificationController* panel = AchievementOverlay::Ensure()->achievementNotificationController.get();
+    ASSERT_NE(panel, nullptr);
+    std::string json = R"({"achievements": [)";
+    for (int i = 0; i < count; ++i)
+      json += (i ? "," : "") + std::string(R"({"id": "n)") + std::to_string(w) + "-" + std::to_string(i) +
+              R"(", "type": "GeneralAchievement"})";
+    engine::Transform* cards = panel->collectedAchievementContainer.get();
+    ASSERT_NE(cards, nullptr);
+    // The batch's own cards: an earlier batch's go at the frame's end.
+    std::set<engine::GameObject*> earlier;
+    for (int i = 0; i < cards->childCount(); ++i) earlier.insert(cards->GetChild(i)->gameObject());
+    panel->Show(Collection(json + "]}")->allAchievements);
+    std::set<engine::GameObject*> seen;
+    std::set<std::set<engine::GameObject*>> turns;
+    const float start = engine::Time::time();
+    for (int frame = 0; frame < 1200 && panel->gameObject()->activeSelf(); ++frame) {
+      RunFrame();
+      std::set<engine::GameObject*> up;
+      for (int i = 0; i < cards->childCount(); ++i)
+        if (engine::GameObject* card = cards->GetChild(i)->gameObject(); card->activeSelf() && !earlier.contains(card))
+          up.insert(card);
+      if (!panel->gameObject()->activeInHierarchy()) break;
+      EXPECT_GE(cards->localScale.x, 0.75f - 0.01f) << "readable, frame " << frame;
+      if (engine::Time::time() - start < AchievementNotificationItemController::kShrinkDelay) {
+        seen.insert(up.begin(), up.end());
+        turns.insert(up);
+      }
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), count) << "every card is up before the shrink";
+    EXPECT_EQ(turns.size() > 1, count > 10) << "a batch the screen holds comes in one turn";
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the panel goes after its last turn";
+  }
+}
+
+}  // namespace
+}  // namespace game
