@@ -286,7 +286,9 @@ class GameController : public SceneController,
   virtual void OnSizeChange(float oldSize, float newSize);
   // The scene's own hit text, under the stage that the fit scales with the
   // background, keeps the size it has beside the lanes: its scale is the
-  // template's over the fit's ratio. A map's own hit text keeps the stage's.
+  // template's over the fit's ratio. It keeps its height above the main row
+  // too, raised by as much as the fit moved the row off its layout line. A
+  // map's own hit text keeps the stage's size and place.
   void FitHitTextToLanes();
   virtual void UpdateMapLayers();
   void UpdateMapSize();
@@ -742,6 +744,8 @@ class GameController : public SceneController,
   // the rows' later moves (the count-in's slide, a banner) keep to the same.
   IPlayScreens::TapRowRoom tapRowRoom_;
   void MeasureTapRowRoom();
+  // World units the main row stands above its layout line after the last fit.
+  float tapRowLift_ = 0;
 
  private:
   // The running play: set by Awake, cleared when it goes; RunningPlay is its one reader.

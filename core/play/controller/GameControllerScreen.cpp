@@ -104,7 +104,8 @@ void GameController::FitHitTextToLanes() {
   const Vector3 scale = hit->transform()->localScale;
   textScoreBonusEffectScale = Vector3(scale.x / cameraSizeRatio, scale.y / cameraSizeRatio, scale.z);
   if (wiring.feedback)
-    wiring.feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
+    wiring.feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition + Vector3(0, tapRowLift_, 0),
+                                   textScoreBonusEffectScale);
 }
 
 void GameController::ScaleMapCamera(float ratio) {

@@ -293,6 +293,13 @@ void GameController::UpdateTapAreaPosition(float duration) {
   };
   float y = tapAreaPositionY * cameraSizeRatio, y2 = perfectLinePositionY * cameraSizeRatio;
   KeepRowsClearOfDisplay(y, y2);
+  // The hit text moves with the row (where the row is going, not where a
+  // slide has it now), so it stays over the lanes clear of the arrows.
+  const Transform* parent = tap->parent();
+  tapRowLift_ =
+      parent ? parent->TransformPoint(Vector3(0, y, 0)).y - parent->TransformPoint(Vector3(0, tapAreaPositionY, 0)).y
+             : y - tapAreaPositionY;
+  FitHitTextToLanes();
   if (duration <= 0) {
     tap->localPosition.y = y;
     done();

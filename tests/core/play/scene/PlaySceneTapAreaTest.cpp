@@ -1,14 +1,16 @@
 // The demo play's tap areas: built from the scene's default or a chosen
 // note skin, coloured and made transparent, placed at the stored height and
 // kept clear of a bottom banner, moved with the notes when that changes,
-// swapped by a stage animation, fitted again when the window changes, and
-// each lane's notes met at that lane's tap area.
+// swapped by a stage animation, fitted again when the window changes with
+// the hit texts kept as high over the main row, and each lane's notes met at
+// that lane's tap area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/NoteThemeData.h"
@@ -279,6 +281,36 @@ TEST_F(PlaySceneTapAreaTest, TheArrowsStandAboveTheHealthBarsFacesAtEveryShape) 
   RunFrames(2);
   EXPECT_GE(ArrowsOverFaces(*gc), 0);
   EXPECT_GT(TapY(), GameConfig::LINE_POS_Y * gc->CameraSizeRatio());
+}
+
+// World units from the main row's line up to where hit texts show.
+float HitTextOverRow(GameController& gc) {
+  auto* feedback = dynamic_cast<SceneFeedback*>(gc.Wiring().feedback);
+  return feedback ? feedback->textScoreBonusEffectPosition.y - gc.TapArea()->position().y : 0;
+}
+
+TEST_F(PlaySceneTapAreaTest, HitTextsStandAsHighOverTheMainRowAtEveryShape) {
+  GameConfig::AUTO_PLAY = true;
+  Screen::SetResolution(720, 1280);
+  Load();
+  const float layout = HitTextOverRow(*gc);
+  ASSERT_GT(layout, 1) << "the layout puts hit texts over the lanes above the arrows";
+  // Turned wide during the play, the row moves up off the layout's line: the
+  // next hit shows as high over it.
+  Screen::SetResolution(1280, 600);
+  RunFrames(2);
+  EXPECT_NEAR(HitTextOverRow(*gc), layout, 1e-3f);
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.perfectCount > 0; }, 60 * 30));
+  auto* feedback = dynamic_cast<SceneFeedback*>(gc->Wiring().feedback);
+  ASSERT_TRUE(feedback->lastHitText);
+  EXPECT_NEAR(feedback->lastHitText->transform()->position().y - gc->TapArea()->position().y, layout, 1e-3f);
+  // Loaded at each shape.
+  for (auto [width, height] : {std::pair{1280, 600}, std::pair{800, 450}, std::pair{1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Screen::SetResolution(width, height);
+    Load();
+    EXPECT_NEAR(HitTextOverRow(*gc), layout, 1e-3f);
+  }
 }
 
 TEST_F(PlaySceneTapAreaTest, EachLanesNotesAreJudgedAtThatLanesTapArea) {
