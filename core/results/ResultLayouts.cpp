@@ -141,11 +141,14 @@ void SongRowList::FitRow(SongUI& row, float w, float h) {
     right += badge.x + 6;
   }
   if (GameObject* fresh = row.gNewIcon.get()) {
-    const Vector2 size(h * 0.72f, h * 0.3f);
+    // A language's longer word ("NOUV.") is set smaller to stay on the pill,
+    // down to a size still read in a small window; the pill widens past that.
+    constexpr int kLeast = 13;
+    Vector2 size(h * 0.72f, h * 0.3f);
+    const std::vector<Text*> words = fresh->GetComponentsInChildren<Text>(true);
+    for (Text* t : words) size.x = std::max(size.x, BoldWidth(t->text, kLeast) + 8);
     PlaceRect(fresh, {1, 0}, {1, 0}, {1, 0}, {-right, h * 0.13f}, size);
-    // A language's longer word ("NOUV.") is set smaller to stay on the pill.
-    for (Text* t : fresh->GetComponentsInChildren<Text>(true))
-      t->fontSize = FittingSize(t->text, FontFor(h, 0.2f, 11, 18), size.x - 8, 11);
+    for (Text* t : words) t->fontSize = FittingSize(t->text, FontFor(h, 0.2f, kLeast, 18), size.x - 8, kLeast);
     if (fresh->activeSelf()) right += size.x + 6;
   }
   const float singerRight = right;
