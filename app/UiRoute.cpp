@@ -468,13 +468,19 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
         case engine::TextAnchor::LowerRight: left = box->xMax() - width; break;
         default: break;
       }
-      // The button it labels, else what it stands on, else its own rect.
+      // The object named, else the button it labels, else what it stands on, else its own rect.
       engine::Transform* on = label->transform()->parent();
-      for (engine::Transform* t = label->transform(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<engine::Button>()) {
-          on = t;
-          break;
-        }
+      if (!step.other.empty()) {
+        engine::GameObject* named = FindTarget(step.other);
+        if (!named) return missing(step.other);
+        on = named->transform();
+      } else {
+        for (engine::Transform* t = label->transform(); t; t = t->parent())
+          if (t->gameObject()->GetComponent<engine::Button>()) {
+            on = t;
+            break;
+          }
+      }
       engine::Rect holder = *box;
       std::string holderName = label->gameObject()->name;
       if (const auto face = on ? ScreenBox(on->gameObject()) : std::nullopt) {

@@ -330,7 +330,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                                 : verb == "gap"         ? "gap <object path> <object path> <op> <pixels>"
                                 : verb == "gap-down"    ? "gap-down <object path> <object path> <op> <pixels>"
                                 : verb == "type-size"   ? "type-size <object path> <op> <pixels>"
-                                : verb == "room"        ? "room <object path> <op> <pixels>"
+                                : verb == "room"        ? "room <object path> <op> <pixels> [in <object path>]"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
@@ -366,7 +366,17 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.op = *op;
       const std::string wanted = NextWord(rest);
       if (wanted.empty()) return fail("expected '" + usage + "'");
-      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the value");
+      if (std::string extra = NextWord(rest); step.kind == UiStep::Kind::Room && extra == "in") {
+        const std::string holder = NextWord(rest);
+        if (holder.empty()) return fail("expected '" + usage + "'");
+        auto other = PathOf(holder);
+        if (!other) return fail("'" + holder + "' is not an object path");
+        step.other = std::move(*other);
+        if (std::string more = NextWord(rest); !more.empty())
+          return fail("unexpected '" + more + "' after the object path");
+      } else if (!extra.empty()) {
+        return fail("unexpected '" + extra + "' after the value");
+      }
       if (auto number = NumberOf(wanted)) {
         step.number = *number;
       } else if (step.kind == UiStep::Kind::Stored && (step.op == UiStep::Op::Eq || step.op == UiStep::Op::Ne)) {

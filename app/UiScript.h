@@ -32,10 +32,12 @@
 //   [<seconds>] type-size <object path> <op> <pixels>   the smallest type of the texts shown at or
 //                                               under the object, screen pixels (as tall as a
 //                                               tall window draws them, say)
-//   [<seconds>] room <object path> <op> <pixels>   the least room across the screen between the
-//                                               widest line of the object's text, as drawn, and the
-//                                               sides of the button it labels (else of what it
-//                                               stands on): a caption clear of its button's rounded ends
+//   [<seconds>] room <object path> <op> <pixels> [in <object path>]   the least room across the
+//                                               screen between the widest line of the object's text,
+//                                               as drawn, and the sides of the button it labels (else
+//                                               of what it stands on; with in: of that object): a
+//                                               caption clear of its button's rounded ends, a stepper's
+//                                               value clear of the arrows its own rect stands between
 //   [<seconds>] inside <object path> <object path>   the first object stands within the second on
 //                                               the screen (rounding aside): a line within its panel
 //   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen
@@ -102,7 +104,7 @@ struct UiStep {
   Kind kind = Kind::Tap;
   double time = 0;                 // not before these seconds of the run
   std::vector<std::string> path;   // tap, expect, absent: object names, parent first
-  std::vector<std::string> other;  // gap, inside: the second object's
+  std::vector<std::string> other;  // gap, inside: the second object's; room: what the room is measured in
   // type: the text; expect: the text wanted; shot: the name; page: the address; touches: the file;
   // stored: the key; best: the song; achievement: the id
   std::string text;

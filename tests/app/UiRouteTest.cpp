@@ -217,7 +217,7 @@ TEST_F(UiRouteTest, TheSmallestTypeUnderAnObjectIsMeasuredAsDrawn) {
 // Captions on 100 px wide buttons of the 450 x 800 screen, measured by the
 // even advance (half the type size a letter): the room is counted from the
 // text's widest line to the sides of the button it labels, or of what it
-// stands on when no button holds it.
+// stands on when no button holds it, or of the object a step names.
 TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
   auto caption = [](Transform* on, const std::string& text, TextAnchor align) {
     layout::Label(on, "caption", text, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 60), align);
@@ -228,8 +228,15 @@ TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
   RectTransform* lone = layout::Box("Lone", canvas, Vector2(0, 0), Vector2(60, 200), Vector2(140, 60));
   caption(lone, "Left", TextAnchor::MiddleLeft);  // 40 px from 20 px in: 80 px to the right side
   layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
+  // A stepper's value in a row 200 px wide, its own rect the 100 px between the arrows.
+  RectTransform* row = layout::Box("Row", canvas, Vector2(0, 0), Vector2(120, 100), Vector2(200, 60));
+  layout::Label(row, "value", "Medium", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 60),
+                TextAnchor::MiddleCenter);  // 60 px
   RunFrame();
   ExpectWhyNot({
+      StepCase{"room Row/value == 70", ""},
+      StepCase{"room Row/value >= 24 in Row/value", "the room beside Row/value's text in value is 20, not >= 24"},
+      StepCase{"room Row/value >= 0 in Gone", "no Gone on scene " + SceneManager::GetActiveScene().name},
       StepCase{"room btnShort/caption == 20", ""},
       StepCase{"room btnShort >= 8", ""},  // the caption under the button is the one measured
       StepCase{"room btnLong/caption >= 8", "the room beside btnLong/caption's text in btnLong is -20, not >= 8"},

@@ -143,8 +143,14 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"type-size Panel\n",
                 "s:1: expected 'type-size <object path> <op> <pixels>' with <op> one of == != < <= > >="},
            Case{"type-size Panel >= big\n", "s:1: 'big' is not a number"},
-           Case{"room Caption\n", "s:1: expected 'room <object path> <op> <pixels>' with <op> one of == != < <= > >="},
+           Case{"room Caption\n",
+                "s:1: expected 'room <object path> <op> <pixels> [in <object path>]' with <op> one of == != < <= > "
+                ">="},
            Case{"room a//b >= 8\n", "s:1: 'a//b' is not an object path"},
+           Case{"room Value >= 4 in\n", "s:1: expected 'room <object path> <op> <pixels> [in <object path>]'"},
+           Case{"room Value >= 4 in a//b\n", "s:1: 'a//b' is not an object path"},
+           Case{"room Value >= 4 in Value Row\n", "s:1: unexpected 'Row' after the object path"},
+           Case{"gap A B >= 4 in C\n", "s:1: unexpected 'in' after the value"},
            Case{"inside Line\n", "s:1: expected 'inside <object path> <object path>'"},
            Case{"inside Line a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"inside Line Panel >= 3\n", "s:1: unexpected '>=' after the object paths"},
@@ -192,15 +198,21 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "type-size Panel >= 18.5\n"
       "inside Area/arrivalLine noteView\n"
       "box Home/Logo height > 130.5\n"
-      "room btnTest/caption >= 6\n",
+      "room btnTest/caption >= 6\n"
+      "room Quality/value > 2 in Quality/value\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 19u);
+  ASSERT_EQ(s.size(), 20u);
   EXPECT_EQ(s[18].kind, Kind::Room);
   EXPECT_EQ(s[18].PathText(), "btnTest/caption");
   EXPECT_EQ(s[18].op, UiStep::Op::Ge);
   EXPECT_DOUBLE_EQ(s[18].number, 6);
+  EXPECT_TRUE(s[18].other.empty());
+  EXPECT_EQ(s[19].kind, Kind::Room);
+  EXPECT_EQ(PathText(s[19].other), "Quality/value");
+  EXPECT_EQ(s[19].op, UiStep::Op::Gt);
+  EXPECT_DOUBLE_EQ(s[19].number, 2);
   EXPECT_EQ(s[17].kind, Kind::Box);
   EXPECT_EQ(s[17].PathText(), "Home/Logo");
   EXPECT_EQ(s[17].measure, UiStep::Measure::Height);
