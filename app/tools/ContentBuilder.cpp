@@ -656,6 +656,37 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool wi
   out.Json("maps/" + plan.id + ".json", StageMapJson(plan, partnerSings, withVoiceChart));
 }
 
+// The map list's "Default Map" row previews this stage. The default leaves
+// each song on its own map, so it has no chart: only a short music of its
+// own, as every shipped map has one.
+void WriteDefaultStageMap(Writer& out, const BuildOptions& options) {
+  const SongPlan plan = MakeLongSong("default-map", 16, 0);
+  OrderedJson m = OrderedJson::object();
+  m["name"] = plan.id;
+  m["background"] = "stages/" + plan.id + "/background";
+  m["backgroundParallax"] = 0.8;
+  OrderedJson chars = OrderedJson::array();
+  chars.push_back(StageCharacterEntry("hero", 1.0, -0.9, false, 3));
+  chars.push_back(StageCharacterEntry("rival", -1.0, -0.9, false, 2));
+  chars.push_back(StageCharacterEntry("pal", 0.0, -0.7, false, 1));
+  m["characters"] = chars;
+  m["myPlayer"] = "hero";
+  m["opPlayer"] = "rival";
+  m["partnerPlayer"] = "pal";
+  m["musicInst"] = "MusicData/" + plan.id;
+  m["hasCharacterShadow"] = true;
+  m["isAllowChangeCharacter"] = true;
+  m["cameraWidth"] = -1;
+  m["bpm"] = plan.tempo.BpmAtBar(0);
+  out.Json("maps/" + plan.id + ".json", m);
+  out.Bytes("stages/" + plan.id + "/background.png",
+            DrawBackground(0xdefa, Color32(24, 30, 70, 255), Color32(70, 150, 170, 255)).EncodePNG());
+  if (options.audio)
+    out.Audio("MusicData/" + plan.id + ".mp3", engine::AudioFileFormat::Mp3,
+              options.silentMusic ? std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f)
+                                  : RenderInstrumental(plan));
+}
+
 // The built-in avatars: one picture a character, named after it, so each
 // stands as an avatar id of its own (the characters' icons share one name).
 void WriteAvatarIcon(Writer& out, const StageCharacter& ch) {
@@ -1052,6 +1083,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
       out.Audio(ShippedPreviewPath(plan.id), engine::AudioFileFormat::Ogg, PreviewPcm(inst, voice), kPreviewQuality);
     }
   }
+  if (options.longSongs.empty()) WriteDefaultStageMap(out, options);
   WriteCatalogue(out, outDir, songs,
                  std::vector<SongPlan>(shipped.begin() + static_cast<long>(songs.size()), shipped.end()));
   out.result.ok = out.result.error.empty();

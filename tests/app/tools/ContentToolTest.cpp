@@ -492,6 +492,28 @@ TEST_F(AssetsTest, StageMapReferencesResolveAndEventsHaveItems) {
   }
 }
 
+// The map list's default row previews a stage of its own: no song's, and
+// with no chart, as the play keeps each song on its own map.
+TEST_F(AssetsTest, TheDefaultMapStandsAStageOfItsOwnWithItsOwnMusicAndNoChart) {
+  JsonNode map = ParseOrFail(ReadFile(root / "maps/default-map.json"));
+  EXPECT_EQ(map["name"].Value(), "default-map");
+  EXPECT_TRUE(Has(map["background"].Value(), {".png"})) << map["background"].Value();
+  for (const SongPlan& plan : DemoSongs())
+    EXPECT_NE(ReadFile(root / (map["background"].Value() + ".png")),
+              ReadFile(root / ("stages/" + plan.id + "/background.png")))
+        << plan.id;
+  std::set<std::string> onStage;
+  for (const JsonNode& c : map["characters"].AsArray()) {
+    onStage.insert(c["name"].Value());
+    EXPECT_TRUE(Has(c["resource"].Value(), {".json"})) << c["resource"].Value();
+  }
+  for (const char* side : {"myPlayer", "opPlayer", "partnerPlayer"})
+    EXPECT_TRUE(onStage.count(map[side].Value())) << side;
+  EXPECT_EQ(map["noteDatas"].Count(), 0u);
+  EXPECT_EQ(map["musicInst"].Value(), "MusicData/default-map");
+  EXPECT_TRUE(Has(map["musicInst"].Value(), {".mp3"}));
+}
+
 TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
   for (const char* name : {"hero", "rival", "pal"}) {
     std::string dir = std::string("characters/") + name + "/";
