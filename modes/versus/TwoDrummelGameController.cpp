@@ -567,7 +567,10 @@ void TwoDrummelGameController::PlayHitText(BoxBase* box, RatingState kind, bool 
   SceneObjectPool* pool = scene ? scene->GetTextScoreBonusEffectPool(HitTextTemplate(box)) : nullptr;
   GameObject* go = pool ? pool->Get(true) : nullptr;
   if (!go) return;
-  go->transform()->set_position(Vector3(0, up ? kVersusTextY : -kVersusTextY, 0));
+  // Each half's text keeps the layout's offset from its own row, which a
+  // wide window's fit brings in towards the middle.
+  const float fromRow = kVersusTextY - LineDistance();
+  go->transform()->set_position(Vector3(0, up ? LineY(true) + fromRow : LineY(false) - fromRow, 0));
   go->transform()->localScale = up ? Vector3(-1, -1, 1) : Vector3(1, 1, 1);
   if (auto* text = go->GetComponent<TextScoreBonusEffect>())
     text->PlayEffectByState(kind, std::to_string(comboNow), "", hitTextSortingOrder);
