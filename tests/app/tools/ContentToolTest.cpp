@@ -545,6 +545,62 @@ TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
   }
 }
 
+// A story week's card pictures the opponent its songs face: the colour that
+// character's standing pose on its stage sheet shows most (its body) fills a
+// good part of the card, and the other weeks' leaders' colours hardly any.
+TEST_F(AssetsTest, EachWeekCardPicturesTheCharacterWhoLeadsTheWeek) {
+  auto load = [&](const std::string& rel, engine::Texture2D& into) {
+    const auto bytes = ReadFile(root / rel);
+    return into.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  };
+  std::map<std::string, std::string> leaders;  // week id: the opponent's name
+  for (const JsonNode& song : ParseOrFail(ReadFile(root / "SongData.json"))["listSong"].AsArray()) {
+    const std::string week = song["weekId"].Value(), icon = song["opCharacterIcon"].Value();
+    if (fs::exists(root / ("home/weeks/" + week + ".png"))) leaders[week] = icon.substr(icon.rfind('/') + 1);
+  }
+  ASSERT_GE(leaders.size(), 2u);
+  std::map<std::string, engine::Color32> bodies;
+  for (const auto& [week, name] : leaders) {
+    if (bodies.count(name)) continue;
+    JsonNode ch = ParseOrFail(ReadFile(root / ("characters/" + name + "/" + name + ".json")));
+    engine::Texture2D sheet(2, 2);
+    ASSERT_TRUE(load(ch["sheet"].Value() + ".png", sheet)) << name;
+    for (const JsonNode& clip : ch["clips"].AsArray())
+      if (clip["name"].Value() == "idle") {
+        // The colour the standing pose shows most, its dark outline aside.
+        const JsonNode f = clip["frames"][0];
+        std::map<uint32_t, int> counts;
+        for (int y = f[1].AsInt(); y < f[1].AsInt() + f[3].AsInt(); ++y)
+          for (int x = f[0].AsInt(); x < f[0].AsInt() + f[2].AsInt(); ++x) {
+            const engine::Color32 c = sheet.GetPixel32(x, y);
+            if (c.a == 255 && c.r + c.g + c.b > 150) ++counts[(c.r << 16) | (c.g << 8) | c.b];
+          }
+        uint32_t most = 0;
+        for (const auto& [colour, n] : counts)
+          if (n > counts[most]) most = colour;
+        bodies[name] = engine::Color32(static_cast<uint8_t>(most >> 16), static_cast<uint8_t>(most >> 8),
+                                       static_cast<uint8_t>(most), 255);
+      }
+    ASSERT_TRUE(bodies.count(name)) << name << " has no standing pose";
+  }
+  ASSERT_GE(bodies.size(), 2u) << "the weeks are led by different characters";
+  for (const auto& [week, leader] : leaders) {
+    engine::Texture2D card(2, 2);
+    ASSERT_TRUE(load("home/weeks/" + week + ".png", card)) << week;
+    for (const auto& [name, body] : bodies) {
+      int near = 0;
+      for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x) {
+          const engine::Color32 c = card.GetPixel32(x, y);
+          near += std::abs(c.r - body.r) <= 8 && std::abs(c.g - body.g) <= 8 && std::abs(c.b - body.b) <= 8;
+        }
+      const double share = static_cast<double>(near) / (card.width() * card.height());
+      if (name == leader) EXPECT_GT(share, 0.02) << week << " does not picture " << name;
+      else EXPECT_LT(share, 0.005) << week << " pictures " << name;
+    }
+  }
+}
+
 // Everything an atlas animation file can hold, gathered over all its timelines.
 struct AtlasFeatures {
   std::set<std::string> layouts;  // "graphic loop", "graphic playonce", "movieclip", ...
