@@ -1,6 +1,7 @@
 #include "ui/selection/MapSelect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
@@ -9,9 +10,11 @@
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
 #include "ui/helpers/UIUtility.h"
@@ -87,6 +90,41 @@ void MapSelect::OnDisable() {
   StopPreview();
   if (tCharacterShow) CommonUtils::DestroyChildren(tCharacterShow->gameObject());
   CharacterSelect::OnDisable();
+}
+
+void MapSelect::LateUpdate() { FitPreview(); }
+
+// A stage is far wider than a column: the whole of it is drawn smaller, in
+// the area's middle, each frame, so a window turned or resized keeps it there.
+void MapSelect::FitPreview() {
+  Transform* stage = tCharacterShow.get();
+  RectTransform* area = previewArea.get();
+  const Camera* cam = Camera::main();
+  if (!stage || !area || !cam || !area->gameObject()->activeInHierarchy()) return;
+  bool any = false;
+  Vector2 lo, hi;
+  for (SpriteRenderer* r : stage->gameObject()->GetComponentsInChildren<SpriteRenderer>(false)) {
+    if (!r->enabled() || !r->sprite) continue;
+    const Bounds b = r->bounds();
+    const Vector3 l = b.min(), u = b.max();
+    lo = any ? Vector2(std::min(lo.x, l.x), std::min(lo.y, l.y)) : Vector2(l.x, l.y);
+    hi = any ? Vector2(std::max(hi.x, u.x), std::max(hi.y, u.y)) : Vector2(u.x, u.y);
+    any = true;
+  }
+  const float scale = stage->localScale.x;
+  if (!any || scale <= 0) return;
+  const Rect pixels = RectTransformUtility::ScreenRect(area);
+  const Vector3 a = cam->ScreenToWorldPoint(Vector3(pixels.x, pixels.y, 0));
+  const Vector3 b = cam->ScreenToWorldPoint(Vector3(pixels.x + pixels.width, pixels.y + pixels.height, 0));
+  const Vector3 at = stage->position();
+  // The stage's own size and middle, at a scale of 1 about its holder.
+  const float w = (hi.x - lo.x) / scale, h = (hi.y - lo.y) / scale;
+  if (w <= 0 || h <= 0) return;
+  const Vector3 mid((lo.x + hi.x) / 2 - at.x, (lo.y + hi.y) / 2 - at.y, 0);
+  const float k = std::min(std::fabs(b.x - a.x) / w, std::fabs(b.y - a.y) / h);
+  stage->localScale = Vector3(k, k, k);
+  const float s = k / scale;
+  stage->set_position(Vector3((a.x + b.x) / 2 - mid.x * s, (a.y + b.y) / 2 - mid.y * s, at.z));
 }
 
 void MapSelect::StopPreview() {

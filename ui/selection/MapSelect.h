@@ -36,6 +36,9 @@ class MapSelect : public engine::CopyableComponent<MapSelect, CharacterSelect> {
   engine::Ref<engine::Text> textInfo;
   engine::Ref<engine::GameObject> buttonPreview;
   engine::Coroutine previewRoutine;  // stays set after its end: one preview per choice
+  // The canvas rect the previewed map stands within, whole, at its size
+  // (none: where the stage is placed).
+  engine::Ref<engine::RectTransform> previewArea;
 
   // The default row: a copy of the first song that lends its map, or a bare
   // song when none does.
@@ -46,6 +49,7 @@ class MapSelect : public engine::CopyableComponent<MapSelect, CharacterSelect> {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
   int GetItemCount() override { return static_cast<int>(displayedMaps.size()); }
   float GetCellViewSize(engine::RecycledList*, int) override { return kRowHeight; }
   engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
@@ -65,6 +69,7 @@ class MapSelect : public engine::CopyableComponent<MapSelect, CharacterSelect> {
  private:
   engine::Routine PreviewRoutine(engine::Ref<CharacterSelectCell> cell, float delay);
   void StopPreview();
+  void FitPreview();
   void JumpToSelected();
   SongSearch search_;
 };

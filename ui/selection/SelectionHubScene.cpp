@@ -332,9 +332,8 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   list->selectId = "MAP-";
   list->prefabFolder = "maps";
   list->listSpriteDefault = {MapSelect::kDefaultMapId};
-  // The map stands where its picture was, in the right column, at its own place in it.
+  // The map stands where its picture was, in the right column (see MapArea).
   GameObject* mapStage = GameObject::Create("MapShow");
-  mapStage->transform()->set_position(Vector3(1.6f, -0.35f, 0));
   list->tCharacterShow = mapStage->transform();
   list->isResetPosition = false;
   list->customScale = 0.6f;
@@ -398,6 +397,11 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   preview->SetActive(false);
   list->previewContainer = preview;
   wide->Add(preview, {-10, -165}, {260, 390});
+  // The previewed map stands where the panel was: it is hidden meanwhile.
+  GameObject* area = GameObject::CreateUI("MapArea", t);
+  PlaceRect(area, {1, 1}, {1, 1}, {1, 1}, {-20, -520}, {270, 390});
+  wide->Add(area, {-10, -165}, {260, 390});
+  list->previewArea = dynamic_cast<RectTransform*>(area->transform());
 
   list->tDescription = AddLabel(t, "Description", "", 24, TextAnchor::UpperCenter, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, 170});
@@ -683,10 +687,9 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   hub->listHealthBars = bars;
   hub->countDownStartGame = countIns;
   // The previews stand in the world: a wide frame puts them in its columns.
-  Ref<Transform> looks(stage->transform()), mapStage(maps->tCharacterShow.get());
+  Ref<Transform> looks(stage->transform());
   Ref<CharacterSelect> heroList(heroes), noteList(notes);
-  const Vector3 tallMapStage = mapStage ? mapStage->position() : Vector3(0, 0, 0);
-  wide->onShape = [looks, heroList, noteList, mapStage, tallStage, tallMapStage](bool isWide) {
+  wide->onShape = [looks, heroList, noteList, tallStage](bool isWide) {
     Transform* shown = looks.get();
     const float perUnit = shown ? WorldPerCanvasUnit(heroList ? heroList->gameObject() : nullptr) : 0;
     const auto world = [perUnit](Vector2 at) { return Vector3(at.x * perUnit, at.y * perUnit, 0); };
@@ -704,8 +707,6 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
       if (Transform* t = looks.get(); t && list->gameObject()->activeInHierarchy())
         for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->localPosition = list->stageOffset;
     }
-    // Under the search, between the chosen row's text and the search.
-    if (Transform* t = mapStage.get()) t->set_position(isWide ? world({kWideLeftX, 0}) : tallMapStage);
   };
   // One list on screen at a time: opening one closes the others.
   const std::vector<CharacterSelect*> lists{heroes, songs, effects, bars, countIns, notes, combos, maps};
