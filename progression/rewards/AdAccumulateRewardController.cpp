@@ -86,7 +86,9 @@ ImageAnimate* AdTickAnimation(Transform* box, const std::string& name, bool tick
 
 void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   // Under the reward popup, which shows what it grants.
-  RectTransform* area = RewardReceivedPopup::BuildOverlayCanvas(root, 1090);
+  // Over a play in a wide window the card keeps its type as large as the
+  // pause card's, instead of shrinking to the window's height.
+  RectTransform* area = RewardReceivedPopup::BuildOverlayCanvas(root, 1090, true);
   auto* popup = root.AddComponent<AdAccumulateRewardPopup>();
   GameObject* panel = GameObject::CreateUI("AdAccumulate", area);
   StretchRect(panel);

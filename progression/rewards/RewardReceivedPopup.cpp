@@ -58,13 +58,13 @@ void BuildRewardPopup(GameObject& root, Vector2 card) {
 
 }  // namespace
 
-RectTransform* RewardReceivedPopup::BuildOverlayCanvas(GameObject& root, int sortingOrder) {
+RectTransform* RewardReceivedPopup::BuildOverlayCanvas(GameObject& root, int sortingOrder, bool turnsInWideWindow) {
   root.AddComponent<Canvas>()->sortingOrder = sortingOrder;
   auto* scaler = root.AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
-  return FitCanvasToScreen(&root);
+  return FitCanvasToScreen(&root, turnsInWideWindow);
 }
 
 void RewardReceivedPopup::RegisterTemplates() {

@@ -46,8 +46,10 @@ class RewardReceivedPopup : public engine::CopyableComponent<RewardReceivedPopup
 
   // The reward system's template and the two popup templates.
   static void RegisterTemplates();
-  // A canvas of the rewards' own over the screens (720 x 1280 layout); its fitted area.
-  static engine::RectTransform* BuildOverlayCanvas(engine::GameObject& root, int sortingOrder);
+  // A canvas of the rewards' own over the screens (720 x 1280 layout, turned
+  // in a wide window when `turnsInWideWindow`); its fitted area.
+  static engine::RectTransform* BuildOverlayCanvas(engine::GameObject& root, int sortingOrder,
+                                                   bool turnsInWideWindow = false);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 namespace {
@@ -155,7 +156,7 @@ void FitLeftPointToScreen::Start() {
   transform()->localScale = transform()->localScale * f;
 }
 
-RectTransform* FitCanvasToScreen(GameObject* canvasObject) {
+RectTransform* FitCanvasToScreen(GameObject* canvasObject, bool turnsInWideWindow) {
   Transform* existing = canvasObject->transform()->Find("SafeArea");
   RectTransform* area = existing ? dynamic_cast<RectTransform*>(existing) : nullptr;
   if (!area) {
@@ -163,6 +164,11 @@ RectTransform* FitCanvasToScreen(GameObject* canvasObject) {
     area->anchorMin = Vector2(0, 0);
     area->anchorMax = Vector2(1, 1);
     area->sizeDelta = Vector2(0, 0);
+  }
+  if (turnsInWideWindow && canvasObject->GetComponent<CanvasScaler>() &&
+      !canvasObject->GetComponent<ReferenceFollowsAspect>()) {
+    canvasObject->AddComponent<ReferenceFollowsAspect>()->portrait =
+        canvasObject->GetComponent<CanvasScaler>()->referenceResolution;
   }
   if (canvasObject->GetComponent<CanvasScaler>() && !canvasObject->GetComponent<CanvasScaleMatchModifier>()) {
     auto* match = canvasObject->AddComponent<CanvasScaleMatchModifier>();

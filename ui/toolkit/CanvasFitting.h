@@ -94,7 +94,9 @@ class FitLeftPointToScreen : public Behaviour {
 
 // The window's fitting of a screen's canvas: the canvas follows the screen,
 // its scaler matches by aspect, and a stretched "SafeArea" child (made when
-// missing) follows the safe area. Returns that child.
-RectTransform* FitCanvasToScreen(GameObject* canvasObject);
+// missing) follows the safe area. Returns that child. With
+// `turnsInWideWindow` a canvas laid out for a tall screen takes its reference
+// turned in a wide window (ReferenceFollowsAspect), keeping its type readable.
+RectTransform* FitCanvasToScreen(GameObject* canvasObject, bool turnsInWideWindow = false);
 
 }  // namespace game
