@@ -506,7 +506,19 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       side(right, "past its right");
       side(below, "under its bottom");
       side(above, "over its top");
-      return out.empty() ? out : PathText(step.path) + " stands outside " + PathText(step.other) + " (" + out + ")";
+      if (!out.empty()) return PathText(step.path) + " stands outside " + PathText(step.other) + " (" + out + ")";
+      // Inside, but maybe too near a side: the room wanted is whole pixels, as a picture shows it.
+      auto near = [&](float by, const char* where) {
+        if (step.number > 0 && std::round(-by) < step.number)
+          out += (out.empty() ? "" : ", ") + NumberText(std::round(-by)) + " px from its " + where;
+      };
+      near(left, "left");
+      near(right, "right");
+      near(below, "bottom");
+      near(above, "top");
+      return out.empty() ? out
+                         : PathText(step.path) + " stands too near the sides of " + PathText(step.other) + " (" + out +
+                               ", not " + NumberText(step.number) + " or more)";
     }
     case UiStep::Kind::Box: {
       engine::GameObject* go = FindTarget(step.path);

@@ -303,15 +303,19 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.number = *number;
     } else if (verb == "inside") {
       step.kind = UiStep::Kind::Inside;
-      const std::string usage = "expected 'inside <object path> <object path>'";
+      const std::string usage = "expected 'inside <object path> <object path> [<pixels>]'";
       const std::string first = NextWord(rest), second = NextWord(rest);
       if (second.empty()) return fail(usage);
       auto path = PathOf(first);
       if (!path) return fail("'" + first + "' is not an object path");
       auto other = PathOf(second);
       if (!other) return fail("'" + second + "' is not an object path");
-      if (std::string extra = NextWord(rest); !extra.empty())
-        return fail("unexpected '" + extra + "' after the object paths");
+      if (std::string room = NextWord(rest); !room.empty()) {
+        const auto number = NumberOf(room);
+        if (!number || *number < 0) return fail("'" + room + "' is not a room in pixels from 0");
+        step.number = *number;
+      }
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the room");
       step.path = std::move(*path);
       step.other = std::move(*other);
     } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "gap-down" ||

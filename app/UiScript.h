@@ -38,8 +38,10 @@
 //                                               of what it stands on; with in: of that object): a
 //                                               caption clear of its button's rounded ends, a stepper's
 //                                               value clear of the arrows its own rect stands between
-//   [<seconds>] inside <object path> <object path>   the first object stands within the second on
-//                                               the screen (rounding aside): a line within its panel
+//   [<seconds>] inside <object path> <object path> [<pixels>]   the first object stands within the
+//                                               second on the screen (rounding aside), and at least
+//                                               the pixels clear of each of its sides when given: a
+//                                               line within its panel, a badge clear of its card's rim
 //   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen
 //                                               (a picture on the play field or the stage: where the
 //                                               camera that draws its layer draws it):
@@ -109,7 +111,7 @@ struct UiStep {
   // stored: the key; best: the song; achievement: the id
   std::string text;
   Op op = Op::Eq;         // the outcome steps' comparison
-  double number = 0;      // ... against this number
+  double number = 0;      // ... against this number; inside: the room wanted on each side
   std::string value;      // stored: a text value (when `hasNumber` is false)
   bool hasNumber = true;  // stored: the value is a number
   std::string mode;       // best: the mode's name

@@ -247,16 +247,26 @@ TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
   });
 }
 
-// A line and a marker in a panel of the 450 x 800 screen: each side that
-// passes the panel is named with how far.
+// A line and markers in a panel of the 450 x 800 screen: each side that
+// passes the panel is named with how far, and with a room wanted each side
+// nearer than that.
 TEST_F(UiRouteTest, AnObjectOutsideAnotherIsNamedWithTheSidesItPasses) {
   RectTransform* panel = layout::Box("Panel", canvas, Vector2(0, 0), Vector2(200, 400), Vector2(300, 300));
   layout::Box("Line", panel, Vector2(0.5f, 0.5f), Vector2(0, -100), Vector2(300, 4));
   layout::Box("Wide", panel, Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(320, 4));
   layout::Box("High", panel, Vector2(0.5f, 0.5f), Vector2(-150, 150), Vector2(40, 40));
+  // 40 px from the right and the top, 240 px from the left and the bottom.
+  layout::Box("Mark", panel, Vector2(0.5f, 0.5f), Vector2(100, 100), Vector2(20, 20));
   RunFrame();
   ExpectWhyNot({
       StepCase{"inside Line Panel", ""},  // flush with both sides
+      StepCase{"inside Line Panel 0", ""},
+      StepCase{"inside Line Panel 40",
+               "Line stands too near the sides of Panel (0 px from its left, 0 px from its right, not 40 or more)"},
+      StepCase{"inside Mark Panel 40", ""},
+      StepCase{"inside Mark Panel 41",
+               "Mark stands too near the sides of Panel (40 px from its right, 40 px from its top, not 41 or more)"},
+      StepCase{"inside Wide Panel 5", "Wide stands outside Panel (20 px past its right)"},
       StepCase{"inside Wide Panel", "Wide stands outside Panel (20 px past its right)"},
       StepCase{"inside High Panel", "High stands outside Panel (20 px past its left, 20 px over its top)"},
       StepCase{"inside Panel Line", "Panel stands outside Line (48 px under its bottom, 248 px over its top)"},

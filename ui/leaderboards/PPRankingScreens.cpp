@@ -73,7 +73,9 @@ PlayerPPRankingItemUI* BuildPlayerPPRow(Transform* parent, const std::string& na
     PlaceRect(item->avatarImg->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {70, 70});
     PlaceRect(item->playerNameTxt->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {size.x - 16, 40});
     PlaceRect(item->ppTxt->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, {size.x - 16, 40});
-    PlaceRect(you->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-8, -8}, {70, 30});
+    // In the corner beside the avatar, clear of the card's rim.
+    you->fontSize = 20;
+    PlaceRect(you->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -16}, {52, 26});
   }
   PPRankingRowPress(row, item);
   return item;
@@ -199,6 +201,8 @@ void FillPPRanking(GameObject* panel) {
   for (const auto& p : kPodium) {
     PlayerPPRankingItemUI* row = BuildPlayerPPRow(t, p.name, {210, 190}, false);
     PlaceRect(row->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, p.at, {210, 190});
+    // No card for a place nobody holds yet.
+    row->gameObject()->SetActive(false);
     screen->*p.field = row;
   }
   // Whole rows of 200 with 10 between.

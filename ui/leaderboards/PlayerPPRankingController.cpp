@@ -107,8 +107,12 @@ void PlayerPPRankingController::Apply(const GetTotalPPLeaderboardResponse& board
   listPlayers.clear();
   PlayerPPRankingItemUI* podium[] = {playerPPRankingItemTop1.get(), playerPPRankingItemTop2.get(),
                                      playerPPRankingItemTop3.get()};
+  // A place comes up with its first player and keeps the last one it showed.
   for (size_t i = 0; i < 3 && i < boardPlayers.size(); ++i)
-    if (podium[i]) podium[i]->SetInfo(boardPlayers[i], static_cast<int>(i), this);
+    if (podium[i]) {
+      podium[i]->SetInfo(boardPlayers[i], static_cast<int>(i), this);
+      podium[i]->gameObject()->SetActive(true);
+    }
   if (boardPlayers.size() > 3) listPlayers.assign(boardPlayers.begin() + 3, boardPlayers.end());
   if (boardPlayers.size() >= 3)
     for (const LeaderboardPlayerPP& near : board.playerPosition) {

@@ -135,6 +135,31 @@ TEST_F(PPRankingTest, ABoardFillsThePodiumTheListTheWindowAndThePinnedOwnRow) {
   EXPECT_FALSE(ranking->myPlayerPPRankingItem->gameObject()->activeSelf());
 }
 
+// A podium place shows no card until a player stands on it, and then keeps
+// its last player when a later board is shorter.
+TEST_F(PPRankingTest, APodiumPlaceComesUpWithItsFirstPlayerAndKeepsItsLast) {
+  Named();
+  PlayerPPRankingItemUI* podium[] = {ranking->playerPPRankingItemTop1.get(), ranking->playerPPRankingItemTop2.get(),
+                                     ranking->playerPPRankingItemTop3.get()};
+  const struct {
+    const char* what;
+    int places;
+    bool shown[3];
+    const char* third;
+  } steps[] = {
+      {"before any board", -1, {false, false, false}, ""},
+      {"two players", 2, {true, true, false}, ""},
+      {"three players", 3, {true, true, true}, "P3"},
+      {"one player: the others keep theirs", 1, {true, true, true}, "P3"},
+      {"an empty board", 0, {true, true, true}, "P3"},
+  };
+  for (const auto& step : steps) {
+    if (step.places >= 0) ShowWith(TotalBoard(step.places, -1));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(podium[i]->gameObject()->activeSelf(), step.shown[i]) << step.what << i;
+    EXPECT_EQ(podium[2]->playerNameTxt->text, step.third) << step.what;
+  }
+}
+
 TEST_F(PPRankingTest, TheOwnRowIsYellowWithItsNameAndAReusedRowTurnsWhite) {
   Named();
   ShowWith(TotalBoard(5, 1));
