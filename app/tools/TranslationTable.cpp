@@ -779,6 +779,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Pass a challenge before this one to play it", "Réussis le défi précédent pour jouer celui-ci"),
       T("Download this task's song to play it", "Télécharge la chanson de cette tâche pour la jouer"),
       T("Please write your feedback first!", "Écris d'abord ton avis !"),
+      // The sign over Neon Stride's stage: how often the hero's health fell low.
+      T("Close calls: ", "Frayeurs : "),
 
   };
   return rows;

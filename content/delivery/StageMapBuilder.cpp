@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/localisation/TextTranslator.h"
 #include "content/delivery/AllModLoader.h"
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
@@ -286,8 +287,13 @@ void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
     number("minCount", counter->minCount);
     number("maxCount", counter->maxCount);
     number("offsetCountDisplay", counter->offsetCountDisplay);
-    counter->prefixCounterText = e["prefixCounterText"].Value();
-    counter->afterFixCounterText = e["afterFixCounterText"].Value();
+    // The sign's words are the stage's own texts: they read in the player's language.
+    auto words = [&e](const char* key) {
+      const std::string english = e[key].Value();
+      return english.empty() ? english : TextTranslator::InPlayerLanguage(english);
+    };
+    counter->prefixCounterText = words("prefixCounterText");
+    counter->afterFixCounterText = words("afterFixCounterText");
     if (const JsonNode label = e["label"]; label.IsObject()) {
       // A sign in the stage's own world, drawn by the stage's camera: a
       // canvas unit is a hundredth of a stage unit.
