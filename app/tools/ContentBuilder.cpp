@@ -525,8 +525,8 @@ OrderedJson StageCharacterEntry(const std::string& name, double x, double y, boo
   return c;
 }
 
-// Every stage has the partner; only charts with partner sections let her sing.
-OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoiceChart) {
+// A stage's name, picture and its three singers, the first keys of every map.
+OrderedJson StageMapHead(const SongPlan& plan) {
   OrderedJson m = OrderedJson::object();
   m["name"] = plan.id;
   m["background"] = "stages/" + plan.id + "/background";
@@ -539,6 +539,12 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
   m["myPlayer"] = "hero";
   m["opPlayer"] = "rival";
   m["partnerPlayer"] = "pal";
+  return m;
+}
+
+// Every stage has the partner; only charts with partner sections let her sing.
+OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoiceChart) {
+  OrderedJson m = StageMapHead(plan);
   m["myPlayers"] = OrderedJson::array({"hero"});
   m["opPlayers"] = OrderedJson::array({"rival"});
   m["partnerPlayers"] = OrderedJson::array({"pal"});
@@ -661,18 +667,7 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool wi
 // own, as every shipped map has one.
 void WriteDefaultStageMap(Writer& out, const BuildOptions& options) {
   const SongPlan plan = MakeLongSong("default-map", 16, 0);
-  OrderedJson m = OrderedJson::object();
-  m["name"] = plan.id;
-  m["background"] = "stages/" + plan.id + "/background";
-  m["backgroundParallax"] = 0.8;
-  OrderedJson chars = OrderedJson::array();
-  chars.push_back(StageCharacterEntry("hero", 1.0, -0.9, false, 3));
-  chars.push_back(StageCharacterEntry("rival", -1.0, -0.9, false, 2));
-  chars.push_back(StageCharacterEntry("pal", 0.0, -0.7, false, 1));
-  m["characters"] = chars;
-  m["myPlayer"] = "hero";
-  m["opPlayer"] = "rival";
-  m["partnerPlayer"] = "pal";
+  OrderedJson m = StageMapHead(plan);
   m["musicInst"] = "MusicData/" + plan.id;
   m["hasCharacterShadow"] = true;
   m["isAllowChangeCharacter"] = true;
