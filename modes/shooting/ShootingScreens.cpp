@@ -188,11 +188,15 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
                               Color(1, 0.85f, 0.3f, 0.35f));
     StretchRect(frame->gameObject());
     cell->gSelect = frame->gameObject();
-    Text* used =
-        AddLabel(cellObject->transform(), "InUse", "IN USE", 20, TextAnchor::MiddleCenter, PanelColors::go, true);
+    // On a dark pill of its own: green straight on the chosen cell's tan does not read.
+    Image* pill =
+        AddPicture(cellObject->transform(), "InUse", PanelPictures::Button(116, 30, 15), PanelColors::cardFill);
+    PlaceCentred(pill->gameObject(), {0, -68}, {116, 30});
+    pill->raycastTarget = false;
+    Text* used = AddLabel(pill->transform(), "Label", "IN USE", 20, TextAnchor::MiddleCenter, PanelColors::go, true);
     TextTranslatorUI::AddTo(used);
-    PlaceCentred(used->gameObject(), {0, -70}, {120, 28});
-    cell->gInUse = used->gameObject();
+    StretchRect(used->gameObject());
+    cell->gInUse = pill->gameObject();
   }
 
   GameObject* use = ShootingButton(t, "btnUse", {"USE", PanelColors::go, std::nullopt, {260, 90}},

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelLooks.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Text.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
 #include "modes/shooting/SelectGunController.h"
@@ -145,6 +150,61 @@ TEST_F(ShootingPanelsTest, AChooserWithoutGunsOrWithoutTheChosenOneDoesNothingOn
   EXPECT_EQ(chooser->guideText->text, "before");
   chooser->NextGun();
   EXPECT_EQ(chooser->ShownGunId(), "gun-2");
+}
+
+// The luminance contrast of a label against what the cell draws under its
+// middle: every picture before it there, its tint times its sprite, blended
+// over the shop's dark card.
+float ContrastOnCell(GameObject* cell, const TextLabel* label) {
+  auto lum = [](const Color& c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+  };
+  const Vector2 at = RectGeometry::WorldRect(label->rectTransform()).center();
+  Color under = PanelColors::cardFill;
+  for (Graphic* g : cell->GetComponentsInChildren<Graphic>(false)) {
+    if (g == label) break;
+    auto* image = dynamic_cast<Image*>(g);
+    if (!image || !image->isActiveAndEnabled()) continue;
+    const Rect r = RectGeometry::WorldRect(image->rectTransform());
+    if (!r.Contains(at)) continue;
+    Color texel = Color::white();
+    if (const auto sprite = image->activeSprite(); sprite && sprite->sharedTexture()) {
+      const Rect& sr = sprite->rect();
+      const int x = static_cast<int>(sr.xMin() + sr.width * (at.x - r.xMin()) / r.width);
+      const int y = static_cast<int>(sr.yMin() + sr.height * (at.y - r.yMin()) / r.height);
+      texel = sprite->sharedTexture()->GetPixel(x, y);
+    }
+    const Color tint = image->color;
+    const float a = tint.a * texel.a;
+    under = Color(under.r * (1 - a) + tint.r * texel.r * a, under.g * (1 - a) + tint.g * texel.g * a,
+                  under.b * (1 - a) + tint.b * texel.b * a, 1);
+  }
+  const float l = lum(label->color), u = lum(under);
+  return (std::max(l, u) + 0.05f) / (std::min(l, u) + 0.05f);
+}
+
+// IN USE on the chosen cell's tinted face reads at least as well as a locked
+// cell's price on its plain one.
+TEST_F(ShootingPanelsTest, TheInUseMarkReadsOnTheChosenCellAsWellAsAPriceOnItsCell) {
+  WeaponSelect* shop = ShootingScreens::BuildShop(area, Stock());
+  shop->Open();
+  const auto cells = shop->Cells();
+  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_TRUE(cells[0]->isInUse && cells[1]->isLock);
+  ASSERT_TRUE(Shown(cells[0]->gSelect)) << "the chosen cell's tint is what the mark stands on";
+  auto label = [](WeaponSelectCell* cell, const char* path) -> TextLabel* {
+    Transform* t = cell->transform()->Find(path);
+    return t ? t->gameObject()->GetComponentInChildren<TextLabel>() : nullptr;
+  };
+  TextLabel* inUse = label(cells[0], "InUse");
+  TextLabel* price = label(cells[1], "Lock/Price");
+  ASSERT_TRUE(inUse && price);
+  ASSERT_TRUE(inUse->isActiveAndEnabled());
+  const float mark = ContrastOnCell(cells[0]->gameObject(), inUse);
+  const float cost = ContrastOnCell(cells[1]->gameObject(), price);
+  EXPECT_GE(mark, cost) << "IN USE " << mark << " to 1, the price " << cost << " to 1";
+  EXPECT_GE(mark, 4.5f);
 }
 
 TEST_F(ShootingPanelsTest, TheShopsFirstOpeningUnlocksItsDefaultsAndPutsTheFirstWeaponInUse) {
