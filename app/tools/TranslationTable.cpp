@@ -426,11 +426,11 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Save", "Enregistrer"),
       T("Load", "Charger"),
       T("Remove", "Supprimer"),
-      T("Reset", "Réinitialiser"),
+      T("Reset", "Rétablir"),
       // The demo catalogue's event, on the hub.
       T("Bloom Festival", "Fête des Fleurs"),
       T("Two weeks of encores, rewards after the first", "Deux semaines de rappels, des récompenses après la première"),
-      T("Form", "Formulaire"),
+      T("Form", "Fiche"),
       T("JSON", "JSON"),
 
       // The free-play screen.
