@@ -25,8 +25,9 @@ using Icon = PanelPictures::Icon;
 namespace {
 // The button bar's bottom above its dock's and its height.
 constexpr float kBarBottom = 30, kBarHeight = 124;
-// The room announcements leave above the dock's foot.
-constexpr float kAnnouncementFoot = 10;
+// The room announcements leave above the dock's foot: the buttons stay
+// clear, so a player can go on while the cards show.
+constexpr float kAnnouncementFoot = kBarBottom + kBarHeight + 10;
 
 // Canvas units of a 720 x 1280 screen, from the top edge down.
 void Row(Text* t, float top, float height, int size, TextAnchor alignment, float width = 660) {
@@ -348,8 +349,8 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   const float listRoom = std::max(-listTop - listBottom, dock ? -dock->rect().height : -listTop - listBottom);
   if (Transform* list = screen.container.get())
     PlaceRect(list->gameObject(), {songs.x, 0}, {songs.x, 1}, {0.5f, 1}, {songsX, -listTop}, {songsWidth, listRoom});
-  // Announcements take the songs' place down to the foot: under the table
-  // and the coins when tall, the column at the right under its corner
+  // Announcements take the songs' place down to the buttons: under the
+  // table and the coins when tall, the column at the right under its corner
   // buttons when wide.
   if (RectTransform* area = screen.announcementArea.get())
     PlaceRect(area->gameObject(), {songs.x, 0}, {songs.x, 1}, {0.5f, 1}, {songsX, wide ? -100.0f : -listTop},

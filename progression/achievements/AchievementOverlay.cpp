@@ -36,6 +36,8 @@ constexpr float kSpacing = 10;
 constexpr float kBottomMargin = 24;
 // The title's box is the card less this; a title goes no smaller than kSmallestTitle.
 constexpr float kTitleInset = 220;
+// Without the second picture at its right, a title may run over its place.
+constexpr float kTitleInsetAlone = 150;
 constexpr int kTitleSize = 30, kSmallestTitle = 16;
 
 // The batch's cards stand for a moment under the top strip, then fade out
@@ -128,11 +130,14 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
   }
   // A long title keeps its one line on the narrower cards of a wide window.
   static void FitTitles(RectTransform& stackRect, float cardWidth) {
-    const float room = (cardWidth - kTitleInset) / 1.1f;
     for (int i = 0; i < stackRect.childCount(); ++i) {
       auto* item = stackRect.GetChild(i)->gameObject()->GetComponent<AchievementNotificationItemController>();
       Text* title = item ? item->txtTitle.get() : nullptr;
       if (!title) continue;
+      Image* second = item->secondaryIcon.get();
+      const float inset = second && second->gameObject()->activeSelf() ? kTitleInset : kTitleInsetAlone;
+      if (auto* box = dynamic_cast<RectTransform*>(title->transform())) box->sizeDelta.x = -inset;
+      const float room = (cardWidth - inset) / 1.1f;
       // From the card's own size: a room that grew gives a title its size back.
       title->fontSize = kTitleSize;
       while (title->fontSize > kSmallestTitle && title->preferredWidth() > room) --title->fontSize;

@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/achievements/AchievementNotificationItemController.h"
 #include "progression/achievements/AchievementOverlay.h"
@@ -51,6 +52,29 @@ TEST_F(AchievementTest, ALongBatchIsAnnouncedInReadableTurnsBeforeTheCardsShrink
     EXPECT_EQ(turns.size() > 1, count > 10) << "a batch the screen holds comes in one turn";
     EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the panel goes after its last turn";
   }
+}
+
+// A long title on the narrower cards of a wide window keeps one line and a
+// readable size: without a second picture at the card's right it may run
+// over that picture's place.
+TEST_F(AchievementTest, ALongTitleKeepsOneReadableLineOnAWideWindowsCards) {
+  engine::Screen::SetResolution(800, 450);
+  AchievementNotificationController* panel = AchievementOverlay::Ensure()->achievementNotificationController.get();
+  ASSERT_NE(panel, nullptr);
+  const std::string title = "Versus, shooting and hop modes are now open";
+  panel->Show(Collection(R"({"achievements": [{"id": "long-title", "title": ")" + title + R"("}]})")->allAchievements);
+  RunFrame();
+  engine::Transform* cards = panel->collectedAchievementContainer.get();
+  ASSERT_TRUE(cards && cards->childCount() > 0);
+  auto* item =
+      cards->GetChild(cards->childCount() - 1)->gameObject()->GetComponent<AchievementNotificationItemController>();
+  ASSERT_TRUE(item && item->txtTitle);
+  engine::Text& shown = *item->txtTitle;
+  ASSERT_EQ(shown.text, title);
+  auto* box = dynamic_cast<engine::RectTransform*>(shown.transform());
+  ASSERT_NE(box, nullptr);
+  EXPECT_LE(shown.preferredWidth(), box->rect().width / 1.1f) << "one line, with room to spare at a small scale";
+  EXPECT_GE(shown.fontSize, 18) << "readable";
 }
 
 }  // namespace
