@@ -19,7 +19,9 @@ namespace {
 constexpr int kRewardSortingOrder = 1100;
 
 void BuildRewardSystem(GameObject& root) {
-  RectTransform* area = RewardReceivedPopup::BuildOverlayCanvas(root, kRewardSortingOrder);
+  // Over a play or result in a wide window the popups keep their type as
+  // large as the pause card's, instead of shrinking to the window's height.
+  RectTransform* area = RewardReceivedPopup::BuildOverlayCanvas(root, kRewardSortingOrder, true);
   area->gameObject()->name = "Area";
   root.AddComponent<RewardSystem>();
 }
