@@ -236,11 +236,12 @@ void FillPPRanking(GameObject* panel) {
       },
       true, 24);
   // Wide: the podium, the own row and the buttons on the left beside the rows,
-  // the heading right of BACK's corner.
+  // the heading right of BACK's corner; the podium's cards a little narrower so
+  // the second place keeps clear of the window's edge.
   PlaceWhenWide(panel, {{"Heading", {-260, -70}},
-                        {"Top1", {-320, -120}},
-                        {"Top2", {-532, -160}},
-                        {"Top3", {-108, -160}},
+                        {"Top1", {-320, -120}, {200, 190}},
+                        {"Top2", {-524, -160}, {200, 190}},
+                        {"Top3", {-116, -160}, {200, 190}},
                         {"btnSetName", {-320, -385}},
                         {"MyPPRow", {-320, -430}, {620, 150}},
                         {"btnClosePPRanking", {-530, -640}, {200, 80}},
