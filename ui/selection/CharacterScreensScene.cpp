@@ -422,17 +422,20 @@ void BuildBuilder() {
   ScrollDataBox(view->inputFieldData.get());
 
   const float row = 96;
-  AddButton(panel->transform(), "Update", PanelColors::go, {-240, 60}, {160, 80},
-            [view] { view->OnUpdateButtonClick(); });
-  AddButton(panel->transform(), "Save", PanelColors::gold, {-80, 60}, {160, 80}, [view] { view->OnSaveButtonClick(); });
-  AddButton(panel->transform(), "Load", PanelColors::go, {80, 60}, {160, 80}, [view] { view->OnLoadButtonClick(); });
-  AddButton(panel->transform(), "Remove", PanelColors::danger, {240, 60}, {160, 80},
+  // Two rows the data box's width under it: a long word (a translation's
+  // "save" or "remove") keeps the type of its neighbours.
+  const Vector2 pair{326, 60};
+  AddButton(panel->transform(), "Update", PanelColors::go, {-167, 96}, pair, [view] { view->OnUpdateButtonClick(); });
+  AddButton(panel->transform(), "Save", PanelColors::gold, {167, 96}, pair, [view] { view->OnSaveButtonClick(); });
+  AddButton(panel->transform(), "Load", PanelColors::go, {-167, 28}, pair, [view] { view->OnLoadButtonClick(); });
+  AddButton(panel->transform(), "Remove", PanelColors::danger, {167, 28}, pair,
             [view] { view->OnRemoveButtonClick(); });
   AddButton(panel->transform(), "<", PanelColors::go, {-280, 60 + row * 6.2f}, {90, 80},
             [view] { view->OnLeftButtonClick(); });
   AddButton(panel->transform(), ">", PanelColors::go, {280, 60 + row * 6.2f}, {90, 80},
             [view] { view->OnRightButtonClick(); });
-  AddButton(panel->transform(), "Use", PanelColors::gold, {265, 1280 - 164}, {130, 64},
+  // Use takes the room between Role and the corner.
+  AddButton(panel->transform(), "Use", PanelColors::gold, {262, 1280 - 164}, {156, 64},
             [view] { view->UseThisCharacter(); });
   AddButton(panel->transform(), "Reset", PanelColors::danger, {-275, 1280 - 164}, {130, 64},
             [view] { view->ResetCharacter(); });
