@@ -68,7 +68,6 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     const float cardWidth =
         (stackRect->sizeDelta.x - kSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     if (stack) stack->columns = columns;
-    // A new batch is added at the end: its last card is new.
     const int children = stackRect->childCount();
     auto id = [&](int i) { return i >= 0 && i < children ? stackRect->GetChild(i)->gameObject()->GetInstanceID() : 0; };
     // A new batch is added at the end: its last card is new, and its first
@@ -124,8 +123,21 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     const float room = (height - top - (stack ? stack->parentMargin : 0)) / kLeastScale;
     return std::max(1, static_cast<int>((room + kSpacing) / (kItemHeight + kSpacing)));
   }
+  // The result the cards stand over, if any: not a week clear, which
+  // stands over the result with numbers of its own. Both are found by a walk
+  // of the scene, so a batch looks at once and then a few times a second,
+  // not each frame of a play it is announced over.
+  KezGameResult* ResultUnder() {
+    if (lookedAt_ < 0 || shown_ - lookedAt_ >= kLookEvery) {
+      lookedAt_ = shown_;
+      result_ =
+          Object::FindObjectOfType<KezWeekClear>(false) ? nullptr : Object::FindObjectOfType<KezGameResult>(false);
+    }
+    return result_.get();
+  }
   void Restart() {
     shown_ = 0;
+    lookedAt_ = -1;
     if (auto* group = gameObject()->GetComponent<CanvasGroup>()) group->alpha = 1;
   }
   // A long title keeps its one line on the narrower cards of a wide window.
@@ -148,9 +160,7 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
   // button and time bar. Whether they stand over a result.
   bool StandInResultRoom(RectTransform& stackRect, ChildStack* stack) {
     auto* screenRect = dynamic_cast<RectTransform*>(stackRect.parent());
-    // Not over a week clear, which stands over the result with numbers of its own.
-    KezGameResult* result =
-        Object::FindObjectOfType<KezWeekClear>(false) ? nullptr : Object::FindObjectOfType<KezGameResult>(false);
+    KezGameResult* result = ResultUnder();
     RectTransform* clear = result ? result->announcementArea.get() : nullptr;
     // Until the result has laid its room out, under the top strip.
     if (!screenRect || !clear || !clear->gameObject()->activeInHierarchy() || clear->rect().height <= 0 ||
@@ -172,6 +182,9 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     return true;
   }
 
+  static constexpr float kLookEvery = 0.2f;
+  Ref<KezGameResult> result_;
+  float lookedAt_ = -1;
   int lastCard_ = 0, firstCard_ = 0;
   bool wide_ = false;
   float cardWidth_ = -1;
