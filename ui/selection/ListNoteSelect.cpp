@@ -1,6 +1,10 @@
 #include "ui/selection/ListNoteSelect.h"
 
+#include <algorithm>
+
 #include "content/resources/SelectedCustomResources.h"
+#include "core/play/scene/PlaySceneLooks.h"
+#include "engine/objects/Transform.h"
 
 namespace game {
 using namespace engine;
@@ -11,6 +15,21 @@ std::shared_ptr<ListNoteResourceCollection> ListNoteSelect::GetCollection() {
 
 void ListNoteSelect::OnPreviewCreated(GameObject* preview) {
   previewTheme = preview ? preview->GetComponent<NoteThemeData>() : nullptr;
+  // In play a lane's strip rises from below the screen to the stage; over
+  // the preview's targets stand the tabs, so here the strips stop a little
+  // above the targets, their feet where they were.
+  GameObject* area = previewTheme ? previewTheme->tapArea.get() : nullptr;
+  if (!area) return;
+  Transform* row = area->transform();
+  for (int i = 0; i < row->childCount(); ++i) {
+    Transform* strip = row->GetChild(i);
+    if (strip->gameObject()->name != kLaneStripName) continue;
+    const Vector3 at = strip->localPosition, size = strip->localScale;
+    const float foot = at.y - size.y / 2, top = std::min(at.y + size.y / 2, kPreviewLaneRise);
+    if (top <= foot) continue;
+    strip->localScale = Vector3(size.x, top - foot, size.z);
+    strip->localPosition = Vector3(at.x, (foot + top) / 2, at.z);
+  }
 }
 
 Routine ListNoteSelect::SelectCellRoutine(CharacterSelectCell* cell) {

@@ -22,6 +22,8 @@ class ListNoteSelect
   static inline const std::string kDefaultNoteId = "default-note";
   static inline const std::string kEventOnlyNoteGuide = "This note theme is received from event only!";
   static constexpr float kRowSize = 270;
+  // How far over their targets the lanes' strips reach in the preview (the tap area's units).
+  static constexpr float kPreviewLaneRise = 0.7f;
 
   engine::Ref<ColorPicker> colorPicker;
   engine::Ref<NoteThemeData> previewTheme;  // the shown theme's notes; none without a preview

@@ -144,7 +144,7 @@ void DressTapArea(TapAreaController& row) {
     target->transform()->localScale = Vector3(GameConfig::DEFAULT_BOX_SIZE, GameConfig::DEFAULT_BOX_SIZE, 1);
     // The lane's strip: decoration under the target, from below the screen
     // up to the stage, which stays clear.
-    GameObject* strip = GameObject::Create("strip", area);
+    GameObject* strip = GameObject::Create(kLaneStripName, area);
     strip->transform()->localPosition = Vector3(target->transform()->localPosition.x, -0.8f, 0);
     strip->transform()->localScale = Vector3(1.8f, 9, 1);
     auto* r = strip->AddComponent<SpriteRenderer>();

@@ -30,6 +30,8 @@ void DressPlayScene(const PlaySceneParts& parts);
 // The pictures of a note template, and of the shipped note skin's tap area.
 void DressNoteTemplate(engine::GameObject* note, bool isLong);
 void DressSkinTapArea(TapAreaController& row);
+// The name of each lane's strip, under its tap area beside the targets.
+inline constexpr const char* kLaneStripName = "strip";
 // The play's own bar look: a framed kHealthBarWidth x 26 strip, the icons on its handle.
 void DressHealthBarTemplate(HealthBar& bar);
 // Narrow enough that a face on the handle, at either end, stays on a
