@@ -67,12 +67,13 @@ Canvas DrawDish(const DishLook& look) {
   return c;
 }
 
+// The player's figure alone: the table draws it small and the health bar smaller, where any
+// lettering on it shrinks to a speck.
 Canvas DrawSeat() {
   Canvas c(128, 128);
   c.FillEllipse(64, 64, 60, 60, Color32(30, 20, 60, 220));
   c.FillEllipse(64, 48, 22, 22, Color32(255, 210, 170, 255));
   c.FillEllipse(64, 100, 38, 26, Color32(80, 160, 255, 255));
-  c.Text("YOU", 46, 112, 2, Color32(255, 255, 255, 255));
   return c;
 }
 

@@ -642,6 +642,24 @@ AtlasFeatures Features(const JsonNode& doc, bool shortKeys) {
   return f;
 }
 
+// The food table's seat is drawn at a fraction of its size, and again as the
+// health bar's face of the player: white lettering on it reads as a speck.
+TEST_F(AssetsTest, TheFoodSeatIsThePlayersFigureWithoutLettering) {
+  const auto bytes = ReadFile(root / "food/seat.png");
+  engine::Texture2D seat(2, 2);
+  ASSERT_TRUE(seat.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  int drawn = 0, ink = 0;
+  for (int y = 0; y < seat.height(); ++y)
+    for (int x = 0; x < seat.width(); ++x) {
+      const engine::Color32 p = seat.GetPixel32(x, y);
+      if (p.a == 0) continue;
+      ++drawn;
+      if (p.r > 230 && p.g > 230 && p.b > 230) ++ink;
+    }
+  EXPECT_GT(drawn, seat.width() * seat.height() / 2);  // the round, the head and the body
+  EXPECT_EQ(ink, 0);
+}
+
 TEST_F(AssetsTest, AtlasAnimationHasEveryFeatureInEachKeySet) {
   const AtlasAnimationFiles& files = PalCheerFiles();
   for (bool shortKeys : {false, true}) {
