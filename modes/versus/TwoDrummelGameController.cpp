@@ -571,7 +571,10 @@ void TwoDrummelGameController::PlayHitText(BoxBase* box, RatingState kind, bool 
   // wide window's fit brings in towards the middle.
   const float fromRow = kVersusTextY - LineDistance();
   go->transform()->set_position(Vector3(0, up ? LineY(true) + fromRow : LineY(false) - fromRow, 0));
-  go->transform()->localScale = up ? Vector3(-1, -1, 1) : Vector3(1, 1, 1);
+  // As large beside the lanes as the single play's text in a wide window,
+  // where the fit shrinks the stage the text stands on.
+  const float fit = HitTextFit();
+  go->transform()->localScale = up ? Vector3(-fit, -fit, 1) : Vector3(fit, fit, 1);
   if (auto* text = go->GetComponent<TextScoreBonusEffect>())
     text->PlayEffectByState(kind, std::to_string(comboNow), "", hitTextSortingOrder);
 }
