@@ -110,7 +110,7 @@ void BannerFitFrame::LateUpdate() {
   if (k == applied_ && size.x == parentSize_.x && size.y == parentSize_.y) return;
   applied_ = k;
   parentSize_ = size;
-  engine::RectGeometry::CoverScaled(rect, size, k, engine::Vector2(0, 1));
+  engine::RectGeometry::CoverScaled(rect, size, k, pinned);
 }
 
 }  // namespace game

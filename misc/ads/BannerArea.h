@@ -90,16 +90,18 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
 // A frame over the whole of its parent (a banner's dock) whose insides need
 // `height` units from its top: in a wide window, where a banner leaves the
 // dock shorter than that, the frame scales down whole about its top-left
-// corner, so what stands in it keeps clear of the banner. Its insides need
-// `width` units from its left too, with `beside` units kept free at the
-// parent's right (what stands there): a window narrower than that scales
-// the frame down as well.
+// corner (or `pinned`: the middle, for insides centred in it), so what
+// stands in it keeps clear of the banner. Its insides need `width` units
+// from its left too, with `beside` units kept free at the parent's right
+// (what stands there): a window narrower than that scales the frame down
+// as well.
 class BannerFitFrame : public engine::CopyableComponent<BannerFitFrame, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "BannerFitFrame"; }
   float height = 0;
   float width = 0;
   float beside = 0;
+  engine::Vector2 pinned{0, 1};
 
   // The scale that fits `height` units into `room`, at most 1.
   static float ScaleFor(float room, float height) {

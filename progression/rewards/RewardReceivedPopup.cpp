@@ -4,6 +4,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/toolkit/ButtonController.h"
@@ -17,6 +18,8 @@ namespace {
 
 // Over the hub's screens and the achievement cards.
 constexpr int kRewardSortingOrder = 1100;
+// Units kept between the card and the banner, or the window's edge.
+constexpr float kFitMargin = 12;
 
 void BuildRewardSystem(GameObject& root) {
   // Over a play or result in a wide window the popups keep their type as
@@ -29,7 +32,15 @@ void BuildRewardSystem(GameObject& root) {
 void BuildRewardPopup(GameObject& root, Vector2 card) {
   StretchRect(&root);
   auto* popup = root.AddComponent<RewardReceivedPopup>();
-  AddDim(&root, Color(0, 0, 0, 0.6f));
+  // Standing above the advertising banner, the popup shrinks to the room a
+  // wide window leaves there; its dim reaches on down under the banner, so
+  // it takes every tap outside its card.
+  auto* fit = root.AddComponent<BannerFitFrame>();
+  fit->width = card.x + 2 * kFitMargin;
+  fit->height = card.y + 2 * kFitMargin;
+  fit->pinned = Vector2(0.5f, 0.5f);
+  if (auto* dim = dynamic_cast<RectTransform*>(AddDim(&root, Color(0, 0, 0, 0.6f))->transform()))
+    dim->anchorMin = Vector2(0, -1);
   AddCard(&root, {0, 0}, card);
   Transform* t = root.transform();
   Text* heading = AddLabel(t, "Heading", "REWARD", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);

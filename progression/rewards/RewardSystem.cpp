@@ -24,6 +24,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/economy/RandomPick.h"
 #include "progression/rewards/RewardReceivedPopup.h"
@@ -456,6 +457,8 @@ RewardReceivedPopup* RewardSystem::GetRewardReceivedPopup() {
   RewardReceivedPopup* popup = copy ? copy->GetComponent<RewardReceivedPopup>() : nullptr;
   if (!popup) return nullptr;
   copy->name = landscape ? "RewardReceivedLandscapePopup" : "RewardReceivedPopup";
+  // Its card stands above the advertising banner, as the other popups' do.
+  BannerArea::StandAbove(copy, "RewardDock");
   copy->transform()->localPosition = engine::Vector3(0, 0, 0);
   copy->transform()->localScale = engine::Vector3(1, 1, 1);
   field = popup;
