@@ -38,7 +38,7 @@ constexpr float kWideButtonsTop = 300;
 constexpr float kWideColumnWidth = 250, kWideColumnGap = 20;
 // The panels' cards in a wide window, and the room kept round them.
 constexpr Vector2 kGunsWideCard{1000, 560};
-constexpr Vector2 kShopWideCard{1040, 600};
+constexpr Vector2 kShopCard{640, 700}, kShopWideCard{800, 600};
 constexpr float kWideCardMargin = 40;
 
 GameObject* ShootingButton(Transform* parent, const std::string& name, const ButtonLook& look,
@@ -116,33 +116,33 @@ SelectGunController* ShootingScreens::BuildGunChooser(Transform* parent, const G
 }
 
 WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData& stock) {
-  ShapeRects* places = ShootingPanel(parent, "WeaponShop", "WEAPON SHOP", {640, 900}, kShopWideCard);
+  ShapeRects* places = ShootingPanel(parent, "WeaponShop", "WEAPON SHOP", kShopCard, kShopWideCard);
   GameObject* panel = places->gameObject();
   Transform* t = panel->transform();
-  // Wide: the weapon shown and its name on the left, the row of weapons and
-  // its offer on the right, CLOSE under them in the middle.
-  places->Add(std::vector<WideSpot>{{"WeaponShow", {-340, 50}},
-                                    {"txtName", {-340, -100}, {320, 44}},
-                                    {"WeaponScroll", {160, 70}},
-                                    {"btnUse", {160, -110}},
-                                    {"btnUnlockAds", {160, -110}},
-                                    {"btnUnlockCoin", {160, -110}},
-                                    {"btnCloseShop", {0, -225}}});
+  // Down the card in both shapes: the name of the weapon in use under the
+  // title, the row of weapons, its offer, CLOSE; closer together when wide.
+  places->Add(std::vector<WideSpot>{{"txtName", {0, 170}, {640, 44}},
+                                    {"WeaponScroll", {0, 35}},
+                                    {"btnUse", {0, -115}},
+                                    {"btnUnlockAds", {0, -115}},
+                                    {"btnUnlockCoin", {0, -115}},
+                                    {"btnCloseShop", {0, -215}}});
   auto* shop = panel->AddComponent<WeaponSelect>();
   shop->listDefault = stock.defaults;
+  // The preview would hold a character showing the weapon, yet the shop loads
+  // none into it: it shows nothing, so it takes no room on the card.
   GameObject* preview = GameObject::CreateUI("WeaponShow", t);
-  PlaceCentred(preview, {0, 220}, {200, 200});
-  // The character that would hold the weapon shown; the shop loads none into it.
+  PlaceCentred(preview, {0, 0}, {0, 0});
   GameObject* holder = GameObject::CreateUI("Holder", preview->transform());
   StretchRect(holder);
   holder->AddComponent<PlayerProperty>();
   shop->tWeaponShow = preview->transform();
   shop->tName = AddLabel(t, "txtName", "", 30, TextAnchor::MiddleCenter, Color::white(), true);
-  PlaceCentred(shop->tName->gameObject(), {0, 95}, {560, 44});
+  PlaceCentred(shop->tName->gameObject(), {0, 205}, {560, 44});
 
   // The weapons in a row that scrolls sideways.
   GameObject* view = GameObject::CreateUI("WeaponScroll", t);
-  PlaceCentred(view, {0, -40}, {580, 190});
+  PlaceCentred(view, {0, 50}, {580, 190});
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->vertical = false;
   GameObject* content = GameObject::CreateUI("Content", view->transform());
@@ -201,24 +201,24 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
 
   GameObject* use = ShootingButton(t, "btnUse", {"USE", PanelColors::go, std::nullopt, {260, 90}},
                                    engine::WhileAlive(shop, &WeaponSelect::OnPreviewUse));
-  PlaceCentred(use, {0, -220}, {260, 90});
+  PlaceCentred(use, {0, -120}, {260, 90});
   shop->gButtonUse = use;
   GameObject* ads =
       ShootingButton(t, "btnUnlockAds", {"WATCH AD", PanelColors::advert, PanelPictures::Icon::Advert, {300, 90}},
                      engine::WhileAlive(shop, &WeaponSelect::OnPreviewUnlockWithAds));
-  PlaceCentred(ads, {0, -220}, {300, 90});
+  PlaceCentred(ads, {0, -120}, {300, 90});
   shop->gButtonUnlockAds = ads;
   GameObject* coin =
       ShootingButton(t, "btnUnlockCoin", {"BUY", PanelColors::gold, PanelPictures::Icon::Coin, {300, 90}},
                      engine::WhileAlive(shop, &WeaponSelect::OnUnlockWithCoin));
-  PlaceCentred(coin, {0, -220}, {300, 90});
+  PlaceCentred(coin, {0, -120}, {300, 90});
   shop->tCoinNumber = AddLabel(coin->transform(), "txtPrice", "", 26, TextAnchor::MiddleRight, Color::white(), true);
   StretchRect(shop->tCoinNumber->gameObject(), {-24, 0});
   shop->gButtonUnlockCoin = coin;
   for (GameObject* b : {use, ads, coin}) b->SetActive(false);
   PlaceCentred(ShootingButton(t, "btnCloseShop", {"CLOSE", PanelColors::home, std::nullopt, {300, 84}},
                               engine::WhileAlive(shop, &WeaponSelect::Close)),
-               {0, -350}, {300, 84});
+               {0, -245}, {300, 84});
   return shop;
 }
 

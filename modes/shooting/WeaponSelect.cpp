@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/settings/Settings.h"
+#include "engine/text/Str.h"
 #include "engine/tweens/Tweens.h"
 #include "modes/shooting/WeaponProperty.h"
 #include "platform/PlatformServices.h"
@@ -66,6 +67,16 @@ std::vector<WeaponSelectCell*> WeaponSelect::Cells() const {
     if (auto* cell = child->GetComponent<WeaponSelectCell>()) cells.push_back(cell);
   }
   return cells;
+}
+
+std::string WeaponSelect::NameOnLabel(const std::string& displayName) {
+  std::u32string text = Str::ToUtf32(displayName);
+  bool wordStart = true;
+  for (char32_t& c : text) {
+    if (wordStart) c = Str::ToUpperChar(c);
+    wordStart = Str::IsWhiteSpace(c);
+  }
+  return Str::FromUtf32(text);
 }
 
 bool WeaponSelect::IsUnlocked(const std::string& name) {
@@ -145,7 +156,7 @@ void WeaponSelect::RefreshButtons() {
   // The shop sells nothing for coins: its coin button would stand idle.
   if (gButtonUnlockCoin) gButtonUnlockCoin->SetActive(false);
   if (gButtonUse) gButtonUse->SetActive(current && !locked && !inUse);
-  if (Text* name = tName.get()) name->text = current ? current->GetDisplayName() : "";
+  if (Text* name = tName.get()) name->text = current ? NameOnLabel(current->GetDisplayName()) : "";
 }
 
 void WeaponSelect::OnCellUnlock(WeaponSelectCell* cell, bool equip) {

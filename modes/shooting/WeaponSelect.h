@@ -45,6 +45,9 @@ class WeaponSelect : public engine::Behaviour {
   engine::GameObject* GetWeapon() const;
 
   static bool IsUnlocked(const std::string& name);
+  // The name line's text for a weapon's display name: each word capitalised,
+  // as the songs and characters of the list behind the shop are named.
+  static std::string NameOnLabel(const std::string& displayName);
   // The weapon in use: the stored one, else the first entry's.
   std::string InUseName() const;
   std::vector<WeaponSelectCell*> Cells() const;

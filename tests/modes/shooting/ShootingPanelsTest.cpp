@@ -330,6 +330,25 @@ TEST_F(ShootingPanelsTest, WeaponNamesShowBlanksForHyphens) {
   for (auto [id, shown] : cases) EXPECT_EQ(WeaponProperty::DisplayName(id), shown);
 }
 
+// The name line under the title names the weapon in use as the list behind
+// names its songs and characters, not by its lower-case id.
+TEST_F(ShootingPanelsTest, TheNameLineCapitalisesEachWordOfTheWeaponInUse) {
+  const std::pair<const char*, const char*> labels[] = {{"laser blade 2", "Laser Blade 2"},
+                                                        {"ion  lance", "Ion  Lance"},
+                                                        {" edge ", " Edge "},
+                                                        {"épée", "Épée"},
+                                                        {"Mk 2", "Mk 2"},
+                                                        {"", ""}};
+  for (auto [name, shown] : labels) EXPECT_EQ(WeaponSelect::NameOnLabel(name), shown) << name;
+  for (auto [inUse, shown] : {std::pair{"laser-blade-1", "Laser Blade 1"}, std::pair{"plasma-saber", "Plasma Saber"}}) {
+    Settings::SetString("InUseWeapon", inUse);
+    WeaponSelect* shop = ShootingScreens::BuildShop(GameObject::CreateUI("Area")->transform(), Stock());
+    shop->Open();
+    ASSERT_TRUE(shop->tName);
+    EXPECT_EQ(shop->tName->text, shown);
+  }
+}
+
 TEST_F(ShootingPanelsTest, EveryWatchedAdvertisementStartsTheShootingPlayAndTheThirdUnlocks) {
   auto* level = GameObject::Create("LevelController")->AddComponent<LevelController>();
   // The list goes with its scene in the game; here it stays to take the next reward.
