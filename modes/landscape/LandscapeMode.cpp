@@ -100,13 +100,17 @@ void LandscapeMode::BuildControlModePanel(Transform* screen) {
 void LandscapeMode::BuildDirectionToggle(SongUI& row) {
   GameObject* difficulty = row.selectMode ? row.selectMode->gameObject() : nullptr;
   Transform* parent = row.unlockGroup ? row.unlockGroup->transform() : row.transform();
+  // Wider than the difficulty it stands for and reaching further left, where
+  // the row has room: the lock goes inside its right end, clear of the star.
+  constexpr Vector2 kSize{140, 44};
+  constexpr float kLock = 24, kLockMargin = 8;
   ButtonLook look;
   look.color = PanelColors::muted;
-  look.size = {120, 44};
+  look.size = kSize;
   GameObject* toggle = GameObject::CreateUI("NoteDirection", parent);
   toggle->AddComponent<Button>();
   DressButton(toggle, look);
-  PlaceRect(toggle, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {296, -28}, {120, 44});
+  PlaceRect(toggle, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {276, -28}, kSize);
   if (difficulty) difficulty->SetActive(false);
   auto* selector = toggle->AddComponent<SelectGameNoteDirection>();
   Ref<TabHeader>* tabs[] = {&selector->tabNoteDown, &selector->tabNoteUp};
@@ -120,14 +124,16 @@ void LandscapeMode::BuildDirectionToggle(SongUI& row) {
     tab->listObjActive = {Ref<GameObject>(label->gameObject())};
     *tabs[k] = tab;
   }
-  // Rising stays locked per song until an advertisement is watched.
+  // Rising stays locked per song until an advertisement is watched; while
+  // the lock shows, the labels keep to the room left of it.
   GameObject* lock = GameObject::CreateUI("Lock", toggle->transform());
   Image* mark =
       AddPicture(lock->transform(), "Mark", PanelPictures::IconSprite(PanelPictures::Icon::Lock), PanelColors::gold);
   mark->raycastTarget = false;
   StretchRect(mark->gameObject());
-  PlaceRect(lock, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-4, -4}, {26, 26});
+  PlaceRect(lock, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-kLockMargin, 0}, {kLock, kLock});
   selector->iconNoteUpLock = lock;
+  selector->lockRoom = kLock + kLockMargin + 4;
   toggle->GetComponent<Button>()->onClick.AddPersistentListener(selector, &SelectGameNoteDirection::SwapGameNote);
   row.selectGameNoteDirection = selector;
 }

@@ -18,6 +18,19 @@ void SelectGameNoteDirection::ShowTabs(bool up) {
   if (TabHeader* rising = tabNoteUp.get()) rising->setActive(up);
 }
 
+void SelectGameNoteDirection::ShowLock(bool shown) {
+  if (GameObject* lock = iconNoteUpLock.get()) lock->SetActive(shown);
+  const float room = shown ? lockRoom : 0;
+  for (const Ref<TabHeader>& tab : {tabNoteDown, tabNoteUp}) {
+    TabHeader* header = tab.get();
+    auto* label = header ? dynamic_cast<RectTransform*>(header->transform()) : nullptr;
+    if (!label) continue;
+    // Stretched across the selector, its right end pulled in by the room.
+    label->sizeDelta = Vector2(-room, label->sizeDelta.y);
+    label->anchoredPosition = Vector2(-room / 2, label->anchoredPosition.y);
+  }
+}
+
 void SelectGameNoteDirection::Init(std::shared_ptr<Song> shownSong, SongUI* entry) {
   song = std::move(shownSong);
   songEntry = Ref<SongUI>(entry);
@@ -26,7 +39,7 @@ void SelectGameNoteDirection::Init(std::shared_ptr<Song> shownSong, SongUI* entr
     return;
   }
   ShowTabs(noteDirection == NoteDirection::DOWN_TO_UP);
-  if (GameObject* lock = iconNoteUpLock.get()) lock->SetActive(!song->IsNoteUpUnlocked(EntryMode()));
+  ShowLock(!song->IsNoteUpUnlocked(EntryMode()));
   gameObject()->SetActive(true);
 }
 
@@ -63,7 +76,7 @@ void SelectGameNoteDirection::OnNoteUpAdRewarded() {
   // Saved before the tab shows it open: a kill after the advert keeps it.
   if (song) PlayerDataStore::GrantAndSave([this] { song->UnlockNoteUp(EntryMode()); }, "note-up " + song->id);
   ShowTabs(true);
-  if (GameObject* lock = iconNoteUpLock.get()) lock->SetActive(false);
+  ShowLock(false);
   noteDirection = NoteDirection::DOWN_TO_UP;
   if (song) platform::PlatformServices::analytics().NewDesignEvent("SelectGameNoteDirection:Unlock:" + song->id);
 }

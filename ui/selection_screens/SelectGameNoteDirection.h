@@ -23,6 +23,9 @@ class SelectGameNoteDirection : public CopyableComponent<SelectGameNoteDirection
   NoteDirection noteDirection = NoteDirection::UP_TO_DOWN;  // kept when the row is filled again
   Ref<TabHeader> tabNoteUp, tabNoteDown;
   Ref<GameObject> iconNoteUpLock;
+  // While the lock shows, the tabs' labels end this far short of the
+  // selector's right end, where the lock stands.
+  float lockRoom = 0;
   std::shared_ptr<Song> song;
   Ref<SongUI> songEntry;
 
@@ -37,6 +40,7 @@ class SelectGameNoteDirection : public CopyableComponent<SelectGameNoteDirection
  private:
   GameMode EntryMode() const;
   void ShowTabs(bool up);
+  void ShowLock(bool shown);
 };
 
 }  // namespace game

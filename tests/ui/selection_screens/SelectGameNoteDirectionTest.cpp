@@ -3,6 +3,10 @@
 // mode, and the toasts when no advertisement comes or it is skipped.
 #include "ui/selection_screens/SelectGameNoteDirection.h"
 
+#include <utility>
+
+#include "engine/ui/RectGeometry.h"
+
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 
@@ -88,6 +92,37 @@ TEST_F(SelectGameNoteDirectionTest, ASongWithoutRisingNotesHidesTheSelectorAndNo
   selector->SelectGameNoteUp();
   EXPECT_EQ(selector->noteDirection, NoteDirection::DOWN_TO_UP);
   EXPECT_EQ(ads->rewardedShown, 0);
+}
+
+TEST_F(SelectGameNoteDirectionTest, WhileTheLockShowsTheTabsLabelsEndShortOfItAndFillTheSelectorOnceUnlocked) {
+  GameObject* go = GameObject::CreateUI("Toggle");
+  auto* toggle = dynamic_cast<RectTransform*>(go->transform());
+  toggle->sizeDelta = Vector2(140, 44);
+  auto* picker = go->AddComponent<SelectGameNoteDirection>();
+  auto label = [go](const char* name) {
+    GameObject* l = GameObject::CreateUI(name, go->transform());
+    auto* r = dynamic_cast<RectTransform*>(l->transform());
+    r->anchorMin = Vector2(0, 0);
+    r->anchorMax = Vector2(1, 1);
+    return l->AddComponent<TabHeader>();
+  };
+  picker->tabNoteDown = label("Down");
+  picker->tabNoteUp = label("Up");
+  picker->iconNoteUpLock = GameObject::CreateUI("Lock", go->transform());
+  picker->lockRoom = 36;
+  auto span = [](const Ref<TabHeader>& tab) {
+    const Rect r = RectGeometry::WorldRect(dynamic_cast<RectTransform*>(tab->transform()));
+    return std::pair<float, float>(r.xMin(), r.xMax());
+  };
+  picker->Init(song, entry);
+  ASSERT_TRUE(picker->iconNoteUpLock->activeSelf());
+  for (const Ref<TabHeader>& tab : {picker->tabNoteDown, picker->tabNoteUp})
+    EXPECT_EQ(span(tab), (std::pair<float, float>(-70, 34))) << "from the left end to the lock's room";
+  ads->rewarded = ScriptedAds::Rewarded::Reward;
+  picker->SelectGameNoteUp();
+  ASSERT_FALSE(picker->iconNoteUpLock->activeSelf());
+  for (const Ref<TabHeader>& tab : {picker->tabNoteDown, picker->tabNoteUp})
+    EXPECT_EQ(span(tab), (std::pair<float, float>(-70, 70))) << "across the whole selector";
 }
 
 }  // namespace
