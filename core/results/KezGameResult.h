@@ -41,6 +41,10 @@ class KezGameResult : public Behaviour {
   static constexpr float kWideSongsWidth = 560;
   // Where the songs' list and the buttons stand across a wide window: their middle, from its right edge.
   static constexpr float kWideSongsX = -280;
+  // Where the rating prompt stands over the dock's foot, and how high, in
+  // canvas units of the 720 x 1280 layout.
+  static constexpr float kPromptFoot = 176;
+  static constexpr float kPromptHeight = 240;
 
   // The level of the play shown, handed in by the result scene's wiring; none: no level.
   Ref<LevelController> playLevel;
@@ -69,7 +73,8 @@ class KezGameResult : public Behaviour {
   std::string accuracyPrefix;
 
   // Where announcements over the result (the achievements a play collected)
-  // stand, clear of its score and judgement lines; set by its looks.
+  // stand, clear of its numbers, its songs and its buttons; set by its
+  // looks. Shown while cards stand in it, which the songs' list makes room for.
   Ref<RectTransform> announcementArea;
 
   // The rows made under container, in list order.

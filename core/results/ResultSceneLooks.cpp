@@ -25,9 +25,11 @@ using Icon = PanelPictures::Icon;
 namespace {
 // The button bar's bottom above its dock's and its height.
 constexpr float kBarBottom = 30, kBarHeight = 124;
-// The room announcements leave above the dock's foot: the buttons stay
-// clear, so a player can go on while the cards show.
+// The band announcements stand in above the dock's foot: over the buttons,
+// so a player can go on while the cards show, and as high as the rating
+// question that waits for them, so the songs end above either alike.
 constexpr float kAnnouncementFoot = kBarBottom + kBarHeight + 10;
+constexpr float kAnnouncementTop = KezGameResult::kPromptFoot + KezGameResult::kPromptHeight;
 
 // Canvas units of a 720 x 1280 screen, from the top edge down.
 void Row(Text* t, float top, float height, int size, TextAnchor alignment, float width = 660) {
@@ -209,9 +211,11 @@ void DressResultScreen(KezGameResult& screen) {
   // bottom, above the advertising banner with the songs' list's end.
   RectTransform* dock = BannerArea::DockAbove(t, KezGameResult::kBannerDockName);
   if (Transform* list = screen.container.get()) list->SetParent(dock, false);
-  // No room until the shape lays it out for the window.
+  // No room until the shape lays it out for the window; shown only while
+  // cards stand in it, when the songs' list ends above it.
   GameObject* announcements = GameObject::CreateUI("AnnouncementArea", dock);
-  PlaceRect(announcements, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+  PlaceRect(announcements, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+  announcements->SetActive(false);
   screen.announcementArea = static_cast<RectTransform*>(announcements->transform());
   GameObject* bar = GameObject::CreateUI("ButtonBar", dock);
   PlaceRect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBarBottom}, {680, kBarHeight});
@@ -267,11 +271,11 @@ float ResultShape::ListFloor(KezGameResult& screen) {
   Transform* dock = screen.transform()->Find(KezGameResult::kBannerDockName);
   if (!dock) return floor;
   // What else stands on the dock over the buttons (an in-house strip, the
-  // rating prompt) keeps the songs above it; a panel slid below the foot does not.
+  // rating prompt, announcements) keeps the songs above it; a panel slid
+  // below the foot does not.
   for (int i = 0; i < dock->childCount(); ++i) {
     auto* r = dynamic_cast<RectTransform*>(dock->GetChild(i));
-    if (!r || r->gameObject()->name == "ButtonBar" || r == screen.container.get() ||
-        r == screen.announcementArea.get() || !r->gameObject()->activeSelf())
+    if (!r || r->gameObject()->name == "ButtonBar" || r == screen.container.get() || !r->gameObject()->activeSelf())
       continue;
     bool shown = r->childCount() == 0;
     for (int j = 0; j < r->childCount() && !shown; ++j) shown = r->GetChild(j)->gameObject()->activeSelf();
@@ -349,12 +353,11 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   const float listRoom = std::max(-listTop - listBottom, dock ? -dock->rect().height : -listTop - listBottom);
   if (Transform* list = screen.container.get())
     PlaceRect(list->gameObject(), {songs.x, 0}, {songs.x, 1}, {0.5f, 1}, {songsX, -listTop}, {songsWidth, listRoom});
-  // Announcements take the songs' place down to the buttons: under the
-  // table and the coins when tall, the column at the right under its corner
-  // buttons when wide.
+  // Announcements stand on the buttons, under the songs, across the songs'
+  // width: under the table when tall, in the column at the right when wide.
   if (RectTransform* area = screen.announcementArea.get())
-    PlaceRect(area->gameObject(), {songs.x, 0}, {songs.x, 1}, {0.5f, 1}, {songsX, wide ? -100.0f : -listTop},
-              {songsWidth, wide ? -100.0f - kAnnouncementFoot : -listTop - kAnnouncementFoot});
+    PlaceRect(area->gameObject(), {songs.x, 0}, {songs.x, 0}, {0.5f, 0}, {songsX, kAnnouncementFoot},
+              {songsWidth, kAnnouncementTop - kAnnouncementFoot});
   if (Transform* bar = t->Find(std::string(KezGameResult::kBannerDockName) + "/ButtonBar")) {
     const Vector2 foot = wide ? Vector2(1, 0) : Vector2(0.5f, 0);
     PlaceRect(bar->gameObject(), foot, foot, {0.5f, 0}, {songsX, kBarBottom}, {wide ? 520.0f : 680.0f, kBarHeight});

@@ -1,7 +1,10 @@
 #include "progression/achievements/AchievementOverlay.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/play/scene/PanelLooks.h"
 #include "core/results/KezGameResult.h"
@@ -41,9 +44,10 @@ constexpr float kTitleInsetAlone = 150;
 constexpr int kTitleSize = 30, kSmallestTitle = 16;
 
 // The batch's cards stand for a moment under the top strip, then fade out
-// and the panel hides, so they cover the play or the result only briefly;
-// a wide window puts them two a line. Over a result they stand in the room
-// it keeps clear of its numbers, one a line, as small as that room needs.
+// and the panel hides, so they cover the play only briefly; a wide window
+// puts them two a line. Over a result they stand in the band it keeps on
+// its buttons, one a line, as small as that band needs, and show the band
+// while they do, so its songs make room.
 class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
  public:
   std::string TypeName() const override { return "AnnouncementFade"; }
@@ -53,8 +57,18 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
   static constexpr float kLeastScale = 0.75f;
   static constexpr float kShrinkDelay = AchievementNotificationItemController::kShrinkDelay;
   Ref<RectTransform> cards;
+  // Run once, when the cards have gone.
+  std::vector<std::function<void()>> after;
 
   void OnEnable() override { Restart(); }
+  void OnDisable() override {
+    HoldArea(nullptr);
+    // Hidden, not torn down with the run.
+    if (gameObject()->activeSelf()) return;
+    std::vector<std::function<void()>> due;
+    due.swap(after);
+    for (auto& then : due) then();
+  }
   void RemapRefs(const RefRemap& remap) override { remap(cards); }
 
   void LateUpdate() override {
@@ -155,21 +169,31 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
       while (title->fontSize > kSmallestTitle && title->preferredWidth() > room) --title->fontSize;
     }
   }
-  // Over a result, the cards stand in the room it keeps clear of its
-  // numbers; elsewhere under the top strip, where the play keeps its pause
-  // button and time bar. Whether they stand over a result.
+  // The result's band the cards stand in, shown while they do; none: the one held, hidden.
+  void HoldArea(RectTransform* area) {
+    if (area_.get() == area) return;
+    if (RectTransform* held = area_.get()) held->gameObject()->SetActive(false);
+    area_ = area;
+    if (area) area->gameObject()->SetActive(true);
+  }
+  // Over a result, the cards stand in the band it keeps for them; elsewhere
+  // under the top strip, where the play keeps its pause button and time
+  // bar. Whether they stand over a result.
   bool StandInResultRoom(RectTransform& stackRect, ChildStack* stack) {
     auto* screenRect = dynamic_cast<RectTransform*>(stackRect.parent());
     KezGameResult* result = ResultUnder();
     RectTransform* clear = result ? result->announcementArea.get() : nullptr;
-    // Until the result has laid its room out, under the top strip.
-    if (!screenRect || !clear || !clear->gameObject()->activeInHierarchy() || clear->rect().height <= 0 ||
+    Transform* dock = clear ? clear->parent() : nullptr;
+    // Until the result has laid its band out, under the top strip.
+    if (!screenRect || !clear || !dock || !dock->gameObject()->activeInHierarchy() || clear->rect().height <= 0 ||
         clear->rect().width <= 0) {
+      HoldArea(nullptr);
       stackRect.anchorMin = stackRect.anchorMax = Vector2(0.5f, 1);
       stackRect.anchoredPosition = Vector2(0, -kTopControls);
       if (stack) stack->parentMargin = kBottomMargin;
       return false;
     }
+    HoldArea(clear);
     // Its box on the screen, in the overlay's units from its bottom-left corner.
     const Rect at = RectGeometry::WorldRect(clear), whole = screenRect->rect();
     const Vector2 corner(screenRect->pivot.x * whole.width, screenRect->pivot.y * whole.height);
@@ -184,6 +208,7 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
 
   static constexpr float kLookEvery = 0.2f;
   Ref<KezGameResult> result_;
+  Ref<RectTransform> area_;
   float lookedAt_ = -1;
   int lastCard_ = 0, firstCard_ = 0;
   bool wide_ = false;
@@ -215,6 +240,18 @@ void BuildItem(GameObject& root) {
 
 void AchievementOverlay::RegisterTemplates() { Templates::RegisterUI(kItemTemplate, BuildItem); }
 
+bool AchievementOverlay::Announcing() {
+  GameObject* panel = panel_.get();
+  return panel && panel->activeInHierarchy();
+}
+
+void AchievementOverlay::AfterAnnouncements(std::function<void()> then) {
+  GameObject* panel = panel_.get();
+  auto* fade = panel && panel->activeInHierarchy() ? panel->GetComponent<AnnouncementFade>() : nullptr;
+  if (fade) fade->after.push_back(std::move(then));
+  else if (then) then();
+}
+
 AchievementEventHandler* AchievementOverlay::Ensure() {
   if (GameObject* existing = GameObject::Find(kObjectName))
     if (auto* handler = existing->GetComponent<AchievementEventHandler>()) return handler;
@@ -245,6 +282,8 @@ AchievementEventHandler* AchievementOverlay::Ensure() {
   panelObject->AddComponent<CanvasGroup>();
   panelObject->AddComponent<AnnouncementFade>()->cards = dynamic_cast<RectTransform*>(container->transform());
   panelObject->SetActive(false);
+
+  panel_ = panelObject;
 
   auto* handler = root->AddComponent<AchievementEventHandler>();
   handler->achievementNotificationController = panel;

@@ -11,6 +11,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
+#include "progression/achievements/AchievementOverlay.h"
 #include "ui/home/HomeServices.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -67,7 +68,32 @@ void RatePopup::RandomShow() {
   if (draw.Next(3) != 0) return;
   ShowLikeQuestion();
   Fit();
-  showPopup();
+  Appear();
+}
+
+void RatePopup::Appear() {
+  if (!AchievementOverlay::Announcing()) {
+    waiting_ = false;
+    showPopup();
+    return;
+  }
+  if (waiting_) return;
+  waiting_ = true;
+  AchievementOverlay::AfterAnnouncements([prompt = Ref<RatePopup>(this)] {
+    if (RatePopup* p = prompt.get(); p && p->waiting_) {
+      p->waiting_ = false;
+      p->Appear();
+    }
+  });
+}
+
+void RatePopup::LateUpdate() {
+  Fit();
+  // Cards that come while it shows: it steps aside, its page kept, until they go.
+  if (!isShow() || !AchievementOverlay::Announcing()) return;
+  hidePopup();
+  if (GameObject* p = popup.get()) p->SetActive(false);
+  Appear();
 }
 
 void RatePopup::Fit() {
@@ -80,7 +106,7 @@ void RatePopup::Fit() {
   // songs and buttons at the right of a wide one, clear of the table.
   const Vector2 anchor = wide ? Vector2(1, 0) : Vector2(0.5f, 0);
   const float x = wide ? KezGameResult::kWideSongsX : 0;
-  const Vector2 shownAt(x, kFoot), hiddenAt(x, -kHeight - 80);
+  const Vector2 shownAt(x, KezGameResult::kPromptFoot), hiddenAt(x, -KezGameResult::kPromptHeight - 80);
   for (RectTransform* r : {panel, showPos.get(), hidePos.get()}) {
     r->anchorMin = anchor;
     r->anchorMax = anchor;
@@ -92,6 +118,7 @@ void RatePopup::Fit() {
 }
 
 void RatePopup::Hide() {
+  waiting_ = false;
   hidePopup();
   if (GameObject* p = popup.get()) p->SetActive(false);
 }
@@ -139,10 +166,11 @@ void BuildRatePopup(GameObject& root) {
   auto* box = static_cast<RectTransform*>(root.transform());
   const Vector2 corner(0.5f, 0);
   box->anchorMin = box->anchorMax = corner;
-  box->sizeDelta = Vector2(380, RatePopup::kHeight);
+  box->sizeDelta = Vector2(380, KezGameResult::kPromptHeight);
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
-  RectTransform* shown = layout::Box("ShowPos", box, corner, Vector2(0, RatePopup::kFoot), Vector2(1, 1));
-  RectTransform* hidden = layout::Box("HidePos", box, corner, Vector2(0, -RatePopup::kHeight - 80), Vector2(1, 1));
+  RectTransform* shown = layout::Box("ShowPos", box, corner, Vector2(0, KezGameResult::kPromptFoot), Vector2(1, 1));
+  RectTransform* hidden =
+      layout::Box("HidePos", box, corner, Vector2(0, -KezGameResult::kPromptHeight - 80), Vector2(1, 1));
   auto* prompt = root.AddComponent<RatePopup>();
   prompt->popup = &root;
   prompt->showPos = shown;

@@ -2,6 +2,7 @@
 // The small popup that asks the player whether they like the game and then
 // invites them to rate it on the store. It comes one time in three, until the
 // player has gone to the store page ("Rated" 1). "Remind later" only hides.
+// It waits while achievement cards are up: over a result they stand where it does.
 #include <string>
 
 #include "engine/objects/Ref.h"
@@ -27,7 +28,7 @@ class RatePopup : public Popup {
   Ref<engine::Button> btnNo;
 
   void Start() override;
-  void LateUpdate() override { Fit(); }
+  void LateUpdate() override;
   void RandomShow();
   void ShowLikeQuestion();
   void ShowLike();
@@ -42,9 +43,6 @@ class RatePopup : public Popup {
   static void Offer(engine::Transform* over = nullptr);
   // The prompt over the current screen, shown or not; none before an offer.
   static RatePopup* Current() { return current_.get(); }
-  // In canvas units of the 720 x 1280 layout: where it stands over the dock's foot, and how high.
-  static constexpr float kFoot = 176;
-  static constexpr float kHeight = 240;
   static void RegisterTemplate();
 
  private:
@@ -61,7 +59,10 @@ class RatePopup : public Popup {
   void PutUp(const Page& page);
   // Stands the prompt for the window's shape, between the songs list and the buttons.
   void Fit();
+  // Shows it, or once the achievement cards up now have gone.
+  void Appear();
   bool started_ = false;
+  bool waiting_ = false;
   int wide_ = -1;
   static inline Ref<RatePopup> current_;
 };

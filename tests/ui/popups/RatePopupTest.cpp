@@ -1,6 +1,7 @@
 // The rating prompt as its template builds it: one roll in three shows it
-// (the same for the same history), its pages lead to the store or away, and
-// once the player went to the store it never comes back.
+// (the same for the same history), its pages lead to the store or away,
+// once the player went to the store it never comes back, and it keeps out
+// of the way of achievement cards.
 #include "ui/popups/RatePopup.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "progression/achievements/AchievementNotificationController.h"
+#include "progression/achievements/AchievementOverlay.h"
+#include "progression/achievements/AchievementReader.h"
 
 namespace game {
 namespace {
@@ -40,6 +44,27 @@ class RatePopupTest : public engine::EngineTest {
     return 0;
   }
   std::string Caption(const Ref<engine::Button>& b) { return b->GetComponentInChildren<engine::Text>()->text; }
+  // Two achievement cards put up over the screen.
+  static void Announce() {
+    AchievementNotificationController* panel = AchievementOverlay::Ensure()->achievementNotificationController.get();
+    ASSERT_NE(panel, nullptr);
+    auto read = AchievementReader::ReadCollection(
+        R"({"achievements": [{"id": "one", "type": "GeneralAchievement"}, {"id": "two", "type": "GeneralAchievement"}]})",
+        "test");
+    panel->Show(read->allAchievements);
+    RunFrame();
+    ASSERT_TRUE(AchievementOverlay::Announcing());
+  }
+  // Frames until the cards have gone; whether the prompt showed meanwhile.
+  bool ShownWhileAnnounced() {
+    bool shown = false;
+    for (int frame = 0; frame < 1200 && AchievementOverlay::Announcing(); ++frame) {
+      shown = shown || Shown();
+      RunFrame();
+    }
+    EXPECT_FALSE(AchievementOverlay::Announcing()) << "the cards go";
+    return shown;
+  }
   std::vector<std::string> opened;
 };
 
@@ -88,6 +113,38 @@ TEST_F(RatePopupTest, DecliningOrLaterStoresNothingAndKeepsTheGameRunning) {
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(engine::Settings::GetInt(RatePopup::kRatedKey), 0);
   EXPECT_GT(OfferUntilShown(30), 0) << "asked again later";
+}
+
+TEST_F(RatePopupTest, AnOfferMadeWhileAchievementCardsAreUpWaitsForThem) {
+  ASSERT_GT(OfferUntilShown(30), 0);
+  Prompt()->NotRate();
+  // The same roll again, with cards up.
+  engine::Settings::SetInt(RatePopup::kRollsKey, engine::Settings::GetInt(RatePopup::kRollsKey) - 1);
+  Announce();
+  RatePopup::Offer();
+  EXPECT_FALSE(ShownWhileAnnounced());
+  RunFrame();
+  EXPECT_TRUE(Shown()) << "asked once the cards have gone";
+  EXPECT_EQ(Prompt()->status->text, "Do you enjoy the game, or do you want more songs?");
+}
+
+TEST_F(RatePopupTest, AShownPromptStepsAsideForAchievementCardsAndComesBackOnItsPage) {
+  ASSERT_GT(OfferUntilShown(30), 0);
+  Prompt()->btnYes->onClick.Invoke();
+  RunFrames(30);
+  ASSERT_TRUE(Shown());
+  Announce();
+  RunFrame();
+  EXPECT_FALSE(Shown()) << "out of the cards' way";
+  EXPECT_FALSE(ShownWhileAnnounced());
+  RunFrame();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(Prompt()->status->text, "Would you leave us a review on the store page?");
+  Prompt()->btnNo->onClick.Invoke();  // "Later"
+  Announce();
+  EXPECT_FALSE(ShownWhileAnnounced());
+  RunFrame();
+  EXPECT_FALSE(Shown()) << "an answered prompt stays away";
 }
 
 }  // namespace
