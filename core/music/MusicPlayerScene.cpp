@@ -30,6 +30,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
@@ -48,6 +49,10 @@ constexpr float kRowWidth = 660;
 constexpr float kRowHeight = 88;
 constexpr float kRowStep = 100;
 constexpr float kPanelHeight = 300;
+// The title's room between BACK and the Player button, a few units clear of each.
+constexpr float kTitleWidth = 380;
+constexpr int kTitleType = 36;
+constexpr int kTitleLeast = 26;
 // A wide window's panel: its card this wide, this far from the window's
 // left edge, the row of controls (laid right of the tall panel's middle by
 // kRowLean) centred on it.
@@ -245,8 +250,10 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
   std::string TypeName() const override { return "MusicPlayerShape"; }
   Ref<RectTransform> list;
   Ref<MusicPlayerScreen> screen;
+  Ref<Text> title;
 
   void LateUpdate() override {
+    FitTitle();
     const int wide = Screen::width() > Screen::height() ? 1 : 0;
     if (wide == wide_) return;
     wide_ = wide;
@@ -275,8 +282,17 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
   }
 
  private:
+  // Once its translator has written it: set smaller until its line fits.
+  void FitTitle() {
+    Text* t = title.get();
+    if (!t || t->text == fitted_) return;
+    fitted_ = t->text;
+    ShrinkToWidth(*t, kTitleWidth, kTitleType, kTitleLeast, TextLabel::MeasuresFonts() ? 1.05f : 1.1f);
+  }
+
   int wide_ = -1;
   float edge_ = 0;  // the room the panel's content stands from its left edge
+  std::string fitted_;
 };
 
 void Build() {
@@ -300,10 +316,12 @@ void Build() {
   Transform* r = root->transform();
   auto* shape = root->AddComponent<MusicPlayerShape>();
 
-  // Between BACK and the Player button; a long translation takes two lines.
-  Text* title = StyleLabel(layout::TranslatedLabel(r, "title", "Song previews", 36, {0.5f, 1}, {0, 0}, {0, 0}), 36,
-                           TextAnchor::MiddleCenter, PanelColors::gold, true);
-  PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {370, 92});
+  // On one line between BACK and the Player button: a longer translation is
+  // set smaller, and only one too long even then takes two lines.
+  Text* title = StyleLabel(layout::TranslatedLabel(r, "title", "Song previews", kTitleType, {0.5f, 1}, {0, 0}, {0, 0}),
+                           kTitleType, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {kTitleWidth, 92});
+  shape->title = title;
 
   // The rows scroll in the room the panel leaves them.
   GameObject* list = GameObject::CreateUI("songList", r);
