@@ -292,11 +292,30 @@ std::optional<engine::Rect> UiRoute::DrawnBox(engine::GameObject* go) {
   auto* picture = go->GetComponent<engine::SpriteRenderer>();
   const engine::Camera* cam = DrawingCamera(go);
   if (!picture || !picture->enabled() || !picture->sprite || !cam) return std::nullopt;
-  const engine::Bounds world = picture->bounds();
-  const engine::Vector3 a = cam->WorldToScreenPoint(world.min());
-  const engine::Vector3 b = cam->WorldToScreenPoint(world.max());
-  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
+  const auto onScreen = [cam](const engine::Bounds& world) {
+    const engine::Vector3 a = cam->WorldToScreenPoint(world.min());
+    const engine::Vector3 b = cam->WorldToScreenPoint(world.max());
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
+  };
+  const engine::Rect whole = onScreen(picture->bounds());
+  if (picture->maskInteraction != engine::SpriteMaskInteraction::VisibleInsideMask) return whole;
+  // Drawn only within the masks the same camera draws: what of it they let through.
+  std::optional<engine::Rect> shown;
+  for (engine::SpriteMask* mask : engine::Object::FindObjectsOfType<engine::SpriteMask>()) {
+    if (!mask->isVisible() || !mask->sprite || (cam->cullingMask & (1 << mask->gameObject()->layer)) == 0) continue;
+    const engine::Rect m = onScreen(mask->bounds());
+    const float x0 = std::max(whole.xMin(), m.xMin()), x1 = std::min(whole.xMax(), m.xMax());
+    const float y0 = std::max(whole.yMin(), m.yMin()), y1 = std::min(whole.yMax(), m.yMax());
+    if (x1 <= x0 || y1 <= y0) continue;
+    if (shown) {
+      const float u0 = std::min(shown->xMin(), x0), v0 = std::min(shown->yMin(), y0);
+      shown = engine::Rect(u0, v0, std::max(shown->xMax(), x1) - u0, std::max(shown->yMax(), y1) - v0);
+    } else {
+      shown = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+  }
+  return shown;
 }
 
 std::optional<engine::Vector2> UiRoute::ScreenCentre(engine::GameObject* go) {

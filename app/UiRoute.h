@@ -101,7 +101,8 @@ class UiRoute {
   // Its rectangle on the screen, and that rectangle's centre; none for an object without one.
   static std::optional<engine::Rect> ScreenBox(engine::GameObject* go);
   static std::optional<engine::Vector2> ScreenCentre(engine::GameObject* go);
-  // Its rectangle as drawn: a UI object's, else a shown picture's where the main camera draws it.
+  // Its rectangle as drawn: a UI object's, else a shown picture's where the main camera draws it
+  // (a picture drawn inside masks: what of it they show; none when they show nothing).
   static std::optional<engine::Rect> DrawnBox(engine::GameObject* go);
   // A click at that point lands on the object and does something.
   static bool IsTappable(engine::GameObject* go, engine::Vector2 point);

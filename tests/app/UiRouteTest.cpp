@@ -8,6 +8,7 @@
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
@@ -299,7 +300,8 @@ TEST_F(UiRouteTest, ABoxIsMeasuredAgainstTheScreensEdges) {
 
 // A picture of the play field is measured where the main camera draws it:
 // a gun's body 80 x 160 pixels at 100 pixels a unit, half of it under the
-// bottom edge of the 450 x 800 screen and one a unit left of the centre.
+// bottom edge of the 450 x 800 screen and one a unit left of the centre;
+// one drawn inside a mask as far as the mask shows it.
 TEST_F(UiRouteTest, APictureOnThePlayFieldIsMeasuredWhereTheCameraDrawsIt) {
   Camera* view = Camera::main();  // the screen's own
   ASSERT_TRUE(view);
@@ -314,10 +316,32 @@ TEST_F(UiRouteTest, APictureOnThePlayFieldIsMeasuredWhereTheCameraDrawsIt) {
   left->transform()->localPosition = Vector3(-1, 0, 0);
   left->AddComponent<SpriteRenderer>()->sprite = picture;
   MakeButton("Button", Vector2(225, 600));  // x 175..275
+  // Drawn inside masks: only what they let through is seen. Framed spans
+  // x 335..415, y 520..680; the mask x 325..425, y 600..700.
+  GameObject* framed = Create("Framed");
+  framed->transform()->localPosition = Vector3(1.5f, 2, 0);
+  auto* cut = framed->AddComponent<SpriteRenderer>();
+  cut->sprite = picture;
+  cut->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  GameObject* mask = Create("Mask");
+  mask->transform()->localPosition = Vector3(1.5f, 2.5f, 0);
+  mask->AddComponent<SpriteMask>()->sprite =
+      Sprite::Create(std::make_shared<Texture2D>(100, 100), Rect(0, 0, 100, 100), Vector2(0.5f, 0.5f));
+  GameObject* outside = Create("Outside");
+  outside->transform()->localPosition = Vector3(-1.5f, -2, 0);
+  auto* hidden = outside->AddComponent<SpriteRenderer>();
+  hidden->sprite = picture;
+  hidden->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
   RunFrame();
   ExpectWhyNot({
-      StepCase{"box Low bottom >= 0", "the bottom of Low is -80, not >= 0"}, StepCase{"box Low left == 185", ""},
-      StepCase{"box Low height == 160", ""}, StepCase{"gap Left Button == 10", ""},  // its right edge at x 165
+      StepCase{"box Low bottom >= 0", "the bottom of Low is -80, not >= 0"},
+      StepCase{"box Low left == 185", ""},
+      StepCase{"box Low height == 160", ""},
+      StepCase{"gap Left Button == 10", ""},  // its right edge at x 165
+      StepCase{"box Framed height == 80", ""},
+      StepCase{"box Framed bottom == 600", ""},
+      StepCase{"box Framed width == 80", ""},
+      StepCase{"box Outside height == 0", "no rectangle to measure of Outside"},
   });
 }
 

@@ -6,8 +6,11 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PlayPictures.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
+#include "core/stage_animation/AtlasFrameDriver.h"
+#include "core/stage_animation/MainAnimation.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
@@ -92,18 +95,30 @@ void MapSelect::OnDisable() {
   CharacterSelect::OnDisable();
 }
 
-void MapSelect::LateUpdate() { FitPreview(); }
+void MapSelect::LateUpdate() {
+  if (!measured_) return;
+  if (const auto view = CurrentView(); view && view != fittedView_) FitPreview();
+}
 
-// A stage is far wider than a column: the whole of it is drawn smaller, in
-// the area's middle, each frame, so a window turned or resized keeps it there.
-void MapSelect::FitPreview() {
-  Transform* stage = tCharacterShow.get();
+std::optional<MapSelect::PreviewView> MapSelect::CurrentView() const {
   RectTransform* area = previewArea.get();
   const Camera* cam = Camera::main();
-  if (!stage || !area || !cam || !area->gameObject()->activeInHierarchy()) return;
+  if (!area || !cam || !area->gameObject()->activeInHierarchy()) return std::nullopt;
+  return PreviewView{RectTransformUtility::ScreenRect(area), cam->orthographicSize, cam->transform()->position()};
+}
+
+void MapSelect::MeasurePreview(GameObject* map) {
+  measured_ = false;
+  Transform* stage = tCharacterShow.get();
+  const float scale = stage ? stage->localScale.x : 0;
+  if (!map || scale <= 0) return;
+  // Atlas animations make their pictures when they start: made now, the
+  // frame below cuts them too.
+  for (AtlasFrameDriver* driver : map->GetComponentsInChildren<AtlasFrameDriver>(true))
+    if (MainAnimation* player = driver->player.get(); player && !player->isInitialised()) player->Init();
   bool any = false;
   Vector2 lo, hi;
-  for (SpriteRenderer* r : stage->gameObject()->GetComponentsInChildren<SpriteRenderer>(false)) {
+  for (SpriteRenderer* r : map->GetComponentsInChildren<SpriteRenderer>(false)) {
     if (!r->enabled() || !r->sprite) continue;
     const Bounds b = r->bounds();
     const Vector3 l = b.min(), u = b.max();
@@ -111,25 +126,55 @@ void MapSelect::FitPreview() {
     hi = any ? Vector2(std::max(hi.x, u.x), std::max(hi.y, u.y)) : Vector2(u.x, u.y);
     any = true;
   }
-  const float scale = stage->localScale.x;
-  if (!any || scale <= 0) return;
-  const Rect pixels = RectTransformUtility::ScreenRect(area);
+  if (!any || hi.x <= lo.x || hi.y <= lo.y) return;
+  const Vector3 at = stage->position();
+  stageSize_ = Vector2((hi.x - lo.x) / scale, (hi.y - lo.y) / scale);
+  stageMid_ = Vector3(((lo.x + hi.x) / 2 - at.x) / scale, ((lo.y + hi.y) / 2 - at.y) / scale, 0);
+  // The frame: what of the stage lies outside the area is not drawn.
+  GameObject* frame = GameObject::Create("PreviewFrame", map->transform());
+  frame->layer = map->layer;
+  frame->AddComponent<SpriteMask>()->sprite = PlayPictures::White();
+  for (SpriteRenderer* r : map->GetComponentsInChildren<SpriteRenderer>(true))
+    r->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  previewFrame_ = frame->transform();
+  measured_ = true;
+  fittedView_.reset();
+}
+
+void MapSelect::ForgetPreview() {
+  measured_ = false;
+  previewFrame_ = nullptr;
+  fittedView_.reset();
+}
+
+// The stage, six times wider than tall or so, would be a thin strip in the
+// area whole: it is drawn as large as fills the area, about its middle.
+void MapSelect::FitPreview() {
+  Transform* stage = tCharacterShow.get();
+  const Camera* cam = Camera::main();
+  const std::optional<PreviewView> view = CurrentView();
+  if (!measured_ || !stage || !cam || !view) return;
+  const Rect& pixels = view->pixels;
   const Vector3 a = cam->ScreenToWorldPoint(Vector3(pixels.x, pixels.y, 0));
   const Vector3 b = cam->ScreenToWorldPoint(Vector3(pixels.x + pixels.width, pixels.y + pixels.height, 0));
-  const Vector3 at = stage->position();
-  // The stage's own size and middle, at a scale of 1 about its holder.
-  const float w = (hi.x - lo.x) / scale, h = (hi.y - lo.y) / scale;
-  if (w <= 0 || h <= 0) return;
-  const Vector3 mid((lo.x + hi.x) / 2 - at.x, (lo.y + hi.y) / 2 - at.y, 0);
-  const float k = std::min(std::fabs(b.x - a.x) / w, std::fabs(b.y - a.y) / h);
+  const float width = std::fabs(b.x - a.x), height = std::fabs(b.y - a.y);
+  const float k = std::max(width / stageSize_.x, height / stageSize_.y);
+  const float z = stage->position().z;
+  const Vector3 middle((a.x + b.x) / 2, (a.y + b.y) / 2, z);
   stage->localScale = Vector3(k, k, k);
-  const float s = k / scale;
-  stage->set_position(Vector3((a.x + b.x) / 2 - mid.x * s, (a.y + b.y) / 2 - mid.y * s, at.z));
+  stage->set_position(Vector3(middle.x - stageMid_.x * k, middle.y - stageMid_.y * k, z));
+  if (Transform* frame = previewFrame_.get()) {
+    frame->set_position(middle);
+    const Vector3 held = frame->parent() ? frame->parent()->lossyScale() : Vector3(1, 1, 1);
+    if (held.x > 0 && held.y > 0) frame->localScale = Vector3(width / held.x, height / held.y, 1);
+  }
+  fittedView_ = view;
 }
 
 void MapSelect::StopPreview() {
   if (previewRoutine.IsSet()) StopCoroutine(previewRoutine);
   previewRoutine = {};
+  ForgetPreview();
 }
 
 RecycledCellView* MapSelect::GetCellView(RecycledList* list, int dataIndex, int) {
@@ -257,6 +302,8 @@ Routine MapSelect::PreviewRoutine(Ref<CharacterSelectCell> cell, float delay) {
   t->localRotation = Quaternion::identity();
   t->localScale = Vector3(t->localScale.x * customScale, t->localScale.y * customScale, t->localScale.z * customScale);
   Resources::UnloadUnusedAssets();
+  MeasurePreview(map);
+  FitPreview();
 }
 
 Routine MapSelect::UseCellRoutine(CharacterSelectCell* cell) {

@@ -4,11 +4,16 @@
 // map is listed under a "Default Map" row (each song keeps its own map); a
 // typed text narrows the rows. A tapped row shows its picture and title
 // with a preview button, which loads the map onto the stage; the default
-// row previews at once. The choice is stored under "MAP-".
+// row previews at once. The stage is far wider than its place: the preview
+// shows its middle, where the singers stand, filling that place. The choice
+// is stored under "MAP-".
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,8 +41,8 @@ class MapSelect : public engine::CopyableComponent<MapSelect, CharacterSelect> {
   engine::Ref<engine::Text> textInfo;
   engine::Ref<engine::GameObject> buttonPreview;
   engine::Coroutine previewRoutine;  // stays set after its end: one preview per choice
-  // The canvas rect the previewed map stands within, whole, at its size
-  // (none: where the stage is placed).
+  // The canvas rect the previewed map fills, cut to it (none: where the
+  // stage is placed).
   engine::Ref<engine::RectTransform> previewArea;
 
   // The default row: a copy of the first song that lends its map, or a bare
@@ -69,9 +74,27 @@ class MapSelect : public engine::CopyableComponent<MapSelect, CharacterSelect> {
  private:
   engine::Routine PreviewRoutine(engine::Ref<CharacterSelectCell> cell, float delay);
   void StopPreview();
+  // The previewed stage's size and middle, taken once when it is made.
+  void MeasurePreview(engine::GameObject* map);
+  void ForgetPreview();
+  // Scales and moves the stage to fill the area, cut by a frame the area's size.
   void FitPreview();
+  // Where the area stands and how the camera sees it: the fit is redone
+  // when this changes (the window's size with it), not every frame.
+  struct PreviewView {
+    engine::Rect pixels;
+    float cameraSize = 0;
+    engine::Vector3 cameraAt;
+    bool operator==(const PreviewView&) const = default;
+  };
+  std::optional<PreviewView> CurrentView() const;
   void JumpToSelected();
   SongSearch search_;
+  bool measured_ = false;
+  engine::Vector2 stageSize_;  // at a scale of 1 about the stage's holder
+  engine::Vector3 stageMid_;   // from the holder's position, at a scale of 1
+  engine::Ref<engine::Transform> previewFrame_;
+  std::optional<PreviewView> fittedView_;
 };
 
 }  // namespace game

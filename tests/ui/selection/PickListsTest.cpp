@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,13 +24,18 @@
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectGeometry.h"
 #include "misc/events/EventService.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SongDownloaderDouble.h"
@@ -69,6 +75,11 @@ class FrameMaps : public game::test::SongDownloaderDouble {
       GameObject* player = GameObject::Create("Player", map->transform());
       data->myPlayer = player->AddComponent<game::Character>();
       player->AddComponent<SpriteRenderer>()->sortingOrder = 5;
+      // A stage as wide as the game's: 11.2 x 1.8 units, its middle 1 unit right of the map's.
+      GameObject* back = GameObject::Create("background", map->transform());
+      back->transform()->localPosition = Vector3(1, 0, 0);
+      back->AddComponent<SpriteRenderer>()->sprite =
+          Sprite::Create(std::make_shared<Texture2D>(1120, 180), Rect(0, 0, 1120, 180), Vector2(0.5f, 0.5f), 100);
       map->SetActive(false);
     }
     return map;
@@ -245,6 +256,61 @@ TEST_F(PickListsTest, AMapIsPreviewedOncePerChoiceAndLeavingTheListCancelsItsPre
   EXPECT_FALSE(list->previewRoutine.IsSet());
   for (int i = 0; i < stage->childCount(); ++i)
     EXPECT_EQ(stage->GetChild(i)->gameObject()->GetComponent<game::MapData>(), nullptr) << "no map came after leaving";
+}
+
+// Where the camera draws a picture, in screen pixels.
+Rect Drawn(const Bounds& world) {
+  const Camera* cam = Camera::main();
+  const Vector3 a = cam->WorldToScreenPoint(world.min()), b = cam->WorldToScreenPoint(world.max());
+  return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+TEST_F(PickListsTest, APreviewedStageFillsItsPlaceCutToItAndIsFittedAgainWhenTheWindowChanges) {
+  Screen::SetResolution(450, 800);
+  RunFrames(2);
+  MapSelect* list = OpenMaps();
+  ASSERT_NE(list, nullptr);
+  Row("echo-bloom")->OnClick();
+  RunFrames(4);
+  Press("btnPreview");
+  RunFrames(10);
+  Transform* stage = list->tCharacterShow.get();
+  ASSERT_EQ(stage->childCount(), 1);
+  GameObject* map = stage->GetChild(0)->gameObject();
+  auto* back = map->transform()->Find("background")->GetComponent<SpriteRenderer>();
+  auto* frame = map->GetComponentInChildren<SpriteMask>();
+  ASSERT_NE(frame, nullptr) << "the stage is cut to its place";
+  for (SpriteRenderer* r : map->GetComponentsInChildren<SpriteRenderer>(true))
+    EXPECT_EQ(r->maskInteraction, SpriteMaskInteraction::VisibleInsideMask) << r->gameObject()->name;
+
+  // Its height fills the place, its middle at the place's; the frame is the place.
+  auto expectFilled = [&](const char* when) {
+    const Rect area = RectTransformUtility::ScreenRect(list->previewArea.get());
+    const Rect drawn = Drawn(back->bounds()), cut = Drawn(frame->bounds());
+    EXPECT_NEAR(drawn.height, area.height, 1) << when;
+    EXPECT_GT(drawn.width, area.width * 3) << when << ": the middle of a wide stage";
+    EXPECT_NEAR(drawn.center().x, area.center().x, 1) << when;
+    EXPECT_NEAR(drawn.center().y, area.center().y, 1) << when;
+    for (auto [found, wanted] :
+         {std::pair{cut.x, area.x}, {cut.y, area.y}, {cut.width, area.width}, {cut.height, area.height}})
+      EXPECT_NEAR(found, wanted, 1) << when;
+  };
+  expectFilled("tall");
+
+  // Frames go by with the window as it was: the stage is left where it is.
+  const Vector3 scale = stage->localScale, at = stage->position();
+  stage->localScale = scale * 2;
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(stage->localScale.x, scale.x * 2) << "not fitted again every frame";
+  stage->localScale = scale;
+  stage->set_position(at);
+
+  Screen::SetResolution(800, 450);
+  RunFrames(3);
+  expectFilled("wide");
+  Screen::SetResolution(1080, 1920);
+  RunFrames(3);
+  expectFilled("large");
 }
 
 TEST_F(PickListsTest, AMapUnlockedByAnAdvertIsPutInUseAndKeptWhenTheListComesBack) {
