@@ -320,19 +320,22 @@ void ScrollDataBox(InputField* box) {
 }
 
 // Where the builder's parts stand in a wide window, on a 1280 x 720 canvas:
-// the id and data boxes on the left, the preview and its arrows in the
-// middle, the role, icons, health colour and the buttons on the right. The
-// parts keep their tall anchors: the boxes and buttons the bottom's middle,
-// the role sign, icons and health colour the top's.
+// the id and data boxes on the left, the preview between its arrows in the
+// middle, the role, icons, health colour and the short-worded buttons on the
+// right. Update, Save, Load and Remove stand in two rows under the preview
+// and the right column together, wide enough for a translation's long word
+// to keep the type of its neighbours. The parts keep their tall anchors: the
+// boxes and buttons the bottom's middle, the role sign, icons and health
+// colour the top's.
 std::vector<WideSpot> GifBuilderWidePlaces() {
   return {
       {"Title", {0, -12}, {560, 84}},
       {"Builder/IdBox", {-395, 565}, {450, 60}},
       {"Builder/DataBox", {-395, 25}, {450, 530}},
-      {"Builder/FormPanel", {-230, 25}, {780, 600}},
+      {"Builder/FormPanel", {-230, 195}, {780, 430}},  // over the boxes and the preview, above the rows
       {"Builder/Status", {0, 205}, {320, 50}},
-      {"Builder/<", {-110, 100}},
-      {"Builder/>", {110, 100}},
+      {"Builder/<", {-110, 330}},
+      {"Builder/>", {110, 330}},
       {"Builder/RoleSign", {285, -118}},
       {"Builder/Role", {510, 538}},
       {"Builder/Icon", {275, -197}},
@@ -343,10 +346,10 @@ std::vector<WideSpot> GifBuilderWidePlaces() {
       {"Builder/Use", {510, 283}, {210, 64}},
       {"Builder/Form", {280, 203}, {210, 64}},
       {"Builder/JSON", {510, 203}, {210, 64}},
-      {"Builder/Update", {280, 105}, {210, 70}},
-      {"Builder/Save", {510, 105}, {210, 70}},
-      {"Builder/Load", {280, 25}, {210, 70}},
-      {"Builder/Remove", {510, 25}, {210, 70}},
+      {"Builder/Update", {37, 105}, {374, 70}},
+      {"Builder/Save", {429, 105}, {374, 70}},
+      {"Builder/Load", {37, 25}, {374, 70}},
+      {"Builder/Remove", {429, 25}, {374, 70}},
   };
 }
 
