@@ -1,9 +1,13 @@
 #include "progression/items/ItemsInstall.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/SameTypeSize.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -32,6 +36,9 @@ GameObject* BoostBarButton(Transform* parent, const std::string& name, const std
   go->AddComponent<Button>();
   go->AddComponent<ButtonController>();
   DressButton(go, {label, color, std::nullopt, {kBoostButtonWidth, 64}, ButtonLook::Shape::Wide, 20});
+  // Six to a row leave each face little room: its word may run nearer the
+  // rounded ends, which curve away from it only at the face's top and foot.
+  go->GetComponent<ButtonFaceLayout>()->sideMargin = 6;
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kBoostButtonWidth, 64});
   return go;
@@ -104,8 +111,14 @@ void BuildBoostBar(Transform* screen) {
   // A boost the mode has not (GHOST in the shooting list) hides itself: the rest close up.
   auto* row = bar->AddComponent<CentredRow>();
   row->step = step;
+  std::vector<Ref<ButtonFaceLayout>> faces;
   for (int i = 0; i < t->childCount(); ++i)
-    if (t->GetChild(i)->GetComponent<Button>()) row->pieces.emplace_back(dynamic_cast<RectTransform*>(t->GetChild(i)));
+    if (t->GetChild(i)->GetComponent<Button>()) {
+      row->pieces.emplace_back(dynamic_cast<RectTransform*>(t->GetChild(i)));
+      faces.emplace_back(t->GetChild(i)->GetComponent<ButtonFaceLayout>());
+    }
+  // One type size along the bar: a language's longer word sets it for all.
+  bar->AddComponent<SameTypeSize>()->faces = std::move(faces);
 }
 
 }  // namespace

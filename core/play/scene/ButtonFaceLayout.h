@@ -29,6 +29,8 @@ class ButtonFaceLayout : public engine::Behaviour, public engine::ILabelLayout {
   // keeps clear of it.
   engine::Ref<engine::GameObject> badge;
   float badgeWidth = 0;
+  // The room a wide or tile face keeps between its label and its sides.
+  float sideMargin = 12;
 
   // Places the icon and label for the label's current text; a label too
   // long for the face (a longer word of another language) is set smaller.

@@ -7,10 +7,13 @@
 namespace game {
 
 namespace {
+bool Shown(const ButtonFaceLayout& face) { return face.gameObject()->activeSelf(); }
+
 int LabelSize(const engine::Ref<ButtonFaceLayout>& face) {
   const ButtonFaceLayout* f = face.get();
   const engine::Text* label = f ? f->label.get() : nullptr;
-  return label ? label->fontSize : 0;
+  if (!label) return 0;
+  return Shown(*f) ? label->fontSize : -1;
 }
 }  // namespace
 
@@ -26,6 +29,7 @@ void SameTypeSize::Apply() {
     ButtonFaceLayout* f = face.get();
     if (!f || !f->label.get()) continue;
     f->Lay();
+    if (!Shown(*f)) continue;
     const int laid = f->label->fontSize;
     smallest = smallest == 0 ? laid : std::min(smallest, laid);
   }

@@ -2,7 +2,8 @@
 // Buttons of one kind standing together (a row of actions) set their labels
 // at one type size: the smallest at which each of their faces fits its own
 // label, so a longer word in another language does not leave one button
-// smaller than its neighbour.
+// smaller than its neighbour. A face switched off (a boost the mode has
+// not) stands in no row: it takes the row's size but does not set it.
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ class SameTypeSize : public engine::CopyableComponent<SameTypeSize, engine::Beha
   }
 
  private:
-  // Each face's label size as last given: one laid out since (its text changed) differs.
+  // Each face's label size as last given, -1 for one switched off: one laid
+  // out since (its text changed) or switched on or off differs.
   std::vector<int> given_;
 };
 

@@ -63,5 +63,27 @@ TEST_F(SameTypeSizeTest, TheRowTakesTheSmallestSizeItsFacesFitAndFollowsTheirTex
   Object::DestroyImmediate(row);
 }
 
+TEST_F(SameTypeSizeTest, AFaceSwitchedOffTakesTheRowsSizeWithoutSettingIt) {
+  GameObject* row = GameObject::CreateUI("Row");
+  ButtonFaceLayout* play = Face(row->transform(), "PLAY", 36);
+  ButtonFaceLayout* longest = Face(row->transform(), "ABCDEFGHIJKLMNOPQRST", 36);
+  ButtonFaceLayout* longer = Face(row->transform(), "ACHIEVEMENTS", 36);
+  auto* same = row->AddComponent<SameTypeSize>();
+  same->faces = {play, longest, longer};
+  auto sizes = [&] {
+    return std::vector<int>{play->label->fontSize, longest->label->fontSize, longer->label->fontSize};
+  };
+  longest->gameObject()->SetActive(false);
+  same->Apply();
+  EXPECT_EQ(sizes(), (std::vector<int>{32, 19, 32})) << "the hidden face fits its own label, the row keeps its 32";
+  longest->gameObject()->SetActive(true);
+  RunFrame();
+  EXPECT_EQ(sizes(), (std::vector<int>{19, 19, 19})) << "switched on, it stands in the row again";
+  longest->gameObject()->SetActive(false);
+  RunFrame();
+  EXPECT_EQ(sizes(), (std::vector<int>{32, 19, 32}));
+  Object::DestroyImmediate(row);
+}
+
 }  // namespace
 }  // namespace game
