@@ -41,10 +41,7 @@ void DressRow(WeekProgressionItem& row) {
   hit->raycastTarget = true;
   if (Transform* face = row.container.get()) {
     StretchRect(face->gameObject(), {-kCardInset, 0});
-    Image* card = AddPicture(face, "Card", PanelPictures::Button(static_cast<int>(kRowsWidth - kCardInset), 88, 20),
-                             Color(0.2f, 0.16f, 0.36f, 1), true);
-    card->raycastTarget = false;
-    StretchRect(card->gameObject());
+    AddRowCard(face, {kRowsWidth - kCardInset, 88});
   }
   if (Image* icon = row.weekIcon.get()) {
     icon->color = Color(0.85f, 0.8f, 1, 0.35f);
@@ -52,7 +49,7 @@ void DressRow(WeekProgressionItem& row) {
     PlaceRect(icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {64, 64});
   }
   if (Text* name = row.weekName.get()) {
-    StyleLabel(name, 28, TextAnchor::MiddleLeft, Color::white(), true);
+    StyleRowName(name);
     name->horizontalOverflow = HorizontalWrapMode::Overflow;
     PlaceRect(name->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-120, 0});
   }

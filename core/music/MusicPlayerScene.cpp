@@ -44,7 +44,7 @@ namespace {
 using layout::Fill;
 
 // The screen's canvas is laid out for 720 x 1280 (turned in a wide window);
-// the rows are the mod list's cards, the buttons the game's faces.
+// the rows wear the look of the game's list rows, the buttons the game's faces.
 constexpr float kRowWidth = 660;
 constexpr float kRowHeight = 88;
 constexpr float kRowStep = 100;
@@ -104,14 +104,9 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
       // Across the list, however wide a window makes it.
       GameObject* row = GameObject::CreateUI("PreviewRow:" + song->id, into);
       PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, kRowHeight});
-      Image* card = AddPicture(row->transform(), "Card",
-                               PanelPictures::Button(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight), 20),
-                               Color(0.2f, 0.16f, 0.36f, 1), true);
-      card->raycastTarget = false;
-      StretchRect(card->gameObject());
+      AddRowCard(row->transform(), {kRowWidth, kRowHeight});
       Text* name =
-          StyleLabel(layout::CodeLabel(row->transform(), "name", song->songName, 28, {0, 0.5f}, {0, 0}, {0, 0}), 28,
-                     TextAnchor::MiddleLeft, Color::white(), true);
+          StyleRowName(layout::CodeLabel(row->transform(), "name", song->songName, 28, {0, 0.5f}, {0, 0}, {0, 0}));
       PlaceRect(name->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {28, 0}, {-240, 0});
       if (!song->MusicPreviewAssetUrl().empty()) {
         MakeButton(row->transform(), "btnPreviewMusic", "Preview", {1, 0.5f}, {-101, 0}, {170, 64}, PanelColors::replay,

@@ -71,7 +71,7 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   row->SetActive(false);
   auto* face = row->AddComponent<Image>();
   face->sprite = PanelPictures::Button(660, 250, 28);
-  face->color = Color(0.2f, 0.16f, 0.36f, 1);
+  face->color = PanelColors::rowFill;
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 250});
   CharacterSelectCell* cell =
       custom ? row->AddComponent<CustomCharacterSelectCell>() : row->AddComponent<CharacterSelectCell>();

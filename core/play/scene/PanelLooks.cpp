@@ -77,6 +77,17 @@ Image* AddPicture(Transform* parent, const std::string& name, std::shared_ptr<Sp
   return image;
 }
 
+Image* AddRowCard(Transform* row, Vector2 size) {
+  constexpr int kCorner = 20;
+  Image* card =
+      AddPicture(row, "Card", PanelPictures::Button(static_cast<int>(size.x), static_cast<int>(size.y), kCorner),
+                 PanelColors::rowFill, true);
+  StretchRect(card->gameObject());
+  return card;
+}
+
+Text* StyleRowName(Text* name) { return StyleLabel(name, 28, TextAnchor::MiddleLeft, Color::white(), true); }
+
 Image* AddDim(GameObject* panel, Color color) {
   Image* dim = AddPicture(panel->transform(), "Dim", nullptr, color, true);
   StretchRect(dim->gameObject());

@@ -29,6 +29,7 @@ struct PanelColors {
   static inline const engine::Color lavender{0.85f, 0.8f, 1, 1};
   static inline const engine::Color gold{1, 0.85f, 0.3f, 1};
   static inline const engine::Color danger{1, 0.26f, 0.32f, 1};
+  static inline const engine::Color rowFill{0.2f, 0.16f, 0.36f, 1};  // a list row's card
 };
 
 void PlaceRect(engine::GameObject* go, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
@@ -45,6 +46,13 @@ engine::Text* AddLabel(engine::Transform* parent, const std::string& name, const
 // A picture under `parent`; `first` puts it behind its siblings.
 engine::Image* AddPicture(engine::Transform* parent, const std::string& name, std::shared_ptr<engine::Sprite> sprite,
                           engine::Color color, bool first = false);
+
+// The look of a row in the game's lists (the mods and weeks, the song
+// previews): its card, a rounded face of the rows' fill stretched across
+// `row` (laid out `size` canvas units) behind the row's other parts, taking
+// no taps; and its name's type.
+engine::Image* AddRowCard(engine::Transform* row, engine::Vector2 size);
+engine::Text* StyleRowName(engine::Text* name);
 
 // What covers the screen under a panel: dims the play and keeps touches from it.
 engine::Image* AddDim(engine::GameObject* panel, engine::Color color);

@@ -2,12 +2,15 @@
 // player meets: the title clear of BACK and the Player button, the list, the
 // Player button and the shown panel apart and on the screen, the rows
 // growing with the screen as its buttons do, the panel kept shown or
-// hidden when the window turns, and a wide panel's room to the edges.
+// hidden when the window turns, a wide panel's room to the edges, and the
+// rows and the Player button in the looks of the game's lists and buttons.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "content/delivery/ModListScene.h"
+#include "content/delivery/ModListUI.h"
 #include "content/songs/Song.h"
 #include "core/music/MusicPlayerScene.h"
 #include "core/music/MusicPlayerScreen.h"
@@ -17,18 +20,25 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
+#include "engine/ui/Text.h"
+#include "ui/selection_screens/WeekProgressionItem.h"
 
 namespace game {
 namespace {
 
+using engine::Color32;
 using engine::EventSystem;
 using engine::GameObject;
+using engine::Image;
 using engine::Rect;
 using engine::RectGeometry;
 using engine::RectTransform;
 using engine::SceneManager;
 using engine::Screen;
+using engine::Text;
+using engine::Texture2D;
 
 class MusicPlayerLayoutTest : public engine::EngineTest {
  protected:
@@ -143,6 +153,87 @@ TEST_F(MusicPlayerLayoutTest, AWidePanelKeepsRoomToTheEdgesAcrossTurns) {
     EXPECT_NEAR(again[i].xMin(), first[i].xMin(), 0.5f);
     EXPECT_NEAR(again[i].width, first[i].width, 0.5f);
   }
+}
+
+// What a picture shows a player, apart from its tint: its size and its
+// texels (the rounded corners, the shading down its middle).
+struct Face {
+  int width = 0, height = 0;
+  std::vector<Color32> corner, middle;  // the bottom-left 24 x 24 texels; the middle column
+  engine::Color tint;
+
+  static Face Of(const Image* image) {
+    Face f;
+    if (!image || !image->sprite) return f;
+    const Texture2D* t = image->sprite->texture().get();
+    if (!t) return f;
+    f.width = t->width();
+    f.height = t->height();
+    for (int y = 0; y < 24 && y < f.height; ++y)
+      for (int x = 0; x < 24 && x < f.width; ++x) f.corner.push_back(t->GetPixel32(x, y));
+    for (int y = 0; y < f.height; ++y) f.middle.push_back(t->GetPixel32(f.width / 2, y));
+    f.tint = image->color;
+    return f;
+  }
+  bool Rounded() const { return !corner.empty() && corner.front().a == 0 && middle.front().a > 0; }
+};
+
+struct Type {
+  int size = 0;
+  engine::FontStyle style = engine::FontStyle::Normal;
+  engine::Color ink;
+  static Type Of(const Text* t) { return t ? Type{t->fontSize, t->fontStyle, t->color} : Type{}; }
+};
+
+// A row stands on the mod list's row card, its name in the mod rows' type;
+// the Player button has BACK's face and type, in its own colour.
+TEST_F(MusicPlayerLayoutTest, RowsWearTheModListsRowLookAndPlayerTheButtonFace) {
+  ModListScene::Register();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(ModListScene::kSceneName));
+  RunFrames(2);
+  ModListUI* mods = ModListUI::ins.get();
+  ASSERT_TRUE(mods && mods->weekItemTemplate);
+  const WeekProgressionItem& modRow = *mods->weekItemTemplate;
+  engine::Transform* modCard = modRow.container ? modRow.container->Find("Card") : nullptr;
+  ASSERT_TRUE(modCard);
+  const Face rowCard = Face::Of(modCard->GetComponent<Image>());
+  const Type rowName = Type::Of(modRow.weekName.get());
+  ASSERT_TRUE(rowCard.Rounded()) << "the mod rows' card, the look held to";
+
+  Open(450, 800);
+  GameObject* row = GameObject::Find("PreviewRow:a");
+  ASSERT_TRUE(row);
+  engine::Transform* card = row->transform()->Find("Card");
+  ASSERT_TRUE(card);
+  const Face face = Face::Of(card->GetComponent<Image>());
+  EXPECT_TRUE(face.Rounded()) << "a card with rounded corners, not a plain box";
+  EXPECT_EQ(face.height, rowCard.height);
+  EXPECT_EQ(face.corner, rowCard.corner) << "the mod rows' corners";
+  EXPECT_EQ(face.middle, rowCard.middle) << "the mod rows' shading";
+  EXPECT_EQ(face.tint, rowCard.tint) << "the mod rows' fill";
+  EXPECT_EQ(card->GetSiblingIndex(), 0) << "behind the name and the Preview button";
+  const Rect on = At("PreviewRow:a"), drawn = RectGeometry::WorldRect(static_cast<RectTransform*>(card));
+  EXPECT_NEAR(drawn.width, on.width, 0.5f);
+  EXPECT_NEAR(drawn.height, on.height, 0.5f);
+  const Type name = Type::Of(row->transform()->Find("name")->GetComponent<Text>());
+  EXPECT_EQ(name.size, rowName.size);
+  EXPECT_EQ(name.style, rowName.style);
+  EXPECT_EQ(name.ink, rowName.ink);
+
+  GameObject* player = GameObject::Find("btnShowPlayer");
+  GameObject* back = GameObject::Find("btnBack");
+  ASSERT_TRUE(player && back);
+  const Face playerFace = Face::Of(player->GetComponent<Image>()), backFace = Face::Of(back->GetComponent<Image>());
+  ASSERT_TRUE(backFace.Rounded());
+  EXPECT_EQ(playerFace.width, backFace.width);
+  EXPECT_EQ(playerFace.height, backFace.height);
+  EXPECT_EQ(playerFace.corner, backFace.corner);
+  EXPECT_EQ(playerFace.middle, backFace.middle);
+  EXPECT_NE(playerFace.tint, backFace.tint) << "a colour of its own beside BACK";
+  const Type playerType = Type::Of(player->GetComponentInChildren<Text>(true));
+  const Type backType = Type::Of(back->GetComponentInChildren<Text>(true));
+  EXPECT_EQ(playerType.size, backType.size);
+  EXPECT_EQ(playerType.style, backType.style);
 }
 
 }  // namespace
