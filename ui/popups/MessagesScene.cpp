@@ -111,11 +111,14 @@ void Build(bool opensLanguages) {
   if (GameObject* source = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(source);
   ScreenTrip::AddBackButton(p, ScreenTrip::Corner::BottomLeft);
   // A wide window has no room for one column of five: two columns, clear of the hint under them.
+  // The hint takes one line under the right column, low enough that a toast rising over the
+  // screen's middle stays clear of it in every language.
   p->gameObject()->AddComponent<ShapeRects>()->Add({{"BtnQuestion", {-195, -110}},
                                                     {"BtnToast", {-195, -190}},
                                                     {"BtnLanguage", {-195, -270}},
                                                     {"BtnWarning", {195, -110}},
-                                                    {"BtnPrivacy", {195, -190}}});
+                                                    {"BtnPrivacy", {195, -190}},
+                                                    {"Hint", {195, 36}, {380, 36}}});
 }
 
 }  // namespace
