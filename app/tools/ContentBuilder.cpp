@@ -534,7 +534,11 @@ OrderedJson StageMapHead(const SongPlan& plan) {
   OrderedJson chars = OrderedJson::array();
   chars.push_back(StageCharacterEntry("hero", 1.0, -0.9, false, 3));
   chars.push_back(StageCharacterEntry("rival", -1.0, -0.9, false, 2));
-  chars.push_back(StageCharacterEntry("pal", 0.0, -0.7, false, 1));
+  OrderedJson pal = StageCharacterEntry("pal", 0.0, -0.7, false, 1);
+  // She stands between the two singers: her turn aims at her middle, which
+  // keeps both of them on the stage, rather than past her side at the hero.
+  pal["offsetShowCam"] = 0;
+  chars.push_back(pal);
   m["characters"] = chars;
   m["myPlayer"] = "hero";
   m["opPlayer"] = "rival";

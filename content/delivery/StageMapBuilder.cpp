@@ -107,7 +107,11 @@ void PlaceCharacters(Reader& r, GameObject& root, MapData& map) {
     if (entry["sortingOrder"].IsNumber())
       for (SpriteRenderer* s : object->GetComponentsInChildren<SpriteRenderer>(true))
         s->sortingOrder = entry["sortingOrder"].AsInt();
-    byName.emplace_back(object->name, Ref<Character>(object->GetComponent<Character>()));
+    auto* character = object->GetComponent<Character>();
+    // How far from its middle the camera aims when it turns to this singer,
+    // as the stage places it.
+    if (character && entry["offsetShowCam"].IsNumber()) character->offsetShowCam = entry["offsetShowCam"].AsFloat();
+    byName.emplace_back(object->name, Ref<Character>(character));
   }
   auto find = [&](const JsonNode& node, const char* key) -> Ref<Character> {
     if (!node.IsString()) return {};

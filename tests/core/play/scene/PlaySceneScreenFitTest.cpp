@@ -1,14 +1,21 @@
 // The level load fits the play to the real screen: both cameras to its
 // aspect, the play field by the same ratio, and the stage map onto the layer
-// the map camera draws.
+// the map camera draws; the rival stays whole on the stage through every turn
+// of the camera, and the faces on the health bar inside the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "core/music/MusicPlayer.h"
+#include "core/play/camera/PlayCamera.h"
 #include "core/play/ui/GameUI.h"
+#include "core/scoring/HealthBar.h"
+#include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/LayerMask.h"
@@ -16,7 +23,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
+#include "engine/ui/Slider.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -90,7 +99,109 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
         aside = std::max(aside, std::abs(gc->Wiring().background->position().x));
       }
     }
-    EXPECT_GT(aside, 0.3f) << "the focus moved the stage aside";
+    // At 9:16 the singers fill the view's width and every turn aims between
+    // them, so the stage keeps still there.
+    if (width * 16 > height * 9) {
+      EXPECT_GT(aside, 0.3f) << "the focus moved the stage aside";
+    }
+  }
+}
+
+// The columns and rows of a sprite's cell that hold a pixel not wholly
+// clear, as shares of the cell (left, bottom, right, top).
+struct Drawn {
+  float left = 0, bottom = 0, right = 1, top = 1;
+};
+// Known shares by sprite, for one play (its sprites live as long).
+using DrawnShares = std::map<const engine::Sprite*, Drawn>;
+Drawn DrawnShare(const engine::Sprite& sprite, DrawnShares& known) {
+  if (auto it = known.find(&sprite); it != known.end()) return it->second;
+  const Rect cell = sprite.rect();
+  const auto& texture = sprite.sharedTexture();
+  const int x0 = static_cast<int>(cell.x), y0 = static_cast<int>(cell.y);
+  const int w = static_cast<int>(cell.width), h = static_cast<int>(cell.height);
+  int left = w, right = -1, low = h, high = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (texture->GetPixel32(x0 + x, y0 + y).a > 0) {
+        left = std::min(left, x), right = std::max(right, x);
+        low = std::min(low, y), high = std::max(high, y);
+      }
+  Drawn d;
+  if (right >= 0) {
+    d = {static_cast<float>(left) / w, static_cast<float>(low) / h, static_cast<float>(right + 1) / w,
+         static_cast<float>(high + 1) / h};
+  }
+  return known[&sprite] = d;
+}
+
+// Where a character's pictures draw pixels, one box in the world.
+engine::Bounds DrawnBox(const Component& character, DrawnShares& known) {
+  Vector3 min(1e9f, 1e9f, 0), max(-1e9f, -1e9f, 0);
+  for (SpriteRenderer* r : character.GetComponentsInChildren<SpriteRenderer>()) {
+    if (!r->enabled() || !r->sprite || !(r->color.a > 0)) continue;
+    const engine::Bounds box = r->bounds();
+    Drawn d = DrawnShare(*r->sprite, known);
+    // A turned figure draws its columns the other way round.
+    if ((r->transform()->lossyScale().x < 0) != r->flipX) d = {1 - d.right, d.bottom, 1 - d.left, d.top};
+    const Vector3 lo = box.min(), size = box.size();
+    min = Vector3(std::min(min.x, lo.x + d.left * size.x), std::min(min.y, lo.y + d.bottom * size.y), 0);
+    max = Vector3(std::max(max.x, lo.x + d.right * size.x), std::max(max.y, lo.y + d.top * size.y), 0);
+  }
+  EXPECT_LT(min.x, max.x) << "the character draws something";
+  return engine::Bounds((min + max) * 0.5f, max - min);
+}
+
+TEST_F(ScreenFitTest, TheRivalStandsWholeOnTheStageAndHisFaceOnTheBarWhomeverTheCameraFollows) {
+  for (auto [width, height] : {std::pair{1080, 1920}, std::pair{450, 800}, std::pair{800, 450}, std::pair{1280, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    GameConfig::AUTO_PLAY = true;  // the whole song, every turn of its camera (the last play's going stopped it)
+    LoadAt(width, height);
+    // The faces ride the bar's handle, which stands at either end when one
+    // side has all the health.
+    auto* bar = Object::FindObjectOfType<HealthBar>();
+    ASSERT_TRUE(bar && bar->iconSlider && bar->myIcon && bar->opIcon);
+    const float shown = bar->iconSlider->value();
+    for (float end : {0.0f, 1.0f}) {
+      bar->iconSlider->SetValueWithoutNotify(end);
+      for (Image* face : {bar->myIcon.get(), bar->opIcon.get()}) {
+        const Rect r = RectGeometry::WorldRect(face->rectTransform());
+        EXPECT_TRUE(r.xMin() >= 0 && r.xMax() <= static_cast<float>(width))
+            << face->gameObject()->name << " with the handle at " << end << " is cut by the window's side: " << r.xMin()
+            << ".." << r.xMax();
+      }
+    }
+    bar->iconSlider->SetValueWithoutNotify(shown);
+
+    MapData* map = gc->StageMap();
+    ASSERT_TRUE(map && map->opPlayer);
+    Transform* picture = map->transform()->Find("background");
+    auto* stage = picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
+    ASSERT_TRUE(stage);
+    Camera* cam = gc->Wiring().mapCamera.get();
+    PlayCamera& camera = gc->Effects().GetPlayCamera();
+    DrawnShares known;
+    // The song's own turns: the rival's and the hero's sections and the
+    // pal's, which pan the stage the farthest.
+    std::set<std::string> followed;
+    for (;;) {
+      RunFrames(3);
+      if (RunningPlay::Controller() != gc || !gc->isPlaying()) break;  // the song's end
+      if (const Character* c = camera.focusedCharacter.get()) followed.insert(c->gameObject()->name);
+      // The view the fit frames, at the chart's zoom 1: a zoom in crops the
+      // stage's sides on purpose.
+      const float halfH = camera.mapCameraBaseSize, halfW = halfH * cam->aspect();
+      const Vector3 at = cam->transform()->position();
+      const engine::Bounds rival = DrawnBox(*map->opPlayer, known), ground = stage->bounds();
+      const float left = std::max(at.x - halfW, ground.min().x), right = std::min(at.x + halfW, ground.max().x);
+      const std::string when = std::to_string(gc->musicController->GetCurrentTimePlay()) + " s into the song";
+      ASSERT_TRUE(rival.min().x >= left - 1e-3f && rival.max().x <= right + 1e-3f)
+          << when << ": the rival stands off the stage, " << rival.min().x << ".." << rival.max().x << " in a view of "
+          << left << ".." << right;
+      ASSERT_LE(rival.max().y, at.y + halfH) << when << ": the rival's head over the view";
+      ASSERT_GE(rival.min().y, ground.min().y) << when << ": the rival's feet under the stage";
+    }
+    EXPECT_EQ(followed, (std::set<std::string>{"hero", "pal", "rival"}));
   }
 }
 
