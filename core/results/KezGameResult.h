@@ -4,6 +4,7 @@
 // decoration and its music, and the judgement block revealed line by line.
 // It also lays out and handles the navigation buttons: home, next, replay,
 // practice replay, and unlocking a locked song by ads or coins.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,14 @@ class KezGameResult : public Behaviour {
   // canvas units of the 720 x 1280 layout.
   static constexpr float kPromptFoot = 176;
   static constexpr float kPromptHeight = 240;
+  // How high over the dock's foot what stands on the buttons (the rating
+  // prompt, announcements) may reach in a dock that high: as high as the
+  // prompt, and under the songs' top when tall, under the corner buttons
+  // when wide, however little room a banner leaves.
+  static float DockBandTop(float dockHeight, bool wide) {
+    const float cornerFoot = wide ? 100.0f : 652.0f;
+    return std::min(kPromptFoot + kPromptHeight, dockHeight - cornerFoot);
+  }
 
   // The level of the play shown, handed in by the result scene's wiring; none: no level.
   Ref<LevelController> playLevel;

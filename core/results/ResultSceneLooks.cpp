@@ -280,7 +280,7 @@ float ResultShape::ListFloor(KezGameResult& screen) {
     bool shown = r->childCount() == 0;
     for (int j = 0; j < r->childCount() && !shown; ++j) shown = r->GetChild(j)->gameObject()->activeSelf();
     if (!shown) continue;
-    floor = std::max(floor, r->anchoredPosition.y + r->sizeDelta.y * (1 - r->pivot.y) + 10);
+    floor = std::max(floor, r->anchoredPosition.y + r->sizeDelta.y * r->localScale.y * (1 - r->pivot.y) + 10);
   }
   return floor;
 }
@@ -355,9 +355,10 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
     PlaceRect(list->gameObject(), {songs.x, 0}, {songs.x, 1}, {0.5f, 1}, {songsX, -listTop}, {songsWidth, listRoom});
   // Announcements stand on the buttons, under the songs, across the songs'
   // width: under the table when tall, in the column at the right when wide.
+  const float bandTop = dock ? KezGameResult::DockBandTop(dock->rect().height, wide) : kAnnouncementTop;
   if (RectTransform* area = screen.announcementArea.get())
     PlaceRect(area->gameObject(), {songs.x, 0}, {songs.x, 0}, {0.5f, 0}, {songsX, kAnnouncementFoot},
-              {songsWidth, kAnnouncementTop - kAnnouncementFoot});
+              {songsWidth, std::max(0.0f, bandTop - kAnnouncementFoot)});
   if (Transform* bar = t->Find(std::string(KezGameResult::kBannerDockName) + "/ButtonBar")) {
     const Vector2 foot = wide ? Vector2(1, 0) : Vector2(0.5f, 0);
     PlaceRect(bar->gameObject(), foot, foot, {0.5f, 0}, {songsX, kBarBottom}, {wide ? 520.0f : 680.0f, kBarHeight});

@@ -1,5 +1,7 @@
 #include "ui/popups/RatePopup.h"
 
+#include <algorithm>
+
 #include "base/config/GameConfig.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "core/results/KezGameResult.h"
@@ -99,7 +101,16 @@ void RatePopup::LateUpdate() {
 void RatePopup::Fit() {
   const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
   auto* panel = popup ? dynamic_cast<RectTransform*>(popup->transform()) : nullptr;
-  if (wide == wide_ || !panel || !showPos || !hidePos) return;
+  if (!panel || !showPos || !hidePos) return;
+  // Smaller, about its foot, where a banner leaves the dock too little room
+  // under the corner buttons; never below a readable size.
+  constexpr float kLeastScale = 0.6f;
+  auto* dock = dynamic_cast<RectTransform*>(panel->parent());
+  const float top = dock ? KezGameResult::DockBandTop(dock->rect().height, wide == 1)
+                         : KezGameResult::kPromptFoot + KezGameResult::kPromptHeight;
+  const float scale = std::clamp((top - KezGameResult::kPromptFoot) / KezGameResult::kPromptHeight, kLeastScale, 1.0f);
+  if (scale != panel->localScale.x) panel->localScale = Vector3(scale, scale, 1);
+  if (wide == wide_) return;
   wide_ = wide;
   // On the buttons, under the songs list that ends above it: across a tall
   // window, whose judgement table stands above the songs; in the column of

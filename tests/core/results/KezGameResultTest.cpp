@@ -7,9 +7,11 @@
 #include "core/results/ResultSceneLooks.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Canvas.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectGeometry.h"
+#include "misc/ads/BannerArea.h"
 #include "tests/core/results/ResultFixture.h"
 
 namespace game::testing {
@@ -201,11 +203,14 @@ TEST_F(KezGameResultTest, WhatStandsOnTheButtonsKeepsTheSongsListAboveIt) {
     float y;
     bool active;
     float floor;
+    float scale = 1;
   };
-  for (const Case& c : {Case{"shown", 176, true, 176 + 240 + 10}, Case{"slid below the foot", -320, true, bare},
-                        Case{"hidden", 176, false, bare}}) {
+  for (const Case& c :
+       {Case{"shown", 176, true, 176 + 240 + 10}, Case{"slid below the foot", -320, true, bare},
+        Case{"hidden", 176, false, bare}, Case{"shrunk about its foot", 176, true, 176 + 120 + 10, 0.5f}}) {
     SCOPED_TRACE(c.what);
     static_cast<engine::RectTransform*>(panel->transform())->anchoredPosition.y = c.y;
+    panel->transform()->localScale = engine::Vector3(c.scale, c.scale, 1);
     panel->SetActive(c.active);
     RunFrame();
     EXPECT_FLOAT_EQ(ResultShape::ListFloor(*screen), c.floor);
@@ -213,6 +218,46 @@ TEST_F(KezGameResultTest, WhatStandsOnTheButtonsKeepsTheSongsListAboveIt) {
       EXPECT_GE(list().y, top()) << "the list ends above it";
     }
   }
+}
+
+// The band the achievement cards stand in over a result: on the buttons,
+// under the songs, which end above it while it shows and take the room back
+// after, and under the corner buttons however little room a banner leaves.
+TEST_F(KezGameResultTest, AnnouncementsStandOnTheButtonsUnderTheSongsAndTheCornerButtons) {
+  struct Case {
+    int width, height;
+    float banner;  // the banner's height over the canvas's width
+  };
+  for (const Case& c :
+       {Case{450, 800, 0}, Case{1080, 1920, 0}, Case{800, 450, 0}, Case{800, 450, 0.16f}, Case{1280, 600, 0.16f}}) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << ", banner " << c.banner);
+    engine::Screen::SetResolution(c.width, c.height);
+    BannerArea::HeightDevideWidth() = c.banner;
+    SetPlay(true);
+    OpenResult();
+    RunFrames(2);
+    engine::RectTransform* area = screen->announcementArea.get();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->gameObject()->activeSelf()) << "shown only while cards stand in it";
+    auto box = [](engine::Transform* t) {
+      return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(t));
+    };
+    engine::Transform* bar = screen->transform()->Find(std::string(KezGameResult::kBannerDockName) + "/ButtonBar");
+    ASSERT_TRUE(bar && screen->container && screen->buttonLeaderboardPP);
+    area->gameObject()->SetActive(true);
+    RunFrames(2);
+    const engine::Rect band = box(area);
+    EXPECT_GT(band.height, 0);
+    EXPECT_GE(band.y, box(bar).yMax()) << "on the buttons";
+    // Above it, or left too low for a row, showing none and taking no tap.
+    const bool noSongs = !engine::CanvasGroup::BlocksRaycasts(screen->container->gameObject());
+    EXPECT_TRUE(noSongs || box(screen->container.get()).y >= band.yMax()) << "the songs end above it";
+    EXPECT_LE(band.yMax(), box(screen->buttonLeaderboardPP->transform()).y) << "under the corner buttons";
+    area->gameObject()->SetActive(false);
+    RunFrames(2);
+    EXPECT_LT(box(screen->container.get()).y, band.yMax()) << "the songs take the room back";
+  }
+  BannerArea::HeightDevideWidth() = 0;
 }
 
 TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
+#include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "progression/achievements/AchievementNotificationController.h"
@@ -113,6 +116,28 @@ TEST_F(RatePopupTest, DecliningOrLaterStoresNothingAndKeepsTheGameRunning) {
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(engine::Settings::GetInt(RatePopup::kRatedKey), 0);
   EXPECT_GT(OfferUntilShown(30), 0) << "asked again later";
+}
+
+// On a dock a banner leaves short in a wide window, the prompt shrinks
+// about its foot to end under the corner buttons, 100 units from the top.
+TEST_F(RatePopupTest, OnAShortDockThePromptShrinksAboutItsFootUnderTheCornerButtons) {
+  engine::Screen::SetResolution(1280, 600);
+  engine::GameObject* screen = engine::GameObject::CreateUI("Screen");
+  screen->AddComponent<engine::Canvas>();
+  auto* dock =
+      static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("Dock", screen->transform())->transform());
+  dock->sizeDelta = engine::Vector2(1536, 720);
+  RatePopup::Offer(dock);
+  ASSERT_GT(OfferUntilShown(30), 0);
+  auto* box = static_cast<engine::RectTransform*>(Prompt()->transform());
+  ASSERT_EQ(box->parent(), dock);
+  for (auto [height, top] : {std::pair{720.0f, 416.0f}, {474.0f, 374.0f}, {720.0f, 416.0f}}) {
+    SCOPED_TRACE(height);
+    dock->sizeDelta.y = height;
+    RunFrame();
+    EXPECT_FLOAT_EQ(box->anchoredPosition.y + box->sizeDelta.y * box->localScale.y, top);
+    EXPECT_FLOAT_EQ(box->localScale.x, box->localScale.y);
+  }
 }
 
 TEST_F(RatePopupTest, AnOfferMadeWhileAchievementCardsAreUpWaitsForThem) {
