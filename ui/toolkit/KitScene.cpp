@@ -147,8 +147,9 @@ ImageAnimate* BoxAnimation(const std::string& name, Transform* parent, Color rin
 }
 
 void BuildCheckBox(Transform* p) {
-  Label(p, "checkBoxTitle", "Check box (C)", 22, Vector2(0.5f, 1), Vector2(-120, -265), Vector2(200, 40));
-  RectTransform* r = Box("CheckBox", p, Vector2(0.5f, 1), Vector2(30, -265), Vector2(60, 60));
+  // The title's box holds the longest translation, clear of the window's edge and of the box beside it.
+  Label(p, "checkBoxTitle", "Check box (C)", 22, Vector2(0.5f, 1), Vector2(-110, -265), Vector2(200, 40));
+  RectTransform* r = Box("CheckBox", p, Vector2(0.5f, 1), Vector2(45, -265), Vector2(60, 60));
   auto* box = r->gameObject()->AddComponent<CheckBoxAnimation>();
   box->enable = BoxAnimation("enable", r, Color(0.3f, 0.9f, 0.5f, 1), Color(0.3f, 0.9f, 0.5f, 1));
   box->disable = BoxAnimation("disable", r, Color(0.6f, 0.6f, 0.65f, 1), Color(0.25f, 0.25f, 0.3f, 1));
@@ -281,7 +282,7 @@ std::vector<WideSpot> KitWidePlaces() {
   return {
       {"title", {-200, -35}},          {"btnClick", {-295, -110}},  {"btnBlink", {-95, -110}},
       {"clickCount", {-295, -160}},    {"blinkCount", {-95, -160}}, {"KitNewBadge", {-195, -205}},
-      {"checkBoxTitle", {-290, -265}}, {"CheckBox", {-140, -265}},  {"OptionStepper", {-200, -335}},
+      {"checkBoxTitle", {-280, -265}}, {"CheckBox", {-130, -265}},  {"OptionStepper", {-200, -335}},
       {"ColorPicker", {200, -160}},    {"avatarTitle", {80, -330}}, {"AvatarPicker", {170, -330}},
       {"btnCloseMenu", {200, -410}},
   };
