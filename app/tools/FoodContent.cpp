@@ -82,7 +82,7 @@ Canvas DrawClip(Color32 back, Color32 band, const std::string& word) {
   Canvas c(180, 320);
   c.FillRect(0, 0, 180, 320, back);
   c.FillRect(0, 130, 180, 190, band);
-  c.Text(word, 90 - static_cast<int>(word.size()) * 6, 152, 2, Color32(255, 255, 255, 255));
+  c.Text(word, (180 - Canvas::TextWidth(word, 2)) / 2, 153, 2, Color32(255, 255, 255, 255));
   return c;
 }
 

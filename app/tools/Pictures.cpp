@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/tools/PixelFont.h"
 #include "app/tools/SongPlan.h"
 #include "engine/image/Texture2D.h"
 
@@ -57,24 +60,6 @@ void Canvas::Line(float x0, float y0, float x1, float y1, float thickness, Color
 
 namespace {
 
-// Rows top to bottom, bit 4 is the left column.
-const uint8_t* Glyph(char ch) {
-  static const uint8_t kDigits[10][7] = {
-      {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
-      {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
-      {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
-      {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
-      {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}};
-  static const uint8_t kG[7] = {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F};
-  static const uint8_t kO[7] = {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E};
-  static const uint8_t kBang[7] = {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04};
-  if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
-  if (ch == 'G') return kG;
-  if (ch == 'O') return kO;
-  if (ch == '!') return kBang;
-  return nullptr;
-}
-
 Color32 Mix(Color32 a, Color32 b, float t) {
   auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
   return Color32(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a));
@@ -87,13 +72,17 @@ const Color32 kWhite(250, 250, 250, 255);
 }  // namespace
 
 void Canvas::Text(const std::string& s, int x, int y, int scale, Color32 c) {
+  // A word drawn without its letters ships as a blank card: stop the tool instead.
+  if (const char missing = MissingGlyph(s)) {
+    std::fprintf(stderr, "Canvas::Text: the pixel font has no glyph '%c' for \"%s\"\n", missing, s.c_str());
+    std::abort();
+  }
   for (size_t i = 0; i < s.size(); ++i) {
-    const uint8_t* g = Glyph(s[i]);
-    if (!g) continue;
-    int gx = x + static_cast<int>(i) * 6 * scale;
-    for (int row = 0; row < 7; ++row)
-      for (int col = 0; col < 5; ++col)
-        if (g[row] & (0x10 >> col))
+    const PixelGlyph& g = *FindGlyph(s[i]);
+    int gx = x + static_cast<int>(i) * (kGlyphW + 1) * scale;
+    for (int row = 0; row < kGlyphH; ++row)
+      for (int col = 0; col < kGlyphW; ++col)
+        if (g.Ink(col, row))
           FillRect(gx + col * scale, y + row * scale, gx + (col + 1) * scale, y + (row + 1) * scale, c);
   }
 }

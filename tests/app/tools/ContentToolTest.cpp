@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -658,6 +659,77 @@ TEST_F(AssetsTest, TheFoodSeatIsThePlayersFigureWithoutLettering) {
     }
   EXPECT_GT(drawn, seat.width() * seat.height() / 2);  // the round, the head and the body
   EXPECT_EQ(ink, 0);
+}
+
+// The pixels of a picture that are `ink`, row by row, and their bounds.
+struct InkMap {
+  std::vector<bool> at;
+  int left = 1 << 20, right = -1, bottom = 1 << 20, top = -1;
+  int count = 0;
+};
+
+InkMap InkOf(const engine::Texture2D& t, engine::Color32 ink) {
+  InkMap m;
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = 0; x < t.width(); ++x) {
+      const engine::Color32 p = t.GetPixel32(x, y);
+      const bool on = p.r == ink.r && p.g == ink.g && p.b == ink.b && p.a == 255;
+      m.at.push_back(on);
+      if (!on) continue;
+      ++m.count;
+      m.left = std::min(m.left, x), m.right = std::max(m.right, x);
+      m.bottom = std::min(m.bottom, y), m.top = std::max(m.top, y);
+    }
+  return m;
+}
+
+// Each tile carries its own letter, drawn in the middle of the card.
+TEST_F(AssetsTest, EveryLetterTileShowsItsOwnLetterInTheMiddleOfTheCard) {
+  std::vector<std::string> names;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) names.emplace_back(1, letter);
+  names.emplace_back("1QUESTION");
+  std::map<std::vector<bool>, std::string> seen;
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    const auto bytes = ReadFile(root / ("textgame/letters/" + name + ".png"));
+    engine::Texture2D tile(2, 2);
+    ASSERT_TRUE(tile.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    const InkMap ink = InkOf(tile, engine::Color32(60, 30, 110, 255));
+    ASSERT_GT(ink.count, 0) << "a blank card";
+    // The glyph stands clear of the card's rim, centred to a font pixel each way.
+    EXPECT_GT(ink.left, 3);
+    EXPECT_LT(ink.right, tile.width() - 4);
+    EXPECT_GT(ink.bottom, 3);
+    EXPECT_LT(ink.top, tile.height() - 4);
+    EXPECT_LE(std::abs((ink.left + ink.right) - (tile.width() - 1)), 12) << ink.left << ".." << ink.right;
+    EXPECT_LE(std::abs((ink.bottom + ink.top) - (tile.height() - 1)), 12) << ink.bottom << ".." << ink.top;
+    const auto [other, fresh] = seen.emplace(ink.at, name);
+    EXPECT_TRUE(fresh) << "drawn like " << other->second;
+  }
+}
+
+// A food clip's band carries its word across the middle of the picture.
+TEST_F(AssetsTest, FoodClipsCarryTheirWordAcrossTheBand) {
+  struct Clip {
+    const char* file;
+    std::string word;
+  };
+  const Clip clips[] = {
+      {"food/clip-enter.png", "DINNER"}, {"food/clip-eat.png", "YUM"}, {"food/clip-endgame.png", "FULL"}};
+  for (const Clip& clip : clips) {
+    SCOPED_TRACE(clip.file);
+    const auto bytes = ReadFile(root / clip.file);
+    engine::Texture2D picture(2, 2);
+    ASSERT_TRUE(picture.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    const InkMap ink = InkOf(picture, engine::Color32(255, 255, 255, 255));
+    ASSERT_GT(ink.count, 0) << "no word on the band";
+    // Letters two pixels a font pixel, a gap of one font pixel between them.
+    EXPECT_EQ(ink.right - ink.left + 1, static_cast<int>(clip.word.size()) * 12 - 2);
+    EXPECT_LE(std::abs((ink.left + ink.right) - (picture.width() - 1)), 2) << ink.left << ".." << ink.right;
+    // The band runs over rows 130..190 from the top.
+    EXPECT_GE(ink.bottom, picture.height() - 190);
+    EXPECT_LT(ink.top, picture.height() - 130);
+  }
 }
 
 TEST_F(AssetsTest, AtlasAnimationHasEveryFeatureInEachKeySet) {
