@@ -571,10 +571,10 @@ void TwoDrummelGameController::PlayHitText(BoxBase* box, RatingState kind, bool 
   // wide window's fit brings in towards the middle.
   const float fromRow = kVersusTextY - LineDistance();
   go->transform()->set_position(Vector3(0, up ? LineY(true) + fromRow : LineY(false) - fromRow, 0));
-  // As large beside the lanes as the single play's text in a wide window,
-  // where the fit shrinks the stage the text stands on.
-  const float fit = HitTextFit();
-  go->transform()->localScale = up ? Vector3(-fit, -fit, 1) : Vector3(fit, fit, 1);
+  // Never smaller than the single play's text, which keeps its size beside
+  // the lanes when a wide window's fit shrinks the stage the texts stand on.
+  const float size = std::max(1.0f, std::abs(textScoreBonusEffectScale.y));
+  go->transform()->localScale = up ? Vector3(-size, -size, 1) : Vector3(size, size, 1);
   if (auto* text = go->GetComponent<TextScoreBonusEffect>())
     text->PlayEffectByState(kind, std::to_string(comboNow), "", hitTextSortingOrder);
 }

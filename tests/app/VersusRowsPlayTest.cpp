@@ -1,16 +1,19 @@
 // The versus play's two rows of arrows in windows of every shape: the upper
-// player's stand whole under the display's top strip, and the two rows stay
-// mirrored about the split, as the two halves' notes are.
+// player's stand whole under the display's top strip, with the ratings of
+// its hits, and the two rows stay mirrored about the split, as the two
+// halves' notes are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "app/HeadlessPlay.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/session/RunningPlay.h"
 #include "core/play/ui/GameUI.h"
+#include "core/scoring/TextScoreBonusEffect.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Instantiate.h"
@@ -64,6 +67,56 @@ TEST_F(VersusRowsPlayTest, TheUpperArrowsStandWholeUnderTheStripAndTheRowsStayMi
     const float layout = game::TwoDrummelGameController::LineDistance() * gc->CameraSizeRatio();
     if (c.atLayoutLines) EXPECT_NEAR(upper, layout, 1e-4f);
     else EXPECT_LT(upper, layout) << "lowered under the strip";
+    play.Stop();
+  }
+}
+
+// The screen box of what a hit text draws, through the camera that draws its layer.
+engine::Rect DrawnOnScreen(const game::TextScoreBonusEffect& text) {
+  float left = std::numeric_limits<float>::infinity(), bottom = left, right = -left, top = -left;
+  for (engine::SpriteRenderer* r : text.GetComponentsInChildren<engine::SpriteRenderer>()) {
+    if (!r->sprite || !(r->color.a > 0)) continue;
+    const engine::Camera* camera = nullptr;
+    for (engine::Camera* c : engine::Camera::allCameras())
+      if (c->cullingMask & (1 << r->gameObject()->layer)) camera = c;
+    if (!camera) continue;
+    const engine::Bounds b = r->bounds();
+    const engine::Vector3 lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+    left = std::min({left, lo.x, hi.x}), right = std::max({right, lo.x, hi.x});
+    bottom = std::min({bottom, lo.y, hi.y}), top = std::max({top, lo.y, hi.y});
+  }
+  return right > left ? engine::Rect(left, bottom, right - left, top - bottom) : engine::Rect();
+}
+
+TEST_F(VersusRowsPlayTest, TheUpperPlayersHitTextsStandWholeUnderTheStripAtEveryShape) {
+  for (auto [width, height] : {std::pair{450, 800}, std::pair{1080, 1920}, std::pair{1280, 600}, std::pair{800, 450}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetResolution(width, height);
+    RunOptions options;
+    options.mode = game::GameMode::TwoDrummel;
+    options.side = 2;  // the upper half plays itself
+    HeadlessPlay play(options);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    int seen = 0;
+    for (int i = 0; i < 60 * 40 && seen < 20; ++i) {
+      play.Step();
+      game::GameController* gc = game::RunningPlay::Controller();
+      auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
+      if (!gc || !gc->isPlaying() || !ui) continue;
+      auto* strip = dynamic_cast<engine::RectTransform*>(ui->hudContainer->Find("TopStrip"));
+      ASSERT_TRUE(strip);
+      const float under = engine::RectTransformUtility::ScreenRect(strip).yMin();
+      for (game::TextScoreBonusEffect* text : engine::Object::FindObjectsOfType<game::TextScoreBonusEffect>()) {
+        // Player 2's texts are turned to face the upper half.
+        if (!text->gameObject()->activeInHierarchy() || !(text->transform()->localScale.y < 0)) continue;
+        const engine::Rect drawn = DrawnOnScreen(*text);
+        if (!(drawn.height > 0)) continue;
+        ++seen;
+        ASSERT_LE(drawn.yMax(), under + 0.5f) << "frame " << i << ": the rating or its combo under the strip";
+      }
+    }
+    EXPECT_GE(seen, 20) << "the upper half's hits showed their ratings";
     play.Stop();
   }
 }

@@ -290,12 +290,6 @@ class GameController : public SceneController,
   // too, raised by as much as the fit moved the row off its layout line. A
   // map's own hit text keeps the stage's size and place.
   void FitHitTextToLanes();
-  // What a hit text's layout scale is multiplied by to keep its size beside
-  // the lanes after the fit: one over the fit's ratio for the scene's own
-  // text, 1 for a map's own.
-  float HitTextFit() const;
-  // The map shows the scene's own hit text, and the fit has a ratio.
-  bool HitTextIsTheScenes() const;
   virtual void UpdateMapLayers();
   void UpdateMapSize();
   // Sets the layer of the object and its descendants; objects in skip, or

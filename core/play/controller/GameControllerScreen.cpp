@@ -97,20 +97,12 @@ void GameController::MeasureTapRowRoom() {
   tapRowRoom_ = wiring.gameUI->RoomForTapRows();
 }
 
-bool GameController::HitTextIsTheScenes() const {
-  const MapData* map = mapData.get();
-  const GameObject* hit = wiring.defaultTextScoreBonusEffect.get();
-  return map && hit && map->textScoreBonusEffect.get() == hit && cameraSizeRatio > 0;
-}
-
-float GameController::HitTextFit() const { return HitTextIsTheScenes() ? 1 / cameraSizeRatio : 1; }
-
 void GameController::FitHitTextToLanes() {
-  if (!HitTextIsTheScenes()) return;
   MapData* map = mapData.get();
-  const float fit = HitTextFit();
-  const Vector3 scale = wiring.defaultTextScoreBonusEffect->transform()->localScale;
-  textScoreBonusEffectScale = Vector3(scale.x * fit, scale.y * fit, scale.z);
+  GameObject* hit = wiring.defaultTextScoreBonusEffect.get();
+  if (!map || !hit || map->textScoreBonusEffect.get() != hit || !(cameraSizeRatio > 0)) return;
+  const Vector3 scale = hit->transform()->localScale;
+  textScoreBonusEffectScale = Vector3(scale.x / cameraSizeRatio, scale.y / cameraSizeRatio, scale.z);
   if (wiring.feedback)
     wiring.feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition + Vector3(0, tapRowLift_, 0),
                                    textScoreBonusEffectScale);
