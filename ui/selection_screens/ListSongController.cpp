@@ -13,6 +13,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage_animation/MainAnimation.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
@@ -538,7 +539,21 @@ void ListSongController::Awake() {
   if (!songAdsPrefab) songAdsPrefab = songPrefab;
 }
 
-void ListSongController::OnEnable() { StartCoroutine(ShowRatingResultRoutine()); }
+void ListSongController::OnEnable() { ratingShow_ = StartCoroutine(ShowRatingResultRoutine()); }
+
+void ListSongController::Update() {
+  // Left down by the back key's answer: the dim covers every way back.
+  Image* dim = ratingBgImg.get();
+  if (!dim || !dim->gameObject()->activeInHierarchy() || !Input::GetKeyDown(KeyCode::Escape)) return;
+  Input::UseKeyDown(KeyCode::Escape);
+  EndRatingResult();
+}
+
+void ListSongController::EndRatingResult() {
+  StopCoroutine(ratingShow_);
+  if (DataTransaction* data = DataTransaction::Instance()) data->ratingLevelFreePlay = RatingLevel::None;
+  HideRatingBackground();
+}
 
 void ListSongController::Start() {
   PrepareListSong();

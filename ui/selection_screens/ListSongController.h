@@ -111,6 +111,9 @@ class ListSongController : public engine::CopyableComponent<ListSongController, 
   void OnClickPlayRandomSong();
   void HideRatingBackground();
   engine::Routine ShowRatingResultRoutine();
+  // The rating show ended at once, as its own end leaves it: the dim hidden,
+  // the rating spent (the back key, which nothing under the dim can take).
+  void EndRatingResult();
 
   // The first row in view; 0 without a list.
   int FirstVisibleRow() const;
@@ -118,6 +121,7 @@ class ListSongController : public engine::CopyableComponent<ListSongController, 
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -136,6 +140,7 @@ class ListSongController : public engine::CopyableComponent<ListSongController, 
 
   int songDataListener_ = -1;
   bool started_ = false;
+  engine::Coroutine ratingShow_;
 };
 
 }  // namespace game

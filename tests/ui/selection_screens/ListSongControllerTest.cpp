@@ -10,6 +10,7 @@
 #include "core/play/level/LevelProgress.h"
 #include "core/play/scene/PlayHudNumbers.h"
 #include "core/stage_animation/MainAnimation.h"
+#include "engine/input/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SlotRestore.h"
@@ -271,6 +272,32 @@ TEST_F(ListSongControllerTest, RatingRowPreparesThenCheersOrSighsOnceAfterAFreeP
     RunSeconds(3);
     EXPECT_TRUE(hero->calls().empty());
   }
+}
+
+TEST_F(ListSongControllerTest, TheBackKeyEndsTheRatingShowAtOnceAsItsOwnEndLeavesIt) {
+  SetCatalogue({MakeSong("a"), MakeSong("b")});
+  DataTransaction* data = DataTransaction::Instance();
+  data->ratingLevelFreePlay = RatingLevel::Great;
+  data->songIdNewRatingFreePlay = "b";
+  Open();
+  auto* hero = list->freeplayHeroAnim->GetComponent<Animator>();
+  ASSERT_TRUE(list->ratingBgImg->gameObject()->activeSelf());
+  // One press, and whether the key was left down for the screen's other readers
+  // (the back key's answer finds nothing to press: the dim covers BACK).
+  auto escape = [this] {
+    Input::Inject(InputEvent::KeyDown(KeyCode::Escape));
+    RunFrame();
+    const bool left = Input::GetKeyDown(KeyCode::Escape);
+    Input::Inject(InputEvent::KeyUp(KeyCode::Escape));
+    RunFrame();
+    return left;
+  };
+  RunSeconds(0.5f);
+  EXPECT_FALSE(escape()) << "the key is the dim's";
+  EXPECT_FALSE(list->ratingBgImg->gameObject()->activeSelf());
+  EXPECT_EQ(data->ratingLevelFreePlay, RatingLevel::None) << "spent, as the show's own end spends it";
+  RunSeconds(4);
+  EXPECT_TRUE(hero->calls().empty()) << "the show does not go on behind the hidden dim";
 }
 
 TEST_F(ListSongControllerTest, RatingForASongNoLongerInTheCatalogueIsDropped) {
