@@ -56,6 +56,10 @@ constexpr float kWideRightX = 320;
 constexpr float kWideFrameHeight = 720;
 // Room over and under a wide list's rows: the chosen one's rim stands past its row.
 constexpr float kWideListMargin = 16;
+// A wide frame's row of cells stands this high, as clear of the window's foot
+// as the hub's bottom row, with the details card just above it.
+constexpr float kWideCellsFromFoot = 24;
+constexpr float kWideCardFromFoot = kWideCellsFromFoot + 140;
 constexpr float kTallFrameHeight = 1280;
 // The mode hub's camera (the engine's default view), which its character screen's previews are placed for.
 constexpr float kHubCameraSize = 5;
@@ -125,7 +129,7 @@ struct HeroEntry {
 Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list, ShapeRects* wide) {
   Image* card = AddPicture(panel->transform(), "Details", Picture("panel"), Color::white());
   PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {660, 300});
-  wide->Add(card->gameObject(), {kWideRightX, 150}, {600, 300});
+  wide->Add(card->gameObject(), {kWideRightX, kWideCardFromFoot}, {600, 300});
   list->tName = AddLabel(card->transform(), "Name", "", 40, TextAnchor::UpperLeft, PanelColors::gold, true);
   PlaceRect(list->tName->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -20}, {-56, 52});
   list->tDescription = AddLabel(card->transform(), "Description", "", 26, TextAnchor::UpperLeft, PanelColors::lavender);
@@ -182,7 +186,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage, ShapeRect
 
   GameObject* icons = GameObject::CreateUI("Icons", panel->transform());
   PlaceRect(icons, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {680, 130});
-  wide->Add(icons, {kWideRightX, 10}, {600, 130});
+  wide->Add(icons, {kWideRightX, kWideCellsFromFoot}, {600, 130});
   list->tParentIcon = icons->transform();
   static const HeroEntry kEntries[] = {
       {"hero", "Hero", "The one with the microphone.", 0, true, ""},
@@ -293,7 +297,7 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {680, 130});
-  wide->Add(view, {kWideRightX, 10}, {600, 130});
+  wide->Add(view, {kWideRightX, kWideCellsFromFoot}, {600, 130});
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->vertical = false;
   GameObject* content = GameObject::CreateUI("Content", view->transform());
