@@ -15,6 +15,7 @@
 #include "engine/settings/Settings.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "ui/home/HomeServices.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
@@ -195,6 +196,8 @@ void BuildRatePopup(GameObject& root) {
   };
   prompt->btnYes = button("btnRateYes", -96, Color(0.98f, 0.55f, 0.1f, 1));
   prompt->btnNo = button("btnRateNo", 96, Color(0.3f, 0.6f, 0.95f, 1));
+  // Each page's no only hides the prompt: the back key answers it so.
+  BackKey::Mark(prompt->btnNo->gameObject());
   box->anchoredPosition = hidden->anchoredPosition;
   root.SetActive(false);
 }
