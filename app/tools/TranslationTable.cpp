@@ -432,6 +432,11 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Two weeks of encores, rewards after the first", "Deux semaines de rappels, des récompenses après la première"),
       T("Form", "Fiche"),
       T("JSON", "JSON"),
+      // The builder's card where its preview draws no pose.
+      T("Loading the GIFs...", "Chargement des GIF..."),
+      T("No GIFs downloaded. Check the connection, then press Update.",
+        "Aucun GIF téléchargé. Vérifie la connexion, puis appuie sur Mettre à jour."),
+      T("This character has no animations yet.", "Ce personnage n'a pas encore d'animation."),
 
       // The free-play screen.
       T("LIKED", "AIMÉES"),

@@ -34,6 +34,8 @@ class CharacterGif : public engine::CopyableComponent<CharacterGif, Character> {
   platform::GifHandle gifPlayer;
   engine::Ref<engine::GameObject> currentGifObject;
 
+  // Whether any animation downloaded and decoded: a pose can be shown.
+  bool HasFrames() const { return !own_.byKey.empty(); }
   // id + "_" + animation name: the player key and the child object's name.
   std::string KeyOf(const std::string& animationName) const;
 

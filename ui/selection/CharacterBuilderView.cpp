@@ -231,11 +231,16 @@ void CharacterBuilderView::OnRightButtonClick() {
 void CharacterBuilderView::RefreshCharacter() {
   if (!character) return;
   character->RefreshGif();
+  ShowLook();
+}
+
+void CharacterBuilderView::ShowLook() {
+  if (!character) return;
   // An icon not there yet leaves its place empty rather than a white box.
   auto show = [](const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite) {
     if (!image) return;
-    image->sprite = sprite;
-    image->gameObject()->SetActive(sprite != nullptr);
+    if (image->sprite != sprite) image->sprite = sprite;
+    if (image->gameObject()->activeSelf() != (sprite != nullptr)) image->gameObject()->SetActive(sprite != nullptr);
   };
   show(imgIcon, character->icon);
   show(imgIconDie, character->iconDie);

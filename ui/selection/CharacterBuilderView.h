@@ -59,6 +59,8 @@ class CharacterBuilderView : public engine::CopyableComponent<CharacterBuilderVi
   void OnLeftButtonClick();
   void OnRightButtonClick();
   void RefreshCharacter();
+  // The character's icons and health bar colour on their images, as it has them now.
+  void ShowLook();
   void CharacterDataToJson();
   void LoadListCharacterDataIntoTextField();
 

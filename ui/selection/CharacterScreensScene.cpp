@@ -29,6 +29,7 @@
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"
 #include "ui/selection/GifDataBoxNearSquare.h"
+#include "ui/selection/GifPreviewNotice.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/LabelFitsScreen.h"
@@ -334,6 +335,7 @@ std::vector<WideSpot> GifBuilderWidePlaces() {
       {"Builder/DataBox", {-395, 25}, {450, 530}},
       {"Builder/FormPanel", {-230, 195}, {780, 430}},  // over the boxes and the preview, above the rows
       {"Builder/Status", {0, 205}, {320, 50}},
+      {"Builder/NoPreview", {0, 270}, {310, 330}},
       {"Builder/<", {-110, 330}},
       {"Builder/>", {110, 330}},
       {"Builder/RoleSign", {285, -118}},
@@ -341,6 +343,7 @@ std::vector<WideSpot> GifBuilderWidePlaces() {
       {"Builder/Icon", {275, -197}},
       {"Builder/IconDie", {395, -197}},
       {"Builder/IconFull", {515, -197}},
+      {"Builder/HealthBarRim", {395, -307}},
       {"Builder/HealthBarColor", {395, -313}},
       {"Builder/Reset", {280, 283}, {210, 64}},
       {"Builder/Use", {510, 283}, {210, 64}},
@@ -401,9 +404,28 @@ void BuildBuilder() {
   view->imgIcon = icon("Icon", -120);
   view->imgIconDie = icon("IconDie", 0);
   view->imgIconFull = icon("IconFull", 120);
+  // A rim around the colour, so a dark one (or none yet) still reads as the health bar's swatch.
+  Image* rim = AddPicture(panel->transform(), "HealthBarRim",
+                          PanelPictures::Card(372, 36, 18, Color(0, 0, 0, 0), PanelColors::cardRim), Color::white());
+  PlaceRect(rim->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -284}, {372, 36});
   view->imgHealthBarColor =
       AddPicture(panel->transform(), "HealthBarColor", PanelPictures::Button(360, 24, 12), Color::white());
   PlaceRect(view->imgHealthBarColor->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -290}, {360, 24});
+  // In the preview's place while the character draws no pose, saying why.
+  GameObject* noPreview = GameObject::CreateUI("NoPreview", panel->transform());
+  PlaceRect(noPreview, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 640}, {420, 310});
+  auto* notice = noPreview->AddComponent<GifPreviewNotice>();
+  notice->view = view;
+  Image* noticeCard =
+      AddPicture(noPreview->transform(), "Card",
+                 PanelPictures::Card(420, 310, 24, PanelColors::cardFill, PanelColors::cardRim), Color::white());
+  StretchRect(noticeCard->gameObject());
+  notice->card = noticeCard->gameObject();
+  // The card's upper part: in a wide window the arrows stand over its lower sides.
+  notice->message =
+      AddLabel(noticeCard->transform(), "Message", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
+  notice->message->horizontalOverflow = HorizontalWrapMode::Wrap;
+  PlaceRect(notice->message->gameObject(), {0, 0.45f}, {1, 1}, {0.5f, 0.5f}, {0, -6}, {-40, -28});
   view->statusText = AddLabel(panel->transform(), "Status", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceRect(view->statusText->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 560}, {660, 50});
 
@@ -446,7 +468,7 @@ void BuildBuilder() {
   // What the form covers goes while it is open, so no tap reaches it through the form.
   Ref<GameObject> form(BuildForm(view, panel->transform()));
   auto covered = std::make_shared<std::vector<Ref<GameObject>>>();
-  for (const char* name : {"IdBox", "DataBox", "Status", "<", ">"})
+  for (const char* name : {"IdBox", "DataBox", "Status", "<", ">", "NoPreview"})
     if (Transform* t = panel->transform()->Find(name)) covered->emplace_back(t->gameObject());
   auto open = [form, covered](bool shown) {
     if (form) form->SetActive(shown);

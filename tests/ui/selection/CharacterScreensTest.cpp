@@ -21,6 +21,7 @@
 #include "engine/image/ImageResources.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scenes/SceneManager.h"
@@ -36,6 +37,7 @@
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CustomCharacterListController.h"
+#include "ui/selection/GifPreviewNotice.h"
 #include "ui/selection/SelectionScreenServices.h"
 
 namespace game {
@@ -444,6 +446,78 @@ TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
   view->OnUpdateButtonClick();
   EXPECT_LT(view->animationIndex, 2);
   EXPECT_EQ(view->character->characterData->id, "solo");
+}
+
+// The sample with its GIFs served by the test, or at an address nothing
+// answers when there is no server.
+std::shared_ptr<CharacterGifData> Sample(download_test::DownloadTestServer* server) {
+  const std::string dir = engine::Application::streamingAssetsPath() + "/characters/glim/";
+  auto text = engine::File::ReadAllText(dir + "glim.gif.json");
+  auto data = text ? CharacterGifData::FromJson(*text) : nullptr;
+  if (!data) return nullptr;
+  data->id = "glimpse";
+  data->health_icon_url.clear();
+  for (auto& a : data->animations) {
+    auto bytes = engine::File::ReadAllBytes(dir + a.name + ".gif");
+    if (!bytes) return nullptr;
+    if (!server) {
+      a.url = "http://127.0.0.1:9/" + a.name + ".gif";
+      continue;
+    }
+    server->Serve("glimpse/" + a.name + ".gif", std::string(bytes->begin(), bytes->end()));
+    a.url = server->Url("/files/glimpse/" + a.name + ".gif");
+  }
+  return data;
+}
+
+// Where the preview cannot draw a pose, a card in its place says why; once
+// one of the GIFs came the pose shows and the card goes. A loaded character
+// brings its health bar colour to the view's strip though the refresh read
+// the colour before it came.
+TEST_F(GifBuilderTest, ThePreviewSaysWhyItDrawsNoPose) {
+  download_test::DownloadTestServer server;
+  struct Case {
+    const char* what;
+    bool served, animations;
+    GifPreviewNotice::State state;
+    const char* says;
+  };
+  for (const Case& c : {
+           Case{"served", true, true, GifPreviewNotice::State::Posed, ""},
+           Case{"unreachable", false, true, GifPreviewNotice::State::NotDownloaded, "No GIFs downloaded"},
+           Case{"no animations", true, false, GifPreviewNotice::State::NoAnimations, "no animations"},
+       }) {
+    SCOPED_TRACE(c.what);
+    CharacterBuilderView* view = Open();
+    ASSERT_NE(view, nullptr);
+    auto data = Sample(c.served ? &server : nullptr);
+    ASSERT_NE(data, nullptr);
+    if (!c.animations) data->animations.clear();
+    view->inputFieldData->set_text(data->ToJson());
+    view->OnUpdateButtonClick();
+    CharacterGif* shown = view->character.get();
+    for (int i = 0; i < 4000 && !(shown->isLoaded && (!c.served || shown->HasFrames())); ++i) {
+      RunFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+    RunFrames(2);
+    ASSERT_TRUE(shown->isLoaded);
+    auto* notice = engine::Object::FindObjectOfType<GifPreviewNotice>(true);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(GifPreviewNotice::StateOf(shown), c.state);
+    const bool posed = c.state == GifPreviewNotice::State::Posed;
+    EXPECT_EQ(notice->card->activeSelf(), !posed);
+    if (!posed) {
+      EXPECT_NE(notice->message->text.find(c.says), std::string::npos) << notice->message->text;
+    } else {
+      engine::Transform* idle = shown->transform()->Find(shown->KeyOf("Idle"));
+      ASSERT_NE(idle, nullptr);
+      EXPECT_TRUE(idle->gameObject()->activeInHierarchy()) << "the idle pose is drawn";
+      EXPECT_NE(idle->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
+    }
+    const engine::Color strip = view->imgHealthBarColor->color;
+    EXPECT_NEAR(strip.g, 200.0f / 255, 1e-3) << "the record's colour, brought once loaded";
+  }
 }
 
 // The Form button lists the record's fields in order, one under the other,
