@@ -275,7 +275,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("MUTE", "MUET"),
       T("SOLO", "SOLO"),
       T("REMOVE", "RETIRER"),
-      T("RESTART", "RECOMMENCER"),
+      T("RESTART", "RELANCER"),
       T("SWAP", "ÉCHANGER"),
       // The web games.
       T("Loading webview", "Chargement de la page"),
