@@ -109,11 +109,7 @@ TEST_F(CharacterScreensWindowTest, TheBuilderDrawsTheServedCharacterAndItsIcons)
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   ASSERT_TRUE(view->character->isLoaded);
-  view->RefreshCharacter();  // the icons, now that the strip is in
-  for (int i = 0; i < 4000 && !(view->character->isLoaded && view->character->icon); ++i) {
-    RunFrame();
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
+  // No second refresh: the icons reach their places as the character brings them.
   view->CharacterDataToJson();
   view->LoadListCharacterDataIntoTextField();
   RunFrames(3);
