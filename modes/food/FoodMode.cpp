@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "modes/food/FoodClipCover.h"
 #include "modes/food/FoodGameController.h"
 #include "modes/food/FoodGameResult.h"
 #include "modes/food/FoodGameUI.h"
@@ -58,8 +59,9 @@ GameObject* FoodClip(FoodGameController& food, Transform* parent, const std::str
                      const FoodSceneData::Clip& clip) {
   GameObject* go = GameObject::CreateUI(name, parent);
   StretchRect(go);
-  AddPicture(go->transform(), "Picture", FoodPicture(clip.picture), Color::white());
-  StretchRect(go->transform()->GetChild(0)->gameObject());
+  Image* picture = AddPicture(go->transform(), "Picture", FoodPicture(clip.picture), Color::white());
+  StretchRect(picture->gameObject());
+  go->AddComponent<FoodClipCover>()->picture = picture;
   auto* player = go->AddComponent<VideoPlayer>();
   player->playOnAwake = false;
   food.clips.push_back(std::make_shared<VideoClip>(name, clip.length));
