@@ -269,30 +269,21 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
     gunButton->transform()->SetSiblingIndex(under);
   }
   // In a wide window the list takes the right: the two stand under the search
-  // row, RANDOM and TOP under them at the column's foot, in two columns, so a
+  // row, in the two columns of RANDOM and TOP at the column's foot, so a
   // banner raising the foot leaves the rows apart.
   if (auto* places = root->GetComponent<ShapeRects>()) {
     const float middle = FreePlayScene::kWideSide / 2;
     const float apart = (kWideColumnWidth + kWideColumnGap) / 2;
-    const Vector2 top(0, 1), topPivot(0.5f, 1), foot(0, 0), footPivot(0.5f, 0);
+    const Vector2 top(0, 1), topPivot(0.5f, 1);
     for (const auto& [button, x] : {std::pair{gunButton, middle - apart}, std::pair{shopButton, middle + apart}})
       places->Add(button, {.at = {x, -kWideButtonsTop},
                            .size = Vector2(kWideColumnWidth, 64),
                            .anchorMin = top,
                            .anchorMax = top,
                            .pivot = topPivot});
-    for (const auto& [part, x] : {std::pair{"RandomPlay", middle - apart}, std::pair{"GoToTop", middle + apart}})
-      places->Add(std::string(FreePlayScene::kButtonDock) + "/" + part, {.at = {x, 30},
-                                                                         .size = Vector2(kWideColumnWidth, 90),
-                                                                         .anchorMin = foot,
-                                                                         .anchorMax = foot,
-                                                                         .pivot = footPivot});
     // Their faces and labels were laid for the tall sizes: laid again for the column's.
     gunButton->AddComponent<ButtonFacesFollowShape>();
     shopButton->AddComponent<ButtonFacesFollowShape>();
-    for (const char* part : {"RandomPlay", "GoToTop"})
-      if (Transform* button = t->Find(std::string(FreePlayScene::kButtonDock) + "/" + part))
-        button->gameObject()->AddComponent<ButtonFacesFollowShape>();
   }
   // Near square the free list lifts RANDOM and TOP to where GUNS and SHOP
   // stand here: in this list they, the boost bar and the rows keep their tall places.

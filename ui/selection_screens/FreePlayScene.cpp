@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/localisation/TextTranslatorUI.h"
 #include "content/delivery/DownloadManager.h"
@@ -71,6 +72,8 @@ constexpr float kSearchRow = kStripTop + 180;
 // (clear of the search box under them).
 constexpr float kNearSquareHeight = 890;
 constexpr Vector2 kNearSquareButton{300, 70};
+// Wide: RANDOM's and TOP's size side by side in the left column.
+constexpr Vector2 kWideFootButton{250, 90};
 const Color kBackdrop(0.08f, 0.05f, 0.17f, 1);
 // Over the hub and the list, under the settings and the popups.
 constexpr int kOptionsSortingOrder = 500;
@@ -323,8 +326,15 @@ WideFrame* ShapeScreen(GameObject* root) {
   place("Tabs", {0, 0}, {0, 1}, {0.5f, 0.5f}, {side / 2, -kStripTop / 2}, {side, -kStripTop});
   // Right of the strip's pin, search and jump buttons.
   place("Coins", {0, 1}, {0, 1}, {1, 0.5f}, {side - kMargin, -kStripTop - 180}, {170, 60});
-  place(Docked(FreePlayScene::kButtonDock, "RandomPlay"), {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 140}, {300, 90});
-  place(Docked(FreePlayScene::kButtonDock, "GoToTop"), {0, 0}, {0, 0}, {0.5f, 0}, {side / 2, 30}, {300, 90});
+  // RANDOM and TOP side by side at the column's foot: a banner raising the
+  // foot leaves them clear of the search row.
+  const float apart = (kWideFootButton.x + kMargin) / 2;
+  for (const auto& [part, x] : {std::pair{"RandomPlay", side / 2 - apart}, std::pair{"GoToTop", side / 2 + apart}}) {
+    place(Docked(FreePlayScene::kButtonDock, part), {0, 0}, {0, 0}, {0.5f, 0}, {x, 30}, kWideFootButton);
+    // Their faces and labels were laid for the tall size: laid again for the column's.
+    if (Transform* button = t->Find(Docked(FreePlayScene::kButtonDock, part)))
+      button->gameObject()->AddComponent<ButtonFacesFollowShape>();
+  }
   return frame;
 }
 
