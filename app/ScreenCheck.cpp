@@ -251,6 +251,13 @@ struct Panel {
 };
 }  // namespace
 
+std::optional<engine::Color> ScreenCheck::FaceColour(const engine::Image& face) { return app::FaceColour(face); }
+
+float ScreenCheck::Contrast(const engine::Color& a, const engine::Color& b) {
+  const float x = Luminance(a), y = Luminance(b);
+  return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
 bool ScreenCheck::ReadsAsEnglish(const std::string& text) {
   // Tags and placeholders are no words of the text.
   static const std::regex markup(R"(<[^<>]*>|~[A-Za-z_][A-Za-z0-9_.]*~|\{[^{}]*\})");
@@ -398,8 +405,7 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
           if (face && face->GetComponent<engine::Button>() && !go->GetComponent<engine::Image>()) {
             // Letters of about the brightness of what is drawn under them cannot be read.
             if (const auto under = ColourUnder(placed, p.order, drawn.center())) {
-              const float a = Luminance(label->color), b = Luminance(*under);
-              const float ratio = (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+              const float ratio = Contrast(label->color, *under);
               if (ratio < kContrast)
                 add(go, "text " + Quoted(plain) + " is hard to read on its button",
                     "contrast " + std::to_string(ratio).substr(0, 4) + " to 1");

@@ -22,8 +22,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 class GameObject;
+class Image;
 class TextLabel;
 }  // namespace engine
 
@@ -80,6 +83,12 @@ class ScreenCheck {
   // Texts a run in another language shows as they are (names of songs and
   // players, say), though they read as English.
   std::vector<std::string> alike;
+  // The colour a face shows in its middle, its tint over what its sprite draws
+  // there; none for a see-through face or a frame with an open middle.
+  static std::optional<engine::Color> FaceColour(const engine::Image& face);
+  // How far apart two colours' lightness stands, from 1 (alike) to 21 (black on white).
+  static float Contrast(const engine::Color& a, const engine::Color& b);
+
   // The text holds a word only English uses ("the", "your", "unlock"); a
   // word inside a tag or a placeholder does not count.
   static bool ReadsAsEnglish(const std::string& text);

@@ -44,6 +44,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
@@ -511,6 +512,43 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       const std::string why = Against(std::round(room), step);
       return why.empty() ? why : "the room beside " + PathText(step.path) + "'s text in " + holderName + why;
     }
+    case UiStep::Kind::Contrast: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      engine::TextLabel* label = nullptr;
+      for (engine::TextLabel* each : go->GetComponentsInChildren<engine::TextLabel>(false))
+        if (each->isActiveAndEnabled() && each->PlainText().find_first_not_of(" \n\t") != std::string::npos) {
+          label = each;
+          break;
+        }
+      if (!label) return PathText(step.path) + " shows no text";
+      const auto at = ScreenBox(label->gameObject());
+      if (!at) return "no rectangle to measure of " + PathText(step.path);
+      // What is drawn behind the text: a sibling before it under its middle, else its parent, up the tree.
+      auto face = [&](engine::Transform* t) -> std::optional<engine::Color> {
+        auto colour = [](engine::GameObject* o) -> std::optional<engine::Color> {
+          auto* image = o->GetComponent<engine::Image>();
+          if (!image || !image->isActiveAndEnabled()) return std::nullopt;
+          return ScreenCheck::FaceColour(*image);
+        };
+        for (; t && t->parent(); t = t->parent()) {
+          engine::Transform* parent = t->parent();
+          for (int i = t->GetSiblingIndex(); i-- > 0;) {
+            engine::GameObject* sibling = parent->GetChild(i)->gameObject();
+            const auto box = sibling->activeInHierarchy() ? ScreenBox(sibling) : std::nullopt;
+            if (box && box->Contains(at->center()))
+              if (auto c = colour(sibling)) return c;
+          }
+          if (auto c = colour(parent->gameObject())) return c;
+        }
+        return std::nullopt;
+      };
+      const auto under = face(label->transform());
+      if (!under) return "nothing drawn behind " + PathText(step.path) + "'s text to measure against";
+      // Tenths, as a contrast is quoted.
+      const std::string why = Against(std::round(ScreenCheck::Contrast(label->color, *under) * 10) / 10, step);
+      return why.empty() ? why : "the contrast of " + PathText(step.path) + "'s text on its face" + why;
+    }
     case UiStep::Kind::Inside: {
       engine::Rect a, b;
       if (auto why = boxes(step, "of " + PathText(step.path) + " in ", a, b); !why.empty()) return why;
@@ -975,6 +1013,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Gap:
       case UiStep::Kind::TypeSize:
       case UiStep::Kind::Room:
+      case UiStep::Kind::Contrast:
       case UiStep::Kind::Inside:
       case UiStep::Kind::Box:
       case UiStep::Kind::Stored:

@@ -38,6 +38,10 @@
 //                                               of what it stands on; with in: of that object): a
 //                                               caption clear of its button's rounded ends, a stepper's
 //                                               value clear of the arrows its own rect stands between
+//   [<seconds>] contrast <object path> <op> <ratio>   the contrast of the first text shown at or
+//                                               under the object against the face it stands on
+//                                               (the nearest picture behind it, its tint over its
+//                                               sprite's middle): 21 black on white, 1 alike
 //   [<seconds>] inside <object path> <object path> [<pixels>]   the first object stands within the
 //                                               second on the screen (rounding aside), and at least
 //                                               the pixels clear of each of its sides when given: a
@@ -98,6 +102,7 @@ struct UiStep {
     Gap,
     TypeSize,
     Room,
+    Contrast,
     Inside,
     Box
   };

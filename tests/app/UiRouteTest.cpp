@@ -248,6 +248,40 @@ TEST_F(UiRouteTest, TheRoomBesideATextIsMeasuredToItsButtonsSides) {
   });
 }
 
+// Captions on faces of the 450 x 800 screen over its black backdrop: each is
+// measured against what is drawn behind it, its button's face, a card laid
+// behind it in its row, or (through a see-through face) the backdrop.
+TEST_F(UiRouteTest, AContrastIsMeasuredAgainstWhatIsDrawnBehindTheText) {
+  const Color gold(1, 0.85f, 0.3f, 1), dark(0.11f, 0.06f, 0.22f, 1);
+  auto caption = [](Transform* on, Color colour) {
+    layout::Label(on, "caption", "RANKING", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 60))->color = colour;
+  };
+  Button* onGold = MakeButton("btnGold", Vector2(60, 400));
+  onGold->GetComponent<Image>()->color = gold;
+  caption(onGold->transform(), Color::white());
+  Button* darkType = MakeButton("btnDark", Vector2(200, 400));
+  darkType->GetComponent<Image>()->color = gold;
+  caption(darkType->transform(), dark);
+  Button* clear = MakeButton("btnClear", Vector2(340, 400));
+  clear->GetComponent<Image>()->color = Color(1, 1, 1, 0);
+  caption(clear->transform(), Color::white());
+  // A row whose card is a sibling laid behind its name, and a text over nothing but the row.
+  RectTransform* row = layout::Box("Row", canvas, Vector2(0, 0), Vector2(225, 200), Vector2(400, 80));
+  layout::Fill(layout::Box("Card", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 80)), gold);
+  caption(row, Color::white());
+  layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
+  RunFrame();
+  ExpectWhyNot({
+      StepCase{"contrast btnGold >= 3", "the contrast of btnGold's text on its face is 1.4, not >= 3"},
+      StepCase{"contrast btnDark >= 12", ""},
+      StepCase{"contrast btnDark < 3", "the contrast of btnDark's text on its face is 13, not < 3"},
+      StepCase{"contrast btnClear == 21", ""},  // white over the black backdrop
+      StepCase{"contrast Row >= 3", "the contrast of Row's text on its face is 1.4, not >= 3"},
+      StepCase{"contrast Bare >= 3", "Bare shows no text"},
+      StepCase{"contrast Gone >= 3", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
+}
+
 // A line and markers in a panel of the 450 x 800 screen: each side that
 // passes the panel is named with how far, and with a room wanted each side
 // nearer than that.

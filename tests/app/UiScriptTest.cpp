@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, gap-down, type-size, room, inside, box, stored, coins, "
+    "count, gap, gap-down, type-size, room, contrast, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -147,6 +147,8 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
                 "s:1: expected 'room <object path> <op> <pixels> [in <object path>]' with <op> one of == != < <= > "
                 ">="},
            Case{"room a//b >= 8\n", "s:1: 'a//b' is not an object path"},
+           Case{"contrast btnRanking >=\n", "s:1: expected 'contrast <object path> <op> <ratio>'"},
+           Case{"contrast btnRanking >= dim\n", "s:1: 'dim' is not a number"},
            Case{"room Value >= 4 in\n", "s:1: expected 'room <object path> <op> <pixels> [in <object path>]'"},
            Case{"room Value >= 4 in a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"room Value >= 4 in Value Row\n", "s:1: unexpected 'Row' after the object path"},
@@ -201,11 +203,16 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "inside Area/arrivalLine noteView\n"
       "box Home/Logo height > 130.5\n"
       "room btnTest/caption >= 6\n"
-      "room Quality/value > 2 in Quality/value\n",
+      "room Quality/value > 2 in Quality/value\n"
+      "contrast MoreCanvas/btnRanking >= 4.5\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 20u);
+  ASSERT_EQ(s.size(), 21u);
+  EXPECT_EQ(s[20].kind, Kind::Contrast);
+  EXPECT_EQ(s[20].PathText(), "MoreCanvas/btnRanking");
+  EXPECT_EQ(s[20].op, UiStep::Op::Ge);
+  EXPECT_DOUBLE_EQ(s[20].number, 4.5);
   EXPECT_EQ(s[18].kind, Kind::Room);
   EXPECT_EQ(s[18].PathText(), "btnTest/caption");
   EXPECT_EQ(s[18].op, UiStep::Op::Ge);

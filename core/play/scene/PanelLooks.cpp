@@ -105,6 +105,14 @@ Image* AddCard(GameObject* panel, Vector2 offset, Vector2 size) {
   return card;
 }
 
+Color CaptionColor(Color face) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  const float luminance = 0.2126f * lin(face.r) + 0.7152f * lin(face.g) + 0.0722f * lin(face.b);
+  // Above this, white stands under 2:1 against the face; a see-through face shows what is behind it instead.
+  constexpr float kLight = 0.5f;
+  return face.a >= 0.5f && luminance > kLight ? PanelColors::cardFill : Color::white();
+}
+
 void DressButton(GameObject* button, const ButtonLook& look) {
   if (!button) return;
   auto* rt = dynamic_cast<RectTransform*>(button->transform());
@@ -127,7 +135,7 @@ void DressButton(GameObject* button, const ButtonLook& look) {
   layout->fontSize = look.fontSize;
   if (!look.label.empty()) {
     Text* label = AddLabel(button->transform(), "Label", look.label, look.fontSize, TextAnchor::MiddleCenter,
-                           Color::white(), true);
+                           CaptionColor(look.color), true);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     layout->label = label;
   }

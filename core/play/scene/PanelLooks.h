@@ -78,6 +78,10 @@ float BoldWidth(const std::string& text, int size);
 // The largest size up to `size` (and at least `least`) at which the line fits `width`.
 int FittingSize(const std::string& text, int size, float width, int least);
 
+// The type a caption takes on a face of that colour: white, but on a face as
+// light as gold, where white reads only by its shadow, the cards' dark fill.
+engine::Color CaptionColor(engine::Color face);
+
 // Gives a button its face (the image touches land on), icon and label, and its size.
 void DressButton(engine::GameObject* button, const ButtonLook& look);
 // A pressable button under `parent`, centred at `at`: the face of `look`, its
