@@ -116,20 +116,41 @@ void MapSelect::MeasurePreview(GameObject* map) {
   // frame below cuts them too.
   for (AtlasFrameDriver* driver : map->GetComponentsInChildren<AtlasFrameDriver>(true))
     if (MainAnimation* player = driver->player.get(); player && !player->isInitialised()) player->Init();
-  bool any = false;
+  // The box round what is drawn under `root`; none when nothing is.
+  auto drawnBox = [](GameObject* root, Vector2& lo, Vector2& hi) {
+    bool any = false;
+    for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(false)) {
+      if (!r->enabled() || !r->sprite) continue;
+      const Bounds b = r->bounds();
+      const Vector3 l = b.min(), u = b.max();
+      lo = any ? Vector2(std::min(lo.x, l.x), std::min(lo.y, l.y)) : Vector2(l.x, l.y);
+      hi = any ? Vector2(std::max(hi.x, u.x), std::max(hi.y, u.y)) : Vector2(u.x, u.y);
+      any = true;
+    }
+    return any && hi.x > lo.x && hi.y > lo.y;
+  };
   Vector2 lo, hi;
-  for (SpriteRenderer* r : map->GetComponentsInChildren<SpriteRenderer>(false)) {
-    if (!r->enabled() || !r->sprite) continue;
-    const Bounds b = r->bounds();
-    const Vector3 l = b.min(), u = b.max();
-    lo = any ? Vector2(std::min(lo.x, l.x), std::min(lo.y, l.y)) : Vector2(l.x, l.y);
-    hi = any ? Vector2(std::max(hi.x, u.x), std::max(hi.y, u.y)) : Vector2(u.x, u.y);
-    any = true;
-  }
-  if (!any || hi.x <= lo.x || hi.y <= lo.y) return;
+  if (!drawnBox(map, lo, hi)) return;
   const Vector3 at = stage->position();
+  auto fromHolder = [&](float x, float y) { return Vector3((x - at.x) / scale, (y - at.y) / scale, 0); };
   stageSize_ = Vector2((hi.x - lo.x) / scale, (hi.y - lo.y) / scale);
-  stageMid_ = Vector3(((lo.x + hi.x) / 2 - at.x) / scale, ((lo.y + hi.y) / 2 - at.y) / scale, 0);
+  stageMid_ = fromHolder((lo.x + hi.x) / 2, (lo.y + hi.y) / 2);
+  // The crop keeps the stage's figures in it, not only its middle: each
+  // where it is drawn, or where it stands before its first pose.
+  stageFocus_ = stageMid_;
+  bool anyFigure = false;
+  Vector2 figLo, figHi;
+  for (AtlasFrameDriver* driver : map->GetComponentsInChildren<AtlasFrameDriver>(true)) {
+    Vector2 l, u;
+    if (!drawnBox(driver->gameObject(), l, u)) {
+      const Vector3 p = driver->transform()->position();
+      l = u = Vector2(p.x, p.y);
+    }
+    figLo = anyFigure ? Vector2(std::min(figLo.x, l.x), std::min(figLo.y, l.y)) : l;
+    figHi = anyFigure ? Vector2(std::max(figHi.x, u.x), std::max(figHi.y, u.y)) : u;
+    anyFigure = true;
+  }
+  if (anyFigure) stageFocus_.x = fromHolder((figLo.x + figHi.x) / 2, 0).x;
   // The frame: what of the stage lies outside the area is not drawn.
   GameObject* frame = GameObject::Create("PreviewFrame", map->transform());
   frame->layer = map->layer;
@@ -148,7 +169,7 @@ void MapSelect::ForgetPreview() {
 }
 
 // The stage, six times wider than tall or so, would be a thin strip in the
-// area whole: it is drawn as large as fills the area, about its middle.
+// area whole: it is drawn as large as fills the area, about its figures.
 void MapSelect::FitPreview() {
   Transform* stage = tCharacterShow.get();
   const Camera* cam = Camera::main();
@@ -161,8 +182,11 @@ void MapSelect::FitPreview() {
   const float k = std::max(width / stageSize_.x, height / stageSize_.y);
   const float z = stage->position().z;
   const Vector3 middle((a.x + b.x) / 2, (a.y + b.y) / 2, z);
+  // About the figures, as far as the stage reaches beyond the area.
+  const float reach = std::max(0.0f, (stageSize_.x * k - width) / 2);
+  const float focusX = stageMid_.x * k + std::clamp((stageFocus_.x - stageMid_.x) * k, -reach, reach);
   stage->localScale = Vector3(k, k, k);
-  stage->set_position(Vector3(middle.x - stageMid_.x * k, middle.y - stageMid_.y * k, z));
+  stage->set_position(Vector3(middle.x - focusX, middle.y - stageMid_.y * k, z));
   if (Transform* frame = previewFrame_.get()) {
     frame->set_position(middle);
     const Vector3 held = frame->parent() ? frame->parent()->lossyScale() : Vector3(1, 1, 1);

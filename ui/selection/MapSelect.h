@@ -93,6 +93,9 @@ class MapSelect : public engine::CopyableComponent<MapSelect, CharacterSelect> {
   bool measured_ = false;
   engine::Vector2 stageSize_;  // at a scale of 1 about the stage's holder
   engine::Vector3 stageMid_;   // from the holder's position, at a scale of 1
+  // Where the crop is drawn about, from the holder at a scale of 1: the
+  // middle of the stage's figures, the stage's own middle without any.
+  engine::Vector3 stageFocus_;
   engine::Ref<engine::Transform> previewFrame_;
   std::optional<PreviewView> fittedView_;
 };

@@ -23,6 +23,7 @@
 #include "core/scoring/HealthBarSelectCell.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
+#include "core/stage_animation/AtlasFrameDriver.h"
 #include "engine/app/Application.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -80,6 +81,14 @@ class FrameMaps : public game::test::SongDownloaderDouble {
       back->transform()->localPosition = Vector3(1, 0, 0);
       back->AddComponent<SpriteRenderer>()->sprite =
           Sprite::Create(std::make_shared<Texture2D>(1120, 180), Rect(0, 0, 1120, 180), Vector2(0.5f, 0.5f), 100);
+      // A cheering figure near the stage's right end, where a cut about the
+      // stage's middle would leave it out.
+      GameObject* cheer = GameObject::Create("cheer", map->transform());
+      cheer->transform()->localPosition = Vector3(5, 0, 0);
+      cheer->AddComponent<game::AtlasFrameDriver>();
+      GameObject* pose = GameObject::Create("pose", cheer->transform());
+      pose->AddComponent<SpriteRenderer>()->sprite =
+          Sprite::Create(std::make_shared<Texture2D>(40, 80), Rect(0, 0, 40, 80), Vector2(0.5f, 0.5f), 100);
       map->SetActive(false);
     }
     return map;
@@ -289,8 +298,21 @@ TEST_F(PickListsTest, APreviewedStageFillsItsPlaceCutToItAndIsFittedAgainWhenThe
     const Rect drawn = Drawn(back->bounds()), cut = Drawn(frame->bounds());
     EXPECT_NEAR(drawn.height, area.height, 1) << when;
     EXPECT_GT(drawn.width, area.width * 3) << when << ": the middle of a wide stage";
-    EXPECT_NEAR(drawn.center().x, area.center().x, 1) << when;
     EXPECT_NEAR(drawn.center().y, area.center().y, 1) << when;
+    // Cut about the stage's figure, within the stage.
+    EXPECT_LE(drawn.x, area.x + 1) << when;
+    EXPECT_GE(drawn.x + drawn.width, area.x + area.width - 1) << when;
+    int figures = 0;
+    for (AtlasFrameDriver* figure : map->GetComponentsInChildren<AtlasFrameDriver>(true))
+      for (SpriteRenderer* r : figure->gameObject()->GetComponentsInChildren<SpriteRenderer>(false)) {
+        if (!r->enabled() || !r->sprite) continue;
+        ++figures;
+        const Rect f = Drawn(r->bounds());
+        EXPECT_GE(f.x, area.x - 1) << when << ": " << r->gameObject()->name << " cut by the frame's left";
+        EXPECT_LE(f.x + f.width, area.x + area.width + 1)
+            << when << ": " << r->gameObject()->name << " cut at the right";
+      }
+    EXPECT_GT(figures, 0) << when << ": the stage's cheering figure";
     for (auto [found, wanted] :
          {std::pair{cut.x, area.x}, {cut.y, area.y}, {cut.width, area.width}, {cut.height, area.height}})
       EXPECT_NEAR(found, wanted, 1) << when;
