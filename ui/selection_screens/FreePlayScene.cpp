@@ -507,6 +507,8 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   SongOptionPopup* options = SongOptionScenes::BuildPopup(FitCanvasToScreen(optionsCanvas), true);
   options->Hide();
   options->gameObject()->SetActive(true);
+  // Its frame fits the room above the advertising banner, so PLAY and the rest stay in reach.
+  BannerArea::StandAbove(options->gameObject(), "SongOptionDock");
   // The list's end, RANDOM, TOP and the boost bar stand above the
   // advertising banner, each in its place among the screen's parts (the list
   // under the header); the rest of the screen keeps its size.

@@ -155,6 +155,7 @@ struct OptionSpot {
 // The panel in a wide window: twice as wide and half as tall, the song and
 // who plays it on the left, the play's settings and PLAY on the right.
 constexpr Vector2 kWidePanel(800, 440);
+constexpr Vector2 kTallPanel(440, 780);
 constexpr OptionSpot kWideOptions[] = {
     {"title", {-200, -32}},
     {"songName", {-200, -72}},
@@ -183,8 +184,12 @@ constexpr OptionSpot kWideOptions[] = {
 };
 
 void ShapeOptions(GameObject* holder, RectTransform* box) {
-  // A frame a little taller than the panel, scaled up to the window's height.
-  holder->AddComponent<WideFrame>()->wideHeight = kWidePanel.y + 20;
+  // A frame a little taller than the panel, scaled up to the window's height;
+  // in a tall window one scaled down when what holds it is shorter than the
+  // panel (a dock above a banner).
+  auto* frame = holder->AddComponent<WideFrame>();
+  frame->wideHeight = kWidePanel.y + 20;
+  frame->tallHeight = kTallPanel.y + 20;
   auto* places = holder->AddComponent<ShapeRects>();
   places->Add(box->gameObject(), box->anchoredPosition, kWidePanel);
   if (auto* face = dynamic_cast<RectTransform*>(box->Find("face")))
@@ -216,14 +221,14 @@ SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) 
   holderRect->sizeDelta = Vector2(0, 0);
   auto* p = holder->AddComponent<SongOptionPopup>();
   p->level = &LevelController::Ensure();
-  RectTransform* box = Box("container", holderRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 780));
+  RectTransform* box = Box("container", holderRect, Vector2(0.5f, 0.5f), Vector2(0, 0), kTallPanel);
   p->container = box->gameObject();
   if (closable) {
     // Shown with the panel: the screen under it takes no taps meanwhile.
     RectTransform* dim = Box("dim", box, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(6000, 6000));
     Fill(dim, Color(0, 0, 0, 0.6f));
   }
-  Fill(Box("face", box, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 780)), kPanel);
+  Fill(Box("face", box, Vector2(0.5f, 0.5f), Vector2(0, 0), kTallPanel), kPanel);
   Transform* c = box;
 
   // Left of the close button's corner, so a longer title in another language stays clear of it.
