@@ -102,9 +102,9 @@ void BuildGachaPopup(GameObject& root) {
   popup->numPlayerItemText =
       AddLabel(ring->transform(), "Owned", "0", 44, TextAnchor::MiddleLeft, Color::white(), true);
   PlaceCentred(popup->numPlayerItemText->gameObject(), {40, 30}, {120, 60});
-  popup->descriptionText =
-      AddLabel(ring->transform(), "Description", "", 22, TextAnchor::MiddleCenter, PanelColors::lavender);
-  PlaceCentred(popup->descriptionText->gameObject(), {0, -60}, {340, 90});
+  // Under the wheel's centre here; a wide window stands it beside the wheel, with room for a larger type.
+  popup->descriptionText = AddLabel(t, "Description", "", 22, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceCentred(popup->descriptionText->gameObject(), {0, 0}, {340, 90});
   InScriptTextTranslatorUI::AddTo(popup->descriptionText.get());
 
   // The glow behind the draw button while a draw is affordable.

@@ -806,6 +806,12 @@ void StandWheelWide(GameObject& popup) {
   wheel.at = {-250, 0};
   wheel.scale = 0.9f;
   wide->Add("Wheel", wheel);
+  // Between the heading and the buttons, each of its two lines on one line: a third would not fit.
+  ShapeRects::Place blurb;
+  blurb.at = {280, 100};
+  blurb.size = Vector2(430, 64);
+  blurb.scale = 1.2f;
+  wide->Add("Description", blurb);
 }
 
 void ShapeMenu(Transform* menu) {
