@@ -17,8 +17,10 @@
 #include "core/music/MusicPlayerScreen.h"
 #include "core/music/SpectrumEffects.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
+#include "core/play/scene/SameTypeSize.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -58,7 +60,7 @@ constexpr int kTitleLeast = 26;
 // kRowLean) centred on it.
 constexpr float kWidePanelWidth = 600;
 constexpr float kWideEdge = 20;
-constexpr float kRowLean = 11;
+constexpr float kRowLean = 12;
 
 // A pressable face of the game's look at `anchor` of `parent`, its label
 // translated, the standard click sound, `onClick` on a press.
@@ -374,34 +376,53 @@ void Build() {
                                                "OnSongProgressChanged");
   screen->songPlayProgress = slider;
 
-  // One row of controls across the panel's middle, the repeat's kind under its button.
+  // One row of controls across the panel's middle, set at one type size
+  // (the pause face as large as its neighbours), the repeat's kind under its
+  // button. The play and pause faces are wide enough for either word at the
+  // row's size; the arrows narrower.
   const float row = -190;
   const Vector2 mid(0.5f, 1);
-  MakeButton(p, "btnPrevious", "<<", mid, {-230, row}, {76, 70}, PanelColors::replay,
-             On(screen, &MusicPlayerScreen::OnClickButtonPrevious));
-  screen->btnPlay = MakeButton(p, "btnPlay", "Play", mid, {-128, row}, {104, 70}, PanelColors::go,
-                               On(screen, &MusicPlayerScreen::OnClickButtonPlay))
-                        ->gameObject();
-  screen->btnPause = MakeButton(p, "btnPause", "Pause", mid, {-128, row}, {104, 70}, PanelColors::go,
-                                On(screen, &MusicPlayerScreen::OnClickButtonPause), 22)
-                         ->gameObject();
+  constexpr int kRowType = 22;
+  const Vector2 arrow(64, 70), toggle(116, 70), mode(136, 70);
+  Button* previous = MakeButton(p, "btnPrevious", "<<", mid, {-234, row}, arrow, PanelColors::replay,
+                                On(screen, &MusicPlayerScreen::OnClickButtonPrevious), kRowType);
+  Button* play = MakeButton(p, "btnPlay", "Play", mid, {-134, row}, toggle, PanelColors::go,
+                            On(screen, &MusicPlayerScreen::OnClickButtonPlay), kRowType);
+  screen->btnPlay = play->gameObject();
+  Button* pause = MakeButton(p, "btnPause", "Pause", mid, {-134, row}, toggle, PanelColors::go,
+                             On(screen, &MusicPlayerScreen::OnClickButtonPause), kRowType);
+  screen->btnPause = pause->gameObject();
   screen->btnPause->SetActive(false);
-  MakeButton(p, "btnNext", ">>", mid, {-26, row}, {76, 70}, PanelColors::replay, [s = Ref<MusicPlayerScreen>(screen)] {
-    if (MusicPlayerScreen* m = s.get()) m->OnClickButtonNext(true);
-  });
+  Button* next = MakeButton(
+      p, "btnNext", ">>", mid, {-34, row}, arrow, PanelColors::replay,
+      [s = Ref<MusicPlayerScreen>(screen)] {
+        if (MusicPlayerScreen* m = s.get()) m->OnClickButtonNext(true);
+      },
+      kRowType);
   // The shuffle and repeat faces are tinted by their state: dark letters read on both tints.
   const Color dark(0.1f, 0.09f, 0.2f, 1);
-  Button* random = MakeButton(p, "btnRandom", "Shuffle", mid, {88, row}, {128, 70}, PanelColors::lavender,
-                              On(screen, &MusicPlayerScreen::OnClickButtonRandomMusic), 22);
+  Button* random = MakeButton(p, "btnRandom", "Shuffle", mid, {76, row}, mode, PanelColors::lavender,
+                              On(screen, &MusicPlayerScreen::OnClickButtonRandomMusic), kRowType);
   screen->btnRandomImage = random->GetComponent<Image>();
   random->GetComponentInChildren<Text>(true)->color = dark;
-  Button* repeat = MakeButton(p, "btnRepeat", "Repeat", mid, {226, row}, {128, 70}, PanelColors::lavender,
-                              On(screen, &MusicPlayerScreen::OnClickButtonRepeatMusic), 22);
+  Button* repeat = MakeButton(p, "btnRepeat", "Repeat", mid, {222, row}, mode, PanelColors::lavender,
+                              On(screen, &MusicPlayerScreen::OnClickButtonRepeatMusic), kRowType);
   screen->btnRepaeatImage = repeat->GetComponent<Image>();
   repeat->GetComponentInChildren<Text>(true)->color = dark;
-  screen->repeatTypeTxt = StyleLabel(layout::CodeLabel(p, "repeatTypeTxt", "", 20, {0, 1}, {0, 0}, {0, 0}), 20,
-                                     TextAnchor::MiddleCenter, PanelColors::lavender, false);
-  PlaceRect(screen->repeatTypeTxt->gameObject(), mid, mid, {0.5f, 0.5f}, {226, row - 60}, {128, 30});
+  // A language's longer word sets the whole row smaller, not its face alone.
+  std::vector<Ref<ButtonFaceLayout>> faces;
+  // Six to a row leave each face little room: its word may run nearer the
+  // rounded ends, which curve away from it only at the face's top and foot.
+  for (Button* b : {previous, play, pause, next, random, repeat}) {
+    auto* face = b->GetComponent<ButtonFaceLayout>();
+    face->sideMargin = 6;
+    faces.emplace_back(face);
+  }
+  panelObject->AddComponent<SameTypeSize>()->faces = std::move(faces);
+  // Read at a glance under its button: as large as the row's words, in white.
+  screen->repeatTypeTxt = StyleLabel(layout::CodeLabel(p, "repeatTypeTxt", "", kRowType + 2, {0, 1}, {0, 0}, {0, 0}),
+                                     kRowType + 2, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceRect(screen->repeatTypeTxt->gameObject(), mid, mid, {0.5f, 0.5f}, {222, row - 60}, {150, 36});
   MakeButton(p, "btnHide", "Hide", {1, 1}, {-80, -48}, {128, 56}, PanelColors::muted,
              On(screen, &MusicPlayerScreen::OnClickButtonHide), 22);
   Button* show = MakeButton(r, "btnShowPlayer", "Player", {1, 1}, {-91, -48}, {150, 64}, PanelColors::replay,
