@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -438,15 +439,35 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       add(go, "lies partly off the screen", Box(drawn) + " on " + Box(screen));
   }
 
+  // What the device lays over the game, where it is drawn: a player sees the
+  // rest of the screen, so a panel over most of that covers the screen.
+  std::vector<std::pair<const GameObject*, size_t>> laidOver;  // each with its drawing order
+  for (const GameObject* overlay : overlays ? overlays() : std::vector<const GameObject*>())
+    if (const auto drawn = orderOf.find(overlay); drawn != orderOf.end()) laidOver.emplace_back(overlay, drawn->second);
+  auto seenArea = [&](const Rect& r) {
+    const Rect on = Intersection(r, screen);
+    float area = on.width * on.height;
+    for (const auto& [overlay, order] : laidOver) {
+      const Rect hidden = Intersection(on, placed[order].rect);
+      area -= hidden.width * hidden.height;
+    }
+    return area;
+  };
+  const float openArea = seenArea(screen);
+  auto overMost = [&](const Rect& r) { return seenArea(r) >= kPanelShare * openArea; };
+  auto underOverlay = [&](engine::Vector2 at) {
+    return std::any_of(laidOver.begin(), laidOver.end(),
+                       [&](const auto& over) { return placed[over.second].rect.Contains(at); });
+  };
+
   // An icon drawn over a text's letters on the same canvas (a lock over a
   // label, a coin over a number), unless a panel in front hides the text.
-  const float screenArea = screen.width * screen.height;
   auto hiddenByPanel = [&](const DrawnText& t) {
-    return std::any_of(
-        placed.begin() + static_cast<std::ptrdiff_t>(t.placed->order) + 1, placed.end(), [&](const Placed& q) {
-          return !dynamic_cast<engine::TextLabel*>(q.graphic) && q.graphic->EffectiveAlpha() > 0.01f &&
-                 q.rect.width * q.rect.height >= kPanelShare * screenArea && Inside(t.letters, q.rect, kSlack);
-        });
+    return std::any_of(placed.begin() + static_cast<std::ptrdiff_t>(t.placed->order) + 1, placed.end(),
+                       [&](const Placed& q) {
+                         return !dynamic_cast<engine::TextLabel*>(q.graphic) && q.graphic->EffectiveAlpha() > 0.01f &&
+                                overMost(q.rect) && Inside(t.letters, q.rect, kSlack);
+                       });
   };
   // A question over the screen may be answered before what is behind it
   // follows (a language chosen in a list shows once the list closes).
@@ -457,7 +478,7 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
   for (const Placed& p : placed) {
     Graphic* g = p.graphic;
     if (!dynamic_cast<engine::Image*>(g) && !dynamic_cast<engine::RawImage*>(g)) continue;
-    if (g->EffectiveAlpha() < 0.5f || p.rect.width * p.rect.height >= kPanelShare * screenArea) continue;
+    if (g->EffectiveAlpha() < 0.5f || overMost(p.rect)) continue;
     auto* canvas = g->GetComponentInParent<engine::Canvas>();
     if (!canvas) continue;
     // A button's face hides the letters under it whatever its size.
@@ -493,7 +514,7 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     Rect rect = Intersection(p.rect, screen);
     if (const auto viewport = ScrollViewport(go)) rect = Intersection(rect, *viewport);
     if (rect.width <= 0) continue;
-    if (rect.width * rect.height >= kPanelShare * screen.width * screen.height)
+    if (overMost(rect))
       panels.push_back({&p, go->transform()->childCount() > 0 || !go->ParentObject() ? go : go->ParentObject()});
     GameObject* target = engine::EventSystem::PressTarget(go);
     if (!target) continue;
@@ -567,18 +588,16 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
   }
 
   // What the device lays over the game hides the texts and buttons under it.
-  for (const GameObject* overlay : overlays ? overlays() : std::vector<const GameObject*>()) {
-    const auto drawn = orderOf.find(overlay);
-    if (drawn == orderOf.end()) continue;
-    const Rect& over = placed[drawn->second].rect;
-    auto under = [&](const Rect& r, size_t order) {
+  for (const auto& [overlay, overlayOrder] : laidOver) {
+    const Rect& over = placed[overlayOrder].rect;
+    auto under = [&, overlayOrder = overlayOrder](const Rect& r, size_t order) {
       const Rect both = Intersection(r, over);
-      return order < drawn->second && both.width > kSlack && both.height > kSlack;
+      return order < overlayOrder && both.width > kSlack && both.height > kSlack;
     };
     std::vector<const GameObject*> hidden;
     for (const Pressable& p : pressables)
       // A cover over most of the screen holds taps off wherever they land.
-      if (p.rect.width * p.rect.height < kPanelShare * screenArea && under(p.rect, p.front)) {
+      if (!overMost(p.rect) && under(p.rect, p.front)) {
         hidden.push_back(p.go);
         add(p.go, "lies under " + PathOf(overlay), Box(Intersection(p.rect, over)));
       }
@@ -598,7 +617,8 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     for (float y = kStep / 2; y < screen.height && !leaked; y += kStep)
       for (float x = kStep / 2; x < screen.width && !leaked; x += kStep) {
         const engine::Vector2 at(x, y);
-        if (covered.Contains(at)) continue;
+        // Under what the device lays over the game no tap reaches the game.
+        if (covered.Contains(at) || underOverlay(at)) continue;
         const auto hits = engine::EventSystem::RaycastAll(at);
         if (hits.empty() || Within(hits.front(), panel.holder)) continue;
         const auto order = orderOf.find(hits.front());

@@ -44,7 +44,8 @@ class ScreenCheck {
   using Measure =
       std::function<std::optional<TextBlock>(const engine::TextLabel& label, float pixelsPerUnit, float wrapWidth)>;
 
-  // A panel's own picture covering this much of the screen holds off taps on what is behind it.
+  // A panel's own picture covering this much of the screen (of what the
+  // overlays leave of it) holds off taps on what is behind it.
   static constexpr float kPanelShare = 0.7f;
   // Pixels a text or rect may pass its bound by (rounding of the layout).
   static constexpr float kSlack = 1.5f;

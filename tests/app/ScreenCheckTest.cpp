@@ -239,6 +239,41 @@ TEST_F(ScreenCheckTest, WhatLiesUnderTheDevicesOverlayIsNamedButNotWhatStandsAbo
   ExpectOnly("Screen/Hint", "lies under Screen/Banner");
 }
 
+// A tall banner leaves a panel standing above it less of the whole screen
+// than a cover takes, yet all a player sees: it covers what is behind it there.
+TEST_F(ScreenCheckTest, APanelOverTheRoomTheOverlayLeavesCoversWhatIsBehindIt) {
+  struct Case {
+    float panelHeight;  // standing on the banner's top
+    bool overlay;
+    bool overlapNamed;
+  };
+  for (const Case& c : {Case{500, true, false}, Case{500, false, true}, Case{250, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.panelHeight << (c.overlay ? " over the banner" : " with none laid over"));
+    RectTransform* screen = layout::Box("Screen", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(450, 800));
+    MakeButton("btnHub", screen, Vector2(225, 500), Vector2(200, 80));
+    RectTransform* panel =
+        layout::Box("Story", screen, Vector2(0, 0), Vector2(225, 300 + c.panelHeight / 2), Vector2(450, c.panelHeight));
+    layout::Fill(panel, Color(0.1f, 0.1f, 0.2f, 1));
+    MakeButton("btnStart", panel, Vector2(225, 200), Vector2(260, 60));  // over btnHub
+    // The banner: the bottom 300 pixels, drawn over the game and taking no taps.
+    Image* banner = layout::Fill(layout::Box("Banner", screen, Vector2(0, 0), Vector2(225, 150), Vector2(450, 300)),
+                                 Color(0.9f, 0.9f, 0.9f, 1));
+    banner->raycastTarget = false;
+    check.overlays = [banner, c] {
+      return c.overlay ? std::vector<const GameObject*>{banner->gameObject()} : std::vector<const GameObject*>{};
+    };
+    const auto found = Findings();
+    const bool named = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+      return f.rfind("Screen/Screen/Story/btnStart: lies over the pressable Screen/Screen/btnHub", 0) == 0;
+    });
+    EXPECT_EQ(named, c.overlapNamed) << testing::PrintToString(found);
+    if (!c.overlapNamed) {
+      EXPECT_EQ(found, std::vector<std::string>());
+    }
+    Object::DestroyImmediate(screen->gameObject());
+  }
+}
+
 TEST_F(ScreenCheckTest, AnIconInFrontOfATextsLettersIsNamedButNotOneBehindThemOrInFlight) {
   Button* mode = MakeButton("btnShooting", canvas, Vector2(225, 400), Vector2(200, 60));
   layout::Label(mode->transform(), "Label", "SHOOTING", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 60));
