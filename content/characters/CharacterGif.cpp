@@ -1,6 +1,8 @@
 #include "content/characters/CharacterGif.h"
 
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
@@ -11,6 +13,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/routines/Routines.h"
 #include "engine/text/Uri.h"
 #include "engine/tweens/Tweens.h"
 #include "online/gateway/ApplicationClient.h"
@@ -57,6 +60,41 @@ HttpRoutine Fetch(const std::string& url, bool refreshExpired, bool* refused) {
   if (path.empty()) return HttpRoutine();
   *refused = false;
   return client->AssetClient().Download(url, path, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA, true, "", refreshExpired);
+}
+
+// A fetch running on its own, so that every fetch of a character is in
+// flight at once: the load takes the frames of its slowest file rather than
+// the sum of them, and a refused server fails them all together.
+struct Started {
+  std::shared_ptr<HttpResult> last = std::make_shared<HttpResult>();
+  std::shared_ptr<bool> done = std::make_shared<bool>(false);
+  // None to make: finished, with no response.
+  static Started Nothing() {
+    Started none;
+    *none.done = true;
+    return none;
+  }
+  bool Finished() const { return *done; }
+  const HttpClientResponse* Response() const { return As<HttpClientResponse>(*last); }
+};
+
+Routine RunFetch(std::string url, bool refreshExpired, Started started) {
+  bool refused = false;
+  Routine pump = Pump(Fetch(url, refreshExpired, &refused), started.last);
+  if (!refused) co_await std::move(pump);
+  *started.done = true;
+}
+
+Started StartFetch(const std::string& url, bool refreshExpired) {
+  Started started;
+  Routines::StartDetached(RunFetch(url, refreshExpired, started));
+  return started;
+}
+
+bool AllFinished(const std::vector<Started>& fetches) {
+  for (const Started& f : fetches)
+    if (!f.Finished()) return false;
+  return true;
 }
 
 std::shared_ptr<Sprite> Cut(const std::shared_ptr<Texture2D>& tex, int x, int w, int h) {
@@ -257,10 +295,19 @@ Routine CharacterGif::LoadRoutine(Ref<CharacterGif> self) {
   Routine base = self->Character::LoadCharacterResource();
   co_await std::move(base);
   if (!self) co_return;
+  // The icons come while the GIFs do.
+  std::vector<Started> icons;
+  if (self->characterData)
+    for (const std::string* url : {&self->characterData->health_icon_url, &self->characterData->health_icon_die_url})
+      icons.push_back(url->empty() ? Started::Nothing() : StartFetch(*url, false));
   Routine all = self->DownloadAllGif();
   co_await std::move(all);
   if (!self || !self->characterData) co_return;
   std::shared_ptr<CharacterGifData> data = self->characterData;
+  while (!AllFinished(icons)) {
+    co_await NextFrame();
+    if (!self) co_return;
+  }
 
   // A scale of 0 would make the character vanish on stage.
   if (data->scale > 0) self->characterSelectionScale = data->scale;
@@ -278,16 +325,10 @@ Routine CharacterGif::LoadRoutine(Ref<CharacterGif> self) {
   }
   if (data->miss_colors.size() == 3) self->colorChangeWhenMiss = ColorOf(data->miss_colors);
 
-  for (int which = 0; which < 2; ++which) {
+  for (size_t which = 0; which < icons.size(); ++which) {
     const std::string& url = which == 0 ? data->health_icon_url : data->health_icon_die_url;
-    if (url.empty()) continue;
-    bool refused = false;
-    auto last = std::make_shared<HttpResult>();
-    Routine pump = Pump(Fetch(url, false, &refused), last);
-    if (!refused) co_await std::move(pump);
-    if (!self) co_return;
-    const auto* response = As<HttpClientResponse>(*last);
-    if (!response) continue;
+    const auto* response = icons[which].Response();
+    if (url.empty() || !response) continue;
     auto tex = std::make_shared<Texture2D>(2, 2);
     if (!tex->LoadImage(response->Data())) {
       DebugLogger::LogError("Health icon does not read as a picture: " + url);
@@ -343,16 +384,39 @@ Routine CharacterGif::DownloadRoutine(Ref<CharacterGif> self) {
     data->animations.push_back(std::move(hold));
   }
 
+  // One fetch an address: a hold shares its sing's GIF.
+  std::vector<std::string> urls;
+  std::vector<Started> fetches;
+  std::vector<size_t> fetchOf(data->animations.size(), 0);
+  for (size_t i = 0; i < data->animations.size(); ++i) {
+    const std::string& url = data->animations[i].url;
+    if (url.empty()) continue;
+    size_t at = 0;
+    while (at < urls.size() && urls[at] != url) ++at;
+    if (at == urls.size()) {
+      urls.push_back(url);
+      fetches.push_back(StartFetch(url, true));
+    }
+    fetchOf[i] = at;
+  }
+  while (!AllFinished(fetches)) {
+    co_await NextFrame();
+    if (!self) co_return;
+  }
+
+  // Every GIF that came decodes at once, each on the player's workers.
+  struct Decode {
+    size_t index;
+    Ref<GameObject> child;
+    platform::GifHandle handle;
+    std::shared_ptr<bool> decoded;
+  };
+  std::vector<Decode> decodes;
   platform::GifPlayer& player = platform::GifPlayer::Shared();
   for (size_t i = 0; i < data->animations.size(); ++i) {
     if (data->animations[i].url.empty()) continue;
     const std::string name = data->animations[i].name, url = data->animations[i].url;
-    bool refused = false;
-    auto last = std::make_shared<HttpResult>();
-    Routine pump = Pump(Fetch(url, true, &refused), last);
-    if (!refused) co_await std::move(pump);
-    if (!self) co_return;
-    const auto* response = As<HttpClientResponse>(*last);
+    const auto* response = fetches[fetchOf[i]].Response();
     if (!response) {
       DebugLogger::LogWarning("GIF " + name + " did not download: " + url);
       continue;
@@ -379,17 +443,26 @@ Routine CharacterGif::DownloadRoutine(Ref<CharacterGif> self) {
     *slot = handle;
     self->gifPlayer = handle;
     if (*decoded && handle) player.Stop(handle);
-    while (!*decoded && handle && !handle->isReleased()) {
-      co_await EndOfFrame();
-      if (!self) co_return;
-    }
-    child->SetActive(false);
-    if (!handle || handle->isReleased() || !handle->isLoaded()) continue;
-    self->own_.byKey[key] = handle;
-    player.SetSpeed(handle, data->animations[i].speed * data->speed);
-    const float s = data->animations[i].scale;
-    child->transform()->localScale = Vector3(s, s, 1);
-    child->transform()->localPosition = Vector3(data->animations[i].xOffset, data->animations[i].yOffset, 0);
+    decodes.push_back(Decode{i, Ref<GameObject>(child), handle, decoded});
+  }
+  auto decoding = [&decodes] {
+    for (const Decode& d : decodes)
+      if (!*d.decoded && d.handle && !d.handle->isReleased()) return true;
+    return false;
+  };
+  while (decoding()) {
+    co_await EndOfFrame();
+    if (!self) co_return;
+  }
+  for (const Decode& d : decodes) {
+    if (!d.child) continue;
+    d.child->SetActive(false);
+    if (!d.handle || d.handle->isReleased() || !d.handle->isLoaded()) continue;
+    const GifAnimation& a = data->animations[d.index];
+    self->own_.byKey[self->KeyOf(a.name)] = d.handle;
+    player.SetSpeed(d.handle, a.speed * data->speed);
+    d.child->transform()->localScale = Vector3(a.scale, a.scale, 1);
+    d.child->transform()->localPosition = Vector3(a.xOffset, a.yOffset, 0);
   }
   self->isLoaded = true;
 }

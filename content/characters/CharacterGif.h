@@ -1,7 +1,8 @@
 #pragma once
 // A character drawn from animated GIFs (user-made or downloaded): each
-// animation of its description is fetched through the download cache,
-// decoded once into frames by the shared GIF player and shown on a child
+// animation of its description is fetched through the download cache (all
+// of them at once, an address once), decoded once into frames by the
+// shared GIF player and shown on a child
 // sprite object of its own. Showing a pose hides the child on screen and
 // restarts the child of the pose; nothing decodes after loading.
 #include <map>

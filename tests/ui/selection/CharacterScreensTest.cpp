@@ -31,6 +31,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "online/clients/FileDownloaderClient.h"
+#include "platform/gif/GifPlayer.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/SelectionServicesDouble.h"
@@ -448,9 +449,10 @@ TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
   EXPECT_EQ(view->character->characterData->id, "solo");
 }
 
-// The sample with its GIFs served by the test, or at an address nothing
-// answers when there is no server.
-std::shared_ptr<CharacterGifData> Sample(download_test::DownloadTestServer* server) {
+// The sample with its GIFs served by the test (on the server's route, say
+// "/slow/"), or at an address nothing answers when there is no server.
+std::shared_ptr<CharacterGifData> Sample(download_test::DownloadTestServer* server,
+                                         const std::string& route = "/files/") {
   const std::string dir = engine::Application::streamingAssetsPath() + "/characters/glim/";
   auto text = engine::File::ReadAllText(dir + "glim.gif.json");
   auto data = text ? CharacterGifData::FromJson(*text) : nullptr;
@@ -465,9 +467,47 @@ std::shared_ptr<CharacterGifData> Sample(download_test::DownloadTestServer* serv
       continue;
     }
     server->Serve("glimpse/" + a.name + ".gif", std::string(bytes->begin(), bytes->end()));
-    a.url = server->Url("/files/glimpse/" + a.name + ".gif");
+    a.url = server->Url(route + "glimpse/" + a.name + ".gif");
   }
   return data;
+}
+
+// Every GIF of a record is asked for at once, so a load takes what its
+// slowest GIF takes: with the first GIF still coming the server has been
+// asked for all of them. A hold shares its sing's address, asked for once.
+TEST_F(GifBuilderTest, EveryGifIsAskedForAtOnceAndEachAddressOnce) {
+  download_test::DownloadTestServer server;
+  CharacterBuilderView* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto data = Sample(&server, "/slow/");
+  ASSERT_NE(data, nullptr);
+  std::vector<std::string> paths;
+  for (const auto& a : data->animations) paths.push_back("/slow/glimpse/" + a.name + ".gif");
+  view->inputFieldData->set_text(data->ToJson());
+  view->OnUpdateButtonClick();
+  CharacterGif* shown = view->character.get();
+  auto asked = [&] {
+    int n = 0;
+    for (const std::string& p : paths) n += server.Hits(p) > 0;
+    return n;
+  };
+  for (int i = 0; i < 4000 && asked() < static_cast<int>(paths.size()); ++i) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  EXPECT_EQ(asked(), static_cast<int>(paths.size())) << "GIFs asked for before the first came";
+  EXPECT_FALSE(shown->isLoaded);
+
+  server.ReleaseSlow();
+  for (int i = 0; i < 4000 && !shown->isLoaded; ++i) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  ASSERT_TRUE(shown->isLoaded);
+  for (const std::string& p : paths) EXPECT_EQ(server.Hits(p), 1) << p;
+  for (const auto& a : shown->characterData->animations)
+    EXPECT_TRUE(platform::GifPlayer::Shared().Find(shown->KeyOf(a.name))) << a.name << " decoded";
+  EXPECT_NE(shown->characterData->Find("SingLongStart0"), nullptr);
 }
 
 // Where the preview cannot draw a pose, a card in its place says why; once
