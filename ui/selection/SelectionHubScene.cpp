@@ -63,6 +63,12 @@ constexpr float kWideCardFromFoot = kWideCellsFromFoot + 140;
 constexpr float kTallFrameHeight = 1280;
 // The mode hub's camera (the engine's default view), which its character screen's previews are placed for.
 constexpr float kHubCameraSize = 5;
+// The hero preview fills the room between the tabs and the details card: drawn
+// this much larger than the stage draws it, its feet this far under the stage's
+// place (world units in a tall window, frame units in a wide one).
+constexpr float kHeroPreviewScale = 1.8f;
+constexpr Vector3 kTallHeroDrop{0, -0.85f, 0};
+constexpr Vector2 kWideHeroDrop{0, -134};
 // The preview stage's place in a wide frame: under the tabs, from the frame's middle.
 constexpr Vector2 kWideStageAt{kWideLeftX, -170};
 // The note lanes reach far above their targets: in a wide frame the note
@@ -663,6 +669,8 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   stage->transform()->set_position(tallStage);
   auto* wide = root->AddComponent<ShapeRects>();
   CharacterSelect* heroes = BuildHeroList(container->transform(), stage->transform(), wide);
+  heroes->customScale = kHeroPreviewScale;
+  heroes->stageOffset = kTallHeroDrop;
   CharacterSelect* songs = BuildSongList(container->transform(), wide);
   CharacterSelect* effects =
       BuildPickOneList<TouchEffectListController>(container->transform(), "ListIconTouchEffect", "toucheffect-",
@@ -700,10 +708,13 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
     if (Transform* t = looks.get()) t->set_position(isWide ? world(kWideStageAt) : tallStage);
     // A hero is drawn as large as a tall window draws it, the one shown too.
     if (CharacterSelect* list = heroList.get()) {
-      const float k = isWide ? kTallFrameHeight / kWideFrameHeight : 1;
+      const float k = (isWide ? kTallFrameHeight / kWideFrameHeight : 1) * kHeroPreviewScale;
+      list->stageOffset = isWide ? world(kWideHeroDrop) : kTallHeroDrop;
       if (Transform* t = looks.get(); t && list->gameObject()->activeInHierarchy())
-        for (int i = 0; i < t->childCount(); ++i)
+        for (int i = 0; i < t->childCount(); ++i) {
           t->GetChild(i)->localScale = t->GetChild(i)->localScale * (k / list->customScale);
+          t->GetChild(i)->localPosition = list->stageOffset;
+        }
       list->customScale = k;
     }
     if (CharacterSelect* list = noteList.get()) {
