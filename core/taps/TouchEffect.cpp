@@ -2,6 +2,8 @@
 
 #include "engine/math/Random.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 
 namespace game {
 
@@ -24,6 +26,12 @@ void TouchEffect::Fire(const std::vector<Ref<DoTrigger>>& list, int index) {
 
 void TouchEffect::Play(int lane) {
   lane = FoldTouchLane(lane);
+  if (time > 0) {
+    if (age_ < 0)
+      if (const auto* picture = GetComponent<SpriteRenderer>()) alpha_ = picture->color.a;
+    age_ = 0;
+    Fade(1);
+  }
   if (particle) {
     SetColorId(lane);
     if (auto* own = GetComponent<ParticleSystem>()) own->Play();
@@ -39,6 +47,22 @@ void TouchEffect::PlayLongStart(int lane) {
 void TouchEffect::PlayLongEnd(int lane) {
   lane = FoldTouchLane(lane);
   Fire(listTriggerLongEnd, PickEntry(listTriggerLongEnd.size(), lane));
+}
+
+void TouchEffect::Update() {
+  if (age_ < 0) return;
+  age_ += Time::deltaTime();
+  if (age_ < time) {
+    Fade(1 - age_ / time);
+    return;
+  }
+  Fade(1);
+  age_ = -1;
+  gameObject()->SetActive(false);
+}
+
+void TouchEffect::Fade(float left) {
+  if (auto* picture = GetComponent<SpriteRenderer>()) picture->color.a = alpha_ * left;
 }
 
 void TouchEffect::Stop(int lane) { Fire(listTriggerStop, lane); }

@@ -1,7 +1,9 @@
 #pragma once
 // The splash shown on a lane when a note is hit, with optional extras for the
 // start and end of a hold. Instances come from the play's pools; the play
-// places and turns them and calls Play.
+// places and turns them and calls Play. A splash lives `time` seconds: its
+// picture fades over them and then it hides, so none stands on after the
+// notes have gone (the food table stays on screen between plates).
 #include <string>
 #include <vector>
 
@@ -33,12 +35,16 @@ class TouchEffect : public engine::CopyableComponent<TouchEffect, engine::Behavi
   void Stop(int lane);
   void SetColorId(int lane);
   void SetEffectDirection(bool flip);
+  void Update() override;
 
   // The entry of a trigger list that a play on this (folded) lane fires; -1 for none.
   static int PickEntry(size_t count, int lane);
 
  private:
   static void Fire(const std::vector<engine::Ref<DoTrigger>>& list, int index);
+  void Fade(float left);
+  float age_ = -1;   // seconds since the last Play; below 0: not splashing
+  float alpha_ = 1;  // the picture's own alpha, given back as it hides
 };
 
 }  // namespace game

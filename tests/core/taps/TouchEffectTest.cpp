@@ -3,6 +3,7 @@
 
 #include "core/taps/TouchEffect.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -105,6 +106,42 @@ TEST_F(TouchEffectTest, ColourAndDirectionOfTheEmitter) {
   bare->Play(0);  // no emitter: only the trigger
   bare->SetEffectDirection(true);
   EXPECT_EQ(fired[0], 1);
+}
+
+// The splash a player sees fades over its life and then hides, so none stands
+// on at the lanes once its note is gone; a pool handing it out again shows it
+// afresh. Without a life it stays as it is.
+TEST_F(TouchEffectTest, APictureSplashFadesOverItsLifeThenHides) {
+  SetFrameStep(0.05);
+  TouchEffect* e = Make(0, false);
+  auto* ring = e->gameObject()->AddComponent<engine::SpriteRenderer>();
+  ring->color = engine::Color(1, 1, 1, 0.8f);
+  e->time = 0.3f;
+  e->Play(2);
+  EXPECT_FLOAT_EQ(ring->color.a, 0.8f);
+  RunSeconds(0.15);
+  EXPECT_TRUE(e->gameObject()->activeSelf());
+  EXPECT_GT(ring->color.a, 0.1f);
+  EXPECT_LT(ring->color.a, 0.7f);
+  RunSeconds(0.25);
+  EXPECT_FALSE(e->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(ring->color.a, 0.8f);  // its own look, ready for the next hit
+
+  e->gameObject()->SetActive(true);
+  e->Play(2);
+  RunSeconds(0.15);
+  e->Play(3);  // a hit before it is gone starts its life again
+  RunSeconds(0.2);
+  EXPECT_TRUE(e->gameObject()->activeSelf());
+  RunSeconds(0.2);
+  EXPECT_FALSE(e->gameObject()->activeSelf());
+
+  e->gameObject()->SetActive(true);
+  e->time = 0;
+  e->Play(1);
+  RunSeconds(1);
+  EXPECT_TRUE(e->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(ring->color.a, 0.8f);
 }
 
 }  // namespace
