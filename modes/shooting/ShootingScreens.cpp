@@ -33,9 +33,11 @@ namespace {
 constexpr float kCellStep = 140;
 // The wide list's left column: GUNS and SHOP this far from its top, over
 // RANDOM and TOP at its foot, the four in two columns this wide and apart,
-// the column's margin of 20 round them.
-constexpr float kWideButtonsTop = 300;
+// the column's margin of 20 round them. RANDOM and TOP are lower than the
+// free list's, so a tall banner raising the foot leaves them under GUNS and SHOP.
+constexpr float kWideButtonsTop = 280;
 constexpr float kWideColumnWidth = 250, kWideColumnGap = 20;
+constexpr Vector2 kWideFootButton{kWideColumnWidth, 76};
 // The panels' cards in a wide window, and the room kept round them.
 constexpr Vector2 kGunsWideCard{1000, 560};
 constexpr Vector2 kShopCard{640, 700}, kShopWideCard{800, 600};
@@ -274,13 +276,16 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
   if (auto* places = root->GetComponent<ShapeRects>()) {
     const float middle = FreePlayScene::kWideSide / 2;
     const float apart = (kWideColumnWidth + kWideColumnGap) / 2;
-    const Vector2 top(0, 1), topPivot(0.5f, 1);
+    const Vector2 top(0, 1), topPivot(0.5f, 1), foot(0, 0), footPivot(0.5f, 0);
     for (const auto& [button, x] : {std::pair{gunButton, middle - apart}, std::pair{shopButton, middle + apart}})
       places->Add(button, {.at = {x, -kWideButtonsTop},
                            .size = Vector2(kWideColumnWidth, 64),
                            .anchorMin = top,
                            .anchorMax = top,
                            .pivot = topPivot});
+    for (const auto& [part, x] : {std::pair{"RandomPlay", middle - apart}, std::pair{"GoToTop", middle + apart}})
+      places->Add(std::string(FreePlayScene::kButtonDock) + "/" + part,
+                  {.at = {x, 20}, .size = kWideFootButton, .anchorMin = foot, .anchorMax = foot, .pivot = footPivot});
     // Their faces and labels were laid for the tall sizes: laid again for the column's.
     gunButton->AddComponent<ButtonFacesFollowShape>();
     shopButton->AddComponent<ButtonFacesFollowShape>();
