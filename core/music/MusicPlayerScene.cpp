@@ -29,6 +29,7 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,9 @@ constexpr float kRowWidth = 660;
 constexpr float kRowHeight = 88;
 constexpr float kRowStep = 100;
 constexpr float kPanelHeight = 300;
+// A tall window's list shows this many rows, the preview's stage the room
+// under them down to the panel.
+constexpr int kTallRows = 3;
 // The title's room between BACK and the Player button, a few units clear of each.
 constexpr float kTitleWidth = 380;
 constexpr int kTitleType = 36;
@@ -124,7 +128,35 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
     }
     into->sizeDelta = Vector2(0, -y);
   }
+
+  // The view does not clip: a row reaching out of it is hidden, so none is
+  // drawn over the stage or the title.
+  void LateUpdate() override {
+    RectTransform* into = content.get();
+    auto* view = into ? dynamic_cast<RectTransform*>(into->parent()) : nullptr;
+    if (!view) return;
+    const float height = view->rect().height, scrolled = into->anchoredPosition.y;
+    for (const Ref<GameObject>& r : rows) {
+      GameObject* row = r.get();
+      auto* place = row ? dynamic_cast<RectTransform*>(row->transform()) : nullptr;
+      if (!place) continue;
+      const float top = -place->anchoredPosition.y - scrolled;
+      const bool inView = top >= -0.5f && top + kRowHeight <= height + 0.5f;
+      auto* group = row->GetComponent<CanvasGroup>();
+      if (!group) group = row->AddComponent<CanvasGroup>();
+      group->alpha = inView ? 1.0f : 0.0f;
+      group->interactable = group->blocksRaycasts = inView;
+    }
+  }
 };
+
+// The stage's backdrop at its own size: its foot and top (the bars stand on
+// its foot, the note under its top) and its width, in world units.
+constexpr float kStageFoot = -2.4f;
+constexpr float kStageTop = 2.2f;
+constexpr float kStageWidth = 5.6f;
+// The room it keeps to the list over it and the panel under it.
+constexpr float kStageGap = 0.12f;
 
 // A white square (bars) or disc (the note) as a sprite of one world unit.
 std::shared_ptr<Sprite> Shape(bool disc, Vector2 pivot) {
@@ -173,8 +205,8 @@ void BuildDecoration(GameObject* listener) {
   });
   // The backdrop takes the colours recorded from the screen's lights video.
   GameObject* backdrop = GameObject::Create("PreviewBackdrop", stage->transform());
-  backdrop->transform()->localPosition = Vector3(0, -2.4f, 0);
-  backdrop->transform()->localScale = Vector3(5.6f, 4.6f, 1);
+  backdrop->transform()->localPosition = Vector3(0, kStageFoot, 0);
+  backdrop->transform()->localScale = Vector3(kStageWidth, kStageTop - kStageFoot, 1);
   auto* glow = backdrop->AddComponent<SpriteRenderer>();
   glow->sprite = bar;
   glow->sortingOrder = -10;
@@ -206,19 +238,33 @@ void BuildDecoration(GameObject* listener) {
   echoes->relativePositionTarget = Vector2(0, -0.5f);
 }
 
-// The stage stands in the middle of a tall screen, above the panel; in a
-// wide one over the panel's column, the list beside it.
-void PlaceStage(bool wide) {
+// The stage stands in a tall window between the list and the panel, as large
+// as that room lets it (never above its own size); in a wide one over the
+// panel's column, the list beside it.
+void PlaceStage(bool wide, const RectTransform* list, const RectTransform* panel) {
   GameObject* stage = GameObject::Find("PreviewStage");
   const Camera* camera = Camera::main();
   if (!stage || !camera) return;
   const float halfWidth = camera->orthographicSize * camera->aspect();
-  const float column = (kWideEdge + kWidePanelWidth / 2) / 1280;  // the panel card's middle, across the screen
-  // Wide, it stands a little smaller and lower: clear of BACK over it and of
-  // the panel under it, not touching the window's top.
-  stage->transform()->localPosition =
-      wide ? Vector3((2 * column - 1) * halfWidth, camera->orthographicSize * 0.4f, 0) : Vector3(0, 0, 0);
-  const float scale = wide ? 0.8f : 1.0f;
+  if (wide) {
+    const float column = (kWideEdge + kWidePanelWidth / 2) / 1280;  // the panel card's middle, across the screen
+    // Wide, it stands a little smaller and lower: clear of BACK over it and of
+    // the panel under it, not touching the window's top.
+    stage->transform()->localPosition = Vector3((2 * column - 1) * halfWidth, camera->orthographicSize * 0.4f, 0);
+    stage->transform()->localScale = Vector3(0.8f, 0.8f, 1);
+    return;
+  }
+  if (!list || !panel) return;
+  // The panel slides across, never up or down: its top holds hidden or shown.
+  const float under = RectTransformUtility::ScreenRect(list).yMin();
+  const float over = RectTransformUtility::ScreenRect(panel).yMax();
+  const float top = camera->ScreenToWorldPoint(Vector3(0, under, 0)).y - kStageGap;
+  const float foot = camera->ScreenToWorldPoint(Vector3(0, over, 0)).y + kStageGap;
+  const float room = std::max(0.0f, top - foot);
+  const float scale = std::min({1.0f, room / (kStageTop - kStageFoot), 2 * halfWidth / kStageWidth});
+  // Centred in its room.
+  const float middle = (top + foot) / 2 - scale * (kStageTop + kStageFoot) / 2;
+  stage->transform()->localPosition = Vector3(0, middle, 0);
   stage->transform()->localScale = Vector3(scale, scale, 1);
 }
 
@@ -252,12 +298,23 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
   void LateUpdate() override {
     FitTitle();
     const int wide = Screen::width() > Screen::height() ? 1 : 0;
-    if (wide == wide_) return;
+    MusicPlayerScreen* s = screen.get();
+    GameObject* panel = s ? s->container.get() : nullptr;
+    auto* rect = panel ? dynamic_cast<RectTransform*>(panel->transform()) : nullptr;
+    if (wide != wide_) Turn(wide);
+    // Each frame: the canvas may scale to a new window after this runs.
+    PlaceStage(wide == 1, list.get(), rect);
+  }
+
+ private:
+  void Turn(int wide) {
     wide_ = wide;
     if (RectTransform* l = list.get()) {
       if (wide == 1)
         PlaceRect(l->gameObject(), {0, 0}, {1, 1}, {1, 1}, {-20, -110}, {-(kWideEdge + kWidePanelWidth + 40), -130});
-      else PlaceRect(l->gameObject(), {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {kRowWidth, -(150 + kPanelHeight)});
+      else
+        PlaceRect(l->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110},
+                  {kRowWidth, kTallRows * kRowStep - (kRowStep - kRowHeight)});
     }
     MusicPlayerScreen* s = screen.get();
     GameObject* panel = s ? s->container.get() : nullptr;
@@ -275,10 +332,8 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
         image->sprite = PanelPictures::Card(static_cast<int>(card), static_cast<int>(kPanelHeight), 24,
                                             PanelColors::cardFill, PanelColors::cardRim);
     if (hidden) s->SlideTo(-(width + 10), 0);
-    PlaceStage(wide == 1);
   }
 
- private:
   // Once its translator has written it: set smaller until its line fits.
   void FitTitle() {
     Text* t = title.get();

@@ -3,7 +3,8 @@
 // Player button and the shown panel apart and on the screen, the rows
 // growing with the screen as its buttons do, the panel kept shown or
 // hidden when the window turns, a wide panel's room to the edges, and the
-// rows and the Player button in the looks of the game's lists and buttons.
+// rows and the Player button in the looks of the game's lists and buttons,
+// and the rows scrolling clear of the preview's stage.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,11 +18,15 @@
 #include "core/play/level/LevelController.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 
@@ -46,13 +51,13 @@ class MusicPlayerLayoutTest : public engine::EngineTest {
     Screen::SetResolution(450, 800);
     EngineTest::TearDown();
   }
-  void Open(int width, int height) {
+  void Open(int width, int height, std::vector<std::string> ids = {"a", "b", "c"}) {
     Screen::SetResolution(width, height);
     MusicPlayerScene::Register();
     SceneManager::LoadSceneNow(MusicPlayerScene::kSceneName);
     ASSERT_TRUE(LevelController::ins);
     LevelController::SongList songs;
-    for (const char* id : {"a", "b", "c"}) {
+    for (const std::string& id : ids) {
       auto s = std::make_shared<Song>();
       s->id = id;
       s->songName = std::string("Song ") + id;
@@ -71,6 +76,16 @@ class MusicPlayerLayoutTest : public engine::EngineTest {
   }
   static bool OnScreen(const Rect& r) {
     return r.xMin() >= -1 && r.yMin() >= -1 && r.xMax() <= Screen::width() + 1 && r.yMax() <= Screen::height() + 1;
+  }
+  // Where the main camera draws the stage's backdrop, in screen pixels.
+  static Rect Backdrop() {
+    GameObject* go = GameObject::Find("PreviewBackdrop");
+    const engine::Camera* camera = engine::Camera::main();
+    EXPECT_TRUE(go && camera);
+    if (!go || !camera) return {};
+    const engine::Bounds b = go->GetComponent<engine::SpriteRenderer>()->bounds();
+    const engine::Vector3 low = camera->WorldToScreenPoint(b.min()), high = camera->WorldToScreenPoint(b.max());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
   }
   void ShowPanel() {
     EventSystem::PointerClick(GameObject::Find("btnShowPlayer"));
@@ -103,6 +118,43 @@ TEST_F(MusicPlayerLayoutTest, PartsStandApartOnTheScreenAndRowsGrowAsTheButtonsD
     if (size.width > size.height)
       EXPECT_GE(list.xMin(), panel.xMax()) << "a wide window puts the list beside the panel";
     else EXPECT_GE(list.yMin(), panel.yMax()) << "a tall window puts the list above the panel";
+  }
+}
+
+// More songs than a tall list shows: wherever the list is scrolled, the rows
+// drawn stand within it and clear of the preview's stage, which stands clear
+// of the panel under it and still fills a good part of the window.
+TEST_F(MusicPlayerLayoutTest, RowsScrollClearOfTheStageOverThePanel) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{450, 800}, Size{1080, 1920}, Size{600, 800}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Open(size.width, size.height, {"a", "b", "c", "d", "e", "f", "g", "h"});
+    ShowPanel();
+    const Rect stage = Backdrop(), panel = At("container"), list = At("songList");
+    EXPECT_GE(stage.yMin(), panel.yMax()) << "the stage over the panel";
+    EXPECT_TRUE(OnScreen(stage));
+    EXPECT_GE(stage.height, 0.3f * size.height);
+    auto* scroll = GameObject::Find("songList")->GetComponent<engine::ScrollRect>();
+    for (const float at : {1.0f, 0.6f, 0.0f}) {
+      SCOPED_TRACE(at);
+      scroll->set_verticalNormalizedPosition(at);
+      RunFrames(2);
+      int drawn = 0;
+      for (const char* id : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        GameObject* row = GameObject::Find(std::string("PreviewRow:") + id);
+        ASSERT_TRUE(row);
+        if (engine::CanvasGroup::EffectiveAlpha(row) <= 0) continue;
+        ++drawn;
+        const Rect r = At(std::string("PreviewRow:") + id);
+        EXPECT_TRUE(Apart(r, stage)) << id;
+        EXPECT_GE(r.yMin(), list.yMin() - 1) << id;
+        EXPECT_LE(r.yMax(), list.yMax() + 1) << id;
+      }
+      EXPECT_GE(drawn, 2);
+    }
+    EXPECT_GT(engine::CanvasGroup::EffectiveAlpha(GameObject::Find("PreviewRow:h")), 0) << "scrolled to its end";
   }
 }
 
