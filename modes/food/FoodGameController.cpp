@@ -371,7 +371,45 @@ void FoodGameController::FollowSeat() {
 
 void FoodGameController::LateUpdate() {
   GameController::LateUpdate();
+  FitLanesToTable();
   FollowSeat();
+}
+
+FoodGameController::LaneFrame FoodGameController::FrameLanes(float size, float pixelsPerUnit, float screenCentreX,
+                                                             float firstLaneX, float lastLaneX, float tableLeft,
+                                                             float tableRight) {
+  constexpr float kMargin = 0.04f;  // of the table's width, at each side
+  LaneFrame frame{size, (firstLaneX + lastLaneX) * 0.5f};
+  const float room = (tableRight - tableLeft) * (1 - 2 * kMargin);
+  if (!(size > 0) || !(pixelsPerUnit > 0) || !(room > 0)) return frame;
+  const float lane = (lastLaneX - firstLaneX) / 3;
+  const float span = (lastLaneX - firstLaneX + lane) * pixelsPerUnit;
+  frame.size = size * std::max(1.0f, span / room);
+  const float perUnit = pixelsPerUnit * size / frame.size;
+  frame.centreX -= ((tableLeft + tableRight) * 0.5f - screenCentreX) / perUnit;
+  return frame;
+}
+
+void FoodGameController::FitLanesToTable() {
+  Camera* main = Wiring().mainCamera.get();
+  auto* room = table ? dynamic_cast<RectTransform*>(table->transform()) : nullptr;
+  const auto& lanes = LaneAnchors();
+  if (!main || !room || AtTable() || lanes.size() < 2 || !lanes.front() || !lanes.back()) return;
+  Transform* eye = main->transform();
+  Vector3 at = eye->position();
+  // What moved the camera since the last fit (a resize, the play's own fit) is its new base.
+  if (main->orthographicSize != fitSize_) baseSize_ = main->orthographicSize;
+  if (at.x != fitX_) baseX_ = at.x;
+  main->orthographicSize = baseSize_;
+  eye->set_position(Vector3(baseX_, at.y, at.z));
+  const float centre = main->WorldToScreenPoint(Vector3(baseX_, at.y, 0)).x;
+  const float perUnit = main->WorldToScreenPoint(Vector3(baseX_ + 1, at.y, 0)).x - centre;
+  const Rect box = RectTransformUtility::ScreenRect(room);
+  const LaneFrame frame = FrameLanes(baseSize_, perUnit, centre, lanes.front()->position().x,
+                                     lanes.back()->position().x, box.xMin(), box.xMax());
+  main->orthographicSize = fitSize_ = frame.size;
+  at.x = fitX_ = frame.centreX;
+  eye->set_position(at);
 }
 
 void FoodGameController::ConfigureMap(MapData* map) {

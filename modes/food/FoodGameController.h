@@ -80,6 +80,18 @@ class FoodGameController : public GameController {
   // Keeps the seated opponent at its plate as the table's canvas moves and scales.
   void FollowSeat();
   void LateUpdate() override;
+  // The play camera's size and centre that draw the lanes, from the first
+  // lane to the last and half a lane past each, within the table's width
+  // (screen pixels, a margin kept) and centred on it; a camera that already
+  // draws them narrow enough keeps its size. Pixels per unit and the
+  // camera's own centre on the screen are taken at the size it is given.
+  struct LaneFrame {
+    float size = 0, centreX = 0;
+  };
+  static LaneFrame FrameLanes(float size, float pixelsPerUnit, float screenCentreX, float firstLaneX, float lastLaneX,
+                              float tableLeft, float tableRight);
+  // Draws the excerpt's lanes on the table, whatever the window's shape.
+  void FitLanesToTable();
   void ConfigureMap(MapData* map);
   int DishHealthGain() const;
   void OnLevelLoaded() override;
@@ -103,6 +115,8 @@ class FoodGameController : public GameController {
   bool firstLoadDone_ = false;
   float carriedHealth_ = 0;
   Ref<Character> seated_;
+  // The camera as the play left it, and as the lanes' fit last set it.
+  float baseSize_ = 0, baseX_ = 0, fitSize_ = -1, fitX_ = 0;
   Vector3 seatSize_;
   float seatUnit_ = 0;
 };
