@@ -1,6 +1,7 @@
 #include "modes/food/FoodGameController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "base/audio/AudioManager2.h"
@@ -9,6 +10,7 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/Song.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "core/play/scene/PlaySceneLooks.h"
 #include "core/scoring/PlayerHealth2.h"
 #include "core/stage/BoostState.h"
 #include "core/stage_animation/InGameAnimationControl.h"
@@ -410,6 +412,22 @@ void FoodGameController::FitLanesToTable() {
   main->orthographicSize = fitSize_ = frame.size;
   at.x = fitX_ = frame.centreX;
   eye->set_position(at);
+  // The lanes' strips reach down no further than the table's near edge,
+  // clear of the health bar and the score lines under it.
+  Transform* row = tTapArea.get();
+  if (!row) return;
+  const float foot = main->ScreenToWorldPoint(Vector3(box.center().x, box.yMin(), 0)).y;
+  const float bottom = row->InverseTransformPoint(Vector3(0, foot, 0)).y;
+  for (Transform* strip : row->children()) {
+    if (strip->gameObject()->name != kLaneStripName) continue;
+    Vector3 place = strip->localPosition, scale = strip->localScale;
+    const float top = place.y + scale.y * 0.5f;
+    if (!(top - bottom > 0.1f) || std::abs(place.y - scale.y * 0.5f - bottom) < 1e-3f) continue;
+    scale.y = top - bottom;
+    place.y = (top + bottom) * 0.5f;
+    strip->localPosition = place;
+    strip->localScale = scale;
+  }
 }
 
 void FoodGameController::ConfigureMap(MapData* map) {
