@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/localisation/TextTranslatorUI.h"
 #include "content/delivery/DownloadManager.h"
@@ -521,8 +522,14 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   for (const ModeRow& mode : modeRows)
     if (mode.addToScreen) mode.addToScreen(t);
   WideFrame* frame = ShapeScreen(root);
-  // Their panels are laid out for the tall screen: a wide one fits them in.
-  for (int i = ownParts; i < t->childCount(); ++i) frame->Fit(t->GetChild(i)->gameObject(), kPanelHeight);
+  // Their panels are laid out for the tall screen: a wide one fits them in,
+  // each above the advertising banner, so their buttons at the foot stay in reach.
+  std::vector<GameObject*> panels;
+  for (int i = ownParts; i < t->childCount(); ++i) panels.push_back(t->GetChild(i)->gameObject());
+  for (GameObject* panel : panels) {
+    BannerArea::StandAbove(panel, panel->name + "Dock");
+    frame->Fit(panel, kPanelHeight);
+  }
   return screen;
 }
 
