@@ -54,17 +54,13 @@ void AlphaLoading::ResetOverlay() {
 }
 
 void AlphaLoading::StartLoading(float fadeTime) {
-  ShowLabel(true);
   ResetOverlay();
   FadeTo(1, fadeTime);
 }
 
 void AlphaLoading::EndLoading(float fadeTime) { FadeOutAndDestroy(fadeTime); }
 
-// The wait is over once the overlay ends: its label goes at once instead of
-// floating, faint and stale, over the screen while the background fades.
 void AlphaLoading::FadeOutAndDestroy(float fadeTime) {
-  ShowLabel(false);
   FadeTo(0, fadeTime);
   percent = 100;
   StartCoroutine(DestroyAfterDelay(fadeTime));
@@ -85,10 +81,6 @@ void AlphaLoading::AdvancePercent() {
   if (!isCustomText && loadingText != nullptr) loadingText->text = std::to_string(percent) + percentSuffix;
   elapsed += Time::deltaTime();
   if (elapsed > static_cast<float>(maxTimeDestroy)) FadeOutAndDestroy(0.5f);
-}
-
-void AlphaLoading::ShowLabel(bool shown) {
-  if (loadingText != nullptr) loadingText->gameObject()->SetActive(shown);
 }
 
 void AlphaLoading::ShowCustomLoadingText(const std::string& text) {

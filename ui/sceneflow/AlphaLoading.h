@@ -1,8 +1,7 @@
 #pragma once
 // A full-screen overlay that fades in over the current screen while the game
 // waits for something that does not change the scene. Ending it fades it out
-// and destroys it, its label hidden from the end on; the next Instance()
-// makes a fresh one at 0%.
+// and destroys it; the next Instance() makes a fresh one at 0%.
 #include <string>
 #include <vector>
 
@@ -45,7 +44,6 @@ class AlphaLoading : public CopyableComponent<AlphaLoading, Behaviour> {
  private:
   void ResetOverlay();
   void FadeOutAndDestroy(float fadeTime);
-  void ShowLabel(bool shown);
   void AdvancePercent();
   void FadeTo(float alpha, float duration);
   Routine DestroyAfterDelay(float loadingTime);

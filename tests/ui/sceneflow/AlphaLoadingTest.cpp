@@ -65,37 +65,6 @@ TEST_F(AlphaLoadingTest, TheTextFadesInAndOutWithTheBackground) {
   EXPECT_FLOAT_EQ(overlay->loadingText->color.a, Alpha(overlay.get()));
 }
 
-// Ended, by a caller or by its own clock, the overlay fades its background
-// out with no label left over the screen; started again, the label is back.
-TEST_F(AlphaLoadingTest, TheLabelLeavesAsTheOverlayEnds) {
-  struct Case {
-    const char* how;
-    void (*end)(AlphaLoading&);
-  };
-  const Case cases[] = {
-      {"EndLoading", [](AlphaLoading& o) { o.EndLoading(0.5f); }},
-      {"max time", [](AlphaLoading& o) { o.maxTimeDestroy = 0; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.how);
-    Ref<AlphaLoading> overlay = AlphaLoading::Instance();
-    overlay->StartLoading(0.5f);
-    RunSeconds(0.6);
-    ASSERT_TRUE(overlay->loadingText->gameObject()->activeInHierarchy());
-    c.end(*overlay);
-    RunFrame();
-    ASSERT_TRUE(overlay != nullptr);
-    EXPECT_GT(Alpha(overlay.get()), 0.5f);  // the background still fading
-    EXPECT_FALSE(overlay->loadingText->gameObject()->activeInHierarchy());
-    overlay->maxTimeDestroy = 999999;
-    overlay->StartLoading(0.5f);
-    RunFrame();
-    EXPECT_TRUE(overlay->loadingText->gameObject()->activeInHierarchy());
-    RunSeconds(0.6);
-    EXPECT_TRUE(overlay == nullptr);  // the first end still removes it
-  }
-}
-
 TEST_F(AlphaLoadingTest, PercentTextShowsHundredAfterEnd) {
   Ref<AlphaLoading> overlay = AlphaLoading::Instance();
   overlay->StartLoading(0.5f);
