@@ -21,7 +21,7 @@ struct Fonts {
     // Layouts not asked for again are let go, as the window's are.
     if (++measured % 512 == 0) text.EndFrame(4);
     platform::DesktopPresenter::LabelRuns(label, pixelsPerUnit, runs);
-    return text.Layout(runs, wrapWidth, label.lineSpacing);
+    return text.Layout(runs, wrapWidth, label.lineSpacing, label.cutsLongWords);
   }
 };
 }  // namespace

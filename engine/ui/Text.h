@@ -52,6 +52,9 @@ class TextLabel : public Graphic {
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
   bool resizeTextForBestFit = false;
+  // Wrapping, a word wider than a whole line (an address in a text box) is
+  // cut where the line is full; otherwise it keeps whole and overflows.
+  bool cutsLongWords = false;
 
   // Replaces the text in place: the label keeps its buffer, so a text that
   // fits it allocates nothing (a score line rewritten at every hit).

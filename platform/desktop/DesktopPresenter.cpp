@@ -837,7 +837,8 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bo
   LabelRuns(label, scale, runs_);
   const float boxW = x1 - x0, boxH = y1 - y0;
   const bool wrap = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
-  const std::vector<TextLine>& lines = text_->Layout(runs_, wrap ? std::max(boxW, 1.0f) : 0.0f, label.lineSpacing);
+  const std::vector<TextLine>& lines =
+      text_->Layout(runs_, wrap ? std::max(boxW, 1.0f) : 0.0f, label.lineSpacing, label.cutsLongWords);
 
   // Lines past the bottom are left out unless the label lets them overflow.
   size_t shown = lines.size();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/log/Debug.h"
 
@@ -75,7 +76,8 @@ float DesktopText::Measure(const std::string& text, const TextStyle& style) {
   return static_cast<float>(w);
 }
 
-const std::vector<TextLine>& DesktopText::Layout(const std::vector<Run>& runs, float wrapWidth, float lineSpacing) {
+const std::vector<TextLine>& DesktopText::Layout(const std::vector<Run>& runs, float wrapWidth, float lineSpacing,
+                                                 bool cutLongWords) {
   key_.clear();
   for (const Run& r : runs) {
     AppendKey(key_, r.text, r.style);
@@ -84,7 +86,8 @@ const std::vector<TextLine>& DesktopText::Layout(const std::vector<Run>& runs, f
               std::to_string(r.color->a);
     key_ += '\x1e';
   }
-  key_ += std::to_string(static_cast<int>(wrapWidth)) + "|" + std::to_string(lineSpacing);
+  key_ +=
+      std::to_string(static_cast<int>(wrapWidth)) + "|" + std::to_string(lineSpacing) + (cutLongWords ? "|cut" : "");
   auto [it, fresh] = layouts_.try_emplace(key_);
   it->second.lastUsed = frame_;
   if (!fresh || !ready_) return it->second.lines;
@@ -118,12 +121,33 @@ const std::vector<TextLine>& DesktopText::Layout(const std::vector<Run>& runs, f
         piece.text = segment;
       } else {
         // Word by word: a word that would pass the edge starts a new line
-        // (unless the line is empty, where it stays and overflows).
-        size_t pos = 0;
-        while (pos < segment.size()) {
+        // (unless the line is empty, where it stays and overflows, or is cut
+        // where the line is full when the label asks for it).
+        std::vector<std::string> words;
+        for (size_t pos = 0; pos < segment.size();) {
           size_t sp = segment.find(' ', pos);
           const size_t end = sp == std::string::npos ? segment.size() : sp + 1;
-          const std::string word = segment.substr(pos, end - pos);
+          std::string word = segment.substr(pos, end - pos);
+          pos = end;
+          auto inked = [&](std::string w) {
+            while (!w.empty() && w.back() == ' ') w.pop_back();
+            return Measure(w, run.style);
+          };
+          while (cutLongWords && inked(word) > wrapWidth) {
+            // The longest head that fits, a whole letter at least, cut between letters.
+            size_t cut = 0;
+            for (size_t next = 1; next <= word.size(); ++next) {
+              if (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) continue;
+              if (cut > 0 && Measure(word.substr(0, next), run.style) > wrapWidth) break;
+              cut = next;
+            }
+            if (cut == 0 || cut >= word.size()) break;
+            words.push_back(word.substr(0, cut));
+            word.erase(0, cut);
+          }
+          words.push_back(std::move(word));
+        }
+        for (const std::string& word : words) {
           const float before = lines.back().width;
           const std::string trial = piece.text + word;
           std::string trimmed = trial;
@@ -140,7 +164,6 @@ const std::vector<TextLine>& DesktopText::Layout(const std::vector<Run>& runs, f
           } else {
             piece.text = trial;
           }
-          pos = end;
         }
       }
       finishPiece(piece);

@@ -73,7 +73,10 @@ class DesktopText {
   };
   // Breaks runs into lines at newlines and, when wrapWidth > 0, between words
   // that would pass it. Lines are cached by their content.
-  const std::vector<TextLine>& Layout(const std::vector<Run>& runs, float wrapWidth, float lineSpacing);
+  // cutLongWords: a word wider than a whole line is cut where the line is
+  // full instead of passing its edge.
+  const std::vector<TextLine>& Layout(const std::vector<Run>& runs, float wrapWidth, float lineSpacing,
+                                      bool cutLongWords = false);
 
   // The piece drawn in white; none when it cannot be drawn (or is empty).
   struct Drawn {

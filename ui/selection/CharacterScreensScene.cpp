@@ -323,14 +323,13 @@ void ScrollDataBox(InputField* box) {
 // Where the builder's parts stand in a wide window, on a 1280 x 720 canvas:
 // the id and data boxes on the left, the preview between its arrows in the
 // middle, the role, icons, health colour and the short-worded buttons on the
-// right. Update, Save, Load and Remove stand in two rows under the preview
-// and the right column together, wide enough for a translation's long word
-// to keep the type of its neighbours. The parts keep their tall anchors: the
-// boxes and buttons the bottom's middle, the role sign, icons and health
-// colour the top's.
+// right. The title is not among them: it keeps to the window's top, level
+// with BACK, however tall the canvas grows (see BuildBuilder). Update, Save, Load and Remove stand in two rows under
+// the preview and the right column together, wide enough for a translation's long word to keep the type of its
+// neighbours. The parts keep their tall anchors: the boxes and buttons the bottom's middle, the role sign, icons and
+// health colour the top's.
 std::vector<WideSpot> GifBuilderWidePlaces() {
   return {
-      {"Title", {0, -12}, {560, 84}},
       {"Builder/IdBox", {-395, 565}, {450, 60}},
       {"Builder/DataBox", {-395, 25}, {450, 530}},
       {"Builder/FormPanel", {-230, 195}, {780, 430}},  // over the boxes and the preview, above the rows
@@ -356,7 +355,11 @@ std::vector<WideSpot> GifBuilderWidePlaces() {
   };
 }
 
-constexpr int kDataFontSize = 14;
+// The record's lines in the type of the screen's small texts (the notice
+// card's and BACK's), and a little larger across the room near square,
+// where the canvas is drawn smaller.
+constexpr int kDataFontSize = 22;
+constexpr int kRoomyDataFontSize = 26;
 
 void BuildBuilder() {
   GameObject* screen = SelectionHubScene::TitledScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER", kCharacterBackdrop);
@@ -444,6 +447,8 @@ void BuildBuilder() {
   };
   view->inputFieldId = field("IdBox", {0, 470}, {660, 60}, 28);
   view->inputFieldData = field("DataBox", {0, 170}, {660, 290}, kDataFontSize);
+  // A record's addresses are longer than the box is wide.
+  if (Text* lines = view->inputFieldData->textComponent.get()) lines->cutsLongWords = true;
   ScrollDataBox(view->inputFieldData.get());
 
   const float row = 96;
@@ -485,13 +490,22 @@ void BuildBuilder() {
   });
   panel->SetActive(true);
   ScreenTrip::AddBackButton(screen->transform());
-  screen->AddComponent<ShapeRects>()->Add(GifBuilderWidePlaces());
+  auto* places = screen->AddComponent<ShapeRects>();
+  places->Add(GifBuilderWidePlaces());
+  // A wide window gives the title one line. Anchored at the top it would
+  // move down with the layout when the canvas grows taller near square,
+  // so it is widened here instead of placed with the others.
+  if (Transform* t = screen->transform()->Find("Title"))
+    places->onShape = [title = Ref<RectTransform>(dynamic_cast<RectTransform*>(t))](bool wide) {
+      if (RectTransform* r = title.get()) r->sizeDelta = wide ? Vector2(560, 84) : Vector2(380, 84);
+    };
   screen->AddComponent<ButtonFacesFollowShape>();
   // After the places: near square the data box takes the room under them.
   auto* nearSquare = screen->AddComponent<GifDataBoxNearSquare>();
   nearSquare->box = Ref<RectTransform>(dynamic_cast<RectTransform*>(view->inputFieldData->transform()));
   nearSquare->text = view->inputFieldData->textComponent;
   nearSquare->fontSize = kDataFontSize;
+  nearSquare->roomyFontSize = kRoomyDataFontSize;
   nearSquare->layoutBottom = 25;  // where the wide places set their lowest pieces
 }
 

@@ -457,20 +457,39 @@ TEST_F(PresenterTest, TextsDrawTheirColourTagsInsideTheirRectAsAligned) {
   EXPECT_EQ(screen().text().piecesDrawn(), 2) << "each run drawn once, then taken from the cache";
 }
 
+// Words go to the next line; a word wider than the whole line (an address)
+// is cut where the line is full, letters whole, when the label asks for it,
+// and else keeps whole past the edge.
 TEST_F(PresenterTest, LongTextWrapsInsideItsWidth) {
   GameObject* canvas = MakeCanvas();
   GameObject* go = GameObject::CreateUI("label", canvas->transform());
   Place(go, {0, 0}, {0, 0}, {100, 50}, {100, 90});  // 50..150 x 5..95
   auto* label = go->AddComponent<Text>();
-  label->text = "one two three four five six";
   label->fontSize = 16;
-  RunFrames(1);
-  screen().Draw();
-  Ink ink = FindInk(screen(), 200, 100);
-  ASSERT_TRUE(ink.any());
-  EXPECT_GE(ink.x0, 50);
-  EXPECT_LE(ink.x1, 150);
-  EXPECT_GT(ink.y1 - ink.y0, 40) << "several lines";
+  label->verticalOverflow = engine::VerticalWrapMode::Overflow;
+  struct Case {
+    const char* text;
+    bool cut, inside;
+  };
+  for (const Case& c : {Case{"one two three four five six", false, true},
+                        Case{"http://127.0.0.1:8080/characters/glim/Idle.gif", true, true},
+                        Case{"an élan-déjà-étéàéèùâêîôûçëïüÿæœ word", true, true},
+                        Case{"http://127.0.0.1:8080/characters/glim/Idle.gif", false, false}}) {
+    SCOPED_TRACE(std::string(c.text) + (c.cut ? " cut" : " whole"));
+    label->text = c.text;
+    label->cutsLongWords = c.cut;
+    RunFrames(1);
+    screen().Draw();
+    Ink ink = FindInk(screen(), 200, 100);
+    ASSERT_TRUE(ink.any());
+    EXPECT_GE(ink.x0, 50);
+    if (c.inside) {
+      EXPECT_LE(ink.x1, 150);
+      EXPECT_GT(ink.y1 - ink.y0, 40) << "several lines";
+    } else {
+      EXPECT_GT(ink.x1, 150) << "the address whole on its line";
+    }
+  }
 }
 
 TEST_F(PresenterTest, WithoutItsFontTheFrameStillDrawsAndTextsAreLeftOut) {
