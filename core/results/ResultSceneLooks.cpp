@@ -374,7 +374,7 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
-  AddDim(panel, Color(0.05f, 0.02f, 0.12f, 0.85f));
+  Image* dim = AddDim(panel, Color(0.05f, 0.02f, 0.12f, 0.85f));
   Image* card = AddCard(panel, {0, 20}, {660, 1100});
   Text* title =
       AddLabel(panel->transform(), "Title", "WEEK CLEAR!", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
@@ -413,6 +413,13 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
   shape->card = card->gameObject();
   shape->title = title->gameObject();
   shape->button = button;
+  // The card and all on it stand above the advertising banner, the dim under it too.
+  std::vector<Transform*> pieces;
+  for (int i = 0; i < panel->transform()->childCount(); ++i)
+    if (Transform* piece = panel->transform()->GetChild(i); piece != dim->transform()) pieces.push_back(piece);
+  RectTransform* dock = BannerArea::DockAbove(panel->transform(), "WeekClearDock");
+  for (Transform* piece : pieces) piece->SetParent(dock, false);
+  shape->room = dock;
 }
 
 void WeekClearShape::LateUpdate() {
@@ -421,7 +428,8 @@ void WeekClearShape::LateUpdate() {
   // A wide window narrower than 16:9 or wider than it leaves the canvas
   // short of the frame across or down: the pieces scale down to stay on it.
   float scale = 1;
-  if (const auto* rect = dynamic_cast<const RectTransform*>(transform()); rect && wide == 1) {
+  const RectTransform* rect = room ? room.get() : dynamic_cast<const RectTransform*>(transform());
+  if (rect && wide == 1) {
     const Rect room = rect->rect();
     if (room.width > 0 && room.height > 0) scale = std::min({1.0f, room.width / 1280, room.height / 720});
   }
@@ -446,7 +454,7 @@ void WeekClearShape::Place(bool wide, float scale) {
   if (Text* result = s.txtResult.get()) at(result->gameObject(), {0, 370}, {-300, 160}, {620, 130});
   at(s.coinRewardInfo.get(), {-200, 160}, {-460, -110}, {220, 272});
   at(s.gUnlockWeek.get(), {115, 160}, {-130, -70}, {390, 190});
-  if (Transform* map = s.transform()->Find("WeekMap"))
+  if (Transform* map = (room ? room.get() : s.transform())->Find("WeekMap"))
     at(map->gameObject(), {0, -200}, {300, 60}, {wide ? 560.0f : 720.0f, 420});
   at(button.get(), {0, -470}, {300, -250}, {420, 104});
 }
@@ -455,6 +463,7 @@ void ResultShape::RemapRefs(const RefRemap& remap) { remap(screen); }
 
 void WeekClearShape::RemapRefs(const RefRemap& remap) {
   remap(screen);
+  remap(room);
   remap(card);
   remap(title);
   remap(button);

@@ -11,6 +11,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
+#include "engine/objects/Transform.h"
 
 namespace engine {
 class GameObject;
@@ -55,6 +56,8 @@ class WeekClearShape : public engine::CopyableComponent<WeekClearShape, engine::
   std::string TypeName() const override { return "WeekClearShape"; }
   engine::Ref<KezWeekClear> screen;
   engine::Ref<engine::GameObject> card, title, button;
+  // What the pieces stand in (a dock above the advertising banner); the panel when unset.
+  engine::Ref<engine::RectTransform> room;
   void LateUpdate() override;
   void RemapRefs(const engine::RefRemap& remap) override;
   // `scale`: what a wide window short of the 1280 x 720 frame the wide

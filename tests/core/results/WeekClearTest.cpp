@@ -101,7 +101,7 @@ TEST_F(WeekClearTest, AClearKeepsWeekUnlockAndCoinsInOneSaveAndTheRevealOpensThe
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coinsBefore + bonus);
 
   const int stops = services->Count("StopBGM");
-  auto* home = controller->gWeekClear->transform()->Find("btnClearWeek")->GetComponent<engine::Button>();
+  auto* home = controller->gWeekClear->transform()->Find("WeekClearDock/btnClearWeek")->GetComponent<engine::Button>();
   home->onClick.Invoke();
   home->onClick.Invoke();
   RunSeconds(1);
