@@ -261,6 +261,13 @@ std::optional<std::string> ShownText(engine::GameObject* go) {
   if (auto* text = go->GetComponentInChildren<engine::Text>(false)) return text->text;
   return std::nullopt;
 }
+
+// The first shown label under an object that has more than blanks to show; none without one.
+engine::TextLabel* FirstShownLabel(engine::GameObject* go) {
+  for (engine::TextLabel* each : go->GetComponentsInChildren<engine::TextLabel>(false))
+    if (each->isActiveAndEnabled() && each->PlainText().find_first_not_of(" \n\t") != std::string::npos) return each;
+  return nullptr;
+}
 }  // namespace
 
 engine::GameObject* UiRoute::FindTarget(const std::vector<std::string>& path) {
@@ -466,12 +473,7 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
     case UiStep::Kind::Room: {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
-      engine::TextLabel* label = nullptr;
-      for (engine::TextLabel* each : go->GetComponentsInChildren<engine::TextLabel>(false))
-        if (each->isActiveAndEnabled() && each->PlainText().find_first_not_of(" \n\t") != std::string::npos) {
-          label = each;
-          break;
-        }
+      engine::TextLabel* label = FirstShownLabel(go);
       if (!label) return PathText(step.path) + " shows no text";
       const auto box = ScreenBox(label->gameObject());
       const float local = label->rectTransform()->rect().width;
@@ -515,12 +517,7 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
     case UiStep::Kind::Contrast: {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
-      engine::TextLabel* label = nullptr;
-      for (engine::TextLabel* each : go->GetComponentsInChildren<engine::TextLabel>(false))
-        if (each->isActiveAndEnabled() && each->PlainText().find_first_not_of(" \n\t") != std::string::npos) {
-          label = each;
-          break;
-        }
+      engine::TextLabel* label = FirstShownLabel(go);
       if (!label) return PathText(step.path) + " shows no text";
       const auto at = ScreenBox(label->gameObject());
       if (!at) return "no rectangle to measure of " + PathText(step.path);
