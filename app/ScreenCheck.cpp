@@ -604,7 +604,11 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
     for (const DrawnText& t : texts) {
       GameObject* go = t.placed->graphic->gameObject();
       const bool told = std::any_of(hidden.begin(), hidden.end(), [&](const GameObject* h) { return Within(go, h); });
-      if (!told && under(t.letters, t.placed->order)) add(go, "lies under " + PathOf(overlay), Box(t.letters));
+      // Behind a panel over most of the screen, a line is not read now (a paused play's).
+      const bool behind =
+          std::any_of(panels.begin(), panels.end(), [&](const Panel& q) { return q.placed->order > t.placed->order; });
+      if (!told && !behind && under(t.letters, t.placed->order))
+        add(go, "lies under " + PathOf(overlay), Box(t.letters));
     }
   }
 

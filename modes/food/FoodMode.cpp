@@ -199,7 +199,9 @@ void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
     ui->controller = food;
     food->foodUI = ui;
     food->pauseButton = ui->buttonPause;
-    if (Transform* pause = ui->transform()->Find("PauseScreen")) {
+    Transform* pause = ui->transform()->Find("PauseScreen");
+    if (!pause) pause = ui->transform()->Find("PauseDock/PauseScreen");  // once the looks stood it above the banner
+    if (pause) {
       auto* key = ui->gameObject()->AddComponent<FoodTableBackKey>();
       key->food = food;
       key->pauseScreen = pause->gameObject();

@@ -251,6 +251,9 @@ TEST_F(ScreenCheckTest, APanelOverTheRoomTheOverlayLeavesCoversWhatIsBehindIt) {
     SCOPED_TRACE(testing::Message() << c.panelHeight << (c.overlay ? " over the banner" : " with none laid over"));
     RectTransform* screen = layout::Box("Screen", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(450, 800));
     MakeButton("btnHub", screen, Vector2(225, 500), Vector2(200, 80));
+    // A line of the screen behind, where the banner stands: a panel over the
+    // room the banner leaves hides it as much as the banner does.
+    layout::Label(screen, "txtHealth", "20", 24, Vector2(0, 0), Vector2(225, 100), Vector2(100, 40));
     RectTransform* panel =
         layout::Box("Story", screen, Vector2(0, 0), Vector2(225, 300 + c.panelHeight / 2), Vector2(450, c.panelHeight));
     layout::Fill(panel, Color(0.1f, 0.1f, 0.2f, 1));

@@ -251,7 +251,7 @@ class TranslatedPanelsTest : public TranslatedRunTest {
       return shown();
     };
 
-    engine::GameObject* pause = ui->transform()->Find("PauseScreen")->gameObject();
+    engine::GameObject* pause = ui->transform()->Find("PauseDock/PauseScreen")->gameObject();
     for (int i = 0; i < 180; ++i) play.Step();  // into the song, past the lead-in
     // Paused: the pause screen over the play, then back to it.
     EXPECT_TRUE(ui->buttonPause->GetComponent<engine::Button>()->Press());

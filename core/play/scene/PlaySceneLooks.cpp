@@ -332,8 +332,21 @@ void FitCardToWideWindow(Transform* screen, std::initializer_list<const char*> p
 }
 
 void FitCardsToWideWindow(GameUI& ui) {
-  FitCardToWideWindow(ui.transform()->Find("PauseScreen"),
-                      {"Card", "txtTitle", "btnResume", "btnReplay", "btnSettings", "btnExit"});
+  Transform* pause = ui.transform()->Find("PauseScreen");
+  FitCardToWideWindow(pause, {"Card", "txtTitle", "btnResume", "btnReplay", "btnSettings", "btnExit"});
+  // A paused play shows the advertising banner: the card stands above it,
+  // the wide one (576 units tall about 8 over the middle) scaled down further
+  // where the banner leaves less room, and the dim reaches under it.
+  if (pause) {
+    BannerArea::StandAbove(pause->gameObject(), "PauseDock");
+    if (auto* dim = dynamic_cast<RectTransform*>(pause->Find("Dim"))) {
+      dim->sizeDelta.y += 4000;
+      dim->anchoredPosition.y -= 2000;
+    }
+    auto* fit = pause->gameObject()->AddComponent<BannerFitFrame>();
+    fit->height = 608;
+    fit->pinned = Vector2(0.5f, 0.5f);
+  }
   for (GameObject* offer : {ui.gReplayScreen.get(), ui.gReplayAutoScreen.get()})
     if (offer)
       FitCardToWideWindow(offer->transform(), {"Card", "txtTitle", "txtOffer", "CountRing", "txtCountDown", "Heart",

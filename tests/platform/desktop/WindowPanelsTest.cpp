@@ -54,7 +54,7 @@ double MusicTime() {
 game::GameUI* Ui() { return Object::FindObjectOfType<game::GameUI>(); }
 GameObject* PauseScreen() {
   game::GameUI* ui = Ui();
-  Transform* t = ui ? ui->transform()->Find("PauseScreen") : nullptr;
+  Transform* t = ui ? ui->transform()->Find("PauseDock/PauseScreen") : nullptr;
   return t ? t->gameObject() : nullptr;
 }
 bool Shows(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }

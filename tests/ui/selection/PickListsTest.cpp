@@ -303,7 +303,7 @@ TEST_F(PickListsTest, APreviewedStageFillsItsPlaceCutToItAndIsFittedAgainWhenThe
     EXPECT_LE(drawn.x, area.x + 1) << when;
     EXPECT_GE(drawn.x + drawn.width, area.x + area.width - 1) << when;
     int figures = 0;
-    for (AtlasFrameDriver* figure : map->GetComponentsInChildren<AtlasFrameDriver>(true))
+    for (game::AtlasFrameDriver* figure : map->GetComponentsInChildren<game::AtlasFrameDriver>(true))
       for (SpriteRenderer* r : figure->gameObject()->GetComponentsInChildren<SpriteRenderer>(false)) {
         if (!r->enabled() || !r->sprite) continue;
         ++figures;

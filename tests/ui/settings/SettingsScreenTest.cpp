@@ -195,7 +195,7 @@ TEST_F(SettingsScreenTest, SwitchesNegateTheStoreAndReachARunningDemoPlay) {
   ASSERT_TRUE(SettingsScreen::Open());
   SettingsScreen::Close();
   ui->buttonPause->GetComponent<Button>()->Press();
-  Transform* settingsButton = ui->transform()->Find("PauseScreen/btnSettings");
+  Transform* settingsButton = ui->transform()->Find("PauseDock/PauseScreen/btnSettings");
   ASSERT_NE(settingsButton, nullptr);
   EventSystem::PointerClick(settingsButton->gameObject());
   EXPECT_TRUE(s->gameObject()->activeSelf());

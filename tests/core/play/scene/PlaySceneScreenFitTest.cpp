@@ -296,7 +296,7 @@ TEST_F(ScreenFitTest, ThePauseCardAndItsButtonsStayInsideTheWindowAtEveryShape) 
     LoadAt(width, height);
     GameUI* ui = Object::FindObjectOfType<GameUI>();
     ASSERT_TRUE(ui);
-    Transform* pause = ui->transform()->Find("PauseScreen");
+    Transform* pause = ui->transform()->Find("PauseDock/PauseScreen");
     ASSERT_TRUE(pause);
     pause->gameObject()->SetActive(true);
     RunFrames(2);
