@@ -104,12 +104,14 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
     for (auto& r : rows)
       if (r) Object::Destroy(r.get());
     rows.clear();
+    shownFor_.reset();
     float y = 0;
     for (const auto& song : shown) {
       if (!song) continue;
       // Across the list, however wide a window makes it.
       GameObject* row = GameObject::CreateUI("PreviewRow:" + song->id, into);
       PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, kRowHeight});
+      row->AddComponent<CanvasGroup>();  // hides it out of the view
       AddRowCard(row->transform(), {kRowWidth, kRowHeight});
       Text* name =
           StyleRowName(layout::CodeLabel(row->transform(), "name", song->songName, 28, {0, 0.5f}, {0, 0}, {0, 0}));
@@ -130,24 +132,31 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
   }
 
   // The view does not clip: a row reaching out of it is hidden, so none is
-  // drawn over the stage or the title.
+  // drawn over the stage or the title. Looked at again only when the list
+  // scrolled, the view changed size or the rows were made again.
   void LateUpdate() override {
     RectTransform* into = content.get();
     auto* view = into ? dynamic_cast<RectTransform*>(into->parent()) : nullptr;
     if (!view) return;
-    const float height = view->rect().height, scrolled = into->anchoredPosition.y;
+    const Vector2 at(view->rect().height, into->anchoredPosition.y);
+    if (shownFor_ && *shownFor_ == at) return;
+    shownFor_ = at;
+    const float height = at.x, scrolled = at.y;
     for (const Ref<GameObject>& r : rows) {
       GameObject* row = r.get();
       auto* place = row ? dynamic_cast<RectTransform*>(row->transform()) : nullptr;
-      if (!place) continue;
+      auto* group = row ? row->GetComponent<CanvasGroup>() : nullptr;
+      if (!place || !group) continue;
       const float top = -place->anchoredPosition.y - scrolled;
       const bool inView = top >= -0.5f && top + kRowHeight <= height + 0.5f;
-      auto* group = row->GetComponent<CanvasGroup>();
-      if (!group) group = row->AddComponent<CanvasGroup>();
       group->alpha = inView ? 1.0f : 0.0f;
       group->interactable = group->blocksRaycasts = inView;
     }
   }
+
+ private:
+  // The view's height and the list's scroll the rows were last shown for.
+  std::optional<Vector2> shownFor_;
 };
 
 // The stage's backdrop at its own size: its foot and top (the bars stand on
