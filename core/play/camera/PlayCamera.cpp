@@ -1,5 +1,6 @@
 #include "core/play/camera/PlayCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/notes/BoxBaseData.h"
@@ -213,6 +214,71 @@ void PlayCamera::FollowFocusObject(float deltaTime) {
   isFocusObjectReady = false;
   focusObjectDuration = -1;
   Tweens::Move(bg, Vector3::zero(), kFocusMoveTime);
+}
+
+namespace {
+// The x span where a character draws, or false when it draws nothing.
+bool DrawnSpan(const Character& c, float span[2]) {
+  bool any = false;
+  for (const auto& r : c.spriteRenderers) {
+    if (!r || !r->enabled() || !r->sprite || !r->gameObject()->activeInHierarchy()) continue;
+    const Bounds b = r->bounds();
+    span[0] = any ? std::min(span[0], b.min().x) : b.min().x;
+    span[1] = any ? std::max(span[1], b.max().x) : b.max().x;
+    any = true;
+  }
+  return any;
+}
+}  // namespace
+
+void PlayCamera::DropZoomPan() {
+  if (Camera* cam = mapCamera.get()) {
+    Transform* t = cam->transform();
+    t->set_position(t->position() - Vector3(zoomPan_, 0, 0));
+  }
+  zoomPan_ = 0;
+}
+
+void PlayCamera::KeepFollowedInView(float deltaTime) {
+  Camera* cam = mapCamera.get();
+  if (!cam) return;
+  Transform* t = cam->transform();
+  const float home = t->position().x - zoomPan_;
+  const Character* target = focusedCharacter.get();
+  if (isFocusLocked || isFocusObject || focusRule) target = nullptr;
+  // Nothing followed: a span on the view's middle, which asks for no pan.
+  float want[2] = {home, home};
+  if (target && !DrawnSpan(*target, want)) want[0] = want[1] = home;
+  if (!framing_) {
+    framing_ = true;
+    framedNow_[0] = want[0], framedNow_[1] = want[1];
+  }
+  if (target != framed_) {
+    framed_ = target;
+    framedFrom_[0] = framedNow_[0], framedFrom_[1] = framedNow_[1];
+    framedBlend_ = 0;
+  }
+  framedBlend_ = std::min(1.0f, framedBlend_ + deltaTime / kFocusMoveTime);
+  const float k = framedBlend_ * framedBlend_ * (3 - 2 * framedBlend_);
+  for (int i = 0; i < 2; ++i) framedNow_[i] = framedFrom_[i] + (want[i] - framedFrom_[i]) * k;
+
+  const float aspect = cam->aspect();
+  const float half = cam->orthographicSize * aspect, fitted = mapCameraBaseSize * aspect;
+  // The zoomed view stays inside the one the fit frames, so it shows no
+  // more of the stage than that one does.
+  const float room = std::max(0.0f, fitted - half);
+  float pan = 0;
+  const float over = framedNow_[1] - (home + half), under = framedNow_[0] - (home - half);
+  if (over > 0 && under < 0) {
+    pan = (over + under) / 2;  // wider than the view: its middle
+  } else if (over > 0) {
+    pan = over;
+  } else if (under < 0) {
+    pan = under;
+  }
+  pan = std::clamp(pan, -room, room);
+  t->set_position(Vector3(home + pan, t->position().y, t->position().z));
+  zoomPan_ = pan;
 }
 
 Routine PlayCamera::PlayStartZoom() {

@@ -90,6 +90,14 @@ class PlayCamera {
   void UpdateFocusTimer(float deltaTime);
   // After all per-frame updates: keeps a reached object where it was.
   void FollowFocusObject(float deltaTime);
+  // After all per-frame updates: while the map camera is zoomed in past the
+  // view the fit frames, pans it just enough that the followed character
+  // stands whole, never beyond that view; a new character is eased to over
+  // a turn's time. A mode with its own aim frames its singers itself.
+  void KeepFollowedInView(float deltaTime);
+  // Takes the pan off the map camera, for a fit that moves the camera.
+  void DropZoomPan();
+  float ZoomPan() const { return zoomPan_; }
   // The opening zoom: 1.4 at once, then back to 1 over 150 / bpm seconds.
   // Start it on the owner's behaviour so it cannot outlive this object.
   Routine PlayStartZoom();
@@ -109,6 +117,14 @@ class PlayCamera {
   Transform* MapRoot() const { return mapData ? mapData->transform() : nullptr; }
 
   IPlayEffectsHost& host_;
+  // The map camera's pan off its place and the x span it keeps in view:
+  // eased from `framedFrom_` to the followed character's over a turn.
+  float zoomPan_ = 0;
+  bool framing_ = false;
+  const Character* framed_ = nullptr;
+  float framedFrom_[2] = {0, 0};
+  float framedNow_[2] = {0, 0};
+  float framedBlend_ = 1;
   // The map root's and the main camera's: position, rotation, scale.
   using Shake = TransformShake::Channel;
   TransformShake shakes_[2][3] = {

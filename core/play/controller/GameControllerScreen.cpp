@@ -111,6 +111,8 @@ void GameController::FitHitTextToLanes() {
 void GameController::ScaleMapCamera(float ratio) {
   Camera* map = wiring.mapCamera.get();
   if (!map) return;
+  // The pan a zoom-in makes is measured again at the new size.
+  effectsLink.GetPlayCamera().DropZoomPan();
   map->orthographicSize *= ratio;
   // About the stage's origin, where the focus keeps the stage, not about the
   // camera's own place: an off-centre camera would leave the stage drifting

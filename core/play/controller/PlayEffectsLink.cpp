@@ -33,7 +33,9 @@ void PlayEffectsLink::UpdateCameraFocus(float deltaTime) {
 }
 
 void PlayEffectsLink::FollowCameraFocus(float deltaTime) {
-  if (playCamera_) playCamera_->FollowFocusObject(deltaTime);
+  if (!playCamera_) return;
+  playCamera_->FollowFocusObject(deltaTime);
+  playCamera_->KeepFollowedInView(deltaTime);
 }
 
 bool PlayEffectsLink::IsCameraEffectEnable() const { return gc_.IsCameraEffectEnable(); }

@@ -1,7 +1,8 @@
 // The level load fits the play to the real screen: both cameras to its
 // aspect, the play field by the same ratio, and the stage map onto the layer
 // the map camera draws; the rival stays whole on the stage through every turn
-// of the camera, and the faces on the health bar inside the window.
+// of the camera, the character it follows whole through its zoom-ins, and the
+// faces on the health bar inside the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,28 +181,60 @@ TEST_F(ScreenFitTest, TheRivalStandsWholeOnTheStageAndHisFaceOnTheBarWhomeverThe
     ASSERT_TRUE(stage);
     Camera* cam = gc->Wiring().mapCamera.get();
     PlayCamera& camera = gc->Effects().GetPlayCamera();
+    // Where the camera stands at the opening zoom, which holds the stage in
+    // the middle.
+    const Vector3 home = cam->transform()->position();
     DrawnShares known;
     // The song's own turns: the rival's and the hero's sections and the
-    // pal's, which pan the stage the farthest.
+    // pal's, which pan the stage the farthest; and its zoom-ins.
     std::set<std::string> followed;
+    std::map<std::string, float> zoomedOn;
+    const Character* last = nullptr;
+    int steady = 0;  // frames since the camera last turned
+    float panned = 0;
     for (;;) {
       RunFrames(3);
       if (RunningPlay::Controller() != gc || !gc->isPlaying()) break;  // the song's end
-      if (const Character* c = camera.focusedCharacter.get()) followed.insert(c->gameObject()->name);
-      // The view the fit frames, at the chart's zoom 1: a zoom in crops the
-      // stage's sides on purpose.
-      const float halfH = camera.mapCameraBaseSize, halfW = halfH * cam->aspect();
-      const Vector3 at = cam->transform()->position();
-      const engine::Bounds rival = DrawnBox(*map->opPlayer, known), ground = stage->bounds();
-      const float left = std::max(at.x - halfW, ground.min().x), right = std::min(at.x + halfW, ground.max().x);
       const std::string when = std::to_string(gc->musicController->GetCurrentTimePlay()) + " s into the song";
+      // The view the fit frames, at the chart's zoom 1.
+      const float halfH = camera.mapCameraBaseSize, halfW = halfH * cam->aspect();
+      const engine::Bounds ground = stage->bounds();
+      const float left = std::max(home.x - halfW, ground.min().x), right = std::min(home.x + halfW, ground.max().x);
+      const engine::Bounds rival = DrawnBox(*map->opPlayer, known);
       ASSERT_TRUE(rival.min().x >= left - 1e-3f && rival.max().x <= right + 1e-3f)
           << when << ": the rival stands off the stage, " << rival.min().x << ".." << rival.max().x << " in a view of "
           << left << ".." << right;
-      ASSERT_LE(rival.max().y, at.y + halfH) << when << ": the rival's head over the view";
+      ASSERT_LE(rival.max().y, home.y + halfH) << when << ": the rival's head over the view";
       ASSERT_GE(rival.min().y, ground.min().y) << when << ": the rival's feet under the stage";
+
+      // The view a zoom-in leaves stays inside that one and holds whole the
+      // character the camera follows, once the turn to it is done.
+      const Vector3 at = cam->transform()->position();
+      const float zoomHalfW = cam->orthographicSize * cam->aspect();
+      ASSERT_TRUE(at.x - zoomHalfW >= home.x - halfW - 1e-3f && at.x + zoomHalfW <= home.x + halfW + 1e-3f)
+          << when << ": the zoomed view " << at.x - zoomHalfW << ".." << at.x + zoomHalfW << " leaves the framed one";
+      panned = std::max(panned, std::abs(at.x - home.x));
+      const Character* c = camera.isFocusLocked ? nullptr : camera.focusedCharacter.get();
+      steady = c == last ? steady + 3 : 0;
+      last = c;
+      if (!c || steady < 30) continue;
+      const std::string& name = c->gameObject()->name;
+      followed.insert(name);
+      const float zoom = halfH / cam->orthographicSize;
+      zoomedOn[name] = std::max(zoomedOn[name], zoom);
+      const engine::Bounds figure = DrawnBox(*c, known);
+      ASSERT_TRUE(figure.min().x >= at.x - zoomHalfW - 1e-3f && figure.max().x <= at.x + zoomHalfW + 1e-3f)
+          << when << ": " << name << " followed at zoom " << zoom << " is cut, " << figure.min().x << ".."
+          << figure.max().x << " in a view of " << at.x - zoomHalfW << ".." << at.x + zoomHalfW;
+      ASSERT_LE(figure.max().y, at.y + cam->orthographicSize) << when << ": " << name << "'s head over the view";
     }
     EXPECT_EQ(followed, (std::set<std::string>{"hero", "pal", "rival"}));
+    // The chart zooms in on both singers as they sing.
+    for (const char* name : {"hero", "rival"}) EXPECT_GT(zoomedOn[name], 1.09f) << name;
+    // Where the stage holds both whole the camera keeps still.
+    if (width * 16 > height * 9) {
+      EXPECT_EQ(panned, 0.0f);
+    }
   }
 }
 
