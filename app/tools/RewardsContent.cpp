@@ -154,6 +154,15 @@ Json GachaCollectionJson() {
   return Json{{"listGachaMaster", Json::array({lucky, summer})}};
 }
 
+// The event list's next mark: a chevron pointing up the list, to the row
+// that follows (the list climbs), in white so the screen tints it.
+Canvas EventNextMark() {
+  Canvas c(64, 40);
+  c.Line(8, 32, 32, 8, 9, Color32(255, 255, 255, 255));
+  c.Line(32, 8, 56, 32, 9, Color32(255, 255, 255, 255));
+  return c;
+}
+
 std::vector<uint8_t> RewardText(const Json& j) {
   const std::string text = j.dump(1, '\t') + "\n";
   return std::vector<uint8_t>(text.begin(), text.end());
@@ -168,7 +177,8 @@ std::vector<ContentFile> RewardFiles() {
           {"rewards/collections/event_rewards.json", RewardText(EventRewardsJson())},
           {"rewards/icons/coin.png", RewardCoin().EncodePNG()},
           {"rewards/icons/ticket.png", RewardTicket().EncodePNG()},
-          {"rewards/icons/partner.png", RewardPartner().EncodePNG()}};
+          {"rewards/icons/partner.png", RewardPartner().EncodePNG()},
+          {"ui/events/next.png", EventNextMark().EncodePNG()}};
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "progression/events/EventController.h"
 
+#include <algorithm>
+
 #include "base/sceneflow/SceneFlowServices.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
@@ -42,9 +44,18 @@ void EventController::Start() {
   if (Text* t = txtName.get()) t->text = Str::ToUpper(SceneFlowServices::TranslateContent(title));
   BuildWeekList();
   OfferEventDataRewards();
+  // Aimed at the room the list has once the offer took its share.
+  StartCoroutine(ScrollToCurrentWeek());
   if (Button* b = btnNext.get()) b->onClick.AddListener(engine::WhileAlive(this, &EventController::OnClickNext));
   if (Button* b = btnQuit.get()) b->onClick.AddListener(engine::WhileAlive(this, &EventController::OnClickQuit));
 }
+
+namespace {
+float HeightOf(GameObject* row) {
+  auto* rect = row ? dynamic_cast<RectTransform*>(row->transform()) : nullptr;
+  return rect ? rect->sizeDelta.y : 0;
+}
+}  // namespace
 
 GameObject* EventController::AddRow(GameObject* prefab, const std::string& name) {
   Transform* holder = tListHolder.get();
@@ -53,22 +64,56 @@ GameObject* EventController::AddRow(GameObject* prefab, const std::string& name)
   row->name = name;
   row->SetActive(true);
   // The list climbs: the first week at the bottom, where the scroll
-  // position currentWeek / count starts.
+  // position currentWeek / count starts. Each row takes its own height.
+  const float height = HeightOf(prefab);
+  const float bottom = rowsHeight_ == 0 ? rowGap / 2 : rowsHeight_ + rowGap;
   if (auto* rect = dynamic_cast<RectTransform*>(row->transform()))
-    rect->anchoredPosition = Vector2(0, -rowHeight * (static_cast<float>(totalRows_ - rows_) - 0.5f));
-  ++rows_;
+    rect->anchoredPosition = Vector2(0, -(ListHeight() - bottom - height / 2));
+  rowsHeight_ = bottom + height;
   return row;
+}
+
+float EventController::ListHeight() const {
+  float height = rowGap;
+  for (const EventWeekData& week : eventDataMaster->eventWeeksData) {
+    height += HeightOf(gWeekItem.get());
+    if (!week.rewards.empty()) height += rowGap + HeightOf(gRewardItem.get());
+  }
+  return height + rowGap * static_cast<float>(eventDataMaster->eventWeeksData.size() - 1);
+}
+
+float EventController::OpeningScroll() const {
+  const int count = static_cast<int>(eventDataMaster->eventWeeksData.size());
+  const float aim = static_cast<float>(currentWeek_) / static_cast<float>(count);
+  ScrollRect* scroll = scrollbar.get();
+  if (!scroll) return aim;
+  const float view = scroll->ViewSize(1), hidden = scroll->ContentSize(1) - view;
+  // The whole list shows from its top.
+  if (hidden <= 0) return 1;
+  // The week it opens on, the last one when every week is cleared, stands
+  // whole: its top in the view before its foot.
+  const size_t week = static_cast<size_t>(std::clamp(currentWeek_, 0, count - 1));
+  if (week >= weekSpans_.size()) return aim;
+  const auto [foot, top] = weekSpans_[week];
+  // A row taller than the view shows its top.
+  const float least = top - view, most = std::max(least, foot);
+  return std::clamp(std::clamp(aim * hidden, least, most), 0.0f, hidden) / hidden;
 }
 
 void EventController::BuildWeekList() {
   LevelController* level = LevelController::ins;
-  const int currentWeek = level ? level->currentWeek : 0;
+  currentWeek_ = level ? level->currentWeek : 0;
   const auto& weeks = eventDataMaster->eventWeeksData;
   const int count = static_cast<int>(weeks.size());
-  totalRows_ = 0;
-  for (const EventWeekData& week : weeks) totalRows_ += week.rewards.empty() ? 1 : 2;
+  rowsHeight_ = 0;
+  weekSpans_.clear();
+  if (count == 0) {
+    Debug::LogWarning("Event " + eventDataMaster->eventId + " has no weeks");
+    return;
+  }
+  const float listHeight = ListHeight();
   if (auto* content = dynamic_cast<RectTransform*>(tListHolder.get()))
-    content->sizeDelta = Vector2(content->sizeDelta.x, rowHeight * static_cast<float>(totalRows_));
+    content->sizeDelta = Vector2(content->sizeDelta.x, listHeight);
   for (int b = 0; b < count; ++b) {
     const EventWeekData& week = weeks[static_cast<size_t>(b)];
     for (const std::string& id : week.rewards)
@@ -76,31 +121,32 @@ void EventController::BuildWeekList() {
         Debug::LogError("Event " + eventDataMaster->eventId + " week " + week.weekId + " names an unknown reward " +
                         id);
     GameObject* weekRow = AddRow(gWeekItem.get(), "WeekRow:" + std::to_string(b));
+    weekSpans_.emplace_back(rowsHeight_ - HeightOf(gWeekItem.get()), rowsHeight_);
     auto* weekUi = weekRow ? weekRow->GetComponent<WeekEventRegularItemUI>() : nullptr;
     if (weekUi) weekUi->SetData(b, count, week);
     if (week.rewards.empty()) continue;
     GameObject* rewardRow = AddRow(gRewardItem.get(), "RewardRow:" + std::to_string(b));
     auto* rewardUi = rewardRow ? rewardRow->GetComponent<WeekEventRewardRegularItemUI>() : nullptr;
     if (rewardUi) rewardUi->SetData(eventDataMaster->eventId, b, count, week);
-    if (b == currentWeek - 1) {
+    if (b == currentWeek_ - 1) {
       clearedWeekData = &week;
       clearedWeekItem = Ref<WeekEventRegularItemUI>(weekUi);
       clearedRewardItem = Ref<WeekEventRewardRegularItemUI>(rewardUi);
     }
   }
-  if (count == 0) {
-    Debug::LogWarning("Event " + eventDataMaster->eventId + " has no weeks");
-    return;
-  }
-  if (ScrollRect* scroll = scrollbar.get()) {
-    Ref<ScrollRect> view(scroll);
-    const float target = static_cast<float>(currentWeek) / static_cast<float>(count);
-    Tweens::Float([view] { return view ? view->verticalNormalizedPosition() : 0.0f; },
-                  [view](float v) {
-                    if (ScrollRect* s = view.get()) s->set_verticalNormalizedPosition(v);
-                  },
-                  target, kScrollSeconds);
-  }
+}
+
+Routine EventController::ScrollToCurrentWeek() {
+  // The view as the screen's shape lays it out, at the first frame's end.
+  co_await NextFrame();
+  ScrollRect* scroll = scrollbar.get();
+  if (!scroll || weekSpans_.empty()) co_return;
+  Ref<ScrollRect> view(scroll);
+  Tweens::Float([view] { return view ? view->verticalNormalizedPosition() : 0.0f; },
+                [view](float v) {
+                  if (ScrollRect* s = view.get()) s->set_verticalNormalizedPosition(v);
+                },
+                OpeningScroll(), kScrollSeconds);
 }
 
 bool EventController::HandleReceiveReward(const std::string& eventId, const EventWeekData& weekData) {

@@ -5,6 +5,7 @@
 // week's first song in event mode; Quit leaves event mode for the hub.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/songs/SongCatalogueRecords.h"
@@ -42,8 +43,8 @@ class EventController : public SceneController {
   // How much of the list's foot the offer takes while it shows.
   float offerRoom = 0;
   engine::Ref<engine::ScrollRect> scrollbar;
-  // Vertical room of one row in the list.
-  float rowHeight = 150;
+  // The room between two rows of the list, half of it at its ends.
+  float rowGap = 10;
 
   // A copy: the scene keeps showing the event it was opened on.
   std::shared_ptr<EventDataMaster> eventDataMaster;
@@ -53,6 +54,10 @@ class EventController : public SceneController {
 
   void Start() override;
   void BuildWeekList();
+  // The list's scroll position it opens at: currentWeek / count, moved the
+  // least so that the week it opens on stands whole in the view; the top
+  // when the whole list fits.
+  float OpeningScroll() const;
   void OnClickNext();
   void OnClickQuit();
   // Grants the week once (mark, rewards, one save); false when nothing was
@@ -68,8 +73,13 @@ class EventController : public SceneController {
  private:
   // A copy of the template at the list's end, named `name`.
   engine::GameObject* AddRow(engine::GameObject* prefab, const std::string& name);
-  int rows_ = 0;
-  int totalRows_ = 0;
+  // The list's height: every row's own and the gaps.
+  float ListHeight() const;
+  // Animates the list to its opening position.
+  engine::Routine ScrollToCurrentWeek();
+  int currentWeek_ = 0;
+  float rowsHeight_ = 0;                            // the rows made so far, from the list's foot
+  std::vector<std::pair<float, float>> weekSpans_;  // each week row's foot and top, from the list's foot
   bool startingPlay_ = false;
   bool receiving_ = false;
 };

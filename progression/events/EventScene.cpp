@@ -3,6 +3,8 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
+#include "engine/image/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,6 +42,16 @@ GameObject* EventMark(Transform* parent, const std::string& name, const std::str
   return t->gameObject();
 }
 
+// The next mark: a chevron up the list, towards the row that follows.
+GameObject* NextMark(Transform* parent, Vector2 position) {
+  RectTransform* mark = layout::Box("Next", parent, Vector2(1, 0.5f), position, Vector2(32, 20));
+  Image* picture = layout::Fill(mark, PanelColors::lavender);
+  picture->sprite = Resources::Load<Sprite>("ui/events/next");
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
+  return mark->gameObject();
+}
+
 // A row's rounded frame, white so the claim state's colour tints it.
 Image* RowFrame(RectTransform* row, float w, float h) {
   Image* frame = layout::Fill(row, Color::white());
@@ -65,7 +77,7 @@ GameObject* EventWeekTemplate(Transform* templates) {
   for (int i = 0; i < 4; ++i)
     *icons[i] = EventMark(row, std::string("Icon") + words[i], words[i], tints[i], Vector2(-70, 44));
   ui->gFinished = EventMark(row, "Finished", "CLEARED", PanelColors::gold, Vector2(-70, 10));
-  ui->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -44));
+  ui->gNext = NextMark(row, Vector2(-70, -44));
   for (int j = 0; j < 3; ++j)
     ui->listTxtTrackName.emplace_back(layout::CodeLabel(row, "Track" + std::to_string(j), "", 20, Vector2(0, 1),
                                                         Vector2(130, -62 - 26.0f * static_cast<float>(j)),
@@ -87,7 +99,7 @@ GameObject* EventRewardTemplate(Transform* templates) {
   layout::TranslatedLabel(row, "Caption", "REWARDS", 22, Vector2(0, 1), Vector2(114, -22), Vector2(200, 28),
                           TextAnchor::MiddleLeft);
   ui->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 36));
-  ui->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -40));
+  ui->gNext = NextMark(row, Vector2(-70, -40));
   RectTransform* holder = layout::Box("Rewards", row, Vector2(0, 0.5f), Vector2(160, -10), Vector2(260, 60));
   ui->tRewardHolder = holder;
   // The reward's icon on the item itself, its amount to the right.
@@ -121,7 +133,7 @@ WeekEventItem* EventDataOffer(Transform* area) {
                           TextAnchor::MiddleLeft);
   item->gGlow = EventMark(row, "Glow", "*", PanelColors::gold, Vector2(-30, -20));
   item->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 40));
-  item->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -40));
+  item->gNext = NextMark(row, Vector2(-70, -40));
   RectTransform* holder = layout::Box("Rewards", row, Vector2(0.5f, 0.5f), Vector2(-40, -12), Vector2(260, 100));
   item->tRewardHolder = holder;
   item->gPrefabRewardItem = EventDataRewardItem(row);
@@ -146,7 +158,7 @@ WeekEventItem* EventRewardPanel(Transform* area, Ref<GameObject>& cover) {
   layout::TranslatedLabel(panel, "Title", "REWARD RECEIVED", 30, Vector2(0.5f, 1), Vector2(0, -40), Vector2(380, 44));
   item->gGlow = EventMark(panel, "Glow", "*", PanelColors::gold, Vector2(-40, -40));
   item->gFinished = EventMark(panel, "Received", "RECEIVED", PanelColors::gold, Vector2(-80, 120));
-  item->gNext = EventMark(panel, "Next", "v", PanelColors::lavender, Vector2(-80, -120));
+  item->gNext = NextMark(panel, Vector2(-80, -120));
   RectTransform* holder = layout::Box("Rewards", panel, Vector2(0.5f, 0.5f), Vector2(0, -10), Vector2(360, 120));
   item->tRewardHolder = holder;
   item->gPrefabRewardItem = EventDataRewardItem(panel);
@@ -155,11 +167,12 @@ WeekEventItem* EventRewardPanel(Transform* area, Ref<GameObject>& cover) {
 
 // In a window wider than tall the canvas is a turned 800 x 450 frame: the
 // name and the buttons stand in a left column, the list down the right, as
-// tall as the frame, so none of them covers another.
+// tall as the frame (short of a rim), so none of them covers another and a
+// list of two weeks with rewards shows whole.
 void ShapeEventWhenWide(GameObject* area) {
   auto* places = area->AddComponent<ShapeRects>();
   places->Add({{"EventName", {-225, -70}, {340, 56}},
-               {"WeekList", {170, 0}, {440, 430}},
+               {"WeekList", {170, 0}, {440, 440}},
                {"btnNext", {-225, 170}},
                {"btnQuit", {-225, 70}},
                {"EventBonus", {170, 80}}});
@@ -174,7 +187,6 @@ void EventScene::Build() {
   Transform* area = FitCanvasToScreen(root);
   root->AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(450, 800);
   auto* controller = root->AddComponent<EventController>();
-  controller->rowHeight = kEventRowHeight;
   controller->txtName =
       layout::CodeLabel(area, "EventName", "", 36, Vector2(0.5f, 1), Vector2(0, -60), Vector2(440, 56));
 

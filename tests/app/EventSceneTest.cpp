@@ -21,6 +21,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
@@ -165,6 +166,41 @@ TEST_F(EventSceneTest, SixWeeksAtWeekThreeShowProgressAndScrollHalfway) {
   EXPECT_EQ(Scene()->clearedRewardItem.get(), rewards[2]);
   RunFrames(150);  // the 2 s scroll
   EXPECT_NEAR(Scene()->scrollbar->verticalNormalizedPosition(), 0.5f, 1e-3f);
+}
+
+// The list opens on the week to play (the last one once all are cleared),
+// that week's row whole in the view even where currentWeek / count alone
+// would cut it; a list that fits shows from its top.
+TEST_F(EventSceneTest, TheListOpensWithTheWeekToPlayWhole) {
+  struct Case {
+    int weeks;
+    std::vector<int> rewarded;
+    int progress;
+    int opensOn;
+  };
+  const Case cases[] = {
+      {6, {0, 1, 2, 3, 4, 5}, 5, 5},  // the aim alone leaves its top under the view's top
+      {6, {0, 1, 2, 3, 4, 5}, 6, 5},  // every week cleared: the last one
+      {6, {0, 1, 2, 3, 4, 5}, 1, 1}, {6, {}, 0, 0}, {2, {0}, 0, 0},  // the whole list fits
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("weeks " + std::to_string(c.weeks) + " at " + std::to_string(c.progress));
+    Open(Event(c.weeks, c.rewarded), c.progress);
+    ASSERT_NE(Scene(), nullptr);
+    RunFrames(150);  // the 2 s scroll
+    auto* view = dynamic_cast<engine::RectTransform*>(Scene()->scrollbar->transform());
+    auto* row = UiRoute::FindTarget({"WeekList", "Content", "WeekRow:" + std::to_string(c.opensOn)});
+    ASSERT_TRUE(view && row);
+    const engine::Rect seen = engine::RectGeometry::WorldRect(view);
+    const engine::Rect card = engine::RectGeometry::WorldRect(dynamic_cast<engine::RectTransform*>(row->transform()));
+    EXPECT_LE(card.yMax(), seen.yMax() + 0.01f);
+    EXPECT_GE(card.yMin(), seen.yMin() - 0.01f);
+    const float content = Scene()->scrollbar->ContentSize(1), shown = Scene()->scrollbar->ViewSize(1);
+    if (content <= shown) {
+      auto* list = dynamic_cast<engine::RectTransform*>(Scene()->tListHolder->transform());
+      EXPECT_NEAR(engine::RectGeometry::WorldRect(list).yMax(), seen.yMax(), 0.01f);
+    }
+  }
 }
 
 TEST_F(EventSceneTest, AtWeekTwoNextGrantsWeekOneOnceThenPlaysWeekTwo) {
