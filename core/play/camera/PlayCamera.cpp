@@ -14,6 +14,9 @@ namespace game {
 namespace {
 
 constexpr float kFocusMoveTime = 0.5f;
+// What a zoom-in keeps between the followed character and the view's sides,
+// as a share of the view's half width.
+constexpr float kFramingBreath = 0.04f;
 
 // Orthographic size of a camera; the tween dies with the camera, so a
 // destroyed camera ends it quietly (without making the camera its target:
@@ -267,15 +270,12 @@ void PlayCamera::KeepFollowedInView(float deltaTime) {
   // The zoomed view stays inside the one the fit frames, so it shows no
   // more of the stage than that one does.
   const float room = std::max(0.0f, fitted - half);
-  float pan = 0;
-  const float over = framedNow_[1] - (home + half), under = framedNow_[0] - (home - half);
-  if (over > 0 && under < 0) {
-    pan = (over + under) / 2;  // wider than the view: its middle
-  } else if (over > 0) {
-    pan = over;
-  } else if (under < 0) {
-    pan = under;
-  }
+  // The pan that keeps the span whole and a breath off the view's sides
+  // lies between these; the least of them, or for a span wider than the
+  // view, the one that holds its middle.
+  const float breath = kFramingBreath * half;
+  const float least = framedNow_[1] + breath - (home + half), most = framedNow_[0] - breath - (home - half);
+  float pan = least <= most ? std::clamp(0.0f, least, most) : (least + most) / 2;
   pan = std::clamp(pan, -room, room);
   t->set_position(Vector3(home + pan, t->position().y, t->position().z));
   zoomPan_ = pan;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/notes/BoxBaseData.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/routines/Routines.h"
 #include "tests/core/play/camera/PlayCameraFixture.h"
 
@@ -289,6 +294,91 @@ TEST_F(PlayCameraTest, OpeningZoomEasesFromOnePointFourOverOneHundredFiftyBeatsW
   Advance(0.5f);
   EXPECT_FLOAT_EQ(mapCam->orthographicSize, 3);
   EXPECT_FALSE(camera.isFocusLocked);
+}
+
+// A singer drawing a 0.64 x 1.28 picture (times widen) around x.
+Character* Drawn(Character* c, float widen = 1) {
+  auto texture = std::make_shared<engine::Texture2D>(64, 128);
+  c->spriteRenderer->sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 64, 128), engine::Vector2(0.5f, 0.5f));
+  c->transform()->localScale = Vector3(widen, 1, 1);
+  return c;
+}
+
+// The map camera at base size 5 on a 9:16 view: the fit frames x -2.8125..2.8125.
+TEST_F(PlayCameraTest, AZoomInPansTheMapCameraJustEnoughToHoldTheFollowedSingerWhole) {
+  struct Case {
+    const char* what;
+    float size, singerX, widen, pan;
+  };
+  const Case cases[] = {
+      // At size 4 the view is 2.25 either side and keeps 0.09 clear at its sides.
+      {"left of the zoomed view", 4, -2.0f, 1, -0.16f},
+      {"right of it", 4, 2.0f, 1, 0.16f},
+      {"inside it", 4, 0.3f, 1, 0},
+      {"past the framed view: as far as that view's side", 4, -2.7f, 1, -0.5625f},
+      {"wider than the view: its middle", 4, 0.5f, 10, 0.5f},
+      {"zoom 1: the framed view itself", 5, -2.7f, 1, 0},
+      {"zoomed out", 6, -2.0f, 1, 0},
+  };
+  mapCam->set_aspect(0.5625f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mapCam->transform()->set_position(Vector3(0, 1, 0));
+    mapCam->orthographicSize = c.size;
+    PlayCamera rig{host};
+    rig.mapCamera = mapCam;
+    rig.mapCameraBaseSize = 5;
+    Character* singer = Drawn(Singer("singer", c.singerX), c.widen);
+    rig.focusedCharacter = singer;
+    rig.KeepFollowedInView(0.1f);
+    EXPECT_NEAR(rig.ZoomPan(), c.pan, 1e-4f);
+    EXPECT_NEAR(mapCam->transform()->position().x, c.pan, 1e-4f);
+    EXPECT_FLOAT_EQ(mapCam->transform()->position().y, 1) << "only sideways";
+    singer->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(PlayCameraTest, TheZoomPanEasesToANewSingerOverATurnAndLeavesAStageThatIsNotFollowingOne) {
+  mapCam->set_aspect(0.5625f);
+  mapCam->orthographicSize = 4;
+  Character* left = Drawn(Singer("left", -2));
+  Character* right = Drawn(Singer("right", 2));
+  auto step = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds / 0.1f)); ++i) camera.KeepFollowedInView(0.1f);
+    return mapCam->transform()->position().x;
+  };
+  camera.focusedCharacter = left;
+  EXPECT_NEAR(step(0.1f), -0.16f, 1e-4f);
+  camera.focusedCharacter = right;
+  const float first = step(0.1f);
+  // A fifth into the turn it has not passed the middle.
+  EXPECT_TRUE(first > -0.16f && first <= 1e-4f) << first;
+  EXPECT_NEAR(step(0.4f), 0.16f, 1e-4f);
+
+  struct Hold {
+    const char* what;
+    std::function<void(bool)> set;
+  };
+  const Hold holds[] = {
+      {"a locked focus", [&](bool on) { camera.isFocusLocked = on; }},
+      {"an object focus", [&](bool on) { camera.isFocusObject = on; }},
+      {"a mode's own aim",
+       [&](bool on) { camera.focusRule = on ? [](Character*) {} : std::function<void(Character*)>(); }},
+  };
+  for (const Hold& h : holds) {
+    SCOPED_TRACE(h.what);
+    h.set(true);
+    EXPECT_NEAR(step(0.5f), 0, 1e-4f);
+    h.set(false);
+    EXPECT_NEAR(step(0.5f), 0.16f, 1e-4f);
+  }
+
+  // A fit that moves the camera takes the pan off first; the pan is then
+  // measured from the camera's new place.
+  camera.DropZoomPan();
+  EXPECT_FLOAT_EQ(mapCam->transform()->position().x, 0);
+  mapCam->transform()->set_position(Vector3(0.5f, 0, 0));
+  EXPECT_NEAR(step(0.1f), 0.5f, 1e-4f) << "the singer stands whole from there";
 }
 
 }  // namespace
