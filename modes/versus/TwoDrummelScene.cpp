@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "modes/versus/TwoDrummelGameResultController.h"
@@ -117,6 +118,12 @@ void BuildTwoDrummelResultScene() {
   VersusButton(buttons->transform(), "btnHome", "HOME", PanelColors::home, {0, -450}, {300, 90}, [c] {
     if (TwoDrummelGameResultController* r = c.get()) r->OnBtnHomeClick();
   });
+  // The card (1000 units about the middle) stands above the advertising
+  // banner, scaled down whole where a wide window leaves it less room.
+  BannerArea::StandAbove(panelObject, "TwoDrummelResultDock");
+  auto* fit = panelObject->AddComponent<BannerFitFrame>();
+  fit->height = 1040;
+  fit->pinned = Vector2(0.5f, 0.5f);
 }
 
 // The character panel over the versus list: the song's two characters, the
