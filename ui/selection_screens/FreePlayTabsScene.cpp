@@ -391,11 +391,13 @@ FreePlayTabHeaderControllerNew* FreePlayTabsScene::BuildTabStrip(Transform* pare
   strip->tabSearchPrefab = StripCell(holder, "TabSearch", "SEARCH", Picture("search"), true);
   strip->tabSeparatePrefab = StripCell(holder, "TabSeparate", "", nullptr);
 
-  RectTransform* pin = Box("PinMod", stripObject->transform(), Vector2(0, 1), Vector2(42, -180), Vector2(56, 56));
+  // A rounded face the pin's colour tints, beside SEARCH and clear of it.
+  RectTransform* pin = Box("PinMod", stripObject->transform(), Vector2(0, 1), Vector2(38, -180), Vector2(46, 46));
   strip->pinModButton = Fill(pin, Color::white());
+  strip->pinModButton->sprite = PanelPictures::Button(46, 46, 14);
   pin->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(
       strip, &FreePlayTabHeaderControllerNew::OnClickPinModButton, "OnClickPinModButton");
-  Image* pinIcon = Fill(Box("icon", pin, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(44, 44)), Color::white());
+  Image* pinIcon = Fill(Box("icon", pin, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(36, 36)), Color::white());
   pinIcon->sprite = Picture("pin");
   pinIcon->raycastTarget = false;
   strip->pinModIcon = pinIcon;
