@@ -766,33 +766,45 @@ void UiRoute::Observe() {
   resultShown_ = result != nullptr;
 }
 
+void UiRoute::TakeNextInput(game::GameController& gc) {
+  // The next play takes what the script asked for; the one after, touches again.
+  playInput_ = nextInput_;
+  playTouches_ = std::move(nextTouches_);
+  nextInput_ = PlayInput::Chart;
+  nextTouches_ = TouchScript{};
+  playAuto_ = playInput_ == PlayInput::Auto;
+  // What the auto-play skill does, before the play loads (its notes are laid out for it).
+  if (playAuto_) gc.AutoPlay();
+}
+
 void UiRoute::FollowPlay() {
   game::GameController* gc = game::RunningPlay::Controller();
   if (gc != followed_.get()) {
     followed_ = gc;
     playerGiven_ = false;
+    songEnded_ = false;
     if (player_) engine::Object::Destroy(player_.get());
     player_ = nullptr;
     if (!gc) return;
-    // The next play takes what the script asked for; the one after, touches again.
-    playInput_ = nextInput_;
-    playTouches_ = std::move(nextTouches_);
-    nextInput_ = PlayInput::Chart;
-    nextTouches_ = TouchScript{};
-    playAuto_ = playInput_ == PlayInput::Auto;
-    // What the auto-play skill does, before the play loads (its notes are laid out for it).
-    if (playAuto_) gc->AutoPlay();
+    TakeNextInput(*gc);
   }
   if (!gc) return;
-  // A controller that plays one song after another (the food table) gets touches for each.
-  if (playerGiven_ && gc->Chart() != playedChart_.get() && gc->isPlaying()) {
+  // A controller that plays one song after another (the food table) ends each before the
+  // next starts, on the same chart object: each is a play of its own.
+  if (playerGiven_ && (!gc->GameStarted() || (gc->Chart() != playedChart_.get() && gc->isPlaying()))) {
     playerGiven_ = false;
+    songEnded_ = true;
     if (player_) engine::Object::Destroy(player_.get());
     player_ = nullptr;
   }
   if (playerGiven_) return;
   const bool halted = gc->gameState == game::GameState::PAUSE_TUTORIAL;
   if (!gc->isPlaying() && !halted) return;
+  // The next song takes what the script asked for by the time it starts.
+  if (songEnded_) {
+    songEnded_ = false;
+    TakeNextInput(*gc);
+  }
   playerGiven_ = true;
   playedChart_ = gc->Chart();
   auto* holder = engine::GameObject::Create("RoutePlayer");

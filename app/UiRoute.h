@@ -134,6 +134,7 @@ class UiRoute {
   bool WaitUntilHolds(const UiStep& step, std::string& error, const std::function<std::string(const UiStep&)>& whyNot);
   // Gives a play that starts its player: the touches, a timeline or auto play.
   void FollowPlay();
+  void TakeNextInput(game::GameController& gc);
   void RunFor(double seconds);
 
   RunOptions options_;
@@ -162,7 +163,8 @@ class UiRoute {
   TouchScript playTouches_;
   engine::Ref<game::GameController> followed_;
   bool playerGiven_ = false;
-  bool playAuto_ = false;  // the last play was an auto play
+  bool songEnded_ = false;  // the followed controller ended a song; its next takes the next input
+  bool playAuto_ = false;   // the last play was an auto play
   engine::Ref<engine::GameObject> player_;
   engine::Ref<game::LevelData> playedChart_;
   int sceneLoaded_ = 0;

@@ -15,8 +15,9 @@
 //   [<seconds>] absent <object path>    no such object is on screen (none, or hidden)
 //   [<seconds>] shot <name>             a picture of the window, named
 //   [<seconds>] page <address>          the open web page navigates there (its call to the game)
-//   [<seconds>] touches <file>          the next play is played by that touch timeline (the --input
-//                                       format); a relative path is found beside the script, else in
+//   [<seconds>] touches <file>          the next play (at the food table: the next plate) is played by
+//                                       that touch timeline (the --input format); a relative path
+//                                       is found beside the script, else in
 //                                       the journeys data folder (RB_JOURNEY_DATA)
 //   [<seconds>] autoplay                the next play is played by the game's own auto play
 //   [<seconds>] background              the game goes to the background and comes back
