@@ -40,6 +40,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -262,6 +263,42 @@ std::optional<std::string> ShownText(engine::GameObject* go) {
   return std::nullopt;
 }
 
+// The label's plain text as its rect's width wraps it, each paragraph
+// filled word by word (one line a paragraph when it overflows); its
+// shortest line's width over its longest, 1 for a single line. None for a
+// rect with no width. The label keeps its text.
+std::optional<double> ShortestLineShare(engine::TextLabel& label) {
+  const float room = label.rectTransform()->rect().width;
+  if (room <= 0) return std::nullopt;
+  const std::string kept = label.text;
+  const bool rich = label.richText;
+  const std::string plain = label.PlainText();
+  label.richText = false;
+  auto width = [&label](const std::string& line) {
+    label.text = line;
+    return label.preferredWidth();
+  };
+  const bool wraps = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
+  std::vector<float> lines;
+  for (const std::string& paragraph : engine::Str::Split(plain, '\n')) {
+    std::string line;
+    for (const std::string& word : engine::Str::Split(paragraph, ' ')) {
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (wraps && !line.empty() && width(longer) > room) {
+        lines.push_back(width(line));
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    lines.push_back(width(line));
+  }
+  label.text = kept;
+  label.richText = rich;
+  const auto [shortest, longest] = std::minmax_element(lines.begin(), lines.end());
+  return *longest > 0 ? static_cast<double>(*shortest / *longest) : 1.0;
+}
+
 // The first shown label under an object that has more than blanks to show; none without one.
 engine::TextLabel* FirstShownLabel(engine::GameObject* go) {
   for (engine::TextLabel* each : go->GetComponentsInChildren<engine::TextLabel>(false))
@@ -470,6 +507,17 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       const std::string why = Against(std::round(smallest * 10) / 10, step);
       return why.empty() ? why : "the smallest type under " + PathText(step.path) + " (" + which + ")" + why;
     }
+    case UiStep::Kind::LineShare: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      engine::TextLabel* label = FirstShownLabel(go);
+      if (!label) return PathText(step.path) + " shows no text";
+      const auto share = ShortestLineShare(*label);
+      if (!share) return PathText(step.path) + "'s text has no width to wrap in";
+      // Hundredths: a share is quoted so.
+      const std::string why = Against(std::round(*share * 100) / 100, step);
+      return why.empty() ? why : "the shortest line of " + PathText(step.path) + "'s text against its longest" + why;
+    }
     case UiStep::Kind::Room: {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
@@ -517,11 +565,21 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
     case UiStep::Kind::Contrast: {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
-      engine::TextLabel* label = FirstShownLabel(go);
-      if (!label) return PathText(step.path) + " shows no text";
-      const auto at = ScreenBox(label->gameObject());
+      // Its first text, else its own picture (an icon on a button's face): its tint over its sprite's middle.
+      engine::Graphic* shown = FirstShownLabel(go);
+      std::optional<engine::Color> ink;
+      if (shown) {
+        ink = shown->color;
+      } else if (auto* icon = go->GetComponent<engine::Image>(); icon && icon->isActiveAndEnabled()) {
+        shown = icon;
+        ink = ScreenCheck::FaceColour(*icon);
+      }
+      if (!shown) return PathText(step.path) + " shows no text";
+      if (!ink) return PathText(step.path) + "'s picture draws nothing in its middle to measure";
+      const char* what = dynamic_cast<engine::TextLabel*>(shown) ? "text" : "picture";
+      const auto at = ScreenBox(shown->gameObject());
       if (!at) return "no rectangle to measure of " + PathText(step.path);
-      // What is drawn behind the text: a sibling before it under its middle, else its parent, up the tree.
+      // What is drawn behind it: a sibling before it under its middle, else its parent, up the tree.
       auto face = [&](engine::Transform* t) -> std::optional<engine::Color> {
         auto colour = [](engine::GameObject* o) -> std::optional<engine::Color> {
           auto* image = o->GetComponent<engine::Image>();
@@ -540,11 +598,11 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
         }
         return std::nullopt;
       };
-      const auto under = face(label->transform());
-      if (!under) return "nothing drawn behind " + PathText(step.path) + "'s text to measure against";
+      const auto under = face(shown->transform());
+      if (!under) return "nothing drawn behind " + PathText(step.path) + "'s " + what + " to measure against";
       // Tenths, as a contrast is quoted.
-      const std::string why = Against(std::round(ScreenCheck::Contrast(label->color, *under) * 10) / 10, step);
-      return why.empty() ? why : "the contrast of " + PathText(step.path) + "'s text on its face" + why;
+      const std::string why = Against(std::round(ScreenCheck::Contrast(*ink, *under) * 10) / 10, step);
+      return why.empty() ? why : "the contrast of " + PathText(step.path) + "'s " + what + " on its face" + why;
     }
     case UiStep::Kind::Inside: {
       engine::Rect a, b;
@@ -1021,6 +1079,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Count:
       case UiStep::Kind::Gap:
       case UiStep::Kind::TypeSize:
+      case UiStep::Kind::LineShare:
       case UiStep::Kind::Room:
       case UiStep::Kind::Contrast:
       case UiStep::Kind::Inside:

@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, gap-down, type-size, room, contrast, inside, box, stored, coins, "
+    "count, gap, gap-down, type-size, line-share, room, contrast, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -319,13 +319,14 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.path = std::move(*path);
       step.other = std::move(*other);
     } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "gap-down" ||
-               verb == "type-size" || verb == "room" || verb == "contrast" || verb == "stored" || verb == "coins" ||
-               verb == "best") {
+               verb == "type-size" || verb == "line-share" || verb == "room" || verb == "contrast" ||
+               verb == "stored" || verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
                   : verb == "gap"         ? UiStep::Kind::Gap
                   : verb == "gap-down"    ? UiStep::Kind::Gap
                   : verb == "type-size"   ? UiStep::Kind::TypeSize
+                  : verb == "line-share"  ? UiStep::Kind::LineShare
                   : verb == "room"        ? UiStep::Kind::Room
                   : verb == "contrast"    ? UiStep::Kind::Contrast
                   : verb == "stored"      ? UiStep::Kind::Stored
@@ -336,6 +337,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                                 : verb == "gap"         ? "gap <object path> <object path> <op> <pixels>"
                                 : verb == "gap-down"    ? "gap-down <object path> <object path> <op> <pixels>"
                                 : verb == "type-size"   ? "type-size <object path> <op> <pixels>"
+                                : verb == "line-share"  ? "line-share <object path> <op> <share>"
                                 : verb == "room"        ? "room <object path> <op> <pixels> [in <object path>]"
                                 : verb == "contrast"    ? "contrast <object path> <op> <ratio>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
@@ -345,7 +347,8 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         const std::string word = NextWord(rest);
         if (word.empty()) return fail("expected '" + usage + "'");
         if (step.kind == UiStep::Kind::ExpectNumber || step.kind == UiStep::Kind::Count ||
-            step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize || step.kind == UiStep::Kind::Room ||
+            step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize ||
+            step.kind == UiStep::Kind::LineShare || step.kind == UiStep::Kind::Room ||
             step.kind == UiStep::Kind::Contrast) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");

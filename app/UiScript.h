@@ -33,6 +33,11 @@
 //   [<seconds>] type-size <object path> <op> <pixels>   the smallest type of the texts shown at or
 //                                               under the object, screen pixels (as tall as a
 //                                               tall window draws them, say)
+//   [<seconds>] line-share <object path> <op> <share>   the shortest line of the first text shown
+//                                               at or under the object, as its rect's width
+//                                               wraps it, against its longest (1 for one line):
+//                                               a word or two left alone under a full line is
+//                                               about a half
 //   [<seconds>] room <object path> <op> <pixels> [in <object path>]   the least room across the
 //                                               screen between the widest line of the object's text,
 //                                               as drawn, and the sides of the button it labels (else
@@ -40,8 +45,10 @@
 //                                               caption clear of its button's rounded ends, a stepper's
 //                                               value clear of the arrows its own rect stands between
 //   [<seconds>] contrast <object path> <op> <ratio>   the contrast of the first text shown at or
-//                                               under the object against the face it stands on
-//                                               (the nearest picture behind it, its tint over its
+//                                               under the object (none: of the object's own
+//                                               picture, an icon, as its tint draws its sprite's
+//                                               middle) against the face it stands on (the
+//                                               nearest picture behind it, its tint over its
 //                                               sprite's middle): 21 black on white, 1 alike
 //   [<seconds>] inside <object path> <object path> [<pixels>]   the first object stands within the
 //                                               second on the screen (rounding aside), and at least
@@ -102,6 +109,7 @@ struct UiStep {
     Music,
     Gap,
     TypeSize,
+    LineShare,
     Room,
     Contrast,
     Inside,

@@ -7,6 +7,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EvenLines.h"
 #include "progression/gacha/GachaController.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/home/HomeScenes.h"
@@ -106,6 +107,8 @@ void BuildGachaPopup(GameObject& root) {
   popup->descriptionText = AddLabel(t, "Description", "", 22, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceCentred(popup->descriptionText->gameObject(), {0, 0}, {340, 90});
   InScriptTextTranslatorUI::AddTo(popup->descriptionText.get());
+  // A language's longer first line goes on two of one length, not one with its last words alone under it.
+  popup->descriptionText->gameObject()->AddComponent<EvenLines>();
 
   // The glow behind the draw button while a draw is affordable.
   GameObject* glow = GameObject::CreateUI("DrawEffect", t);

@@ -215,6 +215,28 @@ TEST_F(UiRouteTest, TheSmallestTypeUnderAnObjectIsMeasuredAsDrawn) {
   });
 }
 
+// Blurbs 300 units wide, in the even advance (10 units a letter): the lines
+// as the rect wraps them, the shortest against the longest.
+TEST_F(UiRouteTest, TheShortestLineOfAWrappedTextIsMeasuredAgainstItsLongest) {
+  auto blurb = [this](const char* name, const char* text) {
+    layout::Label(canvas, name, text, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 90));
+  };
+  blurb("Orphan", "one two three four five six seven");  // "seven" alone under 27 letters
+  blurb("Even", "one two three four\nfive six seven");
+  blurb("Single", "one two");
+  blurb("Given", "a long line of its own here\nshort");  // its own break is measured too
+  layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
+  RunFrame();
+  ExpectWhyNot({
+      StepCase{"line-share Orphan >= 0.55",
+               "the shortest line of Orphan's text against its longest is 0.19, not >= 0.55"},
+      StepCase{"line-share Even == 0.78", ""},
+      StepCase{"line-share Single == 1", ""},
+      StepCase{"line-share Given < 0.2", ""},
+      StepCase{"line-share Bare > 0", "Bare shows no text"},
+  });
+}
+
 // Captions on 100 px wide buttons of the 450 x 800 screen, measured by the
 // even advance (half the type size a letter): the room is counted from the
 // text's widest line to the sides of the button it labels, or of what it
@@ -270,8 +292,20 @@ TEST_F(UiRouteTest, AContrastIsMeasuredAgainstWhatIsDrawnBehindTheText) {
   layout::Fill(layout::Box("Card", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 80)), gold);
   caption(row, Color::white());
   layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
+  // Icons with no text: each is its own tint against the face under it; a see-through one draws nothing.
+  Button* coin = MakeButton("btnCoin", Vector2(60, 600));
+  coin->GetComponent<Image>()->color = gold;
+  auto icon = [](Transform* on, const char* name, Color colour) {
+    layout::Fill(layout::Box(name, on, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(40, 40)), colour);
+  };
+  icon(coin->transform(), "White", Color::white());
+  icon(coin->transform(), "Dark", dark);
+  icon(coin->transform(), "Faint", Color(1, 1, 1, 0.2f));
   RunFrame();
   ExpectWhyNot({
+      StepCase{"contrast btnCoin/White >= 3", "the contrast of btnCoin/White's picture on its face is 1.4, not >= 3"},
+      StepCase{"contrast btnCoin/Dark >= 12", ""},
+      StepCase{"contrast btnCoin/Faint >= 3", "btnCoin/Faint's picture draws nothing in its middle to measure"},
       StepCase{"contrast btnGold >= 3", "the contrast of btnGold's text on its face is 1.4, not >= 3"},
       StepCase{"contrast btnDark >= 12", ""},
       StepCase{"contrast btnDark < 3", "the contrast of btnDark's text on its face is 13, not < 3"},

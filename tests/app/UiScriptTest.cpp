@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, gap-down, type-size, room, contrast, inside, box, stored, coins, "
+    "count, gap, gap-down, type-size, line-share, room, contrast, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -143,6 +143,8 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"type-size Panel\n",
                 "s:1: expected 'type-size <object path> <op> <pixels>' with <op> one of == != < <= > >="},
            Case{"type-size Panel >= big\n", "s:1: 'big' is not a number"},
+           Case{"line-share Blurb\n",
+                "s:1: expected 'line-share <object path> <op> <share>' with <op> one of == != < <= > >="},
            Case{"room Caption\n",
                 "s:1: expected 'room <object path> <op> <pixels> [in <object path>]' with <op> one of == != < <= > "
                 ">="},

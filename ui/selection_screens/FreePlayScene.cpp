@@ -9,6 +9,7 @@
 #include "base/localisation/TextTranslatorUI.h"
 #include "content/delivery/DownloadManager.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayHudNumbers.h"
 #include "core/play/ui/SongOptionPopup.h"
@@ -91,6 +92,17 @@ GameObject* AddButton(Transform* parent, const std::string& name, const ButtonLo
   DressButton(go, look);
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   return go;
+}
+
+// An unlock offer's count beside its icon: the face centres the two
+// together, as it does a caption, so a longer price keeps clear of the icon.
+Text* AddOfferCount(GameObject* button, const std::string& name, Color face) {
+  Text* count = AddLabel(button->transform(), name, "", 26, TextAnchor::MiddleCenter, CaptionColor(face), true);
+  auto* layout = button->GetComponent<ButtonFaceLayout>();
+  layout->fontSize = 26;
+  layout->label = count;
+  layout->Lay();
+  return count;
 }
 
 template <class C>
@@ -194,14 +206,12 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   row->iconLock = lock;
   GameObject* ads = AddButton(t, "UnlockByAds", {"", PanelColors::advert, PanelPictures::Icon::Advert, {120, 64}});
   PlaceRect(ads, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-152, 0}, {120, 64});
-  row->numAdsRemainText = AddLabel(ads->transform(), "Count", "", 26, TextAnchor::MiddleRight, Color::white(), true);
-  StretchRect(row->numAdsRemainText->gameObject(), {-16, 0});
+  row->numAdsRemainText = AddOfferCount(ads, "Count", PanelColors::advert);
   row->unlockButton = ads;
   OnTap(ads, row, &SongUI::viewAdsToUnlock);
   GameObject* coin = AddButton(t, "UnlockByCoin", {"", PanelColors::gold, PanelPictures::Icon::Coin, {120, 64}});
   PlaceRect(coin, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {120, 64});
-  row->numCoinNeedText = AddLabel(coin->transform(), "Price", "", 26, TextAnchor::MiddleRight, kBackdrop, true);
-  StretchRect(row->numCoinNeedText->gameObject(), {-16, 0});
+  row->numCoinNeedText = AddOfferCount(coin, "Price", PanelColors::gold);
   row->unlockByCoinObject = coin;
   OnTap(coin, row, &SongUI::OnClickUnlockByCoin);
 

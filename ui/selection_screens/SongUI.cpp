@@ -10,6 +10,7 @@
 #include "core/play/ui/SongOptionPopup.h"
 #include "core/scoring/PlayOutcome.h"
 #include "engine/tweens/TransformTweens.h"
+#include "engine/ui/LabelLayout.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/selection/SwapCharacterSelect.h"
 #include "ui/selection_screens/SelectGameNoteDirection.h"
@@ -22,8 +23,14 @@ namespace {
 void Show(const Ref<GameObject>& go, bool value) {
   if (GameObject* g = go.get()) g->SetActive(value);
 }
+// A count on an unlock offer's face (its icon beside it) is laid out at
+// once: the row may be looked at before the face's next layout.
 void SetText(const Ref<Text>& label, const std::string& value) {
-  if (Text* t = label.get()) t->text = value;
+  Text* t = label.get();
+  if (!t || t->text == value) return;
+  t->text = value;
+  if (GameObject* face = t->gameObject()->ParentObject())
+    if (auto* layout = face->GetComponent<ILabelLayout>()) layout->LabelChanged(*t);
 }
 bool OffersAds(SongUnlockType type) { return type == SongUnlockType::ALL || type == SongUnlockType::BY_ADS; }
 bool OffersCoins(SongUnlockType type) { return type == SongUnlockType::ALL || type == SongUnlockType::BY_COIN; }

@@ -140,7 +140,8 @@ void DressButton(GameObject* button, const ButtonLook& look) {
     layout->label = label;
   }
   if (look.icon)
-    layout->icon = AddPicture(button->transform(), "Icon", PanelPictures::IconSprite(*look.icon), Color::white());
+    layout->icon =
+        AddPicture(button->transform(), "Icon", PanelPictures::IconSprite(*look.icon), CaptionColor(look.color));
   layout->Lay();
 }
 

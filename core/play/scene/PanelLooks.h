@@ -78,8 +78,9 @@ float BoldWidth(const std::string& text, int size);
 // The largest size up to `size` (and at least `least`) at which the line fits `width`.
 int FittingSize(const std::string& text, int size, float width, int least);
 
-// The type a caption takes on a face of that colour: white, but on a face as
-// light as gold, where white reads only by its shadow, the cards' dark fill.
+// The type a caption (and the icon beside it) takes on a face of that
+// colour: white, but on a face as light as gold, where white reads only by
+// its shadow, the cards' dark fill.
 engine::Color CaptionColor(engine::Color face);
 
 // Gives a button its face (the image touches land on), icon and label, and its size.
