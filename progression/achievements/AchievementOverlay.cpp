@@ -42,6 +42,13 @@ constexpr float kTitleInset = 220;
 // Without the second picture at its right, a title may run over its place.
 constexpr float kTitleInsetAlone = 150;
 constexpr int kTitleSize = 30, kSmallestTitle = 16;
+// The description takes two lines at its size, or three in a smaller type
+// where a narrow card or a long translation needs them.
+constexpr int kContentSize = 22, kSmallestContent = 14;
+constexpr float kContentHeight = 62;
+constexpr float kContentWidthDelta = -220;  // of the card's width
+// A wrapped line's height, of its type size (the last line needs the size alone).
+constexpr float kLineHeight = 1.2f;
 
 // The batch's cards stand for a moment under the top strip, then fade out
 // and the panel hides, so they cover the play only briefly; a wide window
@@ -167,6 +174,37 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
       // From the card's own size: a room that grew gives a title its size back.
       title->fontSize = kTitleSize;
       while (title->fontSize > kSmallestTitle && title->preferredWidth() > room) --title->fontSize;
+      if (Text* content = item->txtContent.get()) FitContent(*content, cardWidth + kContentWidthDelta);
+    }
+  }
+  // The lines the label's words take wrapped at `width`, each line as the label measures it.
+  static int WrappedLines(Text& label, float width) {
+    const std::string whole = label.text;
+    std::vector<std::string> words;
+    for (size_t at = 0; at <= whole.size();) {
+      const size_t end = std::min(whole.find(' ', at), whole.size());
+      if (end > at) words.push_back(whole.substr(at, end - at));
+      at = end + 1;
+    }
+    int lines = words.empty() ? 0 : 1;
+    std::string line;
+    for (const std::string& word : words) {
+      label.text = line.empty() ? word : line + " " + word;
+      if (!line.empty() && label.preferredWidth() > width) {
+        ++lines;
+        label.text = word;
+      }
+      line = label.text;
+    }
+    label.text = whole;
+    return lines;
+  }
+  static void FitContent(Text& content, float width) {
+    if (width <= 0) return;
+    for (content.fontSize = kContentSize; content.fontSize > kSmallestContent; --content.fontSize) {
+      const float size = static_cast<float>(content.fontSize);
+      const int lines = WrappedLines(content, width);
+      if (static_cast<float>(std::max(lines - 1, 0)) * size * kLineHeight + size <= kContentHeight) break;
     }
   }
   // The result's band the cards stand in, shown while they do; none: the one held, hidden.
@@ -229,8 +267,8 @@ void BuildItem(GameObject& root) {
   PlaceRect(item->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {96, 96});
   item->txtTitle = AddLabel(t, "Title", "", kTitleSize, TextAnchor::UpperLeft, PanelColors::gold, true);
   PlaceRect(item->txtTitle->gameObject(), {0, 1}, {1, 1}, {0, 1}, {130, -14}, {-kTitleInset, 40});
-  item->txtContent = AddLabel(t, "Content", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
-  PlaceRect(item->txtContent->gameObject(), {0, 1}, {1, 1}, {0, 1}, {130, -58}, {-220, 62});
+  item->txtContent = AddLabel(t, "Content", "", kContentSize, TextAnchor::UpperLeft, PanelColors::lavender);
+  PlaceRect(item->txtContent->gameObject(), {0, 1}, {1, 1}, {0, 1}, {130, -58}, {kContentWidthDelta, kContentHeight});
   item->secondaryIcon = AddPicture(t, "SecondaryIcon", nullptr, Color::white());
   PlaceRect(item->secondaryIcon->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {64, 64});
   item->secondaryIcon->gameObject()->SetActive(false);
