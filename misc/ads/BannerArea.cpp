@@ -54,6 +54,21 @@ engine::RectTransform* BannerArea::StandAbove(engine::GameObject* panel, const s
   return dock;
 }
 
+BannerFitFrame* BannerArea::StandAboveFitted(engine::GameObject* panel, const std::string& dockName, float height,
+                                             engine::Vector2 pinned) {
+  engine::RectTransform* dock = StandAbove(panel, dockName);
+  engine::GameObject* frame = engine::GameObject::CreateUI(dockName + "Fit", dock);
+  auto* rect = static_cast<engine::RectTransform*>(frame->transform());
+  rect->anchorMin = engine::Vector2(0, 0);
+  rect->anchorMax = engine::Vector2(1, 1);
+  rect->sizeDelta = engine::Vector2(0, 0);
+  panel->transform()->SetParent(rect, false);
+  auto* fit = frame->AddComponent<BannerFitFrame>();
+  fit->height = height;
+  fit->pinned = pinned;
+  return fit;
+}
+
 void BannerArea::Show() { gameObject()->SetActive(true); }
 
 void BannerArea::Hide() { gameObject()->SetActive(false); }

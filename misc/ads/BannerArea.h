@@ -25,6 +25,8 @@ class Camera;
 
 namespace game {
 
+class BannerFitFrame;
+
 class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "BannerArea"; }
@@ -69,6 +71,13 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   // among its siblings, so what it anchors at the screen's bottom stands on
   // the banner. Returns the dock.
   static engine::RectTransform* StandAbove(engine::GameObject* panel, const std::string& dockName);
+  // The same, the panel inside a `BannerFitFrame` (named `dockName` + "Fit")
+  // on the dock, whose insides need `height` units: in a wide window a banner
+  // scales the panel down whole about `pinned` to the room it leaves. A panel
+  // that frames itself for the window's shape (`WideFrame`) keeps doing so
+  // inside. Returns the fit frame.
+  static BannerFitFrame* StandAboveFitted(engine::GameObject* panel, const std::string& dockName, float height,
+                                          engine::Vector2 pinned);
 
   // Lays out again on the next active frame (the list changed).
   void Relayout() { appliedRatio_ = -1; }

@@ -3,6 +3,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/profile/PlayerInfo.h"
 #include "ui/profile/PlayerNameButtonController.h"
@@ -58,7 +59,8 @@ GameObject* ProfileScreen::Build(Transform* area, std::function<void()> onBack) 
                                            if (PlayerInfo* d = displayRef.get()) d->OnAddMoreCoin();
                                          });
 
-  HubButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, std::move(onBack));
+  // Tall, BACK keeps 30 units over the foot, as MORE's does: a banner's strip is drawn a little taller than it says.
+  HubButton(t, "btnBack", "BACK", PanelColors::home, {0, -1195}, {300, 90}, std::move(onBack));
   // Wide: the avatar on the left, the name and the coins on the right.
   PlaceWhenWide(panel, {{"Heading", {0, -80}},
                         {"NameButton/AvatarFrame", {-280, -320}},
@@ -70,6 +72,10 @@ GameObject* ProfileScreen::Build(Transform* area, std::function<void()> onBack) 
                         {"CoinDisplay/Coins", {130, -480}},
                         {"CoinDisplay/btnGetMoreCoin", {380, -465}},
                         {"btnBack", {0, -630}}});
+  // The screen stands above the advertising banner, scaled down whole to the
+  // room it leaves: wide, BACK's foot is 675 units under the frame's top.
+  BannerArea::StandAboveFitted(panel, "ProfileDock", 700, {0.5f, 1});
+  if (auto* frame = panel->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
   // The popups over the whole hub.
   button->playerNamePopup = PlayerNamePopup::Build(area);
   SelectPlayerAvatarPopup* avatars = SelectPlayerAvatarPopup::Build(area);

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/RectGeometry.h"
 
 namespace game {
 namespace {
@@ -160,6 +161,40 @@ TEST_F(BannerAreaTest, APanelStoodAboveTheBannerKeepsItsPlaceAndEndsOnIt) {
     RunFrame();
     const engine::Rect inDock = rect->rect();
     EXPECT_FLOAT_EQ(inDock.height, 1920 - bottom) << ratio;
+  }
+}
+
+TEST_F(BannerAreaTest, AFittedPanelScalesDownWholeToTheRoomAWideBannerLeaves) {
+  engine::Screen::SetResolution(1920, 1080);
+  static_cast<RectTransform*>(listed->parent())->sizeDelta = Vector2(1920, 1080);
+  engine::GameObject* panel = engine::GameObject::CreateUI("Panel", listed->parent());
+  auto* rect = static_cast<RectTransform*>(panel->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 1);
+  rect->sizeDelta = Vector2(0, 0);
+  BannerFitFrame* fit = BannerArea::StandAboveFitted(panel, "PanelDock", 900, Vector2(0.5f, 1));
+  ASSERT_NE(fit, nullptr);
+  auto* dock = static_cast<RectTransform*>(fit->transform()->parent());
+  EXPECT_EQ(dock->gameObject()->name, "PanelDock");
+  EXPECT_EQ(panel->transform()->parent(), fit->transform());
+  struct Case {
+    const char* what;
+    float ratio;
+    float scale;
+  };
+  // The strip: 1920 x ratio + 10 units; the dock the 1080 over it.
+  for (const Case& c : {Case{"no banner leaves more than the panel needs", 0, 1},
+                        Case{"a banner leaves 770 of the 900 units", 0.15625f, 770.0f / 900},
+                        Case{"a thin one still leaves 974", 0.05f, 1}}) {
+    BannerArea::HeightDevideWidth() = c.ratio;
+    RunFrames(2);
+    EXPECT_NEAR(fit->transform()->localScale.x, c.scale, 1e-4) << c.what;
+    const engine::Rect own = engine::RectGeometry::WorldRect(rect);
+    const engine::Rect room = engine::RectGeometry::WorldRect(dock);
+    EXPECT_NEAR(own.yMax(), room.yMax(), 0.01) << c.what << ": its top on the dock's";
+    EXPECT_GE(own.yMin(), room.yMin() - 0.01) << c.what << ": its foot clear of the banner";
+    EXPECT_NEAR(own.xMin() + own.xMax(), room.xMin() + room.xMax(), 0.01) << c.what << ": centred across";
+    EXPECT_NEAR(own.height, room.height, 0.01) << c.what << ": covering the dock still";
   }
 }
 
