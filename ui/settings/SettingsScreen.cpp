@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/config/GameConfig.h"
@@ -40,6 +41,13 @@ constexpr float kColumnWidth = 330;
 constexpr float kRowHeight = 50;
 constexpr float kRowStep = 56;
 constexpr float kCaptionInset = 12;  // a half button's caption from each of its ends
+// A row's caption from its left end, and the room its controls take at the
+// right: a check box, the flip button, a stepper's arrows, the output buttons.
+constexpr float kCaptionLeft = 5;
+constexpr float kCheckBoxRoom = 62;
+constexpr float kFlipRoom = 112;
+constexpr float kArrowsRoom = 179;
+constexpr float kOutputRoom = 238;
 const Color kValueColor(1, 0.9f, 0.45f, 1);
 
 // A picture of the screen's folder; none when the assets lack it (plain fills then).
@@ -86,7 +94,20 @@ class Builder {
     Plate(r, "row", Color(0.17f, 0.16f, 0.31f, 1));
     TextTranslatorUI::AddTo(Label(r, "caption", caption, 20, Vector2(0, 0.5f), Vector2(100, 0),
                                   Vector2(190, kRowHeight), TextAnchor::MiddleLeft));
+    CaptionRoom(r, kCheckBoxRoom);
     return r;
+  }
+
+  // The caption spans its row up to the room its controls take, as wide and
+  // as tall as the row stands in each layout, so it wraps only when it must.
+  static void CaptionRoom(RectTransform* row, float controls) {
+    auto* caption = dynamic_cast<RectTransform*>(row->Find("caption"));
+    if (!caption) return;
+    caption->anchorMin = Vector2(0, 0);
+    caption->anchorMax = Vector2(1, 1);
+    caption->pivot = Vector2(0.5f, 0.5f);
+    caption->sizeDelta = Vector2(-(kCaptionLeft + controls), 0);
+    caption->anchoredPosition = Vector2((kCaptionLeft - controls) / 2, 0);
   }
 
   // A check box at the right of its row; the box flips its look, the handler the setting.
@@ -117,12 +138,7 @@ class Builder {
 
   // The caption ends a gap before the left arrow, so a long one wraps
   // instead of running into it.
-  static void CaptionBeforeArrows(RectTransform* row) {
-    if (auto* caption = dynamic_cast<RectTransform*>(row->Find("caption"))) {
-      caption->anchoredPosition = Vector2(78, 0);
-      caption->sizeDelta = Vector2(146, kRowHeight);
-    }
-  }
+  static void CaptionBeforeArrows(RectTransform* row) { CaptionRoom(row, kArrowsRoom); }
 
   void Arrow(RectTransform* row, const std::string& name, Vector2 at, bool left, Handler handler,
              const std::string& handlerName) {
@@ -256,6 +272,68 @@ std::vector<WideSpot> WidePlaces() {
   return places;
 }
 
+// A window near square: a canvas of this reference, the panel as tall as
+// the window, and the rows in three columns of the tall layout's width,
+// taller than there so a two-line caption has room; the switches fill the
+// first column and start the second, the version line under the first, the
+// developers' rows at the third's end.
+constexpr Vector2 kSquareReference(1080, 910);
+constexpr float kSquarePanelWidth = 1060;
+constexpr float kSquarePanelHeight = 890;  // at the reference: 10 units short of it at each end
+constexpr float kSquareColumns[] = {-344, 0, 344};
+constexpr float kSquareFirstRow = -104;
+constexpr float kSquareRowStep = 62;
+constexpr float kSquareRowHeight = 54;
+
+std::vector<std::pair<std::string, ShapeRects::Place>> NearSquarePlaces() {
+  using Place = ShapeRects::Place;
+  std::vector<std::pair<std::string, Place>> places{
+      {"ScrollView", Place{.at = {0, 0},
+                           .size = Vector2(kSquarePanelWidth, kSquarePanelHeight - kSquareReference.y),
+                           .anchorMin = Vector2(0.5f, 0),
+                           .anchorMax = Vector2(0.5f, 1)}},
+      {"ScrollView/Content", Place{.at = {0, 0},
+                                   .size = Vector2(kSquarePanelWidth, 0),
+                                   .anchorMin = Vector2(0.5f, 0),
+                                   .anchorMax = Vector2(0.5f, 1)}},
+      {"ScrollView/Content/title", Place{.at = {0, -42}}},
+      {"ScrollView/Content/btnClose", Place{.at = {-56, -42}}},
+      {"ScrollView/Content/btnCredits", Place{.at = {80, -42}}},
+      {"ScrollView/Content/txtVersion", Place{.at = {kSquareColumns[0], 24}}},
+  };
+  // Each row stands at its share of the panel's height from the top: a
+  // window taller than the reference spaces the rows out.
+  auto at = [&](const std::string& name, int column, int row, float width = kColumnWidth, float dx = 0) {
+    const float fromTop = -kSquareFirstRow + kSquareRowStep * static_cast<float>(row);
+    const Vector2 anchor(0.5f, 1 - fromTop / kSquarePanelHeight);
+    places.push_back({"ScrollView/Content/" + name, Place{.at = {kSquareColumns[column] + dx, 0},
+                                                          .size = Vector2(width, kSquareRowHeight),
+                                                          .anchorMin = anchor,
+                                                          .anchorMax = anchor}});
+  };
+  constexpr int kFirstColumn = 12;
+  for (int i = 0; i < SettingController::kSwitches; ++i)
+    at(kSwitchRows[i].name, i < kFirstColumn ? 0 : 1, i < kFirstColumn ? i : i - kFirstColumn);
+  int row = SettingController::kSwitches - kFirstColumn;
+  for (const char* name : {"settingNoteDirection", "Language", "Server", "FPS", "Quality", "TapAreaPosition",
+                           "btnCustomTapArea", "Sensitivity"})
+    at(name, 1, row++);
+  row = 0;
+  at("Volume", 2, row++);
+  at("OutputDevice", 2, row++);
+  at("NoteDelay", 2, row++);
+  const float half = (kColumnWidth - 8) / 2;
+  at("btnMusicDelay", 2, row, half, -(half / 2 + 4));
+  at("btnAdjustLatency", 2, row++, half, half / 2 + 4);
+  // The song's own zoom, shown in a play only, after the actions: no gap among them.
+  for (const char* name :
+       {"CommonMapZoom", "btnClearCachedData", "btnClearData", "btnRestart", "CurrentMapZoom",
+        "DebugPanel/settingEnableRemoteConfig", "DebugPanel/settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA",
+        "DebugPanel/settingEnableRemoteConfig_CHARACTER_CLOUD_URL", "DebugPanel/debugSongDataUrl"})
+    at(name, 2, row++);
+  return places;
+}
+
 void BuildPanel(GameObject& root) {
   // The canvas is a child: the screen's root stays a plain object that the
   // opener shows and hides.
@@ -301,6 +379,7 @@ void BuildPanel(GameObject& root) {
     s->switches[static_cast<size_t>(i)] = b.CheckBox(r, row.handler, row.handlerName);
   }
   RectTransform* direction = b.Row("settingNoteDirection", 0, SettingController::kSwitches, "Note direction");
+  Builder::CaptionRoom(direction, kFlipRoom);
   RectTransform* flip = Box("btnFlip", direction, Vector2(1, 0.5f), Vector2(-56, 0), Vector2(96, 40));
   Plate(flip, "button", Color(0.3f, 0.38f, 0.85f, 1));
   TextTranslatorUI::AddTo(Label(flip, "caption", "Flip", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(96, 40)));
@@ -343,6 +422,7 @@ void BuildPanel(GameObject& root) {
   }
 
   RectTransform* device = b.Row("OutputDevice", 1, row++, "Output");
+  Builder::CaptionRoom(device, kOutputRoom);
   auto deviceButton = [&](const std::string& name, const std::string& caption, float x, Handler h,
                           const std::string& hn) {
     RectTransform* r = Box(name, device, Vector2(1, 0.5f), Vector2(x, 0), Vector2(104, 40));
@@ -421,9 +501,13 @@ void BuildPanel(GameObject& root) {
   field->onEndEdit.AddPersistentListener(s, &SettingController::OnSongDataUrlChanged, "OnSongDataUrlChanged");
   s->debugSongDataUrl = field;
 
-  // A wide window turns the canvas and lays the rows out for it.
-  canvas->AddComponent<ReferenceFollowsAspect>();
-  area->gameObject()->AddComponent<ShapeRects>()->Add(WidePlaces());
+  // A wide window turns the canvas and lays the rows out for it; one near
+  // square takes a reference and a layout of its own where they draw the
+  // type larger.
+  canvas->AddComponent<ReferenceFollowsAspect>()->nearSquare = kSquareReference;
+  auto* shapes = area->gameObject()->AddComponent<ShapeRects>();
+  shapes->Add(WidePlaces());
+  for (const auto& [path, place] : NearSquarePlaces()) shapes->AddNearSquare(path, place);
 
   // The two delay panels, hidden over the screen until their entries open them.
   GameObject* delay = DelayScreenScenes::BuildOver(root.transform(), false, SettingsScreen::kSortingOrder + 10);

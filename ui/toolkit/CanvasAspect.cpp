@@ -17,10 +17,25 @@
 
 namespace game {
 
-engine::Vector2 ReferenceFollowsAspect::ReferenceFor(int width, int height) const {
+namespace {
+engine::Vector2 Turned(engine::Vector2 portrait, int width, int height) {
   const float shortSide = portrait.x < portrait.y ? portrait.x : portrait.y;
   const float longSide = portrait.x < portrait.y ? portrait.y : portrait.x;
   return width > height ? engine::Vector2(longSide, shortSide) : engine::Vector2(shortSide, longSide);
+}
+// The scale at which a frame of that reference fits the window whole.
+float FitScale(engine::Vector2 reference, int width, int height) {
+  return std::min(static_cast<float>(width) / reference.x, static_cast<float>(height) / reference.y);
+}
+}  // namespace
+
+engine::Vector2 ReferenceFollowsAspect::ReferenceFor(int width, int height) const {
+  return NearSquareFor(width, height) ? nearSquare : Turned(portrait, width, height);
+}
+
+bool ReferenceFollowsAspect::NearSquareFor(int width, int height) const {
+  if (nearSquare.x <= 0 || nearSquare.y <= 0 || width <= 0 || height <= 0) return false;
+  return FitScale(nearSquare, width, height) > FitScale(Turned(portrait, width, height), width, height);
 }
 
 void ReferenceFollowsAspect::Apply() {
@@ -224,6 +239,7 @@ void ShapeRects::RemapRefs(const engine::RefRemap& remap) {
   for (Entry& e : entries_) remap(e.rect);
   // A copy stands on a canvas of its own: it looks for it again.
   squarer_ = engine::Ref<NearSquareKeepsWidth>();
+  aspect_ = engine::Ref<ReferenceFollowsAspect>();
   squarerSought_ = false;
 }
 
@@ -235,14 +251,17 @@ engine::RectTransform* ShapeRects::RectOf(const Entry& e) const {
 void ShapeRects::Apply() {
   const WideFrame* frame = GetComponent<WideFrame>();
   const int across = engine::Screen::width(), down = engine::Screen::height();
-  const bool wide = frame ? frame->WideFor(across, down) : across > down;
-  const int shape = wide ? 1 : frame && frame->NearSquareFor(across, down) ? 2 : 0;
   // The canvas that keeps its width may be this piece's or one it stands in.
   if (!frame && !squarerSought_) {
     squarer_ = engine::Ref<NearSquareKeepsWidth>(GetComponentInParent<NearSquareKeepsWidth>());
+    aspect_ = engine::Ref<ReferenceFollowsAspect>(GetComponentInParent<ReferenceFollowsAspect>());
     squarerSought_ = true;
   }
   const NearSquareKeepsWidth* squarer = frame ? nullptr : squarer_.get();
+  const ReferenceFollowsAspect* aspect = frame ? nullptr : aspect_.get();
+  const bool ownSquare = aspect && aspect->NearSquareFor(across, down);
+  const bool wide = frame ? frame->WideFor(across, down) : across > down && !ownSquare;
+  const int shape = wide ? 1 : (frame && frame->NearSquareFor(across, down)) || ownSquare ? 2 : 0;
   const float extra = !wide ? 0 : frame ? frame->ExtraHeight() : squarer ? squarer->ExtraHeight() : 0;
   if (shape == shape_ && extra == extra_) return;
   // Near square is still the tall layout to what `onShape` lays out.

@@ -21,11 +21,17 @@ class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollows
   std::string TypeName() const override { return "ReferenceFollowsAspect"; }
   // The reference of a tall screen; a wide one takes it turned.
   engine::Vector2 portrait{720, 1280};
+  // When set, the reference of a layout of the screen's own for a window
+  // near square, taken where it fits the window at a larger scale than the
+  // (turned) portrait one, so the type is drawn larger.
+  engine::Vector2 nearSquare{0, 0};
 
   void Awake() override { Apply(); }
   void Update() override { Apply(); }
   // The reference for a screen of this size.
   engine::Vector2 ReferenceFor(int width, int height) const;
+  // Whether a screen of this size takes the near-square reference.
+  bool NearSquareFor(int width, int height) const;
 
  private:
   void Apply();
@@ -137,6 +143,8 @@ struct WideSpot {
 // stands the first time the places are laid out. On a `WideFrame` centred
 // when taller, the wide places of pieces anchored at a height move by half
 // the extra height towards the middle (pieces stretched down it stay).
+// Without a frame, a canvas whose `ReferenceFollowsAspect` takes its
+// near-square reference lays out the near-square places.
 class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "ShapeRects"; }
@@ -152,7 +160,8 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   // A piece added again (by the same path or handle) takes the new wide place.
   void Add(engine::GameObject* go, const Place& wide);
   // Where a piece stands in a window wider than tall in which the frame keeps
-  // its tall layout (`WideFrame::NearSquareFor`); without one it keeps its tall place there.
+  // its tall layout (`WideFrame::NearSquareFor`), or whose canvas takes its near-square
+  // reference; without one it keeps its tall place there.
   void AddNearSquare(const std::string& path, const Place& nearSquare);
   // Moved and sized, on the same anchors.
   void Add(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size);
@@ -186,6 +195,8 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   float extra_ = 0;  // the frame's extra height the wide places stand in
   // The canvas that keeps its width, when there is no frame: found once, not every frame.
   engine::Ref<NearSquareKeepsWidth> squarer_;
+  // The canvas's reference chooser, when there is no frame: found once too.
+  engine::Ref<ReferenceFollowsAspect> aspect_;
   bool squarerSought_ = false;
 };
 

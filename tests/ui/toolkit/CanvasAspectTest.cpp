@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -112,6 +113,53 @@ TEST_F(WideFrameTest, AFrameTallBelowAnAspectKeepsItsTallPlacesNearSquare) {
     EXPECT_FLOAT_EQ(Rect(part)->anchorMin.x, c.wide ? 0 : 0.5f);
   }
   engine::Object::DestroyImmediate(holder);
+}
+
+// A canvas with a near-square reference takes it where it draws the screen
+// larger than its (turned) portrait one, and its pieces take their
+// near-square places there; elsewhere the tall or the wide ones as before.
+TEST_F(WideFrameTest, ACanvasTakesItsNearSquareReferenceAndPlacesWhereTheyDrawLarger) {
+  GameObject* canvas = GameObject::CreateUI("Canvas");
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = Vector2(720, 1280);
+  auto* aspect = canvas->AddComponent<ReferenceFollowsAspect>();
+  aspect->nearSquare = Vector2(1080, 910);
+  GameObject* area = GameObject::CreateUI("Area", canvas->transform());
+  StretchRect(area);
+  GameObject* part = GameObject::CreateUI("Part", area->transform());
+  PlaceRect(part, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -24}, {330, 50});
+  auto* places = area->AddComponent<ShapeRects>();
+  places->Add("Part", {.at = {400, -24}});
+  places->AddNearSquare(
+      "Part",
+      {.at = {-344, 0}, .size = Vector2(330, 54), .anchorMin = Vector2(0.5f, 0.9f), .anchorMax = Vector2(0.5f, 0.9f)});
+  enum Shape { tall, wide, square };
+  struct Case {
+    int width, height;
+    Shape shape;
+  };
+  for (const Case& c : {Case{450, 800, tall}, Case{1080, 1920, tall}, Case{800, 450, wide}, Case{1280, 600, wide},
+                        Case{620, 560, square}, Case{1024, 768, square}, Case{560, 620, square}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_EQ(aspect->NearSquareFor(c.width, c.height), c.shape == square);
+    Screen::SetResolution(c.width, c.height);
+    RunFrame();
+    const Vector2 reference = c.shape == square ? Vector2(1080, 910)
+                              : c.shape == wide ? Vector2(1280, 720)
+                                                : Vector2(720, 1280);
+    EXPECT_FLOAT_EQ(scaler->referenceResolution.x, reference.x);
+    EXPECT_FLOAT_EQ(scaler->referenceResolution.y, reference.y);
+    EXPECT_FLOAT_EQ(Rect(part)->anchoredPosition.x, c.shape == square ? -344 : c.shape == wide ? 400 : 0);
+    EXPECT_FLOAT_EQ(Rect(part)->anchorMin.y, c.shape == square ? 0.9f : 1);
+    EXPECT_FLOAT_EQ(Rect(part)->sizeDelta.y, c.shape == square ? 54 : 50);
+  }
+  // Without a near-square reference the window near square keeps the wide layout.
+  aspect->nearSquare = Vector2(0, 0);
+  Screen::SetResolution(620, 560);
+  RunFrame();
+  EXPECT_FLOAT_EQ(scaler->referenceResolution.x, 1280);
+  EXPECT_FLOAT_EQ(Rect(part)->anchoredPosition.x, 400);
+  engine::Object::DestroyImmediate(canvas);
 }
 
 // Near square the tall frame can take places of its own and a least height:
