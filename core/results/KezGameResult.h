@@ -105,6 +105,9 @@ class KezGameResult : public Behaviour {
   virtual Routine RevealResult();
   // The result text revealed line by line; sets isResultShown at its end.
   virtual Routine ShowResultText();
+  // How wide the result text's box is, in the layout's canvas units: the
+  // judgement table's, clear of the clear counter at its right.
+  virtual float ResultTextWidth() const { return 380; }
   virtual void OnClickBtnReplay();
   virtual void OnClickBtnReplayPractice();
   void OnClickBtnHome();

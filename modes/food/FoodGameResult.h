@@ -24,6 +24,9 @@ class KezGameResultFood : public KezGameResult {
   void SetupButtons() override;
   // The panel's own reveal (title, score) stays; only its result text is the run's.
   Routine ShowResultText() override;
+  // Each line whole with its best, across the panel: the clear counter at the
+  // table's right is gone before the longer score line comes.
+  float ResultTextWidth() const override { return 632; }
 };
 
 class FoodGameResultController : public GameResultSceneController {
