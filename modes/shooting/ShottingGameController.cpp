@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
@@ -35,6 +36,8 @@ constexpr float kShootingHalfWidth = 0.79f;
 constexpr float kGunRoom = 0.12f;
 // The least of its size the body keeps standing under the sight; smaller, it stands aside.
 constexpr float kGunLeastShare = 0.6f;
+// How far past the outermost lane the sight reaches, of that lane's x.
+constexpr float kSightReachPastLanes = 1.25f;
 
 NoteThemeData* ShootingSkinOf(GameObject* go) { return go ? go->GetComponent<NoteThemeData>() : nullptr; }
 }  // namespace
@@ -99,7 +102,18 @@ GunController* ShottingGameController::CreateGun(const GunsConfig& guns, const s
   currentGun = Ref<GunController>(gun);
   if (!gun) return nullptr;
   const float size = Wiring().mainCamera ? Wiring().mainCamera->orthographicSize : mainCameraSize;
-  gun->SetGunPosXConfig(-0.5f * size, 0.5f * size);
+  // Half the camera's size each side is a tall window's reach, a quarter
+  // past the outer lanes; a wide window's camera is smaller, and the sight
+  // still reaches as far past them.
+  float reach = 0.5f * size;
+  if (Transform* sight = gun->gunSightTrans.get())
+    for (const Ref<Transform>& lane : LaneAnchors())
+      if (const Transform* anchor = lane.get()) {
+        const Transform* frame = sight->parent();
+        const float x = frame ? frame->InverseTransformPoint(anchor->position()).x : anchor->position().x;
+        reach = std::max(reach, std::fabs(x) * kSightReachPastLanes);
+      }
+  gun->SetGunPosXConfig(-reach, reach);
   if (Transform* sight = gun->gunSightTrans.get()) {
     Vector3 p = sight->position();
     p.y = tapAreaPositionY * cameraSizeRatio;
