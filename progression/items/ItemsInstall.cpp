@@ -27,7 +27,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBoostBarHeight = 84, kBoostGap = 6;
+constexpr float kBoostBarHeight = 84, kBoostGap = 4;
 // Six buttons as wide as the list's rows, so the bar keeps the rows' margin from the window's sides.
 constexpr float kBoostButtonWidth = (FreePlayScene::kRowWidth - 5 * kBoostGap) / 6;
 
@@ -36,9 +36,10 @@ GameObject* BoostBarButton(Transform* parent, const std::string& name, const std
   go->AddComponent<Button>();
   go->AddComponent<ButtonController>();
   DressButton(go, {label, color, std::nullopt, {kBoostButtonWidth, 64}, ButtonLook::Shape::Wide, 20});
-  // Six to a row leave each face little room: its word may run nearer the
-  // rounded ends, which curve away from it only at the face's top and foot.
-  go->GetComponent<ButtonFaceLayout>()->sideMargin = 6;
+  // Six to a row leave each face little room: its word may run near the
+  // rounded ends, which curve away from it only at the face's top and foot,
+  // so a language's longest word (SPECTRE) keeps a size read at a glance.
+  go->GetComponent<ButtonFaceLayout>()->sideMargin = 2;
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kBoostButtonWidth, 64});
   return go;
