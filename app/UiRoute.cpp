@@ -93,6 +93,9 @@ UiRoute::UiRoute(RunOptions options, UiScript script) : options_(std::move(optio
     engine::Input::Inject(down ? engine::InputEvent::TouchDown(kTapFinger, p)
                                : engine::InputEvent::TouchUp(kTapFinger, p));
   };
+  wheel = [](engine::Vector2 p, engine::Vector2 notches) {
+    engine::Input::Inject(engine::InputEvent::Scroll(notches, p));
+  };
   typeText = [](const std::string& text) { engine::Input::Inject(engine::InputEvent::Text(text)); };
   key = [](engine::KeyCode k, bool down) {
     engine::Input::Inject(down ? engine::InputEvent::KeyDown(k) : engine::InputEvent::KeyUp(k));
@@ -967,6 +970,27 @@ bool UiRoute::Expect(const UiStep& step, std::string& error) {
   return WaitUntilHolds(step, error, [](const UiStep& s) { return WhyNotExpected(s); });
 }
 
+bool UiRoute::Wheel(const UiStep& step, std::string& error) {
+  // Never on the screen the last tap is leaving.
+  const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
+  while (engine::Time::realtimeAsDouble() < settled && !engine::Application::isQuitting()) Frame();
+  UiStep shown = step;
+  shown.kind = UiStep::Kind::Expect;
+  auto onScreen = [](const UiStep& s) -> std::string {
+    if (std::string why = WhyNotExpected(s); !why.empty()) return why;
+    const auto at = ScreenCentre(FindTarget(s.path));
+    const auto w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (!at || at->x < 0 || at->y < 0 || at->x > w || at->y > h) return s.PathText() + " has its centre off the screen";
+    return {};
+  };
+  if (!WaitUntilHolds(shown, error, onScreen)) return false;
+  // Down the page is the wheel turned towards the player.
+  wheel(*ScreenCentre(FindTarget(step.path)), engine::Vector2(0, static_cast<float>(-step.number)));
+  Frame();
+  checkDueAt_ = engine::Time::realtimeAsDouble() + kTapSettle;
+  return true;
+}
+
 bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
   if (step.kind == UiStep::Kind::Music) {
     // Playing is a position that moves on between two looks.
@@ -1034,6 +1058,9 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Expect:
       case UiStep::Kind::Absent:
         if (!Expect(step, error)) return false;
+        break;
+      case UiStep::Kind::Wheel:
+        if (!Wheel(step, error)) return false;
         break;
       case UiStep::Kind::Type:
         typeText(step.text);

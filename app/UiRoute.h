@@ -75,9 +75,12 @@ class UiRoute {
   std::function<bool()> pump;
   std::function<void(const std::string& name)> shoot;
   // How the player's hand reaches the game: the left button at a screen
-  // point, typed text, a key. By default they go straight into the engine's
-  // input as the window's events would; a window queues real window events.
+  // point, typed text, a key, the wheel turned at a screen point (notches as
+  // engine::InputEvent::Scroll counts them). By default they go straight into
+  // the engine's input as the window's events would; a window queues real
+  // window events.
   std::function<void(engine::Vector2 point, bool down)> click;
+  std::function<void(engine::Vector2 point, engine::Vector2 notches)> wheel;
   std::function<void(const std::string& text)> typeText;
   std::function<void(engine::KeyCode key, bool down)> key;
 
@@ -129,6 +132,7 @@ class UiRoute {
   // `tapped`: whether the tap landed (a tap? whose popup did not come: not).
   bool Tap(const UiStep& step, std::string& error, bool* tapped = nullptr, double patience = kIfShownPatience);
   bool Expect(const UiStep& step, std::string& error);
+  bool Wheel(const UiStep& step, std::string& error);
   bool CheckOutcome(const UiStep& step, std::string& error);
   // Runs frames until `whyNot` finds nothing wrong, or past the patience.
   bool WaitUntilHolds(const UiStep& step, std::string& error, const std::function<std::string(const UiStep&)>& whyNot);

@@ -92,8 +92,8 @@ bool ShotName(const std::string& name) {
 }
 
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, gap-down, type-size, line-share, room, contrast, inside, box, stored, coins, "
+    "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
+    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -242,6 +242,20 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
           wanted->replace(at, 2, "\n");
         step.text = std::move(*wanted);
       }
+    } else if (verb == "wheel") {
+      step.kind = UiStep::Kind::Wheel;
+      const std::string usage = "expected 'wheel <object path> <notches>' (down the page from 0, up below it)";
+      const std::string word = NextWord(rest), turn = NextWord(rest);
+      if (turn.empty()) return fail(usage);
+      auto path = PathOf(word);
+      if (!path) return fail("'" + word + "' is not an object path");
+      const auto notches = NumberOf(turn);
+      if (!notches || *notches == 0 || std::fabs(*notches) > kMaxNotches)
+        return fail("'" + turn + "' is not a turn of the wheel (notches, 1 to 100 down, -1 to -100 up)");
+      if (std::string extra = NextWord(rest); !extra.empty())
+        return fail("unexpected '" + extra + "' after the notches");
+      step.path = std::move(*path);
+      step.number = *notches;
     } else if (verb == "type") {
       step.kind = UiStep::Kind::Type;
       auto typed = TextOf(rest);

@@ -8,6 +8,9 @@
 //                                       or a play starts meanwhile: on)
 //   [<seconds>] tap* <object path>      tap? for each of a run of popups (reward popups), the first
 //                                       within 10 s, each next within a moment
+//   [<seconds>] wheel <object path> <notches>   the mouse wheel turned over the object's centre, once it
+//                                       is on screen: that many notches down the page (towards the
+//                                       player), or up for a number below 0
 //   [<seconds>] type <text>             text typed into the focused field
 //   [<seconds>] key <key name>          a key pressed and let go (Return, Escape, A, Alpha1, ...)
 //   [<seconds>] wait <seconds>          time passes
@@ -90,6 +93,7 @@ std::string PathText(const std::vector<std::string>& path);
 struct UiStep {
   enum class Kind {
     Tap,
+    Wheel,
     Type,
     Key,
     Wait,
@@ -125,7 +129,7 @@ struct UiStep {
   // stored: the key; best: the song; achievement: the id
   std::string text;
   Op op = Op::Eq;         // the outcome steps' comparison
-  double number = 0;      // ... against this number; inside: the room wanted on each side
+  double number = 0;      // ... against this number; inside: the room wanted on each side; wheel: the notches
   std::string value;      // stored: a text value (when `hasNumber` is false)
   bool hasNumber = true;  // stored: the value is a number
   std::string mode;       // best: the mode's name
@@ -151,6 +155,7 @@ bool Holds(double found, UiStep::Op op, double wanted);
 class UiScript {
  public:
   static constexpr size_t kMaxFileBytes = 1u << 20;
+  static constexpr double kMaxNotches = 100;  // a wheel step's turn at most, either way
 
   static std::optional<UiScript> Parse(const std::string& text, const std::string& source,
                                        std::string* error = nullptr);

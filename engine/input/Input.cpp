@@ -29,6 +29,7 @@ struct InputState {
   std::set<KeyCode> held, down, up;
   std::array<bool, Input::kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
   Vector2 mouse;
+  Vector2 scroll;  // this frame's wheel notches
   std::string typed, composition;
   bool touchSupported = true;
   bool multiTouch = true;
@@ -141,6 +142,10 @@ bool Apply(const InputEvent& e, const std::bitset<Input::kMaxFingers>& deferredF
       return true;
     case K::Text: s.typed += e.text; return true;
     case K::Composition: s.composition = e.text; return true;
+    case K::Scroll:
+      if (e.hasPosition) s.mouse = e.position;
+      s.scroll += e.scroll;
+      return true;
     default: return true;
   }
 }
@@ -175,6 +180,7 @@ bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouseHeld[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
 Vector3 Input::mousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0); }
+Vector2 Input::mouseScrollDelta() { return S().scroll; }
 
 bool Input::GetKey(KeyCode key) { return S().held.count(key) > 0; }
 bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) > 0; }
@@ -237,6 +243,7 @@ void Input::Sample(double now) {
   s.mouseDown.fill(false);
   s.mouseUp.fill(false);
   s.typed.clear();
+  s.scroll = {};
   std::erase_if(s.touches, [](const TouchState& t) {
     return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
   });

@@ -49,6 +49,9 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();
+  // The wheel's turn this frame, in notches (see InputEvent::Scroll); zero
+  // when it did not turn.
+  static Vector2 mouseScrollDelta();
 
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);

@@ -30,6 +30,7 @@ struct InputEvent {
     KeyUp,
     Text,         // characters typed (UTF-8), as the window's text input gives them
     Composition,  // the text an input method is still composing; empty when it ends
+    Scroll,       // the mouse wheel turned, at the pointer (or where `position` says)
   };
   Kind kind = Kind::KeyDown;
   int id = 0;  // finger or mouse button
@@ -37,21 +38,34 @@ struct InputEvent {
   Vector2 position;
   bool hasPosition = false;
   std::string text;  // Text and Composition only
+  // Scroll only: the wheel's notches, y positive turned away from the player
+  // (up the page), x positive to the right.
+  Vector2 scroll;
 
-  static InputEvent TouchDown(int finger, Vector2 p) { return {Kind::TouchDown, finger, KeyCode::None, p, true, {}}; }
-  static InputEvent TouchMove(int finger, Vector2 p) { return {Kind::TouchMove, finger, KeyCode::None, p, true, {}}; }
-  static InputEvent TouchUp(int finger, Vector2 p) { return {Kind::TouchUp, finger, KeyCode::None, p, true, {}}; }
-  static InputEvent TouchUp(int finger) { return {Kind::TouchUp, finger, KeyCode::None, {}, false, {}}; }
-  static InputEvent TouchCancel(int finger) { return {Kind::TouchCancel, finger, KeyCode::None, {}, false, {}}; }
-  static InputEvent MouseDown(int button, Vector2 p) { return {Kind::MouseDown, button, KeyCode::None, p, true, {}}; }
-  static InputEvent MouseDown(int button) { return {Kind::MouseDown, button, KeyCode::None, {}, false, {}}; }
-  static InputEvent MouseUp(int button) { return {Kind::MouseUp, button, KeyCode::None, {}, false, {}}; }
-  static InputEvent MouseMove(Vector2 p) { return {Kind::MouseMove, 0, KeyCode::None, p, true, {}}; }
-  static InputEvent KeyDown(KeyCode k) { return {Kind::KeyDown, 0, k, {}, false, {}}; }
-  static InputEvent KeyUp(KeyCode k) { return {Kind::KeyUp, 0, k, {}, false, {}}; }
-  static InputEvent Text(std::string t) { return {Kind::Text, 0, KeyCode::None, {}, false, std::move(t)}; }
+  static InputEvent TouchDown(int finger, Vector2 p) {
+    return {Kind::TouchDown, finger, KeyCode::None, p, true, {}, {}};
+  }
+  static InputEvent TouchMove(int finger, Vector2 p) {
+    return {Kind::TouchMove, finger, KeyCode::None, p, true, {}, {}};
+  }
+  static InputEvent TouchUp(int finger, Vector2 p) { return {Kind::TouchUp, finger, KeyCode::None, p, true, {}, {}}; }
+  static InputEvent TouchUp(int finger) { return {Kind::TouchUp, finger, KeyCode::None, {}, false, {}, {}}; }
+  static InputEvent TouchCancel(int finger) { return {Kind::TouchCancel, finger, KeyCode::None, {}, false, {}, {}}; }
+  static InputEvent MouseDown(int button, Vector2 p) {
+    return {Kind::MouseDown, button, KeyCode::None, p, true, {}, {}};
+  }
+  static InputEvent MouseDown(int button) { return {Kind::MouseDown, button, KeyCode::None, {}, false, {}, {}}; }
+  static InputEvent MouseUp(int button) { return {Kind::MouseUp, button, KeyCode::None, {}, false, {}, {}}; }
+  static InputEvent MouseMove(Vector2 p) { return {Kind::MouseMove, 0, KeyCode::None, p, true, {}, {}}; }
+  static InputEvent KeyDown(KeyCode k) { return {Kind::KeyDown, 0, k, {}, false, {}, {}}; }
+  static InputEvent KeyUp(KeyCode k) { return {Kind::KeyUp, 0, k, {}, false, {}, {}}; }
+  static InputEvent Text(std::string t) { return {Kind::Text, 0, KeyCode::None, {}, false, std::move(t), {}}; }
   static InputEvent Composition(std::string t) {
-    return {Kind::Composition, 0, KeyCode::None, {}, false, std::move(t)};
+    return {Kind::Composition, 0, KeyCode::None, {}, false, std::move(t), {}};
+  }
+  static InputEvent Scroll(Vector2 notches) { return {Kind::Scroll, 0, KeyCode::None, {}, false, {}, notches}; }
+  static InputEvent Scroll(Vector2 notches, Vector2 at) {
+    return {Kind::Scroll, 0, KeyCode::None, at, true, {}, notches};
   }
 };
 

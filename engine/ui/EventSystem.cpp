@@ -76,6 +76,21 @@ bool IsUnder(GameObject* go, GameObject* ancestor) {
   return false;
 }
 
+// Whether the screen point falls in the rect, drawn on a screen-space canvas.
+bool UnderPoint(RectTransform* rt, Canvas* canvas, Vector2 p) {
+  if (!rt || !canvas || canvas->renderMode == RenderMode::WorldSpace) return false;
+  Rect wr = RectGeometry::WorldRect(rt);
+  Vector3 a(wr.xMin(), wr.yMin(), 0);
+  Vector3 b(wr.xMax(), wr.yMax(), 0);
+  Camera* cam = canvas->rootCanvas()->worldCamera.get();
+  if (canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceCamera && cam) {
+    a = cam->WorldToScreenPoint(a);
+    b = cam->WorldToScreenPoint(b);
+  }
+  float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+  return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+}
+
 }  // namespace
 
 void EventSystem::PointerDown(GameObject* obj, Vector2 position, int pointerId) {
@@ -174,19 +189,8 @@ void EventSystem::RaycastAllInto(std::vector<GameObject*>& out, Vector2 p) {
     if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->IsAlive()) continue;
     GameObject* go = g->gameObject();
     if (!go || !go->activeInHierarchy()) continue;
-    auto* rt = g->rectTransform();
     Canvas* canvas = g->GetComponentInParent<Canvas>();
-    if (!rt || !canvas || canvas->renderMode == RenderMode::WorldSpace) continue;
-    Rect wr = RectGeometry::WorldRect(rt);
-    Vector3 a(wr.xMin(), wr.yMin(), 0);
-    Vector3 b(wr.xMax(), wr.yMax(), 0);
-    Camera* cam = canvas->rootCanvas()->worldCamera.get();
-    if (canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceCamera && cam) {
-      a = cam->WorldToScreenPoint(a);
-      b = cam->WorldToScreenPoint(b);
-    }
-    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-    if (!(p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1)) continue;
+    if (!UnderPoint(g->rectTransform(), canvas, p)) continue;
     // The groups up the chain only for a graphic under the point.
     if (!CanvasGroup::BlocksRaycasts(go)) continue;
     const size_t at = places.size();
@@ -202,6 +206,8 @@ void EventSystem::RaycastAllInto(std::vector<GameObject*>& out, Vector2 p) {
 }
 
 void EventSystem::ProcessInput() {
+  if (const Vector2 wheel = Input::mouseScrollDelta(); wheel != Vector2())
+    Scroll(Vector2(Input::mousePosition().x, Input::mousePosition().y), wheel);
   auto top = [](Vector2 p) -> GameObject* {
     ScratchList<GameObject*> hits;
     RaycastAllInto(*hits, p);
@@ -221,6 +227,63 @@ void EventSystem::ProcessInput() {
   Vector2 m(Input::mousePosition().x, Input::mousePosition().y);
   if (Input::GetMouseButtonDown(0)) PointerDown(top(m), m, -1);
   if (Input::GetMouseButtonUp(0)) PointerUp(top(m), m, -1);
+}
+
+GameObject* EventSystem::ScrollTarget(Vector2 p) {
+  // The topmost graphic under the point, or the topmost scroll handler's own
+  // rect if that stands in front of it: the rect of a list takes the wheel
+  // between its rows, and a panel over the list keeps it.
+  GameObject* front = nullptr;
+  int frontOrder = 0;
+  ScratchList<size_t> placeList;
+  std::vector<size_t>& places = *placeList;
+  detail::PlaceSpan frontPlace{0, 0};
+  ScratchList<GameObject*> hits;
+  RaycastAllInto(*hits, p);
+  if (!hits->empty()) {
+    front = hits->front();
+    Canvas* canvas = front->GetComponentInParent<Canvas>();
+    frontOrder = canvas ? canvas->effectiveSortingOrder() : 0;
+    detail::ComponentPlaceInto(front->transform(), places);
+    frontPlace = {0, places.size()};
+  }
+  for (Registered<IScrollHandler>* entry : Registered<IScrollHandler>::All()) {
+    auto* c = dynamic_cast<Component*>(entry->Self());
+    if (!c || !c->IsAlive() || !Receives(c)) continue;
+    GameObject* go = c->gameObject();
+    if (!go || !go->activeInHierarchy() || go == front) continue;
+    Canvas* canvas = c->GetComponentInParent<Canvas>();
+    if (!UnderPoint(dynamic_cast<RectTransform*>(go->transform()), canvas, p) || !CanvasGroup::BlocksRaycasts(go))
+      continue;
+    const size_t at = places.size();
+    if (!detail::ComponentPlaceInto(go->transform(), places)) continue;
+    const detail::PlaceSpan place{at, places.size() - at};
+    const int order = canvas->effectiveSortingOrder();
+    if (front && (order != frontOrder ? order < frontOrder : !detail::PlaceBefore(places, frontPlace, place))) {
+      places.resize(at);
+      continue;
+    }
+    front = go;
+    frontOrder = order;
+    frontPlace = place;
+  }
+  // The nearest handler whose rect holds the point: a row scrolled out of
+  // its list's view is not the list under the pointer.
+  for (GameObject* o = front; o; o = o->ParentObject())
+    if (Handles<IScrollHandler>(o) &&
+        UnderPoint(dynamic_cast<RectTransform*>(o->transform()), o->GetComponentInParent<Canvas>(), p))
+      return o;
+  return nullptr;
+}
+
+void EventSystem::Scroll(Vector2 p, Vector2 notches) {
+  GameObject* target = ScrollTarget(p);
+  if (!target || notches == Vector2()) return;
+  PointerEventData e;
+  e.position = e.pressPosition = p;
+  e.scrollDelta = notches;
+  e.pointerEnter = target;
+  Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(e); });
 }
 
 GameObject* EventSystem::currentSelectedGameObject() { return S().selected.get(); }

@@ -1,12 +1,17 @@
 #pragma once
 // Pointer events for UI elements. The event system sends a press to the
 // nearest object (self or ancestor) that handles presses or clicks;
-// releasing over the object the press went to is a click. Tests drive it by object; the loop
-// can also feed it from Input through RaycastAll.
+// releasing over the object the press went to is a click. The mouse wheel
+// goes to the nearest scroll handler of what is topmost under the pointer,
+// where a scroll handler's own rect counts as under it too (so a wheel
+// turned over the gap between two rows still scrolls their list, and a row
+// scrolled out of that rect takes no wheel). Tests
+// drive it by object; the loop can also feed it from Input through RaycastAll.
 #include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Registered.h"
 
 namespace engine {
 
@@ -19,6 +24,7 @@ struct PointerEventData {
   Vector2 position;
   Vector2 pressPosition;
   Vector2 delta;
+  Vector2 scrollDelta;  // a wheel's notches (InputEvent::Scroll)
   int clickCount = 0;
   bool eligibleForClick = false;
   Ref<GameObject> pointerPress;  // what took the press
@@ -58,6 +64,12 @@ struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+// Takes the mouse wheel over its object's rect. Every live one is listed,
+// for the wheel's hit test.
+struct IScrollHandler : Registered<IScrollHandler> {
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& e) = 0;
+};
 
 class EventSystem {
  public:
@@ -81,8 +93,14 @@ class EventSystem {
   static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
   // The same into a list the caller keeps (emptied first).
   static void RaycastAllInto(std::vector<GameObject*>& out, Vector2 screenPoint);
+  // The object the wheel turned at the screen point goes to: of what is
+  // topmost there, the nearest active scroll handler whose rect holds the
+  // point; none when nothing there scrolls.
+  static GameObject* ScrollTarget(Vector2 screenPoint);
+  // Hands a wheel's notches at the screen point to that object's handlers.
+  static void Scroll(Vector2 screenPoint, Vector2 notches);
   // Feeds Input's first touch (or mouse button 0) through RaycastAll into
-  // PointerDown/PointerUp. Call once a frame after input is sampled.
+  // PointerDown/PointerUp, and the wheel into Scroll. Call once a frame after input is sampled.
   static void ProcessInput();
 
   // The object a selection key would act on; set by presses.

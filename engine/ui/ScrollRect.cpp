@@ -117,6 +117,33 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!content || dragging_ || (!horizontal && !vertical)) return;
+  // Turned away from the player the wheel goes up the list (the content
+  // moves down), turned right it goes right (the content moves left).
+  const Vector2 w = e.scrollDelta;
+  Vector2 d(-w.x, -w.y);
+  // A view that scrolls one way takes the larger turn that way: down the
+  // wheel (or right) runs down a column or right along a row.
+  const float along = std::fabs(w.x) > std::fabs(w.y) ? w.x : -w.y;
+  if (!horizontal) d = Vector2(0, along);
+  if (!vertical) d = Vector2(-along, 0);
+  d = d * (kWheelStep * scrollSensitivity);
+  Vector2 cMin, cMax, vMin, vMax;
+  if (!Bounds2(cMin, cMax, vMin, vMax)) return;
+  if (movementType != MovementType::Unrestricted) {
+    // The view stays inside the content; content shorter than the view does not move.
+    auto clamp = [](float want, float lo, float hi) { return lo > hi ? 0.0f : std::fmin(std::fmax(want, lo), hi); };
+    d.x = clamp(d.x, vMax.x - cMax.x, vMin.x - cMin.x);
+    d.y = clamp(d.y, vMax.y - cMax.y, vMin.y - cMin.y);
+  }
+  velocity = {};
+  if (d == Vector2()) return;
+  Vector2 before = normalizedPosition();
+  MoveContent(d);
+  Changed(before);
+}
+
 void ScrollRect::LateUpdate() {
   if (!content) return;
   float dt = Time::unscaledDeltaTime();

@@ -35,7 +35,8 @@ class Scrollbar : public CopyableComponent<Scrollbar, Selectable> {
 class ScrollRect : public CopyableComponent<ScrollRect, Behaviour>,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -45,9 +46,10 @@ class ScrollRect : public CopyableComponent<ScrollRect, Behaviour>,
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
   bool inertia = true;
-  float decelerationRate = 0.135f;  // velocity kept after one second
-  float scrollSensitivity = 1;
-  Vector2 velocity;  // content units a second
+  float decelerationRate = 0.135f;         // velocity kept after one second
+  float scrollSensitivity = 1;             // times kWheelStep: how far a wheel's notch moves the content
+  static constexpr float kWheelStep = 60;  // the view's units a notch moves the content
+  Vector2 velocity;                        // content units a second
   Ref<Scrollbar> horizontalScrollbar;
   Ref<Scrollbar> verticalScrollbar;
   SceneEvent<Vector2> onValueChanged;
@@ -69,6 +71,10 @@ class ScrollRect : public CopyableComponent<ScrollRect, Behaviour>,
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  // The wheel moves the content along the axes it scrolls (a view that
+  // scrolls one way only takes either turn of the wheel that way), clamped
+  // into the content's ends unless its movement is unrestricted.
+  void OnScroll(PointerEventData& e) override;
   // Moves by the velocity, slows it down and keeps a clamped view inside.
   void LateUpdate() override;
 

@@ -85,6 +85,26 @@ void DesktopInput::QueueClick(engine::Vector2 point, bool down) {
   Queue(e);
 }
 
+void DesktopInput::QueueWheel(engine::Vector2 point, engine::Vector2 notches) {
+  const int x = static_cast<int>(std::lround(point.x));
+  const int y = engine::Screen::height() - static_cast<int>(std::lround(point.y));
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = x;
+  move.motion.y = y;
+  Queue(move);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  e.wheel.x = static_cast<Sint32>(std::lround(notches.x));
+  e.wheel.y = static_cast<Sint32>(std::lround(notches.y));
+  e.wheel.preciseX = notches.x;
+  e.wheel.preciseY = notches.y;
+  e.wheel.mouseX = x;
+  e.wheel.mouseY = y;
+  Queue(e);
+}
+
 void DesktopInput::QueueText(const std::string& text) {
   // A text event holds at most its buffer less the end byte; cut between characters.
   constexpr size_t kRoom = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
@@ -212,6 +232,17 @@ bool DesktopInput::Handle(const SDL_Event& e) {
                               static_cast<float>(engine::Screen::height() - e.motion.y));
       Input::Inject(InputEvent::MouseMove(p));
       if (mouseTouch_) Input::Inject(InputEvent::TouchMove(kMouseFinger, p));
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+      // The precise turn keeps a touchpad's small steps; a flipped wheel reports it the other way.
+      const float turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      const engine::Vector2 notches(e.wheel.preciseX * turn, e.wheel.preciseY * turn);
+      if (notches == engine::Vector2()) return true;
+      const engine::Vector2 p(static_cast<float>(e.wheel.mouseX),
+                              static_cast<float>(engine::Screen::height() - e.wheel.mouseY));
+      Input::Inject(InputEvent::Scroll(notches, p));
       return true;
     }
     case SDL_FINGERDOWN:

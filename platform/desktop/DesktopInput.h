@@ -1,6 +1,7 @@
 #pragma once
 // Turns the window's events into the engine's input: keys into key state,
-// the mouse into mouse state and a touch of its own, touch-screen fingers
+// the mouse into mouse state and a touch of its own, its wheel into a
+// scroll at the pointer, touch-screen fingers
 // into touches (at most kMaxFingers at once; more are dropped), and the
 // window's focus, minimising and closing into the application events. Keys
 // bound to a screen point also press there, as a finger would, in the same
@@ -39,8 +40,11 @@ class DesktopInput {
 
   // Queues the window events a player's hand makes, for the next Pump: the
   // left mouse button at a screen point (engine coordinates, origin bottom
-  // left), typed text (in pieces of the window's text event size), a key.
+  // left), typed text (in pieces of the window's text event size), a key,
+  // the wheel turned by notches (see engine::InputEvent::Scroll) with the
+  // pointer moved to a screen point first.
   static void QueueClick(engine::Vector2 point, bool down);
+  static void QueueWheel(engine::Vector2 point, engine::Vector2 notches);
   static void QueueText(const std::string& text);
   static void QueueKey(engine::KeyCode key, bool down);
 

@@ -12,8 +12,8 @@ namespace {
 
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, type, key, wait, expect, absent, shot, page, touches, autoplay, background, expect-number, "
-    "count, gap, gap-down, type-size, line-share, room, contrast, inside, box, stored, coins, "
+    "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
+    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, inside, box, stored, coins, "
     "best, "
     "achievement or music";
 
@@ -82,6 +82,20 @@ TEST(UiScriptTest, ReadsEveryKindOfStepWithOrWithoutATime) {
   EXPECT_EQ(s[11].kind, Kind::Absent);
   EXPECT_TRUE(s[11].atOnce) << "absent! does not wait for the object to go";
   EXPECT_EQ(s[11].PathText(), "Cards");
+}
+
+TEST(UiScriptTest, AWheelStepTurnsDownThePageOrUpItOverItsObject) {
+  std::string error;
+  auto script = UiScript::Parse("wheel songList 4\n3 wheel Panel/List -2.5  # back up\n", "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].kind, Kind::Wheel);
+  EXPECT_EQ(s[0].PathText(), "songList");
+  EXPECT_DOUBLE_EQ(s[0].number, 4);
+  EXPECT_EQ(s[1].PathText(), "Panel/List");
+  EXPECT_DOUBLE_EQ(s[1].number, -2.5);
+  EXPECT_DOUBLE_EQ(s[1].time, 3);
 }
 
 TEST(UiScriptTest, APageStepCarriesTheAddressThePageGoesTo) {
@@ -174,6 +188,15 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"achievement first-song done\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
            Case{"background now\n", "s:1: unexpected 'now' after background"},
            Case{"music\n", "s:1: expected 'music playing' (or 'music not playing')"},
+           Case{"wheel songList\n",
+                "s:1: expected 'wheel <object path> <notches>' (down the page from 0, up below it)"},
+           Case{"wheel a//b 2\n", "s:1: 'a//b' is not an object path"},
+           Case{"wheel songList 0\n", "s:1: '0' is not a turn of the wheel (notches, 1 to 100 down, -1 to -100 up)"},
+           Case{"wheel songList -101\n",
+                "s:1: '-101' is not a turn of the wheel (notches, 1 to 100 down, -1 to -100 up)"},
+           Case{"wheel songList far\n",
+                "s:1: 'far' is not a turn of the wheel (notches, 1 to 100 down, -1 to -100 up)"},
+           Case{"wheel songList 2 3\n", "s:1: unexpected '3' after the notches"},
            Case{"music paused\n", "s:1: expected 'music playing' (or 'music not playing')"},
            Case{"music playing loud\n", "s:1: unexpected 'loud' after playing"},
        }) {

@@ -419,4 +419,85 @@ TEST_F(PointerTest, ScrollRectNormalizedPositions) {
   EXPECT_EQ(sr->velocity, Vector2());
 }
 
+// The wheel turned over a list scrolls it, through the same input a window
+// gives: over its rows or the gaps between them, clamped at its ends, one
+// value-changed event a move; nothing in front of it, beside it or scrolled
+// out of its view takes the turn.
+TEST_F(PointerTest, TheWheelScrollsTheListUnderThePointer) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  auto* backdrop = UI("Backdrop", canvasGo->transform());
+  RT(backdrop)->sizeDelta = {720, 1280};
+  backdrop->AddComponent<Image>();
+  // The view spans x 160..560, y 490..790 of the screen; it has no picture of its own.
+  auto* view = UI("View", canvasGo->transform());
+  RT(view)->sizeDelta = {400, 300};
+  auto* content = UI("Content", view->transform());
+  auto* crt = RT(content);
+  crt->anchorMin = crt->anchorMax = crt->pivot = {0, 1};
+  crt->sizeDelta = {400, 1000};
+  // Rows 80 tall every 100: row 0 spans y 710..790, a gap 690..710 under it.
+  for (int i = 0; i < 10; ++i) {
+    auto* row = UI("Row" + std::to_string(i), content->transform());
+    auto* rrt = RT(row);
+    rrt->anchorMin = rrt->anchorMax = rrt->pivot = {0, 1};
+    rrt->anchoredPosition = {0, -100.0f * static_cast<float>(i)};
+    rrt->sizeDelta = {400, 80};
+    row->AddComponent<Image>();
+  }
+  auto* sr = view->AddComponent<ScrollRect>();
+  sr->horizontal = false;
+  sr->movementType = ScrollRect::MovementType::Clamped;
+  sr->content = crt;
+  sr->viewport = RT(view);
+  // A panel in front of the view's right part (x 460..560).
+  auto* cover = UI("Cover", canvasGo->transform());
+  RT(cover)->anchoredPosition = {150, 0};
+  RT(cover)->sizeDelta = {100, 300};
+  cover->AddComponent<Image>();
+  int changes = 0;
+  sr->onValueChanged.AddListener([&](Vector2) { ++changes; });
+  RunFrame();
+
+  struct Case {
+    const char* what;
+    Vector2 at, notches;
+    float from, to;  // the content's scroll before and after
+  };
+  const Vector2 row0(300, 750);
+  for (const Case& c : {
+           Case{"a notch down over a row", row0, {0, -1}, 0, ScrollRect::kWheelStep},
+           Case{"over the gap between two rows", {300, 700}, {0, -2}, 0, 2 * ScrollRect::kWheelStep},
+           Case{"a touchpad's part of a notch", row0, {0, -0.5f}, 0, ScrollRect::kWheelStep / 2},
+           Case{"up from further down", row0, {0, 2}, 400, 400 - 2 * ScrollRect::kWheelStep},
+           Case{"a turn sideways runs down the column", row0, {1, 0}, 0, ScrollRect::kWheelStep},
+           Case{"up at the top stays", row0, {0, 1}, 0, 0},
+           Case{"far down stops at the end", row0, {0, -50}, 0, 700},
+           Case{"on the panel in front of the list", {510, 750}, {0, -1}, 0, 0},
+           Case{"beside the list", {100, 750}, {0, -1}, 0, 0},
+           Case{"over a row scrolled out under the view", {300, 450}, {0, -1}, 0, 0},
+       }) {
+    crt->anchoredPosition = {0, c.from};
+    RunFrame();
+    changes = 0;
+    Input::Inject(InputEvent::Scroll(c.notches, c.at));
+    RunFrame();
+    EXPECT_FLOAT_EQ(crt->anchoredPosition.y, c.to) << c.what;
+    EXPECT_EQ(changes, c.to != c.from ? 1 : 0) << c.what;
+  }
+
+  // A row scrolls sideways: the wheel turned down runs right along it.
+  sr->horizontal = true;
+  sr->vertical = false;
+  crt->sizeDelta = {1200, 300};
+  crt->anchoredPosition = {0, 0};
+  RunFrame();
+  Input::Inject(InputEvent::Scroll({0, -1}, row0));
+  RunFrame();
+  EXPECT_FLOAT_EQ(crt->anchoredPosition.x, -ScrollRect::kWheelStep);
+  EXPECT_FLOAT_EQ(crt->anchoredPosition.y, 0);
+  EXPECT_GT(sr->horizontalNormalizedPosition(), 0);
+}
+
 }  // namespace

@@ -150,6 +150,40 @@ TEST_F(DesktopInputTest, TheMouseIsMouseStateAndATouchOfItsOwn) {
   EXPECT_EQ(Input::touchCount(), 0) << "only the left button touches";
 }
 
+// The wheel is a scroll at the pointer for one frame, turned away from the
+// player counting up whichever way the wheel reports it; a finger's copy is no wheel.
+TEST_F(DesktopInputTest, TheWheelIsAScrollAtThePointerForItsFrame) {
+  auto wheel = [](float x, float y, int atX, int atY, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = which;
+    e.wheel.direction = direction;
+    e.wheel.preciseX = x;
+    e.wheel.preciseY = y;
+    e.wheel.x = static_cast<Sint32>(x);
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.mouseX = atX;
+    e.wheel.mouseY = atY;
+    SDL_PushEvent(&e);
+  };
+  wheel(0, -1, 100, 50);
+  wheel(0.5f, -1.25f, 100, 50);  // a touchpad's finer steps add up
+  Frame();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.5f, -2.25f));
+  EXPECT_EQ(Input::mousePosition(), Vector3(100, 250, 0)) << "at the pointer, counted from the bottom";
+  EXPECT_EQ(Input::touchCount(), 0) << "turning the wheel touches nothing";
+  Frame();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2()) << "the turn holds for its frame only";
+  wheel(0, 2, 10, 20, SDL_MOUSEWHEEL_FLIPPED);
+  wheel(0, 3, 10, 20, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);
+  Frame();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -2)) << "a flipped wheel's report, turned back";
+  DesktopInput::QueueWheel(Vector2(40, 90), Vector2(0, 3));
+  Frame();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 3));
+  EXPECT_EQ(Input::mousePosition(), Vector3(40, 90, 0));
+}
+
 TEST_F(DesktopInputTest, FingersBecomeTouchesInScreenPixelsAndAnEleventhIsDropped) {
   for (int i = 0; i < 11; ++i) Finger(SDL_FINGERDOWN, 5000 + i, 0.05f * i, 0.25f);
   Frame();
