@@ -322,7 +322,9 @@ SelectPlayerAvatarPopup* SelectPlayerAvatarPopup::Build(Transform* area) {
   PlayerAvatarItem* upload = BuildAvatarTile(uploadHolder->transform(), "btnUploadAvatar", {0, 0});
   upload->type = PlayerAvatarType::SelectCustom;
   upload->avatarImg->color = PlayerAvatarItem::kUploadTint;
-  Text* plus = AddLabel(upload->transform(), "Label", "UPLOAD", 26, TextAnchor::MiddleCenter, Color::white(), true);
+  // Dark on the tile's bright green, where white would hardly read.
+  Text* plus =
+      AddLabel(upload->transform(), "Label", "UPLOAD", 26, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   // Clear of the tile's rim: a longer word of another language is set smaller.
   StretchRect(plus->gameObject(), {-2 * kUploadLabelInset, 0});
   plus->raycastTarget = false;
