@@ -59,7 +59,15 @@ void LoginBonusPopup::Claim() {
 void LoginBonusPopup::Hide() { gameObject()->SetActive(false); }
 
 void LoginBonusPopup::RefreshClaimButton() {
-  if (engine::GameObject* b = btnClaim.get()) b->SetActive(currentBonus && currentBonus->HasRewardToClaim());
+  const bool claimable = currentBonus && currentBonus->HasRewardToClaim();
+  if (engine::GameObject* b = btnClaim.get()) b->SetActive(claimable);
+  // Once nothing is left to claim, Close stands alone in the card's middle.
+  if (engine::GameObject* close = btnClose.get())
+    if (auto* r = dynamic_cast<engine::RectTransform*>(close->transform())) {
+      engine::Vector2 at = r->anchoredPosition;
+      at.x = claimable && btnClaim ? kButtonColumn : 0;
+      r->anchoredPosition = at;
+    }
 }
 
 void LoginBonusPopup::OnUpdateTextLandguage() {

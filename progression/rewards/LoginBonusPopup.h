@@ -22,10 +22,13 @@ class LoginBonusPopup : public InScriptTextTranslatorUI {
   engine::Ref<engine::GameObject> itemTemplate;  // carries a LoginBonusItem
   engine::Ref<engine::Text> loginDayTxt;
   engine::Ref<engine::GameObject> btnClaim;
+  engine::Ref<engine::GameObject> btnClose;  // beside Claim, or alone in the middle
 
   // The tiles' grid, rows from the top, centred.
   static constexpr int kColumns = 4;
   static constexpr float kTileGap = 16;
+  // The buttons' centres across the card while both show.
+  static constexpr float kButtonColumn = 130;
 
   std::string shownBonusId;
   std::shared_ptr<LoginBonusMaster> currentBonus;

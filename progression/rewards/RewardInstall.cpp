@@ -82,10 +82,10 @@ HomeScenes::HubScreen BuildLoginBonus(Transform* area) {
   PlaceCentred(days, {0, 70}, {4 * kTileW + 3 * LoginBonusPopup::kTileGap, 2 * kTileH + LoginBonusPopup::kTileGap});
   popup->container = days->transform();
   popup->itemTemplate = Templates::Get(RewardInstall::kTileTemplate);
-  popup->btnClaim = LoginButton(t, "btnClaim", "CLAIM", PanelColors::go, {-130, -330},
+  popup->btnClaim = LoginButton(t, "btnClaim", "CLAIM", PanelColors::go, {-LoginBonusPopup::kButtonColumn, -330},
                                 engine::WhileAlive(popup, &LoginBonusPopup::Claim));
-  LoginButton(t, "btnCloseLogin", "CLOSE", PanelColors::home, {130, -330},
-              engine::WhileAlive(popup, &LoginBonusPopup::Hide));
+  popup->btnClose = LoginButton(t, "btnCloseLogin", "CLOSE", PanelColors::home, {LoginBonusPopup::kButtonColumn, -330},
+                                engine::WhileAlive(popup, &LoginBonusPopup::Hide));
   panel->SetActive(false);
 
   GameObject* controllerObject = GameObject::Create("LoginBonusController", area);
