@@ -370,10 +370,11 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   weeks->bannerAds = banner;
 
   Ref<WeekSelect> w(weeks);
-  weeks->gPrevWeek = MakeButton(t, "btnPrevWeek", "<", PanelColors::replay, {-315, -390}, {80, 120}, [w] {
+  // Between the week's card and the window's sides, clear of both.
+  weeks->gPrevWeek = MakeButton(t, "btnPrevWeek", "<", PanelColors::replay, {-303, -390}, {70, 120}, [w] {
     if (WeekSelect* s = w.get()) s->PrevWeek();
   });
-  weeks->gNextWeek = MakeButton(t, "btnNextWeek", ">", PanelColors::replay, {315, -390}, {80, 120}, [w] {
+  weeks->gNextWeek = MakeButton(t, "btnNextWeek", ">", PanelColors::replay, {303, -390}, {70, 120}, [w] {
     if (WeekSelect* s = w.get()) s->NextWeek();
   });
   // The week's best under its title; both hidden until the week has one.
@@ -739,7 +740,7 @@ constexpr WidePlace kWideMenu[] = {
 
 // The story panel in a wide window: a 1280 x 720 frame, the week's card in
 // a left column, its best and the controls in a right one; a banner under a
-// tall one scales it down whole. The week arrows reach 665 units left of the
+// tall one scales it down whole. The week arrows reach 650 units left of the
 // middle: a frame no narrower than 1340 keeps them on a 16:9 window's screen.
 void ShapeStory(GameObject* panel) {
   PlaceWhenWide(panel, {{"Heading", {-300, -40}},
