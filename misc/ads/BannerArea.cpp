@@ -69,6 +69,22 @@ BannerFitFrame* BannerArea::StandAboveFitted(engine::GameObject* panel, const st
   return fit;
 }
 
+void BannerArea::RaiseOverSiblings(engine::Transform* panel) {
+  if (!panel) return;
+  engine::Transform* frame = panel->parent();
+  if (frame && frame->parent() && frame->gameObject()->GetComponent<BannerFitFrame>()) panel = frame->parent();
+  panel->SetAsLastSibling();
+}
+
+void BannerArea::ReachUnder(engine::Transform* cover) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(cover);
+  if (!rect) return;
+  // Far past any banner; the window cuts it.
+  constexpr float kBelow = 4000;
+  rect->sizeDelta.y += kBelow;
+  rect->anchoredPosition.y -= kBelow * (1 - rect->pivot.y);
+}
+
 void BannerArea::Show() { gameObject()->SetActive(true); }
 
 void BannerArea::Hide() { gameObject()->SetActive(false); }

@@ -79,6 +79,13 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   static BannerFitFrame* StandAboveFitted(engine::GameObject* panel, const std::string& dockName, float height,
                                           engine::Vector2 pinned);
 
+  // Draws a panel over its screen's other pieces: the dock it was fitted on
+  // (`StandAboveFitted`), or the panel itself when it stands on none.
+  static void RaiseOverSiblings(engine::Transform* panel);
+  // A cover stretched over a panel on such a dock reaches on down under the
+  // banner (its top kept), so what the banner leaves uncovered is dimmed too.
+  static void ReachUnder(engine::Transform* cover);
+
   // Lays out again on the next active frame (the list changed).
   void Relayout() { appliedRatio_ = -1; }
   void RemapRefs(const engine::RefRemap& remap) override;

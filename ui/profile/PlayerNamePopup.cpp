@@ -7,6 +7,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/toolkit/CanvasAspect.h"
 
@@ -24,7 +25,7 @@ std::string PlayerNamePopup::FilterName(const std::string& text) {
 
 void PlayerNamePopup::Show() {
   gameObject()->SetActive(true);
-  transform()->SetAsLastSibling();
+  BannerArea::RaiseOverSiblings(transform());
 }
 
 void PlayerNamePopup::Hide() { gameObject()->SetActive(false); }
@@ -105,6 +106,10 @@ PlayerNamePopup* PlayerNamePopup::Build(Transform* area) {
                         {"NameInput", {0, -350}},
                         {"btnSaveName", {130, -480}},
                         {"btnCloseName", {-130, -480}}});
+  // Above the advertising banner: scaled down whole to the room it leaves
+  // (wide, the card's foot is 570 units down), the dim still under it.
+  BannerArea::StandAboveFitted(panel, "NamePopupDock", 590, {0.5f, 0.5f});
+  BannerArea::ReachUnder(dim->transform());
   panel->SetActive(false);
   return popup;
 }

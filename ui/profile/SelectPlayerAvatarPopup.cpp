@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "online/gateway/ApplicationClient.h"
 #include "online/leaderboards/GamePlayer.h"
 #include "online/stores/LocalObjectStore.h"
@@ -63,7 +64,7 @@ Routine SelectPlayerAvatarPopup::AskGalleryAfterToast(Ref<SelectPlayerAvatarPopu
 
 void SelectPlayerAvatarPopup::Open() {
   gameObject()->SetActive(true);
-  transform()->SetAsLastSibling();
+  BannerArea::RaiseOverSiblings(transform());
   if (built_) return;
   built_ = true;
   LoadCustomAvatarIds();
@@ -354,6 +355,11 @@ SelectPlayerAvatarPopup* SelectPlayerAvatarPopup::Build(Transform* area) {
                         {"Upload", {400, -140}, {120, 120}},
                         {"AvatarList", {0, -220}, {680, 380}},
                         {"btnCloseAvatar", {0, -650}}});
+  // Over the screen, above the advertising banner: scaled down whole to the room
+  // it leaves (wide, CLOSE's foot is 692 units down), the cover still under it.
+  BannerArea::StandAboveFitted(panel, "AvatarPopupDock", 710, {0.5f, 1});
+  if (auto* frame = panel->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
+  BannerArea::ReachUnder(dim->transform());
   panel->SetActive(false);
   return popup;
 }

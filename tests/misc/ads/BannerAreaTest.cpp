@@ -198,6 +198,33 @@ TEST_F(BannerAreaTest, AFittedPanelScalesDownWholeToTheRoomAWideBannerLeaves) {
   }
 }
 
+TEST_F(BannerAreaTest, ARaisedPanelIsDrawnOverItsScreenWhetherFittedOnADockOrNot) {
+  engine::Transform* screen = listed->parent();
+  engine::GameObject* fitted = engine::GameObject::CreateUI("Fitted", screen);
+  engine::Transform* dock =
+      BannerArea::StandAboveFitted(fitted, "FittedDock", 900, Vector2(0.5f, 0.5f))->transform()->parent();
+  engine::GameObject* bare = engine::GameObject::CreateUI("Bare", screen);
+  engine::GameObject::CreateUI("Later", screen);
+  BannerArea::RaiseOverSiblings(fitted->transform());
+  EXPECT_EQ(dock->GetSiblingIndex(), screen->childCount() - 1) << "the dock, with the panel on it";
+  BannerArea::RaiseOverSiblings(bare->transform());
+  EXPECT_EQ(bare->transform()->GetSiblingIndex(), screen->childCount() - 1);
+  EXPECT_EQ(fitted->transform()->parent()->parent(), dock) << "the fitted panel stays on its dock";
+}
+
+TEST_F(BannerAreaTest, ACoverReachesOnUnderTheBannerItsTopKept) {
+  for (const float pivot : {0.5f, 0.0f, 1.0f}) {
+    RectTransform* cover = Rect("Cover", listed, Vector2(0, 0), Vector2(1, 1), 0);
+    cover->pivot = Vector2(0.5f, pivot);
+    cover->anchoredPosition = Vector2(0, 20);
+    const engine::Rect before = cover->rect();
+    const float top = cover->anchoredPosition.y + cover->sizeDelta.y * (1 - pivot);
+    BannerArea::ReachUnder(cover);
+    EXPECT_FLOAT_EQ(cover->anchoredPosition.y + cover->sizeDelta.y * (1 - pivot), top) << pivot;
+    EXPECT_GE(cover->rect().height - before.height, 1920) << pivot << ": past any banner";
+  }
+}
+
 TEST_F(BannerAreaTest, AScreenPointMeetsTheWorldPlaneInFrontOfTheCameraOnly) {
   engine::GameObject* eye = Create("Eye");
   auto* camera = eye->AddComponent<engine::Camera>();
