@@ -22,6 +22,7 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/routines/Routines.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/ui/RectGeometry.h"
@@ -357,6 +358,16 @@ void FoodGameController::SeatOpponent() {
   for (Transform* part : op->gameObject()->GetComponentsInChildren<Transform>(true)) part->gameObject()->layer = 0;
   op->SetSortingOrder(kSeatOrder);
   op->gameObject()->SetActive(true);
+  // The stage frames its characters by the window's shape, the table by its own: the
+  // opponent stands a share of its plate tall, in a wide window as in a tall one.
+  const SpriteRenderer* body = op->spriteRenderer.get();
+  auto* plate = dynamic_cast<RectTransform*>(currentDisk->transform());
+  const float drawn = body ? body->bounds().size().y : 0;
+  const float plateTall = plate ? plate->rect().height * plate->lossyScale().y : 0;
+  if (drawn > 0 && plateTall > 0) {
+    seatSize_ = seatSize_ * (kSeatShare * plateTall / drawn);
+    FollowSeat();
+  }
 }
 
 void FoodGameController::FollowSeat() {

@@ -30,6 +30,8 @@ class FoodGameController : public GameController {
   static constexpr float kSeatDrop = 0.2f;
   // The map is halved as it is placed and shrunk again as its opponent sits down.
   static constexpr float kMapScale = 0.5f, kSeatScale = 0.75f;
+  // The seated opponent's drawn height, of its plate's.
+  static constexpr float kSeatShare = 0.5f;
   static constexpr int kSeatOrder = 21;
 
   Ref<GameObject> boxSquarePrefabDefault, boxSquareLongPrefabDefault;
