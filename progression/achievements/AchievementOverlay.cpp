@@ -203,7 +203,8 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     if (width <= 0) return;
     for (content.fontSize = kContentSize; content.fontSize > kSmallestContent; --content.fontSize) {
       const float size = static_cast<float>(content.fontSize);
-      const int lines = WrappedLines(content, width);
+      // Drawn a few pixels tall, letters run a little wider than measured at the type's size.
+      const int lines = WrappedLines(content, width / 1.1f);
       if (static_cast<float>(std::max(lines - 1, 0)) * size * kLineHeight + size <= kContentHeight) break;
     }
   }
