@@ -500,13 +500,20 @@ void BuildBuilder() {
       if (RectTransform* r = title.get()) r->sizeDelta = wide ? Vector2(560, 84) : Vector2(380, 84);
     };
   screen->AddComponent<ButtonFacesFollowShape>();
-  // After the places: near square the data box takes the room under them.
+  // After the places: near square the data box reaches down its column into the room under them.
   auto* nearSquare = screen->AddComponent<GifDataBoxNearSquare>();
   nearSquare->box = Ref<RectTransform>(dynamic_cast<RectTransform*>(view->inputFieldData->transform()));
   nearSquare->text = view->inputFieldData->textComponent;
   nearSquare->fontSize = kDataFontSize;
   nearSquare->roomyFontSize = kRoomyDataFontSize;
   nearSquare->layoutBottom = 25;  // where the wide places set their lowest pieces
+  for (const WideSpot& spot : GifBuilderWidePlaces())
+    if (spot.path == "Builder/DataBox") {
+      // Its wide place stands on its foot's middle.
+      nearSquare->columnX = spot.at.x;
+      nearSquare->columnWidth = spot.size.x;
+      nearSquare->columnTop = spot.at.y + spot.size.y;
+    }
 }
 
 }  // namespace

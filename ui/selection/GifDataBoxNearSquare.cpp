@@ -15,21 +15,20 @@ void GifDataBoxNearSquare::Apply() {
   engine::RectTransform* r = box.get();
   engine::Text* t = text.get();
   const NearSquareKeepsWidth* canvas = canvas_.get();
-  const auto* area = canvas ? dynamic_cast<const engine::RectTransform*>(canvas->transform()) : nullptr;
-  if (!r || !t || !area) return;
+  if (!r || !t || !canvas) return;
   // The layout stands at the middle of the taller canvas: half the extra height lies under it.
-  const float room = canvas->ExtraHeight() / 2 + layoutBottom;
-  const bool across = room - 2 * kMargin >= kLeastRoom;
-  if (across) {
+  const float under = canvas->ExtraHeight() / 2;
+  const bool grown = under + layoutBottom - 2 * kMargin >= kLeastRoom;
+  if (grown) {
     r->anchorMin = r->anchorMax = engine::Vector2(0.5f, 0);
     r->pivot = engine::Vector2(0.5f, 0);
-    r->anchoredPosition = engine::Vector2(0, kMargin);
-    r->sizeDelta = engine::Vector2(area->rect().width - 2 * kMargin, room - 2 * kMargin);
+    r->anchoredPosition = engine::Vector2(columnX, kMargin);
+    r->sizeDelta = engine::Vector2(columnWidth, under + columnTop - kMargin);
   }
   // Leaving the room, the places put the box back as the canvas changes height.
-  const int size = across ? roomyFontSize : fontSize;
+  const int size = grown ? roomyFontSize : fontSize;
   if (t->fontSize != size) t->fontSize = size;
-  across_ = across;
+  grown_ = grown;
 }
 
 void GifDataBoxNearSquare::RemapRefs(const engine::RefRemap& remap) {

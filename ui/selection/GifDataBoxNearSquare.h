@@ -1,10 +1,10 @@
 #pragma once
 // The builder's data box in a window near square. There the wide layout
-// keeps the window's width, so its columns shrink with it and the box's
-// type, with the longest addresses of a record, gets too small to read;
-// the canvas has height to spare under the layout instead. While that
-// room holds a few lines, the box takes it across the whole screen, in
-// larger type; elsewhere it stays as the screen's places put it.
+// keeps the window's width, so its columns shrink with it and the canvas has
+// height to spare under the layout, which would stay empty under the id
+// box. While that room holds a few lines, the box keeps its column under the
+// id box and reaches down to the window's foot, in larger type; elsewhere it
+// stays as the screen's places put it.
 #include <string>
 
 #include "engine/objects/Behaviour.h"
@@ -22,14 +22,17 @@ class GifDataBoxNearSquare : public engine::CopyableComponent<GifDataBoxNearSqua
   engine::Ref<engine::RectTransform> box;
   engine::Ref<engine::Text> text;
   int fontSize = 14;       // its type where the places put it
-  int roomyFontSize = 18;  // its type across the room under the layout
+  int roomyFontSize = 18;  // its type down the grown column
   float layoutBottom = 0;  // canvas units from the layout's foot to its lowest pieces
+  // The box's column in the wide layout: its middle across, its width and its
+  // top, canvas units from the layout's foot.
+  float columnX = 0, columnWidth = 0, columnTop = 0;
   // Canvas units under the layout's lowest pieces the box needs at least.
   static constexpr float kLeastRoom = 150;
   static constexpr float kMargin = 12;
 
-  // Whether the box stands across the room under the layout now.
-  bool Across() const { return across_; }
+  // Whether the box reaches down its column to the window's foot now.
+  bool Grown() const { return grown_; }
   void LateUpdate() override { Apply(); }
   void Apply();
   void RemapRefs(const engine::RefRemap& remap) override;
@@ -37,7 +40,7 @@ class GifDataBoxNearSquare : public engine::CopyableComponent<GifDataBoxNearSqua
  private:
   engine::Ref<NearSquareKeepsWidth> canvas_;
   bool sought_ = false;
-  bool across_ = false;
+  bool grown_ = false;
 };
 
 }  // namespace game
