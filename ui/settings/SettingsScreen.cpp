@@ -227,12 +227,15 @@ const SwitchRow kSwitchRows[SettingController::kSwitches] = {
 #undef RB_SWITCH
 
 // A wide window's 1280 x 720 canvas: the panel fills it and its rows stand
-// in four columns, the switches in two narrower ones on the left, as far
-// apart as the rows are and clear of the panel's rim on both sides.
+// in four columns of ten rows at most, the switches in two narrower ones on
+// the left, as far apart as the rows are and clear of the panel's rim on both
+// sides; the rows taller than a tall window's, so a two-line caption has room.
 constexpr float kWideSwitchWidth = 260;
 constexpr float kWidePanelWidth = 1256;
 constexpr float kWideColumns[] = {-472, -204, 99, 437};
 constexpr float kWideFirstRow = -103;
+constexpr float kWideRowStep = 60;
+constexpr float kWideRowHeight = 54;
 
 std::vector<WideSpot> WidePlaces() {
   std::vector<WideSpot> places{
@@ -244,27 +247,28 @@ std::vector<WideSpot> WidePlaces() {
       // Under the switches, whose columns end higher than the others.
       {"ScrollView/Content/txtVersion", {-344, 30}},
   };
-  auto at = [&](const std::string& name, int column, int row, Vector2 size = Vector2(0, 0), float dx = 0) {
+  auto at = [&](const std::string& name, int column, int row, float width = kColumnWidth, float dx = 0) {
     places.push_back({"ScrollView/Content/" + name,
-                      {kWideColumns[column] + dx, kWideFirstRow - kRowStep * static_cast<float>(row)},
-                      size});
+                      {kWideColumns[column] + dx, kWideFirstRow - kWideRowStep * static_cast<float>(row)},
+                      {width, kWideRowHeight}});
   };
   constexpr int kFirstColumn = (SettingController::kSwitches + 1) / 2;
   for (int i = 0; i < SettingController::kSwitches; ++i)
-    at(kSwitchRows[i].name, i < kFirstColumn ? 0 : 1, i < kFirstColumn ? i : i - kFirstColumn,
-       Vector2(kWideSwitchWidth, kRowHeight));
+    at(kSwitchRows[i].name, i < kFirstColumn ? 0 : 1, i < kFirstColumn ? i : i - kFirstColumn, kWideSwitchWidth);
+  // The developers' first row under the shorter switch column.
+  at("DebugPanel/settingEnableRemoteConfig", 1, SettingController::kSwitches - kFirstColumn, kWideSwitchWidth);
   int row = 0;
   // The song's own zoom, shown in a play only, last in its column: no gap elsewhere.
-  for (const char* name :
-       {"settingNoteDirection", "Language", "Server", "FPS", "Quality", "TapAreaPosition", "btnCustomTapArea",
-        "Sensitivity", "Volume", "CurrentMapZoom", "DebugPanel/settingEnableRemoteConfig"})
+  for (const char* name : {"settingNoteDirection", "Language", "Server", "FPS", "Quality", "TapAreaPosition",
+                           "btnCustomTapArea", "Sensitivity", "Volume", "CurrentMapZoom"})
     at(name, 2, row++);
   row = 0;
   at("OutputDevice", 3, row++);
   at("NoteDelay", 3, row++);
-  const float half = (kColumnWidth - 8) / 4 + 4;
-  at("btnMusicDelay", 3, row, Vector2(0, 0), -half);
-  at("btnAdjustLatency", 3, row++, Vector2(0, 0), half);
+  const float halfWidth = (kColumnWidth - 8) / 2;
+  const float half = halfWidth / 2 + 4;
+  at("btnMusicDelay", 3, row, halfWidth, -half);
+  at("btnAdjustLatency", 3, row++, halfWidth, half);
   for (const char* name : {"CommonMapZoom", "btnClearCachedData", "btnClearData", "btnRestart",
                            "DebugPanel/settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA",
                            "DebugPanel/settingEnableRemoteConfig_CHARACTER_CLOUD_URL", "DebugPanel/debugSongDataUrl"})
