@@ -34,8 +34,20 @@ TweenPtr OrthoSizeTween(const Ref<Camera>& camera, float to, float duration) {
 
 PlayCamera::~PlayCamera() {
   Tweens::Kill(TweenId(mapCamera));
+  Tweens::Kill(TweenId(&mapCameraBaseSize));
   if (hudContainer) Tweens::Kill(TweenId(hudContainer->transform()));
   if (Transform* bg = BackgroundTransform()) Tweens::Kill(TweenId(bg));
+}
+
+TweenPtr PlayCamera::MapSizeTween(float to, float duration) {
+  Camera* cam = mapCamera.get();
+  if (!(mapCameraBaseSize > 0)) return OrthoSizeTween(mapCamera, to, duration);
+  // As a share of the base size: a resize mid-zoom scales both, and the
+  // tween keeps on its way at the new shape.
+  const float* base = &mapCameraBaseSize;
+  return Tweens::Float([cam, base] { return cam->orthographicSize / *base; },
+                       [cam, base](float v) { cam->orthographicSize = v * *base; }, to / *base, duration)
+      ->SetLifeOf(cam);
 }
 
 void PlayCamera::SetCameraZoom(float zoom, float duration, Ease ease) {
@@ -43,7 +55,7 @@ void PlayCamera::SetCameraZoom(float zoom, float duration, Ease ease) {
   Tweens::Kill(TweenId(mapCamera));
   mapCameraSize = mapCameraBaseSize / zoom;
   if (mapCameraSize <= 0 || !mapCamera) return;
-  OrthoSizeTween(mapCamera, mapCameraSize, duration)->SetEase(ease)->SetId(TweenId(mapCamera));
+  MapSizeTween(mapCameraSize, duration)->SetEase(ease)->SetId(TweenId(mapCamera));
 }
 
 void PlayCamera::AddCameraZoom(float amount, float duration, float returnDuration) {
@@ -53,9 +65,10 @@ void PlayCamera::AddCameraZoom(float amount, float duration, float returnDuratio
   if (target <= 0 || !mapCamera) return;
   // The pulse is tagged with the camera and this object goes with it, so
   // its end can call back here.
-  OrthoSizeTween(mapCamera, target, duration)->SetId(TweenId(mapCamera))->OnComplete([this, returnDuration] {
-    // The return is untagged: a later pulse does not stop it.
-    if (mapCamera) OrthoSizeTween(mapCamera, mapCameraSize, returnDuration);
+  MapSizeTween(target, duration)->SetId(TweenId(mapCamera))->OnComplete([this, returnDuration] {
+    // The return is not tagged with the camera: a later pulse does not stop
+    // it. Its own tag lets this object end it when it goes.
+    if (mapCamera) MapSizeTween(mapCameraSize, returnDuration)->SetId(TweenId(&mapCameraBaseSize));
   });
 }
 

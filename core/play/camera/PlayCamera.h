@@ -16,6 +16,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/TransformShake.h"
+#include "engine/tweens/Tween.h"
 
 namespace game {
 using namespace engine;
@@ -115,6 +116,8 @@ class PlayCamera {
  private:
   Transform* BackgroundTransform() const { return background ? background->transform() : nullptr; }
   Transform* MapRoot() const { return mapData ? mapData->transform() : nullptr; }
+  // A tween of the map camera's size to `to`; the camera must be there.
+  TweenPtr MapSizeTween(float to, float duration);
 
   IPlayEffectsHost& host_;
   // The map camera's pan off its place and the x span it keeps in view:

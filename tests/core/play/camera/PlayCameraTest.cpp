@@ -67,6 +67,16 @@ TEST_F(PlayCameraTest, DestroyedRigLeavesNoCallbackBehind) {
   rig.reset();
   Advance(0.6f);  // the end steps would reach the freed rig
   EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+
+  // Gone while a pulse returns: the return goes with it.
+  rig = std::make_unique<PlayCamera>(host);
+  rig->mapCamera = mapCam;
+  rig->mapCameraBaseSize = rig->mapCameraSize = 5;
+  rig->AddCameraZoom(0.2f, 0.1f, 1.0f);
+  Advance(0.3f);
+  ASSERT_EQ(engine::Tweens::ActiveCount(), 1) << "returning";
+  rig.reset();
+  EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
 }
 
 struct MapZoomCase {

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/music/MusicPlayer.h"
@@ -24,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Slider.h"
@@ -235,6 +237,32 @@ TEST_F(ScreenFitTest, TheRivalStandsWholeOnTheStageAndHisFaceOnTheBarWhomeverThe
     if (width * 16 > height * 9) {
       EXPECT_EQ(panned, 0.0f);
     }
+  }
+}
+
+TEST_F(ScreenFitTest, AResizeDuringAZoomInKeepsTheZoomAndTheStageCameraWhereTheFitPutsIt) {
+  GameConfig::AUTO_PLAY = true;
+  LoadAt(450, 800);
+  Camera* cam = gc->Wiring().mapCamera.get();
+  PlayCamera& camera = gc->Effects().GetPlayCamera();
+  const float home = cam->transform()->position().x;
+  // A zoom-in on a singer, the camera still on its way to it.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return Tweens::IsTweening(TweenId(cam)) && camera.mapCameraBaseSize / camera.mapCameraSize > 1.05f &&
+               std::abs(camera.ZoomPan()) > 0.01f;
+      },
+      60 * 60));
+  const float zoom = camera.mapCameraBaseSize / camera.mapCameraSize;
+  // Wide, the stage holds every singer whole: no pan; tall again, the pan
+  // is taken from the same place.
+  for (auto [width, height, panned] : {std::tuple{800, 450, false}, std::tuple{450, 800, true}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Screen::SetResolution(width, height);
+    RunFrames(40);  // past the zoom's tween and a turn's ease
+    EXPECT_NEAR(camera.mapCameraBaseSize / cam->orthographicSize, zoom, 1e-3f) << "the zoom goes on at the new shape";
+    EXPECT_NEAR(cam->transform()->position().x - camera.ZoomPan(), home, 1e-4f);
+    EXPECT_EQ(camera.ZoomPan() != 0, panned);
   }
 }
 
