@@ -456,13 +456,14 @@ void BuildPanel(GameObject& root) {
   s->txtCommonMapZoomSetting =
       b.Stepper(b.Row("CommonMapZoom", 1, row++, "Map zoom"), &SettingController::OnPreviousCommonMapZoom,
                 "OnPreviousCommonMapZoom", &SettingController::OnNextCommonMapZoom, "OnNextCommonMapZoom");
-  s->txtCurrentMapZoomSetting =
-      b.Stepper(b.Row("CurrentMapZoom", 1, row++, "Song zoom"), &SettingController::OnPreviousCurrentMapZoom,
-                "OnPreviousCurrentMapZoom", &SettingController::OnNextCurrentMapZoom, "OnNextCurrentMapZoom");
   b.Action("btnClearCachedData", row++, "Clear cached data", &SettingController::OClearCachedDataButtonClicked,
            "OClearCachedDataButtonClicked");
   b.Action("btnClearData", row++, "Clear all data", &SettingController::OnClearData, "OnClearData");
   b.Action("btnRestart", row++, "Restart", &SettingController::OnRestartApp, "OnRestartApp");
+  // The song's own zoom, shown in a play only, after the actions: no gap among them.
+  s->txtCurrentMapZoomSetting =
+      b.Stepper(b.Row("CurrentMapZoom", 1, row++, "Song zoom"), &SettingController::OnPreviousCurrentMapZoom,
+                "OnPreviousCurrentMapZoom", &SettingController::OnNextCurrentMapZoom, "OnNextCurrentMapZoom");
 
   // The developers' switch: five taps on the version line.
   // The version the HUD and the support screen show too. Under the switches,
