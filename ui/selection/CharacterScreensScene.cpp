@@ -186,8 +186,9 @@ void BuildList() {
     // The other list's previews are gone; their assets may go too.
     CharacterResourceCollectionController::ClearCollection();
   });
-  // The builder makes the GIF characters the custom list shows; right of the custom list's Role.
-  AddButton(screen->transform(), "Builder", PanelColors::advert, {265, 1106}, {170, 60},
+  // The builder makes the GIF characters the custom list shows; right of the
+  // custom list's Role, in its row and at its size, clear of it and of the edge.
+  AddButton(screen->transform(), "Builder", PanelColors::advert, {265, 1116}, {150, 64},
             [] { ScreenTrip::Go(CharacterScreensScene::kBuilderSceneName); });
   // Wide: Use and Custom under the title, the builder in the row below.
   struct WideButton {
