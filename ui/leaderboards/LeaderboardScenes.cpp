@@ -14,6 +14,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "misc/ads/BannerArea.h"
 #include "online/gateway/ApplicationClient.h"
 #include "online/leaderboards/LeaderboardProviderRegistry.h"
 #include "online/ranking/LeaderboardPPPoster.h"
@@ -189,6 +190,10 @@ void BuildRankingScene() {
                               {"btnSongBoards", {-465, -510}, {250, 90}},
                               {"btnPPRanking", {-195, -510}, {250, 90}},
                               {"Board", {280, -45}}});
+  // Above the advertising banner, scaled down whole to the room it leaves:
+  // wide, the rows end 675 units under the frame's top.
+  BannerArea::StandAboveFitted(boardObject, "ModeBoardDock", 690, {0.5f, 1});
+  if (auto* frame = boardObject->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
   // The tabs and buttons a wide window resizes refit their faces and labels.
   boardObject->AddComponent<ButtonFacesFollowShape>();
   SomethingWentWrong* warning = BoardWarning(area);
