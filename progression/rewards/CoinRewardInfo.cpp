@@ -149,7 +149,14 @@ void CoinRewardInfo::SetItemRewardInfo(const std::vector<ItemRewardView>& items)
     if (!shown) continue;
     if (k < listItemRewardIcon.size())
       if (Image* icon = listItemRewardIcon[k].get()) icon->sprite = items[k].icon;
-    if (k < listItemRewardNum.size()) CoinPanelText(listItemRewardNum[k], "x" + std::to_string(items[k].num));
+    if (k >= listItemRewardNum.size()) continue;
+    CoinPanelText(listItemRewardNum[k], "x" + std::to_string(items[k].num));
+    // Two digits take a smaller type, so the count keeps inside its slot.
+    if (Text* num = listItemRewardNum[k].get()) {
+      const float room = num->rectTransform()->rect().width;
+      num->fontSize = kItemCountSize;
+      while (num->fontSize > kItemCountSize / 2 && num->preferredWidth() > room) --num->fontSize;
+    }
   }
   CoinPanelShow(buttonGacha, !items.empty());
 }

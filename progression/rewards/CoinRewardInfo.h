@@ -27,6 +27,9 @@ struct ItemRewardView {
 class CoinRewardInfo : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "CoinRewardInfo"; }
+  // The earned items' counts: as large as the boost's rate, as a wide window
+  // scales the card well down.
+  static constexpr int kItemCountSize = 24;
 
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Text> boostCoinText;

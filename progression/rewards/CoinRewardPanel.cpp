@@ -86,8 +86,8 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
     Image* icon = AddPicture(slot->transform(), "icon", nullptr, Color::white());
     StretchRect(icon->gameObject());
     info->listItemRewardIcon.emplace_back(icon);
-    // As large as the boost's rate: a wide window scales the card well down.
-    Text* num = AddLabel(slot->transform(), "num", "", 24, TextAnchor::LowerRight, Color::white(), true);
+    Text* num = AddLabel(slot->transform(), "num", "", CoinRewardInfo::kItemCountSize, TextAnchor::LowerRight,
+                         Color::white(), true);
     StretchRect(num->gameObject());
     info->listItemRewardNum.emplace_back(num);
     slot->SetActive(false);
