@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 
 namespace platform {
@@ -122,18 +123,34 @@ void LocalAdsService::SetApplicationVolume(float volume) {
   volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+int LocalAdsConfig::ScreenWidth() const { return screenWidthPixels > 0 ? screenWidthPixels : engine::Screen::width(); }
+
+int LocalAdsConfig::ScreenHeight() const {
+  return screenHeightPixels > 0 ? screenHeightPixels : engine::Screen::height();
+}
+
+float LocalAdsConfig::Density() const {
+  if (density > 0) return density;
+  const int shortSide = std::min(ScreenWidth(), ScreenHeight());
+  return shortSide > 0 ? shortSide * 2.75f / 1080.0f : 2.75f;
+}
+
 AdSize LocalAdsService::GetAdaptiveBannerSize() const {
   const LocalAdsConfig& config = state_->config;
-  float density = config.density > 0 ? config.density : 1.0f;
-  int width = static_cast<int>(config.screenWidthPixels / density);
-  // Adaptive banners keep the 320x50 ratio, between 50 and 90 units high.
-  int height = std::clamp(static_cast<int>(std::lround(width * 50.0 / 320.0)), 50, 90);
-  return AdSize{width, height, true};
+  const float density = config.Density();
+  const int width = static_cast<int>(config.ScreenWidth() / density);
+  // Anchored adaptive banners keep the 320x50 ratio, between 50 and 90 units
+  // high, and never take more than 15% of the screen's height: a screen held
+  // sideways gets a low one.
+  int height = std::min(static_cast<int>(std::lround(width * 50.0 / 320.0)), 90);
+  if (const int screenHeight = config.ScreenHeight(); screenHeight > 0)
+    height = std::min(height, static_cast<int>(screenHeight / density * 0.15f));
+  return AdSize{width, std::max(height, 50), true};
 }
 
 std::shared_ptr<BannerView> LocalAdsService::CreateBanner(const std::string& adUnitId, AdSize size,
                                                           BannerPosition position) {
-  auto view = std::make_shared<LocalBannerView>(state_, state_->config.density > 0 ? state_->config.density : 1.0f);
+  auto view = std::make_shared<LocalBannerView>(state_, state_->config.Density());
   view->adUnitId = adUnitId;
   view->size = size;
   view->position = position;

@@ -10,14 +10,21 @@ namespace platform {
 struct LocalAdsConfig {
   AdOutcome outcome = AdOutcome::Completed;
   DeliveryMode delivery = DeliveryMode::Immediate;
-  int screenWidthPixels = 1080;
-  int screenHeightPixels = 1920;
-  float density = 2.75f;  // pixels per density-independent unit
+  // The device's screen as it is held now; 0: the screen the game draws on.
+  int screenWidthPixels = 0;
+  int screenHeightPixels = 0;
+  // Pixels per density-independent unit; 0: a phone's, whose short side
+  // spans 1080 pixels at 2.75 of them.
+  float density = 0;
   AdValue paidValue{"USD", 1500};
   // A banner fills (and the game draws it at the screen's bottom) only when
   // asked for with an outcome on the command line: a run that names none has
   // no banner, so its screens keep only the bare strip and lay out whole.
   bool fillBanner = false;
+
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+  float Density() const;
 };
 
 class LocalAdsService : public AdsService {

@@ -21,7 +21,7 @@ class LocalMediationService : public MediationService {
   void DisplayBanner() override;
   void HideBanner() override { bannerVisible_ = false; }
   void DestroyBanner() override;
-  int GetDeviceScreenWidth() const override { return config_.screenWidthPixels; }
+  int GetDeviceScreenWidth() const override { return config_.ScreenWidth(); }
   int GetMaximalAdaptiveHeight(int width) const override { return MediationAdaptiveHeight(width); }
   void OnApplicationPause(bool paused) override { paused_ = paused; }
 

@@ -133,9 +133,34 @@ TEST(LocalAdsService, MainThreadModePostsCallbacks) {
   EXPECT_TRUE(done);
 }
 
+TEST(LocalAdsService, AdaptiveBannerSizeFollowsTheScreenAsItIsHeld) {
+  struct Case {
+    int width, height;
+    float density;  // 0: a phone's, from the short side
+    int unitsWide, unitsHigh;
+  } cases[] = {
+      {1080, 1920, 2.75f, 392, 61},  // upright: the 320x50 shape
+      {1920, 1080, 2.75f, 698, 58},  // sideways: 15% of the height, not 90
+      {1080, 500, 2.75f, 392, 50},   // never lower than 50
+      {2400, 2400, 1.0f, 2400, 90},  // never higher than 90
+      {450, 800, 0, 392, 61},        // a window: as the phone it stands for
+      {800, 450, 0, 698, 58},
+  };
+  for (const Case& c : cases) {
+    LocalAdsConfig config;
+    config.screenWidthPixels = c.width;
+    config.screenHeightPixels = c.height;
+    config.density = c.density;
+    const AdSize size = LocalAdsService(config).GetAdaptiveBannerSize();
+    EXPECT_EQ(size.width, c.unitsWide) << c.width << "x" << c.height;
+    EXPECT_EQ(size.height, c.unitsHigh) << c.width << "x" << c.height;
+  }
+}
+
 TEST(LocalAdsService, BannerSizeLoadAndFailure) {
   LocalAdsConfig config;
   config.screenWidthPixels = 1080;
+  config.screenHeightPixels = 1920;
   config.density = 2.75f;
   config.fillBanner = true;
   LocalAdsService ads(config);
