@@ -198,6 +198,8 @@ TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
   Transform* parent = core ? core->transform()->parent() : nullptr;
   if (!parent) return nullptr;
   GameObject* go = GameObject::CreateUI("TwoDrummelHealthBar", parent);
+  // In the scene bar's place among the play's lines, so the pause card and its dim stand over it too.
+  go->transform()->SetSiblingIndex(core->transform()->GetSiblingIndex() + 1);
   auto* bar = go->AddComponent<TwoDrummelHealthBar>();
   bar->fillImage = GameObject::CreateUI("Fill", go->transform())->AddComponent<Image>();
   bar->iconSlider = GameObject::CreateUI("IconSlider", go->transform())->AddComponent<Slider>();
