@@ -439,8 +439,9 @@ SomethingWentWrong* ModeWarning(Transform* area) {
 template <class Locker>
 void AddModeLocker(Transform* area, GameObject* button) {
   auto* locker = button->AddComponent<Locker>();
+  const Image* plate = button->GetComponent<Image>();
   Image* lock = AddPicture(button->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
-                           PanelColors::lavender);
+                           MarkColor(plate ? plate->color : PanelColors::lavender, PanelColors::lavender));
   PlaceRect(lock->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {36, 36});
   lock->gameObject()->SetActive(false);
   // The label makes room for the lock while it shows.

@@ -113,6 +113,11 @@ Color CaptionColor(Color face) {
   return face.a >= 0.5f && luminance > kLight ? PanelColors::cardFill : Color::white();
 }
 
+Color MarkColor(Color face, Color usual) {
+  const Color caption = CaptionColor(face);
+  return caption == Color::white() ? usual : caption;
+}
+
 void DressButton(GameObject* button, const ButtonLook& look) {
   if (!button) return;
   auto* rt = dynamic_cast<RectTransform*>(button->transform());

@@ -82,6 +82,9 @@ int FittingSize(const std::string& text, int size, float width, int least);
 // colour: white, but on a face as light as gold, where white reads only by
 // its shadow, the cards' dark fill.
 engine::Color CaptionColor(engine::Color face);
+// The tint of a mark a button's face carries beside its caption (a lock):
+// `usual`, but the caption's dark on a face as light as gold.
+engine::Color MarkColor(engine::Color face, engine::Color usual);
 
 // Gives a button its face (the image touches land on), icon and label, and its size.
 void DressButton(engine::GameObject* button, const ButtonLook& look);
