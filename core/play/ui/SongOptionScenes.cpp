@@ -64,11 +64,18 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
   return r->gameObject();
 }
 
-// A frame around a choice, shown while it is selected.
+// A frame around a choice, shown while it is selected: a rim behind a copy
+// of the button's face, so its caption reads on that face as before.
 GameObject* Mark(GameObject* button, Vector2 size) {
   RectTransform* r = Box("selected", button->transform(), Vector2(0.5f, 0.5f), Vector2(0, 0), size + Vector2(8, 8));
   r->SetAsFirstSibling();
   Fill(r, kMark)->raycastTarget = false;
+  RectTransform* face = Box("face", button->transform(), Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
+  face->anchorMin = Vector2(0, 0);
+  face->anchorMax = Vector2(1, 1);
+  face->SetSiblingIndex(1);
+  const Image* own = button->GetComponent<Image>();
+  Fill(face, own ? own->color : kGrey)->raycastTarget = false;
   return r->gameObject();
 }
 
