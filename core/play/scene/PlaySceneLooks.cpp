@@ -12,6 +12,7 @@
 #include "core/music/MusicTimeBar.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/scene/HealthNumberSide.h"
 #include "core/play/scene/PlayPanelLooks.h"
 #include "core/play/scene/PlayPictures.h"
 #include "core/play/scene/StagePicture.h"
@@ -189,9 +190,10 @@ void DressHealthBar(HealthBar& bar) {
     }
   }
   if (Text* text = bar.txtHealth.get()) {
-    Place(text->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {14, 0}, {90, 40});
+    Place(text->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {HealthNumberSide::kGap, 0}, {90, 40});
     StyleText(text, 24, TextAnchor::MiddleLeft);
     InScriptTextTranslatorUI::AddTo(text);
+    text->gameObject()->AddComponent<HealthNumberSide>()->bar = &bar;
   }
 }
 
