@@ -427,11 +427,14 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
 
 // The hub's one warning panel for locked modes: a tap anywhere on it closes it.
 SomethingWentWrong* ModeWarning(Transform* area) {
-  if (Transform* existing = area->Find("ModeWarning"))
+  if (Transform* existing = area->Find("ModeWarningDock/ModeWarning"))
     return existing->gameObject()->GetComponent<SomethingWentWrong>();
   SomethingWentWrong* warning = SomethingWentWrong::BuildPanel(area, "ModeWarning");
   // Scaled up with the menu in a wide window, so its lines read as the buttons do.
   warning->gameObject()->AddComponent<WideFrame>();
+  // Its card centred in the room the advertising banner leaves, its dim still under the banner.
+  BannerArea::StandAbove(warning->gameObject(), "ModeWarningDock");
+  BannerArea::ReachUnder(warning->transform()->Find("Dim"));
   return warning;
 }
 
