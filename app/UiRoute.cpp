@@ -36,6 +36,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/reflect/EnumTable.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
@@ -48,6 +49,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/versus/TwoDrummelGameController.h"
@@ -366,6 +368,25 @@ std::optional<engine::Rect> UiRoute::DrawnBox(engine::GameObject* go) {
   return shown;
 }
 
+std::optional<engine::Rect> UiRoute::ShownBox(engine::GameObject* go) {
+  if (engine::CanvasGroup::EffectiveAlpha(go) <= 0.01f) return std::nullopt;
+  auto box = DrawnBox(go);
+  // A scroll view's content shows only through its viewport, as the window draws it.
+  for (engine::GameObject* up = go->ParentObject(); box && up; up = up->ParentObject()) {
+    auto* scroll = up->GetComponent<engine::ScrollRect>();
+    if (!scroll || !scroll->enabled() || !scroll->content) continue;
+    engine::GameObject* viewport = scroll->viewport ? scroll->viewport->gameObject() : up;
+    if (!IsUnder(go, viewport)) continue;
+    const auto view = ScreenBox(viewport);
+    if (!view) continue;
+    const float x0 = std::max(box->xMin(), view->xMin()), x1 = std::min(box->xMax(), view->xMax());
+    const float y0 = std::max(box->yMin(), view->yMin()), y1 = std::min(box->yMax(), view->yMax());
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    box = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+  }
+  return box;
+}
+
 std::optional<engine::Vector2> UiRoute::ScreenCentre(engine::GameObject* go) {
   const auto box = ScreenBox(go);
   if (!box) return std::nullopt;
@@ -610,6 +631,11 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
     case UiStep::Kind::Inside: {
       engine::Rect a, b;
       if (auto why = boxes(step, "of " + PathText(step.path) + " in ", a, b); !why.empty()) return why;
+      if (step.drawn) {
+        const auto shown = ShownBox(FindTarget(step.path));
+        if (!shown) return "nothing of " + PathText(step.path) + " is drawn";
+        a = *shown;
+      }
       constexpr float kRounding = 1.5f;
       const float left = b.xMin() - a.xMin(), right = a.xMax() - b.xMax();
       const float below = b.yMin() - a.yMin(), above = a.yMax() - b.yMax();

@@ -107,6 +107,9 @@ class UiRoute {
   // Its rectangle as drawn: a UI object's, else a shown picture's where the main camera draws it
   // (a picture drawn inside masks: what of it they show; none when they show nothing).
   static std::optional<engine::Rect> DrawnBox(engine::GameObject* go);
+  // What of that box the scroll views it lies in let through, for an object not faded out; none
+  // when nothing of it is drawn.
+  static std::optional<engine::Rect> ShownBox(engine::GameObject* go);
   // A click at that point lands on the object and does something.
   static bool IsTappable(engine::GameObject* go, engine::Vector2 point);
   // Why a tap on that path cannot land now ("btnUse at (225,136) is covered

@@ -93,7 +93,8 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
-    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, inside, box, stored, coins, "
+    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, inside, drawn-inside, box, stored, "
+    "coins, "
     "best, "
     "achievement or music";
 
@@ -315,9 +316,10 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.measure = *measure;
       step.op = *op;
       step.number = *number;
-    } else if (verb == "inside") {
+    } else if (verb == "inside" || verb == "drawn-inside") {
       step.kind = UiStep::Kind::Inside;
-      const std::string usage = "expected 'inside <object path> <object path> [<pixels>]'";
+      step.drawn = verb == "drawn-inside";
+      const std::string usage = "expected '" + verb + " <object path> <object path> [<pixels>]'";
       const std::string first = NextWord(rest), second = NextWord(rest);
       if (second.empty()) return fail(usage);
       auto path = PathOf(first);

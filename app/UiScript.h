@@ -139,6 +139,7 @@ struct UiStep {
   bool repeat = false;    // tap*: tapped again for as long as it comes
   bool atOnce = false;    // absent!: gone now, without waiting for it to go
   bool down = false;      // gap: measured down the screen (gap-down), not across it
+  bool drawn = false;     // inside: what of the first its scroll views let be drawn (drawn-inside)
   engine::KeyCode key = engine::KeyCode::None;
   double seconds = 0;                // wait
   Measure measure = Measure::Width;  // box: what is measured

@@ -104,14 +104,13 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
     for (auto& r : rows)
       if (r) Object::Destroy(r.get());
     rows.clear();
-    shownFor_.reset();
     float y = 0;
     for (const auto& song : shown) {
       if (!song) continue;
       // Across the list, however wide a window makes it.
       GameObject* row = GameObject::CreateUI("PreviewRow:" + song->id, into);
       PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, kRowHeight});
-      row->AddComponent<CanvasGroup>();  // hides it out of the view
+      row->AddComponent<CanvasGroup>();  // takes no taps while cut by the view's edge
       AddRowCard(row->transform(), {kRowWidth, kRowHeight});
       Text* name =
           StyleRowName(layout::CodeLabel(row->transform(), "name", song->songName, 28, {0, 0.5f}, {0, 0}, {0, 0}));
@@ -129,11 +128,13 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
       y -= kRowStep;
     }
     into->sizeDelta = Vector2(0, -y);
+    shownFor_.reset();
   }
 
-  // The view does not clip: a row reaching out of it is hidden, so none is
-  // drawn over the stage or the title. Looked at again only when the list
-  // scrolled, the view changed size or the rows were made again.
+  // The view clips a row at its edge, but a tap lands wherever the row's
+  // rect is: a row cut by the view takes none, so none lands on it over the
+  // title or the stage. Looked at again only when the list scrolled, the view
+  // changed size or the rows were made again.
   void LateUpdate() override {
     RectTransform* into = content.get();
     auto* view = into ? dynamic_cast<RectTransform*>(into->parent()) : nullptr;
@@ -148,14 +149,13 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
       auto* group = row ? row->GetComponent<CanvasGroup>() : nullptr;
       if (!place || !group) continue;
       const float top = -place->anchoredPosition.y - scrolled;
-      const bool inView = top >= -0.5f && top + kRowHeight <= height + 0.5f;
-      group->alpha = inView ? 1.0f : 0.0f;
-      group->interactable = group->blocksRaycasts = inView;
+      const bool whole = top >= -0.5f && top + kRowHeight <= height + 0.5f;
+      group->interactable = group->blocksRaycasts = whole;
     }
   }
 
  private:
-  // The view's height and the list's scroll the rows were last shown for.
+  // The view's height and the list's scroll the rows were last looked at for.
   std::optional<Vector2> shownFor_;
 };
 
@@ -384,7 +384,8 @@ void Build() {
   PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {kTitleWidth, 92});
   shape->title = title;
 
-  // The rows scroll in the room the panel leaves them.
+  // The rows scroll in the room the panel leaves them; the view clips them,
+  // so a row at its edge shows cut and the view is full wherever it is scrolled.
   GameObject* list = GameObject::CreateUI("songList", r);
   shape->list = dynamic_cast<RectTransform*>(list->transform());
   auto* scroll = list->AddComponent<ScrollRect>();

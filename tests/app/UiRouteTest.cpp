@@ -12,11 +12,13 @@
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace app {
@@ -340,6 +342,35 @@ TEST_F(UiRouteTest, AnObjectOutsideAnotherIsNamedWithTheSidesItPasses) {
       StepCase{"inside High Panel", "High stands outside Panel (20 px past its left, 20 px over its top)"},
       StepCase{"inside Panel Line", "Panel stands outside Line (48 px under its bottom, 248 px over its top)"},
       StepCase{"inside Gone Panel", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
+}
+
+// Rows in a scroll view of the 450 x 800 screen (x 75..375, y 300..500): what
+// the view lets be drawn of a row cut at its top stands inside it, a row out
+// of the view or faded out draws nothing.
+TEST_F(UiRouteTest, WhatAScrollViewDrawsOfARowIsMeasuredInsideIt) {
+  RectTransform* view = layout::Box("View", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(300, 200));
+  RectTransform* content = layout::Box("Content", view, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 200));
+  layout::Box("Cut", content, Vector2(0.5f, 0.5f), Vector2(0, 90), Vector2(300, 60));  // y 460..520
+  layout::Box("Out", content, Vector2(0.5f, 0.5f), Vector2(0, 200), Vector2(300, 60));
+  RectTransform* faded = layout::Box("Faded", content, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 60));
+  faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+  layout::Box("Low", canvas, Vector2(0, 0), Vector2(225, 350), Vector2(300, 100));  // y 300..400
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  scroll->content = content;
+  scroll->viewport = view;
+  RunFrame();
+  ExpectWhyNot({
+      StepCase{"drawn-inside Cut View", ""},
+      StepCase{"inside Cut View", "Cut stands outside View (20 px over its top)"},
+      StepCase{"drawn-inside Cut View 1",
+               "Cut stands too near the sides of View (0 px from its left, 0 px from its right, "
+               "0 px from its top, not 1 or more)"},
+      StepCase{"drawn-inside Cut Low", "Cut stands outside Low (100 px over its top)"},
+      StepCase{"drawn-inside Out View", "nothing of Out is drawn"},
+      StepCase{"drawn-inside Faded View", "nothing of Faded is drawn"},
+      StepCase{"drawn-inside Gone View", "no Gone on scene " + SceneManager::GetActiveScene().name},
   });
 }
 

@@ -13,7 +13,8 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
-    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, inside, box, stored, coins, "
+    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, inside, drawn-inside, box, stored, "
+    "coins, "
     "best, "
     "achievement or music";
 
@@ -174,6 +175,7 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"inside Line Panel >= 3\n", "s:1: '>=' is not a room in pixels from 0"},
            Case{"inside Line Panel -2\n", "s:1: '-2' is not a room in pixels from 0"},
            Case{"inside Line Panel 3 4\n", "s:1: unexpected '4' after the room"},
+           Case{"drawn-inside Row\n", "s:1: expected 'drawn-inside <object path> <object path> [<pixels>]'"},
            Case{"box A\n", "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
            Case{"box A middle >= 3\n",
                 "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
@@ -229,11 +231,17 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "box Home/Logo height > 130.5\n"
       "room btnTest/caption >= 6\n"
       "room Quality/value > 2 in Quality/value\n"
-      "contrast MoreCanvas/btnRanking >= 4.5\n",
+      "contrast MoreCanvas/btnRanking >= 4.5\n"
+      "drawn-inside List/Row:echo-bloom List 2\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 21u);
+  ASSERT_EQ(s.size(), 22u);
+  EXPECT_EQ(s[21].kind, Kind::Inside);
+  EXPECT_TRUE(s[21].drawn);
+  EXPECT_FALSE(s[16].drawn);
+  EXPECT_EQ(PathText(s[21].other), "List");
+  EXPECT_DOUBLE_EQ(s[21].number, 2);
   EXPECT_EQ(s[20].kind, Kind::Contrast);
   EXPECT_EQ(s[20].PathText(), "MoreCanvas/btnRanking");
   EXPECT_EQ(s[20].op, UiStep::Op::Ge);

@@ -7,6 +7,7 @@
 // and the rows scrolling clear of the preview's stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,9 @@ TEST_F(MusicPlayerLayoutTest, PartsStandApartOnTheScreenAndRowsGrowAsTheButtonsD
 }
 
 // More songs than a tall list shows: wherever the list is scrolled, the rows
-// drawn stand within it and clear of the preview's stage, which stands clear
-// of the panel under it and still fills a good part of the window.
+// fill it from edge to edge, a row at an edge cut by it rather than left out
+// (and taking no taps while cut), and the list stands clear of the preview's stage, which stands clear of the
+// panel under it and still fills a good part of the window.
 TEST_F(MusicPlayerLayoutTest, RowsScrollClearOfTheStageOverThePanel) {
   struct Size {
     int width, height;
@@ -134,27 +136,36 @@ TEST_F(MusicPlayerLayoutTest, RowsScrollClearOfTheStageOverThePanel) {
     ShowPanel();
     const Rect stage = Backdrop(), panel = At("container"), list = At("songList");
     EXPECT_GE(stage.yMin(), panel.yMax()) << "the stage over the panel";
+    EXPECT_TRUE(Apart(list, stage)) << "what the list draws stays off the stage";
     EXPECT_TRUE(OnScreen(stage));
     EXPECT_GE(stage.height, 0.3f * size.height);
     auto* scroll = GameObject::Find("songList")->GetComponent<engine::ScrollRect>();
-    for (const float at : {1.0f, 0.6f, 0.0f}) {
+    ASSERT_TRUE(scroll->viewport) << "the list clips its rows";
+    EXPECT_EQ(scroll->viewport->gameObject()->name, "songList");
+    for (const float at : {1.0f, 0.6f, 0.3f, 0.0f}) {
       SCOPED_TRACE(at);
       scroll->set_verticalNormalizedPosition(at);
       RunFrames(2);
-      int drawn = 0;
+      // The rows' parts inside the list, top down: no more room above, between or under them than rows keep apart.
+      std::vector<Rect> shown;
+      float gap = 0;
       for (const char* id : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
         GameObject* row = GameObject::Find(std::string("PreviewRow:") + id);
         ASSERT_TRUE(row);
-        if (engine::CanvasGroup::EffectiveAlpha(row) <= 0) continue;
-        ++drawn;
+        ASSERT_GT(engine::CanvasGroup::EffectiveAlpha(row), 0) << id << " faded out";
         const Rect r = At(std::string("PreviewRow:") + id);
-        EXPECT_TRUE(Apart(r, stage)) << id;
-        EXPECT_GE(r.yMin(), list.yMin() - 1) << id;
-        EXPECT_LE(r.yMax(), list.yMax() + 1) << id;
+        gap = r.height * 12.0f / 88.0f + 1;
+        const float top = std::min(r.yMax(), list.yMax()), foot = std::max(r.yMin(), list.yMin());
+        if (top > foot) shown.emplace_back(r.xMin(), foot, r.width, top - foot);
+        // A tap lands on a row's whole rect: only a row wholly in the list takes one.
+        const bool whole = r.yMax() <= list.yMax() + 1 && r.yMin() >= list.yMin() - 1;
+        EXPECT_EQ(engine::CanvasGroup::BlocksRaycasts(row), whole) << id;
       }
-      EXPECT_GE(drawn, 2);
+      ASSERT_GE(shown.size(), 3u);
+      EXPECT_LE(list.yMax() - shown.front().yMax(), gap) << "room over the first row shown";
+      for (size_t k = 1; k < shown.size(); ++k) EXPECT_LE(shown[k - 1].yMin() - shown[k].yMax(), gap) << k;
+      EXPECT_LE(shown.back().yMin() - list.yMin(), gap) << "room under the last row shown";
     }
-    EXPECT_GT(engine::CanvasGroup::EffectiveAlpha(GameObject::Find("PreviewRow:h")), 0) << "scrolled to its end";
   }
 }
 
