@@ -23,7 +23,9 @@ void FreePlayTabHeaderNew::SetInfo(FreePlayTabHeaderControllerNew* controller,
     // A recycled cell starts each name from the designed type, a long one shrunk to the cell.
     if (captionSize_ <= 0) captionSize_ = name->fontSize;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(name->transform()))
-      engine::ShrinkToWidth(*name, rect->rect().width, captionSize_, std::min(kSmallestCaption, captionSize_));
+      // With the window's rounding to spare.
+      engine::ShrinkToWidth(*name, rect->rect().width, captionSize_, std::min(kSmallestCaption, captionSize_),
+                            engine::TextLabel::MeasuresFonts() ? 1.05f : 1.1f);
   }
   SetTabEnable(data && data->active);
 }

@@ -186,7 +186,7 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
   icon->sprite = std::move(picture);
   icon->raycastTarget = false;
   cell->icon = icon;
-  Text* label = Label(r, "label", caption, 16, Vector2(0.5f, 0), Vector2(0, 20), Vector2(100, 24));
+  Text* label = Label(r, "label", caption, 18, Vector2(0.5f, 0), Vector2(0, 18), Vector2(100, 26));
   label->raycastTarget = false;
   // Mod tabs show their mod's own name, the others their translated one.
   if (!caption.empty()) TextTranslatorUI::AddTo(label);
@@ -237,9 +237,9 @@ GameObject* SmallButton(Transform* parent, const std::string& name, const std::s
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
   // The caption keeps clear of the face's rounded ends; a longer word of
   // another language is set smaller to stay there.
-  Text* label = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(width - 18, 50));
+  Text* label = Label(r, "caption", caption, 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(width - 18, 50));
   label->raycastTarget = false;
-  label->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 13;
+  label->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 16;
   // Arrows read alike in every language.
   if (caption != ">>") TextTranslatorUI::AddTo(label);
   return r->gameObject();
@@ -407,14 +407,14 @@ FreePlayTabHeaderControllerNew* FreePlayTabsScene::BuildTabStrip(Transform* pare
                                               "OnSearchSongValueChanged");
   strip->searchInputField = input;
   // SEARCH and CLOSE share a slot wide enough for their words in every language.
-  constexpr float kSearchWidth = 110;
+  constexpr float kSearchWidth = 140;
   strip->searchButton =
-      SmallButton(stripObject->transform(), "SearchButton", "SEARCH", Vector2(0, 1), Vector2(125, -180), strip,
+      SmallButton(stripObject->transform(), "SearchButton", "SEARCH", Vector2(0, 1), Vector2(140, -180), strip,
                   &FreePlayTabHeaderControllerNew::OpenSearchContainer, kSearchWidth);
   strip->closeSearchButton =
-      SmallButton(stripObject->transform(), "CloseSearchButton", "CLOSE", Vector2(0, 1), Vector2(125, -180), strip,
+      SmallButton(stripObject->transform(), "CloseSearchButton", "CLOSE", Vector2(0, 1), Vector2(140, -180), strip,
                   &FreePlayTabHeaderControllerNew::CloseSearchContainer, kSearchWidth);
-  SmallButton(stripObject->transform(), "ToEnd", ">>", Vector2(0, 1), Vector2(235, -180), strip,
+  SmallButton(stripObject->transform(), "ToEnd", ">>", Vector2(0, 1), Vector2(265, -180), strip,
               &FreePlayTabHeaderControllerNew::OnClickSearchButton);
   strip->CloseSearchContainer();
   return strip;
