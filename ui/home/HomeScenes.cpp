@@ -567,6 +567,9 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
     const Vector2 at = tab->anchoredPosition;
     places->Add(tab->gameObject(), {kCharacterLeftX + at.x * 205 / 230, at.y}, {190, tab->sizeDelta.y});
   }
+  // Wide, the page stands above the advertising banner, scaled down whole to the room it leaves.
+  BannerArea::StandAboveFitted(panel, "CharacterDock", 720, {0.5f, 1});
+  if (auto* frame = panel->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
   ModeSelectController* h = hub.get();
   h->selectCharacterViewUI = view;
   h->subScenes.emplace_back(panel);

@@ -34,6 +34,7 @@
 #include "ui/selection/ListSongSelectController.h"
 #include "ui/selection/MapSelect.h"
 #include "ui/selection/MapSelectCell.h"
+#include "ui/selection/PreviewStagePin.h"
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection/SelectionHubController.h"
 #include "ui/selection/SongSelectCell.h"
@@ -723,6 +724,14 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
         for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->localPosition = list->stageOffset;
     }
   };
+  // A wide frame scaled down over a banner takes the previews along.
+  GameObject* mark = GameObject::CreateUI("StageMark", root->transform());
+  PlaceRect(mark, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
+  wide->Add(mark, kWideStageAt, {1, 1});
+  auto* pin = root->AddComponent<PreviewStagePin>();
+  pin->mark = static_cast<RectTransform*>(mark->transform());
+  pin->stage = stage->transform();
+  pin->tallPlace = tallStage;
   // One list on screen at a time: opening one closes the others.
   const std::vector<CharacterSelect*> lists{heroes, songs, effects, bars, countIns, notes, combos, maps};
   for (CharacterSelect* list : lists)
