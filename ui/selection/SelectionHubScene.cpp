@@ -62,6 +62,10 @@ constexpr float kWideListMargin = 16;
 constexpr float kWideCellsFromFoot = 24;
 constexpr float kWideCardFromFoot = kWideCellsFromFoot + 140;
 constexpr float kTallFrameHeight = 1280;
+// A kind drawn on the canvas (the bars, faces beside them) is previewed this
+// high in a tall window: midway between the hub's fourth row of tabs and the
+// guide line over the details card.
+constexpr float kTallCanvasPreviewAt = 780;
 // The mode hub's camera (the engine's default view), which its character screen's previews are placed for.
 constexpr float kHubCameraSize = 5;
 // The hero preview fills the room between the tabs and the details card: drawn
@@ -297,7 +301,7 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
     list->tCharacterShow = stage;
   } else {
     GameObject* area = GameObject::CreateUI("PreviewArea", panel->transform());
-    PlaceRect(area, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 860}, {640, 200});
+    PlaceRect(area, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, kTallCanvasPreviewAt}, {640, 200});
     wide->Add(area, {kWideLeftX, kWideFrameHeight / 2 + kWideStageAt.y}, {600, 200});
     list->tCharacterShow = area->transform();
   }
