@@ -65,6 +65,11 @@ constexpr int kTitleLeast = 26;
 constexpr float kWidePanelWidth = 600;
 constexpr float kWideEdge = 20;
 constexpr float kRowLean = 12;
+// Beside the wide panel a list narrower than this would wrap a song's name;
+// a window too near square for it stacks the list over the panel, both
+// across its width, the list this far from the window's sides.
+constexpr float kLeastWideList = 440;
+constexpr float kStackedSide = 24;
 
 // A pressable face of the game's look at `anchor` of `parent`, its label
 // translated, the standard click sound, `onClick` on a press.
@@ -295,8 +300,10 @@ void ShiftContent(GameObject* panel, float by, float middle) {
 // The list and the panel for the window's shape: in a tall window the list
 // above the panel, which spans the screen; in a wide one the panel narrows to
 // the left column, its card clear of the window's edge, and the list fills
-// the rest. The panel stays shown or hidden as it was (shown, it stands at
-// 0: the room to the edge is its own), and the stage moves over its card.
+// the rest. Wider than tall but too near square for a list beside the panel,
+// both run across the window, the list over the panel. The panel stays shown
+// or hidden as it was (shown, it stands at 0: the room to the edge is its
+// own), and the stage moves over its card or between the two.
 class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
  public:
   std::string TypeName() const override { return "MusicPlayerShape"; }
@@ -306,34 +313,48 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
 
   void LateUpdate() override {
     FitTitle();
-    const int wide = Screen::width() > Screen::height() ? 1 : 0;
+    auto* canvas = dynamic_cast<RectTransform*>(transform());
+    const float across = canvas ? canvas->rect().width : 720;
+    Shape shape = Shape::Tall;
+    if (Screen::width() > Screen::height())
+      shape = across - (kWideEdge + kWidePanelWidth + 40) >= kLeastWideList ? Shape::Wide : Shape::Stacked;
     MusicPlayerScreen* s = screen.get();
     GameObject* panel = s ? s->container.get() : nullptr;
     auto* rect = panel ? dynamic_cast<RectTransform*>(panel->transform()) : nullptr;
-    if (wide != wide_) Turn(wide);
+    // Stacked, the panel's card follows the canvas's width.
+    if (shape != shape_ || (shape == Shape::Stacked && across != across_)) Turn(shape, across);
     // Each frame: the canvas may scale to a new window after this runs.
-    PlaceStage(wide == 1, list.get(), rect);
+    PlaceStage(shape == Shape::Wide, list.get(), rect);
   }
 
  private:
-  void Turn(int wide) {
-    wide_ = wide;
+  enum class Shape { Unset, Tall, Wide, Stacked };
+
+  void Turn(Shape shape, float across) {
+    shape_ = shape;
+    across_ = across;
+    const float listHeight = kTallRows * kRowStep - (kRowStep - kRowHeight);
     if (RectTransform* l = list.get()) {
-      if (wide == 1)
+      if (shape == Shape::Wide)
         PlaceRect(l->gameObject(), {0, 0}, {1, 1}, {1, 1}, {-20, -110}, {-(kWideEdge + kWidePanelWidth + 40), -130});
-      else
-        PlaceRect(l->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110},
-                  {kRowWidth, kTallRows * kRowStep - (kRowStep - kRowHeight)});
+      else if (shape == Shape::Stacked)
+        PlaceRect(l->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {-2 * kStackedSide, listHeight});
+      else PlaceRect(l->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {kRowWidth, listHeight});
     }
     MusicPlayerScreen* s = screen.get();
     GameObject* panel = s ? s->container.get() : nullptr;
     auto* rect = panel ? dynamic_cast<RectTransform*>(panel->transform()) : nullptr;
     if (!rect) return;
     const bool hidden = rect->anchoredPosition.x < 0;
-    const float edge = wide == 1 ? kWideEdge : 0;
-    if (edge != edge_) ShiftContent(panel, edge - edge_, wide == 1 ? -kRowLean : kRowLean);
+    // A card narrower or wider than the tall one centres its row of controls on it.
+    const float edge = shape == Shape::Tall ? 0 : kWideEdge;
+    const float lean = shape == Shape::Tall ? 0 : -kRowLean;
+    if (edge != edge_ || lean != lean_) ShiftContent(panel, edge - edge_, lean - lean_);
     edge_ = edge;
-    const float card = wide == 1 ? kWidePanelWidth : 720;
+    lean_ = lean;
+    float card = 720;
+    if (shape == Shape::Wide) card = kWidePanelWidth;
+    if (shape == Shape::Stacked) card = std::max(kWidePanelWidth, across - 2 * kWideEdge);
     const float width = edge + card;
     rect->sizeDelta = Vector2(width, kPanelHeight);
     if (Transform* face = panel->transform()->Find("Card"))
@@ -351,8 +372,10 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
     ShrinkToWidth(*t, kTitleWidth, kTitleType, kTitleLeast, TextLabel::MeasuresFonts() ? 1.05f : 1.1f);
   }
 
-  int wide_ = -1;
-  float edge_ = 0;  // the room the panel's content stands from its left edge
+  Shape shape_ = Shape::Unset;
+  float across_ = 0;  // the canvas's width the stacked panel was laid out for
+  float edge_ = 0;    // the room the panel's content stands from its left edge
+  float lean_ = 0;    // how far its row of controls stands left of the tall panel's
   std::string fitted_;
 };
 

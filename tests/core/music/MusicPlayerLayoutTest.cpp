@@ -95,11 +95,14 @@ class MusicPlayerLayoutTest : public engine::EngineTest {
 };
 
 TEST_F(MusicPlayerLayoutTest, PartsStandApartOnTheScreenAndRowsGrowAsTheButtonsDo) {
+  enum class Stand { Over, Beside };  // the list over the panel, or beside it
   struct Size {
     int width, height;
+    Stand list;
   };
   float rowsPerBack = 0;
-  for (const Size size : {Size{450, 800}, Size{800, 450}, Size{1080, 1920}}) {
+  for (const Size size : {Size{450, 800, Stand::Over}, Size{800, 450, Stand::Beside}, Size{1080, 1920, Stand::Over},
+                          Size{1024, 768, Stand::Beside}, Size{620, 560, Stand::Over}, Size{800, 800, Stand::Over}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     Open(size.width, size.height);
     ShowPanel();
@@ -116,9 +119,19 @@ TEST_F(MusicPlayerLayoutTest, PartsStandApartOnTheScreenAndRowsGrowAsTheButtonsD
     const float ratio = row.height / back.height;
     if (rowsPerBack == 0) rowsPerBack = ratio;
     EXPECT_NEAR(ratio, rowsPerBack, 0.02f);
-    if (size.width > size.height)
+    if (size.list == Stand::Beside) {
       EXPECT_GE(list.xMin(), panel.xMax()) << "a wide window puts the list beside the panel";
-    else EXPECT_GE(list.yMin(), panel.yMax()) << "a tall window puts the list above the panel";
+    } else {
+      EXPECT_GE(list.yMin(), panel.yMax()) << "the list above the panel";
+      EXPECT_GE(list.width, std::min(0.9f * size.width, row.height * 660 / 88 - 1))
+          << "across the window, or as wide as a tall window's";
+    }
+    // A song's name of two words fits its row on one line.
+    engine::Transform* named = GameObject::Find("PreviewRow:a")->transform()->Find("name");
+    ASSERT_TRUE(named);
+    Text* name = named->GetComponent<Text>();
+    name->text = "Cinder Drift";
+    EXPECT_LE(name->preferredWidth(), static_cast<RectTransform*>(name->transform())->rect().width);
   }
 }
 
@@ -175,6 +188,9 @@ TEST_F(MusicPlayerLayoutTest, APanelStaysShownOrHiddenWhenTheWindowTurns) {
   Screen::SetResolution(800, 450);
   RunFrames(3);
   EXPECT_LT(At("container").xMax(), 0) << "still hidden, off the left edge";
+  Screen::SetResolution(620, 560);
+  RunFrames(3);
+  EXPECT_LT(At("container").xMax(), 0) << "near square, hidden still";
   ShowPanel();
   Screen::SetResolution(450, 800);
   RunFrames(3);
@@ -183,12 +199,15 @@ TEST_F(MusicPlayerLayoutTest, APanelStaysShownOrHiddenWhenTheWindowTurns) {
   EXPECT_NEAR(panel.width, 450, 1) << "the panel spans a tall window";
 }
 
-// Wide, the shown panel's card stands clear of the window's left edge and
-// its row of controls clear of the card's sides; turning the window to tall
-// and back puts every part where it stood.
-TEST_F(MusicPlayerLayoutTest, AWidePanelKeepsRoomToTheEdgesAcrossTurns) {
-  Open(800, 450);
-  ShowPanel();
+// Wider than tall, the shown panel's card stands clear of the window's left
+// edge (near square, of both) and its row of controls clear of the card's
+// sides and centred on it; turning the window through every shape and back
+// puts every part where it stood.
+TEST_F(MusicPlayerLayoutTest, APanelWiderThanTallKeepsRoomToTheEdgesAcrossTurns) {
+  struct Size {
+    int width, height;
+    bool across;  // the card runs across the window
+  };
   const char* parts[] = {"Card",        "songNameTxt", "songTimeTxt",   "songPlayProgress",
                          "btnPrevious", "btnRepeat",   "repeatTypeTxt", "btnHide"};
   const auto places = [&parts] {
@@ -197,24 +216,35 @@ TEST_F(MusicPlayerLayoutTest, AWidePanelKeepsRoomToTheEdgesAcrossTurns) {
       at.push_back(At(std::string("MusicPlayerCanvas/MusicPlayerScreen/container/") + part));
     return at;
   };
-  const std::vector<Rect> first = places();
-  const Rect card = first[0], previous = first[4], repeat = first[5];
-  EXPECT_GE(card.xMin(), 10) << "the card clear of the window's edge";
-  EXPECT_GE(previous.xMin() - card.xMin(), 10) << "the row clear of the card's left";
-  EXPECT_GE(card.xMax() - repeat.xMax(), 10) << "the row clear of the card's right";
-  EXPECT_NEAR(previous.xMin() - card.xMin(), card.xMax() - repeat.xMax(), 2) << "the row centred on the card";
-  for (int turn = 0; turn < 2; ++turn) {
-    Screen::SetResolution(450, 800);
-    RunFrames(3);
-    EXPECT_NEAR(places()[0].xMin(), 0, 1) << "tall, the card spans the window";
-    Screen::SetResolution(800, 450);
-    RunFrames(3);
-  }
-  const std::vector<Rect> again = places();
-  for (size_t i = 0; i < again.size(); ++i) {
-    SCOPED_TRACE(parts[i]);
-    EXPECT_NEAR(again[i].xMin(), first[i].xMin(), 0.5f);
-    EXPECT_NEAR(again[i].width, first[i].width, 0.5f);
+  for (const Size size : {Size{800, 450, false}, Size{620, 560, true}, Size{700, 640, true}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Open(size.width, size.height);
+    ShowPanel();
+    const std::vector<Rect> first = places();
+    const Rect card = first[0], previous = first[4], repeat = first[5];
+    EXPECT_GE(card.xMin(), 10) << "the card clear of the window's edge";
+    if (size.across) {
+      EXPECT_GE(size.width - card.xMax(), 10) << "and of its right edge";
+      EXPECT_LE(size.width - card.xMax(), 20);
+    }
+    EXPECT_GE(previous.xMin() - card.xMin(), 10) << "the row clear of the card's left";
+    EXPECT_GE(card.xMax() - repeat.xMax(), 10) << "the row clear of the card's right";
+    EXPECT_NEAR(previous.xMin() - card.xMin(), card.xMax() - repeat.xMax(), 2) << "the row centred on the card";
+    for (int turn = 0; turn < 2; ++turn) {
+      Screen::SetResolution(450, 800);
+      RunFrames(3);
+      EXPECT_NEAR(places()[0].xMin(), 0, 1) << "tall, the card spans the window";
+      Screen::SetResolution(size.across ? 800 : 620, size.across ? 450 : 560);
+      RunFrames(3);
+      Screen::SetResolution(size.width, size.height);
+      RunFrames(3);
+    }
+    const std::vector<Rect> again = places();
+    for (size_t i = 0; i < again.size(); ++i) {
+      SCOPED_TRACE(parts[i]);
+      EXPECT_NEAR(again[i].xMin(), first[i].xMin(), 0.5f);
+      EXPECT_NEAR(again[i].width, first[i].width, 0.5f);
+    }
   }
 }
 
