@@ -628,6 +628,26 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       const std::string why = Against(std::round(ScreenCheck::Contrast(*ink, *under) * 10) / 10, step);
       return why.empty() ? why : "the contrast of " + PathText(step.path) + "'s " + what + " on its face" + why;
     }
+    case UiStep::Kind::Shadow: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      engine::TextLabel* label = FirstShownLabel(go);
+      if (!label) return PathText(step.path) + " shows no text";
+      const auto box = ScreenBox(label->gameObject());
+      const float local = label->rectTransform()->rect().height;
+      if (!box || local <= 0) return "no rectangle to measure of " + PathText(step.path);
+      // As the window draws it: the offset in the label's units times the pixels a unit takes.
+      double offset = 0;
+      label->gameObject()->ForEachComponent([&](engine::Component* c) {
+        auto* shadow = dynamic_cast<engine::Shadow*>(c);
+        if (!shadow || !shadow->enabled() || shadow->effectColor.a <= 0.01f) return;
+        const float units = std::max(std::fabs(shadow->effectDistance.x), std::fabs(shadow->effectDistance.y));
+        offset = std::max(offset, static_cast<double>(units * box->height / local));
+      });
+      // Tenths of a pixel: the scale's float noise is no fault.
+      const std::string why = Against(std::round(offset * 10) / 10, step);
+      return why.empty() ? why : "the shadow of " + PathText(step.path) + "'s text" + why;
+    }
     case UiStep::Kind::Inside: {
       engine::Rect a, b;
       if (auto why = boxes(step, "of " + PathText(step.path) + " in ", a, b); !why.empty()) return why;
@@ -1135,6 +1155,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::LineShare:
       case UiStep::Kind::Room:
       case UiStep::Kind::Contrast:
+      case UiStep::Kind::Shadow:
       case UiStep::Kind::Inside:
       case UiStep::Kind::Box:
       case UiStep::Kind::Stored:

@@ -93,7 +93,8 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
-    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, inside, drawn-inside, box, stored, "
+    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, box, "
+    "stored, "
     "coins, "
     "best, "
     "achievement or music";
@@ -336,7 +337,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.other = std::move(*other);
     } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "gap-down" ||
                verb == "type-size" || verb == "line-share" || verb == "room" || verb == "contrast" ||
-               verb == "stored" || verb == "coins" || verb == "best") {
+               verb == "shadow" || verb == "stored" || verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
                   : verb == "gap"         ? UiStep::Kind::Gap
@@ -345,6 +346,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                   : verb == "line-share"  ? UiStep::Kind::LineShare
                   : verb == "room"        ? UiStep::Kind::Room
                   : verb == "contrast"    ? UiStep::Kind::Contrast
+                  : verb == "shadow"      ? UiStep::Kind::Shadow
                   : verb == "stored"      ? UiStep::Kind::Stored
                   : verb == "coins"       ? UiStep::Kind::Coins
                                           : UiStep::Kind::Best;
@@ -356,6 +358,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                                 : verb == "line-share"  ? "line-share <object path> <op> <share>"
                                 : verb == "room"        ? "room <object path> <op> <pixels> [in <object path>]"
                                 : verb == "contrast"    ? "contrast <object path> <op> <ratio>"
+                                : verb == "shadow"      ? "shadow <object path> <op> <pixels>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
@@ -365,7 +368,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         if (step.kind == UiStep::Kind::ExpectNumber || step.kind == UiStep::Kind::Count ||
             step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize ||
             step.kind == UiStep::Kind::LineShare || step.kind == UiStep::Kind::Room ||
-            step.kind == UiStep::Kind::Contrast) {
+            step.kind == UiStep::Kind::Contrast || step.kind == UiStep::Kind::Shadow) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);

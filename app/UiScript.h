@@ -53,6 +53,9 @@
 //                                               middle) against the face it stands on (the
 //                                               nearest picture behind it, its tint over its
 //                                               sprite's middle): 21 black on white, 1 alike
+//   [<seconds>] shadow <object path> <op> <pixels>   how far the drop shadow (or outline) of the first
+//                                               text shown at or under the object stands from the text,
+//                                               screen pixels along its longer offset; 0 without one
 //   [<seconds>] inside <object path> <object path> [<pixels>]   the first object stands within the
 //                                               second on the screen (rounding aside), and at least
 //                                               the pixels clear of each of its sides when given: a
@@ -116,6 +119,7 @@ struct UiStep {
     LineShare,
     Room,
     Contrast,
+    Shadow,
     Inside,
     Box
   };

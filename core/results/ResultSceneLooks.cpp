@@ -171,7 +171,6 @@ void DressResultScreen(KezGameResult& screen) {
                            Color(0.2f, 0.1f, 0.3f, 1), true);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     TextTranslatorUI::AddTo(label);
-    if (auto* shadow = label->gameObject()->GetComponent<Shadow>()) shadow->set_enabled(false);
     PlaceRect(label->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {});
   }
 

@@ -318,6 +318,38 @@ TEST_F(UiRouteTest, AContrastIsMeasuredAgainstWhatIsDrawnBehindTheText) {
   });
 }
 
+// Captions of the 450 x 800 screen, drawn at their canvas's size, with the
+// shadows the looks give them: the offset the window draws, along its longer
+// side, and none for a shadow switched off or see-through.
+TEST_F(UiRouteTest, AShadowIsMeasuredAsFarAsTheWindowDrawsItFromItsText) {
+  auto caption = [this](const char* name, Vector2 at) {
+    return layout::Label(canvas, name, "Bloom", 20, Vector2(0, 0), at, Vector2(100, 60));
+  };
+  caption("Plain", Vector2(60, 100));
+  caption("Dropped", Vector2(200, 100))->gameObject()->AddComponent<Shadow>()->effectDistance = Vector2(2, -3);
+  Shadow* off = caption("Off", Vector2(340, 100))->gameObject()->AddComponent<Shadow>();
+  off->effectDistance = Vector2(2, -2);
+  off->set_enabled(false);
+  caption("Clear", Vector2(60, 300))->gameObject()->AddComponent<Shadow>()->effectColor = Color(0, 0, 0, 0);
+  caption("Ringed", Vector2(200, 300))->gameObject()->AddComponent<Outline>()->effectDistance = Vector2(1.5f, -1);
+  // Half size on the screen: half the pixels.
+  Text* small = caption("Small", Vector2(340, 300));
+  small->rectTransform()->localScale = Vector3(0.5f, 0.5f, 1);
+  small->gameObject()->AddComponent<Shadow>()->effectDistance = Vector2(-4, 4);
+  layout::Box("Bare", canvas, Vector2(0, 0), Vector2(20, 20), Vector2(10, 10));
+  RunFrame();
+  ExpectWhyNot({
+      StepCase{"shadow Plain == 0", ""},
+      StepCase{"shadow Dropped == 0", "the shadow of Dropped's text is 3, not == 0"},
+      StepCase{"shadow Off == 0", ""},
+      StepCase{"shadow Clear == 0", ""},
+      StepCase{"shadow Ringed == 1.5", ""},
+      StepCase{"shadow Small == 2", ""},
+      StepCase{"shadow Bare == 0", "Bare shows no text"},
+      StepCase{"shadow Gone == 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
+}
+
 // A line and markers in a panel of the 450 x 800 screen: each side that
 // passes the panel is named with how far, and with a room wanted each side
 // nearer than that.

@@ -13,7 +13,8 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
-    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, inside, drawn-inside, box, stored, "
+    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, box, "
+    "stored, "
     "coins, "
     "best, "
     "achievement or music";
@@ -166,6 +167,8 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"room a//b >= 8\n", "s:1: 'a//b' is not an object path"},
            Case{"contrast btnRanking >=\n", "s:1: expected 'contrast <object path> <op> <ratio>'"},
            Case{"contrast btnRanking >= dim\n", "s:1: 'dim' is not a number"},
+           Case{"shadow EventName ==\n", "s:1: expected 'shadow <object path> <op> <pixels>'"},
+           Case{"shadow a//b == 0\n", "s:1: 'a//b' is not an object path"},
            Case{"room Value >= 4 in\n", "s:1: expected 'room <object path> <op> <pixels> [in <object path>]'"},
            Case{"room Value >= 4 in a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"room Value >= 4 in Value Row\n", "s:1: unexpected 'Row' after the object path"},
@@ -232,11 +235,16 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "room btnTest/caption >= 6\n"
       "room Quality/value > 2 in Quality/value\n"
       "contrast MoreCanvas/btnRanking >= 4.5\n"
-      "drawn-inside List/Row:echo-bloom List 2\n",
+      "drawn-inside List/Row:echo-bloom List 2\n"
+      "shadow btnEvent/EventName <= 0.5\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 22u);
+  ASSERT_EQ(s.size(), 23u);
+  EXPECT_EQ(s[22].kind, Kind::Shadow);
+  EXPECT_EQ(s[22].PathText(), "btnEvent/EventName");
+  EXPECT_EQ(s[22].op, UiStep::Op::Le);
+  EXPECT_DOUBLE_EQ(s[22].number, 0.5);
   EXPECT_EQ(s[21].kind, Kind::Inside);
   EXPECT_TRUE(s[21].drawn);
   EXPECT_FALSE(s[16].drawn);

@@ -15,6 +15,19 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+float Luminance(Color c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+}  // namespace
+
+bool LightInk(Color ink) {
+  // Three to one against black and better: a black shadow stands out from it.
+  constexpr float kLight = 0.1f;
+  return Luminance(ink) >= kLight;
+}
+
 float BoldWidth(const std::string& text, int size) {
   float em = 0;
   for (unsigned char c : text) {
@@ -52,11 +65,16 @@ Text* StyleLabel(Text* t, int size, TextAnchor alignment, Color color, bool bold
   t->color = color;
   t->fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
   t->raycastTarget = false;
-  if (!t->gameObject()->GetComponent<Shadow>()) {
-    auto* shadow = t->gameObject()->AddComponent<Shadow>();
+  // The dark shadow lifts a light text off a busy face; under a dark text it
+  // only doubles the strokes, a smear once it grows past a pixel.
+  auto* shadow = t->gameObject()->GetComponent<Shadow>();
+  const bool light = LightInk(color);
+  if (!shadow && light) {
+    shadow = t->gameObject()->AddComponent<Shadow>();
     shadow->effectColor = Color(0, 0, 0, 0.7f);
     shadow->effectDistance = Vector2(2, -2);
   }
+  if (shadow) shadow->set_enabled(light);
   return t;
 }
 
@@ -106,11 +124,9 @@ Image* AddCard(GameObject* panel, Vector2 offset, Vector2 size) {
 }
 
 Color CaptionColor(Color face) {
-  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  const float luminance = 0.2126f * lin(face.r) + 0.7152f * lin(face.g) + 0.0722f * lin(face.b);
   // Above this, white stands under 2:1 against the face; a see-through face shows what is behind it instead.
   constexpr float kLight = 0.5f;
-  return face.a >= 0.5f && luminance > kLight ? PanelColors::cardFill : Color::white();
+  return face.a >= 0.5f && Luminance(face) > kLight ? PanelColors::cardFill : Color::white();
 }
 
 Color MarkColor(Color face, Color usual) {

@@ -38,7 +38,9 @@ void PlaceRect(engine::GameObject* go, engine::Vector2 anchorMin, engine::Vector
 void PlaceCentred(engine::GameObject* go, engine::Vector2 offset, engine::Vector2 size);
 void StretchRect(engine::GameObject* go, engine::Vector2 grow = {});
 
-// Font size, alignment, colour, weight and a drop shadow; labels take no touches.
+// Whether a text of this colour reads over a dark shadow (white, gold); a dark one does not.
+bool LightInk(engine::Color ink);
+// Font size, alignment, colour, weight and, for a light text, a drop shadow; labels take no touches.
 engine::Text* StyleLabel(engine::Text* text, int size, engine::TextAnchor alignment,
                          engine::Color color = engine::Color::white(), bool bold = false);
 engine::Text* AddLabel(engine::Transform* parent, const std::string& name, const std::string& text, int size,
