@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/sceneflow/SceneFlowServices.h"
+#include "core/play/scene/ButtonFaceLayout.h"
+#include "core/play/scene/PanelLooks.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
@@ -18,6 +20,9 @@ namespace game {
 namespace {
 // The buttons stand in two columns, this far left and right of the middle.
 constexpr float kPopupButtonColumn = 210;
+// The tall card's two rows of buttons: under the message, the second clear
+// of the card's rim.
+constexpr float kPopupFirstRow = -220, kPopupSecondRow = -315;
 }  // namespace
 
 CommonPopup* CommonPopup::ins() {
@@ -134,8 +139,12 @@ void CommonPopup::Lay(bool wide) {
       rect->sizeDelta = size;
     }
   };
-  if (GameObject* card = bg.get())
-    place(card->transform(), {0, 0}, wide ? Vector2(kWideCardWidth, 640) : Vector2(900, 760));
+  if (GameObject* card = bg.get()) {
+    const Vector2 size = wide ? Vector2(kWideCardWidth, 640) : Vector2(900, 760);
+    place(card->transform(), {0, 0}, size);
+    // The rim keeps its width and its corners their round at either size.
+    if (auto* face = card->GetComponent<Image>()) face->sprite = CardPicture(size);
+  }
   place(icon.get(), wide ? Vector2(0, 258) : Vector2(0, 300), {96, 96});
   place(titleText.get(), wide ? Vector2(0, 165) : Vector2(0, 200), wide ? Vector2(1160, 80) : Vector2(820, 80));
   place(messageText.get(), {0, -5}, wide ? Vector2(1160, 230) : Vector2(820, 340));
@@ -151,11 +160,20 @@ void CommonPopup::Lay(bool wide) {
     } else {
       const bool left = i % 2 == 0;
       at = Vector2(left && i + 1 >= n ? 0 : (left ? -kPopupButtonColumn : kPopupButtonColumn),
-                   i < 2 ? -230.0f : -330.0f);
+                   i < 2 ? kPopupFirstRow : kPopupSecondRow);
     }
-    place(buttons[i].get(), at, {width, 84});
-    place(buttonTexts[i].get(), {0, 0}, {width - 20, 70});
+    place(buttons[i].get(), at, {width, kButtonHeight});
   }
+  // Each face is drawn again for its new width, and every caption is fitted
+  // to its face now: one set while its button was hidden was never measured.
+  if (GameObject* box = container.get()) RefitButtonFaces(box->transform());
+  for (const Ref<Button>& b : buttons)
+    if (auto* face = b ? b->GetComponent<ButtonFaceLayout>() : nullptr) face->Lay();
+}
+
+std::shared_ptr<Sprite> CommonPopup::CardPicture(Vector2 size) {
+  return PanelPictures::Card(static_cast<int>(size.x), static_cast<int>(size.y), kCardRadius, PanelColors::cardFill,
+                             PanelColors::cardRim);
 }
 
 void CommonPopup::ShowWithIcon(const std::string& title, const std::string& message, std::shared_ptr<Sprite> iconSprite,
@@ -258,12 +276,16 @@ void BuildCommonPopup(GameObject& root) {
   outside->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
   popup->buttonClose = outside->AddComponent<Button>();
   popup->buttonClose->onClick.AddPersistentListener(popup, &CommonPopup::OnClickOutContainer, "OnClickOutContainer");
+  // The game's popup card: opaque, so nothing of the screen shows through it.
   GameObject* bg = PopupNode("Bg", *box, Vector2(0, 0), Vector2(900, 760));
-  bg->AddComponent<Image>()->color = Color(0.24f, 0.19f, 0.42f, 0.98f);
+  auto* card = bg->AddComponent<Image>();
+  card->sprite = CommonPopup::CardPicture({900, 760});
+  card->color = Color::white();
   GameObject* icon = PopupNode("Icon", *box, Vector2(0, 300), Vector2(96, 96));
   popup->icon = icon->AddComponent<Image>();
   icon->SetActive(false);
-  popup->titleText = Label(*box, "TitleText", Vector2(0, 200), Vector2(820, 80), 44);
+  popup->titleText = Label(*box, "TitleText", Vector2(0, 200), Vector2(820, 80), 52);
+  StyleLabel(popup->titleText.get(), 52, TextAnchor::MiddleCenter, PanelColors::gold, true);
   // From under the title to over the buttons: a message of a few paragraphs
   // (the download failure's ids and its two) shows whole.
   popup->messageText = Label(*box, "MessageText", Vector2(0, -5), Vector2(820, 340), 32);
@@ -271,18 +293,28 @@ void BuildCommonPopup(GameObject& root) {
   using Handler = void (CommonPopup::*)();
   const Handler handlers[CommonPopup::kButtons] = {&CommonPopup::OnClickButton1, &CommonPopup::OnClickButton2,
                                                    &CommonPopup::OnClickButton3, &CommonPopup::OnClickButton4};
-  const Color colours[CommonPopup::kButtons] = {Color(0.98f, 0.55f, 0.1f, 1), Color(0.3f, 0.6f, 0.95f, 1),
-                                                Color(0.35f, 0.8f, 0.5f, 1), Color(0.7f, 0.7f, 0.75f, 1)};
+  const Color colours[CommonPopup::kButtons] = {PanelColors::advert, PanelColors::replay, PanelColors::go,
+                                                PanelColors::muted};
   for (int i = 0; i < CommonPopup::kButtons; ++i) {
     const std::string n = std::to_string(i + 1);
     // Two rows of two below the message.
-    const Vector2 at(i % 2 == 0 ? -kPopupButtonColumn : kPopupButtonColumn, i < 2 ? -230.0f : -330.0f);
-    GameObject* button = PopupNode("Button" + n, *box, at, Vector2(380, 84));
-    button->AddComponent<Image>()->color = colours[i];
+    const Vector2 at(i % 2 == 0 ? -kPopupButtonColumn : kPopupButtonColumn, i < 2 ? kPopupFirstRow : kPopupSecondRow);
+    GameObject* button = PopupNode("Button" + n, *box, at, Vector2(380, CommonPopup::kButtonHeight));
+    // The game's button face; its caption, set at each show, is fitted to it.
+    DressButton(button, {"",
+                         colours[i],
+                         std::nullopt,
+                         {380, CommonPopup::kButtonHeight},
+                         ButtonLook::Shape::Wide,
+                         CommonPopup::kCaptionSize});
     auto* b = button->AddComponent<Button>();
     b->onClick.AddPersistentListener(popup, handlers[i], "OnClickButton" + n);
     popup->buttons[static_cast<size_t>(i)] = b;
-    popup->buttonTexts[static_cast<size_t>(i)] = Label(*button, "Text", Vector2(0, 0), Vector2(360, 70), 30);
+    Text* caption = AddLabel(button->transform(), "Text", "", CommonPopup::kCaptionSize, TextAnchor::MiddleCenter,
+                             CaptionColor(colours[i]), true);
+    caption->horizontalOverflow = HorizontalWrapMode::Overflow;
+    if (auto* face = button->GetComponent<ButtonFaceLayout>()) face->label = caption;
+    popup->buttonTexts[static_cast<size_t>(i)] = caption;
   }
   popup->bg = bg;
   popup->container = box;

@@ -32,6 +32,9 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   static constexpr const char* kIconGamePicture = "ui/popup/icon-game";
   static constexpr const char* kIconNoWifiPicture = "ui/popup/icon-no-connection";
   static constexpr int kButtons = 4;
+  // The buttons' height and their captions' type, in canvas units.
+  static constexpr float kButtonHeight = 84;
+  static constexpr int kCaptionSize = 40;
   using Action = std::function<void()>;
   // Label and action of each button to show, in order (at most four).
   using Buttons = std::vector<std::pair<std::string, Action>>;
@@ -94,6 +97,9 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   // The box's bottom edge above its anchor.
   float BottomInset() const;
 
+  // The card's rounded, rimmed picture at that size.
+  static std::shared_ptr<Sprite> CardPicture(Vector2 size);
+
   void SetBGEnable(bool enable);
   void SetSortingOrder(int order);
   void ResetSortingOrder();
@@ -117,6 +123,7 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   static constexpr float kWideCardWidth = 1240;
   static constexpr float kWideCanvasHeight = 1080;
   static constexpr float kCardMargin = 20;
+  static constexpr int kCardRadius = 36;
   static bool WideCardFits();
   // The card, its texts and the shown buttons in that form.
   void Lay(bool wide);

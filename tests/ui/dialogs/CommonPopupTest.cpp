@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/image/Texture2D.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
 #include "misc/ads/BannerArea.h"
 
@@ -135,6 +137,60 @@ TEST_F(CommonPopupTest, AWideWindowPutsTheButtonsInOneRowOnTheCardAndATallOneInR
     RunFrame();
     EXPECT_EQ(rowsOf(n), 2u);
     fitsTheCard(n);
+    popup->Hide();
+  }
+}
+
+// The card hides the screen under it, at either size: an opaque fill in a
+// rim whose width and rounded corners the picture keeps, drawn for the size
+// the card is laid out at; the buttons wear the game's faces, drawn for the
+// width each form gives them.
+TEST_F(CommonPopupTest, TheCardIsOpaqueInItsRimAndTheButtonsWearFacesOfTheirSize) {
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "tall");
+    engine::Screen::SetResolution(wide ? 800 : 450, wide ? 450 : 800);
+    CommonPopup::Buttons choices;
+    for (int i = 0; i < 4; ++i) choices.emplace_back("Choice", nullptr);
+    popup->Show("Title", "Message", choices);
+    RunFrame();
+    auto* face = popup->bg->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->sprite, nullptr);
+    const engine::Rect card = BoxOf(popup->bg->transform());
+    const engine::Texture2D& picture = *face->sprite->sharedTexture();
+    EXPECT_EQ(picture.width(), static_cast<int>(card.width));
+    EXPECT_EQ(picture.height(), static_cast<int>(card.height));
+    const engine::Color middle = picture.GetPixel(picture.width() / 2, picture.height() / 2);
+    EXPECT_EQ(middle.a * face->color.a, 1) << "nothing under the card shows through it";
+    const engine::Color side = picture.GetPixel(1, picture.height() / 2);
+    EXPECT_NE(side, middle) << "a rim round the fill";
+    EXPECT_LT(picture.GetPixel(0, 0).a, 0.5f) << "a rounded corner";
+    for (size_t i = 0; i < popup->buttons.size(); ++i) {
+      SCOPED_TRACE(i);
+      auto* buttonFace = popup->buttons[i]->GetComponent<engine::Image>();
+      ASSERT_NE(buttonFace->sprite, nullptr) << "a drawn face, not a flat box";
+      EXPECT_EQ(buttonFace->sprite->sharedTexture()->width(), static_cast<int>(BoxOf(popup->buttons[i].get()).width));
+    }
+    popup->Hide();
+  }
+}
+
+// A caption is fitted to its face at each show, a button shown for the
+// first time too, in either form of the card.
+TEST_F(CommonPopupTest, EachShownCaptionHasTheRoomItsWordsTake) {
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "tall");
+    engine::Screen::SetResolution(wide ? 800 : 450, wide ? 450 : 800);
+    popup->Show("Title", "Message", "OK", nullptr);
+    RunFrame();
+    // Measured as the show leaves it: the first picture after it shows them so.
+    popup->Show("", "Message", "OK", nullptr, "Contact Us", nullptr, "Use VPN", nullptr);
+    for (size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const engine::Text& caption = *popup->buttonTexts[i];
+      EXPECT_GE(BoxOf(popup->buttonTexts[i].get()).width, caption.preferredWidth());
+      EXPECT_LE(BoxOf(popup->buttonTexts[i].get()).width, BoxOf(popup->buttons[i].get()).width);
+    }
     popup->Hide();
   }
 }
