@@ -315,6 +315,13 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("REPLAY", "REJOUER"),
       T("WIN", "VICTOIRE"),
       T("DRAW", "ÉGALITÉ"),
+      // Each player's figures on the versus result, named as the play's own result names them.
+      T("Score", "Score"),
+      T("Perfect", "Génial"),
+      T("Good", "Bien"),
+      T("Cool", "Moyen"),
+      T("Bad", "Raté"),
+      T("Miss", "Manquées"),
       T("HOME", "ACCUEIL"),
       T("BACK", "RETOUR"),
       T("SKIP", "PASSER"),
