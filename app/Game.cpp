@@ -114,8 +114,8 @@ void RegisterGame() {
     };
     return screen->gameObject();
   };
-  game::HomeScenes::buildCharacterView = [](engine::Transform* area) {
-    return game::SelectionHubScene::BuildPanel(area);
+  game::HomeScenes::buildCharacterView = [](engine::Transform* area, float listsTop) {
+    return game::SelectionHubScene::BuildPanel(area, {listsTop, listsTop});
   };
   game::ModeSelectController::startSearchSong = [](engine::GameObject* freePlay, const std::string& text) {
     if (auto* screen = freePlay ? freePlay->GetComponent<game::FreePlayController>() : nullptr)

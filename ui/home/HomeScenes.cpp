@@ -494,7 +494,9 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
   Image* cover = AddPicture(panel->transform(), "Cover", nullptr, Color(0, 0, 0, 0), true);
   StretchRect(cover->gameObject());
   cover->raycastTarget = true;
-  SelectCharacterViewUI* view = HomeScenes::buildCharacterView(panel->transform());
+  // The map list stands alone, its tabs aside: it begins under BACK's row, in a wide window too.
+  constexpr float kBackRowFoot = 115 + 72 / 2.0f;
+  SelectCharacterViewUI* view = HomeScenes::buildCharacterView(panel->transform(), kBackRowFoot + 20);
   if (!view) {
     GameObject::Destroy(panel);
     return;

@@ -21,8 +21,9 @@ class HomeScenes {
   // "FreePlay"); none while no free-play screen is part of the build.
   static inline std::function<engine::GameObject*(engine::Transform* area)> buildFreePlay;
   // The character view of the hub's "character" sub-screen, made under
-  // `area`; none while no character view is part of the build.
-  static inline std::function<SelectCharacterViewUI*(engine::Transform* area)> buildCharacterView;
+  // `area`; none while no character view is part of the build. Its map
+  // list, shown alone, begins `listsTop` under the area's top.
+  static inline std::function<SelectCharacterViewUI*(engine::Transform* area, float listsTop)> buildCharacterView;
 
   // A screen of the hub opened from its menu: the screen's object (made
   // inactive) and what opens it.

@@ -66,6 +66,8 @@ constexpr float kTallFrameHeight = 1280;
 // high in a tall window: midway between the hub's fourth row of tabs and the
 // guide line over the details card.
 constexpr float kTallCanvasPreviewAt = 780;
+// The map list's description stands under the picture of the chosen map, up to this far over the foot.
+constexpr float kMapDescriptionTop = 360;
 // The mode hub's camera (the engine's default view), which its character screen's previews are placed for.
 constexpr float kHubCameraSize = 5;
 // The hero preview fills the room between the tabs and the details card: drawn
@@ -337,7 +339,7 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
 // The map list: the search field over the rows on the left, the chosen
 // row's picture, title and preview button on the right over its use and
 // unlock buttons; the previewed map stands in the right column.
-MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
+MapSelect* BuildMapList(Transform* container, ShapeRects* wide, MapListTop top) {
   GameObject* panel = GameObject::CreateUI("ListMap", container);
   panel->SetActive(false);
   // A portrait-wide column: a landscape window keeps the rows and the chosen
@@ -358,7 +360,7 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   auto* face = search->AddComponent<Image>();
   face->sprite = PanelPictures::Button(300, 52, 12);
   face->color = Color(0.16f, 0.12f, 0.3f, 1);
-  PlaceRect(search, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -410}, {660, 60});
+  PlaceRect(search, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top.tall}, {660, 60});
   auto* field = search->AddComponent<InputField>();
   Text* typed = AddLabel(search->transform(), "Text", "", 28, TextAnchor::MiddleLeft, Color::white());
   StretchRect(typed->gameObject(), {-24, -8});
@@ -372,18 +374,23 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   });
   list->searchInputField = field;
   list->guideText = AddLabel(t, "Guide", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
-  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -475}, {680, 36});
+  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top.tall - 65}, {680, 36});
 
-  list->scroller = BuildSongScroller(t, {0, 0}, {20, 20}, {400, 1280 - 520 - 20});
-  // Wide: the search and the chosen row's text and buttons under the
-  // heading, the rows and the chosen row's panel in the right column.
+  // The cards and the chosen one's place beside them, from under the guide line.
+  const float cardsTop = top.tall + 110;
+  list->scroller = BuildSongScroller(t, {0, 0}, {20, 20}, {400, 0});
+  // Down to the foot of a window of any height: more cards scroll inside.
+  PlaceRect(list->scroller->gameObject(), {0, 0}, {0, 1}, {0, 0}, {20, 20}, {400, -cardsTop - 20});
+  // Wide: the search, the guide, the chosen row's text and its buttons one
+  // under another in the left column, under its heading; the cards down the
+  // right column, the chosen one's place beside them at their top. A frame
+  // taller than 16:9 (a window near square) gives the cards its height.
   wide->Add(panel, {kWideRightX, 0}, {620, 0});
   const float toLeft = kWideLeftX - kWideRightX;
-  // The look screen's three rows of tabs reach 346 down the left column: the
-  // search stands below them, the guide line under it, over the description.
-  wide->Add(search, {toLeft, -356}, {600, 60});
-  wide->Add(list->guideText->gameObject(), {toLeft, -416}, {600, 34});
-  wide->Add(list->scroller->gameObject(), {10, kWideListMargin}, {330, kWideFrameHeight - 2 * kWideListMargin});
+  // The search stands below what heads the left column, the guide line under it, over the description.
+  wide->Add(search, {toLeft, -top.wide}, {600, 60});
+  wide->Add(list->guideText->gameObject(), {toLeft, -top.wide - 60}, {600, 34});
+  wide->Add(list->scroller->gameObject(), {10, kWideListMargin}, {330, -2 * kWideListMargin});
   GameObject* row = GameObject::CreateUI("MapRow", t);
   row->SetActive(false);
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MapSelect::kRowHeight});
@@ -394,11 +401,14 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
   cell->text = AddLabel(row->transform(), "Label", "", 26, TextAnchor::MiddleCenter, Color::white(), true);
   // Three lines with room to spare: small type takes taller lines than its size.
   PlaceRect(cell->text->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-24, 108});
+  // The marks stand inside the chosen card's rim, which the card's height draws thick.
+  PlaceRect(cell->gLock.get(), {1, 1}, {1, 1}, {1, 1}, {-24, -30}, {44, 44});
+  PlaceRect(cell->gInUse.get(), {1, 1}, {1, 1}, {1, 1}, {-74, -30}, {44, 44});
   list->cellView = cell;
 
   // The right column.
   GameObject* preview = GameObject::CreateUI("PreviewContainer", t);
-  PlaceRect(preview, {1, 1}, {1, 1}, {1, 1}, {-20, -520}, {270, 390});
+  PlaceRect(preview, {1, 1}, {1, 1}, {1, 1}, {-20, -cardsTop}, {270, 390});
   preview->AddComponent<Image>()->sprite = Picture("panel");
   list->iconChar = AddPicture(preview->transform(), "Icon", nullptr, Color::white());
   PlaceRect(list->iconChar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {150, 150});
@@ -411,17 +421,24 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
       });
   preview->SetActive(false);
   list->previewContainer = preview;
-  wide->Add(preview, {-10, -165}, {260, 390});
+  wide->Add(preview, {-10, -kWideListMargin}, {260, 390});
   // The previewed map stands where the panel was: it is hidden meanwhile.
   GameObject* area = GameObject::CreateUI("MapArea", t);
-  PlaceRect(area, {1, 1}, {1, 1}, {1, 1}, {-20, -520}, {270, 390});
-  wide->Add(area, {-10, -165}, {260, 390});
+  // As tall as the room down to the description over the foot's buttons.
+  PlaceRect(area, {1, 1}, {1, 1}, {1, 1}, {-20, -cardsTop}, {270, 1280 - cardsTop - kMapDescriptionTop - 10});
+  wide->Add(area, {-10, -kWideListMargin}, {260, 390});
   list->previewArea = dynamic_cast<RectTransform*>(area->transform());
 
   list->tDescription = AddLabel(t, "Description", "", 24, TextAnchor::UpperCenter, PanelColors::lavender);
-  PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, 170});
-  // Its right edge at the left column's.
-  wide->Add(list->tDescription->gameObject(), {kWideLeftX + 300 - (kWideRightX + 310), 180}, {600, 90});
+  PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, kMapDescriptionTop - 190});
+  // Under the guide line, its right edge at the left column's.
+  const float wideTextTop = top.wide + 100;
+  wide->Add(list->tDescription->gameObject(), ShapeRects::Place{{kWideLeftX + 300 - (kWideRightX + 310), -wideTextTop},
+                                                                Vector2(600, 90),
+                                                                Vector2(1, 1),
+                                                                Vector2(1, 1),
+                                                                Vector2(1, 1),
+                                                                std::nullopt});
   list->gButtonUse = AddButton(t, "Use", "USE", PanelColors::go, {185, 120}, {250, 80}, [self] {
     if (self) self->OnPreviewUse();
   });
@@ -433,7 +450,12 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide) {
     if (self) self->OnUnlockWithCoin();
   });
   for (const Ref<GameObject>& button : {list->gButtonUse, list->gButtonUnlockAds, list->gButtonUnlockCoin}) {
-    wide->Add(button.get(), {toLeft, 90}, {250, 80});
+    wide->Add(button.get(), ShapeRects::Place{{toLeft, -wideTextTop - 100},
+                                              Vector2(250, 80),
+                                              Vector2(0.5f, 1),
+                                              Vector2(0.5f, 1),
+                                              Vector2(0.5f, 1),
+                                              std::nullopt});
     button->SetActive(false);
   }
   return list;
@@ -657,7 +679,7 @@ GameObject* SelectionHubScene::TitledScreen(const std::string& name, const std::
   return screen;
 }
 
-SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
+SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent, MapListTop mapsTop) {
   GameObject* root = GameObject::CreateUI("SelectCharacterViewUI", parent);
   StretchRect(root);
   auto* hub = root->AddComponent<SelectCharacterViewUI>();
@@ -694,7 +716,7 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   CharacterSelect* combos =
       BuildPickOneList<ComboTextListController>(container->transform(), "ListIconComboText", "combotext-",
                                                 ProfileStorage::DefaultComboText, stage->transform(), wide);
-  CharacterSelect* maps = BuildMapList(container->transform(), wide);
+  CharacterSelect* maps = BuildMapList(container->transform(), wide, mapsTop);
   hub->listHeroes = heroes;
   hub->listNotes = notes;
   hub->listComboText = combos;
