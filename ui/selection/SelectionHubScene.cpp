@@ -25,6 +25,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "misc/ads/BannerArea.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "online/stores/ProfileStorage.h"
 #include "ui/selection/CharacterTestList.h"
@@ -605,13 +606,19 @@ void BuildCharacterTest() {
 
   GameObject* detail = GameObject::CreateUI("Detail", screen->transform());
   StretchRect(detail);  // the box stands on the screen's foot, not on a default square's
+  // Above the advertising banner, scaled down whole to the room a banner leaves a wide window.
+  BannerArea::StandAboveFitted(detail, "DetailDock", kWideFrameHeight, {0.5f, 0.5f});
   auto* panel = detail->AddComponent<CharacterDetailUI>();
-  GameObject* box = GameObject::CreateUI("Box", detail->transform());
+  // The open box holds the screen: a dim over the list behind takes the taps beside it.
+  GameObject* shade = GameObject::CreateUI("Shade", detail->transform());
+  StretchRect(shade);
+  AddDim(shade, Color(0, 0, 0, 0.6f));
+  GameObject* box = GameObject::CreateUI("Box", shade->transform());
   // From above BACK to under the title, a wide window's short height too.
   PlaceRect(box, {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 120}, {680, -230});
   box->AddComponent<Image>()->sprite = Picture("panel");
-  box->SetActive(false);
-  panel->container = box;
+  shade->SetActive(false);
+  panel->container = shade;
   panel->icon = AddPicture(box->transform(), "Icon", nullptr, Color::white());
   PlaceRect(panel->icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {140, 140});
   GameObject* songs = GameObject::CreateUI("Songs", box->transform());
@@ -651,7 +658,8 @@ void BuildCharacterTest() {
     if (shownPanel) shownPanel->Hide();
   });
   Ref<SelectCharacterController> back(scene);
-  AddButton(screen->transform(), "Back", "BACK", PanelColors::home, {0, 20}, {260, 76}, [back] {
+  // BACK stands above the banner too.
+  AddButton(BannerArea::DockAbove(screen->transform()), "Back", "BACK", PanelColors::home, {0, 20}, {260, 76}, [back] {
     if (back) back->OnBackButtonClick();
   });
 }
