@@ -427,6 +427,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Use", "Utiliser"),
       T("Custom", "Personnalisé"),
       T("Role", "Rôle"),
+      // The role signs; the player's is the free-play tab's word.
+      T("PARTNER", "PARTENAIRE"),
+      T("OPPONENT", "ADVERSAIRE"),
       T("Downloading data", "Téléchargement des données"),
       T("Use default song!", "Utiliser la chanson par défaut !"),
       T("Update", "Mettre à jour"),

@@ -30,6 +30,7 @@
 #include "ui/selection/FormColumn.h"
 #include "ui/selection/GifDataBoxNearSquare.h"
 #include "ui/selection/GifPreviewNotice.h"
+#include "ui/selection/RoleSignCaption.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/LabelFitsScreen.h"
@@ -60,11 +61,51 @@ GameObject* AddButton(Transform* parent, const std::string& label, Color color, 
   return go;
 }
 
-std::vector<std::shared_ptr<Sprite>> RoleSigns() {
-  // The sign letters spell these: the lead (player), the pal (partner), the foe (opponent).
-  return {PanelPictures::Sign("LEAD", PanelColors::go), PanelPictures::Sign("PAL", PanelColors::gold),
-          PanelPictures::Sign("FOE", PanelColors::danger)};
+// The role signs, player, partner and opponent: a w x h badge of the role's
+// colour each, the role's word set over it in the player's language.
+std::vector<RoleSignCaption::Badge> RoleBadges(int w, int h) {
+  struct Role {
+    const char* word;
+    Color fill, rim;
+  };
+  // Green and red a shade darker inside their rim, for white type to read on them.
+  auto dark = [](Color c) { return Color(c.r * 0.62f, c.g * 0.62f, c.b * 0.62f, 1); };
+  const Role roles[] = {{"PLAYER", dark(PanelColors::go), PanelColors::go},
+                        {"PARTNER", PanelColors::gold, dark(PanelColors::gold)},
+                        {"OPPONENT", dark(PanelColors::danger), PanelColors::danger}};
+  std::vector<RoleSignCaption::Badge> badges;
+  for (const Role& r : roles)
+    badges.push_back({PanelPictures::Card(w, h, h / 2, r.fill, r.rim), r.word, CaptionColor(r.fill)});
+  return badges;
 }
+
+std::vector<std::shared_ptr<Sprite>> Sprites(const std::vector<RoleSignCaption::Badge>& badges) {
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (const RoleSignCaption::Badge& b : badges) sprites.push_back(b.sprite);
+  return sprites;
+}
+
+// A role sign under `parent` showing `first` (none: hidden until a role is set).
+Image* AddRoleSign(Transform* parent, const std::string& name, const std::vector<RoleSignCaption::Badge>& badges,
+                   std::shared_ptr<Sprite> first, int fontSize) {
+  Image* sign = AddPicture(parent, name, std::move(first), Color::white());
+  Text* word = AddLabel(sign->transform(), "Word", "", fontSize, TextAnchor::MiddleCenter, Color::white(), true);
+  // Clear of the badge's rounded ends.
+  StretchRect(word->gameObject(), {-20, 0});
+  // Flat type on the flat badge: a shadow only blurs the dark word on gold.
+  if (auto* shadow = word->gameObject()->GetComponent<Shadow>()) shadow->effectColor = Color(0, 0, 0, 0);
+  InScriptTextTranslatorUI::AddTo(word);
+  auto* caption = sign->gameObject()->AddComponent<RoleSignCaption>();
+  caption->sign = sign;
+  caption->caption = word;
+  caption->badges = badges;
+  caption->largest = fontSize;
+  caption->smallest = fontSize * 2 / 3;
+  return sign;
+}
+
+// The sign over the lists and the builder, and the mark of a row's role.
+constexpr int kSignW = 190, kSignH = 64, kMarkW = 150, kMarkH = 44;
 
 // A row: card, icon, name, and the lock, selected, in-use and role marks.
 CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
@@ -99,9 +140,10 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   PlaceRect(coin->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
   cell->downloadButton = coin->gameObject();
   if (auto* customCell = dynamic_cast<CustomCharacterSelectCell*>(cell)) {
-    customCell->imageType = AddPicture(row->transform(), "Role", nullptr, Color::white());
-    PlaceRect(customCell->imageType->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -12}, {150, 44});
-    customCell->typeSprites = RoleSigns();
+    const auto marks = RoleBadges(kMarkW, kMarkH);
+    customCell->imageType = AddRoleSign(row->transform(), "Role", marks, nullptr, 22);
+    PlaceRect(customCell->imageType->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -12}, {kMarkW, kMarkH});
+    customCell->typeSprites = Sprites(marks);
   }
   return cell;
 }
@@ -161,9 +203,10 @@ void BuildList() {
   if (auto* bar = dynamic_cast<RectTransform*>(heroes->skillContainer->transform()))
     wide->Add(bar->gameObject(), {kCollectionLeftX, 40}, bar->sizeDelta);
   auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true, wide);
-  custom->spritesIcon = RoleSigns();
-  custom->imgIconType = AddPicture(custom->transform(), "RoleSign", custom->spritesIcon[0], Color::white());
-  PlaceRect(custom->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
+  const auto signs = RoleBadges(kSignW, kSignH);
+  custom->spritesIcon = Sprites(signs);
+  custom->imgIconType = AddRoleSign(custom->transform(), "RoleSign", signs, custom->spritesIcon[0], 28);
+  PlaceRect(custom->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {kSignW, kSignH});
   // Wide: the second row of the left column, the role sign, its switch and the builder.
   constexpr float kCollectionWideRow = 470;
   wide->Add(custom->imgIconType->gameObject(), {-530, -(kCollectionWideHeight - kCollectionWideRow - 64)}, {190, 64});
@@ -385,9 +428,10 @@ void BuildBuilder() {
   view->bpm = 100;
   view->character = shown->GetComponent<CharacterGif>();
   view->tFloor = floor->transform();
-  view->spritesIcon = RoleSigns();
-  view->imgIconType = AddPicture(panel->transform(), "RoleSign", view->spritesIcon[0], Color::white());
-  PlaceRect(view->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
+  const auto signs = RoleBadges(kSignW, kSignH);
+  view->spritesIcon = Sprites(signs);
+  view->imgIconType = AddRoleSign(panel->transform(), "RoleSign", signs, view->spritesIcon[0], 28);
+  PlaceRect(view->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {kSignW, kSignH});
   AddButton(panel->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64},
             [view] { view->OnSwitchCharacterType(); });
   // The shipped GIF character as the sample, in the builder's own text form.

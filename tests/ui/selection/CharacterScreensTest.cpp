@@ -12,6 +12,9 @@
 #include <thread>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGifData.h"
 #include "content/resources/SelectedCharacterResource.h"
@@ -216,6 +219,54 @@ TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPart
   list->UnlockPreviewed();
   for (const char* prefix : {"", "PT-", "OP-"})
     EXPECT_TRUE(PlayerDataStore::IsResourceUnlocked(prefix, "spark")) << prefix;
+}
+
+// The role sign over the list and a row's role mark say the role in the
+// player's words, the shipped ones: the sign follows each press of the
+// switch, the mark the role a character is selected in, and both follow a
+// change of language.
+TEST_F(CharacterScreensTest, TheRoleSignsSayTheRoleInThePlayersLanguage) {
+  const int switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
+  GameConfig::SETTING_LANGUAGE_ENABLE = 1;
+  auto table = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/TextTranslator.json");
+  ASSERT_TRUE(table && TextTranslator::Instance()->LoadTable(*table));
+  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  Save("glow", true);
+  Save("spark", true);
+  CustomCharacterListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto word = [](engine::Image* sign) -> std::string {
+    engine::Transform* label = sign ? sign->transform()->Find("Word") : nullptr;
+    if (!label || !label->gameObject()->activeInHierarchy()) return "<hidden>";
+    return label->GetComponent<engine::Text>()->text;
+  };
+  Ids signs{word(list->imgIconType.get())};
+  for (int i = 0; i < 4; ++i) {
+    list->OnSwitchCharacterType();
+    RunFrames(1);
+    signs.push_back(word(list->imgIconType.get()));
+  }
+  EXPECT_EQ(signs, (Ids{"JOUEUR", "PARTENAIRE", "ADVERSAIRE", "JOUEUR", "PARTENAIRE"}));
+
+  CharacterSelectCell* glow = Row(list, "glow");
+  ASSERT_NE(glow, nullptr);
+  PlayerDataStore::SetResourceUnlocked("PT-", "glow", 1);
+  list->OnCellClick(glow);
+  list->UseCharacter(glow);
+  RunFrames(2);
+  auto mark = [&](const std::string& id) {
+    auto* row = dynamic_cast<CustomCharacterSelectCell*>(Row(list, id));
+    return row ? word(row->imageType.get()) : "<no row>";
+  };
+  EXPECT_EQ(mark("glow"), "PARTENAIRE");
+  EXPECT_EQ(mark("spark"), "<hidden>") << "a character in no role carries no mark";
+
+  LanguageChoice::Store(LanguageChoice::IndexOf("en"));
+  TextTranslatorUI::RefreshAll();
+  RunFrames(1);
+  EXPECT_EQ(word(list->imgIconType.get()), "PARTNER");
+  EXPECT_EQ(mark("glow"), "PARTNER");
+  GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
 }
 
 TEST_F(CharacterScreensTest, ALockedCharacterShowsTheFirstCellOfItsServedIconStrip) {
