@@ -402,9 +402,10 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide, MapListTop top) 
   cell->text = AddLabel(row->transform(), "Label", "", 26, TextAnchor::MiddleCenter, Color::white(), true);
   // Three lines with room to spare: small type takes taller lines than its size.
   PlaceRect(cell->text->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-24, 108});
-  // The marks stand inside the chosen card's rim, which the card's height draws thick.
+  // The marks stand inside the chosen card's rim, which the card's height
+  // draws thick, in the top corners beside the icon of a card as narrow as a wide window's.
   PlaceRect(cell->gLock.get(), {1, 1}, {1, 1}, {1, 1}, {-24, -30}, {44, 44});
-  PlaceRect(cell->gInUse.get(), {1, 1}, {1, 1}, {1, 1}, {-74, -30}, {44, 44});
+  PlaceRect(cell->gInUse.get(), {0, 1}, {0, 1}, {0, 1}, {24, -30}, {44, 44});
   list->cellView = cell;
 
   // The right column.
