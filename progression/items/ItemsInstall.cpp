@@ -38,8 +38,12 @@ GameObject* BoostBarButton(Transform* parent, const std::string& name, const std
   DressButton(go, {label, color, std::nullopt, {kBoostButtonWidth, 64}, ButtonLook::Shape::Wide, 20});
   // Six to a row leave each face little room: its word may run near the
   // rounded ends, which curve away from it only at the face's top and foot,
-  // so a language's longest word (SPECTRE) keeps a size read at a glance.
-  go->GetComponent<ButtonFaceLayout>()->sideMargin = 2;
+  // and the fonts are given only the slack a tall window's small type draws
+  // beyond their measure, so a language's longest word (SPECTRE) keeps the
+  // bar's size.
+  auto* face = go->GetComponent<ButtonFaceLayout>();
+  face->sideMargin = 1;
+  face->fontSlack = 0.04f;
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kBoostButtonWidth, 64});
   return go;

@@ -47,7 +47,7 @@ void ButtonFaceLayout::Lay() {
   laidBadge_ = BadgeShown();
   const float reserved = laidBadge_ ? badgeWidth : 0;
   // Bold letters run wider than the even advance; the fonts' own measure needs only a margin.
-  const float widen = TextLabel::MeasuresFonts() ? 1.1f : 1.4f;
+  const float widen = TextLabel::MeasuresFonts() ? 1 + fontSlack : 1.4f;
   const float gap = picture && text ? h * 0.14f : 0;
   const float margin = round ? 4.0f : sideMargin;
   const float room = w - reserved - 2 * margin - (picture && !round && !tile ? iconSize + gap : 0);

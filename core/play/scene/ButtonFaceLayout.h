@@ -31,6 +31,10 @@ class ButtonFaceLayout : public engine::Behaviour, public engine::ILabelLayout {
   float badgeWidth = 0;
   // The room a wide or tile face keeps between its label and its sides.
   float sideMargin = 12;
+  // The share of its measure a label in the window's fonts is given beyond
+  // it, for the window's rounding at small sizes (which draws those fonts
+  // no wider in practice: a face of little room asks less).
+  float fontSlack = 0.1f;
 
   // Places the icon and label for the label's current text; a label too
   // long for the face (a longer word of another language) is set smaller.

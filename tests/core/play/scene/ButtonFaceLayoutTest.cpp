@@ -55,5 +55,36 @@ TEST_F(ButtonFaceLayoutTest, ALongLabelShrinksThenBreaksThenShrinksFurther) {
   }
 }
 
+// In the window's fonts the label is given a slack beyond its measure: the
+// usual slack sets a word one size smaller on a narrow face (a boost bar's)
+// than the little it asks there.
+TEST_F(ButtonFaceLayoutTest, AFaceOfLittleSlackKeepsALongWordAtItsSize) {
+  // About what the fonts measure of a bold SPECTRE: 5.1 units per type size.
+  TextLabel::SetWidthMeasure([](const TextLabel& label) { return 5.1f * static_cast<float>(label.fontSize); });
+  struct Case {
+    float slack;
+    int size;
+  };
+  // A face 110 wide with 1 unit at each side leaves 108.
+  const Case cases[] = {{0.1f, 19}, {0.04f, 20}, {0, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("slack " + std::to_string(c.slack));
+    GameObject* button = GameObject::CreateUI("Button");
+    Text* label = GameObject::CreateUI("Label", button->transform())->AddComponent<Text>();
+    label->text = "SPECTRE";
+    auto* layout = button->AddComponent<ButtonFaceLayout>();
+    layout->label = label;
+    layout->size = Vector2(110, 64);
+    layout->fontSize = 20;
+    layout->sideMargin = 1;
+    layout->fontSlack = c.slack;
+    layout->Lay();
+    EXPECT_EQ(label->fontSize, c.size);
+    EXPECT_FLOAT_EQ(static_cast<RectTransform*>(label->transform())->sizeDelta.x,
+                    label->preferredWidth() * (1 + c.slack));
+  }
+  TextLabel::SetWidthMeasure(nullptr);
+}
+
 }  // namespace
 }  // namespace game
