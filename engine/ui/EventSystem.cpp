@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -77,7 +78,7 @@ bool IsUnder(GameObject* go, GameObject* ancestor) {
 }
 
 // Whether the screen point falls in the rect, drawn on a screen-space canvas.
-bool UnderPoint(RectTransform* rt, Canvas* canvas, Vector2 p) {
+bool InRect(RectTransform* rt, Canvas* canvas, Vector2 p) {
   if (!rt || !canvas || canvas->renderMode == RenderMode::WorldSpace) return false;
   Rect wr = RectGeometry::WorldRect(rt);
   Vector3 a(wr.xMin(), wr.yMin(), 0);
@@ -89,6 +90,23 @@ bool UnderPoint(RectTransform* rt, Canvas* canvas, Vector2 p) {
   }
   float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
   return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+}
+
+// Whether the point falls in the rect where it can be seen: a scroll view's
+// content is drawn only through its viewport, so a row scrolled out of it
+// takes no tap on the header or footer it lies under.
+bool UnderPoint(RectTransform* rt, Canvas* canvas, Vector2 p) {
+  if (!InRect(rt, canvas, p)) return false;
+  GameObject* go = rt->gameObject();
+  for (GameObject* o = go; o; o = o->ParentObject()) {
+    auto* scroll = o->GetComponent<ScrollRect>();
+    if (!scroll || !scroll->enabled() || !scroll->content) continue;
+    RectTransform* view = scroll->viewport ? scroll->viewport.get() : dynamic_cast<RectTransform*>(o->transform());
+    // Clipped as the window draws it: a viewport inside the view, the rect inside the viewport.
+    if (!view || !IsUnder(view->gameObject(), o) || !IsUnder(go, view->gameObject())) continue;
+    if (view != rt && !InRect(view, canvas, p)) return false;
+  }
+  return true;
 }
 
 }  // namespace

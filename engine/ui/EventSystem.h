@@ -89,7 +89,8 @@ class EventSystem {
 
   // Objects whose enabled raycast-target graphic covers the screen point,
   // topmost first (later in hierarchy order draws on top), on screen-space
-  // canvases; canvas groups that block nothing let the point through.
+  // canvases; canvas groups that block nothing let the point through, and a
+  // scroll view's content is hit only inside its viewport, where it is drawn.
   static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
   // The same into a list the caller keeps (emptied first).
   static void RaycastAllInto(std::vector<GameObject*>& out, Vector2 screenPoint);

@@ -118,6 +118,8 @@ class AchievementScreensTest : public engine::EngineTest {
   }
 
   static bool Tap(const std::string& path) { return PlayerTap(path, 600); }
+  // A row further down the list, brought into its view by the wheel.
+  static bool WheelInto(const std::string& row) { return PlayerWheelInto(row, "Achievements/List"); }
   static std::string TextOf(const std::string& path) {
     engine::GameObject* go = UiRoute::FindTarget(SplitPath(path));
     auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
@@ -241,10 +243,12 @@ TEST_F(AchievementScreensTest, RewardLinesFollowTheCustomSongSetting) {
 TEST_F(AchievementScreensTest, ARowsTapLeadsToWhereItIsEarned) {
   OpenList();
   // The song's name, left as a search for the free-play list, which finds it.
+  ASSERT_TRUE(WheelInto("AchievementRow:echo-hard"));
   ASSERT_TRUE(Tap("AchievementRow:echo-hard"));
   ASSERT_TRUE(RunUntil([] { return UiRoute::FindTarget({"SongRow:echo-bloom"}) != nullptr; }, 600));
   EXPECT_FALSE(UiRoute::FindTarget({"SongRow:neon-stride"}));
   OpenList();
+  ASSERT_TRUE(WheelInto("AchievementRow:week-clear"));
   ASSERT_TRUE(Tap("AchievementRow:week-clear"));
   // The demo week, first in the catalogue; not the tutorial after it.
   EXPECT_EQ(game::LevelController::ins->currentWeek, 0);
@@ -262,6 +266,7 @@ TEST_F(AchievementScreensTest, ARowsTapLeadsToWhereItIsEarned) {
   OpenList();
   engine::Settings::DeleteKey(SceneController::SCENE_MODE_SELECT + "subScene");
   game::LevelController::ins->SetGameMode(game::GameMode::StoryMode);
+  ASSERT_TRUE(WheelInto("AchievementRow:echo-hard"));
   ASSERT_TRUE(Tap("AchievementRow:echo-hard"));
   RunFrames(2);
   EXPECT_FALSE(engine::Settings::HasKey(SceneController::SCENE_MODE_SELECT + "subScene"));

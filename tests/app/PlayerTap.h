@@ -44,4 +44,26 @@ inline bool PlayerTap(const std::string& path, int maxFrames = 2000) {
   return true;
 }
 
+// A player's wheel over a list, for tests: a notch a frame over the list's
+// centre, down or up the page, until the object (named by its path) stands
+// whole inside the list, as a player brings a row into view to tap it. False
+// when it never does within `maxNotches`.
+inline bool PlayerWheelInto(const std::string& path, const std::string& list, int maxNotches = 100) {
+  const std::vector<std::string> parts = SplitPath(path), listParts = SplitPath(list);
+  for (int notch = 0;; ++notch) {
+    engine::GameObject* target = UiRoute::FindTarget(parts);
+    engine::GameObject* view = UiRoute::FindTarget(listParts);
+    if (!target || !view) return false;
+    const std::optional<engine::Rect> box = UiRoute::ScreenBox(target), room = UiRoute::ScreenBox(view);
+    if (!box.has_value() || !room.has_value()) return false;
+    const engine::Rect row = *box, list = *room;
+    constexpr float kRounding = 0.5f;
+    const bool under = row.yMin()<list.yMin() - kRounding, over = row.yMax()> list.yMax() + kRounding;
+    if (!under && !over) return true;
+    if (notch == maxNotches || (under && over)) return false;
+    engine::Input::Inject(engine::InputEvent::Scroll({0, under ? -1.0f : 1.0f}, list.center()));
+    engine::EngineLoop::RunFrame();
+  }
+}
+
 }  // namespace app

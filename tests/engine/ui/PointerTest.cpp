@@ -419,6 +419,82 @@ TEST_F(PointerTest, ScrollRectNormalizedPositions) {
   EXPECT_EQ(sr->velocity, Vector2());
 }
 
+// A list's rows take taps only where its view shows them: a tap on the
+// header or footer that a row scrolled out of the view lies over goes to the
+// header or footer, one where a row lies over nothing reaches nothing, and a
+// row cut by the view's edge takes taps on its part inside. What of the
+// scrolling object stands beside its viewport (its bar) still takes taps,
+// and a view that does not scroll cuts nothing.
+TEST_F(PointerTest, ARowTakesTapsOnlyWhereItsListsViewShowsIt) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  std::vector<std::string> clicked;
+  auto button = [&](GameObject* go) {
+    go->AddComponent<Image>();
+    go->AddComponent<Button>()->onClick.AddListener([&clicked, go] { clicked.push_back(go->name); });
+  };
+  auto box = [&](const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
+    auto* go = UI(name, parent);
+    RT(go)->anchoredPosition = at;
+    RT(go)->sizeDelta = size;
+    return go;
+  };
+  // Made before the list, so drawn under it: the header spans y 790..890, the footer 390..490.
+  button(box("Header", canvasGo->transform(), {0, 200}, {400, 100}));
+  button(box("Footer", canvasGo->transform(), {0, -200}, {400, 100}));
+  // The list spans x 160..600, y 490..790: its view x 160..560, its bar beside it.
+  auto* list = box("List", canvasGo->transform(), {20, 0}, {440, 300});
+  auto* view = box("View", list->transform(), {-20, 0}, {400, 300});
+  button(box("Bar", list->transform(), {200, 0}, {40, 300}));
+  auto* content = UI("Content", view->transform());
+  auto* crt = RT(content);
+  crt->anchorMin = crt->anchorMax = crt->pivot = {0, 1};
+  crt->sizeDelta = {400, 1000};
+  // Rows 80 tall every 100 from the view's top: row 0 spans y 710..790, row 3 410..490.
+  for (int i = 0; i < 10; ++i) {
+    auto* row = UI("Row" + std::to_string(i), content->transform());
+    auto* rrt = RT(row);
+    rrt->anchorMin = rrt->anchorMax = rrt->pivot = {0, 1};
+    rrt->anchoredPosition = {0, -100.0f * static_cast<float>(i)};
+    rrt->sizeDelta = {400, 80};
+    button(row);
+  }
+  auto* sr = list->AddComponent<ScrollRect>();
+  sr->horizontal = false;
+  sr->movementType = ScrollRect::MovementType::Unrestricted;
+  sr->content = crt;
+  sr->viewport = RT(view);
+
+  struct Case {
+    const char* what;
+    float scrolled;  // the content moved up the view by this
+    Vector2 at;
+    const char* taken;  // what takes the tap; empty: nothing
+    bool scrolls = true;
+  };
+  for (const Case& c : {
+           Case{"a row in the view", 0, {300, 550}, "Row2"},
+           Case{"the footer, a row scrolled out under the view over it", 0, {300, 450}, "Footer"},
+           Case{"the header, a row scrolled out over the view over it", 100, {300, 850}, "Header"},
+           Case{"a row scrolled out over nothing", 0, {300, 350}, ""},
+           Case{"a row cut by the view's top, inside", 50, {300, 775}, "Row0"},
+           Case{"the same row past the view's top", 50, {300, 820}, "Header"},
+           Case{"the bar beside the viewport", 0, {580, 640}, "Bar"},
+           Case{"a view that does not scroll cuts nothing", 0, {300, 450}, "Row3", false},
+       }) {
+    sr->set_enabled(c.scrolls);
+    crt->anchoredPosition = {0, c.scrolled};
+    RunFrame();
+    clicked.clear();
+    Input::Inject(InputEvent::TouchDown(0, c.at));
+    RunFrame();
+    Input::Inject(InputEvent::TouchUp(0, c.at));
+    RunFrame();
+    EXPECT_EQ(clicked, c.taken[0] ? std::vector<std::string>{c.taken} : std::vector<std::string>{}) << c.what;
+  }
+}
+
 // The wheel turned over a list scrolls it, through the same input a window
 // gives: over its rows or the gaps between them, clamped at its ends, one
 // value-changed event a move; nothing in front of it, beside it or scrolled

@@ -9,6 +9,7 @@
 #include "base/config/GameConfig.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/desktop/WindowFixture.h"
 #include "ui/selection/CharacterSelect.h"
@@ -67,6 +68,14 @@ TEST_F(PickOneListsWindowTest, EachTabShowsItsListWithThePreviewAndALockedEntrys
     ASSERT_TRUE(owned);
     game::CharacterSelectCell* locked = Cell(c.locked);
     ASSERT_NE(locked, nullptr);
+    // A cell further along the row, brought whole into the list's view first.
+    auto* scroll = locked->GetComponentInParent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    GameObject* view = scroll->gameObject();
+    ASSERT_TRUE(WheelUntil(view, -1, [&] {
+      const Rect cell = WorldRect(locked->gameObject()), shown = WorldRect(view);
+      return cell.xMin() >= shown.xMin() - 0.5f && cell.xMax() <= shown.xMax() + 0.5f;
+    }));
     Click(locked->gameObject());
     ASSERT_TRUE(Until([&] { return list->tName->text != "" && list->gButtonUnlockAds->activeSelf(); }, 60));
     EXPECT_TRUE(locked->isLock);

@@ -196,6 +196,25 @@ class WindowInputFixture : public GameSceneWindowFixture {
     Frame();
   }
   void Tap(const engine::Ref<engine::GameObject>& go) { Tap(go.get()); }
+  // The mouse wheel turned over the object's centre, `notches` (down the page
+  // below 0) a frame, until `done` holds: a row brought into its list's view
+  // before a click, as a player does. False when it does not within `turns`.
+  bool WheelUntil(engine::GameObject* go, float notches, const std::function<bool()>& done, int turns = 40) {
+    if (!go) return false;
+    const engine::Vector2 c = WorldRect(go).center();
+    for (int i = 0; i < turns && !done(); ++i) {
+      SDL_Event e{};
+      e.type = SDL_MOUSEWHEEL;
+      e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+      e.wheel.y = static_cast<Sint32>(notches);
+      e.wheel.preciseY = notches;
+      e.wheel.mouseX = static_cast<Sint32>(c.x);
+      e.wheel.mouseY = engine::Screen::height() - static_cast<Sint32>(c.y);
+      Push(e);
+      Frame();
+    }
+    return done();
+  }
   // Text as the window's text input gives it while a field has the keyboard.
   void Type(const std::string& text) {
     SDL_Event e{};
