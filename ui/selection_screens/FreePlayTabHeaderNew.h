@@ -3,10 +3,12 @@
 // one set of objects while its entry is marked and another while it is not;
 // the search cell keeps one look and searches with its own input.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/image/Sprite.h"
+#include "engine/math/Vector.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"
@@ -48,6 +50,14 @@ class FreePlayTabHeaderNew : public engine::CopyableComponent<FreePlayTabHeaderN
   engine::Ref<engine::Image> icon;
   // A mod tab's name under its face; none on the other tabs, whose labels are their own.
   engine::Ref<engine::Text> caption;
+  // Where a name too wide for one line in the tabs' type goes on two instead,
+  // the face above it smaller to give them room (none: the name is set smaller).
+  struct TwoLineLook {
+    engine::Vector2 captionAt, captionSize;
+    engine::Vector2 iconAt;  // where the face's foot stands: its height follows its picture up from there
+    float iconWidth = 0;
+  };
+  std::optional<TwoLineLook> twoLines;
   std::shared_ptr<FreePlayTabHeaderData> data;
 
   void SetInfo(FreePlayTabHeaderControllerNew* controller, std::shared_ptr<FreePlayTabHeaderData> entry);
@@ -69,6 +79,10 @@ class FreePlayTabHeaderNew : public engine::CopyableComponent<FreePlayTabHeaderN
  private:
   static constexpr int kSmallestCaption = 12;
   int captionSize_ = 0;  // the caption's designed type, read at the first name
+  // The one-line look as designed, read at the first name: a recycled cell starts each name from it.
+  engine::Vector2 captionAt_, captionBox_, iconAt_, iconBox_, iconPivot_;
+  // Lays the caption on one line or two, and the face above it.
+  void LayCaption(engine::Text& name);
 };
 
 class FreePlayTabHeaderSearch : public engine::CopyableComponent<FreePlayTabHeaderSearch, FreePlayTabHeaderNew> {

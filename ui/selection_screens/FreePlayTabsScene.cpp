@@ -194,6 +194,8 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
     // On one line in the other tabs' type; the cell sets a longer name smaller.
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     cell->caption = label;
+    // A longer name on two lines in that type, over the tab's foot, under a smaller face.
+    cell->twoLines = FreePlayTabHeaderNew::TwoLineLook{Vector2(0, 27), Vector2(100, 44), Vector2(0, 6), 34};
   }
   // Over the whole cell, however wide the strip makes it.
   RectTransform* dim = Box("dim", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));

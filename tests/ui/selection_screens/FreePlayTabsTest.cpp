@@ -19,6 +19,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectGeometry.h"
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
@@ -197,6 +198,52 @@ TEST_F(FreePlayTabsTest, AModTabNamesItsModInTheTabsTypeAndShrinksOnlyANameTooLo
   beta->SetInfo(TheStrip(), TheStrip()->listTabDataShown[6]);
   EXPECT_EQ(beta->caption->text, "Alpha");
   EXPECT_EQ(beta->caption->fontSize, designed);
+}
+
+// A name of two words too wide for one line goes on two in the tabs' own
+// type, the face above it made smaller and clear of it; one word too wide
+// stays one line, set smaller; a recycled cell takes the one-line look back.
+TEST_F(FreePlayTabsTest, AModNameTooWideForOneLineGoesOnTwoUnderASmallerFace) {
+  struct Case {
+    const char* name;
+    const char* shown;
+    bool twoLines;
+  };
+  for (const Case& c :
+       {Case{"Coach Lumina", "Coach\nLumina", true}, Case{"Brightwaterfalls", "Brightwaterfalls", false}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<Week> weeks = Weeks();
+    weeks[2].name = c.name;  // m2's tab
+    Open(weeks);
+    RecycledList* view = TheStrip()->scroller.get();
+    view->JumpToDataIndex(7);
+    RunFrame();
+    auto* alpha = dynamic_cast<FreePlayTabHeaderNew*>(view->GetCellViewAtDataIndex(6));
+    auto* tab = dynamic_cast<FreePlayTabHeaderNew*>(view->GetCellViewAtDataIndex(7));
+    ASSERT_TRUE(alpha && tab && tab->caption && tab->icon);
+    auto box = [](Component* c) { return static_cast<RectTransform*>(c->transform()); };
+    const float faceWidth = box(alpha->icon.get())->sizeDelta.x;
+    EXPECT_EQ(tab->caption->text, c.shown);
+    if (c.twoLines) {
+      EXPECT_EQ(tab->caption->fontSize, alpha->caption->fontSize) << "the other tabs' type";
+      EXPECT_LT(box(tab->icon.get())->sizeDelta.x, faceWidth);
+      const Rect name = RectGeometry::WorldRect(box(tab->caption.get()));
+      const Rect face = RectGeometry::WorldRect(box(tab->icon.get()));
+      EXPECT_LE(name.yMax(), face.yMin()) << "the name's lines clear of the face";
+      const Rect cell = RectGeometry::WorldRect(box(tab));
+      EXPECT_LE(face.yMax(), cell.yMax()) << "the face inside its tab";
+    } else {
+      EXPECT_EQ(box(tab->icon.get())->sizeDelta.x, faceWidth);
+    }
+    if (!c.twoLines) {
+      EXPECT_LT(tab->caption->fontSize, alpha->caption->fontSize) << "one word, set smaller";
+    }
+    // Recycled for the short name: one line and the full face again.
+    tab->SetInfo(TheStrip(), TheStrip()->listTabDataShown[6]);
+    EXPECT_EQ(tab->caption->text, "Alpha");
+    EXPECT_EQ(box(tab->icon.get())->sizeDelta.x, faceWidth);
+    EXPECT_EQ(box(tab->caption.get())->sizeDelta, box(alpha->caption.get())->sizeDelta);
+  }
 }
 
 TEST_F(FreePlayTabsTest, PinsKeepTheirOrderPerModeAndUnpinningNeverReusesAnOrder) {
