@@ -21,6 +21,8 @@ namespace game {
 namespace {
 // The room above and below the list inside its box.
 constexpr float kLanguageListMargin = 30;
+// OK's height on the card's foot, under the list's bottom margin.
+constexpr float kCloseHeight = 64;
 }  // namespace
 
 void LanguageSettingPopup::OnSelectLanguage(const std::string& code) {
@@ -75,7 +77,7 @@ void LanguageSettingPopup::BuildLanguageList() {
     const float height = row * (rowHeight + 6) + 6;
     list->sizeDelta.y = height;
     list->anchoredPosition.y = -(kLanguageListMargin + height / 2);
-    box->sizeDelta.y = height + 2 * kLanguageListMargin;
+    box->sizeDelta.y = height + 3 * kLanguageListMargin + kCloseHeight;
   }
 }
 
@@ -106,10 +108,11 @@ void BuildLanguageSettingPopup(GameObject& root) {
   root.AddComponent<Canvas>()->sortingOrder = 1010;
   auto* scaler = root.AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(1080, 1920);
+  // The game's other screens' canvas: the names read at their popups' size.
+  scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 1;
-  // A wide window's canvas is 1920 x 1080: the list keeps readable type.
-  root.AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(1080, 1920);
+  // A wide window's canvas is 1280 x 720: the list keeps readable type.
+  root.AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(720, 1280);
   auto* self = static_cast<RectTransform*>(root.transform());
   self->anchorMin = Vector2(0, 0);
   self->anchorMax = Vector2(1, 1);
@@ -127,7 +130,9 @@ void BuildLanguageSettingPopup(GameObject& root) {
   popup->tabController = list->gameObject()->AddComponent<TabController>();
   popup->container = list;
 
-  RectTransform* done = layout::Box("btnClose", box, Vector2(0.5f, 0), Vector2(0, -50), Vector2(220, 64));
+  // OK on the card's foot, under the names.
+  RectTransform* done = layout::Box("btnClose", box, Vector2(0.5f, 0),
+                                    Vector2(0, kLanguageListMargin + kCloseHeight / 2), Vector2(220, kCloseHeight));
   layout::Fill(done, Color(0.35f, 0.3f, 0.6f, 1));
   layout::Label(done, "Caption", "OK", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 60));
   done->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(popup, &LanguageSettingPopup::Close,
