@@ -259,6 +259,54 @@ float ScreenCheck::Contrast(const engine::Color& a, const engine::Color& b) {
   return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
 }
 
+std::string ScreenCheck::WhyNotCovered(const engine::Image& cover, const GameObject& hidden) {
+  const std::vector<Placed> placed = PlacedGraphics();
+  const Placed* front = nullptr;
+  for (const Placed& p : placed)
+    if (p.graphic == &cover) front = &p;
+  if (!front) return PathOf(cover.gameObject()) + " is not drawn";
+  std::optional<Rect> under;
+  for (const Placed& p : placed) {
+    if (&p == front || !Within(p.graphic->gameObject(), &hidden)) continue;
+    if (p.order > front->order) return PathOf(p.graphic->gameObject()) + " is drawn in front of it";
+    under = under ? Union(*under, p.rect) : p.rect;
+  }
+  if (!under) return PathOf(&hidden) + " draws nothing";
+  // The cover's opacity at a point of the screen: its tint's over what its
+  // sprite draws there, stretched over its rectangle.
+  const std::shared_ptr<engine::Sprite> sprite = cover.activeSprite();
+  const engine::Texture2D* texture = sprite ? sprite->sharedTexture().get() : nullptr;
+  auto opacity = [&](engine::Vector2 at) {
+    const Rect& r = front->rect;
+    if (!r.Contains(at)) return 0.0f;
+    if (!texture) return cover.color.a;
+    const Rect& s = sprite->rect();
+    const int x = static_cast<int>(s.xMin() + s.width * (at.x - r.xMin()) / r.width);
+    const int y = static_cast<int>(s.yMin() + s.height * (at.y - r.yMin()) / r.height);
+    return cover.color.a *
+           texture->GetPixel(std::clamp(x, 0, texture->width() - 1), std::clamp(y, 0, texture->height() - 1)).a;
+  };
+  // Nine across and down, the outer ones half a pixel inside its edges.
+  constexpr int kSteps = 8;
+  constexpr float kOpaque = 0.995f;
+  int through = 0;
+  float least = 1;
+  for (int i = 0; i <= kSteps; ++i)
+    for (int j = 0; j <= kSteps; ++j) {
+      const float fx = static_cast<float>(i) / kSteps, fy = static_cast<float>(j) / kSteps;
+      const engine::Vector2 at(under->xMin() + 0.5f + (under->width - 1) * fx,
+                               under->yMin() + 0.5f + (under->height - 1) * fy);
+      const float a = opacity(at);
+      least = std::min(least, a);
+      if (a < kOpaque) ++through;
+    }
+  if (through == 0) return {};
+  std::ostringstream out;
+  out << PathOf(&hidden) << " shows at " << through << " of " << (kSteps + 1) * (kSteps + 1)
+      << " points (the cover's least opacity there " << std::round(least * 100) / 100 << ")";
+  return out.str();
+}
+
 bool ScreenCheck::ReadsAsEnglish(const std::string& text) {
   // Tags and placeholders are no words of the text.
   static const std::regex markup(R"(<[^<>]*>|~[A-Za-z_][A-Za-z0-9_.]*~|\{[^{}]*\})");

@@ -90,6 +90,13 @@ class ScreenCheck {
   // How far apart two colours' lightness stands, from 1 (alike) to 21 (black on white).
   static float Contrast(const engine::Color& a, const engine::Color& b);
 
+  // Why the picture `cover` does not hide all of what `hidden` draws, or
+  // nothing when it does: drawn in front of each of its graphics, and
+  // opaque (its tint over its sprite) at every point of a grid over their
+  // rectangle on the screen, a rounded corner or a see-through fill
+  // showing it.
+  static std::string WhyNotCovered(const engine::Image& cover, const engine::GameObject& hidden);
+
   // The text holds a word only English uses ("the", "your", "unlock"); a
   // word inside a tag or a placeholder does not count.
   static bool ReadsAsEnglish(const std::string& text);

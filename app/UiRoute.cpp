@@ -681,6 +681,16 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
                          : PathText(step.path) + " stands too near the sides of " + PathText(step.other) + " (" + out +
                                ", not " + NumberText(step.number) + " or more)";
     }
+    case UiStep::Kind::Covers: {
+      engine::GameObject* cover = FindTarget(step.path);
+      engine::GameObject* hidden = FindTarget(step.other);
+      if (!cover) return missing(step.path);
+      if (!hidden) return missing(step.other);
+      auto* picture = cover->GetComponent<engine::Image>();
+      if (!picture || !picture->isActiveAndEnabled()) return PathText(step.path) + " shows no picture";
+      const std::string why = ScreenCheck::WhyNotCovered(*picture, *hidden);
+      return why.empty() ? why : PathText(step.path) + " does not hide " + PathText(step.other) + ": " + why;
+    }
     case UiStep::Kind::Box: {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
@@ -1157,6 +1167,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Contrast:
       case UiStep::Kind::Shadow:
       case UiStep::Kind::Inside:
+      case UiStep::Kind::Covers:
       case UiStep::Kind::Box:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:

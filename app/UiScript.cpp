@@ -93,7 +93,8 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
-    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, box, "
+    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
+    "box, "
     "stored, "
     "coins, "
     "best, "
@@ -317,6 +318,18 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.measure = *measure;
       step.op = *op;
       step.number = *number;
+    } else if (verb == "covers") {
+      step.kind = UiStep::Kind::Covers;
+      const std::string first = NextWord(rest), second = NextWord(rest);
+      if (second.empty()) return fail("expected 'covers <object path> <object path>'");
+      auto path = PathOf(first);
+      if (!path) return fail("'" + first + "' is not an object path");
+      auto other = PathOf(second);
+      if (!other) return fail("'" + second + "' is not an object path");
+      if (std::string extra = NextWord(rest); !extra.empty())
+        return fail("unexpected '" + extra + "' after the second path");
+      step.path = std::move(*path);
+      step.other = std::move(*other);
     } else if (verb == "inside" || verb == "drawn-inside") {
       step.kind = UiStep::Kind::Inside;
       step.drawn = verb == "drawn-inside";

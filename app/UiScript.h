@@ -60,6 +60,9 @@
 //                                               second on the screen (rounding aside), and at least
 //                                               the pixels clear of each of its sides when given: a
 //                                               line within its panel, a badge clear of its card's rim
+//   [<seconds>] covers <object path> <object path>   the first object's picture hides all the second
+//                                               draws: in front of it and opaque over its whole
+//                                               rectangle (a popup's card over the screen's button)
 //   [<seconds>] box <object path> <measure> <op> <pixels>   the object's rectangle on the screen
 //                                               (a picture on the play field or the stage: where the
 //                                               camera that draws its layer draws it):
@@ -121,6 +124,7 @@ struct UiStep {
     Contrast,
     Shadow,
     Inside,
+    Covers,
     Box
   };
   enum class Measure { Left, Right, Top, Bottom, Width, Height };

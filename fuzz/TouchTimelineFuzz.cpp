@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& step : route->steps()) {
       RB_FUZZ_CHECK(std::isfinite(step.time) && step.time >= 0 && step.line >= 1);
       using Kind = app::UiStep::Kind;
-      const bool paired = step.kind == Kind::Gap || step.kind == Kind::Inside;
+      const bool paired = step.kind == Kind::Gap || step.kind == Kind::Inside || step.kind == Kind::Covers;
       const bool pathed = paired || step.kind == Kind::Tap || step.kind == Kind::Wheel || step.kind == Kind::Expect ||
                           step.kind == Kind::Absent || step.kind == Kind::ExpectNumber || step.kind == Kind::Count ||
                           step.kind == Kind::TypeSize || step.kind == Kind::LineShare || step.kind == Kind::Room ||

@@ -377,6 +377,45 @@ TEST_F(UiRouteTest, AnObjectOutsideAnotherIsNamedWithTheSidesItPasses) {
   });
 }
 
+// A button (x 175..275, y 370..430 of the 450 x 800 screen) under pictures
+// over it: hidden only by one drawn after it, opaque over all of it; a
+// see-through tint, a card too small, a rounded corner over its corner or
+// a picture drawn first let it show.
+TEST_F(UiRouteTest, APictureCoversAButtonOnlyWhenDrawnInFrontAndOpaqueOverAllOfIt) {
+  auto picture = [&](const std::string& name, Vector2 size, Color tint) {
+    layout::Fill(layout::Box(name, canvas, Vector2(0, 0), Vector2(225, 400), size), tint);
+  };
+  picture("Behind", Vector2(300, 300), Color(0, 0, 1, 1));
+  MakeButton("Button", Vector2(225, 400));
+  picture("Card", Vector2(300, 300), Color(0, 0, 1, 1));
+  picture("Glass", Vector2(300, 300), Color(0, 0, 1, 0.98f));
+  picture("Small", Vector2(100, 40), Color(0, 0, 1, 1));
+  // Exactly the button's size, its corner pixels clear: a rounded card's.
+  auto texture = std::make_shared<Texture2D>(100, 60);
+  std::vector<Color> pixels(100 * 60, Color(0, 0, 1, 1));
+  for (const int at : {0, 99, 59 * 100, 59 * 100 + 99}) pixels[static_cast<size_t>(at)] = Color(0, 0, 0, 0);
+  texture->SetPixels(pixels);
+  RectTransform* rounded = layout::Box("Rounded", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(100, 60));
+  layout::Fill(rounded, Color(1, 1, 1, 1))->sprite = Sprite::Create(texture, Rect(0, 0, 100, 60), Vector2(0.5f, 0.5f));
+  layout::Box("Bare", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(300, 300));
+  RunFrame();
+  ExpectWhyNot({
+      StepCase{"covers Card Button", ""},
+      StepCase{"covers Glass Button",
+               "Glass does not hide Button: Screen/Button shows at 81 of 81 points (the cover's least opacity there "
+               "0.98)"},
+      StepCase{"covers Small Button",
+               "Small does not hide Button: Screen/Button shows at 36 of 81 points (the cover's least opacity there "
+               "0)"},
+      StepCase{"covers Rounded Button",
+               "Rounded does not hide Button: Screen/Button shows at 4 of 81 points (the cover's least opacity there "
+               "0)"},
+      StepCase{"covers Behind Button", "Behind does not hide Button: Screen/Button is drawn in front of it"},
+      StepCase{"covers Bare Button", "Bare shows no picture"},
+      StepCase{"covers Card Gone", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
+}
+
 // Rows in a scroll view of the 450 x 800 screen (x 75..375, y 300..500): what
 // the view lets be drawn of a row cut at its top stands inside it, a row out
 // of the view or faded out draws nothing.

@@ -13,7 +13,8 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
-    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, box, "
+    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
+    "box, "
     "stored, "
     "coins, "
     "best, "
@@ -179,6 +180,9 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"inside Line Panel -2\n", "s:1: '-2' is not a room in pixels from 0"},
            Case{"inside Line Panel 3 4\n", "s:1: unexpected '4' after the room"},
            Case{"drawn-inside Row\n", "s:1: expected 'drawn-inside <object path> <object path> [<pixels>]'"},
+           Case{"covers Card\n", "s:1: expected 'covers <object path> <object path>'"},
+           Case{"covers Card a//b\n", "s:1: 'a//b' is not an object path"},
+           Case{"covers Card Button 3\n", "s:1: unexpected '3' after the second path"},
            Case{"box A\n", "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
            Case{"box A middle >= 3\n",
                 "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
@@ -236,11 +240,15 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "room Quality/value > 2 in Quality/value\n"
       "contrast MoreCanvas/btnRanking >= 4.5\n"
       "drawn-inside List/Row:echo-bloom List 2\n"
-      "shadow btnEvent/EventName <= 0.5\n",
+      "shadow btnEvent/EventName <= 0.5\n"
+      "covers Popup/Card Profile/btnName\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 23u);
+  ASSERT_EQ(s.size(), 24u);
+  EXPECT_EQ(s[23].kind, Kind::Covers);
+  EXPECT_EQ(s[23].PathText(), "Popup/Card");
+  EXPECT_EQ(PathText(s[23].other), "Profile/btnName");
   EXPECT_EQ(s[22].kind, Kind::Shadow);
   EXPECT_EQ(s[22].PathText(), "btnEvent/EventName");
   EXPECT_EQ(s[22].op, UiStep::Op::Le);
