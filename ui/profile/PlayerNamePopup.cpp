@@ -14,6 +14,11 @@
 namespace game {
 using namespace engine;
 
+namespace {
+// The card, tall and in a wide window.
+constexpr Vector2 kTallCard{620, 470}, kWideCard{1040, 420};
+}  // namespace
+
 std::string PlayerNamePopup::FilterName(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -67,19 +72,18 @@ void PlayerNamePopup::SaveName() {
 PlayerNamePopup* PlayerNamePopup::Build(Transform* area) {
   GameObject* panel = GameObject::CreateUI(kName, area);
   StretchRect(panel);
-  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0, 0, 0, 0.7f), true);
-  StretchRect(dim->gameObject());
-  dim->raycastTarget = true;
-  GameObject* card = GameObject::CreateUI("Card", panel->transform());
-  PlaceRect(card, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -560}, {620, 420});
-  Image* back = AddPicture(card->transform(), "Back", nullptr, Color(0.16f, 0.1f, 0.3f, 1), true);
-  StretchRect(back->gameObject());
+  // The game's popup: a dim taking every tap, the rounded rimmed card over it.
+  Image* dim = AddDim(panel, Color(0, 0, 0, 0.7f));
+  // Tall, the card reaches down over the profile's CHANGE NAME, which would
+  // peek out under a shorter one.
+  GameObject* card = AddCard(panel, {}, kTallCard)->gameObject();
+  PlaceRect(card, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -585}, kTallCard);
   auto* popup = panel->AddComponent<PlayerNamePopup>();
   Transform* t = panel->transform();
-  HubLabel(t, "Heading", "YOUR NAME", 40, {0, -410}, {560, 60}, PanelColors::gold);
-  HubLabel(t, "Rule", "4 to 15 letters, digits or spaces", 24, {0, -470}, {560, 40}, PanelColors::lavender);
+  HubLabel(t, "Heading", "YOUR NAME", 40, {0, -420}, {560, 60}, PanelColors::gold);
+  HubLabel(t, "Rule", "4 to 15 letters, digits or spaces", 24, {0, -480}, {560, 40}, PanelColors::lavender);
   GameObject* box = GameObject::CreateUI("NameInput", t);
-  PlaceRect(box, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -550}, {520, 80});
+  PlaceRect(box, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -570}, {520, 80});
   box->AddComponent<Image>()->color = Color(1, 1, 1, 0.15f);
   auto* field = box->AddComponent<InputField>();
   field->characterLimit = 0;
@@ -93,19 +97,30 @@ PlayerNamePopup* PlayerNamePopup::Build(Transform* area) {
   field->placeholder = hint;
   popup->nameField = field;
   Ref<PlayerNamePopup> self(popup);
-  HubButton(t, "btnSaveName", "SAVE", PanelColors::go, {130, -680}, {220, 80}, [self] {
+  HubButton(t, "btnSaveName", "SAVE", PanelColors::go, {130, -720}, {220, 80}, [self] {
     if (PlayerNamePopup* p = self.get()) p->SaveName();
   });
-  HubButton(t, "btnCloseName", "CLOSE", PanelColors::home, {-130, -680}, {220, 80}, [self] {
+  HubButton(t, "btnCloseName", "CLOSE", PanelColors::home, {-130, -720}, {220, 80}, [self] {
     if (PlayerNamePopup* p = self.get()) p->Hide();
   });
-  // Wide: the card and its insides higher, inside the shorter frame.
-  PlaceWhenWide(panel, {{"Card", {0, -360}},
-                        {"Heading", {0, -210}},
-                        {"Rule", {0, -270}},
-                        {"NameInput", {0, -350}},
-                        {"btnSaveName", {130, -480}},
-                        {"btnCloseName", {-130, -480}}});
+  // Wide: the card and its insides higher, inside the shorter frame, and the
+  // card wider, over the profile's name and coin buttons beside its middle.
+  // The card's picture is drawn for the size it stands at, its rim and corners kept.
+  auto redraw = [face = Ref<Image>(card->GetComponent<Image>())](bool wide) {
+    if (Image* c = face.get()) {
+      const Vector2 size = wide ? kWideCard : kTallCard;
+      c->sprite = PanelPictures::Card(static_cast<int>(size.x), static_cast<int>(size.y), 36, PanelColors::cardFill,
+                                      PanelColors::cardRim);
+    }
+  };
+  PlaceWhenWide(panel,
+                {{"Card", {0, -360}, kWideCard},
+                 {"Heading", {0, -210}},
+                 {"Rule", {0, -270}},
+                 {"NameInput", {0, -350}},
+                 {"btnSaveName", {130, -480}},
+                 {"btnCloseName", {-130, -480}}},
+                720, redraw);
   // Above the advertising banner: scaled down whole to the room it leaves
   // (wide, the card's foot is 570 units down), the dim still under it.
   BannerArea::StandAboveFitted(panel, "NamePopupDock", 590, {0.5f, 0.5f});
