@@ -360,6 +360,11 @@ void LevelController::PrepareListSong() {
     for (const auto& s : catalogue) take(s);
   }
 
+  // A song the catalogue sells for coins starts at its own price (-1: the
+  // configured one); from the second place on the position rule decides.
+  for (const auto& s : allSongs)
+    if (s->unlockType == SongUnlockType::BY_COIN) s->NumCoinUnlockRuntime = s->numCoinUnlock;
+
   int n = GameConfig::NUM_SONG_BEFORE_SONG_MUST_UNLOCK_BY_COIN;
   if (GameConfig::IS_COIN_SYSTEM_ENABLED > 0 && n > 0) {
     int cap = GameConfig::MAX_COIN_NEED_TO_UNLOCK_SONG < 1 ? 99999999 : GameConfig::MAX_COIN_NEED_TO_UNLOCK_SONG;

@@ -231,6 +231,40 @@ TEST_F(LevelTest, PreparationOrdersByModNumbersWeeksAndPricesSongs) {
   EXPECT_EQ(prices, (std::vector<int>{120, 180, 240, 300, 300}));
 }
 
+// A song the catalogue sells for coins starts at its own price, the
+// configured one for none; the position rule then decides from the second
+// place on, and a first song the catalogue does not sell stays unpriced (0).
+TEST_F(LevelTest, ACatalogueCoinPriceHoldsWhereThePositionRuleLeavesTheSong) {
+  struct Case {
+    int coins, place;
+    SongUnlockType type;
+    int own;
+    SongUnlockType typeAfter;
+    int price;
+  };
+  const Case cases[] = {
+      {0, 2, SongUnlockType::BY_COIN, 80, SongUnlockType::BY_COIN, 80},
+      {0, 2, SongUnlockType::BY_COIN, -1, SongUnlockType::BY_COIN, 120},
+      {1, 0, SongUnlockType::BY_COIN, 250, SongUnlockType::BY_COIN, 250},
+      {1, 2, SongUnlockType::BY_COIN, 250, SongUnlockType::BY_ADS, 120},
+      {1, 0, SongUnlockType::ALL, 250, SongUnlockType::ALL, 0},
+  };
+  GameConfig::NUM_SONG_BEFORE_SONG_MUST_UNLOCK_BY_COIN = 5;
+  auto* controller = MakeController(Catalogue({{"x", "w"}}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE("coins " + std::to_string(c.coins) + ", place " + std::to_string(c.place) + ", own " +
+                 std::to_string(c.own));
+    GameConfig::IS_COIN_SYSTEM_ENABLED = c.coins;
+    auto data = Catalogue({{"s0", "w"}, {"s1", "w"}, {"s2", "w"}});
+    Song& song = *data->listSong[static_cast<size_t>(c.place)];
+    song.unlockType = c.type;
+    song.numCoinUnlock = c.own;
+    controller->PrepareListSong(data);
+    EXPECT_EQ(song.unlockType, c.typeAfter);
+    EXPECT_EQ(song.GetCoinToUnlock(), c.price);
+  }
+}
+
 TEST_F(LevelTest, NewestSongsSetTheNewThreshold) {
   GameConfig::NUM_SONGS_NEW_IN_LIST = 2;
   auto data = Catalogue({{"old", "w"}, {"mid", "w"}, {"new", "w"}, {"bad", "w"}});
