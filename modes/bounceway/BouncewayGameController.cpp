@@ -348,10 +348,10 @@ void BouncewayGameController::FitStage() {
   bg->set_position(Vector3(turnSide_ * stageTurn_, 0, bg->position().z));
   const SpriteRenderer* palPicture = pal ? pal->spriteRenderer.get() : nullptr;
   if (singers->partner && palAt && palPicture && palPicture->sprite) {
-    // Beside or behind its singer, on the ground the fit gave it, as large as the fit allows.
+    // Behind its singer, on the ground the fit gave it, as large as the fit allows.
     palAt->localScale = partnerHome_.second * view->partnerScale;
     const Character* mate = singers->partnerLeft ? singers->leftSinger : singers->rightSinger;
-    if (view->partnerBehind && mate) {
+    if (mate) {
       // Drawn behind its singer, whatever order the map gave the two.
       const auto [palLow, palHigh] = DrawOrders(*pal);
       const int mateLow = DrawOrders(*mate).first;

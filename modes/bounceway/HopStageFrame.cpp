@@ -79,61 +79,36 @@ std::optional<HopStageView> HopStageFrame::Fit(const HopSingers& singers, Vector
   const bool palLeft = singers.partnerLeft;
   const Rect& palSinger = palLeft ? l : r;
   float pan = kTurnShare * std::max(0.0f, std::min(leftRoom, rightRoom));
-  // Pixels a world unit takes: each singer (and what stands beside it) and
-  // the pan inside its strip, the pair no taller than its share of the window.
+  // Pixels a world unit takes: each singer and the pan inside its strip, the
+  // pair no taller than its share of the window.
   auto scale = [&](float pan, float high, float leftNeeds, float rightNeeds) {
     return std::min(
         {kMostOfHeight * h / high, (foot - top) / high, (leftRoom - pan) / leftNeeds, (rightRoom - pan) / rightNeeds});
   };
-  // Beside its singer the partner's side keeps room for it.
-  const float palLeast = hasPal ? kPartnerLeast * pal->width : 0;
-  auto besideScale = [&](float pan) {
-    return scale(pan, tall, a + (palLeft ? palLeast : 0), b + (palLeft ? 0 : palLeast));
-  };
-  // Behind it, no wider than it and its head over its singer's, the partner
-  // takes no room across, only some height.
+  // Behind its singer, as the map stands it behind the pair: no wider than
+  // its singer and its head over his, it takes no room across, only some height.
   const float backScale = hasPal ? std::min(kPartnerBack, palSinger.width / pal->width) : 0;
   const float backTall = backScale * (hasPal ? pal->height : 0);
   const float backGround = std::max(palSinger.yMin(), palSinger.yMax() - (1 - kPartnerPeek) * backTall);
-  const float backHigh = std::max(y1, backGround + backTall) - y0;
-  auto behindScale = [&](float pan) { return scale(pan, backHigh, a, b); };
-  float perUnit = besideScale(pan);
-  if (!(perUnit > 0)) perUnit = besideScale(pan = 0);
-  const bool behind = hasPal && behindScale(pan) > kBehindGain * std::max(0.0f, perUnit);
-  if (behind) perUnit = behindScale(pan);
+  const float high = hasPal ? std::max(y1, backGround + backTall) - y0 : tall;
+  float perUnit = scale(pan, high, a, b);
+  if (!(perUnit > 0)) perUnit = scale(pan = 0, high, a, b);
   if (!(perUnit > 0)) return std::nullopt;
-  // Beside, the partner is as large as the room its singer and the pan
-  // leave, no taller than the pair and no larger than the map draws it.
-  float palPixels = 0, palScale = 0;
-  if (hasPal && !behind) {
-    const float room = (palLeft ? leftRoom - perUnit * a : rightRoom - perUnit * b) - pan;
-    palScale = std::clamp(std::min(room / (perUnit * pal->width), (y1 - palSinger.yMin()) / pal->height), 0.0f, 1.0f);
-    palPixels = palScale * perUnit * pal->width;
-  }
-  // At rest each stands in the middle of its strip, with the partner beside
-  // its singer: the map's places are moved apart (or together) to put them there.
-  const float leftPal = palLeft ? palPixels : 0, rightPal = palLeft ? 0 : palPixels;
-  const float leftAt = (out + trackLeft - e - perUnit * a - leftPal) / 2 + leftPal;
-  const float rightAt = (trackRight + e + w - out - perUnit * b - rightPal) / 2;
+  // At rest each stands in the middle of its strip: the map's places are
+  // moved apart (or together) to put them there.
+  const float leftAt = (out + trackLeft - e - perUnit * a) / 2;
+  const float rightAt = (trackRight + e + w - out - perUnit * b) / 2;
   HopStageView view;
   view.spread = ((rightAt - leftAt) / perUnit - (r.xMin() - l.xMin())) / 2;
   view.size = h / (2 * perUnit);
-  const float yTop = behind ? y0 + backHigh : y1;
-  view.centre = Vector2(l.xMin() - view.spread - (leftAt - w / 2) / perUnit, yTop - (h / 2 - top) / perUnit);
+  view.centre = Vector2(l.xMin() - view.spread - (leftAt - w / 2) / perUnit, y0 + high - (h / 2 - top) / perUnit);
   view.turn = pan / (2 * perUnit);
   if (hasPal) {
     auto world = [&](float px) { return view.centre.x + (px - w / 2) / perUnit; };
-    if (behind) {
-      // On its singer's outer side, the far side from the track.
-      const float x = palLeft ? world(leftAt) : world(rightAt) + b - backScale * pal->width;
-      view.partner = Rect(x, backGround, backScale * pal->width, backTall);
-      view.partnerScale = backScale;
-    } else {
-      const float palAt = palLeft ? leftAt - palPixels : rightAt + perUnit * b;
-      view.partner = Rect(world(palAt), palSinger.yMin(), palScale * pal->width, palScale * pal->height);
-      view.partnerScale = palScale;
-    }
-    view.partnerBehind = behind;
+    // On its singer's outer side, the far side from the track.
+    const float x = palLeft ? world(leftAt) : world(rightAt) + b - backScale * pal->width;
+    view.partner = Rect(x, backGround, backScale * pal->width, backTall);
+    view.partnerScale = backScale;
   }
   return view;
 }

@@ -6,11 +6,10 @@
 // as large as the strips and a share of the window's height allow, under
 // the play's top band. A turn of the camera pans the stage a little toward
 // the singer whose turn it is, never so far that either leaves its strip.
-// The partner stands beside the player's singer, on its far side from the
-// track, on the same ground and at their scale, smaller where the strip is
-// too narrow for both. Where keeping room for it there would leave the
-// singers much smaller (a tall window's narrow strips), it stands behind its
-// singer instead, a step back, its head and shoulders over the singer's.
+// The partner, which the map stands behind the pair, stands behind the
+// player's singer in every window shape, a step back on its far side from
+// the track, its head and shoulders over the singer's: it takes no room
+// beside the track, so the singers stay as large as the strips let them be.
 #include <optional>
 
 #include "engine/math/Rect.h"
@@ -31,11 +30,10 @@ struct HopStageView {
   // left one left, the right one right (below 0: toward each other).
   float spread = 0;
   // Where the partner's picture stands with the stage at rest (world units,
-  // as the pictures are given), and its scale against the map's.
+  // as the pictures are given): behind its singer, within its columns, drawn
+  // behind it; and its scale against the map's.
   engine::Rect partner;
   float partnerScale = 1;
-  // The partner stands behind its singer, within its columns, drawn behind it.
-  bool partnerBehind = false;
 };
 
 // The two singers' pictures in world units with the stage at rest.
@@ -62,14 +60,10 @@ class HopStageFrame {
   static constexpr float kMostOfHeight = 0.4f;
   // The share of a strip's width a turn's pan takes, from one side's turn to the other's.
   static constexpr float kTurnShare = 0.16f;
-  // The partner's strip keeps room for it at least this share of the singers' scale.
-  static constexpr float kPartnerLeast = 0.5f;
   // Behind its singer the partner stands this much of the singers' scale, a
   // step back, and shows this share of its height over its singer's head.
   static constexpr float kPartnerBack = 0.85f;
   static constexpr float kPartnerPeek = 0.3f;
-  // It stands behind only where that draws the singers this much larger.
-  static constexpr float kBehindGain = 1.15f;
 
   // The singers' pictures as they stand with the stage at rest (background:
   // where the stage stands now). None without two pictures.

@@ -255,9 +255,8 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsEachSingerWholeBesideTheTrackI
   constexpr float e = HopStageFrame::kEdge - 0.5f;
   struct Case {
     int width, height;
-    bool palBehind;  // a tall window's strip too narrow for the partner beside the hero
   };
-  for (Case c : {Case{450, 800, true}, Case{800, 450, false}, Case{1080, 1920, true}, Case{620, 560, false}}) {
+  for (Case c : {Case{450, 800}, Case{800, 450}, Case{1080, 1920}, Case{620, 560}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     Screen::SetResolution(c.width, c.height);
     bw->FocusCharacter(nullptr);
@@ -289,19 +288,13 @@ TEST_F(BouncewayPlayRulesTest, TheStageCameraShowsEachSingerWholeBesideTheTrackI
         EXPECT_LE(high.y, c.height - HopStageFrame::kEdge + 0.5f) << singer->name << "'s head";
         EXPECT_GT(high.x - low.x, 0.04f * c.width) << singer->name << " drawn too small to see";
       }
-      // The partner beside the hero, away from the track, on the hero's ground, under the band;
-      // or, where that strip is narrow, behind him on his far side, its head over his.
+      // The partner behind the hero in every window, on his far side from the track, its head over his.
       const auto [palLow, palHigh] = columns(stage, pal->spriteRenderer.get());
-      if (c.palBehind) {
-        EXPECT_GE(palLow.x, heroLow.x - 0.5f) << "the partner within the hero's columns, not behind the track";
-        EXPECT_NEAR(palHigh.x, heroHigh.x, 0.5f) << "the partner on the hero's far side from the track";
-        EXPECT_GT(palHigh.y, heroHigh.y + 1) << "the partner's head over the hero's";
-        EXPECT_GE(palLow.y, heroLow.y - 0.5f) << "the partner on the hero's ground or a step back";
-        EXPECT_LT(pal->spriteRenderer->sortingOrder, me->spriteRenderer->sortingOrder) << "drawn behind the hero";
-      } else {
-        EXPECT_GE(palLow.x, heroHigh.x - 0.5f) << "the partner beyond the hero, not behind the track";
-        EXPECT_NEAR(palLow.y, heroLow.y, 0.5f) << "the partner on the hero's ground";
-      }
+      EXPECT_GE(palLow.x, heroLow.x - 0.5f) << "the partner within the hero's columns, not behind the track";
+      EXPECT_NEAR(palHigh.x, heroHigh.x, 0.5f) << "the partner on the hero's far side from the track";
+      EXPECT_GT(palHigh.y, heroHigh.y + 1) << "the partner's head over the hero's";
+      EXPECT_GE(palLow.y, heroLow.y - 0.5f) << "the partner on the hero's ground or a step back";
+      EXPECT_LT(pal->spriteRenderer->sortingOrder, me->spriteRenderer->sortingOrder) << "drawn behind the hero";
       EXPECT_LE(palHigh.x, c.width - e) << "the partner inside the window's right edge";
       EXPECT_LE(palHigh.y, c.height - HopStageFrame::kEdge + 0.5f) << "the partner's head under the band";
       EXPECT_LE(palHigh.x - palLow.x, heroHigh.x - heroLow.x + 0.5f) << "no larger than the singers' scale";

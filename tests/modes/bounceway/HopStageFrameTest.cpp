@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,7 +77,7 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
           EXPECT_LE(rb.x, s.width - e + slack) << "the right singer inside the window";
           for (float head : {la.y, ra.y}) EXPECT_GE(head, s.top + e - slack) << "under the band";
           for (float foot : {lb.y, rb.y}) EXPECT_LE(foot, s.height + slack) << "feet inside the window";
-          if (p.singers.partner && view->partnerBehind) {
+          if (p.singers.partner) {
             const Rect& q = view->partner;
             const Vector2 qa = Pixel(zoomed, s, q.xMin() + shift, q.yMax());
             const Vector2 qb = Pixel(zoomed, s, q.xMax() + shift, q.yMin());
@@ -88,22 +89,6 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
             EXPECT_GE(qa.y, s.top + e - slack) << "the partner under the band";
             EXPECT_LT(qa.y, sa.y - 1) << "its head over its singer's";
             EXPECT_LE(qb.y, sb.y + slack) << "its feet on its singer's ground or a step back";
-          } else if (p.singers.partner) {
-            const Rect& q = view->partner;
-            const Vector2 qa = Pixel(zoomed, s, q.xMin() + shift, q.yMax());
-            const Vector2 qb = Pixel(zoomed, s, q.xMax() + shift, q.yMin());
-            if (p.singers.partnerLeft) {
-              EXPECT_GE(qa.x, e - slack) << "the partner inside the window";
-              EXPECT_LE(qb.x, la.x + slack) << "the partner beyond its singer, away from the track";
-            } else {
-              EXPECT_GE(qa.x, rb.x - slack) << "the partner beyond its singer, away from the track";
-              EXPECT_LE(qb.x, s.width - e + slack) << "the partner inside the window";
-            }
-            EXPECT_GE(qa.y, s.top + e - slack) << "the partner under the band";
-            EXPECT_NEAR(qb.y, p.singers.partnerLeft ? lb.y : rb.y, slack) << "on its singer's ground";
-            // Beside its singer the partner takes the strip's outer margin.
-            if (zoom > 1 && turn == -1 && p.singers.partnerLeft) byWidth |= std::abs(qa.x - e) < 0.5f;
-            if (zoom > 1 && turn == 1 && !p.singers.partnerLeft) byWidth |= std::abs(qb.x - s.width + e) < 0.5f;
           }
           if (zoom > 1 && turn == -1) byWidth |= std::abs(la.x - e) < 0.5f;
           if (zoom > 1 && turn == 1) byWidth |= std::abs(rb.x - s.width + e) < 0.5f;
@@ -113,14 +98,17 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
       // As large as allowed: a singer's turns reach the window's margin at the most zoom, or the
       // pair takes its share of the height, or its feet meet the window's foot.
       const float perUnit = s.height / (2 * view->size);
-      const float tall = std::max(p.singers.left.yMax(), p.singers.right.yMax()) -
-                         std::min(p.singers.left.yMin(), p.singers.right.yMin());
+      // The partner behind its singer, its head over his, counts in the pair's height.
+      float head = std::max(p.singers.left.yMax(), p.singers.right.yMax());
+      if (p.singers.partner) head = std::max(head, view->partner.yMax());
+      const float tall = head - std::min(p.singers.left.yMin(), p.singers.right.yMin());
       byHeight |= std::abs(perUnit * tall - HopStageFrame::kMostOfHeight * s.height) < 0.5f;
       EXPECT_TRUE(byWidth || byHeight) << perUnit << " pixels a unit";
       if (const auto& q = p.singers.partner) {
         // At the singers' scale or smaller, in the map's shape, never squeezed out of sight.
         EXPECT_LE(view->partnerScale, 1 + slack);
-        EXPECT_GE(view->partnerScale, HopStageFrame::kPartnerLeast - slack);
+        EXPECT_LE(view->partnerScale, HopStageFrame::kPartnerBack + slack);
+        EXPECT_GT(view->partnerScale, 0.5f) << "never squeezed out of sight";
         EXPECT_NEAR(view->partner.width * q->height, view->partner.height * q->width, slack);
         EXPECT_NEAR(view->partner.width, view->partnerScale * q->width, slack);
       }
@@ -128,16 +116,17 @@ TEST(HopStageFrameTest, EachSingerStandsWholeInItsStripBesideTheTrackInEveryTurn
   }
 }
 
-TEST(HopStageFrameTest, ThePartnerStandsBehindItsSingerWhereRoomBesideItWouldShrinkThePair) {
+TEST(HopStageFrameTest, ThePartnerStandsBehindItsSingerInEveryWindowShape) {
   // The shipped map's three, as they stand at rest.
   const HopSingers pair{Rect(-1.716f, 0, 0.832f, 1.25f), Rect(0.884f, 0, 0.832f, 1.25f)};
   HopSingers three = pair;
   three.partner = Rect(-0.41f, 0.2f, 0.82f, 1.3f);
   struct Case {
     Shape shape;
-    bool behind;
+    bool byWidth;  // the strips beside the track, not the height, set the singers' size
   };
-  // Tall windows leave a strip beside the track too narrow for two; wide ones draw the pair by its height.
+  // Tall windows' strips are narrow: the partner, taking no room across, leaves the
+  // singers as large as alone; wide ones draw the pair by its height, its head included.
   const Case cases[] = {{{"tall", 450, 800, 94}, true},
                         {{"tall, many pixels", 1080, 1920, 225}, true},
                         {{"narrow", 400, 1000, 60}, true},
@@ -150,11 +139,15 @@ TEST(HopStageFrameTest, ThePartnerStandsBehindItsSingerWhereRoomBesideItWouldShr
     const auto alone = HopStageFrame::Fit(pair, {s.width, s.height}, s.top, s.TrackLeft(), s.TrackRight());
     const auto with = HopStageFrame::Fit(three, {s.width, s.height}, s.top, s.TrackLeft(), s.TrackRight());
     ASSERT_TRUE(alone && with);
-    EXPECT_EQ(with->partnerBehind, c.behind);
-    if (c.behind) {
-      // The singers as large as without a partner: it takes no room across.
-      EXPECT_NEAR(with->size, alone->size, 1e-3f * alone->size);
-    }
+    // Within the hero's columns, on his ground or a step back, its head over his.
+    const Rect& hero = three.right;
+    const float heroLeft = hero.xMin() + with->spread;
+    EXPECT_GE(with->partner.xMin(), heroLeft - 1e-4f);
+    EXPECT_NEAR(with->partner.xMax(), heroLeft + hero.width, 1e-4f) << "on his far side from the track";
+    EXPECT_GE(with->partner.yMin(), hero.yMin() - 1e-4f);
+    EXPECT_GT(with->partner.yMax(), hero.yMax());
+    if (c.byWidth) EXPECT_NEAR(with->size, alone->size, 1e-3f * alone->size);
+    else EXPECT_GT(with->size, alone->size) << "the partner's head counted in the height";
   }
 }
 
