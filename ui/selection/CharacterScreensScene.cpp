@@ -404,6 +404,10 @@ std::vector<WideSpot> GifBuilderWidePlaces() {
 // where the canvas is drawn smaller.
 constexpr int kDataFontSize = 22;
 constexpr int kRoomyDataFontSize = 26;
+// Spread near square, the layout keeps this far over the window's foot and
+// under its top, where the title's two lines stand.
+constexpr float kGifBuilderFoot = GifDataBoxNearSquare::kMargin;
+constexpr float kGifBuilderHead = 12 + 84 + 12;
 
 void BuildBuilder() {
   GameObject* screen = SelectionHubScene::TitledScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER", kCharacterBackdrop);
@@ -544,10 +548,41 @@ void BuildBuilder() {
     places->onShape = [title = Ref<RectTransform>(dynamic_cast<RectTransform*>(t))](bool wide) {
       if (RectTransform* r = title.get()) r->sizeDelta = wide ? Vector2(560, 84) : Vector2(380, 84);
     };
+  // Near square the canvas is taller than the wide layout: its rows spread
+  // from under the title down to the window's foot, the preview's card and
+  // the form growing with them (the data box reaches down on its own, see
+  // below), and the character stands where its card went.
+  places->spread = ShapeRects::Spread{
+      kGifBuilderFoot,
+      kGifBuilderHead,
+      {"Builder/NoPreview", "Builder/FormPanel"},
+      [floor = Ref<GameObject>(floor), shown = Ref<GameObject>(shown), rest = floor->transform()->localPosition.y,
+       card = Ref<Image>(noticeCard), place = Ref<RectTransform>(dynamic_cast<RectTransform*>(noPreview->transform())),
+       canvas = Ref<GameObject>(screen)](float by, float up) {
+        // The card's picture drawn at the size it now stands at, its corners round.
+        Image* c = card.get();
+        const RectTransform* p = place.get();
+        if (c && p)
+          c->sprite = PanelPictures::Card(static_cast<int>(p->sizeDelta.x), static_cast<int>(p->sizeDelta.y), 24,
+                                          PanelColors::cardFill, PanelColors::cardRim);
+        GameObject* f = floor.get();
+        if (!f) return;
+        Vector3 at = f->transform()->localPosition;
+        // The camera's middle is the frame's: the floor moves as a piece there would.
+        const float moved = rest * by + up * WorldPerCanvasUnit(canvas.get()) - at.y;
+        at.y += moved;
+        f->transform()->localPosition = at;
+        if (GameObject* c = shown.get()) {
+          Vector3 standing = c->transform()->localPosition;
+          standing.y += moved;
+          c->transform()->localPosition = standing;
+        }
+      }};
   screen->AddComponent<ButtonFacesFollowShape>();
   // After the places: near square the data box reaches down its column into the room under them.
   auto* nearSquare = screen->AddComponent<GifDataBoxNearSquare>();
   nearSquare->box = Ref<RectTransform>(dynamic_cast<RectTransform*>(view->inputFieldData->transform()));
+  nearSquare->idBox = Ref<RectTransform>(dynamic_cast<RectTransform*>(view->inputFieldId->transform()));
   nearSquare->text = view->inputFieldData->textComponent;
   nearSquare->fontSize = kDataFontSize;
   nearSquare->roomyFontSize = kRoomyDataFontSize;
@@ -557,7 +592,6 @@ void BuildBuilder() {
       // Its wide place stands on its foot's middle.
       nearSquare->columnX = spot.at.x;
       nearSquare->columnWidth = spot.size.x;
-      nearSquare->columnTop = spot.at.y + spot.size.y;
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The builder's data box in a window near square. There the wide layout
 // keeps the window's width, so its columns shrink with it and the canvas has
-// height to spare under the layout, which would stay empty under the id
-// box. While that room holds a few lines, the box keeps its column under the
-// id box and reaches down to the window's foot, in larger type; elsewhere it
-// stays as the screen's places put it.
+// height to spare, over which the layout's rows spread. The box keeps its
+// column under the id box, wherever the places put that one, and reaches
+// down to the window's foot, in larger type once the spare room under the
+// 16:9 layout would hold a few lines; elsewhere it stays as the screen's
+// places put it.
 #include <string>
 
 #include "engine/objects/Behaviour.h"
@@ -22,12 +23,14 @@ class GifDataBoxNearSquare : public engine::CopyableComponent<GifDataBoxNearSqua
   engine::Ref<engine::RectTransform> box;
   engine::Ref<engine::Text> text;
   int fontSize = 14;       // its type where the places put it
-  int roomyFontSize = 18;  // its type down the grown column
+  int roomyFontSize = 18;  // its type down a column grown by a few lines
   float layoutBottom = 0;  // canvas units from the layout's foot to its lowest pieces
-  // The box's column in the wide layout: its middle across, its width and its
-  // top, canvas units from the layout's foot.
-  float columnX = 0, columnWidth = 0, columnTop = 0;
-  // Canvas units under the layout's lowest pieces the box needs at least.
+  // The box's column in the wide layout: its middle across and its width.
+  float columnX = 0, columnWidth = 0;
+  // The id box over it, its top a little under that one's foot.
+  engine::Ref<engine::RectTransform> idBox;
+  static constexpr float kUnderIdBox = 10;
+  // Canvas units under the 16:9 layout's lowest pieces for the larger type.
   static constexpr float kLeastRoom = 150;
   static constexpr float kMargin = 12;
 

@@ -1,6 +1,7 @@
 #include "ui/toolkit/CanvasAspect.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -291,7 +292,67 @@ void ShapeRects::Apply() {
     // Where a frame `wideHeight` tall at the taller frame's middle has this anchor.
     if (wide && r->anchorMin.y == r->anchorMax.y) r->anchoredPosition.y += (0.5f - r->anchorMin.y) * extra;
   }
+  if (spread) {
+    spreadUp_ = 0;
+    const float by = wide && extra > 0 ? SpreadApart() : 1;
+    if (spread->onSpread) spread->onSpread(by, spreadUp_);
+  }
   if (turned && onShape) onShape(wide);
+}
+
+float ShapeRects::SpreadApart() {
+  const auto* frame = dynamic_cast<const engine::RectTransform*>(transform());
+  if (!frame) return 1;
+  // Each piece anchored at a height, its centre and height against its parent's middle.
+  struct Piece {
+    engine::RectTransform* rect;
+    float centre, height;
+    bool grows;
+  };
+  std::vector<Piece> pieces;
+  for (const Entry& e : entries_) {
+    engine::RectTransform* r = RectOf(e);
+    auto* parent = r ? dynamic_cast<engine::RectTransform*>(r->parent()) : nullptr;
+    if (!parent || r->anchorMin.y != r->anchorMax.y) continue;
+    const float h = r->sizeDelta.y;
+    const float centre =
+        (r->anchorMin.y - 0.5f) * parent->rect().height + r->anchoredPosition.y + (0.5f - r->pivot.y) * h;
+    const bool grows =
+        !e.path.empty() && std::find(spread->growing.begin(), spread->growing.end(), e.path) != spread->growing.end();
+    pieces.push_back({r, centre, h, grows});
+  }
+  // As far apart as the room lets them go, and moved up or down as a whole
+  // to stand in it: each edge stands at `up + moves * by + fixed`, a piece's
+  // centre moving out by the factor, a growing one's edges too.
+  struct Edge {
+    float moves, fixed;
+  };
+  std::vector<Edge> tops, feet;  // the feet measured downwards
+  for (const Piece& p : pieces) {
+    const float edge = p.height / 2;
+    tops.push_back({p.centre + (p.grows ? edge : 0), p.grows ? 0 : edge});
+    feet.push_back({-p.centre + (p.grows ? edge : 0), p.grows ? 0 : edge});
+  }
+  const float half = frame->rect().height / 2;
+  const float room = 2 * half - spread->head - spread->foot;
+  // Every top over every foot within the room.
+  float by = std::numeric_limits<float>::max();
+  for (const Edge& t : tops)
+    for (const Edge& f : feet)
+      if (t.moves + f.moves > 0) by = std::min(by, (room - t.fixed - f.fixed) / (t.moves + f.moves));
+  if (pieces.empty() || by <= 1) return 1;
+  float highest = std::numeric_limits<float>::lowest(), lowest = std::numeric_limits<float>::lowest();
+  for (const Edge& t : tops) highest = std::max(highest, t.moves * by + t.fixed);
+  for (const Edge& f : feet) lowest = std::max(lowest, f.moves * by + f.fixed);
+  // Midway between as high and as low as the room lets the pieces stand.
+  const float up = ((half - spread->head - highest) + (spread->foot - half + lowest)) / 2;
+  for (const Piece& p : pieces) {
+    const float height = p.grows ? p.height * by : p.height;
+    p.rect->anchoredPosition.y += p.centre * (by - 1) + up - (0.5f - p.rect->pivot.y) * (height - p.height);
+    p.rect->sizeDelta.y = height;
+  }
+  spreadUp_ = up;
+  return by;
 }
 
 }  // namespace game

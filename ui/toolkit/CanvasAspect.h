@@ -156,6 +156,20 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
     std::optional<float> scale{};
   };
   std::function<void(bool wide)> onShape;
+  // In a frame taller than its 16:9 one, the wide places of pieces anchored
+  // at a height spread apart about its middle instead of standing together
+  // there, until the highest piece is `head` under the frame's top or the
+  // lowest `foot` over its foot, moved up or down as a whole to stand
+  // midway in that room; the pieces named in `growing` (cards, boxes) grow
+  // taller by as much. At every layout `onSpread` hears how far apart they
+  // stand against their wide places (1 when not spread) and how far up the
+  // whole moved (in the frame's units; a piece at the middle stands there).
+  struct Spread {
+    float foot = 0, head = 0;
+    std::vector<std::string> growing;
+    std::function<void(float by, float up)> onSpread;
+  };
+  std::optional<Spread> spread;
 
   // A piece added again (by the same path or handle) takes the new wide place.
   void Add(engine::GameObject* go, const Place& wide);
@@ -189,6 +203,9 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   engine::RectTransform* RectOf(const Entry& e) const;
   void Put(Entry entry);
   void Apply();
+  // Spreads the pieces (see `spread`): how far apart they stand now.
+  float SpreadApart();
+  float spreadUp_ = 0;  // how far up the spread moved them
   std::vector<Entry> entries_;
   // The shape laid out: 0 tall, 1 wide, 2 near square; -1 before the first.
   int shape_ = -1;

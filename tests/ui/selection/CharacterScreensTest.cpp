@@ -22,7 +22,9 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -31,7 +33,9 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/Toggle.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "platform/gif/GifPlayer.h"
@@ -707,6 +711,62 @@ TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
   press("Form");
   RunFrames(1);
   EXPECT_EQ(form->childCount(), static_cast<int>(want.size()));
+}
+
+// In a window nearer square than 16:9 the builder's canvas is taller than its
+// wide layout: its rows spread from just under the title down to the
+// window's foot, never over one another, the preview's card taller, its
+// picture drawn at that size, and the character's floor keeps its height in
+// the card. At 16:9 they stand as placed.
+TEST_F(GifBuilderTest, NearSquareTheRowsSpreadFromUnderTheTitleToTheFoot) {
+  struct Size {
+    int width, height;
+  };
+  const auto at = [](const std::string& path) {
+    auto* r = dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("GifBuilderCanvas/" + path)->transform());
+    return engine::RectGeometry::WorldRect(r);
+  };
+  float floorShare = -1;  // the floor's height in the card, at 16:9
+  float onFloor = 0;      // the character over its floor there
+  for (const Size size : {Size{800, 450}, Size{620, 560}, Size{1024, 768}, Size{900, 620}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    engine::Screen::SetResolution(size.width, size.height);
+    ASSERT_NE(Open(), nullptr);
+    RunFrames(3);
+    const float h = static_cast<float>(size.height);
+    const engine::Rect title = at("Title"), id = at("Builder/IdBox"), load = at("Builder/Load");
+    const engine::Rect card = at("Builder/NoPreview");
+    EXPECT_GE(title.yMin() - id.yMax(), -1.0f) << "the id box under the title";
+    EXPECT_LE(title.yMin() - id.yMax(), 0.04f * h) << "no empty band under the title";
+    EXPECT_GE(load.yMin(), 0.0f);
+    EXPECT_LE(load.yMin(), 0.04f * h) << "no empty band under the buttons";
+    // Down each column, each piece over the next.
+    const std::vector<std::vector<const char*>> columns = {
+        {"Builder/IdBox", "Builder/DataBox"},
+        {"Builder/NoPreview", "Builder/Status", "Builder/Update", "Builder/Load"},
+        {"Builder/Role", "Builder/HealthBarRim", "Builder/Reset", "Builder/Form", "Builder/Save", "Builder/Remove"}};
+    for (const auto& column : columns)
+      for (size_t k = 1; k < column.size(); ++k)
+        EXPECT_GE(at(column[k - 1]).yMin(), at(column[k]).yMax()) << column[k - 1] << " over " << column[k];
+    // The card's picture is as large as the card stands.
+    auto* place = dynamic_cast<engine::RectTransform*>(
+        engine::GameObject::Find("GifBuilderCanvas/Builder/NoPreview")->transform());
+    const auto* picture = place->Find("Card")->GetComponent<engine::Image>();
+    ASSERT_TRUE(picture->sprite && picture->sprite->texture());
+    EXPECT_EQ(picture->sprite->texture()->height(), static_cast<int>(place->sizeDelta.y));
+    // The character stands on its floor at the same height in its card.
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const float floor = camera->WorldToScreenPoint(engine::GameObject::Find("Floor")->transform()->position()).y;
+    const float share = (floor - card.yMin()) / card.height;
+    if (floorShare < 0) floorShare = share;
+    EXPECT_NEAR(share, floorShare, 0.02f);
+    // And the character on the floor, as it stands on it at 16:9.
+    const float standing = engine::GameObject::Find("BuilderCharacter")->transform()->position().y -
+                           engine::GameObject::Find("Floor")->transform()->position().y;
+    if (size.width == 800) onFloor = standing;
+    EXPECT_NEAR(standing, onFloor, 1e-3);
+  }
 }
 
 }  // namespace

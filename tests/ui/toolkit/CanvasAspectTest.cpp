@@ -282,6 +282,60 @@ TEST_F(WideFrameTest, ACentredFrameTallerThanItsHeightHoldsItsPiecesAtItsMiddle)
   }
 }
 
+// Spread in a frame 960 units tall (an 800 x 600 window), the pieces stand
+// apart about its middle until the outermost reach `head` under its top and
+// `foot` over its foot, the whole moved up or down to stand in that room, a
+// growing card taller by as much; at 16:9 and tall they stand as placed.
+TEST_F(WideFrameTest, SpreadPiecesReachTheFramesHeadAndFootAndAGrowingCardGrows) {
+  GameObject* holder = GameObject::CreateUI("Holder");
+  GameObject* screen = GameObject::CreateUI("Screen", holder->transform());
+  StretchRect(screen);
+  GameObject* top = GameObject::CreateUI("Top", screen->transform());
+  PlaceRect(top, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -200}, {300, 80});
+  GameObject* foot = GameObject::CreateUI("Foot", screen->transform());
+  PlaceRect(foot, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 200}, {300, 80});
+  GameObject* card = GameObject::CreateUI("Card", screen->transform());
+  PlaceRect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200});
+  auto* frame = screen->AddComponent<WideFrame>();
+  frame->wideWidth = 1280;
+  frame->centreWhenTaller = true;
+  auto* places = screen->AddComponent<ShapeRects>();
+  // In the 720 frame: Top's centre 260 over the middle, Foot's 280 under it.
+  places->Add(std::vector<WideSpot>{{"Top", {-300, -100}}, {"Foot", {300, 40}}, {"Card", {0, 20}}});
+  std::vector<std::pair<float, float>> heard;
+  places->spread = ShapeRects::Spread{10, 50, {"Card"}, [&heard](float by, float up) { heard.emplace_back(by, up); }};
+
+  Rect(holder)->sizeDelta = Vector2(2276, 1280);
+  Screen::SetResolution(800, 450);
+  RunFrame();
+  ExpectAt(Rect(top), {-300, -100}, {300, 80}, "16:9: as placed");
+  ExpectAt(Rect(card), {0, 20}, {300, 200}, "16:9");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard.back(), std::make_pair(1.0f, 0.0f));
+
+  Rect(holder)->sizeDelta = Vector2(1707, 1280);
+  Screen::SetResolution(800, 600);
+  RunFrame();
+  ASSERT_NEAR(Rect(screen)->sizeDelta.y, 960, 1);
+  ASSERT_EQ(heard.size(), 2u);
+  const auto [by, up] = heard.back();
+  // Top's top and Foot's foot take the room between head and foot: 960 - 60 units.
+  EXPECT_NEAR(by, (900.0f - 40 - 40) / (260 + 280), 1e-3);
+  EXPECT_NEAR(-Rect(top)->anchoredPosition.y - 40, 50, 1e-2) << "Top's top under the frame's";
+  EXPECT_NEAR(Rect(foot)->anchoredPosition.y, 10, 1e-2) << "Foot's foot over the frame's";
+  EXPECT_NEAR(Rect(card)->sizeDelta.y, 200 * by, 1e-2) << "the card grown";
+  EXPECT_NEAR(Rect(card)->anchoredPosition.y, 20 * by + up, 1e-2) << "its middle moved as a centre is";
+  EXPECT_FLOAT_EQ(Rect(top)->sizeDelta.y, 80) << "a piece not growing keeps its height";
+
+  Rect(holder)->sizeDelta = Vector2(720, 1280);
+  Screen::SetResolution(450, 800);
+  RunFrame();
+  ExpectAt(Rect(top), {0, -200}, {300, 80}, "tall, back where it was built");
+  ExpectAt(Rect(card), {0, 0}, {300, 200}, "tall");
+  EXPECT_EQ(heard.back(), std::make_pair(1.0f, 0.0f));
+  engine::Object::DestroyImmediate(holder);
+}
+
 // A panel on a dock whose foot a banner raises, as the shooting list's gun
 // chooser: it fits the room the dock leaves, each time that room changes,
 // with the window's size unchanged, and covers the dock still.
