@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Game.h"
@@ -309,9 +310,18 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
       };
   }
   if (!route.Start(error)) return Fail(error);
-  // Headless, the screens keep the size asked, as the window keeps its own.
+  // Headless, the screens keep the size asked, as the window keeps its own,
+  // and a turn the game asks for (a sideways play) turns it as it turns the
+  // window: the play's lanes and touches then lie where it lays them out.
   if (!window && options.windowWidth > 0)
-    route.pump = [w = options.windowWidth, h = options.windowHeight] {
+    route.pump = [w = options.windowWidth, h = options.windowHeight, facing = engine::Screen::orientation()]() mutable {
+      if (const engine::ScreenOrientation o = engine::Screen::orientation(); o != facing) {
+        facing = o;
+        using engine::ScreenOrientation;
+        const bool wide = o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+        const bool tall = o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+        if ((wide && w < h) || (tall && w > h)) std::swap(w, h);
+      }
       if (engine::Screen::width() != w || engine::Screen::height() != h) {
         engine::Screen::SetResolution(w, h);
         engine::Canvas::ForceUpdateCanvases();
