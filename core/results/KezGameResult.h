@@ -108,6 +108,9 @@ class KezGameResult : public Behaviour {
   // How wide the result text's box is, in the layout's canvas units: the
   // judgement table's, clear of the clear counter at its right.
   virtual float ResultTextWidth() const { return 380; }
+  // Its type size, in the same units: larger in a wide window, whose left
+  // column draws the layout's units smaller than a tall window its width.
+  virtual int ResultTextSize(bool wide) const { return wide ? 27 : 24; }
   virtual void OnClickBtnReplay();
   virtual void OnClickBtnReplayPractice();
   void OnClickBtnHome();

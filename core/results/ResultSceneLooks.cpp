@@ -180,7 +180,7 @@ void DressResultScreen(KezGameResult& screen) {
   if (Text* table = screen.txtResult.get()) {
     // Ten lines at most, clear of the counter at its right.
     PlaceRect(table->gameObject(), {0, 1}, {0, 1}, {0, 1}, {44, -280}, {screen.ResultTextWidth(), 332});
-    StyleLabel(table, 24, TextAnchor::UpperLeft, table->color);
+    StyleLabel(table, screen.ResultTextSize(false), TextAnchor::UpperLeft, table->color);
     table->font = std::make_shared<Font>("DejaVu Sans Mono");
     table->lineSpacing = 1.0f;
   }
@@ -334,8 +334,12 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   row(screen.txtSongName.get(), 138, 44);
   row(screen.txtScore.get(), 180, 84);
   if (GameObject* best = screen.gNewHighScore.get()) put(best, right, {1, 1}, {edge - 10, -202}, {136, 40});
-  if (Text* table = screen.txtResult.get())
-    put(table->gameObject(), {0, 1}, {0, 1}, {44, -280}, {screen.ResultTextWidth(), 332});
+  if (Text* table = screen.txtResult.get()) {
+    // Wide, down to the column's foot: eleven lines of the larger type.
+    put(table->gameObject(), {0, 1}, {0, 1}, {44, -280},
+        {screen.ResultTextWidth(), wide ? KezGameResult::kWideColumnHeight - 280 : 332});
+    table->fontSize = screen.ResultTextSize(wide);
+  }
   if (Text* counter = screen.accuracyNumberRunning.get())
     put(counter->gameObject(), right, {0.5f, 0.5f}, {edge - 194, -310}, {276, 120});
   if (GameObject* coins = screen.coinRewardInfo.get())

@@ -27,6 +27,8 @@ class KezGameResultFood : public KezGameResult {
   // Each line whole with its best, across the panel: the clear counter at the
   // table's right is gone before the longer score line comes.
   float ResultTextWidth() const override { return 632; }
+  // The longest line (French, a five-figure score and best) still whole in that width.
+  int ResultTextSize(bool wide) const override { return wide ? 26 : 24; }
 };
 
 class FoodGameResultController : public GameResultSceneController {
