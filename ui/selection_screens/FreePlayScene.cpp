@@ -60,8 +60,12 @@ constexpr float kStripeWidth = 13;
 constexpr float kNewMargin = 8;
 constexpr float kNameLeft = 100;
 constexpr int kTempoDigits = 3;
-constexpr float kTempoDigitW = 14;
-constexpr Vector2 kRatingAt{112, -42};
+// The tempo's digit pictures and its word, as large as the boost bar's words under the list.
+constexpr float kTempoDigitW = 18;
+constexpr float kTempoHeight = 26;
+constexpr int kTempoUnitSize = 20;
+// The play's rating stands after the tempo's word, on its line.
+constexpr Vector2 kRatingAt{144, -44};
 constexpr float kRatingSize = 36;
 // The title, the tab strip and its search row above the list.
 constexpr float kHeaderHeight = 340;
@@ -136,7 +140,7 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -2}, {190, 32});
   // The tempo in digit pictures under the row number.
   GameObject* tempo = GameObject::CreateUI("Bpm", t);
-  PlaceRect(tempo, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -42}, {kTempoDigits * kTempoDigitW, 20});
+  PlaceRect(tempo, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -44}, {kTempoDigits * kTempoDigitW, kTempoHeight});
   auto* digits = tempo->AddComponent<NumberSprite>();
   digits->numberSprites = PlayHudNumbers::DigitSprites();
   for (int i = 0; i < kTempoDigits; ++i) {
@@ -144,11 +148,12 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
     slot->raycastTarget = false;
     slot->gameObject()->SetActive(false);
     PlaceRect(slot->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * kTempoDigitW, 0},
-              {kTempoDigitW - 2, 20});
+              {kTempoDigitW - 2, kTempoHeight});
     digits->numberImages.emplace_back(slot);
   }
-  Text* tempoUnit = AddLabel(tempo->transform(), "Unit", "BPM", 14, TextAnchor::MiddleLeft, PanelColors::lavender);
-  PlaceRect(tempoUnit->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {4, 0}, {40, 20});
+  Text* tempoUnit =
+      AddLabel(tempo->transform(), "Unit", "BPM", kTempoUnitSize, TextAnchor::MiddleLeft, PanelColors::lavender);
+  PlaceRect(tempoUnit->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {6, 0}, {56, kTempoHeight});
   row->numberSpriteBPM = digits;
 
   GameObject* unlockGroup = GameObject::CreateUI("UnlockGroup", t);
