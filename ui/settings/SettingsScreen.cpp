@@ -40,6 +40,9 @@ using Handler = void (SettingController::*)();
 constexpr float kColumnWidth = 330;
 constexpr float kRowHeight = 50;
 constexpr float kRowStep = 56;
+// A stepper's row in a tall window: its caption has the least room beside
+// the arrows, and its two lines keep clear of the row's top and foot.
+constexpr float kStepperRowGrowth = 16;
 constexpr float kCaptionInset = 12;  // a half button's caption from each of its ends
 // A row's caption from its left end, and the room its controls take at the
 // right: a check box, the flip button, a stepper's arrows, the output buttons.
@@ -88,7 +91,7 @@ class Builder {
   RectTransform* Row(const std::string& name, int column, int row, const std::string& caption,
                      Transform* parent = nullptr) {
     const float x = column == 0 ? -kColumnWidth / 2 - 8 : kColumnWidth / 2 + 8;
-    const float y = -120.0f - kRowStep * static_cast<float>(row);
+    const float y = -120.0f - kRowStep * static_cast<float>(row) - (column == 0 ? 0 : rightGrowth_);
     RectTransform* r =
         Box(name, parent ? parent : panel_, Vector2(0.5f, 1), Vector2(x, y), Vector2(kColumnWidth, kRowHeight));
     Plate(r, "row", Color(0.17f, 0.16f, 0.31f, 1));
@@ -110,6 +113,13 @@ class Builder {
     caption->anchoredPosition = Vector2((kCaptionLeft - controls) / 2, 0);
   }
 
+  // A right column's row taller by a stepper's growth, the rows under it lower.
+  void Grow(RectTransform* row) {
+    row->sizeDelta.y += kStepperRowGrowth;
+    row->anchoredPosition.y -= kStepperRowGrowth / 2;
+    rightGrowth_ += kStepperRowGrowth;
+  }
+
   // A check box at the right of its row; the box flips its look, the handler the setting.
   CheckBoxAnimation* CheckBox(RectTransform* row, Handler handler, const std::string& handlerName) {
     RectTransform* r = Box("CheckBox", row, Vector2(1, 0.5f), Vector2(-32, 0), Vector2(44, 44));
@@ -127,6 +137,7 @@ class Builder {
   Text* Stepper(RectTransform* row, Handler previous, const std::string& previousName, Handler next,
                 const std::string& nextName) {
     CaptionBeforeArrows(row);
+    Grow(row);
     // The value's longest words ("Medium", "English") keep a gap to both arrows.
     Arrow(row, "btnPrevious", Vector2(-154, 0), true, previous, previousName);
     Arrow(row, "btnNext", Vector2(-22, 0), false, next, nextName);
@@ -153,8 +164,8 @@ class Builder {
                   const std::string& handlerName) {
     const float width = (kColumnWidth - 8) / 2;
     const float x = kColumnWidth / 2 + 8 + (half == 0 ? -1.0f : 1.0f) * (width / 2 + 4);
-    RectTransform* r =
-        Box(name, panel_, Vector2(0.5f, 1), Vector2(x, -120.0f - kRowStep * row), Vector2(width, kRowHeight));
+    RectTransform* r = Box(name, panel_, Vector2(0.5f, 1), Vector2(x, -120.0f - kRowStep * row - rightGrowth_),
+                           Vector2(width, kRowHeight));
     Plate(r, "button", Color(0.3f, 0.38f, 0.85f, 1));
     // A longer word of another language is set smaller, clear of the button's rounded ends.
     Text* label = Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0),
@@ -167,8 +178,9 @@ class Builder {
   // A wide button filling its row.
   void Action(const std::string& name, int row, const std::string& caption, Handler handler,
               const std::string& handlerName) {
-    RectTransform* r = Box(name, panel_, Vector2(0.5f, 1), Vector2(kColumnWidth / 2 + 8, -120.0f - kRowStep * row),
-                           Vector2(kColumnWidth, kRowHeight));
+    RectTransform* r =
+        Box(name, panel_, Vector2(0.5f, 1), Vector2(kColumnWidth / 2 + 8, -120.0f - kRowStep * row - rightGrowth_),
+            Vector2(kColumnWidth, kRowHeight));
     Plate(r, "button", Color(0.3f, 0.38f, 0.85f, 1));
     TextTranslatorUI::AddTo(
         Label(r, "caption", caption, 21, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kColumnWidth, kRowHeight)));
@@ -194,6 +206,7 @@ class Builder {
 
   SettingController* s_;
   Transform* panel_;
+  float rightGrowth_ = 0;  // how much lower the right column's next row stands
 };
 
 struct SwitchRow {
@@ -415,6 +428,7 @@ void BuildPanel(GameObject& root) {
 
   RectTransform* volume = b.Row("Volume", 1, row++, "Volume");
   Builder::CaptionBeforeArrows(volume);
+  b.Grow(volume);
   b.Arrow(volume, "btnPrevious", Vector2(-154, 0), true, &SettingController::OnDecreaseVolume, "OnDecreaseVolume");
   b.Arrow(volume, "btnNext", Vector2(-22, 0), false, &SettingController::OnIncreaseVolume, "OnIncreaseVolume");
   for (int i = 0; i < 10; ++i) {
