@@ -52,7 +52,11 @@ void Player::Update() {
   BouncewayGameController* gc = gameController.get();
   const GameState state = gc ? gc->gameState : GameState::PREPARING;
   if (state == GameState::PAUSE) return;
-  if (state == GameState::PLAYING) HandleSteering();
+  if (state == GameState::PLAYING) {
+    // Under auto play the ball finds its own way, as the notes of the other modes touch themselves.
+    if (GameController::AutoPlayTriggered()) SteerItself();
+    else HandleSteering();
+  }
   if (isMoving) {
     MoveForward();
     UpdateJump();
@@ -100,11 +104,20 @@ void Player::HandleSteering() {
   if (up) {
     isDragging = false;
   } else if (isDragging) {
-    const float target = (hit->x - dragStartPoint.x) * sensitivity;
-    // 40 % of the gap per 1/60 s, whatever the frame rate.
-    const float share = 1.0f - std::pow(1.0f - kSteerShare, Time::deltaTime() * 60.0f);
-    lateralOffset = std::clamp(lateralOffset + (target - lateralOffset) * share, -kLateralLimit, kLateralLimit);
+    EaseTowards((hit->x - dragStartPoint.x) * sensitivity);
   }
+}
+
+void Player::EaseTowards(float target) {
+  // 40 % of the gap per 1/60 s, whatever the frame rate.
+  const float share = 1.0f - std::pow(1.0f - kSteerShare, Time::deltaTime() * 60.0f);
+  lateralOffset = std::clamp(lateralOffset + (target - lateralOffset) * share, -kLateralLimit, kLateralLimit);
+}
+
+void Player::SteerItself() {
+  const Transform* target = targetPlatform.get();
+  if (!target) return;
+  EaseTowards(target->position().x - transform()->position().x);
 }
 
 void Player::MoveForward() {

@@ -70,6 +70,8 @@ class Player : public Behaviour {
   Vector3 BallPosition() const;
 
   void HandleSteering();
+  // Auto play: the ball slides itself over the platform it is jumping to.
+  void SteerItself();
   void MoveForward();
   void UpdateJump();
   void UpdateBallShape();
@@ -77,6 +79,7 @@ class Player : public Behaviour {
 
  private:
   void Advance();
+  void EaseTowards(float target);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "app/HeadlessPlay.h"
 #include "core/play/session/RunningPlay.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -62,6 +63,34 @@ TEST_F(BouncewayPlayTest, AutoPlaySteersOntoEveryPlatformAndWinsWithEveryLanding
   EXPECT_EQ(r.perfect + r.good + r.cool + r.bad, landings);
   EXPECT_GT(r.perfect, landings / 2);
   EXPECT_GT(r.score, 0);
+}
+
+TEST_F(BouncewayPlayTest, TheGamesOwnAutoPlaySteersTheBallWithNoFingerDown) {
+  // The auto play a skill or the song's options switch on, not the run's steering finger.
+  RunOptions options;
+  options.mode = game::GameMode::BouncewayFreePlay;
+  options.inputFile = Script("nobody.txt", "# nobody drags the ball\n");
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  bool asked = false, fingerSeen = false, movedSideways = false;
+  for (int i = 0; i < HeadlessPlay::kDefaultFrameLimit && !play.isResultShown(); ++i) {
+    play.Step();
+    game::BouncewayGameController* gc = Hop();
+    if (!gc) continue;
+    if (!asked) gc->AutoPlay();
+    asked = true;
+    fingerSeen = fingerSeen || engine::Input::touchCount() > 0;
+    if (game::Player* ball = gc->player.get()) movedSideways = movedSideways || std::fabs(ball->lateralOffset) > 1;
+  }
+  ASSERT_TRUE(play.RunToResult());
+  game::GameController::ClearAutoPlayTrigger();
+  const PlayReport r = play.Report();
+  EXPECT_FALSE(fingerSeen);
+  EXPECT_TRUE(movedSideways) << "the platforms stand in more than one lane";
+  EXPECT_EQ(r.result, "WIN") << r.miss << " misses";
+  EXPECT_EQ(r.miss, 0);
+  EXPECT_GT(r.perfect, r.good + r.cool + r.bad);
 }
 
 TEST_F(BouncewayPlayTest, AnUnsteeredBallMissesIntoAGameOver) {
