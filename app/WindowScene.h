@@ -53,10 +53,10 @@ class WindowScene {
          "ModListPanel"},
         {"music-delay", game::DelayScreenScenes::kMusicDelayScene,
          "the note delay measured by tapping along with the practice song (Space or a tap on TAP taps)",
-         "SettingMusicDelay/Canvas/SafeArea/title"},
+         "SettingMusicDelay/Canvas/SafeArea/PanelDock/PanelDockFit/Panel/title"},
         {"latency", game::DelayScreenScenes::kLatencyScene,
          "the note delay set by ear (Space or a tap on TAP taps, the mouse presses the buttons)",
-         "SettingAdjustLatencyAudio/Canvas/SafeArea/title"},
+         "SettingAdjustLatencyAudio/Canvas/SafeArea/PanelDock/PanelDockFit/Panel/title"},
         {"song-options", game::SongOptionScenes::kSongOptionScene,
          "a song's play options (--song, default neon-stride; click a time field or Tab, then digits; PLAY "
          "starts the play)",

@@ -297,12 +297,14 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   });
 }
 
-GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int sortingOrder) {
+GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int sortingOrder,
+                                         Transform* (*inside)(Transform* area)) {
   // Opaque: the panel is a screen of its own over whatever opened it.
   Transform* area = nullptr;
   GameObject* panel = layout::OverlayScreen(parent, latency ? kLatencyScene : kMusicDelayScene, sortingOrder,
                                             Color(0.1f, 0.09f, 0.2f, 1), &area);
   TurnWithWindow(area->parent()->gameObject());
+  if (inside) area = inside(area);
   if (latency) BuildLatencyPanel(*panel, area);
   else BuildMusicDelayPanel(*panel, area);
   return panel;

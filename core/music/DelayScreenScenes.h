@@ -16,8 +16,10 @@ class DelayScreenScenes {
   static void BuildMusicDelayPanel(engine::GameObject& panel, engine::Transform* area);
   static void BuildLatencyPanel(engine::GameObject& panel, engine::Transform* area);
   // A panel under `parent` on a canvas of its own sorted at `sortingOrder`,
-  // named after its scene.
-  static engine::GameObject* BuildOver(engine::Transform* parent, bool latency, int sortingOrder);
+  // named after its scene; `inside`, when given, makes the rectangle of the
+  // canvas's area its widgets stand in (above the advertising banner, say).
+  static engine::GameObject* BuildOver(engine::Transform* parent, bool latency, int sortingOrder,
+                                       engine::Transform* (*inside)(engine::Transform* area) = nullptr);
 };
 
 }  // namespace game

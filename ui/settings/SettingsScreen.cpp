@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -351,6 +352,19 @@ std::vector<std::pair<std::string, ShapeRects::Place>> NearSquarePlaces() {
   return places;
 }
 
+// The delay tests' widgets stand above the advertising banner: in a wide
+// window the 440 units their column needs are scaled down whole to the room
+// a banner leaves, so TAP and Close take their taps there.
+Transform* AboveBanner(Transform* area) {
+  GameObject* panel = GameObject::CreateUI("Panel", area);
+  auto* rect = static_cast<RectTransform*>(panel->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 1);
+  rect->sizeDelta = Vector2(0, 0);
+  BannerArea::StandAboveFitted(panel, "PanelDock", 440, {0.5f, 0.5f});
+  return rect;
+}
+
 void BuildPanel(GameObject& root) {
   // The canvas is a child: the screen's root stays a plain object that the
   // opener shows and hides.
@@ -529,10 +543,12 @@ void BuildPanel(GameObject& root) {
   for (const auto& [path, place] : NearSquarePlaces()) shapes->AddNearSquare(path, place);
 
   // The two delay panels, hidden over the screen until their entries open them.
-  GameObject* delay = DelayScreenScenes::BuildOver(root.transform(), false, SettingsScreen::kSortingOrder + 10);
+  GameObject* delay =
+      DelayScreenScenes::BuildOver(root.transform(), false, SettingsScreen::kSortingOrder + 10, AboveBanner);
   delay->SetActive(false);
   s->musicDelayPanel = delay;
-  GameObject* latency = DelayScreenScenes::BuildOver(root.transform(), true, SettingsScreen::kSortingOrder + 10);
+  GameObject* latency =
+      DelayScreenScenes::BuildOver(root.transform(), true, SettingsScreen::kSortingOrder + 10, AboveBanner);
   latency->SetActive(false);
   s->adjustLatencyPanel = latency;
   Transform* creditsArea = nullptr;
