@@ -255,13 +255,15 @@ void BuildDecoration(GameObject* listener) {
 // The stage stands in a tall window between the list and the panel, as large
 // as that room lets it (never above its own size); in a wide one over the
 // panel's column, the list beside it.
-void PlaceStage(bool wide, const RectTransform* list, const RectTransform* panel) {
+// `across` is the canvas's width in its units, which the panel's card is laid out in.
+void PlaceStage(bool wide, float across, const RectTransform* list, const RectTransform* panel) {
   GameObject* stage = GameObject::Find("PreviewStage");
   const Camera* camera = Camera::main();
   if (!stage || !camera) return;
   const float halfWidth = camera->orthographicSize * camera->aspect();
   if (wide) {
-    const float column = (kWideEdge + kWidePanelWidth / 2) / 1280;  // the panel card's middle, across the screen
+    // The panel card's middle, as a share of the screen's width.
+    const float column = across > 0 ? (kWideEdge + kWidePanelWidth / 2) / across : 0.5f;
     // Wide, it stands a little smaller and lower: clear of BACK over it and of
     // the panel under it, not touching the window's top.
     stage->transform()->localPosition = Vector3((2 * column - 1) * halfWidth, camera->orthographicSize * 0.4f, 0);
@@ -324,7 +326,7 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
     // Stacked, the panel's card follows the canvas's width.
     if (shape != shape_ || (shape == Shape::Stacked && across != across_)) Turn(shape, across);
     // Each frame: the canvas may scale to a new window after this runs.
-    PlaceStage(shape == Shape::Wide, list.get(), rect);
+    PlaceStage(shape == Shape::Wide, across, list.get(), rect);
   }
 
  private:

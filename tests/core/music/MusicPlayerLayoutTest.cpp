@@ -248,6 +248,23 @@ TEST_F(MusicPlayerLayoutTest, APanelWiderThanTallKeepsRoomToTheEdgesAcrossTurns)
   }
 }
 
+// Wide, the preview's stage stands over the panel's card, its middle on the
+// card's whatever the window's shape makes the canvas's width.
+TEST_F(MusicPlayerLayoutTest, AWideStageStandsOverThePanelCardsMiddle) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{800, 450}, Size{1280, 720}, Size{1024, 768}, Size{1920, 1080}, Size{1200, 800}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Open(size.width, size.height);
+    ShowPanel();
+    const Rect stage = Backdrop(), card = At("MusicPlayerCanvas/MusicPlayerScreen/container/Card");
+    EXPECT_NEAR(stage.center().x, card.center().x, 2);
+    EXPECT_GE(stage.xMin(), card.xMin()) << "no wider than the card";
+    EXPECT_GE(stage.yMin(), card.yMax()) << "over it";
+  }
+}
+
 // What a picture shows a player, apart from its tint: its size and its
 // texels (the rounded corners, the shading down its middle).
 struct Face {
