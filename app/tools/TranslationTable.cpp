@@ -807,6 +807,14 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Pass a challenge before this one to play it", "Réussis le défi précédent pour jouer celui-ci"),
       T("Download this task's song to play it", "Télécharge la chanson de cette tâche pour la jouer"),
       T("Please write your feedback first!", "Écris d'abord ton avis !"),
+      // The GIF builder's toasts, the character's id in each.
+      T("Character saved: {0}", "Personnage enregistré : {0}"),
+      T("Character not saved: {0}", "Personnage non enregistré : {0}"),
+      T("Character removed: {0}", "Personnage retiré : {0}"),
+      T("Character changed to {0} as hero", "{0} est maintenant ton héros"),
+      T("Character changed to {0} as partner", "{0} est maintenant ton partenaire"),
+      T("Character changed to {0} as op", "{0} est maintenant ton adversaire"),
+      T("Please input character id", "Saisis l'identifiant du personnage"),
       // The sign over Neon Stride's stage: how often the hero's health fell low.
       T("Close calls: ", "Frayeurs : "),
 

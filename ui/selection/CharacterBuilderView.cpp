@@ -7,6 +7,7 @@
 #include "engine/files/SafePath.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
+#include "engine/text/Format.h"
 #include "engine/text/Number.h"
 #include "progression/economy/CommonUtils.h"
 #include "ui/selection/CustomCharacterListController.h"
@@ -21,6 +22,11 @@ namespace {
 constexpr const char* kInUse = "InUseCharacter";
 
 void Toast(const std::string& message) { SelectionScreenServices::Get().ShowToast(message); }
+// A toast naming a character: the sentence is translated as a whole, the id
+// put in its place, so one row of the table serves every id.
+void Toast(const std::string& english, const std::string& id) {
+  Toast(Format(TextTranslator::InPlayerLanguage(english), id));
+}
 
 std::string NumberText(float v) { return Number::ToString(v, {}, Culture::Invariant); }
 std::string NumberText(int v) { return Number::ToString(v, {}, Culture::Invariant); }
@@ -149,19 +155,19 @@ void CharacterBuilderView::OnSaveButtonClick() {
   const std::string id = inputFieldId->text().empty() ? data->id : inputFieldId->text();
   // The id names the file: one that is not a plain name changes nothing and is never listed.
   if (!SafePath::IsSafeId(id)) {
-    Toast("Character not saved: " + id);
+    Toast("Character not saved: {0}", id);
     return;
   }
   character->characterData = data;
   ShowText(inputFieldId, id);
   data->id = id;
   if (!data->Save()) {
-    Toast("Character not saved: " + id);
+    Toast("Character not saved: {0}", id);
     return;
   }
   RefreshCharacter();
   CustomCharacterListController::AddNewCharacter(id);
-  Toast("Character saved: " + id);
+  Toast("Character saved: {0}", id);
 }
 
 void CharacterBuilderView::OnLoadButtonClick() {
@@ -178,19 +184,19 @@ void CharacterBuilderView::OnRemoveButtonClick() {
   data->DeleteDownloadedFiles();
   const std::string id = inputFieldId ? inputFieldId->text() : std::string();
   CustomCharacterListController::RemoveCharacter(id);
-  Toast("Character removed: " + id);
+  Toast("Character removed: {0}", id);
 }
 
 void CharacterBuilderView::UseThisCharacter() {
   if (!inputFieldId || inputFieldId->text().empty()) {
-    Toast("Please input character id");
+    Toast(TextTranslator::InPlayerLanguage("Please input character id"));
     return;
   }
   auto record = Record();
   if (!record) return;
   SelectionStore::Get().SetValue(RolePrefix() + kInUse, record->id);
   SelectedCharacterResource::Instance().ResetSelectedCharacter();
-  Toast("Character changed to " + record->id + " as " + RoleWord());
+  Toast("Character changed to {0} as " + RoleWord(), record->id);
 }
 
 void CharacterBuilderView::ResetCharacter() {

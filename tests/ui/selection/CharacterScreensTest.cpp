@@ -484,6 +484,43 @@ TEST_F(GifBuilderTest, SaveLoadRemoveUseAndReset) {
       << "the default partner plays again";
 }
 
+// In French the builder's toasts are French sentences with the character's
+// id in its place, whatever the id and the role.
+TEST_F(GifBuilderTest, ToastsSpeakThePlayersLanguage) {
+  const int switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
+  GameConfig::SETTING_LANGUAGE_ENABLE = 1;
+  auto table = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/TextTranslator.json");
+  ASSERT_TRUE(table && TextTranslator::Instance()->LoadTable(*table));
+  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  CharacterBuilderView* view = Open();
+  ASSERT_NE(view, nullptr);
+  const std::string colon = "\xC2\xA0:";  // French sets the colon off by a no-break space
+  view->inputFieldId->set_text("");
+  view->UseThisCharacter();
+  EXPECT_EQ(services->toasts.back(), "Saisis l'identifiant du personnage");
+  view->inputFieldId->set_text("../escape");
+  view->OnSaveButtonClick();
+  EXPECT_EQ(services->toasts.back(), "Personnage non enregistré" + colon + " ../escape");
+  for (const char* id : {"glimmer", "zed"}) {
+    view->inputFieldId->set_text(id);
+    view->OnSaveButtonClick();
+    EXPECT_EQ(services->toasts.back(), "Personnage enregistré" + colon + " " + id);
+  }
+  // The role switch steps hero, partner, opponent; each use names its role.
+  for (const char* said : {"glimmer est maintenant ton partenaire", "glimmer est maintenant ton adversaire",
+                           "glimmer est maintenant ton héros"}) {
+    view->OnSwitchCharacterType();
+    view->inputFieldId->set_text("glimmer");
+    view->OnLoadButtonClick();
+    view->UseThisCharacter();
+    EXPECT_EQ(services->toasts.back(), said);
+  }
+  view->OnRemoveButtonClick();
+  EXPECT_EQ(services->toasts.back(), "Personnage retiré" + colon + " glimmer");
+  LanguageChoice::Store(LanguageChoice::IndexOf("en"));
+  GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
+}
+
 TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
   CharacterBuilderView* view = Open();
   ASSERT_NE(view, nullptr);
