@@ -432,7 +432,10 @@ std::string UiRoute::WhyNotExpected(const UiStep& step) {
   std::string first;
   for (engine::GameObject* go : found) {
     const auto shown = ShownText(go);
-    if (shown && *shown == step.text) return {};
+    // A text the game breaks over lines (a toast's) reads as its words.
+    std::string read = shown.value_or("");
+    std::replace(read.begin(), read.end(), '\n', ' ');
+    if (shown && (*shown == step.text || read == step.text)) return {};
     if (first.empty())
       first = shown ? name + " reads \"" + *shown + "\", not \"" + step.text + "\"" : name + " shows no text";
   }

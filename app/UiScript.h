@@ -14,7 +14,8 @@
 //   [<seconds>] type <text>             text typed into the focused field
 //   [<seconds>] key <key name>          a key pressed and let go (Return, Escape, A, Alpha1, ...)
 //   [<seconds>] wait <seconds>          time passes
-//   [<seconds>] expect <object path> [<text>]   the object is on screen (with that text)
+//   [<seconds>] expect <object path> [<text>]   the object is on screen (with that text; one the game
+//                                       breaks over lines, a toast's, reads with a space at each break)
 //   [<seconds>] absent <object path>    no such object is on screen (none, or hidden)
 //   [<seconds>] shot <name>             a picture of the window, named
 //   [<seconds>] page <address>          the open web page navigates there (its call to the game)

@@ -105,6 +105,8 @@ TEST_F(UiRouteTest, OfRowsAlikeTheFirstThatCanBeTappedIsTaken) {
 
 TEST_F(UiRouteTest, AnExpectationNamesAMissingHiddenOrOtherText) {
   layout::Label(canvas, "Title", "CHOOSE A MODE", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 60));
+  layout::Label(canvas, "Broken", "Failed to restore data!\nNo network connection.", 30, Vector2(0.5f, 0.5f),
+                Vector2(0, 200), Vector2(300, 80));
   layout::Label(canvas, "Gone", "x", 30, Vector2(0.5f, 0.5f), Vector2(0, 100), Vector2(300, 60))
       ->gameObject()
       ->SetActive(false);
@@ -122,6 +124,9 @@ TEST_F(UiRouteTest, AnExpectationNamesAMissingHiddenOrOtherText) {
   EXPECT_EQ(expect("Title", std::nullopt), "");
   EXPECT_EQ(expect("Title", "CHOOSE A MODE"), "");
   EXPECT_EQ(expect("Title", "SETTINGS"), "Title reads \"CHOOSE A MODE\", not \"SETTINGS\"");
+  EXPECT_EQ(expect("Broken", "Failed to restore data! No network connection."), "") << "lines read as words";
+  EXPECT_EQ(expect("Broken", "Failed to restore data!"),
+            "Broken reads \"Failed to restore data!\nNo network connection.\", not \"Failed to restore data!\"");
   EXPECT_EQ(expect("Gone", std::nullopt), "Gone is hidden");
   EXPECT_EQ(expect("Absent", std::nullopt), "no Absent on scene " + SceneManager::GetActiveScene().name);
   EXPECT_EQ(expect("Search", "neon"), "") << "a field reads its typed text";

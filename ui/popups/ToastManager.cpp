@@ -1,7 +1,10 @@
 #include "ui/popups/ToastManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
@@ -11,6 +14,7 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/TextFit.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -25,12 +29,12 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
   infoLabel = label;
   rect = dynamic_cast<RectTransform*>(transform());
   RectTransform* r = rect.get();
-  if (r) r->anchoredPosition = Vector2(0, startPosition);
   if (label) {
     label->text = message;
     FitLabel(*label, ScreenWidth());
   }
   FitToText();
+  if (r) r->anchoredPosition = Vector2(0, StartY());
   transform()->SetAsLastSibling();
   Tweens::Kill(gameObject(), false);
   if (!r) return;
@@ -40,6 +44,21 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
       ->OnComplete([self = Ref<Toast>(this)] {
         if (Toast* t = self.get()) t->OnComplete();
       });
+}
+
+float Toast::StartY() const {
+  Canvas* canvas = GetComponentInParent<Canvas>();
+  Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  const float scale = root ? root->scaleFactor() : 1;
+  const RectTransform* r = rect.get();
+  if (!r || scale <= 0) return startPosition;
+  // The plate's foot stays clear of the advertising banner at the bottom,
+  // which would hide it and which it would hide.
+  const float banner = std::max(BannerArea::HeightDevideWidth(), 0.0f) * ScreenWidth();
+  if (banner <= 0) return startPosition;
+  const float height = static_cast<float>(Screen::height()) / scale;
+  const float lowest = banner + kScreenMargin + r->sizeDelta.y / 2 - height / 2;
+  return std::max(startPosition, lowest);
 }
 
 float Toast::ScreenWidth() const {
@@ -52,8 +71,9 @@ float Toast::ScreenWidth() const {
 void Toast::FitLabel(Text& label, float screenWidth) {
   // A message the fonts measure wider than the screen goes on lines of about
   // one length, each with the window's margin.
-  const float room = screenWidth - kPadding - kLabelPadding;
-  if (screenWidth > 0 && label.preferredWidth() > room) label.text = BreakToWidth(label, room, kLabelRoom);
+  // The label is laid a shade wider than measured, and its plate wider still.
+  const float room = screenWidth - 2 * (kPaddingX + kScreenMargin) - kLabelPadding - 1;
+  if (screenWidth > 0 && label.preferredWidth() * kLabelRoom > room) label.text = BreakToWidth(label, room, kLabelRoom);
   // Sized to its text at once, a shade wider than measured: the window
   // draws the font at the screen's whole pixel sizes, a little wider or
   // narrower than the canvas's measure.
@@ -68,8 +88,15 @@ void Toast::FitToText() {
   RectTransform* r = rect.get();
   Text* label = infoLabel.get();
   if (!r || !label) return;
-  if (auto* labelRect = dynamic_cast<RectTransform*>(label->transform()))
-    r->sizeDelta = labelRect->rect().size() + Vector2(kPadding, kPadding);
+  auto* labelRect = dynamic_cast<RectTransform*>(label->transform());
+  if (!labelRect) return;
+  const Vector2 size(std::ceil(std::max(labelRect->rect().width + 2 * kPaddingX, kLeastWidth)),
+                     std::ceil(labelRect->rect().height + 2 * kPaddingY));
+  r->sizeDelta = size;
+  // The plate's picture is drawn for its size: the rim and the corners keep their width.
+  if (auto* plate = GetComponent<Image>())
+    plate->sprite = PanelPictures::Card(static_cast<int>(size.x), static_cast<int>(size.y), kPlateRadius,
+                                        PanelColors::cardFill, PanelColors::cardRim);
 }
 
 void Toast::OnComplete() {
@@ -140,12 +167,15 @@ void BuildToast(GameObject& root) {
   rect->anchorMin = rect->anchorMax = Vector2(0.5f, 0.5f);
   rect->sizeDelta = Vector2(420, 70);
   // A notice, never a cover: a press where it stands goes to what is under it.
-  layout::Fill(rect, Color(0.05f, 0.04f, 0.1f, 0.88f))->raycastTarget = false;
+  auto* plate = root.AddComponent<Image>();
+  plate->color = Color::white();
+  plate->raycastTarget = false;
   root.AddComponent<Toast>();
-  // The toast sizes its label to each message.
-  Text* label = layout::Label(rect, "InfoText", "", 34, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 60));
+  // The toast sizes its label, and its plate round it, to each message.
+  Text* label =
+      layout::Label(rect, "InfoText", "", Toast::kTypeSize, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 60));
+  StyleLabel(label, Toast::kTypeSize, TextAnchor::MiddleCenter, PanelColors::lavender, true);
   label->horizontalOverflow = HorizontalWrapMode::Overflow;
-  label->raycastTarget = false;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Short notices over whatever screen is open: each rises 50 units for 2.5 s
-// from the same start and vanishes, the newest drawn on top. The toast
+// from the same start and vanishes, the newest drawn on top, on a rounded
+// rimmed plate as the game's other notices. The toast
 // objects live in a pool under one holder that survives scene loads, so a
 // toast rising during a scene change goes on rising.
 #include <functional>
@@ -28,6 +29,11 @@ class Toast : public Behaviour {
   std::string TypeName() const override { return "Toast"; }
   static constexpr float kRise = 50;
   static constexpr float kDuration = 2.5f;
+  // The plate round its label, as the game's notices are set: room on each
+  // side and no narrower than a short message's card.
+  static constexpr float kPaddingX = 48, kPaddingY = 28;
+  static constexpr float kLeastWidth = 420;
+  static constexpr int kTypeSize = 40;
 
   Ref<Text> infoLabel;
   Ref<RectTransform> rect;
@@ -43,7 +49,10 @@ class Toast : public Behaviour {
   static constexpr float kLabelRoom = 1.08f;
   static constexpr float kLineRoom = 1.25f;  // a line's height over the type's size, on two lines or more
   static constexpr float kLabelPadding = 8;  // the label's width beyond its measure
-  static constexpr float kPadding = 10;      // the plate's beyond its label
+  static constexpr int kPlateRadius = 24;
+  static constexpr float kScreenMargin = 16;  // the plate's least room to the screen's sides
+  // Where it starts: at startPosition, or higher while a banner would reach its foot.
+  float StartY() const;
   // The holder's width in canvas units; 0 when the toast has no canvas.
   float ScreenWidth() const;
   static void FitLabel(Text& label, float screenWidth);

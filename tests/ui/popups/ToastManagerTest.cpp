@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/input/Screen.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/dialogs/CommonPopup.h"
 
 namespace game {
@@ -37,6 +41,23 @@ class ToastManagerTest : public engine::EngineTest {
     const auto& free = manager->toastPool.freeItems;
     return std::any_of(free.begin(), free.end(), [&](const Ref<GameObject>& r) { return r.get() == toast; });
   }
+  // The plate stands round its label with the notices' room on each side
+  // (no narrower than a short message's), a whole unit at most beyond it,
+  // and its rounded rimmed picture is drawn for that size.
+  static void ExpectPlateRound(RectTransform* plate, RectTransform* label) {
+    const float width = std::max(label->rect().width + 2 * Toast::kPaddingX, Toast::kLeastWidth);
+    const float height = label->rect().height + 2 * Toast::kPaddingY;
+    EXPECT_GE(plate->sizeDelta.x, width);
+    EXPECT_LT(plate->sizeDelta.x, width + 1);
+    EXPECT_GE(plate->sizeDelta.y, height);
+    EXPECT_LT(plate->sizeDelta.y, height + 1);
+    auto* picture = plate->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->sprite, nullptr) << "a drawn plate, not a flat box";
+    EXPECT_EQ(picture->sprite->sharedTexture()->width(), static_cast<int>(plate->sizeDelta.x));
+    EXPECT_EQ(picture->sprite->sharedTexture()->height(), static_cast<int>(plate->sizeDelta.y));
+    EXPECT_FALSE(picture->raycastTarget);
+  }
   ToastManager* manager = nullptr;
 };
 
@@ -48,8 +69,7 @@ TEST_F(ToastManagerTest, RisesFiftyUnitsInTwoAndAHalfSecondsFramedToItsText) {
   EXPECT_FLOAT_EQ(Y(toast), -400);
   RunSeconds(3 * engine::Time::fixedDeltaTime());
   auto* labelRect = static_cast<RectTransform*>(label->transform());
-  EXPECT_FLOAT_EQ(rect->sizeDelta.x, labelRect->rect().width + 10);
-  EXPECT_FLOAT_EQ(rect->sizeDelta.y, labelRect->rect().height + 10);
+  ExpectPlateRound(rect, labelRect);
   RunSeconds(1.25);
   EXPECT_GT(Y(toast), -400 + 50 * 0.5f) << "eases out: past half way at half time";
   EXPECT_LT(Y(toast), -350);
@@ -71,8 +91,8 @@ TEST_F(ToastManagerTest, AReusedToastFitsItsLabelAtOnceAndItsPlateGrowsAndShrink
   EXPECT_GE(labelRect->rect().height, label->preferredHeight());
   RunSeconds(3 * engine::Time::fixedDeltaTime());
   const float longWidth = static_cast<RectTransform*>(toast->transform())->sizeDelta.x;
-  EXPECT_FLOAT_EQ(longWidth, labelRect->rect().width + 10);
-  EXPECT_GT(longWidth, 2 * shortWidth);
+  ExpectPlateRound(static_cast<RectTransform*>(toast->transform()), labelRect);
+  EXPECT_GT(longWidth, 1.4f * shortWidth) << "a short message's plate is no narrower than its card";
   RunSeconds(3);
   Show("Saved");
   RunSeconds(3 * engine::Time::fixedDeltaTime());
@@ -91,9 +111,9 @@ TEST_F(ToastManagerTest, AMessageTooWideForTheScreenBreaksIntoLinesThatStandInsi
   };
   const Case cases[] = {
       {450, 800, "Copied to clipboard!", 1},
-      {450, 800, longMessage, 2},
-      {800, 450, longMessage, 1},  // the wide window's canvas has the room
-      {1080, 1920, longMessage, 2},
+      {450, 800, longMessage, 3},
+      {800, 450, longMessage, 2},  // the wide window's canvas has more room
+      {1080, 1920, longMessage, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.message);
@@ -115,7 +135,7 @@ TEST_F(ToastManagerTest, AMessageTooWideForTheScreenBreaksIntoLinesThatStandInsi
     auto* labelRect = static_cast<RectTransform*>(label->transform());
     EXPECT_GE(labelRect->rect().width, label->preferredWidth()) << "every line has its room";
     EXPECT_GE(labelRect->rect().height, label->preferredHeight());
-    EXPECT_FLOAT_EQ(plate->sizeDelta.y, labelRect->rect().height + 10) << "the plate takes every line";
+    ExpectPlateRound(plate, labelRect);  // the plate takes every line
     RunSeconds(3);
   }
   engine::Screen::SetResolution(450, 800);
@@ -195,6 +215,32 @@ TEST_F(ToastManagerTest, AToastOverAPopupKeepsClearOfItsButtons) {
     }
     popup->Hide();
     RunSeconds(1);
+  }
+  engine::Screen::SetResolution(450, 800);
+}
+
+// With the advertising banner at the foot of the window, a toast starts
+// higher, its plate's foot clear of the banner all the while it rises; with
+// none, it starts where it always does.
+TEST_F(ToastManagerTest, AToastKeepsClearOfTheBannerAtTheFoot) {
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "800x450" : "450x800");
+    const int w = wide ? 800 : 450, h = wide ? 450 : 800;
+    engine::Screen::SetResolution(w, h);
+    // A banner as tall as a sixth of the window's width, the ratio the ad manager publishes.
+    BannerArea::HeightDevideWidth() = 1.0f / 6;
+    RunFrame();
+    GameObject* toast = Show("Failed");
+    const float banner = static_cast<float>(w) / 6;
+    for (int step = 0; step < 4; ++step) {
+      const engine::Rect t = engine::RectGeometry::WorldRect(static_cast<RectTransform*>(toast->transform()));
+      EXPECT_GE(t.yMin(), banner) << step;
+      RunSeconds(0.6);
+    }
+    RunSeconds(1);
+    BannerArea::HeightDevideWidth() = 0;
+    EXPECT_FLOAT_EQ(Y(Show("Failed")), -400);
+    RunSeconds(3);
   }
   engine::Screen::SetResolution(450, 800);
 }
