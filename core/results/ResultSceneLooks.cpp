@@ -30,6 +30,10 @@ constexpr float kBarBottom = 30, kBarHeight = 124;
 // question that waits for them, so the songs end above either alike.
 constexpr float kAnnouncementFoot = kBarBottom + kBarHeight + 10;
 constexpr float kAnnouncementTop = KezGameResult::kPromptFoot + KezGameResult::kPromptHeight;
+// The new best's pill stands in from the column's right edge, clear of a tall
+// window's side, and narrow enough to keep clear of the score's last digit.
+constexpr float kBestPillInset = 20;
+constexpr Vector2 kBestPill{120, 40};
 
 // Canvas units of a 720 x 1280 screen, from the top edge down.
 void Row(Text* t, float top, float height, int size, TextAnchor alignment, float width = 660) {
@@ -163,10 +167,10 @@ void DressResultScreen(KezGameResult& screen) {
   if (Text* score = screen.txtScore.get()) score->fontStyle = FontStyle::Bold;
   if (GameObject* best = screen.gNewHighScore.get()) {
     auto* pill = best->AddComponent<Image>();
-    pill->sprite = PanelPictures::Button(136, 40, 20);
+    pill->sprite = PanelPictures::Button(static_cast<int>(kBestPill.x), static_cast<int>(kBestPill.y), 20);
     pill->color = PanelColors::gold;
     pill->raycastTarget = false;
-    PlaceRect(best, {1, 1}, {1, 1}, {1, 1}, {-10, -202}, {136, 40});
+    PlaceRect(best, {1, 1}, {1, 1}, {1, 1}, {-kBestPillInset, -202}, kBestPill);
     Text* label = AddLabel(best->transform(), "Label", "NEW BEST", 19, TextAnchor::MiddleCenter,
                            Color(0.2f, 0.1f, 0.3f, 1), true);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
@@ -333,7 +337,7 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   row(screen.gameResultText.get(), 34, 104);
   row(screen.txtSongName.get(), 138, 44);
   row(screen.txtScore.get(), 180, 84);
-  if (GameObject* best = screen.gNewHighScore.get()) put(best, right, {1, 1}, {edge - 10, -202}, {136, 40});
+  if (GameObject* best = screen.gNewHighScore.get()) put(best, right, {1, 1}, {edge - kBestPillInset, -202}, kBestPill);
   if (Text* table = screen.txtResult.get()) {
     // Wide, down to the column's foot: eleven lines of the larger type.
     put(table->gameObject(), {0, 1}, {0, 1}, {44, -280},
