@@ -246,6 +246,9 @@ const SwitchRow kSwitchRows[SettingController::kSwitches] = {
 // sides; the rows taller than a tall window's, so a two-line caption has room.
 constexpr float kWideSwitchWidth = 260;
 constexpr float kWidePanelWidth = 1256;
+constexpr float kWidePanelHeight = 700;
+// The room the panel keeps with no banner in a 16:9 window: 5 units over and under it.
+constexpr float kWidePanelFrame = kWidePanelHeight + 10;
 constexpr float kWideColumns[] = {-472, -204, 99, 437};
 constexpr float kWideFirstRow = -103;
 constexpr float kWideRowStep = 60;
@@ -253,8 +256,7 @@ constexpr float kWideRowHeight = 54;
 
 std::vector<WideSpot> WidePlaces() {
   std::vector<WideSpot> places{
-      {"ScrollView", {0, 0}, {kWidePanelWidth, 700}},
-      {"ScrollView/Content", {0, 0}, {kWidePanelWidth, 700}},
+      {"ScrollView/Content", {0, 0}, {kWidePanelWidth, kWidePanelHeight}},
       {"ScrollView/Content/title", {0, -40}},
       {"ScrollView/Content/btnClose", {-56, -40}},
       {"ScrollView/Content/btnCredits", {80, -40}},
@@ -306,10 +308,12 @@ constexpr float kSquareRowHeight = 54;
 std::vector<std::pair<std::string, ShapeRects::Place>> NearSquarePlaces() {
   using Place = ShapeRects::Place;
   std::vector<std::pair<std::string, Place>> places{
-      {"ScrollView", Place{.at = {0, 0},
-                           .size = Vector2(kSquarePanelWidth, kSquarePanelHeight - kSquareReference.y),
-                           .anchorMin = Vector2(0.5f, 0),
-                           .anchorMax = Vector2(0.5f, 1)}},
+      // On the banner's dock, whose foot stands a bare strip over the window's with no banner on show.
+      {"ScrollView",
+       Place{.at = {0, -BannerArea::kBareStrip / 2},
+             .size = Vector2(kSquarePanelWidth, kSquarePanelHeight - kSquareReference.y + BannerArea::kBareStrip),
+             .anchorMin = Vector2(0.5f, 0),
+             .anchorMax = Vector2(0.5f, 1)}},
       {"ScrollView/Content", Place{.at = {0, 0},
                                    .size = Vector2(kSquarePanelWidth, 0),
                                    .anchorMin = Vector2(0.5f, 0),
@@ -383,7 +387,15 @@ void BuildPanel(GameObject& root) {
   cover->anchorMax = Vector2(1, 1);
   Fill(cover, Color(0, 0, 0, 0.65f))->raycastTarget = true;
 
-  RectTransform* view = Box("ScrollView", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(700, 1240));
+  // From 20 units under the top to 20 over the foot, the rows scrolling in
+  // it: above the advertising banner the panel ends higher. It stands on the
+  // banner's dock, whose foot is a bare strip over the window's with none.
+  RectTransform* view = Box("ScrollView", area, Vector2(0.5f, 0.5f), Vector2(0, -BannerArea::kBareStrip / 2),
+                            Vector2(700, -40 + BannerArea::kBareStrip));
+  view->anchorMin = Vector2(0.5f, 0);
+  view->anchorMax = Vector2(0.5f, 1);
+  // In a wide window the panel's 700 units scale down whole to the room a banner leaves.
+  BannerFitFrame* fit = BannerArea::StandAboveFitted(view->gameObject(), "PanelDock", kWidePanelFrame, {0.5f, 0.5f});
   Plate(view, "panel", Color(0.1f, 0.09f, 0.2f, 0.96f));
   RectTransform* content = Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(700, 1240));
   content->pivot = Vector2(0.5f, 1);
@@ -538,7 +550,11 @@ void BuildPanel(GameObject& root) {
   // square takes a reference and a layout of its own where they draw the
   // type larger.
   canvas->AddComponent<ReferenceFollowsAspect>()->nearSquare = kSquareReference;
-  auto* shapes = area->gameObject()->AddComponent<ShapeRects>();
+  auto* shapes = fit->gameObject()->AddComponent<ShapeRects>();
+  shapes->Add("ScrollView", ShapeRects::Place{.at = {0, 0},
+                                              .size = Vector2(kWidePanelWidth, kWidePanelHeight),
+                                              .anchorMin = Vector2(0.5f, 0.5f),
+                                              .anchorMax = Vector2(0.5f, 0.5f)});
   shapes->Add(WidePlaces());
   for (const auto& [path, place] : NearSquarePlaces()) shapes->AddNearSquare(path, place);
 

@@ -298,7 +298,8 @@ TEST_F(WindowPanelsTest, TheSettingsPanelOpensOverThePausedPlayAndItsChangesReac
   auto* settings = Object::FindObjectOfType<game::SettingController>();
   ASSERT_TRUE(settings && Shows(settings->gameObject()));
   Look("settings-over-play");
-  GameObject* content = settings->transform()->Find("Canvas/SafeArea/ScrollView/Content")->gameObject();
+  GameObject* content =
+      settings->transform()->Find("Canvas/SafeArea/PanelDock/PanelDockFit/ScrollView/Content")->gameObject();
   EXPECT_TRUE(Shows(Child(content, "CurrentMapZoom"))) << "the song's own zoom, over a play";
 
   // The mouse on the HUD switch stores it; closing the panel hides the HUD.

@@ -117,7 +117,7 @@ class SettingsScreenTest : public DemoPlayFixture {
     return s;
   }
   static GameObject* At(SettingController* s, const std::string& path) {
-    Transform* t = s->transform()->Find("Canvas/SafeArea/ScrollView/Content/" + path);
+    Transform* t = s->transform()->Find("Canvas/SafeArea/PanelDock/PanelDockFit/ScrollView/Content/" + path);
     EXPECT_NE(t, nullptr) << path;
     return t ? t->gameObject() : nullptr;
   }
@@ -482,7 +482,7 @@ TEST_F(SettingsScreenTest, EveryStepperCaptionEndsClearOfItsLeftArrow) {
     Screen::SetResolution(width, height);
     SettingController* s = OpenAlone();
     RunFrame();  // a wide window's places
-    Transform* content = s->transform()->Find("Canvas/SafeArea/ScrollView/Content");
+    Transform* content = s->transform()->Find("Canvas/SafeArea/PanelDock/PanelDockFit/ScrollView/Content");
     ASSERT_TRUE(content);
     int steppers = 0;
     for (Transform* row : content->children()) {
