@@ -78,6 +78,7 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
       c["characterResources"].push_back(r);
     }
     OrderedJson g = Record(kGifCharacter, "Glim", "chars");
+    g["icon"] = std::string("characters/") + kGifCharacter + "/icon";
     g["gifCharacterData"] = gif;
     c["characterResources"].push_back(g);
     files.emplace_back(std::string("characters/collections/") + role + ".json", Bytes(c));

@@ -79,6 +79,8 @@ std::vector<ContentFile> GifCharacterFiles() {
   Canvas strip(48 * 3, 48);
   for (int mood = 0; mood < 3; ++mood) strip.Paste(DrawIcon(look, mood), 48 * mood, 0);
   files.emplace_back(dir + "icons.png", strip.EncodePNG());
+  // The lists' picture of it, built in: its normal health icon, as the other characters' lists show theirs.
+  files.emplace_back(dir + "icon.png", DrawIcon(look, 0).EncodePNG());
 
   OrderedJson data = OrderedJson::object();
   data["id"] = kGifCharacter;
