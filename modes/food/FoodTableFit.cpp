@@ -65,7 +65,8 @@ const engine::Camera* FoodTableFit::DrawnBy(const Piece& piece) {
 std::optional<Rect> FoodTableFit::InRoom(const Piece& piece) const {
   const RectTransform* rect = piece.rect.get();
   const RectTransform* room = kept_.room.rect.get();
-  if (!rect || !room) return std::nullopt;
+  // A piece not drawn takes no room: at the table the bar and its lines are away.
+  if (!rect || !room || !rect->gameObject()->activeInHierarchy()) return std::nullopt;
   const Rect box = engine::RectGeometry::WorldRect(rect);
   Vector2 a, b;
   auto see = [&](float x, float y, Vector2& local) {
@@ -175,9 +176,10 @@ void FoodTableFit::Fit() {
     Find(*room, bar);
   }
   const Rect barBox = InRoom(kept_.barRect).value_or(Rect());
-  if (kept_.screenW == engine::Screen::width() && kept_.screenH == engine::Screen::height() &&
-      kept_.roomSize == room->rect().size() && kept_.stripFoot == StripFoot() && kept_.floorFoot == FloorFoot() &&
-      Same(kept_.barBox, barBox))
+  const bool linesShown = InRoom(kept_.lines).has_value();
+  if (kept_.linesShown == linesShown && kept_.screenW == engine::Screen::width() &&
+      kept_.screenH == engine::Screen::height() && kept_.roomSize == room->rect().size() &&
+      kept_.stripFoot == StripFoot() && kept_.floorFoot == FloorFoot() && Same(kept_.barBox, barBox))
     return;
   Layout(*table, *room);
   kept_.screenW = engine::Screen::width();
@@ -186,6 +188,7 @@ void FoodTableFit::Fit() {
   kept_.stripFoot = StripFoot();
   kept_.floorFoot = FloorFoot();
   kept_.barBox = InRoom(kept_.barRect).value_or(Rect());
+  kept_.linesShown = linesShown;
 }
 
 void FoodTableFit::Layout(RectTransform& table, RectTransform& room) {

@@ -8,7 +8,8 @@
 // larger. A tall room keeps all of it as built. Its plates, dishes and seat
 // grow with the table. It looks again as the window, the strip, the floor or
 // the bar in use changes, and keeps what it found in between, so a steady
-// frame walks no tree.
+// frame walks no tree. What is not shown takes no room: at the table, with
+// the bar and its lines away, the table stands in the room's middle.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -91,6 +92,7 @@ class FoodTableFit : public engine::CopyableComponent<FoodTableFit, engine::Beha
     engine::Vector2 roomSize{-1, -1};
     float stripFoot = 0, floorFoot = 0;
     engine::Rect barBox;
+    bool linesShown = false;
   };
 
   static Piece Found(engine::Transform* rect);

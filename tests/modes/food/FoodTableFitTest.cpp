@@ -217,6 +217,35 @@ TEST_F(FoodTableBesideTest, ABarSwappedPartwayStandsInTheColumnAndGoesBackToTheF
   EXPECT_NEAR(table->localScale.x, 1, 1e-6);
 }
 
+TEST_F(FoodTableBesideTest, AtTheTableWithTheBarAndItsLinesAwayTheTableStandsInTheMiddle) {
+  // Between the plates' excerpts the bar and the lines are hidden: no column is kept for them,
+  // and the table stands in the middle over the dock, as large as the same room lets it.
+  struct Case {
+    const char* what;
+    bool barShown, linesShown;
+    bool beside;
+    float scale;
+    Vector2 at;
+  };
+  const Case cases[] = {
+      {"playing", true, true, true, 1.2067f, {188, -25}},
+      {"at the table", false, false, false, 1.2067f, {0, -25}},
+      // The lines' top 62 px over the foot, plus the edge: 310 px of room left over them.
+      {"the bar alone away", false, true, false, 1.0333f, {0, 1}},
+      {"playing again", true, true, true, 1.2067f, {188, -25}},
+  };
+  for (const Case& c : cases) {
+    InUse()->gameObject()->SetActive(c.barShown);
+    lines->gameObject()->SetActive(c.linesShown);
+    RunFrames(2);
+    EXPECT_EQ(fit->Beside(), c.beside) << c.what;
+    EXPECT_NEAR(table->localScale.x, c.scale, 1e-3) << c.what;
+    EXPECT_NEAR(table->anchoredPosition.x, c.at.x, 1e-2) << c.what;
+    EXPECT_NEAR(table->anchoredPosition.y, c.at.y, 1e-2) << c.what;
+    if (c.beside) ExpectColumnLeftOfTable(c.what);
+  }
+}
+
 TEST_F(FoodTableBesideTest, ASteadyFrameFindsNothingAgainAndMovesNothing) {
   RunFrames(2);
   ASSERT_TRUE(fit->Beside());
