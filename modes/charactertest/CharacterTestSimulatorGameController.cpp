@@ -106,6 +106,9 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
     ReportTestLoadStage("mapdata", session->LoadStartTime());
   }
   MapData* map = StageMap();
+  // The stage's opening plays before the count-in, as a story play's does:
+  // a song whose audio is ready first waits for the opening's end.
+  if (map && !map->listStartAnimation.empty()) AwaitStartAnimations();
   if (map && !map->textScoreBonusEffect) map->textScoreBonusEffect = Wiring().defaultTextScoreBonusEffect;
   if (GameObject* hit = map ? map->textScoreBonusEffect.get() : nullptr) {
     textScoreBonusEffectPosition = hit->transform()->position();
