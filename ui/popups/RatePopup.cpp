@@ -4,6 +4,8 @@
 
 #include "base/config/GameConfig.h"
 #include "base/sceneflow/SceneFlowServices.h"
+#include "core/play/scene/ButtonFaceLayout.h"
+#include "core/play/scene/PanelLooks.h"
 #include "core/results/KezGameResult.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
@@ -37,6 +39,8 @@ void RatePopup::PutUp(const Page& page) {
     if (!b) return;
     if (auto* caption = b->GetComponentInChildren<engine::Text>(true))
       caption->text = SceneFlowServices::Translate(key, text);
+    // Fitted now: a caption written while the prompt is hidden is never measured.
+    if (auto* face = b->GetComponent<ButtonFaceLayout>()) face->Lay();
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener(this, action);
   };
@@ -168,6 +172,9 @@ void RatePopup::Offer(Transform* over) {
 
 namespace {
 
+// The answers' type, in canvas units; a longer caption is set smaller.
+constexpr int kCaptionSize = 30;
+
 void BuildRatePopup(GameObject& root) {
   // Over the screen it stands on, under the loading overlays and the modal
   // popups a result's button may open (the new-version question).
@@ -188,14 +195,18 @@ void BuildRatePopup(GameObject& root) {
   prompt->showPos = shown;
   prompt->hidePos = hidden;
   prompt->status = layout::CodeLabel(box, "Status", "", 28, Vector2(0.5f, 1), Vector2(0, -68), Vector2(350, 110));
+  // The game's button faces; each page's captions are fitted to them.
   auto button = [&](const std::string& name, float x, Color color) {
-    RectTransform* r = layout::Box(name, box, Vector2(0.5f, 0), Vector2(x, 62), Vector2(176, 84));
-    layout::Fill(r, color);
-    layout::CodeLabel(r, "Text", "", 26, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(164, 70));
+    const Vector2 size(176, 84);
+    RectTransform* r = layout::Box(name, box, Vector2(0.5f, 0), Vector2(x, 62), size);
+    DressButton(r->gameObject(), {"", color, std::nullopt, size, ButtonLook::Shape::Wide, kCaptionSize});
+    Text* caption = AddLabel(r, "Text", "", kCaptionSize, TextAnchor::MiddleCenter, CaptionColor(color), true);
+    caption->horizontalOverflow = HorizontalWrapMode::Overflow;
+    if (auto* face = r->gameObject()->GetComponent<ButtonFaceLayout>()) face->label = caption;
     return r->gameObject()->AddComponent<Button>();
   };
-  prompt->btnYes = button("btnRateYes", -96, Color(0.98f, 0.55f, 0.1f, 1));
-  prompt->btnNo = button("btnRateNo", 96, Color(0.3f, 0.6f, 0.95f, 1));
+  prompt->btnYes = button("btnRateYes", -96, PanelColors::advert);
+  prompt->btnNo = button("btnRateNo", 96, PanelColors::replay);
   // Each page's no only hides the prompt: the back key answers it so.
   BackKey::Mark(prompt->btnNo->gameObject());
   box->anchoredPosition = hidden->anchoredPosition;
