@@ -22,7 +22,8 @@ namespace {
 engine::Vector2 Turned(engine::Vector2 portrait, int width, int height) {
   const float shortSide = portrait.x < portrait.y ? portrait.x : portrait.y;
   const float longSide = portrait.x < portrait.y ? portrait.y : portrait.x;
-  return width > height ? engine::Vector2(longSide, shortSide) : engine::Vector2(shortSide, longSide);
+  // A square window takes the turned reference: the tall layout would be cut at its top and foot.
+  return width >= height ? engine::Vector2(longSide, shortSide) : engine::Vector2(shortSide, longSide);
 }
 // The scale at which a frame of that reference fits the window whole.
 float FitScale(engine::Vector2 reference, int width, int height) {
@@ -76,7 +77,7 @@ void NearSquareKeepsWidth::Apply() {
     built_ = true;
   }
   const long across = static_cast<long>(w) * 9, down = static_cast<long>(h) * 16;
-  const bool squarer = w > h && across < down;
+  const bool squarer = w >= h && across < down;  // square too, as the reference turns
   // Wider than 16:9 the mean would shrink the frame's height under the window's: the height leads.
   const bool wider = across > down;
   squarer_ = squarer;
@@ -261,7 +262,7 @@ void ShapeRects::Apply() {
   const NearSquareKeepsWidth* squarer = frame ? nullptr : squarer_.get();
   const ReferenceFollowsAspect* aspect = frame ? nullptr : aspect_.get();
   const bool ownSquare = aspect && aspect->NearSquareFor(across, down);
-  const bool wide = frame ? frame->WideFor(across, down) : across > down && !ownSquare;
+  const bool wide = frame ? frame->WideFor(across, down) : across >= down && !ownSquare;
   const int shape = wide ? 1 : (frame && frame->NearSquareFor(across, down)) || ownSquare ? 2 : 0;
   const float extra = !wide ? 0 : frame ? frame->ExtraHeight() : squarer ? squarer->ExtraHeight() : 0;
   if (shape == shape_ && extra == extra_) return;

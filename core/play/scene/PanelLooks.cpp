@@ -192,7 +192,7 @@ void RefitButtonFaces(Transform* root) {
 }
 
 void ButtonFacesFollowShape::LateUpdate() {
-  const int wide = Screen::width() > Screen::height() ? 1 : 0;
+  const int wide = Screen::width() >= Screen::height() ? 1 : 0;
   if (wide != wide_) {
     wide_ = wide;
     frames_ = 2;
