@@ -120,7 +120,7 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   // The card's wide form, wider and lower with its buttons in one row, is
   // kWideCardWidth units across: it is taken when the window is wide enough
   // to show it whole, the tall form otherwise.
-  static constexpr float kWideCardWidth = 1240;
+  static constexpr float kWideCardWidth = 1560;
   static constexpr float kWideCanvasHeight = 1080;
   static constexpr float kCardMargin = 20;
   static constexpr int kCardRadius = 36;
