@@ -24,6 +24,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/rewards/SkillBar.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
@@ -167,6 +168,8 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, 560});
+  // The rows stand above the advertising banner, a wide window's column scaled down whole to the room it leaves.
+  BannerArea::StandAboveFitted(view, "ScrollDock", kCollectionWideHeight, {0.5f, 0.5f});
   // Room over and under the rows: the chosen one's rim stands past its row.
   constexpr float kListMargin = 16;
   wide->Add(view, {kCollectionRightX, kListMargin}, {600, kCollectionWideHeight - 2 * kListMargin});
