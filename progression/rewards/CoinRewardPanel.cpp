@@ -15,7 +15,10 @@ using namespace engine;
 
 namespace {
 constexpr int kCoinPanelSlots = 3;
-constexpr float kSlotStep = 52;
+constexpr float kSlotStep = 50;
+// The items' slots, and the room the row keeps from the card's foot: a
+// count drawn at a slot's foot stays clear of the rim.
+constexpr float kSlotSize = 48, kRowFoot = 14;
 constexpr int kGachaLayer = 1060;
 // Tall enough for the item row under the boost, short of the song rows below it.
 constexpr float kPanelHeight = 272;
@@ -78,10 +81,10 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
   // The earned items, and the way to the gacha they feed, in a row along
   // the card's foot.
   GameObject* items = GameObject::CreateUI("ItemRewards", t);
-  PlaceRect(items, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 6}, {220, 48});
+  PlaceRect(items, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kRowFoot}, {220, kSlotSize});
   for (int k = 0; k < kCoinPanelSlots; ++k) {
     GameObject* slot = GameObject::CreateUI("ItemReward" + std::to_string(k), items->transform());
-    PlaceCentred(slot, {(static_cast<float>(k) - 1.5f) * kSlotStep, 0}, {48, 48});
+    PlaceCentred(slot, {(static_cast<float>(k) - 1.5f) * kSlotStep, 0}, {kSlotSize, kSlotSize});
     // The picture and its count fill the slot, so the row stays on the card.
     Image* icon = AddPicture(slot->transform(), "icon", nullptr, Color::white());
     StretchRect(icon->gameObject());
@@ -94,8 +97,10 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
     info->listItemReward.emplace_back(slot);
   }
   GameObject* gacha = GameObject::CreateUI("btnGacha", items->transform());
-  DressButton(gacha, ButtonLook{"", PanelColors::go, PanelPictures::Icon::Star, {48, 48}, ButtonLook::Shape::Round});
-  PlaceCentred(gacha, {1.5f * kSlotStep, 0}, {48, 48});
+  DressButton(
+      gacha,
+      ButtonLook{"", PanelColors::go, PanelPictures::Icon::Star, {kSlotSize, kSlotSize}, ButtonLook::Shape::Round});
+  PlaceCentred(gacha, {1.5f * kSlotStep, 0}, {kSlotSize, kSlotSize});
   gacha->SetActive(false);
   info->buttonGacha = gacha;
   // The wheel the items feed, over the result (its controller starts with the screen).
