@@ -165,10 +165,10 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("TOTAL NOTES  {7}\n<color=#53A562>SICK!!            {0}</color> \n<color=#5DBAE7>GOOD!            {1}</color> "
         "\n<color=#E3BD54>BAD               {2}</color> \n<color=#CA4B44>SHIT              {3}</color> "
         "\n<color=#8B4BBB>MISSED          {4}</color> \nACCURACY:    {5}% \nRATING:         {6}",
-        "TOTAL DES NOTES  {7}\n<color=#53A562>GÉNIAL !!         {0}</color> \n<color=#5DBAE7>BIEN !            "
+        "TOTAL DES NOTES   {7}\n<color=#53A562>GÉNIAL !!         {0}</color> \n<color=#5DBAE7>BIEN !            "
         "{1}</color> "
         "\n<color=#E3BD54>MOYEN             {2}</color> \n<color=#CA4B44>RATÉ              {3}</color> "
-        "\n<color=#8B4BBB>MANQUÉES        {4}</color> \nPRÉCISION:   {5}% \nNOTE:           {6}"),
+        "\n<color=#8B4BBB>MANQUÉES          {4}</color> \nPRÉCISION:   {5}% \nNOTE:           {6}"),
       T("\n<color=#4BCEFF>Top {0}% player</color>", "\n<color=#4BCEFF>Top {0}% des joueurs</color>"),
 
       // Settings rows.

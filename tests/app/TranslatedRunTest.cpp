@@ -94,6 +94,28 @@ TEST_F(TranslatedRunTest, APlayInFrenchMissesNoTextAndEnglishBringsTheDesignedOn
   EXPECT_NE(english.find("TOTAL NOTES"), std::string::npos) << english;
 }
 
+// The result's figures are set in a fixed-width face: in French each
+// count stands in the column of the total's, whatever its label's length.
+TEST_F(TranslatedRunTest, TheFrenchResultsCountsStandInOneColumn) {
+  std::vector<std::string> missing;
+  const std::vector<std::string> lines = Play("fr", missing);
+  // The column of a line's first digit, in characters (not bytes).
+  auto column = [](const std::string& line) -> long {
+    long at = 0;
+    for (unsigned char c : line) {
+      if (c >= '0' && c <= '9') return at;
+      if ((c & 0xC0) != 0x80) ++at;
+    }
+    return -1;
+  };
+  std::map<std::string, long> columns;
+  for (const char* label : {"TOTAL DES NOTES", "GÉNIAL", "BIEN", "MOYEN", "RATÉ", "MANQUÉES"})
+    for (const std::string& line : lines)
+      if (line.rfind(label, 0) == 0) columns[label] = column(line);
+  ASSERT_EQ(columns.size(), 6U) << Joined(lines);
+  for (const auto& [label, at] : columns) EXPECT_EQ(at, columns["TOTAL DES NOTES"]) << label << "\n" << Joined(lines);
+}
+
 TEST_F(TranslatedRunTest, AFirstRunTakesTheLanguageOfTheMachinesLocale) {
   const char* set = std::getenv("LC_ALL");
   const std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
