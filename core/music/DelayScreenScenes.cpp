@@ -56,6 +56,9 @@ Text* DelayCodeLabel(Transform* parent, const std::string& name, const std::stri
   return layout::CodeLabel(parent, name, text, size, anchor, position, box);
 }
 
+// The width from which a face holds its caption at the full type.
+constexpr float kRoomyButton = 160;
+
 template <class C>
 GameObject* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
                        Vector2 position, Color color, C* target, void (C::*method)(), Vector2 size = Vector2(220, 80)) {
@@ -65,7 +68,10 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
   Fill(r, color)->sprite = PanelPictures::Button(w, h, std::min(h / 2, 16));
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
   r->gameObject()->AddComponent<ButtonController>();  // the standard click sound
-  DelayLabel(r, "caption", caption, 24, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  // A narrow face sets its caption smaller, so a longer language's word
+  // keeps clear of its rounded ends.
+  const int type = size.x < kRoomyButton ? 21 : 24;
+  DelayLabel(r, "caption", caption, type, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
   return r->gameObject();
 }
 
