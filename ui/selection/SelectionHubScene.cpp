@@ -684,7 +684,9 @@ GameObject* SelectionHubScene::TitledScreen(const std::string& name, const std::
   screen->AddComponent<NearSquareKeepsWidth>();
   Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(heading);
-  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
+  // Near the top and only as tall as its line, so it stands clear above a
+  // grid of tabs under it.
+  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {660, 52});
   return screen;
 }
 
