@@ -414,6 +414,8 @@ constexpr float kGifBuilderHead = 12 + 84 + 12;
 
 void BuildBuilder() {
   GameObject* screen = SelectionHubScene::TitledScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER", kCharacterBackdrop);
+  // Its tall layout fills the 1280-unit frame: a tall window wider than 9:16 keeps the frame's height.
+  if (auto* squarer = screen->GetComponent<NearSquareKeepsWidth>()) squarer->tallKeepsHeight = true;
   // A wide window turns the canvas, so the boxes keep readable type beside the preview.
   screen->AddComponent<ReferenceFollowsAspect>();
   // The long title on two lines between BACK and the corner across from it.

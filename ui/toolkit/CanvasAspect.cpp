@@ -64,11 +64,12 @@ float NearSquareKeepsWidth::ExtraHeight() const {
 
 void NearSquareKeepsWidth::Apply() {
   const int w = engine::Screen::width(), h = engine::Screen::height();
-  if (w == width_ && h == height_) return;
+  if (w == width_ && h == height_ && tallKeepsHeight == keptHeight_) return;
   auto* scaler = gameObject()->GetComponent<engine::CanvasScaler>();
   if (!scaler) return;
   width_ = w;
   height_ = h;
+  keptHeight_ = tallKeepsHeight;
   engine::Camera* cam = engine::Camera::main();
   if (!built_) {
     builtReference_ = scaler->referenceResolution;
@@ -84,7 +85,8 @@ void NearSquareKeepsWidth::Apply() {
   const float shortSide = std::min(builtReference_.x, builtReference_.y);
   const float longSide = std::max(builtReference_.x, builtReference_.y);
   scaler->referenceResolution = squarer || wider ? engine::Vector2(longSide, shortSide) : builtReference_;
-  scaler->matchWidthOrHeight = squarer ? 0 : wider ? 1 : builtMatch_;
+  const bool tallButWider = tallKeepsHeight && w<h&& static_cast<long>(w) * 16> static_cast<long>(h) * 9;
+  scaler->matchWidthOrHeight = squarer ? 0 : wider || tallButWider ? 1 : builtMatch_;
   // Taller than the 16:9 frame by the window's shape, the world shows as much more.
   if (cam && builtOrtho_ > 0)
     cam->orthographicSize =

@@ -51,10 +51,14 @@ class NearSquareKeepsWidth : public engine::CopyableComponent<NearSquareKeepsWid
   // What the canvas is taller by than its 16:9 frame: its `ShapeRects`
   // pieces anchored at a height stand as in that frame at its middle.
   float ExtraHeight() const;
+  // When set, in a tall window wider than 9:16 the scale follows the height
+  // too, so a tall layout that fills its frame keeps its top and foot.
+  bool tallKeepsHeight = false;
 
  private:
   void Apply();
   int width_ = 0, height_ = 0;
+  bool keptHeight_ = false;  // `tallKeepsHeight` as last applied
   bool squarer_ = false;
   bool built_ = false;
   engine::Vector2 builtReference_{0, 0};
