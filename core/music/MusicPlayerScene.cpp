@@ -266,8 +266,19 @@ void PlaceStage(bool wide, float across, const RectTransform* list, const RectTr
     const float column = across > 0 ? (kWideEdge + kWidePanelWidth / 2) / across : 0.5f;
     // Wide, it stands a little smaller and lower: clear of BACK over it and of
     // the panel under it, not touching the window's top.
-    stage->transform()->localPosition = Vector3((2 * column - 1) * halfWidth, camera->orthographicSize * 0.4f, 0);
-    stage->transform()->localScale = Vector3(0.8f, 0.8f, 1);
+    float scale = 0.8f, y = camera->orthographicSize * 0.4f;
+    // Much wider than 16:9 the card reaches higher: the stage shrinks under its top to stay clear of it.
+    if (panel) {
+      const float cardTop =
+          camera->ScreenToWorldPoint(Vector3(0, RectTransformUtility::ScreenRect(panel).yMax(), 0)).y + kStageGap;
+      const float top = y + scale * kStageTop;
+      if (y + scale * kStageFoot < cardTop) {
+        scale = std::max(0.0f, (top - cardTop) / (kStageTop - kStageFoot));
+        y = top - scale * kStageTop;
+      }
+    }
+    stage->transform()->localPosition = Vector3((2 * column - 1) * halfWidth, y, 0);
+    stage->transform()->localScale = Vector3(scale, scale, 1);
     return;
   }
   if (!list || !panel) return;

@@ -254,7 +254,8 @@ TEST_F(MusicPlayerLayoutTest, AWideStageStandsOverThePanelCardsMiddle) {
   struct Size {
     int width, height;
   };
-  for (const Size size : {Size{800, 450}, Size{1280, 720}, Size{1024, 768}, Size{1920, 1080}, Size{1200, 800}}) {
+  for (const Size size :
+       {Size{800, 450}, Size{1280, 720}, Size{1024, 768}, Size{1920, 1080}, Size{1200, 800}, Size{2400, 1000}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     Open(size.width, size.height);
     ShowPanel();
