@@ -13,6 +13,7 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/PrivacyPolicyUI.h"
 #include "ui/popups/SomethingWentWrong.h"
+#include "ui/popups/ToastManager.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -26,7 +27,13 @@ void MessagesDemo::Start() {
     return;
   }
   OnClickQuestion();
-  OnClickToast();
+  // The notice opening with the question stands under its card, clear of it.
+  CommonPopup* popup = CommonPopup::ins();
+  GameObject* card = popup ? popup->bg.get() : nullptr;
+  auto* cardRect = card ? dynamic_cast<RectTransform*>(card->transform()) : nullptr;
+  if (ToastManager* toasts = cardRect ? ToastManager::Instance() : nullptr)
+    toasts->showToastBelow(SceneFlowServices::TranslateContent("Settings saved"), cardRect);
+  else OnClickToast();
 }
 
 void MessagesDemo::OnClickQuestion() {
@@ -111,14 +118,13 @@ void Build(bool opensLanguages) {
   if (GameObject* source = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(source);
   ScreenTrip::AddBackButton(p, ScreenTrip::Corner::BottomLeft);
   // A wide window has no room for one column of five: two columns, clear of the hint under them.
-  // The hint takes one line under the right column, low enough that a toast rising over the
-  // screen's middle stays clear of it in every language.
+  // The hint stands at the right, beside the toast rising in the middle under the question's card.
   p->gameObject()->AddComponent<ShapeRects>()->Add({{"BtnQuestion", {-195, -110}},
                                                     {"BtnToast", {-195, -190}},
                                                     {"BtnLanguage", {-195, -270}},
                                                     {"BtnWarning", {195, -110}},
                                                     {"BtnPrivacy", {195, -190}},
-                                                    {"Hint", {195, 36}, {380, 36}}});
+                                                    {"Hint", {265, 40}, {250, 56}}});
 }
 
 }  // namespace

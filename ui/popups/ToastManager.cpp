@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "ui/toolkit/CanvasAspect.h"
@@ -34,16 +35,43 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
     FitLabel(*label, ScreenWidth());
   }
   FitToText();
+  below = nullptr;
   if (r) r->anchoredPosition = Vector2(0, StartY());
   transform()->SetAsLastSibling();
   Tweens::Kill(gameObject(), false);
   if (!r) return;
-  Tweens::AnchorPosY(r, r->anchoredPosition.y + kRise, kDuration, false)
-      ->SetEase(Ease::OutQuad)
-      ->SetId(gameObject())
-      ->OnComplete([self = Ref<Toast>(this)] {
-        if (Toast* t = self.get()) t->OnComplete();
-      });
+  Rise(r->anchoredPosition.y + kRise, kDuration);
+}
+
+void Toast::Rise(float to, float duration) {
+  riseTop_ = to;
+  rise_ = Tweens::AnchorPosY(rect.get(), to, duration, false)
+              ->SetEase(Ease::OutQuad)
+              ->SetId(gameObject())
+              ->OnComplete([self = Ref<Toast>(this)] {
+                if (Toast* t = self.get()) t->OnComplete();
+              });
+}
+
+void Toast::LateUpdate() {
+  RectTransform* r = rect.get();
+  RectTransform* card = below.get();
+  if (!r || !card || !card->gameObject()->activeInHierarchy()) return;
+  Canvas* canvas = GetComponentInParent<Canvas>();
+  Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  const float scale = root ? root->scaleFactor() : 1;
+  if (scale <= 0) return;
+  // Screen pixels, y up: where the plate's top will be at the rise's end.
+  const Rect plate = RectTransformUtility::ScreenRect(r);
+  const float topAtEnd = plate.yMax() + (riseTop_ - r->anchoredPosition.y) * scale;
+  const float lowest = RectTransformUtility::ScreenRect(card).yMin() - kCardGap * scale;
+  // Not below the screen's foot: a card that low leaves the toast over it.
+  const float shift = std::min(topAtEnd - lowest, plate.yMin() - kScreenMargin * scale) / scale;
+  if (shift <= 0.5f) return;
+  const float left = rise_ ? rise_->Duration() - rise_->Elapsed() : 0;
+  Tweens::Kill(gameObject(), false);
+  r->anchoredPosition.y -= shift;
+  Rise(riseTop_ - shift, std::max(left, 0.0f));
 }
 
 float Toast::StartY() const {
@@ -110,6 +138,14 @@ void Toast::OnComplete() {
 
 void ToastManager::showToast(const std::string& message, int unused, std::function<void()> onDone) {
   (void)unused;
+  Show(message, std::move(onDone));
+}
+
+void ToastManager::showToastBelow(const std::string& message, RectTransform* card) {
+  if (Toast* toast = Show(message, nullptr)) toast->below = card;
+}
+
+Toast* ToastManager::Show(const std::string& message, std::function<void()> onDone) {
   if (toastHolder == nullptr) {
     if (GameObject* source = Templates::Has(kHolderTemplate) ? Templates::Get(kHolderTemplate) : nullptr) {
       toastHolder = Object::Instantiate(source);
@@ -118,19 +154,21 @@ void ToastManager::showToast(const std::string& message, int unused, std::functi
   }
   if (toastHolder == nullptr) {
     Debug::LogError("[Toast] no holder template; not shown: " + message);
-    return;
+    return nullptr;
   }
   GameObject* item = toastPool.Get(true);
   if (!item) {
     item = CreateToast();
-    if (!item) return;
+    if (!item) return nullptr;
     toastPool.AddInUse(item);
   }
   item->SetActive(true);
   item->transform()->SetParent(toastHolder->transform(), true);
   item->transform()->localScale = Vector3(1, 1, 1);
   item->transform()->set_position(Vector3(0, 0, 0));
-  if (Toast* toast = item->GetComponent<Toast>()) toast->showToast(this, message, std::move(onDone));
+  Toast* toast = item->GetComponent<Toast>();
+  if (toast) toast->showToast(this, message, std::move(onDone));
+  return toast;
 }
 
 GameObject* ToastManager::CreateToast() {

@@ -11,6 +11,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
+#include "engine/tweens/Tween.h"
 #include "engine/ui/Text.h"
 #include "ui/helpers/SceneObjectPool.h"
 
@@ -41,9 +42,14 @@ class Toast : public Behaviour {
   float startPosition = -400;
   IToastCache* owner = nullptr;
   std::function<void()> onDone;
+  // A card the toast keeps under for its whole rise; none: no such card.
+  Ref<RectTransform> below;
 
   void showToast(IToastCache* cache, const std::string& message, std::function<void()> done);
   void OnComplete();
+  // The card settles its size and the canvases their scale after the toast
+  // shows: the toast is lowered then, its rise going on from where it is.
+  void LateUpdate() override;
 
  private:
   static constexpr float kLabelRoom = 1.08f;
@@ -51,12 +57,16 @@ class Toast : public Behaviour {
   static constexpr float kLabelPadding = 8;  // the label's width beyond its measure
   static constexpr int kPlateRadius = 24;
   static constexpr float kScreenMargin = 16;  // the plate's least room to the screen's sides
+  static constexpr float kCardGap = 12;       // the least room to the card above, at the rise's top
   // Where it starts: at startPosition, or higher while a banner would reach its foot.
   float StartY() const;
   // The holder's width in canvas units; 0 when the toast has no canvas.
   float ScreenWidth() const;
   static void FitLabel(Text& label, float screenWidth);
   void FitToText();
+  void Rise(float to, float duration);
+  float riseTop_ = 0;  // where the current rise ends
+  TweenPtr rise_;
 };
 
 class ToastManager : public Singleton<ToastManager>, public IToastCache {
@@ -75,10 +85,13 @@ class ToastManager : public Singleton<ToastManager>, public IToastCache {
   // The integer changes nothing (callers pass 0); onDone runs once the toast
   // has vanished and its object is back in the pool.
   void showToast(const std::string& message, int unused = 0, std::function<void()> onDone = nullptr);
+  // The same, kept under the card for its whole rise (a question it tells of).
+  void showToastBelow(const std::string& message, RectTransform* card);
   void backToCache(GameObject* toastObject) override;
 
  private:
   GameObject* CreateToast();
+  Toast* Show(const std::string& message, std::function<void()> onDone);
 };
 
 // Registers the holder and toast templates, drawn in code.

@@ -219,6 +219,45 @@ TEST_F(ToastManagerTest, AToastOverAPopupKeepsClearOfItsButtons) {
   engine::Screen::SetResolution(450, 800);
 }
 
+// A toast told of a card stands under it for its whole rise, in a tall and a
+// wide window, though the card takes its final size only after the toast
+// shows; it still vanishes when a toast does, and a toast shown after it
+// without a card starts where toasts always do.
+TEST_F(ToastManagerTest, AToastBelowACardStaysUnderItAsLaidOutLater) {
+  RegisterCommonPopupTemplate();
+  CommonPopup* popup = CommonPopup::ins();
+  ASSERT_NE(popup, nullptr);
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "800x450" : "450x800");
+    engine::Screen::SetResolution(wide ? 800 : 450, wide ? 450 : 800);
+    popup->Show("Title", "Message", "Yes", nullptr, "No", nullptr);
+    auto* card = static_cast<RectTransform*>(popup->bg->transform());
+    const Vector2 laid = card->sizeDelta;
+    card->sizeDelta = laid * 0.5f;  // not yet at its size
+    manager->showToastBelow("Saved", card);
+    GameObject* toast = Last();
+    RunFrame();
+    card->sizeDelta = Vector2(laid.x, laid.y + 60);  // laid out after the toast showed, reaching lower
+    float shownFor = engine::Time::fixedDeltaTime();
+    while (toast->activeSelf() && shownFor < 3) {
+      RunSeconds(0.25);
+      shownFor += 0.25f;
+      if (!toast->activeSelf()) break;
+      const engine::Rect t = engine::RectTransformUtility::ScreenRect(static_cast<RectTransform*>(toast->transform()));
+      const engine::Rect c = engine::RectTransformUtility::ScreenRect(card);
+      EXPECT_LT(t.yMax(), c.yMin()) << "at " << shownFor << " s";
+    }
+    EXPECT_FALSE(toast->activeSelf());
+    EXPECT_NEAR(shownFor, Toast::kDuration, 0.3f);
+    EXPECT_FLOAT_EQ(Y(Show("Saved")), -400);
+    RunSeconds(3);
+    card->sizeDelta = laid;
+    popup->Hide();
+    RunFrame();
+  }
+  engine::Screen::SetResolution(450, 800);
+}
+
 // With the advertising banner at the foot of the window, a toast starts
 // higher, its plate's foot clear of the banner all the while it rises; with
 // none, it starts where it always does.
