@@ -1,6 +1,7 @@
 #include "ui/popups/ExitGamePopup.h"
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "core/play/scene/PanelLooks.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
@@ -44,6 +45,11 @@ void ExitGamePopup::OnClickYes() {
 
 namespace {
 
+// The card, and its two answers side by side under the question.
+constexpr Vector2 kCard{840, 400}, kButton{300, 96};
+constexpr Vector2 kTallAt{0, -425}, kWideAt{470, 19};
+constexpr float kButtonColumn = 170;
+
 void BuildExitGamePopup(GameObject& root) {
   root.AddComponent<Canvas>()->sortingOrder = 1050;
   auto* scaler = root.AddComponent<CanvasScaler>();
@@ -60,21 +66,28 @@ void BuildExitGamePopup(GameObject& root) {
   panelRect->anchorMin = Vector2(0, 0);
   panelRect->anchorMax = Vector2(1, 1);
   panelRect->sizeDelta = Vector2(0, 0);
-  layout::Fill(panelRect, Color(0, 0, 0, 0.6f));
-  RectTransform* box = layout::Box("Box", panelRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(620, 320));
-  layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
-  auto translated = [](Text* label) { label->gameObject()->AddComponent<TextTranslatorUI>()->textUI = label; };
-  translated(layout::Label(box, "Question", "Do you want to quit the game?", 34, Vector2(0.5f, 1), Vector2(0, -80),
-                           Vector2(580, 80)));
+  // The game's popup: a dim taking every tap, the opaque rounded card in its rim over it.
+  AddDim(panel, Color(0, 0, 0, 0.6f));
+  GameObject* card = AddCard(panel, kTallAt, kCard)->gameObject();
+  RectTransform* box = layout::Box("Box", panelRect, Vector2(0.5f, 0.5f), kTallAt, kCard);
+  // It stands where the home screen's ENTER and SETTINGS are, hiding them
+  // and keeping clear of the title: under it tall, beside it wide.
+  auto* places = panel->AddComponent<ShapeRects>();
+  places->Add(card, kWideAt, kCard);
+  places->Add(box->gameObject(), kWideAt, kCard);
+  Text* question = layout::TranslatedLabel(box, "Question", "Do you want to quit the game?", 40, Vector2(0.5f, 1),
+                                           Vector2(0, -110), Vector2(kCard.x - 80, 120));
+  StyleLabel(question, 40, TextAnchor::MiddleCenter, Color::white(), true);
   auto button = [&](const std::string& name, const std::string& caption, float x, Color color) {
-    RectTransform* r = layout::Box(name, box, Vector2(0.5f, 0), Vector2(x, 70), Vector2(240, 80));
-    layout::Fill(r, color);
-    translated(layout::Label(r, "Text", caption, 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(220, 70)));
+    RectTransform* r = layout::Box(name, box, Vector2(0.5f, 0), Vector2(x, 90), kButton);
+    // The game's button face; its caption is fitted to it in either language.
+    DressButton(r->gameObject(), {caption, color, std::nullopt, kButton, ButtonLook::Shape::Wide, 40});
+    TextTranslatorUI::AddTo(r->GetComponentInChildren<Text>(true));
     return r->gameObject()->AddComponent<Button>();
   };
   auto* popup = root.AddComponent<ExitGamePopup>();
-  popup->btnYes = button("BtnYes", "Yes", -140, Color(0.98f, 0.55f, 0.1f, 1));
-  popup->btnNo = button("BtnNo", "No", 140, Color(0.3f, 0.6f, 0.95f, 1));
+  popup->btnYes = button("BtnYes", "Yes", -kButtonColumn, PanelColors::home);
+  popup->btnNo = button("BtnNo", "No", kButtonColumn, PanelColors::muted);
   popup->gShow = panel;
   // A second back key closes the question, as No does.
   BackKey::Mark(popup->btnNo->gameObject());
