@@ -21,6 +21,9 @@ namespace {
 const Color kEventBackdrop(0.1f, 0.07f, 0.2f, 1);
 constexpr float kEventRowWidth = 420;
 constexpr float kEventRowHeight = 150;
+// The reference of a window near square (less than 8:7 wide): there the tall
+// layout fits at a larger scale than the turned frame would.
+constexpr Vector2 kEventNearSquare(560, 700);
 
 Button* EventSceneButton(Transform* parent, const std::string& name, const std::string& label, Color color,
                          Vector2 position) {
@@ -176,6 +179,11 @@ void ShapeEventWhenWide(GameObject* area) {
                {"btnNext", {-225, 170}},
                {"btnQuit", {-225, 70}},
                {"EventBonus", {170, 80}}});
+  // Near square the tall layout stands down the window, the list shortened
+  // to the room between the name and the buttons, its sides well clear of
+  // the window's edges.
+  places->AddNearSquare("EventName", {.at = {0, -50}, .size = Vector2(520, 56)});
+  places->AddNearSquare("WeekList", {.at = {0, 18}, .size = Vector2(440, 484)});
 }
 
 }  // namespace
@@ -185,7 +193,9 @@ void EventScene::Build() {
   // Laid out for a 450 x 800 screen and scaled to the window, its reference turned in a wide one.
   layout::GrowWithScreen(root);
   Transform* area = FitCanvasToScreen(root);
-  root->AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(450, 800);
+  auto* aspect = root->AddComponent<ReferenceFollowsAspect>();
+  aspect->portrait = Vector2(450, 800);
+  aspect->nearSquare = kEventNearSquare;
   auto* controller = root->AddComponent<EventController>();
   controller->txtName =
       layout::CodeLabel(area, "EventName", "", 36, Vector2(0.5f, 1), Vector2(0, -60), Vector2(440, 56));
