@@ -31,6 +31,7 @@
 #include "ui/selection/FormColumn.h"
 #include "ui/selection/GifDataBoxNearSquare.h"
 #include "ui/selection/GifPreviewNotice.h"
+#include "ui/selection/PreviewStagePin.h"
 #include "ui/selection/RoleSignCaption.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/CanvasAspect.h"
@@ -51,6 +52,11 @@ const Color kCharacterBackdrop(0.09f, 0.05f, 0.18f, 1);
 constexpr float kCollectionWideHeight = 720;
 constexpr float kCollectionLeftX = -330;
 constexpr float kCollectionRightX = 320;
+// The preview's stage: its floor in each shape (wide, canvas units over the
+// frame's foot) and its size.
+const Vector3 kCollectionTallStage(0, -0.1f, 0);
+constexpr float kCollectionWideFloor = 80;
+constexpr float kCollectionTallStageScale = 2, kCollectionWideStageScale = 3;
 
 GameObject* AddButton(Transform* parent, const std::string& label, Color color, Vector2 at, Vector2 size,
                       std::function<void()> onClick) {
@@ -169,7 +175,18 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, 560});
   // The rows stand above the advertising banner, a wide window's column scaled down whole to the room it leaves.
-  BannerArea::StandAboveFitted(view, "ScrollDock", kCollectionWideHeight, {0.5f, 0.5f});
+  BannerFitFrame* fit = BannerArea::StandAboveFitted(view, "ScrollDock", kCollectionWideHeight, {0.5f, 0.5f});
+  // Wide, the preview's floor is a mark of that frame in the left column, so
+  // the figure shrinks and rises with the rows and keeps its feet clear of the banner.
+  GameObject* mark = GameObject::CreateUI("StageMark", fit->transform());
+  PlaceRect(mark, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {1, 1});
+  wide->Add(mark, {kCollectionLeftX, kCollectionWideFloor}, {1, 1});
+  auto* pin = panel->AddComponent<PreviewStagePin>();
+  pin->mark = static_cast<RectTransform*>(mark->transform());
+  pin->stage = preview;
+  pin->tallPlace = kCollectionTallStage;
+  pin->tallScale = kCollectionTallStageScale;
+  pin->wideScale = kCollectionWideStageScale;
   // Room over and under the rows: the chosen one's rim stands past its row.
   constexpr float kListMargin = 16;
   wide->Add(view, {kCollectionRightX, kListMargin}, {600, kCollectionWideHeight - 2 * kListMargin});
@@ -183,10 +200,8 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 void BuildList() {
   GameObject* screen = SelectionHubScene::TitledScreen("CharacterListCanvas", "CHARACTERS", kCharacterBackdrop);
   GameObject* preview = GameObject::Create("CharacterShow");
-  const Vector3 tallStage(0, -0.1f, 0);
-  constexpr float kTallStageScale = 2, kWideStageScale = 3;
-  preview->transform()->set_position(tallStage);
-  preview->transform()->localScale = Vector3(kTallStageScale, kTallStageScale, 1);
+  preview->transform()->set_position(kCollectionTallStage);
+  preview->transform()->localScale = Vector3(kCollectionTallStageScale, kCollectionTallStageScale, 1);
   auto* wide = screen->AddComponent<ShapeRects>();
   if (Transform* title = screen->transform()->Find("Title")) {
     // Tall, the title keeps between BACK and its mirror at the right; a longer
@@ -244,15 +259,11 @@ void BuildList() {
   for (const WideButton& b : {WideButton{"Use", {-480, 550}, {280, 76}}, WideButton{"Custom", {-180, 550}, {280, 76}},
                               WideButton{"Builder", {-150, kCollectionWideRow + 2}, {170, 60}}})
     if (Transform* button = screen->transform()->Find(b.name)) wide->Add(button->gameObject(), b.at, b.size);
-  // The preview stands in the world: wide, in the left column under the buttons, grown to the column.
+  // The preview stands in the world: wide, in the left column under the
+  // buttons, grown to the column (each list's pin keeps it on its mark there).
   Ref<Transform> stage(preview->transform());
-  wide->onShape = [stage, tallStage, canvas = Ref<GameObject>(screen)](bool isWide) {
-    Transform* t = stage.get();
-    const float perUnit = WorldPerCanvasUnit(canvas.get());
-    if (!t || perUnit <= 0) return;
-    t->set_position(isWide ? Vector3(kCollectionLeftX * perUnit, -280 * perUnit, 0) : tallStage);
-    const float k = isWide ? kWideStageScale : kTallStageScale;
-    t->localScale = Vector3(k, k, 1);
+  wide->onShape = [stage](bool isWide) {
+    if (Transform* t = stage.get(); t && !isWide) t->set_position(kCollectionTallStage);
   };
   ScreenTrip::AddBackButton(screen->transform());
   heroes->gameObject()->SetActive(true);

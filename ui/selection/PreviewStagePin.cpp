@@ -19,7 +19,7 @@ void PreviewStagePin::LateUpdate() {
   auto* fit = at->GetComponentInParent<BannerFitFrame>();
   const float z = shown->position().z;
   if (engine::Screen::width() > engine::Screen::height()) {
-    const float k = fit ? fit->transform()->localScale.y : 1.0f;
+    const float k = wideScale * (fit ? fit->transform()->localScale.y : 1.0f);
     shown->localScale = engine::Vector3(k, k, 1);
     const engine::Vector3 world = centre(engine::RectGeometry::WorldRect(at));
     shown->set_position(engine::Vector3(world.x, world.y, z));
@@ -29,10 +29,10 @@ void PreviewStagePin::LateUpdate() {
   auto* frame = fit ? at->GetComponentInParent<WideFrame>() : nullptr;
   auto* panel = frame ? dynamic_cast<engine::RectTransform*>(frame->transform()) : nullptr;
   if (!panel) {
-    shown->localScale = engine::Vector3(1, 1, 1);
+    shown->localScale = engine::Vector3(tallScale, tallScale, 1);
     return;
   }
-  const float k = panel->localScale.y;
+  const float k = tallScale * panel->localScale.y;
   const engine::Rect whole(0, 0, static_cast<float>(engine::Screen::width()),
                            static_cast<float>(engine::Screen::height()));
   const engine::Vector3 now = centre(engine::RectGeometry::WorldRect(panel));
