@@ -886,7 +886,11 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bo
         Color c = pass.color.a >= 0 ? pass.color : piece.color.value_or(label.color);
         c.a *= groupAlpha;
         const SDL_Color sc = ToSdl(c);
-        const float x0 = left + piece.x + pass.dx, y0 = lineTop + line.ascent - piece.ascent + pass.dy;
+        // On whole pixels: the piece is drawn at the size it was rasterised,
+        // and placed a fraction off the software renderer drops a row or a
+        // column of it (a thin stem gone), a filtering one blurs it.
+        const float x0 = std::round(left + piece.x + pass.dx);
+        const float y0 = std::round(lineTop + line.ascent - piece.ascent + pass.dy);
         const float x1 = x0 + static_cast<float>(d.width), y1 = y0 + static_cast<float>(d.height);
         // Tinted by its corners' colour, so pieces of a label need no texture state.
         const SDL_Vertex quad[4] = {

@@ -530,6 +530,74 @@ TEST_F(PresenterTest, AFontNamedByAFontFileIsDrawnInThatFace) {
   EXPECT_EQ(inkWidth(std::make_shared<engine::Font>("/nonexistent/face.ttf")), builtIn) << "a missing face falls back";
 }
 
+// The darkest ink of each column and of each row of what a white label drew
+// on black in the box from (x, y), w x h pixels, from its first inked one to
+// its last: a thin stem's column, a letter's foot row.
+struct InkProfile {
+  std::vector<int> columns, rows;
+};
+InkProfile ProfileInk(const Offscreen& s, int x, int y, int w, int h) {
+  InkProfile p;
+  p.columns.assign(static_cast<size_t>(w), 0);
+  p.rows.assign(static_cast<size_t>(h), 0);
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const int v = s.At(x + i, y + j).r;
+      p.columns[static_cast<size_t>(i)] = std::max(p.columns[static_cast<size_t>(i)], v);
+      p.rows[static_cast<size_t>(j)] = std::max(p.rows[static_cast<size_t>(j)], v);
+    }
+  auto trim = [](std::vector<int>& v) {
+    v.erase(v.begin(), std::find_if(v.begin(), v.end(), [](int i) { return i > 0; }));
+    while (!v.empty() && v.back() == 0) v.pop_back();
+  };
+  trim(p.columns);
+  trim(p.rows);
+  return p;
+}
+
+// A label whose rect falls a fraction off the pixel grid (a screen scaled
+// down to stand above the banner) draws every column and row of its letters
+// as on a whole pixel: no stem of an "l" left faint or gone. How far from the
+// corner it stands matters too: the farther, the coarser its edges' numbers.
+TEST_F(PresenterTest, TextAFractionOffThePixelGridKeepsEveryStem) {
+  Offscreen wide(400, 200);
+  GameObject* canvas = MakeCanvas();
+  GameObject* go = GameObject::CreateUI("label", canvas->transform());
+  auto* label = go->AddComponent<Text>();
+  label->text = "Song length";
+  label->color = Color(1, 1, 1);
+  label->alignment = TextAnchor::UpperLeft;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  constexpr int kW = 160, kH = 40;
+  auto drawAt = [&](float x, float y, int bx, int by) {
+    Place(go, {0, 0}, {0, 0}, {x + kW / 2.0f, y + kH / 2.0f}, {kW, kH});
+    RunFrames(1);
+    wide.Draw();
+    return ProfileInk(wide, bx - 1, by - 1, kW + 2, kH + 2);
+  };
+  struct Corner {
+    int x, y;
+  };
+  for (int size : {11, 14, 18})
+    for (Corner at : {Corner{5, 20}, Corner{150, 120}, Corner{227, 60}, Corner{60, 136}}) {
+      label->fontSize = size;
+      const InkProfile whole = drawAt(static_cast<float>(at.x), static_cast<float>(at.y), at.x, at.y);
+      ASSERT_FALSE(whole.columns.empty()) << size;
+      for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j) {
+          const float dx = 0.1f * static_cast<float>(i) + 0.03f, dy = 0.1f * static_cast<float>(j) + 0.07f;
+          SCOPED_TRACE("size " + std::to_string(size) + " at " + std::to_string(at.x + dx) + ", " +
+                       std::to_string(at.y + dy));
+          const InkProfile off = drawAt(static_cast<float>(at.x) + dx, static_cast<float>(at.y) + dy, at.x, at.y);
+          ASSERT_EQ(off.columns.size(), whole.columns.size());
+          ASSERT_EQ(off.rows.size(), whole.rows.size());
+          for (size_t k = 0; k < whole.columns.size(); ++k)
+            ASSERT_NEAR(off.columns[k], whole.columns[k], 3) << "column " << k;
+          for (size_t k = 0; k < whole.rows.size(); ++k) ASSERT_NEAR(off.rows[k], whole.rows[k], 3) << "row " << k;
+        }
+    }
+}
+
 // The game's window with a hardware renderer, on a virtual display of the test's own.
 class HardwarePresenterTest : public WindowFixture {
  protected:
