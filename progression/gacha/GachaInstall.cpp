@@ -8,6 +8,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EvenLines.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/gacha/GachaController.h"
 #include "progression/rewards/RewardSystem.h"
 #include "ui/home/HomeScenes.h"
@@ -87,7 +88,8 @@ RewardFullAutoShow* BuildGachaAdOffer(Transform* parent) {
 
 void BuildGachaPopup(GameObject& root) {
   StretchRect(&root);
-  AddDim(&root, Color(0, 0, 0, 0.7f));
+  // Its holder stands above the advertising banner (see BuildGachaEntry); the dim reaches on under it.
+  BannerArea::ReachUnder(AddDim(&root, Color(0, 0, 0, 0.7f))->transform());
   AddCard(&root, {0, 0}, {680, 1040});
   auto* popup = root.AddComponent<GachaPopup>();
   Transform* t = root.transform();
@@ -135,6 +137,9 @@ std::function<void()> BuildGachaEntry(Transform* area, GameObject* button) {
   GachaInstall::RegisterTemplates();
   GameObject* go = GameObject::CreateUI("GachaController", area);
   StretchRect(go);
+  // The wheels open in the room above the advertising banner, scaled down
+  // whole in a wide window to the room it leaves (the wide card is 660 units tall).
+  BannerArea::StandAboveFitted(go, "GachaDock", 690, {0.5f, 0.5f});
   auto* controller = go->AddComponent<GachaController>();
   controller->listGachasCollection = GachaMasterCollection::Load();
   controller->gachaButton = button;

@@ -107,8 +107,10 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
   std::function<void()> openGacha;
   Ref<Transform> gachaHolder;
   if (HomeScenes::buildGacha) {
+    // The first piece it adds holds the wheels (the banner's strip may follow it).
+    const int before = screen->childCount();
     openGacha = HomeScenes::buildGacha(screen, nullptr);
-    if (screen->childCount() > 0) gachaHolder = Ref<Transform>(screen->GetChild(screen->childCount() - 1));
+    if (screen->childCount() > before) gachaHolder = Ref<Transform>(screen->GetChild(before));
     // Over the result's prompts, under the prize's popup.
     if (Transform* holder = gachaHolder.get()) {
       auto* layer = holder->gameObject()->AddComponent<Canvas>();
