@@ -559,7 +559,10 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
     if (GameObject* tab = t->GetChild(i)->gameObject(); tab->name != "btnBack") use->tabs.emplace_back(tab);
   // A wide window: a frame as tall as the hub's, the heading and the tabs in
   // its left column, the lists beside them.
-  panel->AddComponent<WideFrame>()->wideHeight = 720;
+  auto* characterFrame = panel->AddComponent<WideFrame>();
+  characterFrame->wideHeight = 720;
+  // The lists beside the tabs are laid out wide in a square window: the heading and tabs go with them.
+  characterFrame->squareIsWide = true;
   auto* places = panel->AddComponent<ShapeRects>();
   places->Add(use->heading->gameObject(), {kCharacterLeftX, -50}, {600, 60});
   for (int i = firstTab; i < t->childCount(); ++i) {

@@ -18,7 +18,8 @@ void PreviewStagePin::LateUpdate() {
   };
   auto* fit = at->GetComponentInParent<BannerFitFrame>();
   const float z = shown->position().z;
-  if (engine::Screen::width() > engine::Screen::height()) {
+  // Square is wide, as the pieces that place the mark count it.
+  if (engine::Screen::width() >= engine::Screen::height()) {
     const float k = wideScale * (fit ? fit->transform()->localScale.y : 1.0f);
     shown->localScale = engine::Vector3(k, k, 1);
     const engine::Vector3 world = centre(engine::RectGeometry::WorldRect(at));

@@ -130,7 +130,7 @@ void WideFrame::Apply() {
 }
 
 bool WideFrame::WideFor(int width, int height) const {
-  if (width <= height) return false;
+  if (width < height || (width == height && !squareIsWide)) return false;
   return tallBelowAspect <= 0 || static_cast<float>(width) >= tallBelowAspect * static_cast<float>(height);
 }
 

@@ -96,6 +96,9 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   // When set, that frame is no shorter than this (it grows wider instead), so
   // the room its tall layout leaves to a list holds whole rows.
   float tallLeastHeight = 0;
+  // When set, a square window takes the wide layout: the frame's panel holds
+  // frameless `ShapeRects` pieces, which take their wide places there.
+  bool squareIsWide = false;
   // Whether the frame takes its wide layout in a window of this size.
   bool WideFor(int width, int height) const;
   // Whether it keeps its tall layout in a window of this size wider than tall.
