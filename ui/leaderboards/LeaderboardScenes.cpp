@@ -173,10 +173,11 @@ void BuildRankingScene() {
       st, "btnPrevSong", "<", PanelColors::replay, {-290, -170}, {90, 70}, [showSong] { showSong(-1); }, false);
   GameObject* next = LeaderboardScenes::BoardButton(
       st, "btnNextSong", ">", PanelColors::replay, {290, -170}, {90, 70}, [showSong] { showSong(1); }, false);
-  // Beside the song's title, wherever the frame puts it.
+  // Beside the song's title, wherever the frame puts it; wide, both in the
+  // left column, clear of the window's edge and of the rows at its right.
   if (auto* places = songBoard->GetComponent<ShapeRects>()) {
-    places->Add(prev, ShapeRects::Place{.at = {-580, -160}});
-    places->Add(next, ShapeRects::Place{.at = {-80, -160}});
+    places->Add(prev, ShapeRects::Place{.at = {-540, -160}});
+    places->Add(next, ShapeRects::Place{.at = {-120, -160}});
   }
 
   // Wide: the heading, mode tabs and buttons on the left, under BACK's
@@ -282,7 +283,7 @@ SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
   // Wide: the song and its buttons on the left beside four rows; the own row under them.
   PlaceWhenWide(panel,
                 {{"Heading", {-310, -110}, {640, 60}},
-                 {"Title", {-330, -180}, {360, 50}},
+                 {"Title", {-330, -180}, {310, 50}},
                  {"MyRow", {-330, -270}, {560, 140}},
                  {"btnCloseSongBoard", {-465, -560}},
                  {"btnMyRank", {-195, -560}},
