@@ -4,6 +4,7 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/results/AnnouncementBand.h"
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -64,11 +65,20 @@ GameObject* ChallengeResultButton(Transform* parent, const std::string& name, co
 }
 
 constexpr float kResultHeight = 1140;
+// The announcements' band: under the first lines of the result's text, down
+// to the top of its first button (100 tall at 130 under the middle).
+constexpr float kBandTop = 200, kBandFoot = -80;
 
 GameObject* ChallengeResultPanel(Transform* parent, const std::string& name) {
   GameObject* panel = GameObject::CreateUI(name, parent);
   StretchRect(panel);
   AddCard(panel, {0, 60}, {660, 1000});
+  // The achievements the play collected stand between the result's lines
+  // and its buttons, not over its title; shown while they do.
+  GameObject* band = GameObject::CreateUI("AnnouncementArea", panel->transform());
+  PlaceCentred(band, {0, (kBandTop + kBandFoot) / 2}, {600, kBandTop - kBandFoot});
+  band->SetActive(false);
+  panel->AddComponent<AnnouncementBand>()->area = static_cast<RectTransform*>(band->transform());
   panel->SetActive(false);
   return panel;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/play/scene/PanelLooks.h"
+#include "core/results/AnnouncementBand.h"
 #include "core/results/KezGameResult.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Behaviour.h"
@@ -144,17 +145,22 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     const float room = (height - top - (stack ? stack->parentMargin : 0)) / kLeastScale;
     return std::max(1, static_cast<int>((room + kSpacing) / (kItemHeight + kSpacing)));
   }
-  // The result the cards stand over, if any: not a week clear, which
-  // stands over the result with numbers of its own. Both are found by a walk
-  // of the scene, so a batch looks at once and then a few times a second,
-  // not each frame of a play it is announced over.
-  KezGameResult* ResultUnder() {
+  // The band of the result the cards stand over, if any: not a week clear,
+  // which stands over the result with numbers of its own; the play's own
+  // result, or a mode's that keeps one. Found by a walk of the scene, so a
+  // batch looks at once and then a few times a second, not each frame of a
+  // play it is announced over.
+  RectTransform* BandUnder() {
     if (lookedAt_ < 0 || shown_ - lookedAt_ >= kLookEvery) {
       lookedAt_ = shown_;
-      result_ =
-          Object::FindObjectOfType<KezWeekClear>(false) ? nullptr : Object::FindObjectOfType<KezGameResult>(false);
+      band_ = nullptr;
+      if (!Object::FindObjectOfType<KezWeekClear>(false)) {
+        if (auto* result = Object::FindObjectOfType<KezGameResult>(false)) band_ = result->announcementArea;
+        if (!band_)
+          if (auto* other = Object::FindObjectOfType<AnnouncementBand>(false)) band_ = other->area;
+      }
     }
-    return result_.get();
+    return band_.get();
   }
   void Restart() {
     shown_ = 0;
@@ -220,8 +226,7 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
   // bar. Whether they stand over a result.
   bool StandInResultRoom(RectTransform& stackRect, ChildStack* stack) {
     auto* screenRect = dynamic_cast<RectTransform*>(stackRect.parent());
-    KezGameResult* result = ResultUnder();
-    RectTransform* clear = result ? result->announcementArea.get() : nullptr;
+    RectTransform* clear = BandUnder();
     Transform* dock = clear ? clear->parent() : nullptr;
     // Until the result has laid its band out, under the top strip.
     if (!screenRect || !clear || !dock || !dock->gameObject()->activeInHierarchy() || clear->rect().height <= 0 ||
@@ -246,7 +251,7 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
   }
 
   static constexpr float kLookEvery = 0.2f;
-  Ref<KezGameResult> result_;
+  Ref<RectTransform> band_;
   Ref<RectTransform> area_;
   float lookedAt_ = -1;
   int lastCard_ = 0, firstCard_ = 0;
