@@ -865,7 +865,10 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bo
     if (!shadow->enabled()) continue;
     Color c = shadow->effectColor;
     if (shadow->useGraphicAlpha) c.a *= label.color.a;
-    const float dx = shadow->effectDistance.x * scale, dy = -shadow->effectDistance.y * scale;
+    // Whole pixels off the text, one at least: a fraction would show the
+    // shadow beside some labels and hide it under the letters of others.
+    auto whole = [](float d) { return d == 0 ? 0.0f : std::copysign(std::max(1.0f, std::round(std::fabs(d))), d); };
+    const float dx = whole(shadow->effectDistance.x * scale), dy = whole(-shadow->effectDistance.y * scale);
     if (dynamic_cast<engine::Outline*>(shadow)) {
       for (float ox : {-1.0f, 1.0f})
         for (float oy : {-1.0f, 1.0f}) passes.push_back(Offset{dx * ox, dy * oy, c});
@@ -889,8 +892,8 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bo
         // On whole pixels: the piece is drawn at the size it was rasterised,
         // and placed a fraction off the software renderer drops a row or a
         // column of it (a thin stem gone), a filtering one blurs it.
-        const float x0 = std::round(left + piece.x + pass.dx);
-        const float y0 = std::round(lineTop + line.ascent - piece.ascent + pass.dy);
+        const float x0 = std::round(left + piece.x) + pass.dx;
+        const float y0 = std::round(lineTop + line.ascent - piece.ascent) + pass.dy;
         const float x1 = x0 + static_cast<float>(d.width), y1 = y0 + static_cast<float>(d.height);
         // Tinted by its corners' colour, so pieces of a label need no texture state.
         const SDL_Vertex quad[4] = {

@@ -598,6 +598,47 @@ TEST_F(PresenterTest, TextAFractionOffThePixelGridKeepsEveryStem) {
     }
 }
 
+// A drop shadow under a pixel off its text (a screen scaled down) keeps one
+// whole pixel off it wherever the label falls on the grid, instead of showing
+// at some places and hiding under the letters at others; a wider one keeps
+// its nearest whole pixels.
+TEST_F(PresenterTest, ATextsShadowStandsWholePixelsOffItWhereverTheLabelFalls) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* go = GameObject::CreateUI("label", canvas->transform());
+  auto* label = go->AddComponent<Text>();
+  label->text = "I";
+  label->fontSize = 30;
+  label->color = Color(0, 1, 0);
+  label->alignment = TextAnchor::MiddleCenter;
+  auto* shadow = go->AddComponent<Shadow>();
+  shadow->effectColor = Color(1, 0, 0);
+  struct Case {
+    float distance;
+    int pixels;
+  };
+  for (Case c : {Case{0.3f, 1}, Case{0.6f, 1}, Case{1.0f, 1}, Case{1.4f, 1}, Case{2.6f, 3}}) {
+    shadow->effectDistance = Vector2(c.distance, -c.distance);
+    for (int i = 0; i < 10; ++i) {
+      const float at = 100 + 0.1f * static_cast<float>(i) + 0.05f;
+      SCOPED_TRACE("shadow " + std::to_string(c.distance) + " at " + std::to_string(at));
+      Place(go, {0, 0}, {0, 0}, {at, at - 50}, {60, 60});
+      RunFrames(1);
+      screen().Draw();
+      // The rightmost column and lowest row of the letter's green and of the red shadow showing past it.
+      int greenRight = -1, redRight = -1, greenBottom = 1 << 30, redBottom = 1 << 30;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+          const Color32 p = screen().At(x, y);
+          if (p.g > 128) greenRight = std::max(greenRight, x), greenBottom = std::min(greenBottom, y);
+          if (p.r > 128) redRight = std::max(redRight, x), redBottom = std::min(redBottom, y);
+        }
+      ASSERT_GE(greenRight, 0);
+      EXPECT_EQ(redRight - greenRight, c.pixels);
+      EXPECT_EQ(greenBottom - redBottom, c.pixels);
+    }
+  }
+}
+
 // The game's window with a hardware renderer, on a virtual display of the test's own.
 class HardwarePresenterTest : public WindowFixture {
  protected:
