@@ -38,6 +38,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -366,6 +367,39 @@ std::optional<engine::Rect> UiRoute::DrawnBox(engine::GameObject* go) {
     }
   }
   return shown;
+}
+
+std::optional<double> UiRoute::PictureStretch(engine::GameObject* go) {
+  std::optional<double> most;
+  // The screen pixels a picture's edge spans, over the texture pixels it was given.
+  auto edge = [&](const engine::Camera& cam, engine::Vector3 a, engine::Vector3 b, float texels) {
+    if (texels <= 0) return;
+    const engine::Vector3 d = cam.WorldToScreenPoint(b) - cam.WorldToScreenPoint(a);
+    const double spans = std::hypot(d.x, d.y) / texels;
+    if (!most || spans > *most) most = spans;
+  };
+  for (engine::SpriteRenderer* r : go->GetComponentsInChildren<engine::SpriteRenderer>()) {
+    const engine::Camera* cam = DrawingCamera(r->gameObject());
+    if (!r->isVisible() || !r->sprite || !r->sprite->texture() || !cam) continue;
+    const engine::Bounds b = r->sprite->bounds();
+    const engine::Vector3 lo = b.min(), hi = b.max();
+    const engine::Transform* t = r->transform();
+    const engine::Vector3 corner = t->TransformPoint(lo);
+    edge(*cam, corner, t->TransformPoint(engine::Vector3(hi.x, lo.y, 0)), r->sprite->rect().width);
+    edge(*cam, corner, t->TransformPoint(engine::Vector3(lo.x, hi.y, 0)), r->sprite->rect().height);
+  }
+  for (engine::MeshRenderer* m : go->GetComponentsInChildren<engine::MeshRenderer>()) {
+    const engine::Camera* cam = DrawingCamera(m->gameObject());
+    if (!m->isVisible() || !m->texture || !cam) continue;
+    const engine::Transform* t = m->transform();
+    for (const engine::MeshQuad& q : m->quads) {
+      // Corners: bottom-left, bottom-right, top-left, top-right.
+      const engine::Vector3 corner = t->TransformPoint(q.corners[0]);
+      edge(*cam, corner, t->TransformPoint(q.corners[1]), q.uv.width);
+      edge(*cam, corner, t->TransformPoint(q.corners[2]), q.uv.height);
+    }
+  }
+  return most;
 }
 
 std::optional<engine::Rect> UiRoute::ShownBox(engine::GameObject* go) {
@@ -712,6 +746,15 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       // Whole pixels, as a picture of the screen shows it.
       const std::string why = Against(std::round(found), step);
       return why.empty() ? why : "the " + std::string(MeasureText(step.measure)) + " of " + PathText(step.path) + why;
+    }
+    case UiStep::Kind::Stretch: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      const auto found = PictureStretch(go);
+      if (!found) return PathText(step.path) + " draws no picture on the play field";
+      // Tenths, as a scale is quoted.
+      const std::string why = Against(std::round(*found * 10) / 10, step);
+      return why.empty() ? why : "the stretch of " + PathText(step.path) + "'s pictures" + why;
     }
     case UiStep::Kind::ExpectNumber: {
       const std::string name = PathText(step.path);
@@ -1172,6 +1215,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Inside:
       case UiStep::Kind::Covers:
       case UiStep::Kind::Box:
+      case UiStep::Kind::Stretch:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:

@@ -107,6 +107,10 @@ class UiRoute {
   // Its rectangle as drawn: a UI object's, else a shown picture's where the main camera draws it
   // (a picture drawn inside masks: what of it they show; none when they show nothing).
   static std::optional<engine::Rect> DrawnBox(engine::GameObject* go);
+  // How many screen pixels one texture pixel of the pictures at or under the
+  // object spans, the most over its sprites and its meshes' quads, either way
+  // (as their cameras draw them); none when it draws no such picture.
+  static std::optional<double> PictureStretch(engine::GameObject* go);
   // What of that box the scroll views it lies in let through, for an object not faded out; none
   // when nothing of it is drawn.
   static std::optional<engine::Rect> ShownBox(engine::GameObject* go);

@@ -94,7 +94,7 @@ bool ShotName(const std::string& name) {
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
     "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
-    "box, "
+    "box, stretch, "
     "stored, "
     "coins, "
     "best, "
@@ -350,7 +350,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.other = std::move(*other);
     } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "gap-down" ||
                verb == "type-size" || verb == "line-share" || verb == "room" || verb == "contrast" ||
-               verb == "shadow" || verb == "stored" || verb == "coins" || verb == "best") {
+               verb == "shadow" || verb == "stretch" || verb == "stored" || verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
                   : verb == "gap"         ? UiStep::Kind::Gap
@@ -360,6 +360,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                   : verb == "room"        ? UiStep::Kind::Room
                   : verb == "contrast"    ? UiStep::Kind::Contrast
                   : verb == "shadow"      ? UiStep::Kind::Shadow
+                  : verb == "stretch"     ? UiStep::Kind::Stretch
                   : verb == "stored"      ? UiStep::Kind::Stored
                   : verb == "coins"       ? UiStep::Kind::Coins
                                           : UiStep::Kind::Best;
@@ -372,6 +373,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                                 : verb == "room"        ? "room <object path> <op> <pixels> [in <object path>]"
                                 : verb == "contrast"    ? "contrast <object path> <op> <ratio>"
                                 : verb == "shadow"      ? "shadow <object path> <op> <pixels>"
+                                : verb == "stretch"     ? "stretch <object path> <op> <pixels>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
@@ -381,7 +383,8 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         if (step.kind == UiStep::Kind::ExpectNumber || step.kind == UiStep::Kind::Count ||
             step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize ||
             step.kind == UiStep::Kind::LineShare || step.kind == UiStep::Kind::Room ||
-            step.kind == UiStep::Kind::Contrast || step.kind == UiStep::Kind::Shadow) {
+            step.kind == UiStep::Kind::Contrast || step.kind == UiStep::Kind::Shadow ||
+            step.kind == UiStep::Kind::Stretch) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);

@@ -70,6 +70,11 @@
 //                                               left, right, top or bottom: the room from that edge
 //                                               of the screen to the rectangle's (below 0: past it);
 //                                               width or height
+//   [<seconds>] stretch <object path> <op> <pixels>   how many screen pixels one pixel of the
+//                                               pictures at or under the object spans (the most
+//                                               over its sprites and a skeleton's parts, either
+//                                               way): above 1 a picture drawn bigger than it was
+//                                               made, soft or blocky the further above
 //   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
 //                                               is a text, compared with == or != only
 //   [<seconds>] coins <op> <number>             the player's coins
@@ -126,7 +131,8 @@ struct UiStep {
     Shadow,
     Inside,
     Covers,
-    Box
+    Box,
+    Stretch
   };
   enum class Measure { Left, Right, Top, Bottom, Width, Height };
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };

@@ -106,9 +106,14 @@ namespace {
 
 struct Part {
   const char* name;
-  int w, h;  // pixels; 100 to a world unit
+  int w, h;  // hundredths of a world unit
   Color32 color;
 };
+
+// Atlas pixels to a hundredth of a unit: the bench draws the figure 300 to
+// 480 pixels a unit in a phone's window, so a 100-pixel atlas was drawn three
+// or more times its size, soft, and blocky where a part turns.
+constexpr int kAtlasFine = 5;
 
 const Part kParts[] = {{"head", 40, 40, Color32(250, 210, 170, 255)},
                        {"torso", 36, 48, Color32(150, 90, 200, 255)},
@@ -140,21 +145,26 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
 
   // Atlas: the parts side by side, each a rounded shape with a dark rim on
   // a clear ground, so only the shape is drawn on the stage.
+  constexpr int kFine = kAtlasFine;
+  constexpr float kF = static_cast<float>(kFine);
+  const int height = 48 * kFine;
   int width = 0;
-  for (const Part& p : kParts) width += p.w + 2;
-  Canvas sheet(width, 48);
+  for (const Part& p : kParts) width += (p.w + 2) * kFine;
+  Canvas sheet(width, height);
   OrderedJson regions = OrderedJson::array();
   int x = 0;
   for (const Part& p : kParts) {
-    sheet.FillEllipse(x + p.w / 2.0f, p.h / 2.0f, p.w / 2.0f, p.h / 2.0f, Color32(30, 24, 40, 255));
-    sheet.FillEllipse(x + p.w / 2.0f, p.h / 2.0f, p.w / 2.0f - 2, p.h / 2.0f - 2, p.color);
+    const int w = p.w * kFine, h = p.h * kFine;
+    const float cx = static_cast<float>(x) + w / 2.0f, cy = h / 2.0f;
+    sheet.FillEllipse(cx, cy, w / 2.0f, h / 2.0f, Color32(30, 24, 40, 255));
+    sheet.FillEllipse(cx, cy, w / 2.0f - 2 * kF, h / 2.0f - 2 * kF, p.color);
     if (std::string(p.name) == "head") {
-      sheet.FillEllipse(x + 13.0f, 16.0f, 3, 4, Color32(30, 24, 40, 255));
-      sheet.FillEllipse(x + 27.0f, 16.0f, 3, 4, Color32(30, 24, 40, 255));
+      sheet.FillEllipse(static_cast<float>(x) + 13 * kF, 16 * kF, 3 * kF, 4 * kF, Color32(30, 24, 40, 255));
+      sheet.FillEllipse(static_cast<float>(x) + 27 * kF, 16 * kF, 3 * kF, 4 * kF, Color32(30, 24, 40, 255));
     }
     // Regions count rows from the bottom of the picture.
-    regions.push_back({{"name", p.name}, {"x", x}, {"y", 48 - p.h}, {"width", p.w}, {"height", p.h}});
-    x += p.w + 2;
+    regions.push_back({{"name", p.name}, {"x", x}, {"y", height - h}, {"width", w}, {"height", h}});
+    x += w + 2 * kFine;
   }
   files.emplace_back(dir + name + "_atlas.png", sheet.EncodePNG());
   // Its health icons: normal, losing and winning.

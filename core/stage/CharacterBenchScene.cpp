@@ -165,6 +165,9 @@ void Build() {
   for (int d = 0; d < 4; ++d) {
     GameObject* pad = GameObject::Create("Pad" + std::to_string(d), pads->transform());
     pad->transform()->set_position(Vector3(-0.54f + 0.36f * static_cast<float>(d), -1.1f, 0));
+    // The pad's ring at rest is 0.39 a unit across, wider than the lanes'
+    // step: drawn smaller, each stands apart from the next.
+    pad->transform()->localScale = Vector3(0.75f, 0.75f, 1);
     pad->AddComponent<SpriteRenderer>();
     auto* frames = pad->AddComponent<ImageAnimate>();
     if (ImageAnimateReader::Fill(*frames, "skins/tap-pulse/tap-pulse", *hold) && !frames->spriteList.empty())

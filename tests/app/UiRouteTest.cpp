@@ -13,6 +13,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -517,6 +518,56 @@ TEST_F(UiRouteTest, APictureOnThePlayFieldIsMeasuredWhereTheCameraDrawsIt) {
       StepCase{"box Framed bottom == 600", ""},
       StepCase{"box Framed width == 80", ""},
       StepCase{"box Outside height == 0", "no rectangle to measure of Outside"},
+  });
+}
+
+// A picture's stretch is the screen pixels one of its texture's pixels spans
+// where the camera draws it, 100 pixels a unit here: a sprite of 100 pixels a
+// unit drawn 1 to 1, the same scaled three times or turned a quarter (still
+// 1), a mesh's quad of a unit drawn from 50 x 25 pixels (4 up it), and of an
+// object with several pictures the most.
+TEST_F(UiRouteTest, APicturesStretchIsTheScreenPixelsOneOfItsPixelsSpans) {
+  Camera* view = Camera::main();
+  ASSERT_TRUE(view);
+  view->transform()->localPosition = Vector3(0, 0, -10);
+  view->orthographic = true;
+  view->orthographicSize = 4;
+  auto texture = std::make_shared<Texture2D>(80, 160);
+  auto picture = Sprite::Create(texture, Rect(0, 0, 80, 160), Vector2(0.5f, 0.5f));
+  GameObject* plain = Create("Plain");
+  plain->AddComponent<SpriteRenderer>()->sprite = picture;
+  GameObject* big = Create("Big");
+  big->transform()->localScale = Vector3(3, 3, 1);
+  big->AddComponent<SpriteRenderer>()->sprite = picture;
+  GameObject* turned = Create("Turned");
+  turned->transform()->localRotation = Quaternion::Euler(0, 0, 90);
+  turned->AddComponent<SpriteRenderer>()->sprite = picture;
+  GameObject* figure = Create("Figure");
+  auto* mesh = figure->AddComponent<MeshRenderer>();
+  mesh->texture = texture;
+  MeshQuad part;
+  part.corners[0] = Vector3(0, 0, 0);
+  part.corners[1] = Vector3(1, 0, 0);
+  part.corners[2] = Vector3(0, 1, 0);
+  part.corners[3] = Vector3(1, 1, 0);
+  part.uv = Rect(0, 0, 50, 25);
+  mesh->quads.push_back(part);
+  GameObject* hand = Create("Hand");
+  hand->transform()->SetParent(figure->transform());
+  hand->AddComponent<SpriteRenderer>()->sprite = picture;
+  GameObject* hidden = Create("Hidden");
+  hidden->AddComponent<SpriteRenderer>()->sprite = picture;
+  hidden->GetComponent<SpriteRenderer>()->set_enabled(false);
+  RunFrame();
+  ExpectWhyNot({
+      StepCase{"stretch Plain == 1", ""},
+      StepCase{"stretch Big == 3", ""},
+      StepCase{"stretch Big <= 1.5", "the stretch of Big's pictures is 3, not <= 1.5"},
+      StepCase{"stretch Turned == 1", ""},
+      StepCase{"stretch Figure == 4", ""},
+      StepCase{"stretch Figure/Hand == 1", ""},
+      StepCase{"stretch Hidden <= 1", "Hidden draws no picture on the play field"},
+      StepCase{"stretch Gone <= 1", "no Gone on scene " + SceneManager::GetActiveScene().name},
   });
 }
 

@@ -14,7 +14,7 @@ using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
     "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
-    "box, "
+    "box, stretch, "
     "stored, "
     "coins, "
     "best, "
@@ -170,6 +170,9 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"contrast btnRanking >= dim\n", "s:1: 'dim' is not a number"},
            Case{"shadow EventName ==\n", "s:1: expected 'shadow <object path> <op> <pixels>'"},
            Case{"shadow a//b == 0\n", "s:1: 'a//b' is not an object path"},
+           Case{"stretch Figure <=\n", "s:1: expected 'stretch <object path> <op> <pixels>'"},
+           Case{"stretch Figure about 1\n",
+                "s:1: expected 'stretch <object path> <op> <pixels>' with <op> one of == != < <= > >="},
            Case{"room Value >= 4 in\n", "s:1: expected 'room <object path> <op> <pixels> [in <object path>]'"},
            Case{"room Value >= 4 in a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"room Value >= 4 in Value Row\n", "s:1: unexpected 'Row' after the object path"},
@@ -241,11 +244,16 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "contrast MoreCanvas/btnRanking >= 4.5\n"
       "drawn-inside List/Row:echo-bloom List 2\n"
       "shadow btnEvent/EventName <= 0.5\n"
-      "covers Popup/Card Profile/btnName\n",
+      "covers Popup/Card Profile/btnName\n"
+      "stretch Bench/reed(Clone) <= 1.2\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 24u);
+  ASSERT_EQ(s.size(), 25u);
+  EXPECT_EQ(s[24].kind, Kind::Stretch);
+  EXPECT_EQ(s[24].PathText(), "Bench/reed(Clone)");
+  EXPECT_EQ(s[24].op, UiStep::Op::Le);
+  EXPECT_DOUBLE_EQ(s[24].number, 1.2);
   EXPECT_EQ(s[23].kind, Kind::Covers);
   EXPECT_EQ(s[23].PathText(), "Popup/Card");
   EXPECT_EQ(PathText(s[23].other), "Profile/btnName");
