@@ -21,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "misc/ads/AdsInstall.h"
+#include "misc/ads/BannerArea.h"
 #include "misc/events/EventService.h"
 #include "modes/ModeControllers.h"
 #include "online/remote/NetworkConnectionStatus.h"
@@ -97,7 +98,8 @@ void RegisterGame() {
   game::SelectionHubScene::Register();
   game::DelayScreenScenes::Register();
   game::KitScene::Register();
-  game::SongOptionScenes::Register();
+  // The options and the count-ins alone stand above the advertising banner.
+  game::SongOptionScenes::Register(game::BannerArea::ScreenAbove);
   game::FreePlayTabsScene::Register();
   game::MusicPlayerScene::Register();
   game::FreePlayScene::Register();

@@ -69,6 +69,19 @@ BannerFitFrame* BannerArea::StandAboveFitted(engine::GameObject* panel, const st
   return fit;
 }
 
+engine::Transform* BannerArea::ScreenAbove(engine::Transform* area) {
+  engine::RectTransform* dock = DockAbove(area, "ScreenDock");
+  engine::GameObject* frame = engine::GameObject::CreateUI("ScreenDockFit", dock);
+  auto* rect = static_cast<engine::RectTransform*>(frame->transform());
+  rect->anchorMin = engine::Vector2(0, 0);
+  rect->anchorMax = engine::Vector2(1, 1);
+  rect->sizeDelta = engine::Vector2(0, 0);
+  auto* fit = frame->AddComponent<BannerFitFrame>();
+  fit->whole = true;
+  fit->pinned = engine::Vector2(0.5f, 1);
+  return rect;
+}
+
 void BannerArea::RaiseOverSiblings(engine::Transform* panel) {
   if (!panel) return;
   engine::Transform* frame = panel->parent();
@@ -137,11 +150,18 @@ void BannerFitFrame::LateUpdate() {
   if (!parent) return;
   const engine::Vector2 size = parent->rect().size();
   const bool wide = engine::Screen::width() > engine::Screen::height();
-  const float k = wide ? ScaleFor(size, {width, height}, beside) : 1.0f;
-  if (k == applied_ && size.x == parentSize_.x && size.y == parentSize_.y) return;
+  auto* screen = whole ? dynamic_cast<engine::RectTransform*>(parent->parent()) : nullptr;
+  // A whole screen with no banner on show keeps all of its area, the bare strip's units too.
+  const bool bare = screen && BannerArea::HeightDevideWidth() <= 0;
+  const engine::Vector2 cover = bare ? screen->rect().size() : size;
+  const float k = bare     ? 1.0f
+                  : screen ? ScaleFor(size.y, screen->rect().height)
+                  : wide   ? ScaleFor(size, {width, height}, beside)
+                           : 1.0f;
+  if (k == applied_ && cover.x == parentSize_.x && cover.y == parentSize_.y) return;
   applied_ = k;
-  parentSize_ = size;
-  engine::RectGeometry::CoverScaled(rect, size, k, pinned);
+  parentSize_ = cover;
+  engine::RectGeometry::CoverScaled(rect, cover, k, pinned);
 }
 
 }  // namespace game

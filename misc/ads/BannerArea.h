@@ -79,6 +79,13 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   static BannerFitFrame* StandAboveFitted(engine::GameObject* panel, const std::string& dockName, float height,
                                           engine::Vector2 pinned);
 
+  // A screen built whole for its canvas, standing above the banner: a dock
+  // over `area` and, on it, a fit frame whose insides need all of the area's
+  // height (`BannerFitFrame::whole`), so a banner scales the screen down whole
+  // to the room it leaves, in any window. Returns the frame, to build the
+  // screen in. Its shape fits a scene builder's `inside` hook.
+  static engine::Transform* ScreenAbove(engine::Transform* area);
+
   // Draws a panel over its screen's other pieces: the dock it was fitted on
   // (`StandAboveFitted`), or the panel itself when it stands on none.
   static void RaiseOverSiblings(engine::Transform* panel);
@@ -110,13 +117,17 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
 // stands in it keeps clear of the banner. Its insides need `width` units
 // from its left too, with `beside` units kept free at the parent's right
 // (what stands there): a window narrower than that scales the frame down
-// as well.
+// as well. A `whole` frame's insides need all of the height the dock's
+// parent has (a screen laid out for its canvas): a banner scales it down in
+// a tall window too, and with none on show it covers that parent, its top
+// pinned to the dock's.
 class BannerFitFrame : public engine::CopyableComponent<BannerFitFrame, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "BannerFitFrame"; }
   float height = 0;
   float width = 0;
   float beside = 0;
+  bool whole = false;
   engine::Vector2 pinned{0, 1};
 
   // The scale that fits `height` units into `room`, at most 1.

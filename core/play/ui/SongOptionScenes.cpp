@@ -79,13 +79,15 @@ GameObject* Mark(GameObject* button, Vector2 size) {
   return r->gameObject();
 }
 
-RectTransform* CanvasRoot(const std::string& name) {
+// The rectangle of a new scene's canvas its screen is built in.
+using Inside = Transform* (*)(Transform* area);
+Transform* CanvasRoot(const std::string& name, Inside inside) {
   RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
   // Laid out for a 450 x 800 screen and scaled to the window, as free play's options are.
   layout::GrowWithScreen(rect->gameObject());
   FitCanvasToScreen(rect->gameObject());
   LevelController::Ensure();
-  return rect;
+  return inside ? inside(rect) : rect;
 }
 
 // Tab moves between the time fields; the focused field types the digits itself.
@@ -313,8 +315,8 @@ SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) 
 
 namespace {
 
-void BuildSongOptions() {
-  RectTransform* root = CanvasRoot(SongOptionScenes::kSongOptionScene);
+void BuildSongOptions(Inside inside) {
+  Transform* root = CanvasRoot(SongOptionScenes::kSongOptionScene, inside);
   SongOptionPopup* p = SongOptionScenes::BuildPopup(root, false);
   GameObject* holder = p->gameObject();
   // Out of sight until the opener has put the song's choices on it.
@@ -325,10 +327,10 @@ void BuildSongOptions() {
   holder->SetActive(true);
 }
 
-void BuildCountInList() {
+void BuildCountInList(Inside inside) {
   // Grows with the window (the canvas root's scaler), as the character
   // screens it is opened from do.
-  RectTransform* root = CanvasRoot(SongOptionScenes::kCountInListScene);
+  Transform* root = CanvasRoot(SongOptionScenes::kCountInListScene, inside);
   // The list always has the count-in every player owns, first.
   auto& held = SelectedCountDownStartGameResource::Instance().countDownStartGameCollection;
   if (!held) held = std::make_shared<CountDownStartGameCollection>();
@@ -426,9 +428,11 @@ void BuildCountInList() {
 
 }  // namespace
 
-void SongOptionScenes::Register() {
-  if (!SceneManager::IsRegistered(kSongOptionScene)) SceneManager::Register(kSongOptionScene, BuildSongOptions);
-  if (!SceneManager::IsRegistered(kCountInListScene)) SceneManager::Register(kCountInListScene, BuildCountInList);
+void SongOptionScenes::Register(Transform* (*inside)(Transform* area)) {
+  if (!SceneManager::IsRegistered(kSongOptionScene))
+    SceneManager::Register(kSongOptionScene, [inside] { BuildSongOptions(inside); });
+  if (!SceneManager::IsRegistered(kCountInListScene))
+    SceneManager::Register(kCountInListScene, [inside] { BuildCountInList(inside); });
 }
 
 }  // namespace game

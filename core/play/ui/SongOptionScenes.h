@@ -16,7 +16,9 @@ class SongOptionScenes {
   static constexpr const char* kSongOptionScene = "SongOptions";
   static constexpr const char* kCountInListScene = "CountDownStartGameList";
   static inline std::string songId;
-  static void Register();
+  // `inside`, when given, makes the rectangle of each scene's canvas its
+  // screen is built in (above the advertising banner, say).
+  static void Register(engine::Transform* (*inside)(engine::Transform* area) = nullptr);
   // The panel under `parent` (a canvas of 450 x 800), hidden until shown; a
   // closable one dims the screen under it and has a close button.
   static SongOptionPopup* BuildPopup(engine::Transform* parent, bool closable);

@@ -198,6 +198,42 @@ TEST_F(BannerAreaTest, AFittedPanelScalesDownWholeToTheRoomAWideBannerLeaves) {
   }
 }
 
+TEST_F(BannerAreaTest, AWholeScreenScalesDownToTheRoomABannerLeavesInEveryShapeAndKeepsItsAreaWithout) {
+  struct Case {
+    const char* what;
+    int width, height;
+    float ratio;
+    float strip;  // the area's height: width x ratio + 10, whole
+  };
+  for (const Case& c : {Case{"tall, no banner", 1080, 1920, 0, 0}, Case{"tall, a banner", 1080, 1920, 0.15625f, 178},
+                        Case{"wide, no banner", 1920, 1080, 0, 0}, Case{"wide, a banner", 1920, 1080, 0.15625f, 310}}) {
+    engine::Screen::SetResolution(c.width, c.height);
+    auto* screen = static_cast<RectTransform*>(listed->parent());
+    screen->sizeDelta = Vector2(static_cast<float>(c.width), static_cast<float>(c.height));
+    engine::Transform* frame = BannerArea::ScreenAbove(screen);
+    ASSERT_NE(frame, nullptr);
+    // A BACK at the screen's bottom left.
+    RectTransform* foot = Rect("Foot", frame, Vector2(0, 0), Vector2(0, 0), 64);
+    foot->pivot = Vector2(0, 0);
+    foot->anchoredPosition = Vector2(16, 16);
+    foot->sizeDelta = Vector2(150, 64);
+    BannerArea::HeightDevideWidth() = c.ratio;
+    RunFrames(2);
+    const float full = static_cast<float>(c.height);
+    const float k = (full - c.strip) / full;
+    EXPECT_NEAR(frame->localScale.x, k, 1e-4) << c.what;
+    EXPECT_NEAR(frame->localScale.y, k, 1e-4) << c.what;
+    const engine::Rect own = engine::RectGeometry::WorldRect(static_cast<RectTransform*>(frame));
+    const engine::Rect all = engine::RectGeometry::WorldRect(screen);
+    EXPECT_NEAR(own.yMax(), all.yMax(), 0.01) << c.what << ": its top on the screen's";
+    EXPECT_NEAR(own.yMin(), all.yMin() + c.strip, 0.01) << c.what << ": its foot on the banner";
+    EXPECT_NEAR(own.width, all.width, 0.01) << c.what << ": across the screen";
+    EXPECT_NEAR(engine::RectGeometry::WorldRect(foot).yMin(), all.yMin() + c.strip + 16 * k, 0.01)
+        << c.what << ": the BACK as far over the banner as it stood over the foot";
+    engine::Object::DestroyImmediate(frame->parent()->gameObject());
+  }
+}
+
 TEST_F(BannerAreaTest, ARaisedPanelIsDrawnOverItsScreenWhetherFittedOnADockOrNot) {
   engine::Transform* screen = listed->parent();
   engine::GameObject* fitted = engine::GameObject::CreateUI("Fitted", screen);
