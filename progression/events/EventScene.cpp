@@ -8,6 +8,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/events/EventController.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -183,7 +184,8 @@ void ShapeEventWhenWide(GameObject* area) {
   // to the room between the name and the buttons, its sides well clear of
   // the window's edges.
   places->AddNearSquare("EventName", {.at = {0, -50}, .size = Vector2(520, 56)});
-  places->AddNearSquare("WeekList", {.at = {0, 18}, .size = Vector2(440, 484)});
+  // (The screen stands on a dock above the banner's strip, 10 units tall with no banner.)
+  places->AddNearSquare("WeekList", {.at = {0, 18}, .size = Vector2(440, 474)});
 }
 
 }  // namespace
@@ -222,6 +224,9 @@ void EventScene::Build() {
   controller->offerRoom = 140;
   controller->gRewardReceive = EventRewardPanel(area, controller->gRewardCover);
   ShapeEventWhenWide(area->gameObject());
+  // Above the advertising banner; in a wide window the turned frame (450
+  // units tall) is scaled down whole to the room the banner leaves.
+  BannerArea::StandAboveFitted(area->gameObject(), "EventDock", 450, {0.5f, 0.5f});
   // The event record lives in the song catalogue: the scene hands it over.
   if (LevelController* level = LevelController::ins) level->eventSongData = level->songData;
 }
