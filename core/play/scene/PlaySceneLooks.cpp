@@ -231,8 +231,11 @@ void DressHud(GameUI& ui) {
   if (Text* info = ui.textInfo.get()) {
     // The score line stands above the advertising banner.
     if (Transform* hud = ui.hudContainer.get()) info->transform()->SetParent(BannerArea::DockAbove(hud), false);
-    Place(info->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-40, 96});
-    StyleText(info, 22, TextAnchor::MiddleCenter);
+    // Its lines hang from the box's top, clear under the health bar's faces
+    // as they bounce to the beat: the auto play mark put before them grows
+    // the line downwards, not into the faces.
+    Place(info->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, 90});
+    StyleText(info, 22, TextAnchor::UpperCenter);
     // The score line is written translated; its font follows the language.
     InScriptTextTranslatorUI::AddTo(info);
   }
