@@ -728,6 +728,22 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       const std::string why = ScreenCheck::WhyNotCovered(*picture, *hidden);
       return why.empty() ? why : PathText(step.path) + " does not hide " + PathText(step.other) + ": " + why;
     }
+    case UiStep::Kind::Picture: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      std::shared_ptr<engine::Sprite> sprite;
+      if (auto* image = go->GetComponent<engine::Image>()) {
+        sprite = image->overrideSprite ? image->overrideSprite : image->sprite;
+      } else if (auto* renderer = go->GetComponent<engine::SpriteRenderer>()) {
+        sprite = renderer->sprite;
+      } else {
+        return PathText(step.path) + " shows no picture";
+      }
+      const std::string found = sprite ? sprite->name : std::string();
+      if (found == step.text) return {};
+      return PathText(step.path) + " shows " + (found.empty() ? std::string("no picture") : "the picture " + found) +
+             ", not " + step.text;
+    }
     case UiStep::Kind::Box: {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
@@ -1216,6 +1232,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Covers:
       case UiStep::Kind::Box:
       case UiStep::Kind::Stretch:
+      case UiStep::Kind::Picture:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:

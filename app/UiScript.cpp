@@ -94,7 +94,7 @@ bool ShotName(const std::string& name) {
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
     "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
-    "box, stretch, "
+    "box, stretch, picture, "
     "stored, "
     "coins, "
     "best, "
@@ -318,6 +318,16 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.measure = *measure;
       step.op = *op;
       step.number = *number;
+    } else if (verb == "picture") {
+      step.kind = UiStep::Kind::Picture;
+      const std::string first = NextWord(rest), name = NextWord(rest);
+      if (name.empty()) return fail("expected 'picture <object path> <name>'");
+      auto path = PathOf(first);
+      if (!path) return fail("'" + first + "' is not an object path");
+      if (!ValidName(name)) return fail("'" + name + "' is not a name");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the name");
+      step.path = std::move(*path);
+      step.text = name;
     } else if (verb == "covers") {
       step.kind = UiStep::Kind::Covers;
       const std::string first = NextWord(rest), second = NextWord(rest);

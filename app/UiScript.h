@@ -75,6 +75,9 @@
 //                                               over its sprites and a skeleton's parts, either
 //                                               way): above 1 a picture drawn bigger than it was
 //                                               made, soft or blocky the further above
+//   [<seconds>] picture <object path> <name>    the object's picture (its image's sprite, else its
+//                                               sprite renderer's) is the one of that name, the
+//                                               file's name without folder or extension ("coin")
 //   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
 //                                               is a text, compared with == or != only
 //   [<seconds>] coins <op> <number>             the player's coins
@@ -132,7 +135,8 @@ struct UiStep {
     Inside,
     Covers,
     Box,
-    Stretch
+    Stretch,
+    Picture
   };
   enum class Measure { Left, Right, Top, Bottom, Width, Height };
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
@@ -141,7 +145,7 @@ struct UiStep {
   std::vector<std::string> path;   // tap, expect, absent: object names, parent first
   std::vector<std::string> other;  // gap, inside: the second object's; room: what the room is measured in
   // type: the text; expect: the text wanted; shot: the name; page: the address; touches: the file;
-  // stored: the key; best: the song; achievement: the id
+  // stored: the key; best: the song; achievement: the id; picture: the sprite's name
   std::string text;
   Op op = Op::Eq;         // the outcome steps' comparison
   double number = 0;      // ... against this number; inside: the room wanted on each side; wheel: the notches

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           step.kind == Kind::Absent || step.kind == Kind::ExpectNumber || step.kind == Kind::Count ||
                           step.kind == Kind::TypeSize || step.kind == Kind::LineShare || step.kind == Kind::Room ||
                           step.kind == Kind::Contrast || step.kind == Kind::Shadow || step.kind == Kind::Box ||
-                          step.kind == Kind::Stretch;
+                          step.kind == Kind::Stretch || step.kind == Kind::Picture;
       RB_FUZZ_CHECK(pathed == !step.path.empty());
       RB_FUZZ_CHECK(paired == !step.other.empty() || step.kind == Kind::Room);
       for (const auto* path : {&step.path, &step.other})
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            step.kind == Kind::TypeSize || step.kind == Kind::Contrast || step.kind == Kind::Shadow ||
                            step.kind == Kind::Box || step.kind == Kind::Stretch;
       if (outcome) RB_FUZZ_CHECK(step.hasNumber ? std::isfinite(step.number) : !step.value.empty());
-      if (step.kind == Kind::Touches || step.kind == Kind::Achievement) RB_FUZZ_CHECK(!step.text.empty());
+      if (step.kind == Kind::Touches || step.kind == Kind::Achievement || step.kind == Kind::Picture)
+        RB_FUZZ_CHECK(!step.text.empty());
     }
   } else {
     RB_FUZZ_CHECK(error.rfind("route.txt:", 0) == 0);

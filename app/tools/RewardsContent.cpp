@@ -131,8 +131,8 @@ Json GachaCollectionJson() {
                  kRewardCoinIcon, 2, cool),
       GachaPrize("jackpot", RewardEntry("wheel-coins-1000", kRewardCoins, 1000, "1000 coins", kRewardCoinIcon),
                  kRewardCoinIcon, 1, warm),
-      GachaPrize("partner", RewardEntry("wheel-partner", kRewardUnlockPartner, 1, "A new partner"), kRewardTicketIcon,
-                 1, cool),
+      GachaPrize("partner", RewardEntry("wheel-partner", kRewardUnlockPartner, 1, "A new partner", kRewardPartnerIcon),
+                 kRewardPartnerIcon, 1, cool),
   });
   // The prize that gives tickets back names the ticket it adds.
   prizes[1]["reward"]["specialRewardId"] = "ticket";

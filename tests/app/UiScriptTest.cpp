@@ -14,7 +14,7 @@ using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
     "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
-    "box, stretch, "
+    "box, stretch, picture, "
     "stored, "
     "coins, "
     "best, "
@@ -186,6 +186,9 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"covers Card\n", "s:1: expected 'covers <object path> <object path>'"},
            Case{"covers Card a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"covers Card Button 3\n", "s:1: unexpected '3' after the second path"},
+           Case{"picture Tile/Icon\n", "s:1: expected 'picture <object path> <name>'"},
+           Case{"picture a//b coin\n", "s:1: 'a//b' is not an object path"},
+           Case{"picture Tile/Icon coin ticket\n", "s:1: unexpected 'ticket' after the name"},
            Case{"box A\n", "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
            Case{"box A middle >= 3\n",
                 "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
@@ -245,15 +248,19 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "drawn-inside List/Row:echo-bloom List 2\n"
       "shadow btnEvent/EventName <= 0.5\n"
       "covers Popup/Card Profile/btnName\n"
-      "stretch Bench/reed(Clone) <= 1.2\n",
+      "stretch Bench/reed(Clone) <= 1.2\n"
+      "picture Wheel/Tile4/Icon partner\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 25u);
+  ASSERT_EQ(s.size(), 26u);
   EXPECT_EQ(s[24].kind, Kind::Stretch);
   EXPECT_EQ(s[24].PathText(), "Bench/reed(Clone)");
   EXPECT_EQ(s[24].op, UiStep::Op::Le);
   EXPECT_DOUBLE_EQ(s[24].number, 1.2);
+  EXPECT_EQ(s[25].kind, Kind::Picture);
+  EXPECT_EQ(s[25].PathText(), "Wheel/Tile4/Icon");
+  EXPECT_EQ(s[25].text, "partner");
   EXPECT_EQ(s[23].kind, Kind::Covers);
   EXPECT_EQ(s[23].PathText(), "Popup/Card");
   EXPECT_EQ(PathText(s[23].other), "Profile/btnName");

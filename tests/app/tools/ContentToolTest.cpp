@@ -549,6 +549,27 @@ TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
 // A story week's card pictures the opponent its songs face: the colour that
 // character's standing pose on its stage sheet shows most (its body) fills a
 // good part of the card, and the other weeks' leaders' colours hardly any.
+// What a player is offered shows what it gives: each wheel tile the picture
+// of its prize, the prize the picture of its kind, and every picture ships.
+TEST_F(AssetsTest, EveryWheelTileShowsThePictureOfItsPrize) {
+  const std::map<int, std::string> kindPicture = {
+      {12, "rewards/icons/coin"}, {13, "rewards/icons/ticket"}, {7, "rewards/icons/partner"}};
+  size_t prizes = 0;
+  for (const JsonNode& wheel :
+       ParseOrFail(ReadFile(root / "gacha/GachaMasterCollection.json"))["listGachaMaster"].AsArray())
+    for (const JsonNode& prize : wheel["listRewards"].AsArray()) {
+      const JsonNode& reward = prize["reward"];
+      const std::string id = reward["id"].Value(), icon = reward["icon"].Value();
+      EXPECT_EQ(prize["icon"].Value(), icon) << id << ": the tile and the prize it wins differ";
+      EXPECT_TRUE(Has(icon, {".png"})) << id << ": no picture " << icon;
+      if (auto kind = kindPicture.find(reward["rewardType"].AsInt()); kind != kindPicture.end()) {
+        EXPECT_EQ(icon, kind->second) << id;
+      }
+      ++prizes;
+    }
+  EXPECT_GE(prizes, 5u);
+}
+
 TEST_F(AssetsTest, EachWeekCardPicturesTheCharacterWhoLeadsTheWeek) {
   auto load = [&](const std::string& rel, engine::Texture2D& into) {
     const auto bytes = ReadFile(root / rel);
