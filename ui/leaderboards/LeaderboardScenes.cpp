@@ -164,7 +164,7 @@ void BuildRankingScene() {
   LeaderboardScenes::BoardButton(t, "btnPPRanking", "POINTS", PanelColors::advert, {130, -1125}, {240, 90},
                                  [p = Ref<GameObject>(points->gameObject())] {
                                    if (GameObject* g = p.get()) {
-                                     g->transform()->SetAsLastSibling();
+                                     BannerArea::RaiseOverSiblings(g->transform());
                                      g->SetActive(true);
                                    }
                                  });
@@ -195,6 +195,10 @@ void BuildRankingScene() {
   // wide, the rows end 675 units under the frame's top.
   BannerArea::StandAboveFitted(boardObject, "ModeBoardDock", 690, {0.5f, 1});
   if (auto* frame = boardObject->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
+  // The song board over them the same way, its cover still hiding them down to the window's foot.
+  BannerArea::StandAboveFitted(songBoard->gameObject(), "SongBoardDock", 690, {0.5f, 1});
+  if (auto* frame = songBoard->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
+  BannerArea::ReachUnder(songBoard->transform()->Find("Cover"));
   // The tabs and buttons a wide window resizes refit their faces and labels.
   boardObject->AddComponent<ButtonFacesFollowShape>();
   SomethingWentWrong* warning = BoardWarning(area);

@@ -4,6 +4,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/ui/Button.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
 #include "ui/leaderboards/PlayerStatisticsUI.h"
 #include "ui/leaderboards/SongPPRankingController.h"
@@ -259,6 +260,12 @@ PlayerPPRankingController* PPRankingScreens::Build(Transform* area) {
   GameObject* panel = PPRankingPanel(area, kName);
   panel->SetActive(false);
   FillPPRanking(panel);
+  // Above the advertising banner, scaled down whole to the room it leaves as
+  // the mode boards under it are (wide, the buttons' foot is 680 units under
+  // the frame's top), its cover still hiding them down to the window's foot.
+  BannerArea::StandAboveFitted(panel, "PPRankingDock", 690, {0.5f, 1});
+  if (auto* frame = panel->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
+  BannerArea::ReachUnder(panel->transform()->Find("Cover"));
   return panel->GetComponent<PlayerPPRankingController>();
 }
 
