@@ -1,10 +1,12 @@
 #include "ui/selection/ListNoteSelect.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/resources/SelectedCustomResources.h"
 #include "core/play/scene/PlaySceneLooks.h"
 #include "engine/objects/Transform.h"
+#include "ui/selection/NotePreviewFit.h"
 
 namespace game {
 using namespace engine;
@@ -21,15 +23,23 @@ void ListNoteSelect::OnPreviewCreated(GameObject* preview) {
   GameObject* area = previewTheme ? previewTheme->tapArea.get() : nullptr;
   if (!area) return;
   Transform* row = area->transform();
+  int lane = 0;
   for (int i = 0; i < row->childCount(); ++i) {
     Transform* strip = row->GetChild(i);
     if (strip->gameObject()->name != kLaneStripName) continue;
+    // Named by lane, left to right, so each can be found on the screen.
+    strip->gameObject()->name = std::string(kLaneStripName) + ":" + std::to_string(lane++);
     const Vector3 at = strip->localPosition, size = strip->localScale;
     const float foot = at.y - size.y / 2, top = std::min(at.y + size.y / 2, kPreviewLaneRise);
     if (top <= foot) continue;
     strip->localScale = Vector3(size.x, top - foot, size.z);
     strip->localPosition = Vector3(at.x, (foot + top) / 2, at.z);
   }
+  // The outer strips reach past the outer notes: kept inside the window.
+  auto* fit = preview->AddComponent<NotePreviewFit>();
+  fit->row = row;
+  fit->fullScale = preview->transform()->localScale;
+  fit->LateUpdate();
 }
 
 Routine ListNoteSelect::SelectCellRoutine(CharacterSelectCell* cell) {
