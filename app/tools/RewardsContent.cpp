@@ -1,6 +1,7 @@
 #include "app/tools/RewardsContent.h"
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,8 @@ constexpr int kRewardUnlockPartner = 7, kRewardUnlockNote = 9, kRewardCoins = 12
 constexpr const char* kRewardCoinIcon = "rewards/icons/coin";
 constexpr const char* kRewardTicketIcon = "rewards/icons/ticket";
 constexpr const char* kRewardPartnerIcon = "rewards/icons/partner";
+constexpr const char* kRewardNoteIcon = "rewards/icons/note";
+constexpr const char* kRewardHealthBarIcon = "rewards/icons/healthbar";
 
 Canvas RewardCoin() {
   Canvas c(128, 128);
@@ -73,10 +76,13 @@ Json LoginBonusJson() {
       LoginDay(
           4, Json::array({RewardEntry("login-partner", kRewardUnlockPartner, 1, "A new partner", kRewardPartnerIcon)}),
           kRewardPartnerIcon),
-      LoginDay(5, Json::array({RewardEntry("login-note", kRewardUnlockNote, 1, "A note skin", "", "ember-note")}),
-               kRewardTicketIcon),
-      LoginDay(6, Json::array({RewardEntry("login-bar", kRewardUnlockHealthBar, 1, "A health bar")}),
-               kRewardTicketIcon),
+      LoginDay(
+          5,
+          Json::array({RewardEntry("login-note", kRewardUnlockNote, 1, "A note skin", kRewardNoteIcon, "ember-note")}),
+          kRewardNoteIcon),
+      LoginDay(6,
+               Json::array({RewardEntry("login-bar", kRewardUnlockHealthBar, 1, "A health bar", kRewardHealthBarIcon)}),
+               kRewardHealthBarIcon),
       // The day's own label is shown as written in every language: a word French and English share.
       LoginDay(
           7,
@@ -167,6 +173,26 @@ std::vector<uint8_t> RewardText(const Json& j) {
   const std::string text = j.dump(1, '\t') + "\n";
   return std::vector<uint8_t>(text.begin(), text.end());
 }
+// A note skin: an arrow as the lanes show it, in the ember note's colours.
+Canvas RewardNote() {
+  Canvas c(128, 128);
+  const Color32 rim(150, 50, 20, 255), body(255, 140, 60, 255);
+  for (const auto& [colour, width] : {std::pair{rim, 30.0f}, std::pair{body, 18.0f}}) {
+    c.Line(64, 112, 64, 30, width, colour);
+    c.Line(64, 22, 24, 64, width, colour);
+    c.Line(64, 22, 104, 64, width, colour);
+  }
+  return c;
+}
+
+// A health bar: a frame, its red filling up to two thirds.
+Canvas RewardHealthBar() {
+  Canvas c(128, 128);
+  c.FillRect(6, 44, 122, 84, Color32(40, 30, 60, 255));
+  c.FillRect(12, 50, 116, 78, Color32(90, 80, 110, 255));
+  c.FillRect(12, 50, 82, 78, Color32(235, 60, 80, 255));
+  return c;
+}
 
 }  // namespace
 
@@ -178,6 +204,8 @@ std::vector<ContentFile> RewardFiles() {
           {"rewards/icons/coin.png", RewardCoin().EncodePNG()},
           {"rewards/icons/ticket.png", RewardTicket().EncodePNG()},
           {"rewards/icons/partner.png", RewardPartner().EncodePNG()},
+          {"rewards/icons/note.png", RewardNote().EncodePNG()},
+          {"rewards/icons/healthbar.png", RewardHealthBar().EncodePNG()},
           {"ui/events/next.png", EventNextMark().EncodePNG()}};
 }
 

@@ -549,25 +549,35 @@ TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
 // A story week's card pictures the opponent its songs face: the colour that
 // character's standing pose on its stage sheet shows most (its body) fills a
 // good part of the card, and the other weeks' leaders' colours hardly any.
-// What a player is offered shows what it gives: each wheel tile the picture
-// of its prize, the prize the picture of its kind, and every picture ships.
-TEST_F(AssetsTest, EveryWheelTileShowsThePictureOfItsPrize) {
-  const std::map<int, std::string> kindPicture = {
-      {12, "rewards/icons/coin"}, {13, "rewards/icons/ticket"}, {7, "rewards/icons/partner"}};
-  size_t prizes = 0;
+// What a player is offered shows what it gives: each wheel tile and login
+// day the picture of its prize, the prize the picture of its kind, and every
+// picture ships.
+TEST_F(AssetsTest, EveryWheelTileAndLoginDayShowsThePictureOfItsPrize) {
+  const std::map<int, std::string> kindPicture = {{12, "rewards/icons/coin"},
+                                                  {13, "rewards/icons/ticket"},
+                                                  {7, "rewards/icons/partner"},
+                                                  {9, "rewards/icons/note"},
+                                                  {16, "rewards/icons/healthbar"}};
+  size_t offers = 0;
+  auto check = [&](const std::string& shown, const JsonNode& reward, const std::string& where) {
+    const std::string icon = reward["icon"].Value();
+    EXPECT_EQ(shown, icon) << where << ": what it shows and the prize it gives differ";
+    EXPECT_TRUE(Has(icon, {".png"})) << where << ": no picture " << icon;
+    if (auto kind = kindPicture.find(reward["rewardType"].AsInt()); kind != kindPicture.end()) {
+      EXPECT_EQ(icon, kind->second) << where;
+    }
+    ++offers;
+  };
   for (const JsonNode& wheel :
        ParseOrFail(ReadFile(root / "gacha/GachaMasterCollection.json"))["listGachaMaster"].AsArray())
-    for (const JsonNode& prize : wheel["listRewards"].AsArray()) {
-      const JsonNode& reward = prize["reward"];
-      const std::string id = reward["id"].Value(), icon = reward["icon"].Value();
-      EXPECT_EQ(prize["icon"].Value(), icon) << id << ": the tile and the prize it wins differ";
-      EXPECT_TRUE(Has(icon, {".png"})) << id << ": no picture " << icon;
-      if (auto kind = kindPicture.find(reward["rewardType"].AsInt()); kind != kindPicture.end()) {
-        EXPECT_EQ(icon, kind->second) << id;
-      }
-      ++prizes;
-    }
-  EXPECT_GE(prizes, 5u);
+    for (const JsonNode& prize : wheel["listRewards"].AsArray())
+      check(prize["icon"].Value(), prize["reward"], prize["reward"]["id"].Value());
+  // A day shows the picture of its first prize (the jackpot's coins before its tickets).
+  for (const JsonNode& bonus :
+       ParseOrFail(ReadFile(root / "loginbonus/LoginBonusCollection.json"))["bonuses"].AsArray())
+    for (const JsonNode& day : bonus["days"].AsArray())
+      check(day["iconReward"].Value(), day["rewards"][0], bonus["id"].Value() + " day " + day["day"].Value());
+  EXPECT_GE(offers, 12u);
 }
 
 TEST_F(AssetsTest, EachWeekCardPicturesTheCharacterWhoLeadsTheWeek) {
