@@ -1220,6 +1220,17 @@ bool UiRoute::Run(std::string& error) {
         engine::EngineLoop::RaiseApplicationPause(false);
         Frame();
         break;
+      case UiStep::Kind::Resize:
+        onLine("resize: " + std::to_string(step.width) + "x" + std::to_string(step.height));
+        if (resize) {
+          resize(step.width, step.height);
+        } else {
+          engine::Screen::SetResolution(step.width, step.height);
+          engine::Canvas::ForceUpdateCanvases();
+        }
+        // A few frames, so what lays itself out late has followed the new shape.
+        for (int i = 0; i < 3; ++i) Frame();
+        break;
       case UiStep::Kind::ExpectNumber:
       case UiStep::Kind::Count:
       case UiStep::Kind::Gap:

@@ -83,6 +83,9 @@ class UiRoute {
   std::function<void(engine::Vector2 point, engine::Vector2 notches)> wheel;
   std::function<void(const std::string& text)> typeText;
   std::function<void(engine::KeyCode key, bool down)> key;
+  // The window made this size, as a player drags its corner; by default the
+  // engine's screen takes it straight away.
+  std::function<void(int width, int height)> resize;
 
   // Looks at the screen at each picture (before each tap too) and a moment
   // after each scene change and tap. Each fault is said once ("screen check:

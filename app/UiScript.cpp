@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,7 +93,7 @@ bool ShotName(const std::string& name) {
 }
 
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
+    "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
     "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
     "box, stretch, picture, "
     "stored, "
@@ -300,6 +301,17 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     } else if (verb == "autoplay" || verb == "background") {
       step.kind = verb == "autoplay" ? UiStep::Kind::AutoPlay : UiStep::Kind::Background;
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + verb);
+    } else if (verb == "resize") {
+      step.kind = UiStep::Kind::Resize;
+      const std::string word = NextWord(rest);
+      if (word.empty()) return fail("expected 'resize <width>x<height>'");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the size");
+      int w = 0, h = 0;
+      char more = 0;
+      if (std::sscanf(word.c_str(), "%dx%d%c", &w, &h, &more) != 2 || w < 100 || h < 100 || w > 8000 || h > 8000)
+        return fail("'" + word + "' is not a window size (WIDTHxHEIGHT in pixels, 100 to 8000 each)");
+      step.width = w;
+      step.height = h;
     } else if (verb == "box") {
       step.kind = UiStep::Kind::Box;
       const std::string usage = "box <object path> <left|right|top|bottom|width|height> <op> <pixels>";

@@ -25,6 +25,8 @@
 //                                       the journeys data folder (RB_JOURNEY_DATA)
 //   [<seconds>] autoplay                the next play is played by the game's own auto play
 //   [<seconds>] background              the game goes to the background and comes back
+//   [<seconds>] resize <width>x<height>  the window is made that size, as a player drags its corner
+//                                       (headless: the screen), in pixels, 100 to 8000 each
 // Outcomes, each waited for as an expect is and failing with what it found
 // ("line 9: coins are 120, not >= 150"); <op> is one of == != < <= > >=:
 //   [<seconds>] expect-number <object path> <op> <number>   the first number the object shows
@@ -119,6 +121,7 @@ struct UiStep {
     Touches,
     AutoPlay,
     Background,
+    Resize,
     ExpectNumber,
     Count,
     Stored,
@@ -161,6 +164,7 @@ struct UiStep {
   bool drawn = false;     // inside: what of the first its scroll views let be drawn (drawn-inside)
   engine::KeyCode key = engine::KeyCode::None;
   double seconds = 0;                // wait
+  int width = 0, height = 0;         // resize: the window's new size
   Measure measure = Measure::Width;  // box: what is measured
   int line = 0;
   std::string PathText() const { return app::PathText(path); }

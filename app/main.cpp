@@ -296,6 +296,7 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
     route.wheel = [](engine::Vector2 p, engine::Vector2 notches) { platform::DesktopInput::QueueWheel(p, notches); };
     route.typeText = [](const std::string& text) { platform::DesktopInput::QueueText(text); };
     route.key = [](engine::KeyCode k, bool down) { platform::DesktopInput::QueueKey(k, down); };
+    route.resize = [window](int w, int h) { window->Resize(w, h); };
     if (!options.shotsDir.empty())
       route.shoot = [&](const std::string& name) {
         window->CaptureNextFrame();
@@ -313,8 +314,16 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   // Headless, the screens keep the size asked, as the window keeps its own,
   // and a turn the game asks for (a sideways play) turns it as it turns the
   // window: the play's lanes and touches then lie where it lays them out.
-  if (!window && options.windowWidth > 0)
-    route.pump = [w = options.windowWidth, h = options.windowHeight, facing = engine::Screen::orientation()]() mutable {
+  if (!window && options.windowWidth > 0) {
+    // A resize step changes the size the screens keep.
+    auto kept = std::make_shared<std::pair<int, int>>(options.windowWidth, options.windowHeight);
+    route.resize = [kept](int w, int h) {
+      *kept = {w, h};
+      engine::Screen::SetResolution(w, h);
+      engine::Canvas::ForceUpdateCanvases();
+    };
+    route.pump = [kept, facing = engine::Screen::orientation()]() mutable {
+      auto& [w, h] = *kept;
       if (const engine::ScreenOrientation o = engine::Screen::orientation(); o != facing) {
         facing = o;
         using engine::ScreenOrientation;
@@ -328,6 +337,7 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
       }
       return true;
     };
+  }
   if (window) window->Attach();
   const bool ok = route.Run(error);
   if (window) window->Detach();

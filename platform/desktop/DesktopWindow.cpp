@@ -156,6 +156,11 @@ void DesktopWindow::SyncScreenSize() {
   engine::Canvas::ForceUpdateCanvases();
 }
 
+void DesktopWindow::Resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  SyncScreenSize();
+}
+
 bool DesktopWindow::Pump() {
   const bool open = input_.Pump();
   SyncScreenSize();

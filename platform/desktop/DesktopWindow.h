@@ -55,6 +55,8 @@ class DesktopWindow {
   // When the game turns the screen (portrait to landscape or back) the window
   // turns with it: its width and height swap.
   void SyncScreenSize();
+  // The window made this size (a player's drag of its corner), the screen following at once.
+  void Resize(int width, int height);
 
   // Draws and shows the engine's state at every frame's Present stage until
   // detached (the destructor detaches).

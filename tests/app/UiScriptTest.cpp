@@ -12,7 +12,7 @@ namespace {
 
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
+    "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
     "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
     "box, stretch, picture, "
     "stored, "
@@ -87,6 +87,20 @@ TEST(UiScriptTest, ReadsEveryKindOfStepWithOrWithoutATime) {
   EXPECT_EQ(s[11].PathText(), "Cards");
 }
 
+TEST(UiScriptTest, AResizeStepGivesTheWindowItsNewWidthAndHeight) {
+  std::string error;
+  auto script = UiScript::Parse("resize 700x700\n3 resize 2400x1000\n", "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].kind, Kind::Resize);
+  EXPECT_EQ(s[0].width, 700);
+  EXPECT_EQ(s[0].height, 700);
+  EXPECT_EQ(s[1].width, 2400);
+  EXPECT_EQ(s[1].height, 1000);
+  EXPECT_DOUBLE_EQ(s[1].time, 3);
+}
+
 TEST(UiScriptTest, AWheelStepTurnsDownThePageOrUpItOverItsObject) {
   std::string error;
   auto script = UiScript::Parse("wheel songList 4\n3 wheel Panel/List -2.5  # back up\n", "s", &error);
@@ -135,6 +149,12 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"wait\n", "s:1: expected 'wait <seconds>'"},
            Case{"wait soon\n", "s:1: 'soon' is not a time in seconds from 0"},
            Case{"shot ../up\n", "s:1: '../up' is not a picture name (letters, digits, '-', '_', '.')"},
+           Case{"resize\n", "s:1: expected 'resize <width>x<height>'"},
+           Case{"resize 99x800\n", "s:1: '99x800' is not a window size (WIDTHxHEIGHT in pixels, 100 to 8000 each)"},
+           Case{"resize 700x\n", "s:1: '700x' is not a window size (WIDTHxHEIGHT in pixels, 100 to 8000 each)"},
+           Case{"resize 700x700px\n",
+                "s:1: '700x700px' is not a window size (WIDTHxHEIGHT in pixels, 100 to 8000 each)"},
+           Case{"resize 700x700 now\n", "s:1: unexpected 'now' after the size"},
            Case{"type a\x01\n", "s:1: a control character"},
            Case{"type \xff\xfe\n", "s:1: not UTF-8 text"},
            Case{"# nothing\n", "s:1: no steps"},
