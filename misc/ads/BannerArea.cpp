@@ -22,9 +22,12 @@ void BannerArea::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::B)) HeightDevideWidth() = 0.1f;
   const float ratio = HeightDevideWidth();
   const float scale = FrameScale();
-  if (appliedRatio_ == ratio && appliedScale_ == scale) return;
+  // A window turned (a sideways play's result upright again) makes the canvas narrower or wider.
+  const float width = CanvasWidth();
+  if (appliedRatio_ == ratio && appliedScale_ == scale && appliedWidth_ == width) return;
   appliedRatio_ = ratio;
   appliedScale_ = scale;
+  appliedWidth_ = width;
   ApplyBannerRatio(ratio);
 }
 
@@ -121,6 +124,12 @@ void BannerArea::ApplyBannerRatio(float ratio) {
   onSizeChanged.Invoke();
   if (ratio > 0) onShowBanner.Invoke();
   else onHideBanner.Invoke();
+}
+
+float BannerArea::CanvasWidth() const {
+  auto* canvas = GetComponentInParent<engine::Canvas>(true);
+  auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
+  return canvasRect ? canvasRect->rect().width : 0;
 }
 
 float BannerArea::FrameScale() const {

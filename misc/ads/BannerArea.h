@@ -105,9 +105,11 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   void ApplyBannerRatio(float ratio);
   // How much the frames between the canvas and the strip scale it.
   float FrameScale() const;
+  float CanvasWidth() const;
   // No ratio the ad manager writes is -1, so a new area lays itself out at once.
   float appliedRatio_ = -1;
   float appliedScale_ = 1;
+  float appliedWidth_ = -1;
 };
 
 // A frame over the whole of its parent (a banner's dock) whose insides need

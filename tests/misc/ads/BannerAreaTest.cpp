@@ -103,6 +103,20 @@ TEST_F(BannerAreaTest, EachChangeOfTheRatioLaysOutTheStripAndTheListOnce) {
   EXPECT_EQ(BannerArea::ins().get(), banner);
 }
 
+TEST_F(BannerAreaTest, ACanvasTurnedUnderAnUnchangedBannerLaysTheStripOutAgainForItsWidth) {
+  BannerArea::HeightDevideWidth() = 0.1f;
+  RunFrame();
+  ASSERT_FLOAT_EQ(area->sizeDelta.y, 118);
+  // The window turned (a sideways play's result stands upright again): the ratio stays, the canvas narrows.
+  engine::Screen::SetResolution(540, 960);
+  RunFrames(2);  // the canvas takes the window's size as a frame ends, the strip follows on the next
+  EXPECT_FLOAT_EQ(area->sizeDelta.y, 64);
+  EXPECT_FLOAT_EQ(ListBottom(), 64);
+  EXPECT_EQ(sizeChanges, 2);
+  RunFrame();
+  EXPECT_EQ(sizeChanges, 2) << "an unchanged canvas lays out nothing more";
+}
+
 TEST_F(BannerAreaTest, AHiddenAreaKeepsItsLayoutUntilShownAgain) {
   RunFrame();
   banner->Hide();
