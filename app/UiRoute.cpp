@@ -29,6 +29,8 @@
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
@@ -402,6 +404,23 @@ std::optional<double> UiRoute::PictureStretch(engine::GameObject* go) {
   return most;
 }
 
+std::optional<double> UiRoute::CornerClearance(engine::GameObject* go) {
+  auto* image = go->GetComponent<engine::Image>();
+  if (!image || !image->isActiveAndEnabled()) return std::nullopt;
+  const auto box = ScreenBox(go);
+  if (!box) return std::nullopt;
+  const std::shared_ptr<engine::Sprite> sprite = image->activeSprite();
+  const engine::Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
+  const engine::Rect texels = sprite ? sprite->rect() : engine::Rect();
+  if (!texture || texels.width < 1) return 0.0;
+  // Clear where the tint leaves less than half of a texel showing.
+  const auto x0 = static_cast<int>(texels.x), y = static_cast<int>(texels.y);
+  const auto across = static_cast<int>(texels.width);
+  int clear = 0;
+  while (clear < across && texture->GetPixel32(x0 + clear, y).a * image->color.a < 127.5f) ++clear;
+  return clear * static_cast<double>(box->width) / texels.width;
+}
+
 std::optional<engine::Rect> UiRoute::ShownBox(engine::GameObject* go) {
   if (engine::CanvasGroup::EffectiveAlpha(go) <= 0.01f) return std::nullopt;
   auto box = DrawnBox(go);
@@ -771,6 +790,15 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       // Tenths, as a scale is quoted.
       const std::string why = Against(std::round(*found * 10) / 10, step);
       return why.empty() ? why : "the stretch of " + PathText(step.path) + "'s pictures" + why;
+    }
+    case UiStep::Kind::Corner: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      const auto found = CornerClearance(go);
+      if (!found) return PathText(step.path) + " shows no picture";
+      // Whole pixels, as a picture of the screen shows it.
+      const std::string why = Against(std::round(*found), step);
+      return why.empty() ? why : "the clear corner of " + PathText(step.path) + "'s picture" + why;
     }
     case UiStep::Kind::ExpectNumber: {
       const std::string name = PathText(step.path);
@@ -1244,6 +1272,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Box:
       case UiStep::Kind::Stretch:
       case UiStep::Kind::Picture:
+      case UiStep::Kind::Corner:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:

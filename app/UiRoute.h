@@ -114,6 +114,11 @@ class UiRoute {
   // object spans, the most over its sprites and its meshes' quads, either way
   // (as their cameras draw them); none when it draws no such picture.
   static std::optional<double> PictureStretch(engine::GameObject* go);
+  // How far in from its bottom-left corner the object's own picture stays
+  // clear along its bottom edge, screen pixels as its rectangle stretches
+  // it: 0 for a plain box or a picture without a sprite; none without a
+  // shown picture.
+  static std::optional<double> CornerClearance(engine::GameObject* go);
   // What of that box the scroll views it lies in let through, for an object not faded out; none
   // when nothing of it is drawn.
   static std::optional<engine::Rect> ShownBox(engine::GameObject* go);

@@ -95,7 +95,7 @@ bool ShotName(const std::string& name) {
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
     "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
-    "box, stretch, picture, "
+    "box, stretch, picture, corner, "
     "stored, "
     "coins, "
     "best, "
@@ -372,7 +372,8 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.other = std::move(*other);
     } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "gap-down" ||
                verb == "type-size" || verb == "line-share" || verb == "room" || verb == "contrast" ||
-               verb == "shadow" || verb == "stretch" || verb == "stored" || verb == "coins" || verb == "best") {
+               verb == "shadow" || verb == "stretch" || verb == "corner" || verb == "stored" || verb == "coins" ||
+               verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
                   : verb == "gap"         ? UiStep::Kind::Gap
@@ -383,6 +384,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                   : verb == "contrast"    ? UiStep::Kind::Contrast
                   : verb == "shadow"      ? UiStep::Kind::Shadow
                   : verb == "stretch"     ? UiStep::Kind::Stretch
+                  : verb == "corner"      ? UiStep::Kind::Corner
                   : verb == "stored"      ? UiStep::Kind::Stored
                   : verb == "coins"       ? UiStep::Kind::Coins
                                           : UiStep::Kind::Best;
@@ -396,6 +398,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                                 : verb == "contrast"    ? "contrast <object path> <op> <ratio>"
                                 : verb == "shadow"      ? "shadow <object path> <op> <pixels>"
                                 : verb == "stretch"     ? "stretch <object path> <op> <pixels>"
+                                : verb == "corner"      ? "corner <object path> <op> <pixels>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
@@ -406,7 +409,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
             step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize ||
             step.kind == UiStep::Kind::LineShare || step.kind == UiStep::Kind::Room ||
             step.kind == UiStep::Kind::Contrast || step.kind == UiStep::Kind::Shadow ||
-            step.kind == UiStep::Kind::Stretch) {
+            step.kind == UiStep::Kind::Stretch || step.kind == UiStep::Kind::Corner) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);

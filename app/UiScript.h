@@ -80,6 +80,11 @@
 //   [<seconds>] picture <object path> <name>    the object's picture (its image's sprite, else its
 //                                               sprite renderer's) is the one of that name, the
 //                                               file's name without folder or extension ("coin")
+//   [<seconds>] corner <object path> <op> <pixels>   how far in from its bottom-left corner, along
+//                                               its bottom edge, the object's own picture stays
+//                                               clear, screen pixels as its rectangle stretches
+//                                               it: above 0 a rounded card or button face, 0 a
+//                                               plain box (or a picture without a sprite)
 //   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
 //                                               is a text, compared with == or != only
 //   [<seconds>] coins <op> <number>             the player's coins
@@ -139,7 +144,8 @@ struct UiStep {
     Covers,
     Box,
     Stretch,
-    Picture
+    Picture,
+    Corner
   };
   enum class Measure { Left, Right, Top, Bottom, Width, Height };
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };

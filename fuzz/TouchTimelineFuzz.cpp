@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           step.kind == Kind::Absent || step.kind == Kind::ExpectNumber || step.kind == Kind::Count ||
                           step.kind == Kind::TypeSize || step.kind == Kind::LineShare || step.kind == Kind::Room ||
                           step.kind == Kind::Contrast || step.kind == Kind::Shadow || step.kind == Kind::Box ||
-                          step.kind == Kind::Stretch || step.kind == Kind::Picture;
+                          step.kind == Kind::Stretch || step.kind == Kind::Picture || step.kind == Kind::Corner;
       RB_FUZZ_CHECK(pathed == !step.path.empty());
       RB_FUZZ_CHECK(paired == !step.other.empty() || step.kind == Kind::Room);
       for (const auto* path : {&step.path, &step.other})
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const bool outcome = step.kind == Kind::ExpectNumber || step.kind == Kind::Stored || step.kind == Kind::Coins ||
                            step.kind == Kind::Best || step.kind == Kind::Count || step.kind == Kind::Gap ||
                            step.kind == Kind::TypeSize || step.kind == Kind::Contrast || step.kind == Kind::Shadow ||
-                           step.kind == Kind::Box || step.kind == Kind::Stretch;
+                           step.kind == Kind::Box || step.kind == Kind::Stretch || step.kind == Kind::Corner;
       if (outcome) RB_FUZZ_CHECK(step.hasNumber ? std::isfinite(step.number) : !step.value.empty());
       if (step.kind == Kind::Touches || step.kind == Kind::Achievement || step.kind == Kind::Picture)
         RB_FUZZ_CHECK(!step.text.empty());

@@ -18,6 +18,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -568,6 +569,40 @@ TEST_F(UiRouteTest, APicturesStretchIsTheScreenPixelsOneOfItsPixelsSpans) {
       StepCase{"stretch Figure/Hand == 1", ""},
       StepCase{"stretch Hidden <= 1", "Hidden draws no picture on the play field"},
       StepCase{"stretch Gone <= 1", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
+}
+
+// A picture's clear corner runs along its bottom row from the left, drawn as
+// its rectangle stretches it: a face of 100 x 60 texels, its first seven
+// showing less than half (the seventh at 0.4), the eighth at 0.6, reads 7 px
+// at its size and 14 px at twice its width; a faint tint clears the whole
+// row; a plain box has none, and an object without a picture shows none.
+TEST_F(UiRouteTest, APicturesClearCornerIsMeasuredAlongItsBottomEdgeAsDrawn) {
+  auto texture = std::make_shared<Texture2D>(100, 60);
+  std::vector<Color> pixels(100 * 60, Color(1, 1, 1, 1));
+  for (size_t x = 0; x < 6; ++x) pixels[x] = Color(1, 1, 1, 0);
+  pixels[6] = Color(1, 1, 1, 0.4f);
+  pixels[7] = Color(1, 1, 1, 0.6f);
+  texture->SetPixels(pixels);
+  auto face = Sprite::Create(texture, Rect(0, 0, 100, 60), Vector2(0.5f, 0.5f));
+  auto card = [&](const std::string& name, Vector2 size, Color tint, bool pictured) {
+    Image* image = layout::Fill(layout::Box(name, canvas, Vector2(0, 0), Vector2(225, 400), size), tint);
+    if (pictured) image->sprite = face;
+  };
+  card("Face", Vector2(100, 60), Color(1, 1, 1, 1), true);
+  card("Wide", Vector2(200, 60), Color(1, 1, 1, 1), true);
+  card("Faint", Vector2(100, 60), Color(1, 1, 1, 0.4f), true);
+  card("Plain", Vector2(100, 60), Color(0, 0, 1, 1), false);
+  layout::Box("Bare", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(100, 60));
+  RunFrame();
+  ExpectWhyNot({
+      StepCase{"corner Face == 7", ""},
+      StepCase{"corner Wide == 14", ""},
+      StepCase{"corner Face >= 10", "the clear corner of Face's picture is 7, not >= 10"},
+      StepCase{"corner Faint == 100", ""},
+      StepCase{"corner Plain >= 4", "the clear corner of Plain's picture is 0, not >= 4"},
+      StepCase{"corner Bare >= 0", "Bare shows no picture"},
+      StepCase{"corner Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
   });
 }
 

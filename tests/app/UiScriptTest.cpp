@@ -14,7 +14,7 @@ using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
     "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
-    "box, stretch, picture, "
+    "box, stretch, picture, corner, "
     "stored, "
     "coins, "
     "best, "
@@ -193,6 +193,8 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"stretch Figure <=\n", "s:1: expected 'stretch <object path> <op> <pixels>'"},
            Case{"stretch Figure about 1\n",
                 "s:1: expected 'stretch <object path> <op> <pixels>' with <op> one of == != < <= > >="},
+           Case{"corner Row/Card >=\n", "s:1: expected 'corner <object path> <op> <pixels>'"},
+           Case{"corner a//b >= 4\n", "s:1: 'a//b' is not an object path"},
            Case{"room Value >= 4 in\n", "s:1: expected 'room <object path> <op> <pixels> [in <object path>]'"},
            Case{"room Value >= 4 in a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"room Value >= 4 in Value Row\n", "s:1: unexpected 'Row' after the object path"},
@@ -269,11 +271,16 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "shadow btnEvent/EventName <= 0.5\n"
       "covers Popup/Card Profile/btnName\n"
       "stretch Bench/reed(Clone) <= 1.2\n"
-      "picture Wheel/Tile4/Icon partner\n",
+      "picture Wheel/Tile4/Icon partner\n"
+      "corner PreviewRow:echo-bloom/Card >= 4\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 26u);
+  ASSERT_EQ(s.size(), 27u);
+  EXPECT_EQ(s[26].kind, Kind::Corner);
+  EXPECT_EQ(s[26].PathText(), "PreviewRow:echo-bloom/Card");
+  EXPECT_EQ(s[26].op, UiStep::Op::Ge);
+  EXPECT_DOUBLE_EQ(s[26].number, 4);
   EXPECT_EQ(s[24].kind, Kind::Stretch);
   EXPECT_EQ(s[24].PathText(), "Bench/reed(Clone)");
   EXPECT_EQ(s[24].op, UiStep::Op::Le);
