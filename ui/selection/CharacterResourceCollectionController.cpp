@@ -7,6 +7,7 @@
 #include "base/localisation/TextTranslator.h"
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
+#include "content/characters/CharacterGif.h"
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "core/play/level/LevelController.h"
@@ -72,6 +73,10 @@ bool CharacterResourceCollectionController::IsCharacterUnlocked(const std::strin
   return PlayerDataStore::IsResourceUnlocked(prefix, id);
 }
 
+bool CharacterResourceCollectionController::IsOwned(const std::string& id) const {
+  return IsCharacterUnlocked(selectId, id) || InUseId() == id;
+}
+
 void CharacterResourceCollectionController::BuildShownResources() {
   collection = SelectedCharacterResource::Instance().GetCollection(LastSegment(collectionResourcePath));
   if (!collection) return;
@@ -79,7 +84,7 @@ void CharacterResourceCollectionController::BuildShownResources() {
   for (const auto& r : collection->Resources()) {
     if (!r) continue;
     // Event characters show while their event runs, or once the player owns them.
-    if (r->canUnlockByAds || r->IsAvaiable() || IsCharacterUnlocked(selectId, r->Id())) shownResources->push_back(r);
+    if (r->canUnlockByAds || r->IsAvaiable() || IsOwned(r->Id())) shownResources->push_back(r);
   }
 }
 
@@ -191,7 +196,7 @@ void CharacterResourceCollectionController::UpdateState() {
 void CharacterResourceCollectionController::UpdateStateCell(CharacterSelectCell* cell) {
   if (!cell) return;
   const bool inUse = InUseId() == cell->characterModel;
-  cell->UpdateStatus(!IsCharacterUnlocked(selectId, cell->characterModel), previewId == cell->characterModel, inUse);
+  cell->UpdateStatus(!IsOwned(cell->characterModel), previewId == cell->characterModel, inUse);
   if (inUse && !selectedCell) {
     selectedCell = cell;
     if (autoUsePending) {
@@ -288,6 +293,13 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
     Routine resources = shown->LoadCharacterResource();
     co_await std::move(resources);
     if (!copy) break;
+    // A GIF character whose pictures did not come draws nothing: the row's picture stands in.
+    if (auto* gif = copy->GetComponent<CharacterGif>(); gif && !gif->HasFrames()) {
+      DebugLogger::LogInfo("LOAD CHARACTER FAILED: no GIF came for " + resource->Id());
+      Object::Destroy(copy);
+      avatar();
+      break;
+    }
     ShowSkills(resource->Skills());
     if (row && row->downloadButton) row->downloadButton->SetActive(false);
     ShowLoading(false);
@@ -308,7 +320,7 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
 Routine CharacterResourceCollectionController::UseCellRoutine(CharacterSelectCell* cell) {
   Ref<CharacterSelectCell> row(cell);
   // A locked character is unlocked first (coins, an advert or its event), never just used.
-  if (!row || !IsCharacterUnlocked(selectId, row->characterModel)) {
+  if (!row || !IsOwned(row->characterModel)) {
     if (row) DebugLogger::LogInfo("USE REFUSED, LOCKED: " + row->characterModel);
     co_return;
   }

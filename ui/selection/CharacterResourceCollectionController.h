@@ -62,6 +62,10 @@ class CharacterResourceCollectionController
   engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
 
   bool IsCharacterUnlocked(const std::string& prefix, const std::string& id) const;
+  // Whether the role's player has the character: unlocked for the role, or
+  // in use there (put in use without an unlock, as the GIF builder's Use
+  // does), and for as long as it is.
+  bool IsOwned(const std::string& id) const;
   // Lets go of the loaded assets nothing holds any more (earlier previews).
   static void ClearCollection();
   void JumpToSelected();

@@ -423,6 +423,39 @@ TEST_F(CharacterScreensTest, RowsTakeClicksThePreviewComesBackAndIdlesAndUseKeep
   EXPECT_EQ(Settings::GetString("InUseCharacter", ""), "hero") << "a locked character is not put in use";
 }
 
+// A character put in use without an unlock (the GIF builder's Use) is the
+// player's while it is in use: its row shows in use and not locked, its
+// preview is the character itself, and once another character is used it is
+// locked again, never unlocked for good.
+TEST_F(CharacterScreensTest, ACharacterInUseIsThePlayersUntilAnotherIsUsed) {
+  Settings::SetString("InUseCharacter", "rival");
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+  RunFrames(3);
+  auto* list = engine::Object::FindObjectOfType<CharacterResourceCollectionController>();
+  ASSERT_NE(list, nullptr);
+  CharacterSelectCell* rival = Row(list, "rival");
+  CharacterSelectCell* reed = Row(list, "reed");
+  ASSERT_NE(rival, nullptr);
+  ASSERT_NE(reed, nullptr);
+  EXPECT_EQ(CellMarks(rival), "-SU");
+  EXPECT_EQ(CellMarks(reed), "L--") << "neither unlocked nor in use: locked";
+  ASSERT_TRUE(RunUntil([&] { return list->loadedObject != nullptr; }, 200)) << "the character in use is previewed";
+  EXPECT_FALSE(list->imgCharacterAvatar->gameObject()->activeSelf());
+  EXPECT_EQ(Settings::GetString("InUseCharacter", ""), "rival") << "the first show's use keeps it";
+
+  CharacterSelectCell* hero = Row(list, "hero");
+  ASSERT_NE(hero, nullptr);
+  hero->GetComponent<engine::Button>()->Press();
+  RunFrames(2);
+  engine::GameObject::Find("Use")->GetComponent<engine::Button>()->Press();
+  RunFrames(10);
+  ASSERT_EQ(Settings::GetString("InUseCharacter", ""), "hero");
+  rival = Row(list, "rival");
+  ASSERT_NE(rival, nullptr);
+  EXPECT_EQ(CellMarks(rival), "L--") << "out of use, locked again";
+  EXPECT_FALSE(PlayerDataStore::IsResourceUnlocked("", "rival"));
+}
+
 class GifBuilderTest : public CharacterScreensTest {
  protected:
   CharacterBuilderView* Open() {
