@@ -97,10 +97,12 @@ Json Filter(const std::string& id, const std::string& type, Json fields = Json::
   return f;
 }
 
-// Coins show the kit's coin on the reward popup.
-Json Reward(const std::string& id, int kind, int num, const std::string& description) {
+// Coins show the kit's coin on the reward popup. A reward of one named thing
+// (a song's background) names it; without, a random locked one is given.
+Json Reward(const std::string& id, int kind, int num, const std::string& description, const std::string& special = "") {
   Json r{{"id", id}, {"rewardType", kind}, {"num", num}, {"title", description}, {"description", description}};
   if (kind == kCoins) r["icon"] = "rewards/icons/coin";
+  if (!special.empty()) r["specialRewardId"] = special;
   return r;
 }
 
@@ -157,9 +159,9 @@ Json CollectionJson() {
       Achievement("GeneralAchievement", "the-best", "The Best", "Play among the very best", trophy, {"top-best"}),
       Achievement("GeneralAchievement", "free-spirit", "Free Spirit", "Play a demo song in ~mode~", note,
                   {"free-play", "demo-song"}),
-      Achievement("GeneralAchievement", "echo-hard", "Hard Echo", "Finish ~songName~ on hard", note,
-                  {"song-echo", "hard"},
-                  Json::array({Reward("echo-background", kUnlockBackground, 1, "Background of Echo Bloom")})),
+      Achievement(
+          "GeneralAchievement", "echo-hard", "Hard Echo", "Finish ~songName~ on hard", note, {"song-echo", "hard"},
+          Json::array({Reward("echo-background", kUnlockBackground, 1, "Background of Echo Bloom", "echo-bloom")})),
       Achievement("GeneralAchievement", "either-way", "Either Way", "Play sharp, or score big in free play", star,
                   {"either-way"}),
       Achievement("GeneralAchievement", "regular", "Regular", "Finish the demo week's songs three times", note,

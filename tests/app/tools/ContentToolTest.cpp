@@ -580,6 +580,27 @@ TEST_F(AssetsTest, EveryWheelTileAndLoginDayShowsThePictureOfItsPrize) {
   EXPECT_GE(offers, 12u);
 }
 
+// A reward that names a song's background or music grants that song's: it
+// carries the song's id, else a random locked song's would be unlocked.
+TEST_F(AssetsTest, AnAchievementRewardNamingASongUnlocksThatSong) {
+  std::map<std::string, std::string> names;  // song id: its name
+  for (const JsonNode& song : ParseOrFail(ReadFile(root / "SongData.json"))["listSong"].AsArray())
+    names[song["id"].Value()] = song["songName"].Value();
+  size_t named = 0;
+  for (const JsonNode& a :
+       ParseOrFail(ReadFile(root / "achievements/AchievementCollection.json"))["achievements"].AsArray())
+    for (const JsonNode& reward : a["rewards"].AsArray()) {
+      const int kind = reward["rewardType"].AsInt();
+      if (kind != 10 && kind != 11) continue;  // a background, a song's music
+      const std::string id = reward["specialRewardId"].Value();
+      ASSERT_TRUE(names.count(id)) << a["id"].Value() << ": names no song of the catalogue ('" << id << "')";
+      EXPECT_NE(reward["description"].Value().find(names[id]), std::string::npos)
+          << a["id"].Value() << ": promises '" << reward["description"].Value() << "' but grants " << names[id];
+      ++named;
+    }
+  EXPECT_GE(named, 1u);
+}
+
 TEST_F(AssetsTest, EachWeekCardPicturesTheCharacterWhoLeadsTheWeek) {
   auto load = [&](const std::string& rel, engine::Texture2D& into) {
     const auto bytes = ReadFile(root / rel);
