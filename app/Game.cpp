@@ -92,13 +92,13 @@ void RegisterGame() {
     else game::TextTranslatorUI::RefreshAll();
   };
   game::RegisterResultScene();
-  game::CharacterBenchScene::Register();
+  // The screens alone stand above the advertising banner.
+  game::CharacterBenchScene::Register(game::BannerArea::ScreenAbove);
   game::ModListScene::Register();
   game::CharacterScreensScene::Register();
   game::SelectionHubScene::Register();
-  game::DelayScreenScenes::Register();
+  game::DelayScreenScenes::Register(game::BannerArea::ScreenAbove);
   game::KitScene::Register();
-  // The options and the count-ins alone stand above the advertising banner.
   game::SongOptionScenes::Register(game::BannerArea::ScreenAbove);
   game::FreePlayTabsScene::Register();
   game::MusicPlayerScene::Register();

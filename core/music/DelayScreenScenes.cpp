@@ -318,8 +318,9 @@ GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int so
 
 namespace {
 // Each panel alone in a scene, built inactive and shown once wired, as the settings show it.
-void BuildAlone(bool latency) {
-  RectTransform* root = CanvasRoot(latency ? DelayScreenScenes::kLatencyScene : DelayScreenScenes::kMusicDelayScene);
+void BuildAlone(bool latency, Transform* (*inside)(Transform* area)) {
+  Transform* root = CanvasRoot(latency ? DelayScreenScenes::kLatencyScene : DelayScreenScenes::kMusicDelayScene);
+  if (inside) root = inside(root);
   GameObject* panel = GameObject::CreateUI(latency ? "AdjustLatencyPanel" : "MusicDelayPanel", root);
   panel->SetActive(false);
   auto* panelRect = static_cast<RectTransform*>(panel->transform());
@@ -332,12 +333,13 @@ void BuildAlone(bool latency) {
 }
 }  // namespace
 
-void DelayScreenScenes::Register() {
+void DelayScreenScenes::Register(Transform* (*inside)(Transform* area)) {
   // The offer a play makes after a song heard through wireless headphones.
   RecommendAdjustLatencyDialog::RegisterTemplate();
   if (!SceneManager::IsRegistered(kMusicDelayScene))
-    SceneManager::Register(kMusicDelayScene, [] { BuildAlone(false); });
-  if (!SceneManager::IsRegistered(kLatencyScene)) SceneManager::Register(kLatencyScene, [] { BuildAlone(true); });
+    SceneManager::Register(kMusicDelayScene, [inside] { BuildAlone(false, inside); });
+  if (!SceneManager::IsRegistered(kLatencyScene))
+    SceneManager::Register(kLatencyScene, [inside] { BuildAlone(true, inside); });
 }
 
 }  // namespace game

@@ -11,7 +11,9 @@ class DelayScreenScenes {
  public:
   static constexpr const char* kMusicDelayScene = "SettingMusicDelay";
   static constexpr const char* kLatencyScene = "SettingAdjustLatencyAudio";
-  static void Register();
+  // `inside`, when given, makes the rectangle of each scene's area its panel
+  // stands in (above the advertising banner, say).
+  static void Register(engine::Transform* (*inside)(engine::Transform* area) = nullptr);
   // The panel's controller on `panel`, its widgets under `area`.
   static void BuildMusicDelayPanel(engine::GameObject& panel, engine::Transform* area);
   static void BuildLatencyPanel(engine::GameObject& panel, engine::Transform* area);

@@ -121,7 +121,7 @@ class BenchGifCharacter : public Behaviour {
   }
 };
 
-void Build() {
+void Build(Transform* (*inside)(Transform* area)) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   auto* cam = cameraObject->AddComponent<Camera>();
@@ -189,6 +189,7 @@ void Build() {
   // Fitted before it has a scaler, so the scaler keeps its blend of width and
   // height: BACK keeps its size in a wide window and grows on a taller phone.
   Transform* area = FitCanvasToScreen(canvas);
+  if (inside) area = inside(area);
   auto* scaler = canvas->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
@@ -211,8 +212,8 @@ std::vector<std::string> CharacterBenchScene::Available() {
   return ids;
 }
 
-void CharacterBenchScene::Register() {
-  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);
+void CharacterBenchScene::Register(Transform* (*inside)(Transform* area)) {
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, [inside] { Build(inside); });
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/Transform.h"
+
 namespace game {
 
 class CharacterBenchScene {
@@ -18,7 +20,9 @@ class CharacterBenchScene {
   // The ids the scene can show, sorted: the assets' characters with a stage
   // description or a GIF description of their own.
   static std::vector<std::string> Available();
-  static void Register();
+  // `inside`, when given, makes the rectangle of the canvas BACK stands in
+  // (above the advertising banner, say).
+  static void Register(engine::Transform* (*inside)(engine::Transform* area) = nullptr);
 };
 
 }  // namespace game

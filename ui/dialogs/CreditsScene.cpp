@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/dialogs/SetUITextFromFile.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -42,7 +43,8 @@ class RollWording : public CopyableComponent<RollWording, Behaviour> {
 
 void Build() {
   GameObject* root = layout::ScreenCanvas("CreditsCanvas", kBackdrop)->gameObject();
-  Transform* p = FitCanvasToScreen(root);
+  // Whole above the advertising banner.
+  Transform* p = BannerArea::ScreenAbove(FitCanvasToScreen(root));
   layout::GrowWithScreen(root);
   // Near square the roll keeps the width it has beside BACK in a wide window.
   root->AddComponent<NearSquareKeepsWidth>();
@@ -65,11 +67,21 @@ void CreditsScene::BuildRoll(Transform* p) {
   reveal->textFile = RollInLanguage();
   holder->AddComponent<RollWording>();
   holder->AddComponent<Button>()->onClick.AddPersistentListener(reveal, &SetUITextFromFile::OnClick, "OnClick");
+  // A wide window is shorter than the roll: it reaches from the screen's top to its foot, its lines where they were.
+  auto* places = p->gameObject()->GetComponent<ShapeRects>();
+  if (!places) places = p->gameObject()->AddComponent<ShapeRects>();
+  places->Add(holder, ShapeRects::Place{.at = Vector2(0, 0),
+                                        .size = Vector2(460, -20),
+                                        .anchorMin = Vector2(0.5f, 0),
+                                        .anchorMax = Vector2(0.5f, 1),
+                                        .pivot = Vector2(0.5f, 0.5f)});
 }
 
 GameObject* CreditsScene::BuildOver(Transform* parent, int sortingOrder, Transform** area) {
   Transform* inside = nullptr;
   GameObject* panel = layout::OverlayScreen(parent, "SettingCredits", sortingOrder, kBackdrop, &inside);
+  // Whole above the advertising banner, as alone.
+  inside = BannerArea::ScreenAbove(inside);
   BuildRoll(inside);
   if (area) *area = inside;
   return panel;

@@ -8,6 +8,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageSettingPopup.h"
 #include "ui/popups/ExitGamePopup.h"
@@ -81,7 +82,8 @@ Button* DemoButton(Transform* parent, const std::string& name, const std::string
 
 void Build(bool opensLanguages) {
   GameObject* root = layout::ScreenCanvas("MessagesCanvas", Color(0.1f, 0.09f, 0.2f, 1))->gameObject();
-  Transform* p = FitCanvasToScreen(root);
+  // Whole above the advertising banner.
+  Transform* p = BannerArea::ScreenAbove(FitCanvasToScreen(root));
   layout::GrowWithScreen(root);
   root->AddComponent<NearSquareKeepsWidth>();
   auto* demo = root->AddComponent<MessagesDemo>();

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
@@ -307,8 +308,10 @@ void Build() {
   root->anchorMax = Vector2(1, 1);
   root->sizeDelta = Vector2(0, 0);
   Fill(root, kBack);
+  // Whole above the advertising banner.
+  Transform* area = BannerArea::ScreenAbove(root);
 
-  GameObject* screen = GameObject::CreateUI("FreePlay", root);
+  GameObject* screen = GameObject::CreateUI("FreePlay", area);
   screen->SetActive(false);
   auto* screenRect = static_cast<RectTransform*>(screen->transform());
   screenRect->anchorMin = Vector2(0, 0);
@@ -341,7 +344,7 @@ void Build() {
   demo->olderBar = olderBar;
   ShapeTesterScreen(screen);
   screen->SetActive(true);
-  ScreenTrip::AddBackButton(root, ScreenTrip::Corner::BottomLeft);
+  ScreenTrip::AddBackButton(area, ScreenTrip::Corner::BottomLeft);
 }
 
 template <class Bar>

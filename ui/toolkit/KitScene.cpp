@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ButtonTrigger.h"
 #include "ui/toolkit/CanvasAspect.h"
@@ -290,8 +291,9 @@ std::vector<WideSpot> KitWidePlaces() {
 
 void Build() {
   GameObject* root = layout::ScreenCanvas("KitCanvas", Color(0.1f, 0.09f, 0.2f, 1))->gameObject();
-  // The kit keeps to the part of the screen that notches leave free, and grows with a taller phone.
-  Transform* p = FitCanvasToScreen(root);
+  // The kit keeps to the part of the screen that notches leave free and the
+  // advertising banner leaves, and grows with a taller phone.
+  Transform* p = BannerArea::ScreenAbove(FitCanvasToScreen(root));
   layout::GrowWithScreen(root);
   root->AddComponent<NearSquareKeepsWidth>();
   Label(p, "title", "Screen kit", 34, Vector2(0.5f, 1), Vector2(0, -35), Vector2(400, 50));

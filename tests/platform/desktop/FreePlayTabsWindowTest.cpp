@@ -25,7 +25,7 @@ class FreePlayTabsWindowTest : public WindowInputFixture {
   static std::string Rows() {
     return GameObject::Find("FreePlayTabs")
         ->transform()
-        ->Find("FreePlay/Rows")
+        ->Find("ScreenDock/ScreenDockFit/FreePlay/Rows")
         ->gameObject()
         ->GetComponent<Text>()
         ->text;

@@ -96,7 +96,8 @@ class FreePlayTabsTest : public engine::EngineTest {
   static GameObject* Screen() { return Find("FreePlay"); }
   static GameObject* Find(const std::string& path) {
     GameObject* root = GameObject::Find(FreePlayTabsScene::kSceneName);
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
+    // The screen stands on the scene's dock above the advertising banner.
+    Transform* t = root ? root->transform()->Find("ScreenDock/ScreenDockFit/" + path) : nullptr;
     return t ? t->gameObject() : nullptr;
   }
   static Strip* TheStrip() { return Object::FindObjectOfType<Strip>(); }
