@@ -34,6 +34,11 @@ constexpr float kAnnouncementTop = KezGameResult::kPromptFoot + KezGameResult::k
 // window's side, and narrow enough to keep clear of the score's last digit.
 constexpr float kBestPillInset = 20;
 constexpr Vector2 kBestPill{120, 40};
+constexpr int kBestLabelSize = 19;
+// The least its label is drawn at, in screen pixels: a wide column scaled
+// down (a window near square) keeps the pill at least this large, growing
+// into the room right of it, towards the songs.
+constexpr float kBestLabelLeast = 8.5f;
 
 // Canvas units of a 720 x 1280 screen, from the top edge down.
 void Row(Text* t, float top, float height, int size, TextAnchor alignment, float width = 660) {
@@ -171,7 +176,7 @@ void DressResultScreen(KezGameResult& screen) {
     pill->color = PanelColors::gold;
     pill->raycastTarget = false;
     PlaceRect(best, {1, 1}, {1, 1}, {1, 1}, {-kBestPillInset, -202}, kBestPill);
-    Text* label = AddLabel(best->transform(), "Label", "NEW BEST", 19, TextAnchor::MiddleCenter,
+    Text* label = AddLabel(best->transform(), "Label", "NEW BEST", kBestLabelSize, TextAnchor::MiddleCenter,
                            Color(0.2f, 0.1f, 0.3f, 1), true);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     TextTranslatorUI::AddTo(label);
@@ -337,7 +342,18 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   row(screen.gameResultText.get(), 34, 104);
   row(screen.txtSongName.get(), 138, 44);
   row(screen.txtScore.get(), 180, 84);
-  if (GameObject* best = screen.gNewHighScore.get()) put(best, right, {1, 1}, {edge - kBestPillInset, -202}, kBestPill);
+  if (GameObject* best = screen.gNewHighScore.get()) {
+    put(best, right, {1, 1}, {edge - kBestPillInset, -202}, kBestPill);
+    const Canvas* canvas = screen.GetComponent<Canvas>();
+    const float pixels = canvas ? canvas->scaleFactor() : 1;
+    const float least = pixels > 0 ? kBestLabelLeast / (kBestLabelSize * pixels) : k;
+    if (wide && least > k) {
+      // Its left edge stays where the column puts it, clear of the score's last digit.
+      auto* pill = static_cast<RectTransform*>(best->transform());
+      pill->anchoredPosition.x += kBestPill.x * (least - k);
+      pill->localScale = Vector3(least, least, 1);
+    }
+  }
   if (Text* table = screen.txtResult.get()) {
     // Wide, down to the column's foot: eleven lines of the larger type.
     put(table->gameObject(), {0, 1}, {0, 1}, {44, -280},
