@@ -430,6 +430,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       // The role signs; the player's is the free-play tab's word.
       T("PARTNER", "PARTENAIRE"),
       T("OPPONENT", "ADVERSAIRE"),
+      // An event reward's note skin, beside those signs; its hero keeps the
+      // hero's own name, which the credits list too.
+      T("ARROW", "FLÈCHES"),
       T("Downloading data", "Téléchargement des données"),
       T("Use default song!", "Utiliser la chanson par défaut !"),
       T("Update", "Mettre à jour"),

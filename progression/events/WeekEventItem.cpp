@@ -1,5 +1,6 @@
 #include "progression/events/WeekEventItem.h"
 
+#include "base/localisation/TextTranslator.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
@@ -99,7 +100,7 @@ void WeekEventItem::SetData(const std::vector<EventReward>& rewards) {
     // The panel fills while hidden: the first label switched on, shown or not.
     for (Text* t : item->GetComponentsInChildren<Text>(true))
       if (t->gameObject()->activeSelf()) {
-        t->text = RewardCaption(r.rewardType);
+        t->text = TextTranslator::InPlayerLanguage(RewardCaption(r.rewardType));
         break;
       }
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslator.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
@@ -154,6 +156,20 @@ TEST_F(WeekEventItemTest, TheRewardFormIsClaimableOnlyForAClearedUnclaimedWeek) 
   empty->SetData(std::vector<EventReward>{});
   EXPECT_EQ(empty->GetComponent<Button>(), nullptr);
   EXPECT_TRUE(Captions(empty).empty());
+}
+
+TEST_F(WeekEventItemTest, TheRewardCaptionsReadInThePlayersLanguage) {
+  ASSERT_TRUE(TextTranslator::Instance()->LoadTable(R"({
+    "PARTNER": {"en": "PARTNER", "fr": "PARTENAIRE"},
+    "OPPONENT": {"en": "OPPONENT", "fr": "ADVERSAIRE"}, "ARROW": {"en": "ARROW", "fr": "FLÈCHES"}})"));
+  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  WeekEventItem* row = Row(WeekEventItem::RowType::reward);
+  row->SetData({EventRewardOf(1, EventRewardType::MyCharacter, "hero"),
+                EventRewardOf(1, EventRewardType::Partner, "pal"),
+                EventRewardOf(1, EventRewardType::OpponentCharacter, "rival"),
+                EventRewardOf(1, EventRewardType::ArrowTheme, "neon")});
+  EXPECT_EQ(Captions(row), (std::vector<std::string>{"HERO", "PARTENAIRE", "ADVERSAIRE", "FLÈCHES"}));
+  LanguageChoice::Store(LanguageChoice::IndexOf("en"));
 }
 
 TEST_F(WeekEventItemTest, TheWeekFormNamesTheDifficultyAndMarksTheWeek) {
