@@ -26,9 +26,12 @@ void PreviewStagePin::LateUpdate() {
     shown->set_position(engine::Vector3(world.x, world.y, z));
     return;
   }
-  // Tall, a page on a banner's dock is scaled down about its middle: the stage follows from its own place.
+  // Tall, a page on a banner's dock is scaled down about its middle, or a
+  // whole screen about its top: the stage follows from its own place.
   auto* frame = fit ? at->GetComponentInParent<WideFrame>() : nullptr;
-  auto* panel = frame ? dynamic_cast<engine::RectTransform*>(frame->transform()) : nullptr;
+  auto* panel = frame               ? dynamic_cast<engine::RectTransform*>(frame->transform())
+                : fit && fit->whole ? dynamic_cast<engine::RectTransform*>(fit->transform())
+                                    : nullptr;
   if (!panel) {
     shown->localScale = engine::Vector3(tallScale, tallScale, 1);
     return;

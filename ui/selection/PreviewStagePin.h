@@ -3,8 +3,8 @@
 // wide window: when the frame holding the mark is scaled down to clear the
 // advertising banner, the stage moves and shrinks with it, so the preview
 // stays between the tabs and the cards. In a tall window the stage stands
-// at `tallPlace`, moved and shrunk with the page when a banner's dock
-// scales it down. The stage's own size in each shape (`tallScale`,
+// at `tallPlace`, moved and shrunk with the page (or the whole screen) when
+// a banner's dock scales it down. The stage's own size in each shape (`tallScale`,
 // `wideScale`) is kept under that.
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"

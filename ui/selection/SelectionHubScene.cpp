@@ -518,7 +518,11 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects
 void BuildHub() {
   // The panel is the hub's: seen from as far as the hub's camera sees it, its
   // previews stand under the tabs as they do there, not behind them.
-  GameObject* screen = Screen("SelectionCanvas", "PICK YOUR LOOK", kHubCameraSize);
+  GameObject* canvas = Screen("SelectionCanvas", "PICK YOUR LOOK", kHubCameraSize);
+  // Whole above the advertising banner, the title with the rest; the previews' pin follows its scale.
+  Transform* area = BannerArea::ScreenAbove(canvas->transform());
+  if (Transform* title = canvas->transform()->Find("Title")) title->SetParent(area, false);
+  GameObject* screen = area->gameObject();
   GameObject* controller = GameObject::Create("SceneController");
   controller->AddComponent<SelectionHubController>();
   SelectCharacterViewUI* hub = SelectionHubScene::BuildPanel(screen->transform());
