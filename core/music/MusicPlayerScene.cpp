@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,7 +114,6 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
       // Across the list, however wide a window makes it.
       GameObject* row = GameObject::CreateUI("PreviewRow:" + song->id, into);
       PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, kRowHeight});
-      row->AddComponent<CanvasGroup>();  // takes no taps while cut by the view's edge
       AddRowCard(row->transform(), {kRowWidth, kRowHeight});
       Text* name =
           StyleRowName(layout::CodeLabel(row->transform(), "name", song->songName, 28, {0, 0.5f}, {0, 0}, {0, 0}));
@@ -133,35 +131,7 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
       y -= kRowStep;
     }
     into->sizeDelta = Vector2(0, -y);
-    shownFor_.reset();
   }
-
-  // The view clips a row at its edge, but a tap lands wherever the row's
-  // rect is: a row cut by the view takes none, so none lands on it over the
-  // title or the stage. Looked at again only when the list scrolled, the view
-  // changed size or the rows were made again.
-  void LateUpdate() override {
-    RectTransform* into = content.get();
-    auto* view = into ? dynamic_cast<RectTransform*>(into->parent()) : nullptr;
-    if (!view) return;
-    const Vector2 at(view->rect().height, into->anchoredPosition.y);
-    if (shownFor_ && *shownFor_ == at) return;
-    shownFor_ = at;
-    const float height = at.x, scrolled = at.y;
-    for (const Ref<GameObject>& r : rows) {
-      GameObject* row = r.get();
-      auto* place = row ? dynamic_cast<RectTransform*>(row->transform()) : nullptr;
-      auto* group = row ? row->GetComponent<CanvasGroup>() : nullptr;
-      if (!place || !group) continue;
-      const float top = -place->anchoredPosition.y - scrolled;
-      const bool whole = top >= -0.5f && top + kRowHeight <= height + 0.5f;
-      group->interactable = group->blocksRaycasts = whole;
-    }
-  }
-
- private:
-  // The view's height and the list's scroll the rows were last looked at for.
-  std::optional<Vector2> shownFor_;
 };
 
 // The stage's backdrop at its own size: its foot and top (the bars stand on
@@ -421,7 +391,8 @@ void Build() {
   shape->title = title;
 
   // The rows scroll in the room the panel leaves them; the view clips them,
-  // so a row at its edge shows cut and the view is full wherever it is scrolled.
+  // so a row at its edge shows cut and the view is full wherever it is
+  // scrolled, and a tap reaches a cut row only where the view shows it.
   GameObject* list = GameObject::CreateUI("songList", r);
   shape->list = dynamic_cast<RectTransform*>(list->transform());
   auto* scroll = list->AddComponent<ScrollRect>();

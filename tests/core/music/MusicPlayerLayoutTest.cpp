@@ -52,7 +52,7 @@ class MusicPlayerLayoutTest : public engine::EngineTest {
     Screen::SetResolution(450, 800);
     EngineTest::TearDown();
   }
-  void Open(int width, int height, std::vector<std::string> ids = {"a", "b", "c"}) {
+  void Open(int width, int height, std::vector<std::string> ids = {"a", "b", "c"}, bool withPreviews = false) {
     Screen::SetResolution(width, height);
     MusicPlayerScene::Register();
     SceneManager::LoadSceneNow(MusicPlayerScene::kSceneName);
@@ -62,6 +62,8 @@ class MusicPlayerLayoutTest : public engine::EngineTest {
       auto s = std::make_shared<Song>();
       s->id = id;
       s->songName = std::string("Song ") + id;
+      if (withPreviews)
+        s->musicPreviewAssetUrl = "http://127.0.0.1:9/" + id + ".ogg";  // a Preview button, never fetched
       songs.push_back(s);
     }
     LevelController::ins->listSong = songs;
@@ -137,15 +139,15 @@ TEST_F(MusicPlayerLayoutTest, PartsStandApartOnTheScreenAndRowsGrowAsTheButtonsD
 
 // More songs than a tall list shows: wherever the list is scrolled, the rows
 // fill it from edge to edge, a row at an edge cut by it rather than left out
-// (and taking no taps while cut), and the list stands clear of the preview's stage, which stands clear of the
-// panel under it and still fills a good part of the window.
+// (taking taps only where the list shows it), and the list stands clear of the preview's stage, which stands clear of
+// the panel under it and still fills a good part of the window.
 TEST_F(MusicPlayerLayoutTest, RowsScrollClearOfTheStageOverThePanel) {
   struct Size {
     int width, height;
   };
   for (const Size size : {Size{450, 800}, Size{1080, 1920}, Size{600, 800}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    Open(size.width, size.height, {"a", "b", "c", "d", "e", "f", "g", "h"});
+    Open(size.width, size.height, {"a", "b", "c", "d", "e", "f", "g", "h"}, true);
     ShowPanel();
     const Rect stage = Backdrop(), panel = At("container"), list = At("songList");
     EXPECT_GE(stage.yMin(), panel.yMax()) << "the stage over the panel";
@@ -170,9 +172,25 @@ TEST_F(MusicPlayerLayoutTest, RowsScrollClearOfTheStageOverThePanel) {
         gap = r.height * 12.0f / 88.0f + 1;
         const float top = std::min(r.yMax(), list.yMax()), foot = std::max(r.yMin(), list.yMin());
         if (top > foot) shown.emplace_back(r.xMin(), foot, r.width, top - foot);
-        // A tap lands on a row's whole rect: only a row wholly in the list takes one.
-        const bool whole = r.yMax() <= list.yMax() + 1 && r.yMin() >= list.yMin() - 1;
-        EXPECT_EQ(engine::CanvasGroup::BlocksRaycasts(row), whole) << id;
+        // A tap reaches what the list shows of a row's Preview, cut or not, and none of what it cuts off.
+        engine::Transform* preview = row->transform()->Find("btnPreviewMusic");
+        ASSERT_TRUE(preview) << id;
+        const Rect button = RectGeometry::WorldRect(static_cast<RectTransform*>(preview));
+        auto reaches = [&](float y) {
+          for (GameObject* hit : EventSystem::RaycastAll({button.center().x, y}))
+            if (hit->transform()->IsChildOf(row->transform())) return true;
+          return false;
+        };
+        const float buttonTop = std::min(button.yMax(), list.yMax()), buttonFoot = std::max(button.yMin(), list.yMin());
+        if (buttonTop - buttonFoot > 2) {
+          EXPECT_TRUE(reaches((buttonTop + buttonFoot) / 2)) << id << " where the list shows it";
+        }
+        if (button.yMax() > list.yMax() + 2) {
+          EXPECT_FALSE(reaches((button.yMax() + std::max(list.yMax(), button.yMin())) / 2)) << id << " over the list";
+        }
+        if (button.yMin() < list.yMin() - 2) {
+          EXPECT_FALSE(reaches((button.yMin() + std::min(list.yMin(), button.yMax())) / 2)) << id << " under it";
+        }
       }
       ASSERT_GE(shown.size(), 3u);
       EXPECT_LE(list.yMax() - shown.front().yMax(), gap) << "room over the first row shown";
