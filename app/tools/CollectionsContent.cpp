@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace content {
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
+using engine::Color32;
 
 std::vector<uint8_t> Bytes(const OrderedJson& j) {
   const std::string text = j.dump(2) + "\n";
@@ -103,16 +105,32 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
                                 {{"default-note", "Classic", "notes/icons/default-note"},
                                  {"glow-note", "Glow", "notes/icons/glow-note"},
                                  {"ember-note", "Ember", "notes/icons/ember-note"}})));
-  files.emplace_back(
-      "healthbars/HealthBarResourceCollection.json",
-      Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
-                 {{"default-health-bar", "Classic"}, {"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
+  // The other looks' rows show them as the play draws them: each bar in its
+  // two colours, the hit ring in its tint, the combo count in its colour.
+  const Color32 ember(255, 140, 51, 255), white(250, 250, 250, 255);
+  const std::tuple<const char*, Color32, Color32> barLooks[] = {
+      {"default-health-bar", Color32(242, 77, 82, 255), Color32(77, 230, 102, 255)},
+      {"stripe-health-bar", Color32(242, 115, 51, 255), Color32(51, 191, 242, 255)},
+      {"moss-health-bar", Color32(140, 77, 179, 255), Color32(89, 217, 89, 255)}};
+  for (const auto& [id, opponent, player] : barLooks)
+    files.emplace_back(std::string("healthbars/icons/") + id + ".png", DrawHealthBarLook(opponent, player).EncodePNG());
+  for (const auto& [id, tint] : {std::pair{"default-touch-effect", white}, std::pair{"ember-burst", ember}})
+    files.emplace_back(std::string("toucheffects/icons/") + id + ".png", DrawTouchEffect(tint).EncodePNG());
+  for (const auto& [id, tint] : {std::pair{"default-combo-text", white}, std::pair{"ember-combo", ember}})
+    files.emplace_back(std::string("combotexts/icons/") + id + ".png", DrawComboText(tint).EncodePNG());
+  files.emplace_back("healthbars/HealthBarResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
+                                {{"default-health-bar", "Classic", "healthbars/icons/default-health-bar"},
+                                 {"stripe-health-bar", "Stripes", "healthbars/icons/stripe-health-bar"},
+                                 {"moss-health-bar", "Moss", "healthbars/icons/moss-health-bar"}})));
   files.emplace_back("toucheffects/TouchEffectResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items",
-                                {{"default-touch-effect", "Hit ring"}, {"ember-burst", "Ember burst"}})));
+                                {{"default-touch-effect", "Hit ring", "toucheffects/icons/default-touch-effect"},
+                                 {"ember-burst", "Ember burst", "toucheffects/icons/ember-burst"}})));
   files.emplace_back("combotexts/ComboTextResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items",
-                                {{"default-combo-text", "Classic combo"}, {"ember-combo", "Ember combo"}})));
+                                {{"default-combo-text", "Classic combo", "combotexts/icons/default-combo-text"},
+                                 {"ember-combo", "Ember combo", "combotexts/icons/ember-combo"}})));
   files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
                                 {{"default-count-down-start-game", "Three, two, one", "Countdown/countdown3"},

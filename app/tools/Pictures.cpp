@@ -284,6 +284,53 @@ Canvas DrawNoteTheme(NoteThemeLook look) {
   return c;
 }
 
+Canvas DrawTouchEffect(Color32 tint) {
+  const int size = 96;
+  Canvas c(size, size);
+  const float mid = size / 2.0f;
+  // A soft glow inside, the ring round it, and four sparks flying off.
+  c.FillEllipse(mid, mid, 26, 26, Color32(tint.r, tint.g, tint.b, 60));
+  constexpr int kSteps = 48;
+  for (int i = 0; i < kSteps; ++i) {
+    const float a0 = 6.2831853f * static_cast<float>(i) / kSteps, a1 = 6.2831853f * static_cast<float>(i + 1) / kSteps;
+    c.Line(mid + 30 * std::cos(a0), mid + 30 * std::sin(a0), mid + 30 * std::cos(a1), mid + 30 * std::sin(a1), 7, tint);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const float a = 0.785398f + 1.5707963f * static_cast<float>(i);
+    c.Line(mid + 37 * std::cos(a), mid + 37 * std::sin(a), mid + 45 * std::cos(a), mid + 45 * std::sin(a), 4, tint);
+  }
+  return c;
+}
+
+Canvas DrawComboText(Color32 tint) {
+  const int size = 96;
+  Canvas c(size, size);
+  const std::string count = "12", word = "COMBO";
+  c.Text(word, (size - Canvas::TextWidth(word, 3)) / 2 + 1, 14, 3, kInk);
+  c.Text(word, (size - Canvas::TextWidth(word, 3)) / 2, 13, 3, kWhite);
+  // The count large under the word, dark-edged so it reads on any cell.
+  const int x = (size - Canvas::TextWidth(count, 7)) / 2, y = 40;
+  c.Text(count, x + 2, y + 2, 7, kInk);
+  c.Text(count, x, y, 7, tint);
+  return c;
+}
+
+Canvas DrawHealthBarLook(Color32 opponent, Color32 player) {
+  const int size = 96;
+  Canvas c(size, size);
+  c.FillRect(0, 36, 96, 60, kInk);
+  c.FillRect(4, 40, 48, 56, opponent);
+  c.FillRect(48, 40, 92, 56, player);
+  for (float x : {31.0f, 65.0f}) {
+    c.FillEllipse(x, 48, 18, 18, kInk);
+    c.FillEllipse(x, 48, 15.5f, 15.5f, Color32(255, 220, 180, 255));
+    c.FillEllipse(x - 5, 45, 2.5f, 2.5f, kInk);
+    c.FillEllipse(x + 5, 45, 2.5f, 2.5f, kInk);
+    c.Line(x - 5, 54, x + 5, 54, 2, kInk);
+  }
+  return c;
+}
+
 Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
   // Wide enough that the stage covers the map camera's view at any aspect the
   // screen fit allows, with the focus moved onto either main character.

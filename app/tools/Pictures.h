@@ -1,7 +1,7 @@
 #pragma once
 // Pictures drawn in code: stage characters (sprite sheets of idle, sing and
-// miss poses), health-bar icons, count-in signs, note-theme pictures and
-// stage backgrounds.
+// miss poses), health-bar icons, count-in signs, the list pictures of note
+// themes, touch effects, combo texts and health bars, and stage backgrounds.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +60,12 @@ Canvas DrawCountIn(const std::string& text);
 // A note theme's list picture: its four notes, left, down, up and right.
 enum class NoteThemeLook { Classic, Glow, Ember };
 Canvas DrawNoteTheme(NoteThemeLook look);
+// A touch effect's list picture: the hit ring in its tint.
+Canvas DrawTouchEffect(engine::Color32 tint);
+// A combo text's list picture: a combo count in its colour.
+Canvas DrawComboText(engine::Color32 tint);
+// A health bar's list picture: the bar, the opponent's share left, with the two faces where they meet.
+Canvas DrawHealthBarLook(engine::Color32 opponent, engine::Color32 player);
 Canvas DrawBackground(uint64_t seed, engine::Color32 top, engine::Color32 bottom);
 
 constexpr int kLampW = 32;
