@@ -95,17 +95,18 @@ void BuildTwoDrummelResultScene() {
                                                    panel->txtFirstPlayerTag, panel->firstPlayerGameInformation);
   panel->secondPlayerContainer = VersusResultColumn(t, "SecondPlayer", 170, panel->secondPlayerIcon,
                                                     panel->txtSecondPlayerTag, panel->secondPlayerGameInformation);
+  // The buttons stand clear of the card's foot (500 units under the middle), HOME too.
   GameObject* buttons = GameObject::CreateUI("Buttons", t);
   StretchRect(buttons);
   buttons->SetActive(false);
   panel->buttonContainer = buttons;
   Ref<TwoDrummelGameResult> p(panel);
   panel->btnReplay =
-      VersusButton(buttons->transform(), "btnReplay", "REPLAY", PanelColors::replay, {0, -330}, {300, 100}, [p] {
+      VersusButton(buttons->transform(), "btnReplay", "REPLAY", PanelColors::replay, {0, -320}, {300, 100}, [p] {
         if (TwoDrummelGameResult* r = p.get()) r->OnClickBtnReplay();
       });
   panel->btnUnlockAndReplay = VersusButton(buttons->transform(), "btnUnlockAndReplay", "UNLOCK", PanelColors::advert,
-                                           {0, -330}, {300, 100}, [p] {
+                                           {0, -320}, {300, 100}, [p] {
                                              if (TwoDrummelGameResult* r = p.get()) r->OnClickBtnUnlockAndReplay();
                                            });
 
@@ -115,7 +116,7 @@ void BuildTwoDrummelResultScene() {
   controller->twoDrummelGameResult = panel;
   controller->gGameResult = panelObject;
   Ref<TwoDrummelGameResultController> c(controller);
-  VersusButton(buttons->transform(), "btnHome", "HOME", PanelColors::home, {0, -450}, {300, 90}, [c] {
+  VersusButton(buttons->transform(), "btnHome", "HOME", PanelColors::home, {0, -432}, {300, 90}, [c] {
     if (TwoDrummelGameResultController* r = c.get()) r->OnBtnHomeClick();
   });
   // The card (1000 units about the middle) stands above the advertising
