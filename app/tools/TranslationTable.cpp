@@ -621,6 +621,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("GHOST", "SPECTRE"),
       T("STAR", "ÉTOILE"),
       T("SPEED", "VITESSE"),
+      // The result's offer of a boost for the replay of a lost play.
+      T("Replay with this boost?", "Rejouer avec ce bonus ?"),
 
       // The character screens: the builder, the heroes' lines, the custom songs' notice.
       T("GIF CHARACTER BUILDER", "CRÉATEUR DE PERSONNAGES GIF"),

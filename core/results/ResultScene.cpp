@@ -1,10 +1,13 @@
 #include "core/results/ResultScene.h"
 
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelPictures.h"
 #include "core/results/GameResultSceneController.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultSceneLooks.h"
 #include "core/results/ResultServices.h"
+#include "core/results/ResultText.h"
+#include "core/stage/BoostState.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -155,17 +158,35 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   controller->gGameOver = Panel("GameOver", root->transform(), false);
   controller->gWeekClear = WeekClearPanel(root->transform());
   controller->gWeekClearXmas = Panel("WeekClearXmas", root->transform(), false);
-  // Each boost popup lets the waiting game scene go on when it closes.
-  auto popup = [&](const std::string& name) {
+  // Each boost popup offers its boost for the replay: a paid advertisement
+  // switches it on; either way the waiting game scene then goes on.
+  auto popup = [&](const std::string& name, BoostType type, const std::string& title, int icon) {
     auto* go = Panel(name, root->transform(), false);
-    ButtonObject("btnClose", go->transform(), [] {
+    auto goOn = [] {
       if (auto* c = GameResultSceneController::ins.get()) c->AllowActiveScene();
+    };
+    ButtonObject("btnUseBoost", go->transform(), [type, goOn] {
+      ResultServices::Ads().ShowRewardedAd(
+          [type, goOn] {
+            BoostState::Flag(type) = true;
+            goOn();
+          },
+          [] {
+            ResultServices::Platform().Toast(
+                ResultText::Translate("No ads or network is not available, please try again later"));
+          },
+          true);
     });
+    ButtonObject("btnClose", go->transform(), goOn);
+    DressBoostOffer(go, title, icon);
     return go;
   };
-  controller->itemBoostUseAutoPopup = popup("BoostHealthPopup");
-  controller->itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup");
-  controller->itemLuckyStarBoostUseAutoPopup = popup("BoostLuckyStarPopup");
+  using Icon = PanelPictures::Icon;
+  controller->itemBoostUseAutoPopup =
+      popup("BoostHealthPopup", BoostType::Health, "HEALTH", static_cast<int>(Icon::Heart));
+  controller->itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup", BoostType::GhostTap, "GHOST", -1);
+  controller->itemLuckyStarBoostUseAutoPopup =
+      popup("BoostLuckyStarPopup", BoostType::LuckyStar, "STAR", static_cast<int>(Icon::Star));
   DressResultScreen(*screen);
   // The points ranking opens over everything the looks added.
   if (GameObject* points = screen->ppRankingPanel.get()) points->transform()->SetAsLastSibling();

@@ -389,6 +389,43 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   }
 }
 
+void DressBoostOffer(GameObject* popup, const std::string& name, int icon) {
+  if (!popup) return;
+  // A screen of its own over the result, which it keeps until a choice is made.
+  auto* canvas = popup->AddComponent<Canvas>();
+  canvas->sortingOrder = 30;
+  auto* scaler = popup->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  AddDim(popup, Color(0.03f, 0.01f, 0.08f, 0.72f));
+  AddCard(popup, {0, 0}, {580, 640});
+  Transform* t = popup->transform();
+  Text* title = AddLabel(t, "txtTitle", name, 52, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(title);
+  PlaceCentred(title->gameObject(), {0, 250}, {520, 72});
+  Text* line = AddLabel(t, "txtOffer", "Replay with this boost?", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  TextTranslatorUI::AddTo(line);
+  PlaceCentred(line->gameObject(), {0, 185}, {520, 44});
+  if (icon >= 0) {
+    const auto kind = static_cast<Icon>(icon);
+    const Color tint = kind == Icon::Heart ? PanelColors::danger : PanelColors::gold;
+    Image* picture = AddPicture(t, "Picture", PanelPictures::IconSprite(kind), tint);
+    PlaceCentred(picture->gameObject(), {0, 50}, {160, 160});
+  }
+  auto button = [&](const char* child, Vector2 offset, const ButtonLook& look) {
+    Transform* b = t->Find(child);
+    if (!b) return;
+    b->SetAsLastSibling();
+    DressButton(b->gameObject(), look);
+    TextTranslatorUI::AddTo(b->gameObject()->GetComponentInChildren<Text>(true));
+    PlaceCentred(b->gameObject(), offset, look.size);
+  };
+  button("btnUseBoost", {0, -115}, {"WATCH AD", PanelColors::advert, Icon::Advert, {420, 104}});
+  button("btnClose", {0, -240},
+         {"No thanks", PanelColors::muted, std::nullopt, {300, 84}, ButtonLook::Shape::Wide, 32});
+}
+
 void DressWeekClear(KezWeekClear& screen, GameObject* button) {
   GameObject* panel = screen.gameObject();
   // A screen of its own over the result panel, which it replaces.

@@ -23,6 +23,10 @@ class KezGameResult;
 class KezWeekClear;
 
 void DressResultScreen(KezGameResult& screen);
+// A boost offered for the replay after a lost play: a card over a dim that
+// takes every tap, the boost's name, its picture when it has one, the
+// question, and its two buttons (btnUseBoost, btnClose) already in it.
+void DressBoostOffer(engine::GameObject* popup, const std::string& name, int icon);
 
 // Lays the result out for the window's shape whenever it turns.
 class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behaviour> {

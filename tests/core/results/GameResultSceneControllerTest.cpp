@@ -6,11 +6,16 @@
 #include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "tests/core/results/ResultFixture.h"
 
 namespace game::testing {
 namespace {
+
+const char* BoostItemName(BoostType type) {
+  return type == BoostType::Health ? "health" : type == BoostType::GhostTap ? "ghost tap" : "lucky star";
+}
 
 class GameResultSceneControllerTest : public ResultTest {};
 
@@ -166,6 +171,51 @@ TEST_F(GameResultSceneControllerTest, OnlyTheHealthCandidateIsAlwaysShown) {
   controller->ShowBoostItemAutoUse(BoostType::SpeedUp);  // no popup for this type
   EXPECT_FALSE(Active(controller->itemGhostTappingBoostUseAutoPopup));
   EXPECT_FALSE(Active(controller->itemLuckyStarBoostUseAutoPopup));
+}
+
+// Each boost offer is a card the player can answer: WATCH AD arms its boost
+// once the advert pays and lets the replay in; No thanks lets it in without.
+TEST_F(GameResultSceneControllerTest, ABoostOfferIsAnsweredOnItsCardAndTheReplayGoesOn) {
+  struct Case {
+    BoostType type;
+    bool take;
+  };
+  for (const Case& c : {Case{BoostType::Health, true}, Case{BoostType::GhostTap, true},
+                        Case{BoostType::LuckyStar, true}, Case{BoostType::Health, false}}) {
+    BoostState::ResetBoosts();
+    services->rewards.clear();
+    SetPlay(false);
+    OpenResult();
+    controller->isReplayPress = true;
+    controller->StartLoadNextLevel();
+    controller->ShowBoostItemAutoUse(c.type);
+    engine::GameObject* popup = c.type == BoostType::Health     ? controller->itemBoostUseAutoPopup.get()
+                                : c.type == BoostType::GhostTap ? controller->itemGhostTappingBoostUseAutoPopup.get()
+                                                                : controller->itemLuckyStarBoostUseAutoPopup.get();
+    ASSERT_TRUE(popup && popup->activeSelf()) << BoostItemName(c.type);
+    RunFrame();
+    auto button = [&](const char* name) {
+      engine::Transform* t = popup->transform()->Find(name);
+      auto* rect = t ? dynamic_cast<engine::RectTransform*>(t) : nullptr;
+      // A button the player can see and reach, not an empty spot.
+      EXPECT_TRUE(rect && rect->rect().width > 100 && rect->rect().height > 40) << name;
+      return t ? t->GetComponent<engine::Button>() : nullptr;
+    };
+    engine::Button* use = button("btnUseBoost");
+    engine::Button* close = button("btnClose");
+    ASSERT_TRUE(use && close);
+    (c.take ? use : close)->onClick.Invoke();
+    if (c.take) {
+      EXPECT_FALSE(controller->pendingSceneLoad->allowSceneActivation) << "held until the advert pays";
+      ASSERT_EQ(services->rewards.size(), 1u);
+      services->rewards[0]();
+    }
+    EXPECT_EQ(BoostState::Flag(c.type), c.take) << BoostItemName(c.type);
+    EXPECT_TRUE(controller->pendingSceneLoad->allowSceneActivation) << BoostItemName(c.type);
+    RunFrames(3);
+    EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME) << BoostItemName(c.type);
+  }
+  BoostState::ResetBoosts();
 }
 
 TEST_F(GameResultSceneControllerTest, LandscapeActivationTurnsTheScreenAndWaitsOneSecond) {
