@@ -822,7 +822,9 @@ void StandWheelWide(GameObject& popup) {
   // Between the heading and the buttons, each of its two lines on one line: a third would not fit.
   ShapeRects::Place blurb;
   blurb.at = {280, 100};
-  blurb.size = Vector2(430, 64);
+  // As wide as the room between the wheel and the card's rim, so a window
+  // that scales the card down (a banner under it) keeps a longer language's lines.
+  blurb.size = Vector2(470, 64);
   blurb.scale = 1.2f;
   wide->Add("Description", blurb);
 }
