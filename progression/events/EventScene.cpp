@@ -118,11 +118,12 @@ GameObject* EventRewardTemplate(Transform* templates) {
 
 // A reward item of the event record: its picture with the kind's caption below.
 GameObject* EventDataRewardItem(RectTransform* parent) {
-  RectTransform* item = layout::Box("RewardItem", parent, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(130, 74));
+  RectTransform* item = layout::Box("RewardItem", parent, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(130, 64));
   Image* icon = layout::Fill(item, Color::white());
   icon->preserveAspect = true;
   icon->raycastTarget = false;
-  layout::CodeLabel(item, "Caption", "", 20, Vector2(0.5f, 0), Vector2(0, -14), Vector2(130, 26));
+  // 18 units: PARTENAIRE and ADVERSAIRE, the longest, keep inside the item's width.
+  layout::CodeLabel(item, "Caption", "", 18, Vector2(0.5f, 0), Vector2(0, -14), Vector2(130, 26));
   item->gameObject()->SetActive(false);
   return item->gameObject();
 }
@@ -138,7 +139,9 @@ WeekEventItem* EventDataOffer(Transform* area) {
   item->gGlow = EventMark(row, "Glow", "*", PanelColors::gold, Vector2(-30, -20));
   item->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 40));
   item->gNext = NextMark(row, Vector2(-70, -40));
-  RectTransform* holder = layout::Box("Rewards", row, Vector2(0.5f, 0.5f), Vector2(-40, -12), Vector2(260, 100));
+  // The items' pictures stand under the title with their captions above the
+  // card's foot: an item is 64 tall, its caption 14 to 40 under it.
+  RectTransform* holder = layout::Box("Rewards", row, Vector2(0.5f, 0.5f), Vector2(-40, 6), Vector2(260, 100));
   item->tRewardHolder = holder;
   item->gPrefabRewardItem = EventDataRewardItem(row);
   row->gameObject()->SetActive(false);
