@@ -306,6 +306,49 @@ TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {
   engine::TextLabel::SetWidthMeasure(nullptr);
 }
 
+// Through the count and its punch, in a tall phone, a big one and a wide
+// window, no line of the judgement table beside the counter's lines ("TOTAL
+// NOTES" and its count, at the top) runs under them: the table's lines run
+// down from its rect's top left corner, each as wide as bold type sets it.
+TEST_F(KezGameResultTest, TheClearCountLeavesTheJudgementLinesBesideItUncovered) {
+  engine::TextLabel::SetWidthMeasure([](const engine::TextLabel& label) {
+    float widest = 0;
+    for (const std::string& line : engine::Str::Split(label.PlainText(), '\n'))
+      widest = std::max(widest, BoldWidth(line, label.fontSize));
+    return widest;
+  });
+  for (auto [w, h] : {std::pair{450, 800}, {1080, 1920}, {800, 450}}) {
+    SCOPED_TRACE(::testing::Message() << w << "x" << h);
+    engine::Screen::SetResolution(w, h);
+    SetPlay(true);
+    OpenResult();
+    engine::Text* counter = screen->accuracyNumberRunning.get();
+    engine::Text* table = screen->txtResult.get();
+    ASSERT_TRUE(counter && table);
+    int beside = 0;  // frames with a table line beside the counter's
+    for (int frame = 0; frame < 180 && counter->gameObject()->activeInHierarchy(); ++frame) {
+      RunFrame();
+      const engine::Rect box = engine::RectGeometry::WorldRect(counter->rectTransform());
+      const float unit = box.width / counter->rectTransform()->rect().width;
+      const float left = box.center().x - counter->preferredWidth() * unit / 2;
+      const float halfHigh = counter->preferredHeight() * unit / 2;
+      const engine::Rect sheet = engine::RectGeometry::WorldRect(table->rectTransform());
+      const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
+      const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
+      const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
+        if (foot >= box.center().y + halfHigh || top <= box.center().y - halfHigh) continue;
+        ++beside;
+        EXPECT_GE(left, sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
+            << "frame " << frame << ": " << counter->text << " covers \"" << lines[i] << "\"";
+      }
+    }
+    EXPECT_GT(beside, 0) << "the counter stands beside the table's first lines";
+  }
+  engine::TextLabel::SetWidthMeasure(nullptr);
+}
+
 TEST_F(KezGameResultTest, StoryScoreIsPostedOnlyForNamedPlayersOnRealWeeks) {
   level->SetGameMode(GameMode::StoryMode);
   level->currentSongId = level->GetCurrentSongIndex("b1");  // week 1; week 0 is never posted
