@@ -401,6 +401,28 @@ std::optional<double> UiRoute::PictureStretch(engine::GameObject* go) {
       edge(*cam, corner, t->TransformPoint(q.corners[2]), q.uv.height);
     }
   }
+  // Canvas pictures fill their rectangle, or the part of it that keeps their
+  // shape; a sliced one keeps its rim at its own size, so only plain ones count.
+  auto spans = [&](const engine::Rect& box, float w, float h, bool keepShape) {
+    if (w <= 0 || h <= 0) return;
+    const double across = box.width / w, up = box.height / h;
+    const double found = keepShape ? std::min(across, up) : std::max(across, up);
+    if (!most || found > *most) most = found;
+  };
+  for (engine::Image* image : go->GetComponentsInChildren<engine::Image>()) {
+    const auto sprite = image->activeSprite();
+    if (!image->isActiveAndEnabled() || !sprite || !sprite->texture() || image->type == engine::ImageType::Sliced ||
+        image->type == engine::ImageType::Tiled)
+      continue;
+    if (const auto box = ScreenBox(image->gameObject()))
+      spans(*box, sprite->rect().width, sprite->rect().height, image->preserveAspect);
+  }
+  for (engine::RawImage* raw : go->GetComponentsInChildren<engine::RawImage>()) {
+    if (!raw->isActiveAndEnabled() || !raw->texture) continue;
+    if (const auto box = ScreenBox(raw->gameObject()))
+      spans(*box, static_cast<float>(raw->texture->width()) * raw->uvRect.width,
+            static_cast<float>(raw->texture->height()) * raw->uvRect.height, false);
+  }
   return most;
 }
 
@@ -786,7 +808,7 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
       const auto found = PictureStretch(go);
-      if (!found) return PathText(step.path) + " draws no picture on the play field";
+      if (!found) return PathText(step.path) + " draws no picture";
       // Tenths, as a scale is quoted.
       const std::string why = Against(std::round(*found * 10) / 10, step);
       return why.empty() ? why : "the stretch of " + PathText(step.path) + "'s pictures" + why;

@@ -111,8 +111,9 @@ class UiRoute {
   // (a picture drawn inside masks: what of it they show; none when they show nothing).
   static std::optional<engine::Rect> DrawnBox(engine::GameObject* go);
   // How many screen pixels one texture pixel of the pictures at or under the
-  // object spans, the most over its sprites and its meshes' quads, either way
-  // (as their cameras draw them); none when it draws no such picture.
+  // object spans, the most over its sprites, its meshes' quads and its plain
+  // canvas pictures, either way (as their cameras draw them); none when it
+  // draws no such picture.
   static std::optional<double> PictureStretch(engine::GameObject* go);
   // How far in from its bottom-left corner the object's own picture stays
   // clear along its bottom edge, screen pixels as its rectangle stretches

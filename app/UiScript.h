@@ -74,9 +74,10 @@
 //                                               width or height
 //   [<seconds>] stretch <object path> <op> <pixels>   how many screen pixels one pixel of the
 //                                               pictures at or under the object spans (the most
-//                                               over its sprites and a skeleton's parts, either
-//                                               way): above 1 a picture drawn bigger than it was
-//                                               made, soft or blocky the further above
+//                                               over its sprites, a skeleton's parts and its
+//                                               plain canvas pictures, either way): above 1 a
+//                                               picture drawn bigger than it was made, soft or
+//                                               blocky the further above
 //   [<seconds>] picture <object path> <name>    the object's picture (its image's sprite, else its
 //                                               sprite renderer's) is the one of that name, the
 //                                               file's name without folder or extension ("coin")

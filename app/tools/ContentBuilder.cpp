@@ -199,6 +199,10 @@ const std::vector<Anim>& Anims() {
 }
 
 constexpr int kFramesPerAnim = 2;
+// The stage draws a figure's frame up to seven times its 64 x 96 pixels in a
+// large phone window: the sheet is drawn this many times finer, at as many
+// more pixels a unit, so the figure keeps its size on the stage but is sharp.
+constexpr int kStageFine = 4;
 
 struct StageCharacter {
   CharacterLook look;
@@ -286,15 +290,16 @@ void WriteVoice(Writer& out, const StageCharacter& ch, const std::string& dir, c
 void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& options) {
   const std::string dir = "characters/" + ch.look.name + "/";
   const int rows = static_cast<int>(Anims().size());
-  Canvas sheet(kFrameW * kFramesPerAnim, kFrameH * rows);
+  const int frameW = kFrameW * kStageFine, frameH = kFrameH * kStageFine;
+  Canvas sheet(frameW * kFramesPerAnim, frameH * rows);
   OrderedJson clips = OrderedJson::array();
   for (int r = 0; r < rows; ++r) {
     const Anim& a = Anims()[static_cast<size_t>(r)];
     OrderedJson frames = OrderedJson::array();
     for (int f = 0; f < kFramesPerAnim; ++f) {
-      sheet.Paste(DrawCharacter(ch.look, a.pose, a.miss, f), f * kFrameW, r * kFrameH);
+      sheet.Paste(DrawCharacter(ch.look, a.pose, a.miss, f, kStageFine), f * frameW, r * frameH);
       // Frame rectangles count rows from the bottom of the sheet, as textures do.
-      frames.push_back(Rect(f * kFrameW, (rows - 1 - r) * kFrameH, kFrameW, kFrameH));
+      frames.push_back(Rect(f * frameW, (rows - 1 - r) * frameH, frameW, frameH));
     }
     OrderedJson clip = OrderedJson::object();
     clip["name"] = a.name;
@@ -336,9 +341,9 @@ void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& o
   OrderedJson j = OrderedJson::object();
   j["name"] = ch.look.name;
   j["sheet"] = dir + ch.look.name + "_sheet";
-  j["frameWidth"] = kFrameW;
-  j["frameHeight"] = kFrameH;
-  j["pixelsPerUnit"] = 100;
+  j["frameWidth"] = frameW;
+  j["frameHeight"] = frameH;
+  j["pixelsPerUnit"] = 100 * kStageFine;
   j["pivot"] = OrderedJson::array({0.5, 0.0});
   j["isHeroPrefab"] = ch.isHero;
   j["characterSelectionScale"] = 1;

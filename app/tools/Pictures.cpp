@@ -128,8 +128,29 @@ CharacterLook StageLook(const std::string& name) {
   return look;
 }
 
-Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame) {
-  Canvas c(kFrameW, kFrameH);
+namespace {
+
+// Draws in a frame's own pixels onto a canvas `k` times as fine.
+struct Fine {
+  Canvas& c;
+  float k;
+  void Line(float x0, float y0, float x1, float y1, float thickness, Color32 col) const {
+    c.Line(x0 * k, y0 * k, x1 * k, y1 * k, thickness * k, col);
+  }
+  void FillEllipse(float cx, float cy, float rx, float ry, Color32 col) const {
+    c.FillEllipse(cx * k, cy * k, rx * k, ry * k, col);
+  }
+  void FillRect(int x0, int y0, int x1, int y1, Color32 col) const {
+    const auto at = [this](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * k)); };
+    c.FillRect(at(x0), at(y0), at(x1), at(y1), col);
+  }
+};
+
+}  // namespace
+
+Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame, int fine) {
+  Canvas canvas(kFrameW * fine, kFrameH * fine);
+  Fine c{canvas, static_cast<float>(fine)};
   Color32 body = miss ? Mix(look.body, kMissTint, 0.55f) : look.body;
   Color32 accent = miss ? Mix(look.accent, kMissTint, 0.55f) : look.accent;
   Color32 skin = miss ? Mix(look.skin, kMissTint, 0.4f) : look.skin;
@@ -195,7 +216,7 @@ Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame)
       c.FillEllipse(ex, headY + 8, 3, open, kInk);
     }
   }
-  return c;
+  return canvas;
 }
 
 Canvas DrawIcon(const CharacterLook& look, int mood) {

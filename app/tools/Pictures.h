@@ -51,8 +51,9 @@ enum class Pose { Idle, Left, Down, Up, Right };
 constexpr int kFrameW = 64;
 constexpr int kFrameH = 96;
 
-// One frame of a character. `frame` animates small things (bob, mouth).
-Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame);
+// One frame of a character. `frame` animates small things (bob, mouth);
+// `fine` times kFrameW x kFrameH pixels, the same figure drawn finer.
+Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame, int fine = 1);
 // Health-bar icon: 0 normal, 1 losing, 2 winning.
 Canvas DrawIcon(const CharacterLook& look, int mood);
 // Count-in sign: "3", "2", "1" or "GO!".

@@ -559,15 +559,29 @@ TEST_F(UiRouteTest, APicturesStretchIsTheScreenPixelsOneOfItsPixelsSpans) {
   GameObject* hidden = Create("Hidden");
   hidden->AddComponent<SpriteRenderer>()->sprite = picture;
   hidden->GetComponent<SpriteRenderer>()->set_enabled(false);
+  // Canvas pictures: a face of 40 x 20 pixels in a 120 x 120 box is drawn 6
+  // up it, 3 when it keeps its shape; a sliced frame keeps its rim as made.
+  auto face = Sprite::Create(std::make_shared<Texture2D>(40, 20), Rect(0, 0, 40, 20), Vector2(0.5f, 0.5f));
+  auto canvasPicture = [&](const char* name, Vector2 at) {
+    auto* image = layout::Box(name, canvas, Vector2(0, 0), at, Vector2(120, 120))->gameObject()->AddComponent<Image>();
+    image->sprite = face;
+    return image;
+  };
+  canvasPicture("Face", Vector2(100, 100));
+  canvasPicture("Kept", Vector2(300, 100))->preserveAspect = true;
+  canvasPicture("Frame", Vector2(100, 300))->type = ImageType::Sliced;
   RunFrame();
   ExpectWhyNot({
+      StepCase{"stretch Face == 6", ""},
+      StepCase{"stretch Kept == 3", ""},
+      StepCase{"stretch Frame <= 1", "Frame draws no picture"},
       StepCase{"stretch Plain == 1", ""},
       StepCase{"stretch Big == 3", ""},
       StepCase{"stretch Big <= 1.5", "the stretch of Big's pictures is 3, not <= 1.5"},
       StepCase{"stretch Turned == 1", ""},
       StepCase{"stretch Figure == 4", ""},
       StepCase{"stretch Figure/Hand == 1", ""},
-      StepCase{"stretch Hidden <= 1", "Hidden draws no picture on the play field"},
+      StepCase{"stretch Hidden <= 1", "Hidden draws no picture"},
       StepCase{"stretch Gone <= 1", "no Gone on scene " + SceneManager::GetActiveScene().name},
   });
 }

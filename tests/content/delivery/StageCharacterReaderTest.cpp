@@ -49,11 +49,15 @@ TEST_F(StageCharacterReaderTest, HeroTemplateCarriesTheFileData) {
   ASSERT_NE(renderer, nullptr);
   ASSERT_NE(renderer->sprite, nullptr);
   EXPECT_EQ(renderer->sprite->name, "idle_0");
-  EXPECT_EQ(renderer->sprite->rect().y, 864);
-  EXPECT_EQ(renderer->sprite->rect().width, 64);
-  EXPECT_EQ(renderer->sprite->rect().height, 96);
-  EXPECT_EQ(renderer->sprite->pivot(), Vector2(32, 0));
-  EXPECT_FLOAT_EQ(renderer->sprite->pixelsPerUnit(), 100);
+  // The sheet is drawn four times finer at as many more pixels a unit: the
+  // figure stands 0.64 x 0.96 units on the stage all the same.
+  EXPECT_EQ(renderer->sprite->rect().y, 3456);
+  EXPECT_EQ(renderer->sprite->rect().width, 256);
+  EXPECT_EQ(renderer->sprite->rect().height, 384);
+  EXPECT_EQ(renderer->sprite->pivot(), Vector2(128, 0));
+  EXPECT_FLOAT_EQ(renderer->sprite->pixelsPerUnit(), 400);
+  EXPECT_FLOAT_EQ(renderer->sprite->bounds().size().x, 0.64f);
+  EXPECT_FLOAT_EQ(renderer->sprite->bounds().size().y, 0.96f);
 
   ASSERT_NE(c->animator, nullptr);
   auto controller = c->animator->runtimeAnimatorController();
