@@ -569,9 +569,10 @@ void BuildPanel(GameObject& root) {
   s->adjustLatencyPanel = latency;
   Transform* creditsArea = nullptr;
   GameObject* roll = CreditsScene::BuildOver(root.transform(), SettingsScreen::kSortingOrder + 10, &creditsArea);
-  RectTransform* back = Box("btnBack", creditsArea, Vector2(0, 1), Vector2(60, -30), Vector2(100, 44));
+  // As large as the game's other BACK corners, its caption as large as theirs, above the roll's title.
+  RectTransform* back = Box("btnBack", creditsArea, Vector2(0, 1), Vector2(96, -50), Vector2(160, 68));
   Plate(back, "button", Color(0.55f, 0.3f, 0.78f, 1));
-  TextTranslatorUI::AddTo(Label(back, "caption", "BACK", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 44)));
+  TextTranslatorUI::AddTo(Label(back, "caption", "BACK", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(160, 68)));
   Clickable(back, s, &SettingController::OnHideCredits, "OnHideCredits");
   roll->SetActive(false);
   s->creditsPanel = roll;
