@@ -158,10 +158,18 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   controller->gGameOver = Panel("GameOver", root->transform(), false);
   controller->gWeekClear = WeekClearPanel(root->transform());
   controller->gWeekClearXmas = Panel("WeekClearXmas", root->transform(), false);
+  AddBoostOffers(*controller, *root);
+  DressResultScreen(*screen);
+  // The points ranking opens over everything the looks added.
+  if (GameObject* points = screen->ppRankingPanel.get()) points->transform()->SetAsLastSibling();
+}
+}  // namespace
+
+void AddBoostOffers(GameResultSceneController& controller, GameObject& root) {
   // Each boost popup offers its boost for the replay: a paid advertisement
   // switches it on; either way the waiting game scene then goes on.
   auto popup = [&](const std::string& name, BoostType type, const std::string& title, int icon) {
-    auto* go = Panel(name, root->transform(), false);
+    auto* go = Panel(name, root.transform(), false);
     auto goOn = [] {
       if (auto* c = GameResultSceneController::ins.get()) c->AllowActiveScene();
     };
@@ -182,16 +190,12 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
     return go;
   };
   using Icon = PanelPictures::Icon;
-  controller->itemBoostUseAutoPopup =
+  controller.itemBoostUseAutoPopup =
       popup("BoostHealthPopup", BoostType::Health, "HEALTH", static_cast<int>(Icon::Heart));
-  controller->itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup", BoostType::GhostTap, "GHOST", -1);
-  controller->itemLuckyStarBoostUseAutoPopup =
+  controller.itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup", BoostType::GhostTap, "GHOST", -1);
+  controller.itemLuckyStarBoostUseAutoPopup =
       popup("BoostLuckyStarPopup", BoostType::LuckyStar, "STAR", static_cast<int>(Icon::Star));
-  DressResultScreen(*screen);
-  // The points ranking opens over everything the looks added.
-  if (GameObject* points = screen->ppRankingPanel.get()) points->transform()->SetAsLastSibling();
 }
-}  // namespace
 
 void RegisterResultSceneAs(const std::string& sceneName, ResultPanelMaker panel, ResultControllerMaker controller) {
   SceneManager::Register(sceneName, [panel, controller] { BuildResultScene(panel, controller); });

@@ -19,5 +19,8 @@ void RegisterResultScene();
 using ResultPanelMaker = KezGameResult* (*)(engine::GameObject& panel);
 using ResultControllerMaker = GameResultSceneController* (*)(engine::GameObject& root);
 void RegisterResultSceneAs(const std::string& sceneName, ResultPanelMaker panel, ResultControllerMaker controller);
+// The three offers of a boost for the replay of a lost play, hidden under
+// root: the controller shows one, and its answer lets the waiting play in.
+void AddBoostOffers(GameResultSceneController& controller, engine::GameObject& root);
 
 }  // namespace game

@@ -391,7 +391,9 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
 
 void DressBoostOffer(GameObject* popup, const std::string& name, int icon) {
   if (!popup) return;
-  // A screen of its own over the result, which it keeps until a choice is made.
+  // A screen of its own over the result, which it keeps until a choice is made;
+  // the whole window, also under a canvas of the scene's own.
+  StretchRect(popup);
   auto* canvas = popup->AddComponent<Canvas>();
   canvas->sortingOrder = 30;
   auto* scaler = popup->AddComponent<CanvasScaler>();

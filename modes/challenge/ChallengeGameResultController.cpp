@@ -5,6 +5,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/results/AnnouncementBand.h"
+#include "core/results/ResultScene.h"
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -152,6 +153,7 @@ void BuildChallengeResultScene() {
       });
   ChallengeResultButton(bt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap);
   controller->challengeBrokenGameResult = broken;
+  AddBoostOffers(*controller, *root);
   // The card reaches from 440 below the middle to 560 above it.
   frame->Fit(resultPanel, kResultHeight);
   frame->Fit(brokenPanel, kResultHeight);
