@@ -22,6 +22,8 @@ namespace {
 const Color kEventBackdrop(0.1f, 0.07f, 0.2f, 1);
 constexpr float kEventRowWidth = 420;
 constexpr float kEventRowHeight = 150;
+// How far the list stands in from the right side in a wide window.
+constexpr float kEventWideMargin = 20;
 // The reference of a window near square (less than 8:7 wide): there the tall
 // layout fits at a larger scale than the turned frame would.
 constexpr Vector2 kEventNearSquare(560, 700);
@@ -175,14 +177,20 @@ WeekEventItem* EventRewardPanel(Transform* area, Ref<GameObject>& cover) {
 // In a window wider than tall the canvas is a turned 800 x 450 frame: the
 // name and the buttons stand in a left column, the list down the right, as
 // tall as the frame (short of a rim), so none of them covers another and a
-// list of two weeks with rewards shows whole.
+// list of two weeks with rewards shows whole. The list keeps its margin from
+// the window's right side in a window nearer square than 16:9 (4:3, say),
+// where the frame is no wider than the pieces.
 void ShapeEventWhenWide(GameObject* area) {
   auto* places = area->AddComponent<ShapeRects>();
-  places->Add({{"EventName", {-225, -70}, {340, 56}},
-               {"WeekList", {170, 0}, {440, 440}},
+  places->Add({{"EventName", {-225, -70}, {330, 56}},
                {"btnNext", {-225, 170}},
                {"btnQuit", {-225, 70}},
                {"EventBonus", {170, 80}}});
+  places->Add("WeekList", {.at = {-kEventWideMargin, 0},
+                           .size = Vector2(440, 440),
+                           .anchorMin = Vector2(1, 0.5f),
+                           .anchorMax = Vector2(1, 0.5f),
+                           .pivot = Vector2(1, 0.5f)});
   // Near square the tall layout stands down the window, the list shortened
   // to the room between the name and the buttons, its sides well clear of
   // the window's edges.
