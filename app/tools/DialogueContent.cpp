@@ -103,11 +103,13 @@ std::vector<ContentFile> DialogueFiles(const std::vector<CharacterLook>& speaker
   files.push_back(TextFile("maps/neon-strideDialogue-fr.txt", PlainScript(kNeonStride, kNeon, true)));
   files.push_back(TextFile("maps/echo-bloomDialogue.txt", JsonScript(kEchoBloom, kEcho, false)));
   files.push_back(TextFile("maps/echo-bloomDialogue-fr.txt", JsonScript(kEchoBloom, kEcho, true)));
-  // Two idle frames of the stage art: the portrait bobs and talks.
+  // Two idle frames of the stage art: the portrait bobs and talks. Drawn four
+  // times finer, as the dialogue reads them (400 pixels a unit).
+  constexpr int kPortraitFine = 4;
   for (const CharacterLook& look : speakers)
     for (int frame = 0; frame < 2; ++frame)
       files.emplace_back("ui/dialogue/" + look.name + "-talk" + std::to_string(frame) + ".png",
-                         DrawCharacter(look, Pose::Idle, false, frame).EncodePNG());
+                         DrawCharacter(look, Pose::Idle, false, frame, kPortraitFine).EncodePNG());
   files.emplace_back("ui/dialogue/box.png", DrawBox().EncodePNG());
   // Blocks at "\n--", other wordings at "++", lines at "--".
   files.push_back(TextFile(std::string(kCreditsRoll) + ".txt",

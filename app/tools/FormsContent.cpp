@@ -170,7 +170,7 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
   // Its health icons: normal, losing and winning.
   const CharacterLook look = ReedLook();
   const char* moods[] = {"icon", "iconDie", "iconFull"};
-  for (int m = 0; m < 3; ++m) files.emplace_back(dir + moods[m] + ".png", DrawIcon(look, m).EncodePNG());
+  for (int m = 0; m < 3; ++m) files.emplace_back(dir + moods[m] + ".png", DrawIcon(look, m, kIconFine).EncodePNG());
   files.emplace_back(dir + name + "_atlas.json", JsonBytes({{"image", dir + name + "_atlas"}, {"regions", regions}}));
 
   auto bone = [](const char* n, const char* parent, double bx, double by) {

@@ -219,8 +219,9 @@ Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame,
   return canvas;
 }
 
-Canvas DrawIcon(const CharacterLook& look, int mood) {
-  Canvas c(48, 48);
+Canvas DrawIcon(const CharacterLook& look, int mood, int fine) {
+  Canvas canvas(kIconSize * fine, kIconSize * fine);
+  Fine c{canvas, static_cast<float>(fine)};
   Color32 skin = mood == 1 ? Mix(look.skin, Color32(120, 120, 130, 255), 0.5f) : look.skin;
   c.FillEllipse(24, 26, 19, 19, kInk);
   c.FillEllipse(24, 26, 17, 17, skin);
@@ -242,7 +243,7 @@ Canvas DrawIcon(const CharacterLook& look, int mood) {
       c.Line(ex - 4, 35, ex + 4, 35, 2, kInk);
     }
   }
-  return c;
+  return canvas;
 }
 
 Canvas DrawCountIn(const std::string& text) {

@@ -54,8 +54,13 @@ constexpr int kFrameH = 96;
 // One frame of a character. `frame` animates small things (bob, mouth);
 // `fine` times kFrameW x kFrameH pixels, the same figure drawn finer.
 Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame, int fine = 1);
-// Health-bar icon: 0 normal, 1 losing, 2 winning.
-Canvas DrawIcon(const CharacterLook& look, int mood);
+constexpr int kIconSize = 48;
+// Health-bar icon: 0 normal, 1 losing, 2 winning; `fine` times kIconSize
+// pixels square, the same face drawn finer.
+Canvas DrawIcon(const CharacterLook& look, int mood, int fine = 1);
+// The health bar shows a face over three times kIconSize across in a large
+// phone window; the stage's characters ship theirs this many times finer.
+constexpr int kIconFine = 4;
 // Count-in sign: "3", "2", "1" or "GO!".
 Canvas DrawCountIn(const std::string& text);
 // A note theme's list picture: its four notes, left, down, up and right.

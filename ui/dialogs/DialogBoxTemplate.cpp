@@ -24,7 +24,9 @@ using namespace engine;
 namespace {
 
 constexpr float kTalkFrameSeconds = 0.12f;
-constexpr float kPixelsPerUnit = 100.0f;
+// The portraits are drawn four times finer than the stage's 100 pixels a unit,
+// sharp where a large window shows them several times their first size.
+constexpr float kPixelsPerUnit = 400.0f;
 // Expression states of a portrait; the scripts' expressions pick them.
 constexpr const char* kExpressions[] = {"normal", "happy", "smug", "angry"};
 
