@@ -142,8 +142,8 @@ void SongRowList::FitRow(SongUI& row, float w, float h) {
   }
   if (GameObject* fresh = row.gNewIcon.get()) {
     // A language's longer word ("NOUV.") is set smaller to stay on the pill,
-    // down to a size still read in a small window; the pill widens past that.
-    constexpr int kLeast = 13;
+    // down to a size still read in a small window (8 px at 360 x 640); the pill widens past that.
+    constexpr int kLeast = 18;
     Vector2 size(h * 0.72f, h * 0.3f);
     const std::vector<Text*> words = fresh->GetComponentsInChildren<Text>(true);
     for (Text* t : words) size.x = std::max(size.x, BoldWidth(t->text, kLeast) + 8);
