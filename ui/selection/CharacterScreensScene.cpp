@@ -142,10 +142,11 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   StretchRect(rim->gameObject());
   rim->raycastTarget = false;
   cell->gSelect = rim->gameObject();
-  Image* coin =
-      AddPicture(row->transform(), "Download", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
-  PlaceRect(coin->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
-  cell->downloadButton = coin->gameObject();
+  // A download arrow, not a coin: the character's files are fetched, not bought.
+  Image* download = AddPicture(row->transform(), "Download", PanelPictures::IconSprite(PanelPictures::Icon::Download),
+                               PanelColors::lavender);
+  PlaceRect(download->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
+  cell->downloadButton = download->gameObject();
   if (auto* customCell = dynamic_cast<CustomCharacterSelectCell*>(cell)) {
     const auto marks = RoleBadges(kMarkW, kMarkH);
     customCell->imageType = AddRoleSign(row->transform(), "Role", marks, nullptr, 22);

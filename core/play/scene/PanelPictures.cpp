@@ -144,13 +144,21 @@ bool IconShape(PanelPictures::Icon icon, float u, float v) {
       return (std::fabs(u) <= 0.24f && v >= -0.75f && v <= 0.55f) ||
              (u >= -0.82f && u <= -0.34f && v >= -0.75f && v <= 0.1f) ||
              (u >= 0.34f && u <= 0.82f && v >= -0.75f && v <= -0.2f);
+    case Icon::Download: {
+      // An arrow pointing down into an open tray.
+      const bool shaft = std::fabs(u) <= 0.14f && v >= -0.05f && v <= 0.82f;
+      const bool head = v >= -0.5f && v <= 0.05f && std::fabs(u) <= 0.5f * (v + 0.5f) / 0.55f;
+      const bool floor = std::fabs(u) <= 0.8f && v >= -0.82f && v <= -0.66f;
+      const bool sides = std::fabs(u) >= 0.64f && std::fabs(u) <= 0.8f && v >= -0.82f && v <= -0.3f;
+      return shaft || head || floor || sides;
+    }
   }
   return false;
 }
 
 const char* IconName(PanelPictures::Icon icon) {
-  static const char* names[] = {"pause", "play", "replay", "home",       "next", "heart", "advert",
-                                "skip",  "lock", "star",   "starHollow", "coin", "podium"};
+  static const char* names[] = {"pause", "play", "replay", "home",       "next", "heart",  "advert",
+                                "skip",  "lock", "star",   "starHollow", "coin", "podium", "download"};
   return names[static_cast<int>(icon)];
 }
 

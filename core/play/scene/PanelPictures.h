@@ -13,7 +13,22 @@ namespace game {
 
 class PanelPictures {
  public:
-  enum class Icon { Pause, Play, Replay, Home, Next, Heart, Advert, Skip, Lock, Star, StarHollow, Coin, Podium };
+  enum class Icon {
+    Pause,
+    Play,
+    Replay,
+    Home,
+    Next,
+    Heart,
+    Advert,
+    Skip,
+    Lock,
+    Star,
+    StarHollow,
+    Coin,
+    Podium,
+    Download
+  };
 
   // A w x h box (in pixels, one per canvas unit) with rounded corners of
   // `radius`, lighter at the top: a button's face.
