@@ -55,19 +55,33 @@ void Toast::Rise(float to, float duration) {
 
 void Toast::LateUpdate() {
   RectTransform* r = rect.get();
+  if (!r) return;
   RectTransform* card = below.get();
-  if (!r || !card || !card->gameObject()->activeInHierarchy()) return;
+  if (card && !card->gameObject()->activeInHierarchy()) card = nullptr;
   Canvas* canvas = GetComponentInParent<Canvas>();
   Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
   const float scale = root ? root->scaleFactor() : 1;
   if (scale <= 0) return;
-  // Screen pixels, y up: where the plate's top will be at the rise's end.
+  // Screen pixels, y up. The advertising banner may come up after the toast
+  // shows: the plate's foot stays clear of it all the same.
   const Rect plate = RectTransformUtility::ScreenRect(r);
-  const float topAtEnd = plate.yMax() + (riseTop_ - r->anchoredPosition.y) * scale;
-  const float lowest = RectTransformUtility::ScreenRect(card).yMin() - kCardGap * scale;
-  // Not below the screen's foot: a card that low leaves the toast over it.
-  const float shift = std::min(topAtEnd - lowest, plate.yMin() - kScreenMargin * scale) / scale;
-  if (shift <= 0.5f) return;
+  float banner = std::max(BannerArea::HeightDevideWidth(), 0.0f) * static_cast<float>(Screen::width());
+  // The strip drawn is a little taller than the banner's ratio tells.
+  BannerArea* area = BannerArea::ins().get();
+  if (banner > 0 && area && area->gameObject()->activeInHierarchy())
+    if (auto* strip = dynamic_cast<RectTransform*>(area->transform()))
+      banner = std::max(banner, RectTransformUtility::ScreenRect(strip).yMax());
+  float floorRoom = plate.yMin() - banner - kScreenMargin * scale;
+  if (banner <= 0) floorRoom = std::max(floorRoom, 0.0f);  // without one, a toast is only ever lowered
+  // Lowered under the card by where the plate's top will be at the rise's end,
+  // but never below the banner's top: a card reaching that low leaves the toast over it.
+  float down = 0;
+  if (card) {
+    const float topAtEnd = plate.yMax() + (riseTop_ - r->anchoredPosition.y) * scale;
+    down = std::max(topAtEnd - (RectTransformUtility::ScreenRect(card).yMin() - kCardGap * scale), 0.0f);
+  }
+  const float shift = std::min(down, floorRoom) / scale;
+  if (std::fabs(shift) <= 0.5f) return;
   const float left = rise_ ? rise_->Duration() - rise_->Elapsed() : 0;
   Tweens::Kill(gameObject(), false);
   r->anchoredPosition.y -= shift;

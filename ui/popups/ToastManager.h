@@ -47,8 +47,9 @@ class Toast : public Behaviour {
 
   void showToast(IToastCache* cache, const std::string& message, std::function<void()> done);
   void OnComplete();
-  // The card settles its size and the canvases their scale after the toast
-  // shows: the toast is lowered then, its rise going on from where it is.
+  // The card settles its size, the canvases their scale and the banner may
+  // come up after the toast shows: the toast is lowered (or raised clear of
+  // the banner) then, its rise going on from where it is.
   void LateUpdate() override;
 
  private:

@@ -284,6 +284,39 @@ TEST_F(ToastManagerTest, AToastKeepsClearOfTheBannerAtTheFoot) {
   engine::Screen::SetResolution(450, 800);
 }
 
+// A banner that comes up after a toast shows (a screen opened alone) lifts
+// it clear: a toast told of a card low over the window's foot, and one with
+// none, keep their foot above the banner for the rest of their rise.
+TEST_F(ToastManagerTest, ABannerComingUpLaterLiftsTheToastClearOfIt) {
+  RegisterCommonPopupTemplate();
+  CommonPopup* popup = CommonPopup::ins();
+  ASSERT_NE(popup, nullptr);
+  engine::Screen::SetResolution(800, 450);
+  for (const bool belowCard : {false, true}) {
+    SCOPED_TRACE(belowCard ? "under a card" : "alone");
+    popup->Show("Title", "Message", "Yes", nullptr, "No", nullptr);
+    GameObject* toast = belowCard ? nullptr : Show("Saved");
+    if (belowCard) {
+      manager->showToastBelow("Saved", static_cast<RectTransform*>(popup->bg->transform()));
+      toast = Last();
+    }
+    RunFrame();
+    BannerArea::HeightDevideWidth() = 1.0f / 6;
+    const float banner = 800.0f / 6;
+    for (int step = 0; step < 4; ++step) {
+      RunSeconds(0.5);
+      if (!toast->activeSelf()) break;
+      const engine::Rect t = engine::RectGeometry::WorldRect(static_cast<RectTransform*>(toast->transform()));
+      EXPECT_GE(t.yMin(), banner) << step;
+    }
+    BannerArea::HeightDevideWidth() = 0;
+    RunSeconds(3);
+    popup->Hide();
+    RunFrame();
+  }
+  engine::Screen::SetResolution(450, 800);
+}
+
 // A toast is a notice, never a cover: a press where it stands reaches the
 // question's button under it.
 TEST_F(ToastManagerTest, APressOnAToastReachesWhatLiesUnderIt) {
