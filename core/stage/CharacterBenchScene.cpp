@@ -26,6 +26,7 @@
 #include "content/skins/ImageAnimateReader.h"
 #include "content/skins/KezSpriteConverter.h"
 #include "core/stage/TestCharacterController.h"
+#include "core/stage/ViewFitsFrame.h"
 #include "core/timing/BPMTick.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Transform.h"
@@ -190,6 +191,10 @@ void Build(Transform* (*inside)(Transform* area)) {
   // height: BACK keeps its size in a wide window and grows on a taller phone.
   Transform* area = FitCanvasToScreen(canvas);
   if (inside) area = inside(area);
+  // The stage stands in the same frame as BACK: a banner shrinks both alike.
+  auto* fit = cameraObject->AddComponent<ViewFitsFrame>();
+  fit->frame = dynamic_cast<RectTransform*>(area);
+  fit->size = cam->orthographicSize;
   auto* scaler = canvas->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
