@@ -261,6 +261,17 @@ void ResultShape::LateUpdate() {
   KezGameResult* result = screen.get();
   if (!result) return;
   const int wide = Screen::width() > Screen::height() ? 1 : 0;
+  if (auto* scaler = result->GetComponent<CanvasScaler>()) {
+    // Narrower than 9:16 the mean of width and height leaves the canvas short
+    // of the 720 units the tall layout spans: there the width leads, and the
+    // songs take the extra height.
+    const bool narrow = wide == 0 && static_cast<long>(Screen::width()) * 16 < static_cast<long>(Screen::height()) * 9;
+    const float match = narrow ? 0.0f : 0.5f;
+    if (scaler->matchWidthOrHeight != match) {
+      scaler->matchWidthOrHeight = match;
+      Canvas::ForceUpdateCanvases();
+    }
+  }
   const float floor = ListFloor(*result);
   Transform* dock = result->transform()->Find(KezGameResult::kBannerDockName);
   auto* dockRect = dock ? dynamic_cast<RectTransform*>(dock) : nullptr;
