@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultLayouts.h"
@@ -63,6 +64,12 @@ void CornerBadge(Text* t, Color color) {
 
 void NavButton(GameObject* button, const std::string& label, Color color, Icon icon) {
   DressButton(button, {label, color, icon, {160, 124}, ButtonLook::Shape::Tile, 26});
+  // A low wide window scales the bar well down, where the window's rounding
+  // draws the small captions wider than their measure.
+  if (auto* face = button->GetComponent<ButtonFaceLayout>()) {
+    face->fontSlack = 0.3f;
+    face->Lay();
+  }
   // Its own label, not a badge's count that sits on the button before it.
   Transform* own = button->transform()->Find("Label");
   Text* text = own ? own->GetComponent<Text>() : nullptr;
