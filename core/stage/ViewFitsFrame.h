@@ -3,7 +3,9 @@
 // the camera's view grows and moves so that the view it was built with
 // (`size` about `centre`) lands on the frame's rectangle on the screen. When
 // the frame is scaled down to clear the advertising banner, what stands on
-// the stage shrinks and moves with it, as the canvas's own pieces do.
+// the stage shrinks and moves with it, as the canvas's own pieces do. A
+// view another piece sets anew (a canvas grown with the window's shape) is
+// then the one fitted.
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -22,6 +24,9 @@ class ViewFitsFrame : public engine::CopyableComponent<ViewFitsFrame, engine::Be
 
   void LateUpdate() override;
   void RemapRefs(const engine::RefRemap& remap) override;
+
+ private:
+  float applied_ = 0;  // the view's half height as last set here
 };
 
 }  // namespace game

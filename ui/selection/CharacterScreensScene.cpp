@@ -12,6 +12,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
+#include "core/stage/ViewFitsFrame.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/objects/Instantiate.h"
@@ -425,11 +426,21 @@ constexpr float kGifBuilderFoot = GifDataBoxNearSquare::kMargin;
 constexpr float kGifBuilderHead = 12 + 84 + 12;
 
 void BuildBuilder() {
-  GameObject* screen = SelectionHubScene::TitledScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER", kCharacterBackdrop);
+  GameObject* canvas = SelectionHubScene::TitledScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER", kCharacterBackdrop);
   // Its tall layout fills the 1280-unit frame: a tall window wider than 9:16 keeps the frame's height.
-  if (auto* squarer = screen->GetComponent<NearSquareKeepsWidth>()) squarer->tallKeepsHeight = true;
+  if (auto* squarer = canvas->GetComponent<NearSquareKeepsWidth>()) squarer->tallKeepsHeight = true;
   // A wide window turns the canvas, so the boxes keep readable type beside the preview.
-  screen->AddComponent<ReferenceFollowsAspect>();
+  canvas->AddComponent<ReferenceFollowsAspect>();
+  // Whole above the advertising banner, the title with the rest.
+  Transform* area = BannerArea::ScreenAbove(canvas->transform());
+  if (Transform* t = canvas->transform()->Find("Title")) t->SetParent(area, false);
+  GameObject* screen = area->gameObject();
+  // The preview's stage stands in the same frame: a banner shrinks it with the rows.
+  if (Camera* cam = Camera::main()) {
+    auto* fit = cam->gameObject()->AddComponent<ViewFitsFrame>();
+    fit->frame = dynamic_cast<RectTransform*>(area);
+    fit->size = cam->orthographicSize;
+  }
   // The long title on two lines between BACK and the corner across from it.
   if (Transform* t = screen->transform()->Find("Title"); Text* title = t ? t->GetComponent<Text>() : nullptr) {
     title->fontSize = 34;

@@ -793,7 +793,8 @@ TEST_F(GifBuilderTest, NearSquareTheRowsSpreadFromUnderTheTitleToTheFoot) {
     int width, height;
   };
   const auto at = [](const std::string& path) {
-    auto* r = dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("GifBuilderCanvas/" + path)->transform());
+    auto* r = dynamic_cast<engine::RectTransform*>(
+        engine::GameObject::Find("GifBuilderCanvas/ScreenDock/ScreenDockFit/" + path)->transform());
     return engine::RectGeometry::WorldRect(r);
   };
   float floorShare = -1;  // the floor's height in the card, at 16:9
@@ -820,7 +821,7 @@ TEST_F(GifBuilderTest, NearSquareTheRowsSpreadFromUnderTheTitleToTheFoot) {
         EXPECT_GE(at(column[k - 1]).yMin(), at(column[k]).yMax()) << column[k - 1] << " over " << column[k];
     // The card's picture is as large as the card stands.
     auto* place = dynamic_cast<engine::RectTransform*>(
-        engine::GameObject::Find("GifBuilderCanvas/Builder/NoPreview")->transform());
+        engine::GameObject::Find("GifBuilderCanvas/ScreenDock/ScreenDockFit/Builder/NoPreview")->transform());
     const auto* picture = place->Find("Card")->GetComponent<engine::Image>();
     ASSERT_TRUE(picture->sprite && picture->sprite->texture());
     EXPECT_EQ(picture->sprite->texture()->height(), static_cast<int>(place->sizeDelta.y));
