@@ -196,11 +196,17 @@ GameController* MakeTwoDrummelGameController(GameObject& root, const LevelContro
 
 TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
   HealthBar* core = gc.Health().healthBarWidget.get();
-  Transform* parent = core ? core->transform()->parent() : nullptr;
+  Transform* place = core ? core->transform() : nullptr;
+  Transform* parent = place ? place->parent() : nullptr;
+  // Across the split, which the banner does not move: not on the dock over the banner.
+  if (parent && parent->gameObject()->name == kHealthBarDockName && parent->parent()) {
+    place = parent;
+    parent = parent->parent();
+  }
   if (!parent) return nullptr;
   GameObject* go = GameObject::CreateUI("TwoDrummelHealthBar", parent);
   // In the scene bar's place among the play's lines, so the pause card and its dim stand over it too.
-  go->transform()->SetSiblingIndex(core->transform()->GetSiblingIndex() + 1);
+  go->transform()->SetSiblingIndex(place->GetSiblingIndex() + 1);
   auto* bar = go->AddComponent<TwoDrummelHealthBar>();
   bar->fillImage = GameObject::CreateUI("Fill", go->transform())->AddComponent<Image>();
   bar->iconSlider = GameObject::CreateUI("IconSlider", go->transform())->AddComponent<Slider>();

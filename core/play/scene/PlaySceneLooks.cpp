@@ -16,6 +16,7 @@
 #include "core/play/scene/PlayPanelLooks.h"
 #include "core/play/scene/PlayPictures.h"
 #include "core/play/scene/StagePicture.h"
+#include "core/play/session/PlaySession.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/HealthBar.h"
@@ -378,6 +379,25 @@ void FitGameOverToWideWindow(GameUI& ui) {
 
 }  // namespace
 
+namespace {
+// The health bar stands its height above the score lines' floor, so it rises
+// with them over the advertising banner instead of falling on them. Its dock
+// takes the bar's place among its siblings, so what drew over it still does.
+void StandBarOnBannerDock(HealthBar& bar, GameUI& ui) {
+  Transform* hud = ui.hudContainer.get();
+  Transform* t = bar.transform();
+  Transform* screen = t->parent();
+  Transform* strip = hud ? hud->Find("BannerArea") : nullptr;
+  auto* area = strip ? strip->GetComponent<BannerArea>() : nullptr;
+  if (!screen || !area) return;
+  GameObject* dock = GameObject::CreateUI(kHealthBarDockName, screen);
+  dock->transform()->SetSiblingIndex(t->GetSiblingIndex());
+  Stretch(dock);
+  t->SetParent(dock->transform(), false);
+  area->listReposition.emplace_back(Rt(dock));
+}
+}  // namespace
+
 void DressPlayScene(const PlaySceneParts& p) {
   if (!p.controller) return;
   GameController& gc = *p.controller;
@@ -401,6 +421,13 @@ void DressPlayScene(const PlaySceneParts& p) {
   }
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);
+  // Where the lines and the bar share the foot with a banner in play; elsewhere
+  // the tap rows are measured against the bar where it was built.
+  const PlaySession* session = gc.Session().get();
+  const GameMode mode = session ? session->mode() : GameMode::FreePlay;
+  const bool sharesFoot =
+      mode == GameMode::Food || mode == GameMode::FreePlayLandscape || mode == GameMode::FreePlayNoteUpLandscape;
+  if (p.ui && p.healthBar && sharesFoot) StandBarOnBannerDock(*p.healthBar, *p.ui);
   if (p.ui) DressPlayPanels(*p.ui, gc.Wiring().mapCamera.get());
   if (p.ui) FitCardsToWideWindow(*p.ui);
   if (p.ui) FitGameOverToWideWindow(*p.ui);

@@ -37,6 +37,8 @@ void DressHealthBarTemplate(HealthBar& bar);
 // Narrow enough that a face on the handle, at either end, stays on a
 // portrait screen (720 wide in canvas units).
 inline constexpr float kHealthBarWidth = 480;
+// The rectangle the play's bar stands in, whose foot rises with the advertising banner.
+inline constexpr const char* kHealthBarDockName = "HealthBarDock";
 // Gives a dressed note template pulsing heads and holds on the player's
 // side; the opponent's notes keep their still pictures.
 void AnimateNoteTemplate(engine::GameObject* note);
