@@ -27,9 +27,9 @@ struct ItemRewardView {
 class CoinRewardInfo : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "CoinRewardInfo"; }
-  // The earned items' counts: as large as the boost's rate, as a wide window
-  // scales the card well down.
-  static constexpr int kItemCountSize = 24;
+  // The earned items' counts, on a line of their own under the pictures:
+  // large enough to read where a wide window scales the card well down.
+  static constexpr int kItemCountSize = 20;
 
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Text> boostCoinText;

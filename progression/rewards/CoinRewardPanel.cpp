@@ -17,15 +17,16 @@ namespace {
 constexpr int kCoinPanelSlots = 3;
 constexpr float kSlotStep = 50;
 // The items' slots, and the room the row keeps from the card's foot: a
-// count drawn at a slot's foot stays clear of the rim.
-constexpr float kSlotSize = 48, kRowFoot = 14;
+// count drawn at a slot's foot stays clear of the rim. Each slot holds its
+// picture with the count under it, so neither hides the other.
+constexpr float kSlotSize = 48, kRowFoot = 10, kSlotHeight = 68, kCountHeight = 22;
 constexpr int kGachaLayer = 1060;
 // Tall enough for the item row under the boost, short of the song rows below it.
 constexpr float kPanelHeight = 272;
 
 Slider* CoinPanelSlider(Transform* parent) {
   GameObject* go = GameObject::CreateUI("BoostSlider", parent);
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -96}, {196, 22});
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -82}, {196, 22});
   Image* track = go->AddComponent<Image>();
   track->sprite = PanelPictures::Button(196, 22, 11);
   track->color = Color(0.3f, 0.22f, 0.45f, 1);
@@ -62,12 +63,12 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
 
   info->boostCoinSlider = CoinPanelSlider(t);
   info->boostCoinText = AddLabel(t, "txtBoostRate", "", 24, TextAnchor::MiddleCenter, Color::white(), true);
-  PlaceRect(info->boostCoinText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {196, 28});
+  PlaceRect(info->boostCoinText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -104}, {196, 28});
 
   GameObject* boost = GameObject::CreateUI("btnBoostCoin", t);
   boost->AddComponent<Button>()->onClick.AddListener(info, &CoinRewardInfo::OnBoostCoin);
   DressButton(boost, ButtonLook{"", PanelColors::advert, PanelPictures::Icon::Advert, {196, 60}});
-  PlaceRect(boost, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {196, 60});
+  PlaceRect(boost, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -132}, {196, 60});
   info->boostCoinText2 =
       AddLabel(boost->transform(), "txtBoostRate2", "", 30, TextAnchor::MiddleCenter, Color::white(), true);
   // The face lays the rate beside the advert sign, as the rate changes.
@@ -81,17 +82,18 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
   // The earned items, and the way to the gacha they feed, in a row along
   // the card's foot.
   GameObject* items = GameObject::CreateUI("ItemRewards", t);
-  PlaceRect(items, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kRowFoot}, {220, kSlotSize});
+  PlaceRect(items, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kRowFoot}, {220, kSlotHeight});
   for (int k = 0; k < kCoinPanelSlots; ++k) {
     GameObject* slot = GameObject::CreateUI("ItemReward" + std::to_string(k), items->transform());
-    PlaceCentred(slot, {(static_cast<float>(k) - 1.5f) * kSlotStep, 0}, {kSlotSize, kSlotSize});
-    // The picture and its count fill the slot, so the row stays on the card.
+    PlaceCentred(slot, {(static_cast<float>(k) - 1.5f) * kSlotStep, 0}, {kSlotSize, kSlotHeight});
+    const float pictureSide = kSlotHeight - kCountHeight;
     Image* icon = AddPicture(slot->transform(), "icon", nullptr, Color::white());
-    StretchRect(icon->gameObject());
+    PlaceRect(icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {pictureSide, pictureSide});
+    icon->preserveAspect = true;
     info->listItemRewardIcon.emplace_back(icon);
-    Text* num = AddLabel(slot->transform(), "num", "", CoinRewardInfo::kItemCountSize, TextAnchor::LowerRight,
+    Text* num = AddLabel(slot->transform(), "num", "", CoinRewardInfo::kItemCountSize, TextAnchor::MiddleCenter,
                          Color::white(), true);
-    StretchRect(num->gameObject());
+    PlaceRect(num->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kCountHeight});
     info->listItemRewardNum.emplace_back(num);
     slot->SetActive(false);
     info->listItemReward.emplace_back(slot);

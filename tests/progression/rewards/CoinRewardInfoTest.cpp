@@ -271,6 +271,9 @@ TEST_F(CoinRewardInfoTest, TheGachaButtonOpensTheWheelOverTheResultAndTheItemsSi
     return engine::RectGeometry::WorldRect(dynamic_cast<const engine::RectTransform*>(go->transform()));
   };
   const auto card = rect(shown);
+  // The count stands under its picture, neither over the other.
+  EXPECT_LE(rect(panelInfo->listItemRewardNum[0]->gameObject()).yMax(),
+            rect(panelInfo->listItemRewardIcon[0]->gameObject()).yMin());
   for (const GameObject* part : {panelInfo->listItemReward[0].get(), gacha}) {
     const auto r = rect(part);
     EXPECT_GE(r.yMin(), card.yMin()) << part->name;
