@@ -140,10 +140,11 @@ void KezGameResult::OnAccuracyCountFinished() {
   // The counter gives way to the decoration once its punch is over.
   if (auto* counter = accuracyNumberRunning.get()) {
     Ref<GameObject> go(counter->gameObject());
-    Tweens::PunchScale(counter->transform(), Vector3(kCountPunch, kCountPunch, kCountPunch), 0.5f, 10, 1)
-        ->OnComplete([go] {
-          if (auto* g = go.get()) g->SetActive(false);
-        });
+    // In step with the scale a wide column gives it, so it swells alike at any size.
+    const float punch = kCountPunch * counter->transform()->localScale.x;
+    Tweens::PunchScale(counter->transform(), Vector3(punch, punch, punch), 0.5f, 10, 1)->OnComplete([go] {
+      if (auto* g = go.get()) g->SetActive(false);
+    });
   }
 }
 

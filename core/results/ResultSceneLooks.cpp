@@ -329,7 +329,7 @@ void ResultShape::KeepSwellInside(KezGameResult& screen, bool wide) {
   constexpr float kMargin = 8;
   const float width = space->rect().width;
   const float middle = rect->anchorMin.x * width + rect->anchoredPosition.x;
-  const float half = counter->preferredWidth() * (ColumnScale(screen, wide) + KezGameResult::kCountPunch) / 2;
+  const float half = counter->preferredWidth() * ColumnScale(screen, wide) * (1 + KezGameResult::kCountPunch) / 2;
   const float over = middle + half - (width - kMargin);
   if (over > 0) rect->anchoredPosition.x -= over;
 }

@@ -288,6 +288,7 @@ TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {
       engine::Text* counter = screen->accuracyNumberRunning.get();
       ASSERT_NE(counter, nullptr);
       auto* root = static_cast<engine::RectTransform*>(screen->transform());
+      const float rest = counter->rectTransform()->localScale.x;  // as the column scales it
       float largest = 0;
       for (int frame = 0; frame < 180 && counter->gameObject()->activeInHierarchy(); ++frame) {
         RunFrame();
@@ -300,14 +301,14 @@ TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {
         EXPECT_GE(box.center().x - half, space.xMin()) << "frame " << frame;
         EXPECT_LE(box.center().x + half, space.xMax()) << "frame " << frame << ": " << counter->text;
       }
-      EXPECT_GT(largest, 1.5f) << "the punch swelled it";
+      EXPECT_GT(largest / rest, 1.5f) << "the punch swelled it";
       EXPECT_FALSE(counter->gameObject()->activeSelf()) << "it gives way once the punch is over";
     }
   engine::TextLabel::SetWidthMeasure(nullptr);
 }
 
-// Through the count and its punch, in a tall phone, a big one and a wide
-// window, no line of the judgement table beside the counter's lines ("TOTAL
+// Through the count and its punch, in a tall phone, a big one, a wide
+// window and a near square one, no line of the judgement table beside the counter's lines ("TOTAL
 // NOTES" and its count, at the top) runs under them: the table's lines run
 // down from its rect's top left corner, each as wide as bold type sets it.
 TEST_F(KezGameResultTest, TheClearCountLeavesTheJudgementLinesBesideItUncovered) {
@@ -317,7 +318,7 @@ TEST_F(KezGameResultTest, TheClearCountLeavesTheJudgementLinesBesideItUncovered)
       widest = std::max(widest, BoldWidth(line, label.fontSize));
     return widest;
   });
-  for (auto [w, h] : {std::pair{450, 800}, {1080, 1920}, {800, 450}}) {
+  for (auto [w, h] : {std::pair{450, 800}, {1080, 1920}, {800, 450}, {1024, 768}}) {
     SCOPED_TRACE(::testing::Message() << w << "x" << h);
     engine::Screen::SetResolution(w, h);
     SetPlay(true);
