@@ -407,8 +407,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       // The week clear and the story panel's week map.
       T("MAP", "CARTE"),
       T("WEEK MAP", "CARTE DES SEMAINES"),
+      // Each number stays on the line of its caption, should the line break.
       T("\nScore:{0} - <color=#FBEF73>High score: {1}</color>",
-        "\nScore : {0} - <color=#FBEF73>Meilleur score : {1}</color>"),
+        "\nScore :\u00A0{0} - <color=#FBEF73>Meilleur\u00A0score :\u00A0{1}</color>"),
       T("Loading Config", "Chargement de la configuration"),
       T("Loading Song Data", "Chargement des chansons"),
 
