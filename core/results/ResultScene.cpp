@@ -140,6 +140,9 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
       ButtonObject("btnUnlockAndReplay", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnUnlockAndReplay));
   screen->btnUnlockByCoinAndNext = ButtonObject(
       "btnUnlockByCoinAndNext", t, engine::WhileAlive(screen, &KezGameResult::OnClickButtonUnlockByCoinAndNext));
+  // Hidden until a locked next song asks for its price: a lost free play
+  // leaves this button as the scene has it.
+  screen->btnUnlockByCoinAndNext->SetActive(false);
   screen->btnReplayPractice =
       ButtonObject("btnReplayPractice", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnReplayPractice));
   screen->txtNumAdsRemainCurrentSong = Label("txtNumAdsRemainCurrentSong", screen->btnUnlockAndReplay->transform());

@@ -6,6 +6,7 @@
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/SameTypeSize.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultLayouts.h"
 #include "engine/input/Screen.h"
@@ -251,11 +252,15 @@ void DressResultScreen(KezGameResult& screen) {
       {screen.btnUnlockAndNext, "Next", PanelColors::advert, Icon::Advert},
       {screen.btnUnlockByCoinAndNext, "Next", coin, Icon::Coin},
   };
+  std::vector<Ref<ButtonFaceLayout>> faces;
   for (const Nav& nav : navs) {
     if (!nav.button) continue;
     nav.button->transform()->SetParent(bar->transform(), false);
     NavButton(nav.button.get(), nav.label, nav.color, nav.icon);
+    faces.emplace_back(nav.button->GetComponent<ButtonFaceLayout>());
   }
+  // One type size along the bar: a longer caption (Practice) sets it for all.
+  bar->AddComponent<SameTypeSize>()->faces = std::move(faces);
   CornerBadge(screen.txtNumAdsRemainCurrentSong.get(), Color(0.16f, 0.1f, 0.3f, 1));
   CornerBadge(screen.txtNumAdsRemainNextSong.get(), Color(0.16f, 0.1f, 0.3f, 1));
   CornerBadge(screen.txtNumCoinNeedNextSong.get(), Color(0.16f, 0.1f, 0.3f, 1));

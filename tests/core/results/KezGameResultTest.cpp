@@ -438,8 +438,15 @@ TEST_F(KezButtonsTest, LostFreePlayOffersReplayOrWatchAdReplay) {
   RunFrame();
   EXPECT_FALSE(Active(screen->btnNext));
   EXPECT_FALSE(Active(screen->btnUnlockAndNext));
+  EXPECT_FALSE(Active(screen->btnUnlockByCoinAndNext)) << "no price to pay for a next song it does not offer";
   EXPECT_TRUE(Active(screen->btnReplay));
   EXPECT_TRUE(Active(screen->btnReplayPractice));
+  // Home, Replay and the longer Practice side by side, their captions alike.
+  for (const auto* button : {&screen->btnHome, &screen->btnReplay}) {
+    auto* label = (*button)->transform()->Find("Label")->GetComponent<engine::Text>();
+    auto* practice = screen->btnReplayPractice->transform()->Find("Label")->GetComponent<engine::Text>();
+    EXPECT_EQ(label->fontSize, practice->fontSize) << (*button)->name;
+  }
 
   PlayerDataStore::SetSongUnlocked(GameMode::FreePlay, level->GetCurrentSong()->id, 0);
   level->GetCurrentSong()->IsOnline = false;
