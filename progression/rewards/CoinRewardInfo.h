@@ -29,7 +29,7 @@ class CoinRewardInfo : public engine::Behaviour {
   std::string TypeName() const override { return "CoinRewardInfo"; }
   // The earned items' counts, on a line of their own under the pictures:
   // large enough to read where a wide window scales the card well down.
-  static constexpr int kItemCountSize = 20;
+  static constexpr int kItemCountSize = 24;
 
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Text> boostCoinText;

@@ -19,7 +19,7 @@ constexpr float kSlotStep = 50;
 // The items' slots, and the room the row keeps from the card's foot: a
 // count drawn at a slot's foot stays clear of the rim. Each slot holds its
 // picture with the count under it, so neither hides the other.
-constexpr float kSlotSize = 48, kRowFoot = 10, kSlotHeight = 68, kCountHeight = 22;
+constexpr float kSlotSize = 48, kRowFoot = 10, kSlotHeight = 68, kCountHeight = 28;
 constexpr int kGachaLayer = 1060;
 // Tall enough for the item row under the boost, short of the song rows below it.
 constexpr float kPanelHeight = 272;
