@@ -350,11 +350,16 @@ void GameController::KeepRowsClearOfDisplay(float& mainY, float& secondY) {
 
 void GameController::OnBannerSizeChanged() {
   const float old = tapAreaPositionY;
+  const IPlayScreens::TapRowRoom oldRoom = tapRowRoom_;
   tapAreaPositionY = CalculateTapAreaPositionY();
-  if (tapAreaPositionY == old) return;
+  // The display's foot rises and falls with the banner: the rows keep clear
+  // of where it stands now, not of where it stood at the fit.
+  MeasureTapRowRoom();
+  if (tapAreaPositionY == old && tapRowRoom_.bottom == oldRoom.bottom && tapRowRoom_.top == oldRoom.top) return;
+  const float before = tTapArea ? tTapArea->position().y : 0.0f;
   UpdateTapAreaPosition(0);
   // The notes on screen keep their distance to the tap line.
-  UpdateBoxPosition(tapAreaPositionY - old);
+  if (tTapArea) UpdateBoxPosition(tTapArea->position().y - before);
 }
 
 void GameController::OnScreenResized() {

@@ -16,7 +16,6 @@
 #include "core/play/scene/PlayPanelLooks.h"
 #include "core/play/scene/PlayPictures.h"
 #include "core/play/scene/StagePicture.h"
-#include "core/play/session/PlaySession.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/HealthBar.h"
@@ -383,7 +382,9 @@ namespace {
 // The health bar stands its height above the score lines' floor, so it rises
 // with them over the advertising banner instead of falling on them. Its dock
 // takes the bar's place among its siblings, so what drew over it still does.
-void StandBarOnBannerDock(HealthBar& bar, GameUI& ui) {
+// The bare strip under the dock is in the bar's place already: without a
+// banner it stands where it was built.
+void StandBarOnBannerDock(HealthBar& bar, GameUI& ui, GameController& gc) {
   Transform* hud = ui.hudContainer.get();
   Transform* t = bar.transform();
   Transform* screen = t->parent();
@@ -394,7 +395,14 @@ void StandBarOnBannerDock(HealthBar& bar, GameUI& ui) {
   dock->transform()->SetSiblingIndex(t->GetSiblingIndex());
   Stretch(dock);
   t->SetParent(dock->transform(), false);
+  if (auto* rect = dynamic_cast<RectTransform*>(t)) rect->anchoredPosition.y -= BannerArea::kBareStrip;
   area->listReposition.emplace_back(Rt(dock));
+  // The tap rows are kept clear of the bar where the dock has just put it,
+  // not where the banner's notice found it before the dock moved.
+  Ref<GameController> play(&gc);
+  area->onSizeChanged.Add(&gc, [play] {
+    if (GameController* c = play.get()) c->OnBannerSizeChanged();
+  });
 }
 }  // namespace
 
@@ -421,13 +429,7 @@ void DressPlayScene(const PlaySceneParts& p) {
   }
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);
-  // Where the lines and the bar share the foot with a banner in play; elsewhere
-  // the tap rows are measured against the bar where it was built.
-  const PlaySession* session = gc.Session().get();
-  const GameMode mode = session ? session->mode() : GameMode::FreePlay;
-  const bool sharesFoot =
-      mode == GameMode::Food || mode == GameMode::FreePlayLandscape || mode == GameMode::FreePlayNoteUpLandscape;
-  if (p.ui && p.healthBar && sharesFoot) StandBarOnBannerDock(*p.healthBar, *p.ui);
+  if (p.ui && p.healthBar) StandBarOnBannerDock(*p.healthBar, *p.ui, gc);
   if (p.ui) DressPlayPanels(*p.ui, gc.Wiring().mapCamera.get());
   if (p.ui) FitCardsToWideWindow(*p.ui);
   if (p.ui) FitGameOverToWideWindow(*p.ui);

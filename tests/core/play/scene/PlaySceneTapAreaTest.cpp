@@ -29,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/RectGeometry.h"
+#include "misc/ads/BannerArea.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -281,6 +282,30 @@ TEST_F(PlaySceneTapAreaTest, TheArrowsStandAboveTheHealthBarsFacesAtEveryShape) 
   RunFrames(2);
   EXPECT_GE(ArrowsOverFaces(*gc), 0);
   EXPECT_GT(TapY(), GameConfig::LINE_POS_Y * gc->CameraSizeRatio());
+}
+
+// A banner coming up in a wide window raises the health bar with the score
+// lines: the row rises over the bar's faces where they stand then, the notes
+// with it, and all fall back when the banner goes.
+TEST_F(PlaySceneTapAreaTest, TheRowRisesOverTheBarABannerRaisesInAWideWindow) {
+  Screen::SetResolution(800, 450);
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return gc->Boxes().generatedNoteCount > 3; }, 60 * 30));
+  gc->PauseGame();  // as a pause puts the banner on show; the notes stand still
+  RunFrames(1);
+  const float row = TapY(), container = gc->Wiring().boxsContainer->position().y;
+  BannerArea::HeightDevideWidth() = 0.1f;
+  banner.Set(45, true);
+  RunFrames(2);  // the display lays itself out for the banner on its next frame
+  EXPECT_GE(ArrowsOverFaces(*gc), 0);
+  const float rise = TapY() - row;
+  EXPECT_GT(rise, 0.1f) << "the bar rose under the row";
+  EXPECT_NEAR(gc->Wiring().boxsContainer->position().y - container, rise, 1e-3f) << "the notes move with it";
+  BannerArea::HeightDevideWidth() = 0;
+  banner.Set(0, false);
+  RunFrames(2);
+  EXPECT_NEAR(TapY(), row, 1e-3f);
+  EXPECT_NEAR(gc->Wiring().boxsContainer->position().y, container, 1e-3f);
 }
 
 // World units from the main row's line up to where hit texts show.

@@ -7,6 +7,7 @@
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/scene/BuiltInHealthBars.h"
+#include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/ui/GameUI.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Instantiate.h"
@@ -108,7 +109,11 @@ TEST_F(StageExtrasTest, AChosenHealthBarTakesOverTheDisplaysBar) {
     EXPECT_EQ(listed, 1);
     if (c.expected.empty()) continue;
     // The chosen bar keeps the play's health: misses drain it to the loss.
-    EXPECT_EQ(bar->gameObject()->transform()->parent(), ui->transform()->parent());
+    // In the display's bar's place, on the dock that rises with the banner.
+    Transform* dock = bar->gameObject()->transform()->parent();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->gameObject()->name, kHealthBarDockName);
+    EXPECT_EQ(dock->parent(), ui->transform()->parent());
     ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
     const float full = bar->currentHealth;
     ASSERT_TRUE(RunUntil([&] { return bar->currentHealth < full; }, 60 * 30));
