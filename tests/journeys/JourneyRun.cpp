@@ -12,6 +12,8 @@
 //   #! server            a content server on 127.0.0.1; the game gets --content-host
 //   #! server quiet      the same server, without --content-host: the game learns
 //                        its address elsewhere ("{content-host}" in a data file)
+//   #! server slow       (also with quiet) it sends 100 bytes a second, as a slow
+//                        line would: a download holds its screen a while
 //   #! prints REGEX      the game's output must match (ECMAScript, searched)
 //   #! quiet             the game prints no warning and no error (the shipped
 //                        assets read whole)
@@ -85,6 +87,7 @@ struct Directives {
   std::vector<std::string> args;
   bool server = false;
   bool serverQuiet = false;  // no --content-host for the game
+  bool serverSlow = false;   // the server sends at a slow line's pace
   std::vector<std::string> prints;
   bool quiet = false;
   std::optional<std::string> fails;
@@ -128,7 +131,11 @@ Directives Read(const std::string& script) {
       for (std::string a; parts >> a;) d.args.push_back(a);
     } else if (verb == "server") {
       d.server = true;
-      d.serverQuiet = rest == "quiet";
+      std::istringstream parts(rest);
+      for (std::string w; parts >> w;) {
+        if (w == "quiet") d.serverQuiet = true;
+        if (w == "slow") d.serverSlow = true;
+      }
     } else if (verb == "prints") {
       d.prints.push_back(rest);
     } else if (verb == "quiet") {
@@ -285,7 +292,9 @@ int main(int argc, char** argv) {
                                    opt["--script"], "--data-dir", data.string(),   "--screen-check"};
   if (d.server) {
     if (!opt.count("--server") || !opt.count("--server-folder")) return Fail("the journey needs --server");
-    server = Spawn({opt["--server"], opt["--server-folder"]}, out / "server.txt", env);
+    std::vector<std::string> serve = {opt["--server"], opt["--server-folder"]};
+    if (d.serverSlow) serve.insert(serve.end(), {"--rate", "100"});
+    server = Spawn(serve, out / "server.txt", env);
     host = ServerAddress(out / "server.txt");
     if (host.empty()) {
       kill(server, SIGTERM);

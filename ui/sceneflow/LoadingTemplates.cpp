@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
@@ -109,7 +110,16 @@ void BuildSceneLoading(GameObject& root) {
   GameObject* label = &Place(*Child("LoadingText", *content), {0.5f, 0.5f}, {0, -34}, {680, 120});
   screen->loadingText = AddText(*label, "0%", 34);
   screen->loadingText->alignment = TextAnchor::MiddleCenter;
-  GameObject* skip = &Place(*Child("BtnSkip", root), {0.5f, 0}, {0, 140}, {260, 84});
+  // Skip stands on a dock above the advertising banner, which may show under
+  // the cover (a download the hub waits for), and the picture and its text
+  // rise with it, centred in the room left; the dark stays behind the banner.
+  RectTransform* dock = BannerArea::DockAbove(root.transform(), "SkipDock");
+  Transform* strip = root.transform()->Find("BannerArea");
+  if (auto* area = strip ? strip->GetComponent<BannerArea>() : nullptr)
+    area->listReposition.emplace_back(static_cast<RectTransform*>(content->transform()));
+  // Without a banner its bare strip lifts the dock: Skip keeps its place there.
+  GameObject* skip =
+      &Place(*GameObject::CreateUI("BtnSkip", dock), {0.5f, 0}, {0, 140 - BannerArea::kBareStrip}, {260, 84});
   // A button's face, as every other button has.
   AddImage(*skip, PanelColors::muted)->sprite = PanelPictures::Button(260, 84, 30);
   Text* skipLabel = AddText(Stretch(*Child("Label", *skip)), "Skip", 28);
