@@ -997,6 +997,9 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
     out.Bytes(kStrayRewardCataloguePath, archive.ToBytes());
   }
   for (const ContentFile& f : ServedWebGameFiles()) out.Bytes(f.first, f.second);
+  // The GIF character's pictures, for a description that names this host.
+  for (const ContentFile& f : GifCharacterFiles())
+    if (f.first.ends_with(".gif") || f.first.ends_with("/icons.png")) out.Bytes(f.first, f.second);
   out.result.ok = out.result.error.empty();
   return out.result;
 }

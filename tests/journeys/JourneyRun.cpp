@@ -25,6 +25,8 @@
 //                        (platform.json, remote_config.json, ...), "{content-host}"
 //                        in it replaced by the server's address, "{assets}" by the
 //                        game's assets folder
+//   #! data FILE FOLDER  the same, in that folder of the data folder (a saved
+//                        character in characters/gif)
 //   #! setting KEY TEXT  a stored setting the device has before the run (a link another
 //                        screen left, say)
 //   #! number KEY N      the same for a stored whole number (items the player holds)
@@ -371,14 +373,19 @@ int main(int argc, char** argv) {
       return Fail("cannot copy the install " + d.dataFrom + ": " + ec.message());
     }
   }
-  for (const std::string& file : d.data) {
+  for (const std::string& line : d.data) {
+    std::istringstream parts(line);
+    std::string file, folder;
+    parts >> file >> folder;
     const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
     std::string text = ReadAll(from);
     if (text.empty()) return Fail("cannot read " + from.string());
     for (size_t at; (at = text.find("{content-host}")) != std::string::npos;) text.replace(at, 14, host);
     const std::string assets = fs::absolute(opt["--assets"]).string();
     for (size_t at; (at = text.find("{assets}")) != std::string::npos;) text.replace(at, 8, assets);
-    std::ofstream(data / fs::path(file).filename(), std::ios::binary) << text;
+    const fs::path into = folder.empty() ? data : data / folder;
+    fs::create_directories(into, ec);
+    std::ofstream(into / fs::path(file).filename(), std::ios::binary) << text;
   }
   game.insert(game.end(), d.args.begin(), d.args.end());
   if (window) {
