@@ -140,6 +140,30 @@ AnimationModel PalCheerModel() {
   return a;
 }
 
+// The same animation in pixels `k` times finer: every place and size grows,
+// turns and scales stay.
+void Finer(std::vector<LayerModel>& layers, double k) {
+  for (LayerModel& l : layers)
+    for (Key& key : l.keys)
+      for (Use& u : key.elements) {
+        if (auto* s = std::get_if<SpriteUse>(&u)) {
+          s->x *= k, s->y *= k;
+          continue;
+        }
+        auto& i = std::get<InstanceUse>(u);
+        i.place.x *= k, i.place.y *= k;
+        if (i.bitmap) i.bitmap->x *= k, i.bitmap->y *= k;
+      }
+}
+
+void Finer(AnimationModel& a, double k) {
+  a.stage.x *= k, a.stage.y *= k;
+  a.timeline.x *= k, a.timeline.y *= k;
+  a.width *= k, a.height *= k;
+  Finer(a.layers, k);
+  for (SymbolModel& s : a.symbols) Finer(s.layers, k);
+}
+
 // ---- Writing it in one key set ----
 
 class KeySet {
@@ -307,8 +331,10 @@ const Color32 kPalAccent(236, 92, 160, 255);
 const Color32 kPalSkin(255, 224, 190, 255);
 const Color32 kAtlasInk(40, 30, 50, 255);
 
-Canvas DrawRegion(const std::string& name, int w, int h) {
-  Canvas c(w, h);
+// A region `w` x `h` of the animation's own pixels, drawn `fine` times finer.
+Canvas DrawRegion(const std::string& name, int w, int h, int fine) {
+  Canvas canvas(w * fine, h * fine);
+  const Fine c{canvas, static_cast<float>(fine)};
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   if (name == "body") {
     c.FillEllipse(fw / 2, fh / 2, fw / 2 - 1, fh / 2 - 1, kPalBody);
@@ -331,7 +357,7 @@ Canvas DrawRegion(const std::string& name, int w, int h) {
   } else if (name == "shape") {
     c.FillEllipse(fw / 2, fh / 2, fw / 2 - 1, fh / 2 - 1, Color32(255, 255, 255, 255));
   }
-  return c;
+  return canvas;
 }
 
 Canvas HalfTurn(const Canvas& src) {
@@ -352,7 +378,8 @@ Canvas Cut(const Canvas& src, int x0, int y0, int w, int h) {
 
 AtlasAnimationOutput MakePalCheer() {
   AtlasAnimationOutput out;
-  const AnimationModel model = PalCheerModel();
+  AnimationModel model = PalCheerModel();
+  Finer(model, kPalCheerFine);
   out.longKeys = AnimationJson(model, false);
   out.shortKeys = AnimationJson(model, true);
 
@@ -361,10 +388,13 @@ AtlasAnimationOutput MakePalCheer() {
       {"head", 24, 32, 20, 20, false}, {"arm", 44, 32, 8, 20, true},    {"spark", 52, 32, 8, 8, false},
       {"eyes", 24, 52, 16, 4, false},
   };
-  Canvas atlas(64, 64);
+  constexpr int k = kPalCheerFine;
+  for (AtlasRegion& r : out.regions) r.x *= k, r.y *= k;
+  Canvas atlas(64 * k, 64 * k);
   OrderedJson sprites = OrderedJson::array();
-  for (const AtlasRegion& r : out.regions) {
-    Canvas drawn = DrawRegion(r.name, r.w, r.h);
+  for (AtlasRegion& r : out.regions) {
+    Canvas drawn = DrawRegion(r.name, r.w, r.h, k);
+    r.w *= k, r.h *= k;
     atlas.Paste(r.rotated ? HalfTurn(drawn) : drawn, r.x, r.y);
     sprites.push_back(
         {{"SPRITE", {{"name", r.name}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}, {"rotated", r.rotated}}}});
@@ -372,9 +402,11 @@ AtlasAnimationOutput MakePalCheer() {
   // The sprites are cut from the atlas as stored, so a rotated one is upside down.
   for (const AtlasRegion& r : out.regions) out.spritePngs.push_back(Cut(atlas, r.x, r.y, r.w, r.h).EncodePNG());
   out.atlasPng = atlas.EncodePNG();
-  out.spriteMap = {
-      {"ATLAS", {{"SPRITES", sprites}}},
-      {"meta", {{"image", "pal-cheer-spritemap.png"}, {"size", {{"w", 64}, {"h", 64}}}, {"resolution", "1"}}}};
+  out.spriteMap = {{"ATLAS", {{"SPRITES", sprites}}},
+                   {"meta",
+                    {{"image", "pal-cheer-spritemap.png"},
+                     {"size", {{"w", atlas.width()}, {"h", atlas.height()}}},
+                     {"resolution", "1"}}}};
   return out;
 }
 

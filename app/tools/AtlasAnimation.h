@@ -39,6 +39,11 @@ struct AtlasAnimationOutput {
   std::vector<std::vector<uint8_t>> spritePngs;  // one per region, in region order
 };
 
+// The pal cheers over the stage, which a large phone window draws nearly four
+// times its first 100 pixels a unit: the animation is made this many times
+// finer, its places and sprites alike, and read at as many more pixels a unit.
+constexpr int kPalCheerFine = 4;
+
 AtlasAnimationOutput MakePalCheer();
 
 }  // namespace content

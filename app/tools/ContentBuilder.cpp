@@ -513,6 +513,7 @@ OrderedJson AtlasAnimationEntry(bool shortKeys) {
   e["spritemap"] = files.spriteMap;
   e["atlas"] = files.atlasPicture;
   e["sprites"] = files.spriteFolder;
+  e["pixelsPerUnit"] = 100 * kPalCheerFine;
   e["position"] = OrderedJson::array({shortKeys ? -0.5 : 0.5, -0.25, 0});
   e["scale"] = OrderedJson::array({1, 1, 1});
   e["startFrame"] = 0;
@@ -535,6 +536,7 @@ OrderedJson StageMapHead(const SongPlan& plan) {
   OrderedJson m = OrderedJson::object();
   m["name"] = plan.id;
   m["background"] = "stages/" + plan.id + "/background";
+  m["backgroundPixelsPerUnit"] = 100 * kBackdropFine;
   m["backgroundParallax"] = 0.8;
   OrderedJson chars = OrderedJson::array();
   chars.push_back(StageCharacterEntry("hero", 1.0, -0.9, false, 3));
@@ -684,7 +686,7 @@ void WriteDefaultStageMap(Writer& out, const BuildOptions& options) {
   m["bpm"] = plan.tempo.BpmAtBar(0);
   out.Json("maps/" + plan.id + ".json", m);
   out.Bytes("stages/" + plan.id + "/background.png",
-            DrawBackground(0xdefa, Color32(24, 30, 70, 255), Color32(70, 150, 170, 255)).EncodePNG());
+            DrawBackground(0xdefa, Color32(24, 30, 70, 255), Color32(70, 150, 170, 255), kBackdropFine).EncodePNG());
   if (options.audio)
     out.Audio("MusicData/" + plan.id + ".mp3", engine::AudioFileFormat::Mp3,
               options.silentMusic ? std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f)
@@ -860,8 +862,9 @@ std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& 
   for (Difficulty d : kDifficulties)
     archive.AddText("Level/" + plan.id + DifficultySuffix(d) + ".json", ChartSectionFormat(plan, d).dump() + "\n");
   archive.AddText("Level/" + plan.id + "-events.json", EventList(plan).dump(1, '\t') + "\n");
-  archive.Add("stages/" + plan.id + "/background.png", "texture",
-              DrawBackground(plan.seed, Color32(20, 24, 40, 255), Color32(230, 110, 40, 255)).EncodePNG());
+  archive.Add(
+      "stages/" + plan.id + "/background.png", "texture",
+      DrawBackground(plan.seed, Color32(20, 24, 40, 255), Color32(230, 110, 40, 255), kBackdropFine).EncodePNG());
   if (options.audio) {
     std::string err;
     auto music =
@@ -1074,7 +1077,8 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     if (plan.hasVoice) WriteLamp(out, "stages/" + plan.id + "/", Color32(255, 214, 120, 255));
     Color32 top = sectionFormat ? Color32(36, 18, 84, 255) : Color32(250, 150, 110, 255);
     Color32 bottom = sectionFormat ? Color32(230, 60, 160, 255) : Color32(80, 40, 120, 255);
-    out.Bytes("stages/" + plan.id + "/background.png", DrawBackground(plan.seed, top, bottom).EncodePNG());
+    out.Bytes("stages/" + plan.id + "/background.png",
+              DrawBackground(plan.seed, top, bottom, kBackdropFine).EncodePNG());
     if (options.audio) {
       auto names = MusicFileNames(plan);
       auto render = [&](bool voice) {

@@ -128,25 +128,10 @@ CharacterLook StageLook(const std::string& name) {
   return look;
 }
 
-namespace {
-
-// Draws in a frame's own pixels onto a canvas `k` times as fine.
-struct Fine {
-  Canvas& c;
-  float k;
-  void Line(float x0, float y0, float x1, float y1, float thickness, Color32 col) const {
-    c.Line(x0 * k, y0 * k, x1 * k, y1 * k, thickness * k, col);
-  }
-  void FillEllipse(float cx, float cy, float rx, float ry, Color32 col) const {
-    c.FillEllipse(cx * k, cy * k, rx * k, ry * k, col);
-  }
-  void FillRect(int x0, int y0, int x1, int y1, Color32 col) const {
-    const auto at = [this](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * k)); };
-    c.FillRect(at(x0), at(y0), at(x1), at(y1), col);
-  }
-};
-
-}  // namespace
+void Fine::FillRect(int x0, int y0, int x1, int y1, Color32 col) const {
+  const auto at = [this](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * k)); };
+  c.FillRect(at(x0), at(y0), at(x1), at(y1), col);
+}
 
 Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame, int fine) {
   Canvas canvas(kFrameW * fine, kFrameH * fine);
@@ -353,12 +338,15 @@ Canvas DrawHealthBarLook(Color32 opponent, Color32 player) {
   return c;
 }
 
-Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
+Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom, int fine) {
   // Wide enough that the stage covers the map camera's view at any aspect the
   // screen fit allows, with the focus moved onto either main character.
   const int w = 1120, h = 180;
-  Canvas c(w, h);
-  for (int y = 0; y < h; ++y) c.FillRect(0, y, w, y + 1, Mix(top, bottom, static_cast<float>(y) / (h - 1)));
+  Canvas canvas(w * fine, h * fine);
+  Fine c{canvas, static_cast<float>(fine)};
+  // The sky's rows one fine pixel high, so the finer picture shows no bands.
+  for (int y = 0; y < h * fine; ++y)
+    canvas.FillRect(0, y, w * fine, y + 1, Mix(top, bottom, static_cast<float>(y) / (h * fine - 1)));
   Rng rng(seed);
   for (int i = 0; i < 84; ++i) {  // distant lights
     float x = static_cast<float>(rng.Unit() * w), y = static_cast<float>(rng.Unit() * h * 0.6);
@@ -372,7 +360,7 @@ Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
     c.Line(static_cast<float>(centre), static_cast<float>(floorY), static_cast<float>(x), static_cast<float>(h), 1,
            Mix(top, kWhite, 0.3f));
   c.Line(0, floorY, static_cast<float>(w), floorY, 2, Mix(top, kWhite, 0.5f));
-  return c;
+  return canvas;
 }
 
 Canvas DrawLamp(Color32 light, bool lit) {

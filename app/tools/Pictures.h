@@ -33,6 +33,19 @@ class Canvas {
   std::vector<engine::Color32> px_;
 };
 
+// Draws in a picture's own pixels onto a canvas `k` times as fine.
+struct Fine {
+  Canvas& c;
+  float k;
+  void Line(float x0, float y0, float x1, float y1, float thickness, engine::Color32 col) const {
+    c.Line(x0 * k, y0 * k, x1 * k, y1 * k, thickness * k, col);
+  }
+  void FillEllipse(float cx, float cy, float rx, float ry, engine::Color32 col) const {
+    c.FillEllipse(cx * k, cy * k, rx * k, ry * k, col);
+  }
+  void FillRect(int x0, int y0, int x1, int y1, engine::Color32 col) const;
+};
+
 struct CharacterLook {
   std::string name;
   engine::Color32 body;
@@ -72,7 +85,12 @@ Canvas DrawTouchEffect(engine::Color32 tint);
 Canvas DrawComboText(engine::Color32 tint);
 // A health bar's list picture: the bar, the opponent's share left, with the two faces where they meet.
 Canvas DrawHealthBarLook(engine::Color32 opponent, engine::Color32 player);
-Canvas DrawBackground(uint64_t seed, engine::Color32 top, engine::Color32 bottom);
+// A stage's backdrop, 1120 x 180 pixels at 100 a unit; `fine` times as many
+// pixels each way, the same picture drawn finer.
+Canvas DrawBackground(uint64_t seed, engine::Color32 top, engine::Color32 bottom, int fine = 1);
+// The stage shows its backdrop nearly four times its 100 pixels a unit in a
+// large phone window: the shipped ones are drawn this many times finer.
+constexpr int kBackdropFine = 4;
 
 constexpr int kLampW = 32;
 constexpr int kLampH = 64;

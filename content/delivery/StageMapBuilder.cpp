@@ -1,6 +1,7 @@
 #include "content/delivery/StageMapBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/localisation/TextTranslator.h"
@@ -548,6 +549,21 @@ void ReadTimedMaps(Reader& r, GameObject& root, MapData& map) {
   map.allModLoader = holder;
 }
 
+// A picture drawn finer than 100 pixels a unit keeps its size on the stage
+// when its map gives the finer measure.
+std::shared_ptr<Sprite> AtPixelsPerUnit(Reader& r, std::shared_ptr<Sprite> sprite, const JsonNode& node) {
+  if (!sprite || !node.IsNumber()) return sprite;
+  const float ppu = node.AsFloat();
+  if (!std::isfinite(ppu) || !(ppu > 0) || ppu == sprite->pixelsPerUnit()) return sprite;
+  const Rect& rect = sprite->rect();
+  const Vector2 pivot(sprite->pivot().x / rect.width, sprite->pivot().y / rect.height);
+  auto finer = Sprite::Create(sprite->sharedTexture(), rect, pivot, ppu);
+  if (!finer) return sprite;
+  finer->name = sprite->name;  // an atlas animation finds its sprites by name
+  r.hold().Keep(finer);
+  return finer;
+}
+
 // Atlas animations over the stage: the player gets its files and sprites
 // here and initialises itself when the play's copy of the map starts.
 void PlaceAtlasAnimations(Reader& r, GameObject& root) {
@@ -570,7 +586,7 @@ void PlaceAtlasAnimations(Reader& r, GameObject& root) {
       if (SafePath::IsSafeRelative(folder)) {
         for (auto& sprite : Resources::LoadAll<Sprite>(folder)) {
           r.hold().Keep(sprite);
-          sprites.push_back(std::move(sprite));
+          sprites.push_back(AtPixelsPerUnit(r, std::move(sprite), entry["pixelsPerUnit"]));
         }
       } else {
         Debug::LogError(r.file() + ": sprites \"" + folder + "\" is not a safe asset name");
@@ -589,6 +605,10 @@ void PlaceAtlasAnimations(Reader& r, GameObject& root) {
     auto* driver = go->AddComponent<AtlasFrameDriver>();
     driver->player = player;
     if (entry["framesPerSecond"].IsNumber()) driver->framesPerSecond = entry["framesPerSecond"].AsFloat();
+    // The animation's pixels and its sprites' at one measure.
+    if (entry["pixelsPerUnit"].IsNumber() && std::isfinite(entry["pixelsPerUnit"].AsFloat()) &&
+        entry["pixelsPerUnit"].AsFloat() > 0)
+      driver->pixelsPerUnit = entry["pixelsPerUnit"].AsFloat();
   }
 }
 
@@ -654,6 +674,7 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   if (doc["name"].IsString() && !doc["name"].Value().empty()) root.name = doc["name"].Value();
 
   if (auto sprite = r.Asset<Sprite>(doc["background"], "background")) {
+    sprite = AtPixelsPerUnit(r, std::move(sprite), doc["backgroundPixelsPerUnit"]);
     GameObject* bg = GameObject::Create("background", root.transform());
     auto* renderer = bg->AddComponent<SpriteRenderer>();
     renderer->sprite = sprite;

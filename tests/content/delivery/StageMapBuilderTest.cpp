@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/play/countin/IntroData.h"
@@ -11,6 +12,7 @@
 #include "core/stage/ParallaxBackground.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
 #include "core/stage_animation/MainAnimation.h"
+#include "engine/image/Texture2D.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
 #include "engine/render/Animator.h"
@@ -112,7 +114,15 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
 
   auto* bg = root->transform()->Find("background");
   ASSERT_NE(bg, nullptr);
-  EXPECT_NE(bg->GetComponent<SpriteRenderer>()->sprite, nullptr);
+  const auto& picture = bg->GetComponent<SpriteRenderer>()->sprite;
+  ASSERT_NE(picture, nullptr);
+  // Drawn four times finer, read at as many more pixels a unit: as wide and
+  // high on the stage as the picture of 1120 x 180 at 100 a unit.
+  EXPECT_EQ(picture->rect().width, 4480);
+  EXPECT_FLOAT_EQ(picture->pixelsPerUnit(), 400);
+  EXPECT_NEAR(picture->bounds().size().x, 11.2f, 1e-4f);
+  EXPECT_NEAR(picture->bounds().size().y, 1.8f, 1e-4f);
+  EXPECT_NEAR(picture->bounds().center.y, 0, 1e-4f) << "about its middle";
   auto* parallax = bg->GetComponent<ParallaxBackground>();
   ASSERT_NE(parallax, nullptr) << "the stage picture lies deeper than the characters";
   EXPECT_FLOAT_EQ(parallax->GetValue(), 0.8f);
@@ -171,6 +181,13 @@ TEST_F(StageMapBuilderTest, ShippedStagesPlayTheCheeringPalFromTheirAtlasFiles) 
     EXPECT_FALSE(player->isInitialised()) << "the template only holds the files";
     EXPECT_EQ(player->animationJson->name, shortKeys ? "pal-cheer-short" : "pal-cheer-long");
     EXPECT_EQ(player->sprites.size(), 7u);
+    // The sprites four times finer, at the animation's 400 pixels a unit:
+    // the arm as long on the stage as at its first 20 pixels at 100 a unit.
+    for (const auto& sprite : player->sprites) EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 400) << sprite->name;
+    const auto armSprite = std::find_if(player->sprites.begin(), player->sprites.end(),
+                                        [](const auto& sprite) { return sprite->name == "arm"; });
+    ASSERT_NE(armSprite, player->sprites.end());
+    EXPECT_NEAR((*armSprite)->bounds().size().y, 0.2f, 1e-5f);
     EXPECT_NE(player->spritemap, nullptr);
     EXPECT_EQ(player->endFrame, 7);
 
@@ -182,6 +199,7 @@ TEST_F(StageMapBuilderTest, ShippedStagesPlayTheCheeringPalFromTheirAtlasFiles) 
     auto* driver = live->gameObject()->GetComponent<AtlasFrameDriver>();
     ASSERT_NE(driver, nullptr);
     EXPECT_EQ(driver->player.get(), live) << "the copy drives its own player";
+    EXPECT_FLOAT_EQ(driver->pixelsPerUnit, 400);
     ASSERT_TRUE(live->isInitialised()) << live->initError();
     EXPECT_EQ(live->shortKeys, shortKeys);
     RunSeconds(0.5);
@@ -450,6 +468,33 @@ TEST_F(StageMapBuilderTest, BadPartsAreLeftOutAndNamed) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "maps/s.json: musicInst \"MusicData/none\" not found"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "opPlayer names no character of the map: \"ghost\""));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "introAsset \"../../Countdown/IntroData\" left out"));
+}
+
+TEST_F(StageMapBuilderTest, ABackgroundIsReadAtItsMapsPixelsPerUnitAndABadOneKeeps100) {
+  UseScratchAssets();
+  engine::Texture2D picture(40, 20);
+  const std::vector<uint8_t> png = picture.EncodeToPNG();
+  Write("stages/s/background.png", std::string(png.begin(), png.end()));
+  struct Case {
+    const char* value;
+    float pixelsPerUnit;
+  } cases[] = {{"400", 400}, {"100", 100}, {"0", 100}, {"-4", 100}, {"\"400\"", 100}, {"1e60", 100}, {"null", 100}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string map = "maps/s" + std::to_string(n++);
+    Write(map + ".json",
+          std::string(R"({"background": "stages/s/background", "backgroundPixelsPerUnit": )") + c.value + "}");
+    GameObject* root = StageMapBuilder::LoadTemplate(map);
+    ASSERT_NE(root, nullptr);
+    Transform* bg = root->transform()->Find("background");
+    ASSERT_NE(bg, nullptr);
+    const auto& sprite = bg->GetComponent<SpriteRenderer>()->sprite;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), c.pixelsPerUnit);
+    EXPECT_NEAR(sprite->bounds().size().x, 40 / c.pixelsPerUnit, 1e-6f);
+    EXPECT_NEAR(sprite->bounds().center.x, 0, 1e-6f) << "about its middle";
+  }
 }
 
 // A stage holds none of its charts' text: each is read from its file when

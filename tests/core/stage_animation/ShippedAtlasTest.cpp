@@ -155,7 +155,7 @@ TEST_F(ShippedAtlasTest, RecordsFrameByFrame) {
     EXPECT_FLOAT_EQ(p->framerate, 12);
     EXPECT_EQ(p->FrameLabelDICT.at("cheer"), 4);
     EXPECT_EQ(p->MovieClipFrameDICT.at("pal_cheerfigure_Armwave1swing"), 2);
-    EXPECT_EQ(Text(Record("pal_cheer").transformByFrame.at(0)->Position), Text(Vector3(32, 64, 0)));
+    EXPECT_EQ(Text(Record("pal_cheer").transformByFrame.at(0)->Position), Text(Vector3(128, 256, 0)));
     EXPECT_TRUE(p->SpriteDICT.at("arm").isRotated);
     EXPECT_EQ(p->SpriteDICT.size(), 7u);
 
@@ -179,19 +179,20 @@ TEST_F(ShippedAtlasTest, RecordsFrameByFrame) {
         EXPECT_EQ(r.spriteByFrame.count(f), e.depths[static_cast<size_t>(f)] ? 1u : 0u) << e.record << " " << f;
       }
     }
-    // Sprite positions follow the symbols' keyframes.
+    // Sprite positions follow the symbols' keyframes, in the animation's
+    // pixels (four times finer than its first 100 a unit).
     auto x = [&](const char* record, int f) { return Text(Record(record).transformByFrame.at(f)->Position); };
     EXPECT_EQ(x("pal_cheerfigure_Armwave1swingarm", 2), Text(Vector3(0, 0, 0)));
-    EXPECT_EQ(x("pal_cheerfigure_Armwave1swingarm", 3), Text(Vector3(0, -2, 0)));
-    EXPECT_EQ(x("pal_cheerfigure_Armwave1swingarm", 5), Text(Vector3(0, -2, 0))) << "the clip resumed at its frame 4";
+    EXPECT_EQ(x("pal_cheerfigure_Armwave1swingarm", 3), Text(Vector3(0, -8, 0)));
+    EXPECT_EQ(x("pal_cheerfigure_Armwave1swingarm", 5), Text(Vector3(0, -8, 0))) << "the clip resumed at its frame 4";
     EXPECT_EQ(x("pal_cheerfigure_Armwave1swingarm", 6), Text(Vector3(0, 0, 0)));
-    EXPECT_EQ(x("pal_cheerfigure_Headface1face_head1head", 6), Text(Vector3(0, 1, 0))) << "the head loops";
-    EXPECT_EQ(x("pal_cheerspark_Sparkpop1burst_spark1spark", 3), Text(Vector3(-2, -2, 0)));
-    EXPECT_EQ(x("pal_cheerfigure_Headface1eyes_Eyeslook1lookeyes", 7), Text(Vector3(3, 0, 0)))
+    EXPECT_EQ(x("pal_cheerfigure_Headface1face_head1head", 6), Text(Vector3(0, 4, 0))) << "the head loops";
+    EXPECT_EQ(x("pal_cheerspark_Sparkpop1burst_spark1spark", 3), Text(Vector3(-8, -8, 0)));
+    EXPECT_EQ(x("pal_cheerfigure_Headface1eyes_Eyeslook1lookeyes", 7), Text(Vector3(12, 0, 0)))
         << "the eyes hold their second keyframe";
     // Instances: moved and turned as placed.
     const decomposedMat& arm = *Record("pal_cheerfigure_Armwave1").transformByFrame.at(7);
-    EXPECT_EQ(Text(arm.Position), Text(Vector3(10, -30, 0)));
+    EXPECT_EQ(Text(arm.Position), Text(Vector3(40, -120, 0)));
     EXPECT_EQ(Num(arm.Rotation.z), "0.5236");
     EXPECT_EQ(Text(arm.Scaling), Text(Vector3(1, 1, 1)));
     EXPECT_EQ(Num(Record("pal_cheerspark_Sparkpop1").transformByFrame.at(0)->Rotation.z), "-0.2618");
