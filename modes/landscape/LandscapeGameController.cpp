@@ -198,8 +198,10 @@ void LandscapeGameController::FitCameras(float layoutSize, float layoutMapSize) 
 void LandscapeGameController::OnSizeChange(float oldSize, float newSize) {
   GameController::OnSizeChange(oldSize, newSize);
   // The wide fit leaves the stage's background at its own scale.
-  if (Transform* bg = Wiring().background.get(); bg && cameraSizeRatio != 0)
+  if (Transform* bg = Wiring().background.get(); bg && cameraSizeRatio != 0) {
     bg->localScale = bg->localScale * (1.0f / cameraSizeRatio);
+    effectsLink.GetPlayCamera().OnStageScaled(1.0f / cameraSizeRatio);  // and so its pan
+  }
   if (Camera* main = Wiring().mainCamera.get()) viewHalfWidth = main->orthographicSize * main->aspect();
   PlaceQuarterZones();
 }

@@ -255,6 +255,29 @@ void PlayCamera::DropZoomPan() {
   zoomPan_ = 0;
 }
 
+void PlayCamera::OnStageScaled(float ratio) {
+  Transform* bg = BackgroundTransform();
+  if (!bg || !(ratio > 0) || ratio == 1) return;
+  // A turn under way aims at a place of the old size: it ends there.
+  Tweens::Complete(TweenId(bg));
+  const Vector3 was = bg->position();
+  Character* aimed = focusedCharacter.get();
+  if (isFocusObject || focusRule) {
+    bg->set_position(was * ratio);
+    focusBackgroundPosition = focusBackgroundPosition * ratio;
+  } else if (aimed && !isFocusLocked) {
+    // Aimed again at once; the turn's clock runs on.
+    const float since = timeSinceFocusChange;
+    FocusCharacter(aimed);
+    Tweens::Complete(TweenId(bg));
+    timeSinceFocusChange = since;
+  } else {
+    bg->set_position(was * ratio);
+  }
+  // The followed span is taken afresh.
+  framing_ = false;
+}
+
 void PlayCamera::KeepFollowedInView(float deltaTime) {
   Camera* cam = mapCamera.get();
   if (!cam) return;

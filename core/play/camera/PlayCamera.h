@@ -98,6 +98,11 @@ class PlayCamera {
   void KeepFollowedInView(float deltaTime);
   // Takes the pan off the map camera, for a fit that moves the camera.
   void DropZoomPan();
+  // After a fit scaled the background by `ratio`: the turn under way ends
+  // and the stage stands where the focus puts it at the new size, as a fresh
+  // fit would (a character's aim point is not a share of the stage, an
+  // object's place is).
+  void OnStageScaled(float ratio);
   float ZoomPan() const { return zoomPan_; }
   // The opening zoom: 1.4 at once, then back to 1 over 150 / bpm seconds.
   // Start it on the owner's behaviour so it cannot outlive this object.

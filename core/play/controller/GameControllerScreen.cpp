@@ -80,7 +80,11 @@ void GameController::OnSizeChange(float oldSize, float newSize) {
   if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
   MeasureTapRowRoom();
   UpdateTapAreaPosition(0);
-  if (Transform* bg = wiring.background.get()) bg->localScale = bg->localScale * cameraSizeRatio;
+  if (Transform* bg = wiring.background.get()) {
+    bg->localScale = bg->localScale * cameraSizeRatio;
+    // A first fit mid-play (the load had no size) finds the stage panned.
+    effectsLink.GetPlayCamera().OnStageScaled(cameraSizeRatio);
+  }
   FitHitTextToLanes();
 }
 

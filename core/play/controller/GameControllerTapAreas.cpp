@@ -392,7 +392,10 @@ void GameController::OnScreenResized() {
     if (t) t->localPosition = t->localPosition * rel;
   if (wiring.topTransform) topPosition = wiring.topTransform->position();
   if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
-  if (Transform* bg = wiring.background.get()) bg->localScale = bg->localScale * rel;
+  if (Transform* bg = wiring.background.get()) {
+    bg->localScale = bg->localScale * rel;
+    effectsLink.GetPlayCamera().OnStageScaled(rel);
+  }
   FitHitTextToLanes();
   const float before = tTapArea ? tTapArea->position().y : 0.0f;
   tapAreaPositionY = CalculateTapAreaPositionY();

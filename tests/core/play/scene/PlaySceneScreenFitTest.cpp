@@ -266,6 +266,48 @@ TEST_F(ScreenFitTest, AResizeDuringAZoomInKeepsTheZoomAndTheStageCameraWhereTheF
   }
 }
 
+TEST_F(ScreenFitTest, AfterALiveResizeTheSingersStandWhereAFreshStartAtThatSizePutsThem) {
+  GameConfig::AUTO_PLAY = true;
+  // Where the map camera draws each singer's feet, in screen pixels, once the
+  // song has run to `until`; a resize to 450x800 at `resizeAt` when given.
+  auto placesAt = [&](int width, int height, float until, float resizeAt) {
+    LoadAt(width, height);
+    if (resizeAt > 0) {
+      EXPECT_TRUE(RunUntil([&] { return gc->musicController->GetCurrentTimePlay() >= resizeAt; }, 60 * 60));
+      Screen::SetResolution(450, 800);
+    }
+    EXPECT_TRUE(RunUntil([&] { return gc->musicController->GetCurrentTimePlay() >= until; }, 60 * 60));
+    std::map<std::string, Vector3> at;
+    MapData* map = gc->StageMap();
+    Camera* cam = gc->Wiring().mapCamera.get();
+    Transform* picture = map ? map->transform()->Find("background") : nullptr;
+    if (!cam || !picture) return at;
+    for (Character* c : {map->myPlayer.get(), map->opPlayer.get(), map->partnerPlayer.get()})
+      if (c) at[c->gameObject()->name] = cam->WorldToScreenPoint(c->transform()->position());
+    // The picture follows the pan by its own share, so where it stands
+    // depends on the way there; it still covers the view.
+    const engine::Bounds ground = picture->GetComponent<SpriteRenderer>()->bounds();
+    const float x = cam->transform()->position().x, halfW = cam->orthographicSize * cam->aspect();
+    EXPECT_TRUE(ground.min().x <= x - halfW && ground.max().x >= x + halfW)
+        << "the stage's picture " << ground.min().x << ".." << ground.max().x << " in a view of " << x - halfW << ".."
+        << x + halfW;
+    return at;
+  };
+  // The resize lands while the camera holds the hero and in a turn to the
+  // rival; the places are taken before the chart turns the camera again.
+  for (auto [resizeAt, until] : {std::pair{9.0f, 9.6f}, std::pair{12.3f, 13.0f}}) {
+    SCOPED_TRACE("resized " + std::to_string(resizeAt) + " s into the song");
+    const auto fresh = placesAt(450, 800, until, 0);
+    const auto resized = placesAt(2400, 1000, until, resizeAt);
+    ASSERT_EQ(fresh.size(), 3u);
+    ASSERT_EQ(resized.size(), 3u);
+    for (const auto& [name, p] : fresh) {
+      EXPECT_NEAR(resized.at(name).x, p.x, 1.0f) << name;
+      EXPECT_NEAR(resized.at(name).y, p.y, 1.0f) << name;
+    }
+  }
+}
+
 TEST_F(ScreenFitTest, TheStageMapGoesOntoTheMapLayerButItsCountInStaysOnTheMainCamera) {
   LoadAt(720, 1280);
   MapData* map = gc->StageMap();
