@@ -278,13 +278,17 @@ void BuildMenu(Transform* p) {
 
 // The kit in a wide window (pixels from the top's middle): the title,
 // buttons, badge, check box and stepper on the left, the colour picker, the
-// avatar and the menu's close on the right.
+// avatar and the menu's close on the right. The picker's panel is narrowed to
+// its sliders' room, so it keeps the left column's margin to the window's
+// right edge and some room to Blink.
 std::vector<WideSpot> KitWidePlaces() {
   return {
-      {"title", {-200, -35}},          {"btnClick", {-295, -110}},  {"btnBlink", {-95, -110}},
-      {"clickCount", {-295, -160}},    {"blinkCount", {-95, -160}}, {"KitNewBadge", {-195, -205}},
-      {"checkBoxTitle", {-280, -265}}, {"CheckBox", {-130, -265}},  {"OptionStepper", {-200, -335}},
-      {"ColorPicker", {200, -160}},    {"avatarTitle", {80, -330}}, {"AvatarPicker", {170, -330}},
+      {"title", {-200, -35}},          {"btnClick", {-295, -110}},
+      {"btnBlink", {-95, -110}},       {"clickCount", {-295, -160}},
+      {"blinkCount", {-95, -160}},     {"KitNewBadge", {-195, -205}},
+      {"checkBoxTitle", {-280, -265}}, {"CheckBox", {-130, -265}},
+      {"OptionStepper", {-200, -335}}, {"ColorPicker", {205, -160}, {360, 260}},
+      {"avatarTitle", {80, -330}},     {"AvatarPicker", {170, -330}},
       {"btnCloseMenu", {200, -410}},
   };
 }
