@@ -507,8 +507,9 @@ std::string UiRoute::WhyNotExpected(const UiStep& step) {
   std::string first;
   for (engine::GameObject* go : found) {
     const auto shown = ShownText(go);
-    // A text the game breaks over lines (a toast's) reads as its words.
-    std::string read = shown.value_or("");
+    // A text the game breaks over lines (a toast's) reads as its words, and
+    // a no-break space (a name kept whole, French "!") as the space it shows.
+    std::string read = engine::Str::Replace(shown.value_or(""), "\xC2\xA0", " ");
     std::replace(read.begin(), read.end(), '\n', ' ');
     if (shown && (*shown == step.text || read == step.text)) return {};
     if (first.empty())

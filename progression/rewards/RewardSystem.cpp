@@ -39,10 +39,22 @@ namespace {
 
 constexpr int kMapEnableAll = 1, kMapEnable = 2, kSongEnable = 3;
 
+// A song's or week's name placed into a notice stays on one line ("Echo
+// Bloom", not "Echo" at a line's end and "Bloom" under it): its spaces become
+// no-break ones. A name longer than a notice's line may break as words do.
+constexpr size_t kWholeNameLength = 20;
+
+std::string WholeName(const std::string& name) {
+  if (name.size() > kWholeNameLength) return name;
+  std::string whole;
+  for (char c : name) whole += c == ' ' ? std::string("\xC2\xA0") : std::string(1, c);
+  return whole;
+}
+
 std::string RewardTranslated(const std::string& text, const std::string& value) {
   TextTranslator* t = TextTranslator::Instance();
   const std::string translated = t ? t->GetCurrentLanguageTextByContentDefault(text) : text;
-  return engine::Format(translated, value);
+  return engine::Format(translated, WholeName(value));
 }
 
 // The one element matching the special id, else up to Num candidates at random.

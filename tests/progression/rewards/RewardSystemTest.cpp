@@ -48,7 +48,8 @@ TEST_F(RewardSystemTest, CoinTwoPartnersAndAWeekQueueFourNoticesShownOneHideAtAT
   popup->Hide();
   ASSERT_EQ(ShownPopup(), popup);
   EXPECT_FALSE(popup->container->activeSelf());
-  EXPECT_TRUE(popup->rewardText->text.starts_with("You are unlocked the week Week ")) << popup->rewardText->text;
+  // The week's name stays whole on one line: a no-break space inside it.
+  EXPECT_TRUE(popup->rewardText->text.starts_with("You are unlocked the week Week\xC2\xA0")) << popup->rewardText->text;
   popup->Hide();
   EXPECT_FALSE(ShownPopup());
   EXPECT_TRUE(System().notices.empty());
