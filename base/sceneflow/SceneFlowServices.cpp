@@ -109,6 +109,14 @@ void SceneFlowServices::ShowToast(const std::string& message) {
   Debug::Log("[Toast] " + message);
 }
 
+void SceneFlowServices::ShowToastWithin(const std::string& message, RectTransform* band) {
+  if (band && showToastWithin) {
+    showToastWithin(message, band);
+    return;
+  }
+  ShowToast(message);
+}
+
 void SceneFlowServices::ApplySettings() {
   if (!applySettings) {
     Debug::LogError("SceneFlowServices::applySettings is not installed");

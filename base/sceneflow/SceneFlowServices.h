@@ -89,6 +89,9 @@ class SceneFlowServices {
   static inline std::function<void(AudioClip* clip)> playClip;
   // Shows a short message on the toast layer; a log line when unset.
   static inline std::function<void(const std::string& message)> showToast;
+  // The same, rising in a band of the screen (a popup's free strip); the plain
+  // toast when unset or without a band.
+  static inline std::function<void(const std::string& message, RectTransform* band)> showToastWithin;
   // Applies the stored settings (language default, vibration, quality, frame
   // rate, volume) at start-up and when the settings screen closes; the game
   // installs the settings controller's, and none logs an error naming the slot.
@@ -108,6 +111,7 @@ class SceneFlowServices {
   static void PlaySfx(const std::string& name);
   static void PlayClip(AudioClip* clip);
   static void ShowToast(const std::string& message);
+  static void ShowToastWithin(const std::string& message, RectTransform* band);
   static void ApplySettings();
 };
 

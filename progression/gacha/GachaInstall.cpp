@@ -128,6 +128,11 @@ void BuildGachaPopup(GameObject& root) {
   popup->numItemPerRoundText = AddLabel(t, "Cost", "", 28, TextAnchor::MiddleLeft, PanelColors::gold, true);
   PlaceCentred(popup->numItemPerRoundText->gameObject(), {-90, -478}, {110, 40});
   popup->btnClose = GachaPopupButton(t, "btnClose", "CLOSE", PanelColors::home, {130, -400}, {240, 96});
+  // Between the wheel's lowest tile and the buttons, clear of both: where its
+  // toast rises (the glow is hidden while a spin is short of items).
+  GameObject* band = GameObject::CreateUI("NoticeBand", t);
+  PlaceCentred(band, {0, -298}, {600, 88});
+  popup->noticeBand = dynamic_cast<RectTransform*>(band->transform());
   popup->adOffer = BuildGachaAdOffer(t);
   root.SetActive(false);
 }

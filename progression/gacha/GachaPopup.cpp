@@ -144,7 +144,7 @@ void GachaPopup::OnAdOfferPaid() {
 
 void GachaPopup::OnAdOfferSkipped() {
   offerMark_.clear();
-  SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Not enough item!!!"));
+  SceneFlowServices::ShowToastWithin(SceneFlowServices::TranslateContent("Not enough item!!!"), noticeBand.get());
 }
 
 int GachaPopup::ChooseLandingIndex(const std::vector<std::string>& tileRewardIds, const std::string& rewardId,

@@ -49,6 +49,9 @@ class GachaPopup : public engine::Behaviour {
   // Shown when a draw lacks items: an advert pays what the draw is short of.
   // None: a toast says the items are too few.
   engine::Ref<RewardFullAutoShow> adOffer;
+  // The free strip of the card a toast of the wheel rises in, clear of its
+  // tiles and buttons; none: the toast takes its usual place.
+  engine::Ref<engine::RectTransform> noticeBand;
 
   // ---- run time ----
   std::shared_ptr<GachaMaster> gachaMaster;

@@ -812,7 +812,9 @@ void StandWheelWide(GameObject& popup) {
                                             {"btnDraw", {150, -60}},
                                             {"CostIcon", {110, -138}},
                                             {"Cost", {190, -138}},
-                                            {"btnClose", {410, -60}}});
+                                            {"btnClose", {410, -60}},
+                                            // Under the buttons and their cost, over the card's foot.
+                                            {"NoticeBand", {280, -242}, {500, 140}}});
   // Beside the wheel a longer language's title is set smaller.
   if (Transform* heading = popup.transform()->Find("Heading")) heading->gameObject()->AddComponent<LabelFitsScreen>();
   ShapeRects::Place wheel;

@@ -75,6 +75,9 @@ void InstallMessageServices() {
     return t ? t->GetFontByCurrentLanguage(std::move(font)) : font;
   });
   fill(SceneFlowServices::showToast, ShowNotice);
+  fill(SceneFlowServices::showToastWithin, [](const std::string& message, RectTransform* band) {
+    if (ToastManager* m = ToastManager::Instance()) m->showToastWithin(message, band);
+  });
   fill(PlayScreenServices::translateContent, ByContent);
   fill(PlayScreenServices::translateKey, ByKey);
   fill(PlayScreenServices::showCommonPopup, [](const std::string& title, const std::string& message,

@@ -36,7 +36,9 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
   }
   FitToText();
   below = nullptr;
+  within = nullptr;
   if (r) r->anchoredPosition = Vector2(0, StartY());
+  riseFrom_ = r ? r->anchoredPosition.y : 0;
   transform()->SetAsLastSibling();
   Tweens::Kill(gameObject(), false);
   if (!r) return;
@@ -58,10 +60,13 @@ void Toast::LateUpdate() {
   if (!r) return;
   RectTransform* card = below.get();
   if (card && !card->gameObject()->activeInHierarchy()) card = nullptr;
+  RectTransform* band = within.get();
+  if (band && !band->gameObject()->activeInHierarchy()) band = nullptr;
   Canvas* canvas = GetComponentInParent<Canvas>();
   Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
   const float scale = root ? root->scaleFactor() : 1;
   if (scale <= 0) return;
+  if (band) return RiseWithin(RectTransformUtility::ScreenRect(band), scale);
   // Screen pixels, y up. The advertising banner may come up after the toast
   // shows: the plate's foot stays clear of it all the same.
   const Rect plate = RectTransformUtility::ScreenRect(r);
@@ -71,21 +76,61 @@ void Toast::LateUpdate() {
   if (banner > 0 && area && area->gameObject()->activeInHierarchy())
     if (auto* strip = dynamic_cast<RectTransform*>(area->transform()))
       banner = std::max(banner, RectTransformUtility::ScreenRect(strip).yMax());
-  float floorRoom = plate.yMin() - banner - kScreenMargin * scale;
-  if (banner <= 0) floorRoom = std::max(floorRoom, 0.0f);  // without one, a toast is only ever lowered
-  // Lowered under the card by where the plate's top will be at the rise's end,
-  // but never below the banner's top: a card reaching that low leaves the toast over it.
-  float down = 0;
-  if (card) {
-    const float topAtEnd = plate.yMax() + (riseTop_ - r->anchoredPosition.y) * scale;
-    down = std::max(topAtEnd - (RectTransformUtility::ScreenRect(card).yMin() - kCardGap * scale), 0.0f);
+  if (card) return KeepClearOf(RectTransformUtility::ScreenRect(card), std::max(banner, 0.0f), scale);
+  if (banner <= 0) return;  // without one, a toast keeps its place
+  const float shift = (plate.yMin() - banner - kScreenMargin * scale) / scale;
+  if (shift >= -0.5f) return;
+  Steer(r->anchoredPosition.x, riseFrom_ - shift, riseTop_ - shift);
+}
+
+void Toast::KeepClearOf(const Rect& card, float floor, float scale) {
+  RectTransform* r = rect.get();
+  const auto screenHeight = static_cast<float>(Screen::height());
+  const float h = r->sizeDelta.y * r->localScale.y * scale, rise = kRise * scale;
+  const float gap = kCardGap * scale, margin = kScreenMargin * scale;
+  floor += margin;
+  // Where it would start, lowered so its rise ends under the card, but not under the floor.
+  const float ceiling = card.yMin() - gap;
+  float foot = StartY() * scale + screenHeight / 2 - h / 2;
+  foot = std::max(std::min(foot, ceiling - h - rise), floor);
+  float from = foot + h / 2, to = from + std::min(rise, ceiling - foot - h);
+  if (ceiling - foot < h) {
+    // No room for the plate under the card: over it, if the screen's top leaves the room.
+    const float over = card.yMax() + gap, top = screenHeight - margin;
+    if (top - over >= h) from = over + h / 2, to = from + std::min(rise, top - over - h);
+    else to = from;
   }
-  const float shift = std::min(down, floorRoom) / scale;
-  if (std::fabs(shift) <= 0.5f) return;
-  const float left = rise_ ? rise_->Duration() - rise_->Elapsed() : 0;
+  Steer(r->anchoredPosition.x, (from - screenHeight / 2) / scale, (to - screenHeight / 2) / scale);
+}
+
+void Toast::RiseWithin(const Rect& band, float scale) {
+  RectTransform* r = rect.get();
+  const float height = r->sizeDelta.y * scale, width = r->sizeDelta.x * scale;
+  if (height <= 0 || width <= 0) return;
+  const float fit = std::clamp(std::min({1.0f, band.height / height, band.width / width}), kLeastScale, 1.0f);
+  if (std::fabs(r->localScale.x - fit) > 0.005f) r->localScale = Vector3(fit, fit, 1);
+  const float h = height * fit, rise = std::max(std::min(kRise * fit * scale, band.height - h), 0.0f);
+  // The rise in the band's middle: as much room under its start as over its end.
+  const float from = band.yMin() + (band.height - h - rise) / 2 + h / 2;
+  const float x = (band.center().x - static_cast<float>(Screen::width()) / 2) / scale;
+  const float half = static_cast<float>(Screen::height()) / 2;
+  Steer(x, (from - half) / scale, (from + rise - half) / scale);
+}
+
+void Toast::Steer(float x, float from, float to) {
+  RectTransform* r = rect.get();
+  if (std::fabs(from - riseFrom_) <= 0.5f && std::fabs(to - riseTop_) <= 0.5f &&
+      std::fabs(x - r->anchoredPosition.x) <= 0.5f)
+    return;
+  // As far along the new rise as along the old one.
+  const float left = rise_ ? std::max(rise_->Duration() - rise_->Elapsed(), 0.0f) : 0;
+  const float span = riseTop_ - riseFrom_;
+  const float along =
+      std::fabs(span) > 0.01f ? std::clamp((r->anchoredPosition.y - riseFrom_) / span, 0.0f, 1.0f) : 0.0f;
   Tweens::Kill(gameObject(), false);
-  r->anchoredPosition.y -= shift;
-  Rise(riseTop_ - shift, std::max(left, 0.0f));
+  r->anchoredPosition = Vector2(x, from + (to - from) * along);
+  riseFrom_ = from;
+  Rise(to, left);
 }
 
 float Toast::StartY() const {
@@ -157,6 +202,10 @@ void ToastManager::showToast(const std::string& message, int unused, std::functi
 
 void ToastManager::showToastBelow(const std::string& message, RectTransform* card) {
   if (Toast* toast = Show(message, nullptr)) toast->below = card;
+}
+
+void ToastManager::showToastWithin(const std::string& message, RectTransform* band) {
+  if (Toast* toast = Show(message, nullptr)) toast->within = band;
 }
 
 Toast* ToastManager::Show(const std::string& message, std::function<void()> onDone) {

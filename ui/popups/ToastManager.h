@@ -42,8 +42,13 @@ class Toast : public Behaviour {
   float startPosition = -400;
   IToastCache* owner = nullptr;
   std::function<void()> onDone;
-  // A card the toast keeps under for its whole rise; none: no such card.
+  // A card the toast keeps clear of for its whole rise: under it, its rise
+  // shortened to the room left above the banner (or the screen's foot), or
+  // over it when that room is lower than the plate; none: no such card.
   Ref<RectTransform> below;
+  // A band of a screen the toast rises in, across its middle (a free strip
+  // of a popup's card), shrunk to its height when taller; none: no band.
+  Ref<RectTransform> within;
 
   void showToast(IToastCache* cache, const std::string& message, std::function<void()> done);
   void OnComplete();
@@ -59,6 +64,7 @@ class Toast : public Behaviour {
   static constexpr int kPlateRadius = 24;
   static constexpr float kScreenMargin = 16;  // the plate's least room to the screen's sides
   static constexpr float kCardGap = 12;       // the least room to the card above, at the rise's top
+  static constexpr float kLeastScale = 0.6f;  // how far a band may shrink the plate, its type still read
   // Where it starts: at startPosition, or higher while a banner would reach its foot.
   float StartY() const;
   // The holder's width in canvas units; 0 when the toast has no canvas.
@@ -66,7 +72,14 @@ class Toast : public Behaviour {
   static void FitLabel(Text& label, float screenWidth);
   void FitToText();
   void Rise(float to, float duration);
-  float riseTop_ = 0;  // where the current rise ends
+  // Lays the rise out by the card or in the band (screen pixels, y up).
+  void KeepClearOf(const Rect& card, float floor, float scale);
+  void RiseWithin(const Rect& band, float scale);
+  // Moves the rise to go from `from` to `to` (the plate's centre, in the
+  // holder's units) at `x`, as far along as it had come.
+  void Steer(float x, float from, float to);
+  float riseFrom_ = 0;  // where the current rise starts
+  float riseTop_ = 0;   // where the current rise ends
   TweenPtr rise_;
 };
 
@@ -86,8 +99,10 @@ class ToastManager : public Singleton<ToastManager>, public IToastCache {
   // The integer changes nothing (callers pass 0); onDone runs once the toast
   // has vanished and its object is back in the pool.
   void showToast(const std::string& message, int unused = 0, std::function<void()> onDone = nullptr);
-  // The same, kept under the card for its whole rise (a question it tells of).
+  // The same, kept clear of the card for its whole rise (a question it tells of).
   void showToastBelow(const std::string& message, RectTransform* card);
+  // The same, rising in that band of the screen (a popup's free strip).
+  void showToastWithin(const std::string& message, RectTransform* band);
   void backToCache(GameObject* toastObject) override;
 
  private:
