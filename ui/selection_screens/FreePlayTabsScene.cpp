@@ -276,6 +276,13 @@ void ShapeTesterScreen(GameObject* screen) {
   auto* frame = screen->AddComponent<WideFrame>();
   frame->wideHeight = 450;
   frame->wideWidth = 800;
+  // A square window takes it too: the tall layout there spans the strip
+  // across 800 units, a little short of its tabs, so the last stood cut at
+  // its end as if the strip held no more.
+  frame->squareIsWide = true;
+  // A tall window near square leaves the tall layout less than its 800
+  // units: it scales down whole there, its rows over BACK's corner.
+  frame->tallHeight = 800;
   auto* places = screen->AddComponent<ShapeRects>();
   auto place = [places](const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
                         Vector2 size) {
@@ -283,7 +290,8 @@ void ShapeTesterScreen(GameObject* screen) {
   };
   const Vector2 top(0, 1), half(0.5f, 1);
   place("title", {0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {0, -24}, {380, 30});
-  place("TabStrip", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  // A little past the half, so its viewport holds its first two tabs whole.
+  place("TabStrip", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {6, 0}, {12, 0});
   // Right of the back button in the bottom left corner.
   place("rowsTitle", top, top, {0.5f, 0.5f}, {285, -290}, {210, 30});
   place("Rows", top, top, {0.5f, 0.5f}, {285, -375}, {210, 110});
