@@ -747,7 +747,7 @@ constexpr WidePlace kWideMenu[] = {
     {"btnShooting", {80, -530}, {210, 100}},
     {"btnFreePlayNoteUp", {300, -530}, {210, 100}},
     {"btnTwoDrummel", {520, -530}, {210, 100}},
-    {"Testers", {290, 55}},
+    {"Testers", {290, -160}},
 };
 
 // The story panel in a wide window: a 1280 x 720 frame, the week's card in
@@ -894,8 +894,10 @@ void BuildModeSelect() {
                                   On(hub, &ModeSelectController::OnClickFreePlayTwoDrummel));
   AddModeLocker<TwoDrummelModeLocker>(area, versus);
   // The testers' screens, shown in the game's debug mode.
+  // A row of its own height, so a wide window's menu moves it down with the
+  // buttons under it as it spreads them in a window near square, not under them.
   GameObject* testers = GameObject::CreateUI("Testers", menu);
-  StretchRect(testers);
+  PlaceRect(testers, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -215}, {690, 56});
   struct Tester {
     const char* name;
     const char* label;
@@ -910,7 +912,7 @@ void BuildModeSelect() {
   for (const Tester& t : kTesters) {
     const std::string scene = t.scene;
     // One row between the title and STORY MODE.
-    const Vector2 at(-276.0f + 138.0f * static_cast<float>(slot), -215.0f);
+    const Vector2 at(-276.0f + 138.0f * static_cast<float>(slot), -28.0f);
     MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, at, {128, 56},
                [scene] { ScreenTrip::Go(scene); });
     ++slot;
