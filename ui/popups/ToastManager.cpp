@@ -86,20 +86,27 @@ void Toast::LateUpdate() {
 void Toast::KeepClearOf(const Rect& card, float floor, float scale) {
   RectTransform* r = rect.get();
   const auto screenHeight = static_cast<float>(Screen::height());
-  const float h = r->sizeDelta.y * r->localScale.y * scale, rise = kRise * scale;
+  const float h = r->sizeDelta.y * scale, rise = kRise * scale;  // the plate as laid out, unshrunk
   const float gap = kCardGap * scale, margin = kScreenMargin * scale;
-  floor += margin;
   // Where it would start, lowered so its rise ends under the card, but not under the floor.
   const float ceiling = card.yMin() - gap;
   float foot = StartY() * scale + screenHeight / 2 - h / 2;
-  foot = std::max(std::min(foot, ceiling - h - rise), floor);
+  foot = std::max(std::min(foot, ceiling - h - rise), floor + margin);
   float from = foot + h / 2, to = from + std::min(rise, ceiling - foot - h);
-  if (ceiling - foot < h) {
-    // No room for the plate under the card: over it, if the screen's top leaves the room.
-    const float over = card.yMax() + gap, top = screenHeight - margin;
-    if (top - over >= h) from = over + h / 2, to = from + std::min(rise, top - over - h);
-    else to = from;
+  float fit = 1;
+  const float over = card.yMax() + gap, top = screenHeight - margin;
+  if (ceiling - foot < h && top - over >= h) {
+    // No room for the plate under the card: over it, the screen's top leaving the room.
+    from = over + h / 2;
+    to = from + std::min(rise, top - over - h);
+  } else if (ceiling - foot < h) {
+    // Too low either side: it shrinks into the larger room, clear of the card,
+    // on the banner's top (or the screen's edge), and stays.
+    const float under = ceiling - floor, above = screenHeight - over;
+    fit = std::clamp(std::max(under, above) / h, kLeastScale, 1.0f);
+    from = to = under >= above ? ceiling - h * fit / 2 : over + h * fit / 2;
   }
+  if (std::fabs(r->localScale.x - fit) > 0.005f) r->localScale = Vector3(fit, fit, 1);
   Steer(r->anchoredPosition.x, (from - screenHeight / 2) / scale, (to - screenHeight / 2) / scale);
 }
 
