@@ -75,6 +75,7 @@ void NearSquareKeepsWidth::Apply() {
     builtReference_ = scaler->referenceResolution;
     builtMatch_ = scaler->matchWidthOrHeight;
     builtOrtho_ = cam ? cam->orthographicSize : 0;
+    builtCameraY_ = cam ? cam->transform()->position().y : 0;
     built_ = true;
   }
   const long across = static_cast<long>(w) * 9, down = static_cast<long>(h) * 16;
@@ -86,11 +87,20 @@ void NearSquareKeepsWidth::Apply() {
   const float longSide = std::max(builtReference_.x, builtReference_.y);
   scaler->referenceResolution = squarer || wider ? engine::Vector2(longSide, shortSide) : builtReference_;
   const bool tallButWider = tallKeepsHeight && w<h&& static_cast<long>(w) * 16> static_cast<long>(h) * 9;
-  scaler->matchWidthOrHeight = squarer ? 0 : wider || tallButWider ? 1 : builtMatch_;
-  // Taller than the 16:9 frame by the window's shape, the world shows as much more.
-  if (cam && builtOrtho_ > 0)
-    cam->orthographicSize =
-        squarer ? builtOrtho_ * (16.0f * static_cast<float>(h)) / (9.0f * static_cast<float>(w)) : builtOrtho_;
+  // A tall window narrower than 9:16 would cut the frame's sides under the mean: the width leads.
+  const bool narrower = w < h && static_cast<long>(w) * 16 < static_cast<long>(h) * 9;
+  scaler->matchWidthOrHeight = squarer || narrower ? 0 : wider || tallButWider ? 1 : builtMatch_;
+  // Taller than the frame by the window's shape, the world shows as much more;
+  // narrower, above its foot, as the pieces laid out from the foot stand.
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  if (cam && builtOrtho_ > 0) {
+    cam->orthographicSize = squarer    ? builtOrtho_ * (16.0f * fh) / (9.0f * fw)
+                            : narrower ? builtOrtho_ * (9.0f * fh) / (16.0f * fw)
+                                       : builtOrtho_;
+    engine::Vector3 at = cam->transform()->position();
+    at.y = builtCameraY_ + (narrower ? cam->orthographicSize - builtOrtho_ : 0);
+    cam->transform()->set_position(at);
+  }
   engine::Canvas::ForceUpdateCanvases();
 }
 

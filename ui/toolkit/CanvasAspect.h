@@ -42,7 +42,8 @@ class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollows
 // width instead, so its pieces stay on the screen, and the main camera's view
 // grows with the canvas's height, so what stands in the world keeps its place
 // against the canvas. In a window wider than 16:9 the scale follows the
-// height, so the frame keeps its height.
+// height, so the frame keeps its height; in a tall one narrower than 9:16 it
+// follows the width, the view growing above its foot as the canvas does.
 class NearSquareKeepsWidth : public engine::CopyableComponent<NearSquareKeepsWidth, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "NearSquareKeepsWidth"; }
@@ -62,7 +63,7 @@ class NearSquareKeepsWidth : public engine::CopyableComponent<NearSquareKeepsWid
   bool squarer_ = false;
   bool built_ = false;
   engine::Vector2 builtReference_{0, 0};
-  float builtMatch_ = 0, builtOrtho_ = 0;
+  float builtMatch_ = 0, builtOrtho_ = 0, builtCameraY_ = 0;
 };
 
 }  // namespace game
