@@ -296,6 +296,7 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
 
   void LateUpdate() override {
     FitTitle();
+    FollowWidthWhenNarrow();
     auto* canvas = dynamic_cast<RectTransform*>(transform());
     const float across = canvas ? canvas->rect().width : 720;
     Shape shape = Shape::Tall;
@@ -345,6 +346,18 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
         image->sprite = PanelPictures::Card(static_cast<int>(card), static_cast<int>(kPanelHeight), 24,
                                             PanelColors::cardFill, PanelColors::cardRim);
     if (hidden) s->SlideTo(-(width + 10), 0);
+  }
+
+  // A tall window narrower than 9:16 keeps the 720 units across that the
+  // blend would cut at both sides (BACK and Player over the title).
+  void FollowWidthWhenNarrow() {
+    auto* scaler = GetComponent<CanvasScaler>();
+    if (!scaler) return;
+    const long w = Screen::width(), h = Screen::height();
+    const float match = w < h && w * 16 < h * 9 ? 0.0f : 0.5f;
+    if (scaler->matchWidthOrHeight == match) return;
+    scaler->matchWidthOrHeight = match;
+    Canvas::ForceUpdateCanvases();
   }
 
   // Once its translator has written it: set smaller until its line fits.
