@@ -20,6 +20,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "misc/ads/BannerArea.h"
 #include "modes/ModeScreens.h"
 #include "modes/musicloop/LoopBeatTriggerManager.h"
 #include "modes/musicloop/LoopCharacterList.h"
@@ -203,7 +204,8 @@ std::vector<std::string> BuildLoopTray(Transform* area, const LoopCast& cast) {
 
 void BuildMusicLoop() {
   const ModeScreen screen = MakeModeScreen("MusicLoopCanvas", {720, 1280}, kLoopNormalBack);
-  Transform* area = screen.area;
+  // Laid out top down to the foot: a banner scales the stage down whole above it.
+  Transform* area = BannerArea::ScreenAbove(screen.area);
 
   GameObject* controllerObject = GameObject::Create("MusicLoopGameController");
   auto* game = controllerObject->AddComponent<MusicLoopGameController>();
@@ -245,7 +247,7 @@ void BuildMusicLoop() {
                  WhileAlive(game, &Game::SwapCharacter));
 
   // A wide window turns the canvas and lays the stage beside the tray.
-  area->parent()->gameObject()->AddComponent<ReferenceFollowsAspect>();
+  screen.area->parent()->gameObject()->AddComponent<ReferenceFollowsAspect>();
   area->gameObject()->AddComponent<ShapeRects>()->Add(LoopWidePlaces(icons));
   area->gameObject()->AddComponent<ButtonFacesFollowShape>();
 
