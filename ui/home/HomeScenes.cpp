@@ -303,13 +303,17 @@ void BuildWeekMapPanel(GameObject* storyPanel) {
   StretchRect(overlay);
   AddDim(overlay, Color(0.05f, 0.02f, 0.12f, 0.85f));
   AddCard(overlay, {0, 0}, {680, 620});
-  MakeLabel(overlay->transform(), "MapTitle", "WEEK MAP", 44, {0, -390}, {600, 64}, PanelColors::gold);
+  // The title and CLOSE stand from the card's middle as it does: a taller window keeps them on it.
+  Text* title = MakeLabel(overlay->transform(), "MapTitle", "WEEK MAP", 44, {0, 0}, {600, 64}, PanelColors::gold);
+  PlaceRect(title->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {600, 64});
   WeekProgressionUI* map = BuildWeekMap(overlay->transform(), "WeekMap", {0, 10}, {720, 380});
   map->gameObject()->SetActive(true);  // starts when the panel first opens
   Ref<GameObject> o(overlay);
-  MakeButton(overlay->transform(), "btnCloseMap", "CLOSE", PanelColors::home, {0, -850}, {300, 84}, [o] {
-    if (GameObject* g = o.get()) g->SetActive(false);
-  });
+  GameObject* close =
+      MakeButton(overlay->transform(), "btnCloseMap", "CLOSE", PanelColors::home, {0, 0}, {300, 84}, [o] {
+        if (GameObject* g = o.get()) g->SetActive(false);
+      });
+  PlaceRect(close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -210}, {300, 84});
   MakeButton(t, "btnWeekMap", "MAP", PanelColors::replay, {290, -40}, {120, 56}, [o] {
     if (GameObject* g = o.get()) g->SetActive(true);
   });
@@ -768,8 +772,8 @@ void ShapeStory(GameObject* panel) {
                         {"btnTryWeek", {330, -420}},
                         {"btnDownloadWeek", {330, -540}},
                         {"btnBack", {330, -650}},
-                        {"WeekMapPanel/MapTitle", {0, -110}},
-                        {"WeekMapPanel/btnCloseMap", {0, -610}}});
+                        {"WeekMapPanel/MapTitle", {0, 250}},
+                        {"WeekMapPanel/btnCloseMap", {0, -250}}});
   if (auto* frame = panel->GetComponent<WideFrame>()) {
     frame->tallHeight = kTallFrame;
     frame->wideWidth = 1340;
