@@ -13,6 +13,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextFit.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -128,7 +129,8 @@ void Build() {
   StretchRect(back->gameObject());
   // The list keeps to the part of the screen that notches leave free; in a
   // wide window it stands on a frame as tall as the hub's, so its type reads.
-  GameObject* frame = GameObject::CreateUI("ModListFrame", FitCanvasToScreen(screen));
+  // A banner scales it down whole above the banner, the request button at its foot with it.
+  GameObject* frame = GameObject::CreateUI("ModListFrame", BannerArea::ScreenAbove(FitCanvasToScreen(screen)));
   StretchRect(frame);
   frame->AddComponent<WideFrame>()->wideHeight = 720;
   Transform* area = frame->transform();

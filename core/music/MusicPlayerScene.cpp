@@ -35,6 +35,7 @@
 #include "engine/ui/TextFit.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "misc/ads/BannerArea.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
@@ -393,7 +394,8 @@ void Build() {
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
   StretchRect(root);
-  Transform* r = root->transform();
+  // A banner scales the whole screen down above it, the panel's row of controls with it.
+  Transform* r = BannerArea::ScreenAbove(root->transform());
   auto* shape = root->AddComponent<MusicPlayerShape>();
 
   // On one line between BACK and the Player button: a longer translation is

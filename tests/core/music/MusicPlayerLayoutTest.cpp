@@ -231,7 +231,7 @@ TEST_F(MusicPlayerLayoutTest, APanelWiderThanTallKeepsRoomToTheEdgesAcrossTurns)
   const auto places = [&parts] {
     std::vector<Rect> at;
     for (const char* part : parts)
-      at.push_back(At(std::string("MusicPlayerCanvas/MusicPlayerScreen/container/") + part));
+      at.push_back(At(std::string("MusicPlayerCanvas/ScreenDock/ScreenDockFit/MusicPlayerScreen/container/") + part));
     return at;
   };
   for (const Size size : {Size{800, 450, false}, Size{620, 560, true}, Size{700, 640, true}}) {
@@ -277,7 +277,8 @@ TEST_F(MusicPlayerLayoutTest, AWideStageStandsOverThePanelCardsMiddle) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     Open(size.width, size.height);
     ShowPanel();
-    const Rect stage = Backdrop(), card = At("MusicPlayerCanvas/MusicPlayerScreen/container/Card");
+    const Rect stage = Backdrop(),
+               card = At("MusicPlayerCanvas/ScreenDock/ScreenDockFit/MusicPlayerScreen/container/Card");
     EXPECT_NEAR(stage.center().x, card.center().x, 2);
     EXPECT_GE(stage.xMin(), card.xMin()) << "no wider than the card";
     EXPECT_GE(stage.yMin(), card.yMax()) << "over it";
