@@ -258,6 +258,8 @@ void BuildCommonPopup(GameObject& root) {
   scaler->matchWidthOrHeight = 1;
   // A wide window's canvas is 1920 x 1080: the card keeps readable type.
   root.AddComponent<ReferenceFollowsAspect>()->portrait = Vector2(1080, 1920);
+  // The card is 900 of the 1080 units: a narrower phone keeps it inside its sides.
+  root.AddComponent<NarrowFollowsWidth>();
   auto* popup = root.AddComponent<CommonPopup>();
   popup->canvas = canvas;
 

@@ -104,6 +104,22 @@ void NearSquareKeepsWidth::Apply() {
   engine::Canvas::ForceUpdateCanvases();
 }
 
+void NarrowFollowsWidth::Apply() {
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  if (w == width_ && h == height_) return;
+  auto* scaler = gameObject()->GetComponent<engine::CanvasScaler>();
+  if (!scaler) return;
+  width_ = w;
+  height_ = h;
+  if (!built_) {
+    builtMatch_ = scaler->matchWidthOrHeight;
+    built_ = true;
+  }
+  const bool narrower = w < h && static_cast<long>(w) * 16 < static_cast<long>(h) * 9;
+  scaler->matchWidthOrHeight = narrower ? 0 : builtMatch_;
+  engine::Canvas::ForceUpdateCanvases();
+}
+
 }  // namespace game
 
 namespace game {

@@ -66,6 +66,22 @@ class NearSquareKeepsWidth : public engine::CopyableComponent<NearSquareKeepsWid
   float builtMatch_ = 0, builtOrtho_ = 0, builtCameraY_ = 0;
 };
 
+// A canvas scaled by its height, whose cards are laid out nearly as wide as
+// its 9:16 reference: in a tall window narrower than that its scale follows
+// the width, so the cards keep their margins instead of reaching the sides.
+class NarrowFollowsWidth : public engine::CopyableComponent<NarrowFollowsWidth, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "NarrowFollowsWidth"; }
+  void Awake() override { Apply(); }
+  void Update() override { Apply(); }
+
+ private:
+  void Apply();
+  int width_ = 0, height_ = 0;
+  bool built_ = false;
+  float builtMatch_ = 0;
+};
+
 }  // namespace game
 
 namespace game {
