@@ -3,6 +3,7 @@
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "misc/ads/BannerArea.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
@@ -272,6 +273,18 @@ PlayerPPRankingController* PPRankingScreens::Build(Transform* area) {
 PlayerPPRankingController* PPRankingScreens::BuildInto(GameObject* panel) {
   PPRankingCover(panel);
   FillPPRanking(panel);
+  // Over a screen whose canvas is smaller than its layouts (the result's, in a
+  // window near square), the frame shrinks whole to the room it has: a wide
+  // one to its width, a tall one to its height.
+  if (auto* frame = panel->GetComponent<WideFrame>()) {
+    frame->shrinkToWidth = true;
+    frame->tallHeight = 1280;
+  }
+  // Over the result's rating prompt (999), which would otherwise stand on the
+  // ranking and take its taps; under the common popup (1002).
+  auto* layer = panel->AddComponent<Canvas>();
+  layer->overrideSorting = true;
+  layer->sortingOrder = 1000;
   return panel->GetComponent<PlayerPPRankingController>();
 }
 

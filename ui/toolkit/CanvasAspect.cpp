@@ -139,6 +139,7 @@ void WideFrame::Apply() {
     // (A 16:9 window's float noise is no narrowing.)
     const float width = wideWidth > 0 ? wideWidth : wideHeight * 16 / 9 - 0.5f;
     if (k > 1 && size.x / k < width) k = size.x > width ? size.x / width : 1;
+    if (wide == 1 && shrinkToWidth && size.x / k < width) k = size.x / width;
     if (wide == 0 && tallHeight > 0 && size.y < tallHeight) k = size.y / tallHeight;
     if (wide == 0 && tallWidth > 0 && size.x > tallWidth && size.x > size.y) k = size.x / tallWidth;
     if (wide == 0 && tallLeastHeight > 0 && size.x > size.y && size.y / k < tallLeastHeight)

@@ -116,6 +116,10 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   // When set, a square window takes the wide layout: the frame's panel holds
   // frameless `ShapeRects` pieces, which take their wide places there.
   bool squareIsWide = false;
+  // When set, a wide frame whose holder is narrower than the frame's width
+  // (a canvas scaled by the mean of a near-square window's sides) is scaled
+  // down whole to that width, so its wide places stay on the screen.
+  bool shrinkToWidth = false;
   // Whether the frame takes its wide layout in a window of this size.
   bool WideFor(int width, int height) const;
   // Whether it keeps its tall layout in a window of this size wider than tall.
