@@ -78,6 +78,42 @@ TEST_F(WideFrameTest, PartsTakeTheirWideSpotsAndPanelsFitTheFrameUntilTheWindowS
   ExpectAt(Rect(panel), {0, 0}, {0, 0}, "tall, the panel stretches as built");
 }
 
+// A frame on a holder that follows the mean of the window's sides (a 720 x
+// 1280 reference matched half way: 1108 x 831 units at 1024 x 768): only with
+// `shrinkToWidth` does it scale down to keep its 16:9 width, and with
+// `tallHeight` its tall layout scales down to a square holder's height.
+TEST_F(WideFrameTest, AFrameShrinksToANarrowHoldersWidthOnlyWhenAskedTo) {
+  for (const bool shrink : {false, true}) {
+    SCOPED_TRACE(shrink ? "shrinks to the width" : "as before");
+    GameObject* holder = GameObject::CreateUI("Holder");
+    GameObject* screen = GameObject::CreateUI("Screen", holder->transform());
+    StretchRect(screen);
+    auto* frame = screen->AddComponent<WideFrame>();
+    frame->shrinkToWidth = shrink;
+    frame->tallHeight = shrink ? 1280 : 0;
+
+    Rect(holder)->sizeDelta = Vector2(1108, 831);
+    Screen::SetResolution(1024, 768);
+    RunFrame();
+    const float k = shrink ? 1108.0f / (720.0f * 16 / 9 - 0.5f) : 1;
+    EXPECT_NEAR(Rect(screen)->localScale.x, k, 1e-4);
+    EXPECT_NEAR(Rect(screen)->sizeDelta.x, 1108 / k, 0.5f);
+    EXPECT_NEAR(Rect(screen)->sizeDelta.y * k, 831, 0.5f) << "it still covers its holder";
+
+    // Wide enough for the frame, the flag changes nothing.
+    Rect(holder)->sizeDelta = Vector2(1280, 720);
+    Screen::SetResolution(800, 450);
+    RunFrame();
+    EXPECT_NEAR(Rect(screen)->localScale.x, 1, 1e-3);
+
+    Rect(holder)->sizeDelta = Vector2(960, 960);
+    Screen::SetResolution(700, 700);
+    RunFrame();
+    EXPECT_NEAR(Rect(screen)->localScale.x, shrink ? 960.0f / 1280 : 1, 1e-4);
+    engine::Object::DestroyImmediate(holder);
+  }
+}
+
 // A frame that keeps its tall layout below 5:4: in a 620 x 560 window its
 // pieces stay where they were built and the frame is 880 units wide, its
 // type larger than the wide layout's 1280 would set it; at 4:3 and 16:9 it
