@@ -208,6 +208,11 @@ void EventController::OfferEventDataRewards() {
   if (rewards.empty() || EventDataRewards::IsReceived(rewards.front(), level->EventIdText())) return;
   offer->SetData(rewards);
   offer->gameObject()->SetActive(true);
+  // A scene that lays the list out for the window's shape makes the room itself.
+  if (onOfferShown) {
+    onOfferShown();
+    return;
+  }
   if (ScrollRect* scroll = scrollbar.get())
     if (auto* view = dynamic_cast<RectTransform*>(scroll->transform())) {
       view->sizeDelta = Vector2(view->sizeDelta.x, view->sizeDelta.y - offerRoom);

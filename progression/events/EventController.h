@@ -3,6 +3,7 @@
 // reward row after each week that has rewards, Next and Quit. Next claims
 // the rewards of the week cleared last when they wait, else plays the next
 // week's first song in event mode; Quit leaves event mode for the hub.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,6 +43,9 @@ class EventController : public SceneController {
   engine::Ref<WeekEventItem> gEventDataReward;
   // How much of the list's foot the offer takes while it shows.
   float offerRoom = 0;
+  // When set, runs as the offer shows in place of the list's making that
+  // room: the scene's layouts make it in every shape of the window.
+  std::function<void()> onOfferShown;
   engine::Ref<engine::ScrollRect> scrollbar;
   // The room between two rows of the list, half of it at its ends.
   float rowGap = 10;

@@ -27,6 +27,8 @@ constexpr float kEventWideMargin = 20;
 // The reference of a window near square (less than 8:7 wide): there the tall
 // layout fits at a larger scale than the turned frame would.
 constexpr Vector2 kEventNearSquare(560, 700);
+// What the event record's offer takes of the list's foot while it shows.
+constexpr float kEventOfferRoom = 140;
 
 Button* EventSceneButton(Transform* parent, const std::string& name, const std::string& label, Color color,
                          Vector2 position) {
@@ -136,7 +138,8 @@ WeekEventItem* EventDataOffer(Transform* area) {
   layout::Fill(row, Color(0.3f, 0.2f, 0.45f, 1));
   auto* item = row->gameObject()->AddComponent<WeekEventItem>();
   item->type = WeekEventItem::RowType::reward;
-  layout::TranslatedLabel(row, "Title", "EVENT BONUS: TAP", 22, Vector2(0, 1), Vector2(120, -20), Vector2(220, 30),
+  // As wide as the card's top leaves beside the glow, so the caption keeps on one line in a narrow window.
+  layout::TranslatedLabel(row, "Title", "EVENT BONUS: TAP", 22, Vector2(0, 1), Vector2(150, -20), Vector2(280, 30),
                           TextAnchor::MiddleLeft);
   item->gGlow = EventMark(row, "Glow", "*", PanelColors::gold, Vector2(-30, -20));
   item->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 40));
@@ -180,23 +183,33 @@ WeekEventItem* EventRewardPanel(Transform* area, Ref<GameObject>& cover) {
 // list of two weeks with rewards shows whole. The list keeps its margin from
 // the window's right side in a window nearer square than 16:9 (4:3, say),
 // where the frame is no wider than the pieces.
-void ShapeEventWhenWide(GameObject* area) {
+// The list's places in a wide window and near square, its foot raised by `room`.
+ShapeRects::Place WideListPlace(float room) {
+  return {.at = Vector2(-kEventWideMargin, room / 2),
+          .size = Vector2(440, 440 - room),
+          .anchorMin = Vector2(1, 0.5f),
+          .anchorMax = Vector2(1, 0.5f),
+          .pivot = Vector2(1, 0.5f)};
+}
+
+ShapeRects::Place NearSquareListPlace(float room) {
+  return {.at = Vector2(0, 18 + room / 2), .size = Vector2(440, 474 - room)};
+}
+
+ShapeRects* ShapeEventWhenWide(GameObject* area) {
   auto* places = area->AddComponent<ShapeRects>();
   places->Add({{"EventName", {-225, -70}, {330, 56}},
                {"btnNext", {-225, 170}},
                {"btnQuit", {-225, 70}},
                {"EventBonus", {170, 80}}});
-  places->Add("WeekList", {.at = {-kEventWideMargin, 0},
-                           .size = Vector2(440, 440),
-                           .anchorMin = Vector2(1, 0.5f),
-                           .anchorMax = Vector2(1, 0.5f),
-                           .pivot = Vector2(1, 0.5f)});
+  places->Add("WeekList", WideListPlace(0));
   // Near square the tall layout stands down the window, the list shortened
   // to the room between the name and the buttons, its sides well clear of
   // the window's edges.
   places->AddNearSquare("EventName", {.at = {0, -50}, .size = Vector2(520, 56)});
   // (The screen stands on a dock above the banner's strip, 10 units tall with no banner.)
-  places->AddNearSquare("WeekList", {.at = {0, 18}, .size = Vector2(440, 474)});
+  places->AddNearSquare("WeekList", NearSquareListPlace(0));
+  return places;
 }
 
 }  // namespace
@@ -232,9 +245,17 @@ void EventScene::Build() {
   controller->btnQuit = EventSceneButton(area, "btnQuit", "QUIT", PanelColors::home, Vector2(-105, 70));
   controller->btnNext = EventSceneButton(area, "btnNext", "NEXT", PanelColors::go, Vector2(105, 70));
   controller->gEventDataReward = EventDataOffer(area);
-  controller->offerRoom = 140;
   controller->gRewardReceive = EventRewardPanel(area, controller->gRewardCover);
-  ShapeEventWhenWide(area->gameObject());
+  // While the offer shows the list ends above it in every shape of the window
+  // (near square too, where the list runs down to the buttons), and keeps so as the shape changes.
+  Ref<ShapeRects> places(ShapeEventWhenWide(area->gameObject()));
+  controller->onOfferShown = [places] {
+    ShapeRects* p = places.get();
+    if (!p) return;
+    p->Add("WeekList", WideListPlace(kEventOfferRoom));
+    p->AddNearSquare("WeekList", NearSquareListPlace(kEventOfferRoom));
+    p->ShiftTall("WeekList", Vector2(0, kEventOfferRoom / 2), Vector2(0, -kEventOfferRoom));
+  };
   // Above the advertising banner; in a wide window the turned frame (450
   // units tall) is scaled down whole to the room the banner leaves.
   BannerArea::StandAboveFitted(area->gameObject(), "EventDock", 450, {0.5f, 0.5f});

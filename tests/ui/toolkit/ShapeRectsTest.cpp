@@ -108,6 +108,37 @@ TEST_F(ShapeRectsTest, APiecePlacedAgainTakesTheLastPlaceAndKeepsItsBuiltOne) {
   }
 }
 
+// A list shortened for a card that comes while the screen shows, already laid
+// out: its tall place moves at once and stays moved after a trip through the
+// wide layout, which keeps its own place; whether the tall place was laid out
+// yet or not, the shift counts once.
+TEST_F(ShapeRectsTest, AShiftedTallPlaceHoldsThroughTheWindowsTurns) {
+  for (const bool laidOut : {true, false}) {
+    SCOPED_TRACE(laidOut ? "laid out before" : "shifted before any layout");
+    Screen::SetResolution(450, 800);
+    GameObject* screen = GameObject::CreateUI("Screen");
+    GameObject* list = Box(screen->transform(), "List", {0, 10}, {440, 580});
+    auto* places = screen->AddComponent<ShapeRects>();
+    places->Add("List", {.at = {200, 0}, .size = Vector2(440, 440)});
+    if (laidOut) RunFrame();
+    places->ShiftTall("List", {0, 70}, {0, -140});
+    Expect(Rect(list), {0, 80}, {440, 440});
+    RunFrame();
+    Expect(Rect(list), {0, 80}, {440, 440});
+
+    Screen::SetResolution(800, 450);
+    RunFrame();
+    Expect(Rect(list), {200, 0}, {440, 440});
+    Screen::SetResolution(450, 800);
+    RunFrame();
+    Expect(Rect(list), {0, 80}, {440, 440});
+    places->ShiftTall("Missing", {0, 70}, {0, -140});  // nothing to move
+    RunFrame();
+    Expect(Rect(list), {0, 80}, {440, 440});
+    engine::Object::DestroyImmediate(screen);
+  }
+}
+
 // Pieces named by paths (nested, missing, with and without a wide size) on a
 // copy of a template: the copy moves its own, the inactive source keeps its.
 TEST_F(ShapeRectsTest, PathsFindTheCopysOwnPieces) {
