@@ -40,6 +40,8 @@
 //                        that names the player, then a --song that plays)
 //   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
 //   #! install-number NAME KEY N      the same for a stored whole number
+//   #! install-data NAME FILE         tests/journeys/data/FILE in that install's data folder
+//                        before its runs (the operators' remote configuration, say)
 //   #! data-from NAME    the journey plays on a copy of that install's data folder
 //   #! screens NAME...   after the journey, each of these screens of --screen opens
 //                        alone on fresh data, with the journey's options, is looked
@@ -103,6 +105,7 @@ struct Directives {
     std::vector<std::vector<std::string>> runs;  // the options of each run
     std::vector<std::pair<std::string, std::string>> settings;
     std::vector<std::pair<std::string, int>> numbers;
+    std::vector<std::string> data;  // files of tests/journeys/data/
   };
   std::vector<Install> installs;
   std::string dataFrom;
@@ -111,7 +114,7 @@ struct Directives {
   Install& InstallNamed(const std::string& name) {
     for (Install& i : installs)
       if (i.name == name) return i;
-    installs.push_back({name, {}, {}, {}});
+    installs.push_back({name, {}, {}, {}, {}});
     return installs.back();
   }
 };
@@ -177,6 +180,11 @@ Directives Read(const std::string& script) {
       int value = 0;
       parts >> name >> key >> value;
       d.InstallNamed(name).numbers.emplace_back(key, value);
+    } else if (verb == "install-data") {
+      std::istringstream parts(rest);
+      std::string name, file;
+      parts >> name >> file;
+      d.InstallNamed(name).data.push_back(file);
     } else if (verb == "data-from") {
       d.dataFrom = rest;
     } else if (verb == "number") {
@@ -343,6 +351,14 @@ int main(int argc, char** argv) {
       for (const auto& [key, value] : install.settings) engine::Settings::SetString(key, value);
       for (const auto& [key, value] : install.numbers) engine::Settings::SetInt(key, value);
       engine::Settings::Close();
+    }
+    for (const std::string& file : install.data) {
+      const std::string text = ReadAll(journeyData / file);
+      if (text.empty()) {
+        stopBackend();
+        return Fail("cannot read " + (journeyData / file).string());
+      }
+      std::ofstream(folder / fs::path(file).filename(), std::ios::binary) << text;
     }
     for (size_t n = 0; n < install.runs.size(); ++n) {
       std::vector<std::string> run = {opt["--game"], "--assets",      opt["--assets"],
