@@ -299,6 +299,8 @@ WideFrame* ShapeScreen(GameObject* root) {
   frame->tallBelowAspect = 1.25f;
   frame->tallWidth = 880;
   frame->tallLeastHeight = kNearSquareHeight;
+  // There the mode rows' panels (the versus characters) shrink to the room above the banner as in a wide one.
+  frame->fitsNearSquare = true;
   Transform* t = root->transform();
   const float side = FreePlayScene::kWideSide;
   // The list's column, right of the left one, with a margin round it.

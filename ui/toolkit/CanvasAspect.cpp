@@ -182,7 +182,9 @@ void WideFrame::Put(Fitted& f) const {
   // The room of what holds the panel: this frame, or a dock in it.
   f.room = RoomOf(f);
   const engine::Vector2 size = f.room;
-  const float s = wide_ == 1 && size.y < f.height && size.y > 0 ? size.y / f.height : 1;
+  const bool shrinks =
+      wide_ == 1 || (fitsNearSquare && NearSquareFor(engine::Screen::width(), engine::Screen::height()));
+  const float s = shrinks && size.y < f.height && size.y > 0 ? size.y / f.height : 1;
   r->anchorMin = f.anchorMin;
   r->anchorMax = f.anchorMax;
   r->pivot = f.pivot;

@@ -116,6 +116,9 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   // When set, a square window takes the wide layout: the frame's panel holds
   // frameless `ShapeRects` pieces, which take their wide places there.
   bool squareIsWide = false;
+  // When set, its `Fit` panels shrink to their room near square too, where the
+  // frame keeps its tall layout (`NearSquareFor`) in a short window.
+  bool fitsNearSquare = false;
   // When set, a wide frame whose holder is narrower than the frame's width
   // (a canvas scaled by the mean of a near-square window's sides) is scaled
   // down whole to that width, so its wide places stay on the screen.

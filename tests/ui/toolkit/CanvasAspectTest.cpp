@@ -403,5 +403,37 @@ TEST_F(WideFrameTest, APanelOnADockFitsTheRoomTheDockLeavesAsABannerComesAndGoes
   }
 }
 
+// A frame that keeps its tall layout below 5:4 (the free-play list): in a
+// 620 x 560 window a panel on its dock shrinks to the dock's room only with
+// `fitsNearSquare`; in a tall window with room enough it stays whole.
+TEST_F(WideFrameTest, NearSquareAPanelFitsItsRoomOnlyWhenTheFrameAsks) {
+  for (const bool fits : {false, true}) {
+    SCOPED_TRACE(fits ? "fits near square" : "as before");
+    GameObject* holder = GameObject::CreateUI("Holder");
+    GameObject* screen = GameObject::CreateUI("Screen", holder->transform());
+    StretchRect(screen);
+    GameObject* panel = GameObject::CreateUI("Panel", screen->transform());
+    StretchRect(panel);
+    auto* frame = screen->AddComponent<WideFrame>();
+    frame->wideHeight = 720;
+    frame->wideWidth = 1280;
+    frame->tallBelowAspect = 1.25f;
+    frame->fitsNearSquare = fits;
+    frame->Fit(panel, 940);
+
+    Rect(holder)->sizeDelta = Vector2(985, 890);
+    Screen::SetResolution(620, 560);
+    RunFrame();
+    EXPECT_NEAR(Rect(panel)->localScale.y, fits ? 890.0f / 940 : 1, 1e-4);
+    EXPECT_NEAR(Rect(panel)->rect().height * Rect(panel)->localScale.y, 890, 0.5f) << "it covers the frame";
+
+    Rect(holder)->sizeDelta = Vector2(720, 1280);
+    Screen::SetResolution(450, 800);
+    RunFrame();
+    EXPECT_FLOAT_EQ(Rect(panel)->localScale.y, 1);
+    engine::Object::DestroyImmediate(holder);
+  }
+}
+
 }  // namespace
 }  // namespace game
