@@ -52,8 +52,11 @@ void SubmitEmailUI::OnSubmitEmail() {
 void SubmitFeedbackUI::FillTypes() {
   engine::Dropdown* list = feedbackType.get();
   if (!list || !list->options.empty()) return;
-  list->AddOptions(std::vector<std::string>{FeedbackTypeName(FeedbackType::Others), FeedbackTypeName(FeedbackType::Bug),
-                                            FeedbackTypeName(FeedbackType::NewFeature)});
+  // Shown in the player's language; the chosen index stays the type sent.
+  list->AddOptions(std::vector<std::string>{
+      SceneFlowServices::Translate("text_support_type_others", FeedbackTypeName(FeedbackType::Others)),
+      SceneFlowServices::Translate("text_support_type_bug", FeedbackTypeName(FeedbackType::Bug)),
+      SceneFlowServices::Translate("text_support_type_new_feature", FeedbackTypeName(FeedbackType::NewFeature))});
   list->RefreshShownValue();
 }
 

@@ -142,6 +142,31 @@ TEST_F(SupportScreenTest, TheFeedbackFormSendsTheTypeTheTextAndTheAddress) {
   EXPECT_FALSE(supporter->sent[1].gamePackageId.empty());
 }
 
+TEST_F(SupportScreenTest, TheFeedbackTypesReadInThePlayersLanguageAndSendTheirIndex) {
+  SceneFlowServices::translateKey = [](const std::string& key, const std::string& def) {
+    if (key == "text_support_type_others") return std::string("Autre");
+    if (key == "text_support_type_bug") return std::string("Bogue");
+    if (key == "text_support_type_new_feature") return std::string("Nouveauté");
+    return def;
+  };
+  Open();
+  Press("btnFeedbackForm");
+  RunFrames(2);
+  ASSERT_TRUE(FeedbackForm()->gameObject()->activeSelf());
+  std::vector<std::string> shown;
+  for (const auto& option : FeedbackForm()->feedbackType->options) shown.push_back(option.text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Autre", "Bogue", "Nouveauté"}));
+  EXPECT_EQ(FeedbackForm()->feedbackType->captionText->text, "Autre");
+  Press("FeedbackForm/FeedbackType");
+  Press("FeedbackForm/FeedbackType");
+  EXPECT_EQ(FeedbackForm()->feedbackType->captionText->text, "Nouveauté");
+  FeedbackForm()->emailInput->set_text("pal@moonvault.example");
+  FeedbackForm()->feedbackInput->set_text("More weeks");
+  Press("FeedbackForm/btnSend");
+  ASSERT_EQ(supporter->sent.size(), 1u);
+  EXPECT_EQ(supporter->sent[0].type, static_cast<int>(FeedbackType::NewFeature));
+}
+
 TEST_F(SupportScreenTest, TheFeedbackFormTakesTheAddressOnFileAndEmptiesItsFieldWhenThereIsNone) {
   supporter->info = UserInformation{"", true};
   Open();
