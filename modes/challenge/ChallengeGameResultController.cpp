@@ -10,6 +10,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "misc/ads/BannerArea.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/rewards/CoinRewardPanel.h"
 #include "ui/home/ModeSelectController.h"
@@ -65,7 +66,11 @@ GameObject* ChallengeResultButton(Transform* parent, const std::string& name, co
   return go;
 }
 
-constexpr float kResultHeight = 1140;
+// The card's height with a margin over and under it, once centred on its panel.
+constexpr float kResultHeight = 1060;
+// The card is laid out 60 units above its panel's middle; it is then moved
+// down onto the middle, so a window's fit scales it about its own centre.
+constexpr float kCardRise = 60;
 // The announcements' band: under the first lines of the result's text, down
 // to the top of its first button (100 tall at 130 under the middle).
 constexpr float kBandTop = 200, kBandFoot = -80;
@@ -154,9 +159,15 @@ void BuildChallengeResultScene() {
   ChallengeResultButton(bt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap);
   controller->challengeBrokenGameResult = broken;
   AddBoostOffers(*controller, *root);
-  // The card reaches from 440 below the middle to 560 above it.
-  frame->Fit(resultPanel, kResultHeight);
-  frame->Fit(brokenPanel, kResultHeight);
+  // Each card stands above the advertising banner: a wide window scales it
+  // down whole to the room left.
+  for (GameObject* panel : {resultPanel, brokenPanel}) {
+    Transform* p = panel->transform();
+    for (int i = 0; i < p->childCount(); ++i)
+      if (auto* piece = dynamic_cast<RectTransform*>(p->GetChild(i))) piece->anchoredPosition.y -= kCardRise;
+    BannerArea::StandAbove(panel, panel->name + "Dock");
+    frame->Fit(panel, kResultHeight);
+  }
 }
 
 }  // namespace
