@@ -48,7 +48,10 @@ constexpr int kTitleSize = 30, kSmallestTitle = 16;
 constexpr int kContentSize = 22, kSmallestContent = 14;
 constexpr float kContentHeight = 62;
 constexpr float kContentWidthDelta = -220;  // of the card's width
-// A wrapped line's height, of its type size (the last line needs the size alone).
+// Without the second picture at its right, a description may run on there.
+constexpr float kContentWidthDeltaAlone = -kTitleInsetAlone;
+// A wrapped line's height, of its type size: the window's type sets its lines
+// a little under this apart, and leaves out a last line its whole height misses.
 constexpr float kLineHeight = 1.2f;
 
 // The batch's cards stand for a moment under the top strip, then fade out
@@ -180,7 +183,12 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
       // From the card's own size: a room that grew gives a title its size back.
       title->fontSize = kTitleSize;
       while (title->fontSize > kSmallestTitle && title->preferredWidth() > room) --title->fontSize;
-      if (Text* content = item->txtContent.get()) FitContent(*content, cardWidth + kContentWidthDelta);
+      if (Text* content = item->txtContent.get()) {
+        // On a narrow card (a wide window's result band) that room is what keeps it whole.
+        const float delta = second && second->gameObject()->activeSelf() ? kContentWidthDelta : kContentWidthDeltaAlone;
+        if (auto* box = dynamic_cast<RectTransform*>(content->transform())) box->sizeDelta.x = delta;
+        FitContent(*content, cardWidth + delta);
+      }
     }
   }
   // The lines the label's words take wrapped at `width`, each line as the label measures it.
@@ -211,7 +219,7 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
       const float size = static_cast<float>(content.fontSize);
       // Drawn a few pixels tall, letters run a little wider than measured at the type's size.
       const int lines = WrappedLines(content, width / 1.1f);
-      if (static_cast<float>(std::max(lines - 1, 0)) * size * kLineHeight + size <= kContentHeight) break;
+      if (static_cast<float>(lines) * size * kLineHeight <= kContentHeight) break;
     }
   }
   // The result's band the cards stand in, shown while they do; none: the one held, hidden.

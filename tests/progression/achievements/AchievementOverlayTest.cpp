@@ -1,11 +1,16 @@
 // The overlay's cards for a batch longer than the screen holds: as many at
 // a time as stay readable, the rest in later turns, every card up before
 // the cards' own shrink, and the panel gone after the last turn.
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "core/results/AnnouncementBand.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
+#include "engine/text/Str.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "progression/achievements/AchievementNotificationController.h"
@@ -75,6 +80,83 @@ TEST_F(AchievementTest, ALongTitleKeepsOneReadableLineOnAWideWindowsCards) {
   ASSERT_NE(box, nullptr);
   EXPECT_LE(shown.preferredWidth(), box->rect().width / 1.1f) << "one line, with room to spare at a small scale";
   EXPECT_GE(shown.fontSize, 18) << "readable";
+}
+
+// The lines a label's words take wrapped at its box's width, as it draws them.
+int WrappedLines(engine::Text& label, float width) {
+  const std::string whole = label.text;
+  int lines = 0;
+  std::string line;
+  for (size_t at = 0; at <= whole.size();) {
+    const size_t end = std::min(whole.find(' ', at), whole.size());
+    const std::string word = whole.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    label.text = line.empty() ? word : line + " " + word;
+    if (line.empty()) ++lines;
+    else if (label.preferredWidth() > width) {
+      ++lines;
+      label.text = word;
+    }
+    line = label.text;
+  }
+  label.text = whole;
+  return lines;
+}
+
+// Over a result in a wide window the cards stand in the band it keeps on its
+// buttons, which a tall card scaled to the window's height leaves narrow:
+// a card with no second picture lets its description run on into that
+// picture's place, and its type is set so every line shows whole, as the
+// window draws them (it leaves out a last line its whole height misses).
+TEST_F(AchievementTest, OnAResultsNarrowBandACardsDescriptionShowsWhole) {
+  // Letters as wide as the window's type draws them, not the even advance.
+  struct FontWidths {
+    FontWidths() {
+      engine::TextLabel::SetWidthMeasure([](const engine::TextLabel& label) {
+        float widest = 0;
+        for (const std::string& line : engine::Str::Split(label.PlainText(), '\n'))
+          widest = std::max(widest, 0.6f * static_cast<float>(line.size() * label.fontSize));
+        return widest;
+      });
+    }
+    ~FontWidths() { engine::TextLabel::SetWidthMeasure(nullptr); }
+  } fontWidths;
+  constexpr float kWindowLine = 1.164f;  // the window's type's line, of its size
+  engine::Screen::SetResolution(800, 450);
+  engine::GameObject* canvas = engine::GameObject::CreateUI("ResultCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* dock = engine::GameObject::CreateUI("Dock", canvas->transform());
+  engine::GameObject* band = engine::GameObject::CreateUI("AnnouncementArea", dock->transform());
+  auto* area = dynamic_cast<engine::RectTransform*>(band->transform());
+  ASSERT_NE(area, nullptr);
+  area->anchorMin = area->anchorMax = engine::Vector2(0.5f, 0.5f);
+  area->sizeDelta = engine::Vector2(240, 110);  // screen pixels: about 380 of the overlay's units across
+  dock->AddComponent<AnnouncementBand>()->area = area;
+  AchievementNotificationController* panel = AchievementOverlay::Ensure()->achievementNotificationController.get();
+  ASSERT_NE(panel, nullptr);
+  int n = 0;
+  for (const std::string content :
+       {"Accuracy above 90 with fewer than 5 cools", "Précision au-dessus de 90 avec moins de 5 cools"}) {
+    SCOPED_TRACE(content);
+    panel->Show(Collection(R"({"achievements": [{"id": "narrow-band-)" + std::to_string(n++) +
+                           R"(", "title": "Sharp Ears", "content": ")" + content + R"("}]})")
+                    ->allAchievements);
+    for (int frame = 0; frame < 3; ++frame) RunFrame();
+    ASSERT_TRUE(band->activeSelf()) << "the cards stand in the band";
+    engine::Transform* cards = panel->collectedAchievementContainer.get();
+    ASSERT_TRUE(cards && cards->childCount() > 0);
+    auto* item =
+        cards->GetChild(cards->childCount() - 1)->gameObject()->GetComponent<AchievementNotificationItemController>();
+    ASSERT_TRUE(item && item->txtContent);
+    engine::Text& shown = *item->txtContent;
+    ASSERT_EQ(shown.text, content);
+    auto* box = dynamic_cast<engine::RectTransform*>(shown.transform());
+    ASSERT_NE(box, nullptr);
+    const int lines = WrappedLines(shown, box->rect().width);
+    EXPECT_LE(static_cast<float>(lines * shown.fontSize) * kWindowLine, box->rect().height)
+        << lines << " lines at " << shown.fontSize << " in " << box->rect().width << "x" << box->rect().height;
+  }
 }
 
 }  // namespace
