@@ -352,10 +352,21 @@ void FitCardsToWideWindow(GameUI& ui) {
     fit->height = 608;
     fit->pinned = Vector2(0.5f, 0.5f);
   }
-  for (GameObject* offer : {ui.gReplayScreen.get(), ui.gReplayAutoScreen.get()})
-    if (offer)
-      FitCardToWideWindow(offer->transform(), {"Card", "txtTitle", "txtOffer", "CountRing", "txtCountDown", "Heart",
-                                               "btnFreeRevival", "btnRevival", "btnSkip"});
+  for (GameObject* offer : {ui.gReplayScreen.get(), ui.gReplayAutoScreen.get()}) {
+    if (!offer) continue;
+    FitCardToWideWindow(offer->transform(), {"Card", "txtTitle", "txtOffer", "CountRing", "txtCountDown", "Heart",
+                                             "btnFreeRevival", "btnRevival", "btnSkip"});
+    // A lost play's offer shows over the banner too: its card (560 units
+    // tall about the middle in a wide window) stands above it, as the pause's.
+    BannerArea::StandAbove(offer, offer->name + "Dock");
+    if (auto* dim = dynamic_cast<RectTransform*>(offer->transform()->Find("Dim"))) {
+      dim->sizeDelta.y += 4000;
+      dim->anchoredPosition.y -= 2000;
+    }
+    auto* fit = offer->AddComponent<BannerFitFrame>();
+    fit->height = 600;
+    fit->pinned = Vector2(0.5f, 0.5f);
+  }
 }
 
 // A wide window is too short for the game-over column: the buttons stand in

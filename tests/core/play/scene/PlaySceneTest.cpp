@@ -193,7 +193,8 @@ TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
 // their own, find the scene's controller, session and clock above them.
 TEST_F(PlaySceneTest, ThePlaysPartsFindThePlayAboveThem) {
   LoadPlay();
-  for (const char* panel : {"PauseDock/PauseScreen", "ReplayScreen", "ReplayAutoScreen", "GameOver"}) {
+  for (const char* panel : {"PauseDock/PauseScreen", "ReplayScreenDock/ReplayScreen",
+                            "ReplayAutoScreenDock/ReplayAutoScreen", "GameOver"}) {
     Transform* at = ui->transform()->Find(panel);
     ASSERT_NE(at, nullptr) << panel;
     EXPECT_EQ(engine::Dependencies::Find<IRevivalController>(at->gameObject()), static_cast<IRevivalController*>(gc))
