@@ -347,6 +347,9 @@ class GameController : public SceneController,
   bool IsHasNoteDownToUp() override { return isNoteDownToUp || isTwoDrummelMode; }
   bool IsOpNoteSameWithPlayer() override { return opNoteSameWithPlayer; }
   float AnchorLocalY() const;
+  // Where the played notes are judged, in world units.
+  float JudgedLineY();
+  void SettleTapRows();
   void UpdateBoxPosition(float dy) override;
   void UpdateDistanceMoving();
   void UpdateTimeMoving();

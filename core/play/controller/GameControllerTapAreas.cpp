@@ -289,6 +289,7 @@ void GameController::UpdateTapAreaPosition(float duration) {
     GameController* gc = self.get();
     if (!gc || !gc->tTapArea) return;
     gc->tTapAreaPosition = gc->tTapArea->position();
+    if (gc->tTapArea2) gc->tTapArea2Position = gc->tTapArea2->position();
     if (gc->speed.boxSpeed > 0) gc->UpdateTimeMoving();
   };
   float y = tapAreaPositionY * cameraSizeRatio, y2 = perfectLinePositionY * cameraSizeRatio;
@@ -310,8 +311,14 @@ void GameController::UpdateTapAreaPosition(float duration) {
   if (HasSecondTapArea())
     if (Transform* second = tTapArea2.get()) {
       Tweens::Kill(TweenId(second));
-      if (duration <= 0) second->localPosition.y = y2;
-      else Tweens::LocalMoveY(second, y2, duration)->SetId(TweenId(tap));
+      if (duration <= 0) {
+        second->localPosition.y = y2;
+        tTapArea2Position = second->position();
+      } else {
+        Tweens::LocalMoveY(second, y2, duration)->SetId(TweenId(tap))->OnComplete([self] {
+          if (GameController* gc = self.get(); gc && gc->tTapArea2) gc->tTapArea2Position = gc->tTapArea2->position();
+        });
+      }
     }
 }
 
@@ -356,10 +363,23 @@ void GameController::OnBannerSizeChanged() {
   // of where it stands now, not of where it stood at the fit.
   MeasureTapRowRoom();
   if (tapAreaPositionY == old && tapRowRoom_.bottom == oldRoom.bottom && tapRowRoom_.top == oldRoom.top) return;
-  const float before = tTapArea ? tTapArea->position().y : 0.0f;
+  SettleTapRows();
+  const float before = JudgedLineY();
   UpdateTapAreaPosition(0);
-  // The notes on screen keep their distance to the tap line.
-  if (tTapArea) UpdateBoxPosition(tTapArea->position().y - before);
+  // The notes on screen keep their distance to the line they are judged at.
+  UpdateBoxPosition(JudgedLineY() - before);
+}
+
+void GameController::SettleTapRows() {
+  // The rows sliding in at the start are where they are going for the notes,
+  // which were laid out against that: the slide ends before they move again.
+  if (Transform* tap = tTapArea.get()) Tweens::Complete(TweenId(tap));
+}
+
+float GameController::JudgedLineY() {
+  // Rising notes travel to the second row; the first row is where they start.
+  Transform* line = GetPerfectArea(isNoteDownToUp);
+  return line ? line->position().y : 0.0f;
 }
 
 void GameController::OnScreenResized() {
@@ -368,9 +388,9 @@ void GameController::OnScreenResized() {
   if (!main || !(aspect > 0) || aspect == lastFitAspect_) return;  // no size: keep the fit
   if (!(lastFitAspect_ > 0)) {
     // The load had no size to fit to: this is the first fit.
-    const float before = tTapArea ? tTapArea->position().y : 0.0f;
+    const float before = JudgedLineY();
     FitSizes(true);
-    if (tTapArea) UpdateBoxPosition(tTapArea->position().y - before);
+    UpdateBoxPosition(JudgedLineY() - before);
     return;
   }
   const float old = main->orthographicSize;
@@ -397,12 +417,13 @@ void GameController::OnScreenResized() {
     effectsLink.GetPlayCamera().OnStageScaled(rel);
   }
   FitHitTextToLanes();
-  const float before = tTapArea ? tTapArea->position().y : 0.0f;
+  SettleTapRows();
+  const float before = JudgedLineY();
   tapAreaPositionY = CalculateTapAreaPositionY();
   MeasureTapRowRoom();
   UpdateTapAreaPosition(0);
-  // The notes on screen keep their distance to the tap line.
-  if (tTapArea) UpdateBoxPosition(tTapArea->position().y - before);
+  // The notes on screen keep their distance to the line they are judged at.
+  UpdateBoxPosition(JudgedLineY() - before);
 }
 
 }  // namespace game
