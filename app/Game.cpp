@@ -94,14 +94,14 @@ void RegisterGame() {
   game::RegisterResultScene();
   // The screens alone stand above the advertising banner.
   game::CharacterBenchScene::Register(game::BannerArea::ScreenAbove);
-  game::ModListScene::Register();
+  game::ModListScene::Register(game::BannerArea::ScreenAbove);
   game::CharacterScreensScene::Register();
   game::SelectionHubScene::Register();
   game::DelayScreenScenes::Register(game::BannerArea::ScreenAbove);
   game::KitScene::Register();
   game::SongOptionScenes::Register(game::BannerArea::ScreenAbove);
   game::FreePlayTabsScene::Register();
-  game::MusicPlayerScene::Register();
+  game::MusicPlayerScene::Register(game::BannerArea::ScreenAbove);
   game::FreePlayScene::Register();
   // The hub's regular event button opens it.
   game::EventScene::Register();

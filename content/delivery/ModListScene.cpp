@@ -13,7 +13,6 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextFit.h"
-#include "misc/ads/BannerArea.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -109,7 +108,7 @@ void DressSearch(InputField& field) {
   field.placeholder = hint;
 }
 
-void Build() {
+void Build(Transform* (*inside)(Transform* area)) {
   // The catalogue comes with the level controller.
   LevelController::Ensure();
 
@@ -130,7 +129,8 @@ void Build() {
   // The list keeps to the part of the screen that notches leave free; in a
   // wide window it stands on a frame as tall as the hub's, so its type reads.
   // A banner scales it down whole above the banner, the request button at its foot with it.
-  GameObject* frame = GameObject::CreateUI("ModListFrame", BannerArea::ScreenAbove(FitCanvasToScreen(screen)));
+  GameObject* frame =
+      GameObject::CreateUI("ModListFrame", inside ? inside(FitCanvasToScreen(screen)) : FitCanvasToScreen(screen));
   StretchRect(frame);
   frame->AddComponent<WideFrame>()->wideHeight = 720;
   Transform* area = frame->transform();
@@ -184,8 +184,8 @@ void Build() {
 
 }  // namespace
 
-void ModListScene::Register() {
-  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);
+void ModListScene::Register(Transform* (*inside)(Transform* area)) {
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, [inside] { Build(inside); });
 }
 
 }  // namespace game

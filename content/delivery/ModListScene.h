@@ -8,7 +8,9 @@ namespace game {
 class ModListScene {
  public:
   static constexpr const char* kSceneName = "ModList";
-  static void Register();
+  // `inside`, when given, makes the rectangle of the canvas the list is built
+  // in (above the advertising banner, say).
+  static void Register(engine::Transform* (*inside)(engine::Transform* area) = nullptr);
 };
 
 }  // namespace game

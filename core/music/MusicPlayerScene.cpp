@@ -35,7 +35,6 @@
 #include "engine/ui/TextFit.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
-#include "misc/ads/BannerArea.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
@@ -376,7 +375,7 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
   std::string fitted_;
 };
 
-void Build() {
+void Build(Transform* (*inside)(Transform* area)) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   auto* camera = cameraObject->AddComponent<Camera>();
@@ -395,7 +394,7 @@ void Build() {
   scaler->matchWidthOrHeight = 0.5f;
   StretchRect(root);
   // A banner scales the whole screen down above it, the panel's row of controls with it.
-  Transform* r = BannerArea::ScreenAbove(root->transform());
+  Transform* r = inside ? inside(root->transform()) : root->transform();
   auto* shape = root->AddComponent<MusicPlayerShape>();
 
   // On one line between BACK and the Player button: a longer translation is
@@ -524,8 +523,8 @@ void Build() {
 
 }  // namespace
 
-void MusicPlayerScene::Register() {
-  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);
+void MusicPlayerScene::Register(Transform* (*inside)(Transform* area)) {
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, [inside] { Build(inside); });
   // The player owns the music while it exists and plays a preview.
   AudioManager2::IsMusicPlayerScreenPlaying = [] {
     const MusicPlayerScreen* screen = MusicPlayerScreen::ins.get();

@@ -8,8 +8,9 @@ class MusicPlayerScene {
  public:
   static constexpr const char* kSceneName = "MusicPlayer";
   // Registers the scene and lets the audio manager see whether the player
-  // owns the music.
-  static void Register();
+  // owns the music. `inside`, when given, makes the rectangle of the canvas
+  // the screen is built in (above the advertising banner, say).
+  static void Register(engine::Transform* (*inside)(engine::Transform* area) = nullptr);
 };
 
 }  // namespace game

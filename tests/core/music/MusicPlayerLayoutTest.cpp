@@ -29,6 +29,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 
 namespace game {
@@ -54,7 +55,7 @@ class MusicPlayerLayoutTest : public engine::EngineTest {
   }
   void Open(int width, int height, std::vector<std::string> ids = {"a", "b", "c"}, bool withPreviews = false) {
     Screen::SetResolution(width, height);
-    MusicPlayerScene::Register();
+    MusicPlayerScene::Register(BannerArea::ScreenAbove);
     SceneManager::LoadSceneNow(MusicPlayerScene::kSceneName);
     ASSERT_TRUE(LevelController::ins);
     LevelController::SongList songs;
@@ -318,7 +319,7 @@ struct Type {
 // A row stands on the mod list's row card, its name in the mod rows' type;
 // the Player button has BACK's face and type, in its own colour.
 TEST_F(MusicPlayerLayoutTest, RowsWearTheModListsRowLookAndPlayerTheButtonFace) {
-  ModListScene::Register();
+  ModListScene::Register(BannerArea::ScreenAbove);
   ASSERT_TRUE(SceneManager::LoadSceneNow(ModListScene::kSceneName));
   RunFrames(2);
   ModListUI* mods = ModListUI::ins.get();

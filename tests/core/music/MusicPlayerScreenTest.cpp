@@ -25,6 +25,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "misc/ads/BannerArea.h"
 #include "tests/core/music/MusicTestAudio.h"
 #include "tests/engine/web/TestHttpServer.h"
 #include "tests/ui/sceneflow/SceneAdsDouble.h"
@@ -52,7 +53,7 @@ class MusicPlayerScreenTest : public engine::EngineTest {
     SceneFlowServices::ads = ads;
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     StoredSettings::ResetProcessValues();
-    MusicPlayerScene::Register();
+    MusicPlayerScene::Register(BannerArea::ScreenAbove);
     SceneManager::LoadSceneNow(MusicPlayerScene::kSceneName);
     screen = MusicPlayerScreen::ins.get();
     ASSERT_TRUE(screen);
