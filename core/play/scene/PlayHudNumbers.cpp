@@ -91,6 +91,9 @@ PlayHudNumbers* PlayHudNumbers::Build(Transform* hud, GameController* gc) {
   auto* count = score->AddComponent<NumberRunning>();
   count->text = label;
   count->isDotFormat = true;
+  // A versus play's scores are the two players' own, on the versus bar; the
+  // song's score the controller still adds up would be a third number there.
+  if (gc != nullptr && gc->IsTwoDrummelPlay()) score->SetActive(false);
 
   auto* numbers = hud->gameObject()->AddComponent<PlayHudNumbers>();
   numbers->controller = gc;
