@@ -84,7 +84,18 @@ ImageAnimate* AdTickAnimation(Transform* box, const std::string& name, bool tick
   return frames;
 }
 
+// Heights of the card's rows. The turned screen's card is too short for the
+// upright rows: there they sit closer, so OK stays clear of the tally's two lines.
+struct AdAccumulateRows {
+  float title, checks, progress, icon, description, tally, tallyHeight, closeFromBottom;
+};
+AdAccumulateRows RowsFor(Vector2 card) {
+  if (card.y >= 600) return {card.y / 2 - 90, 130, 60, -40, -120, -180, 70, 64};
+  return {card.y / 2 - 80, 135, 72, -10, -90, -148, 60, 58};
+}
+
 void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
+  const AdAccumulateRows rows = RowsFor(card);
   // Under the reward popup, which shows what it grants.
   // Over a play in a wide window the card keeps its type as large as the
   // pause card's, instead of shrinking to the window's height.
@@ -98,31 +109,31 @@ void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   Transform* t = panel->transform();
   popup->titleTxt = AddLabel(t, "Title", "", 26, TextAnchor::MiddleCenter, PanelColors::gold, true);
   // Room for its two lines, the second the longer.
-  PlaceCentred(popup->titleTxt->gameObject(), {0, card.y / 2 - 90}, {card.x - 40, 120});
+  PlaceCentred(popup->titleTxt->gameObject(), {0, rows.title}, {card.x - 40, card.y >= 600 ? 120.0f : 100.0f});
   Image* back = AddPicture(t, "ProgressBack", PanelPictures::Button(440, 28, 14), PanelColors::muted);
-  PlaceCentred(back->gameObject(), {0, 60}, {440, 28});
+  PlaceCentred(back->gameObject(), {0, rows.progress}, {440, 28});
   popup->progressImg = AddPicture(t, "Progress", PanelPictures::Button(440, 28, 14), PanelColors::go);
   popup->progressImg->type = ImageType::Filled;
-  PlaceCentred(popup->progressImg->gameObject(), {0, 60}, {440, 28});
+  PlaceCentred(popup->progressImg->gameObject(), {0, rows.progress}, {440, 28});
   for (int i = 0; i < 5; ++i) {
     GameObject* box = GameObject::CreateUI("Check" + std::to_string(i), t);
-    PlaceCentred(box, {-160.0f + 80.0f * static_cast<float>(i), 130}, {56, 56});
+    PlaceCentred(box, {-160.0f + 80.0f * static_cast<float>(i), rows.checks}, {56, 56});
     auto* check = box->AddComponent<CheckBoxAnimation>();
     check->enable = AdTickAnimation(box->transform(), "Ticked", true);
     check->disable = AdTickAnimation(box->transform(), "Empty", false);
     popup->checkBoxAnimations.emplace_back(check);
   }
   popup->rewardIconImg = AddPicture(t, "RewardIcon", nullptr, Color::white());
-  PlaceCentred(popup->rewardIconImg->gameObject(), {0, -40}, {110, 110});
+  PlaceCentred(popup->rewardIconImg->gameObject(), {0, rows.icon}, {110, 110});
   popup->rewardDescriptionTxt = AddLabel(t, "RewardDescription", "", 26, TextAnchor::MiddleCenter, Color::white());
-  PlaceCentred(popup->rewardDescriptionTxt->gameObject(), {0, -120}, {card.x - 60, 40});
+  PlaceCentred(popup->rewardDescriptionTxt->gameObject(), {0, rows.description}, {card.x - 60, 40});
   popup->numRewardRemainTxt = AddLabel(t, "Tally", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
-  PlaceCentred(popup->numRewardRemainTxt->gameObject(), {0, -180}, {card.x - 60, 70});
+  PlaceCentred(popup->numRewardRemainTxt->gameObject(), {0, rows.tally}, {card.x - 60, rows.tallyHeight});
   GameObject* close = GameObject::CreateUI("btnCloseAdAccumulate", t);
   popup->btnClose = close->AddComponent<Button>();
   close->AddComponent<ButtonController>();
   DressButton(close, {"OK", PanelColors::go, std::nullopt, {220, 84}, ButtonLook::Shape::Wide, 34});
-  PlaceCentred(close, {0, -card.y / 2 + 64}, {220, 84});
+  PlaceCentred(close, {0, -card.y / 2 + rows.closeFromBottom}, {220, 84});
   panel->SetActive(false);
 }
 
