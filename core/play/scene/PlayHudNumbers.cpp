@@ -1,6 +1,7 @@
 #include "core/play/scene/PlayHudNumbers.h"
 
 #include "core/play/controller/GameController.h"
+#include "core/play/session/PlaySession.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
@@ -109,9 +110,19 @@ void PlayHudNumbers::LateUpdate() {
     shownCombo_ = gc->tally.combo;
     digits->SetNumber(gc->tally.combo);
   }
-  if (NumberRunning* count = scoreCount.get(); count && gc->tally.score != countedScore_) {
-    const double from = count->isRunning ? count->numFrom : static_cast<double>(countedScore_);
-    countedScore_ = gc->tally.score;
+  // The score the score line reads: the run's earlier songs (a story week's)
+  // and this play's, so the two never disagree. The earlier songs' part is
+  // taken as the play starts: the play's own points join the run only as it ends.
+  if (!counted_) {
+    const PlaySession* session = gc->Session().get();
+    earlierSongs_ = session ? session->RunScore() : 0;
+  }
+  const int score = earlierSongs_ + gc->tally.score;
+  if (NumberRunning* count = scoreCount.get(); count && (score != countedScore_ || !counted_)) {
+    // The run's score stands at once as the song starts; later points count up.
+    const double from = !counted_ ? score : count->isRunning ? count->numFrom : static_cast<double>(countedScore_);
+    countedScore_ = score;
+    counted_ = true;
     count->startRun(from, countedScore_, kScoreCountTime, nullptr);
   }
 }

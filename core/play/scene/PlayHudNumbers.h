@@ -1,6 +1,7 @@
 #pragma once
 // The play display's numbers: the combo in digit pictures and the score
-// counting up to each new value. The combo counter follows the remote
+// counting up to each new value (the score line's: the run's earlier songs
+// with this play's). The combo counter follows the remote
 // switch of the custom combo text and is hidden in the modes that show
 // their own score.
 #include <memory>
@@ -41,6 +42,8 @@ class PlayHudNumbers : public engine::Behaviour {
  private:
   int shownCombo_ = -1;
   int countedScore_ = 0;
+  bool counted_ = false;
+  int earlierSongs_ = 0;
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 // The play display's numbers and fitting in the game scene itself: the
 // combo in digit pictures and the counted score follow an auto play of the
-// demo song, the combo counter follows its remote switch and the modes, and
+// demo song, the score counted as the score line reads it (with a story
+// week's earlier songs), the combo counter follows its remote switch and the modes, and
 // the display sits in the canvas's safe area.
 #include "core/play/scene/PlayHudNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include "core/play/ui/GameUI.h"
 #include "engine/input/Screen.h"
 #include "engine/settings/Settings.h"
 #include "online/remote/RemoteConfig.h"
@@ -55,6 +57,25 @@ TEST_F(PlayHudNumbersTest, ComboDigitsAndTheCountedScoreFollowAnAutoPlay) {
   ASSERT_TRUE(RunUntil([&] { return !Numbers()->scoreCount->isRunning; }, 60));
   EXPECT_EQ(Numbers()->scoreCount->text->text, TextUtils::FormatThousands(gc->tally.score));
   EXPECT_GT(gc->tally.score, 0);
+}
+
+TEST_F(PlayHudNumbersTest, TheCountedScoreReadsTheRunAsTheScoreLineDoes) {
+  // A story week's second song: the first one left 1200 in the run.
+  level->StartGame(GameMode::StoryMode, "neon-stride", false);
+  level->currentScore = 1200;
+  GameConfig::AUTO_PLAY = true;
+  LoadGameScene();
+  RunFrames(2);
+  // The run's score stands there from the start, not counted up from 0.
+  EXPECT_EQ(Numbers()->scoreCount->text->text, TextUtils::FormatThousands(1200));
+  ASSERT_TRUE(RunUntil([&] { return gc->tally.score > 0; }, 60 * 40));
+  ASSERT_TRUE(RunUntil([&] { return !Numbers()->scoreCount->isRunning; }, 60));
+  const std::string shown = TextUtils::FormatThousands(1200 + gc->tally.score);
+  EXPECT_EQ(Numbers()->scoreCount->text->text, shown);
+  // The same figure as the score line under the lanes.
+  GameUI* ui = Object::FindObjectOfType<GameUI>();
+  ASSERT_TRUE(ui && ui->textInfo);
+  EXPECT_NE(ui->textInfo->text.find("Score:" + shown + " "), std::string::npos) << ui->textInfo->text;
 }
 
 TEST_F(PlayHudNumbersTest, TheComboCounterFollowsItsRemoteSwitchAndTheModes) {
