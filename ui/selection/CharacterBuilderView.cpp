@@ -145,8 +145,17 @@ void CharacterBuilderView::OnUpdateButtonClick() {
   animationIndex = count == 0 ? 0 : ((animationIndex % count) + count) % count;
   RefreshCharacter();
   PlayAnimation();
-  if (tFloor) character->transform()->localPosition = tFloor->localPosition - data->FootPosition();
+  PlaceCharacter();
   if (inputFieldId && inputFieldId->text().empty()) ShowText(inputFieldId, data->id);
+}
+
+void CharacterBuilderView::PlaceCharacter() {
+  if (!character || !tFloor) return;
+  const auto& data = character->characterData;
+  const Vector3 foot = data ? data->FootPosition() : Vector3(0, 0, 0);
+  Transform* t = character->transform();
+  t->localScale = Vector3(previewScale, previewScale, 1);
+  t->localPosition = tFloor->localPosition - foot * previewScale;
 }
 
 void CharacterBuilderView::OnSaveButtonClick() {

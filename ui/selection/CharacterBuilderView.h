@@ -28,8 +28,11 @@ class CharacterBuilderView : public engine::CopyableComponent<CharacterBuilderVi
   engine::Ref<engine::Text> statusText;
   engine::Ref<CharacterGif> character;
   int animationIndex = 0;
-  std::shared_ptr<engine::TextAsset> sampleData;             // shown when no character is in use
-  engine::Ref<engine::Transform> tFloor;                     // where the character's foot stands
+  std::shared_ptr<engine::TextAsset> sampleData;  // shown when no character is in use
+  engine::Ref<engine::Transform> tFloor;          // where the character's foot stands
+  // How much larger than on stage the character is drawn (a wide window's
+  // preview room is taller against the window than a tall one's).
+  float previewScale = 1;
   std::vector<std::shared_ptr<engine::Sprite>> spritesIcon;  // 0 hero, 1 partner, 2 opponent
   engine::Ref<engine::Image> imgIconType;
   engine::Ref<engine::Image> imgIcon;
@@ -50,6 +53,8 @@ class CharacterBuilderView : public engine::CopyableComponent<CharacterBuilderVi
 
   void Start() override;
   void OnUpdateButtonClick();
+  // The character at the preview's scale, its foot on the floor.
+  void PlaceCharacter();
   void OnSaveButtonClick();
   void OnLoadButtonClick();
   void OnRemoveButtonClick();

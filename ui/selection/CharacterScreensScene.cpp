@@ -395,8 +395,8 @@ std::vector<WideSpot> GifBuilderWidePlaces() {
       {"Builder/FormPanel", {-230, 195}, {780, 430}},  // over the boxes and the preview, above the rows
       {"Builder/Status", {0, 205}, {320, 50}},
       {"Builder/NoPreview", {0, 270}, {310, 330}},
-      {"Builder/<", {-110, 330}},
-      {"Builder/>", {110, 330}},
+      {"Builder/<", {-115, 330}, {76, 80}},  // slimmer, leaving the grown character room between them
+      {"Builder/>", {115, 330}, {76, 80}},
       {"Builder/RoleSign", {285, -118}},
       {"Builder/Role", {510, 538}},
       {"Builder/Icon", {275, -197}},
@@ -424,6 +424,8 @@ constexpr int kRoomyDataFontSize = 26;
 // under its top, where the title's two lines stand.
 constexpr float kGifBuilderFoot = GifDataBoxNearSquare::kMargin;
 constexpr float kGifBuilderHead = 12 + 84 + 12;
+// The character's size between the wide preview's arrows against its size on stage.
+constexpr float kGifBuilderWidePreviewScale = 1.5f;
 
 void BuildBuilder() {
   GameObject* canvas = SelectionHubScene::TitledScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER", kCharacterBackdrop);
@@ -572,10 +574,18 @@ void BuildBuilder() {
   // A wide window gives the title one line. Anchored at the top it would
   // move down with the layout when the canvas grows taller near square,
   // so it is widened here instead of placed with the others.
-  if (Transform* t = screen->transform()->Find("Title"))
-    places->onShape = [title = Ref<RectTransform>(dynamic_cast<RectTransform*>(t))](bool wide) {
-      if (RectTransform* r = title.get()) r->sizeDelta = wide ? Vector2(560, 84) : Vector2(380, 84);
-    };
+  // The character grows to fill the wide preview's room, which is taller
+  // against the window than the tall one's: at stage size it stood a
+  // thumbnail there, a fifth of the window's height.
+  Transform* titleT = screen->transform()->Find("Title");
+  places->onShape = [title = Ref<RectTransform>(titleT ? dynamic_cast<RectTransform*>(titleT) : nullptr),
+                     view = Ref<CharacterBuilderView>(view)](bool wide) {
+    if (RectTransform* r = title.get()) r->sizeDelta = wide ? Vector2(560, 84) : Vector2(380, 84);
+    if (CharacterBuilderView* v = view.get()) {
+      v->previewScale = wide ? kGifBuilderWidePreviewScale : 1;
+      v->PlaceCharacter();
+    }
+  };
   // Near square the canvas is taller than the wide layout: its rows spread
   // from under the title down to the window's foot, the preview's card and
   // the form growing with them (the data box reaches down on its own, see
