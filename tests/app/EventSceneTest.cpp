@@ -15,6 +15,7 @@
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
@@ -375,12 +376,23 @@ TEST_F(EventSceneTest, WithoutAnEventTheSceneGoesBackToTheHubAndQuitLeavesEventM
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Event data null error"));
   EXPECT_NE(game::LevelController::ins->gameMode, game::GameMode::EventMode);
 
-  Open(Event(2, {}), 1);
-  ASSERT_TRUE(PlayerTap("btnQuit", 60));
-  ASSERT_TRUE(RunUntil([] { return game::ModeSelectController::ins != nullptr && !Scene(); }, 600));
-  EXPECT_EQ(game::LevelController::ins->gameMode, game::GameMode::StoryMode);
-  EXPECT_EQ(game::LevelController::ins->EventIdText(), "");
-  EXPECT_EQ(game::LevelController::ins->currentWeek, 0);
+  // Quit by a tap, then by the back key, which presses it as the screen's way back.
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "the back key" : "a tap");
+    Open(Event(2, {}), 1);
+    if (byKey) {
+      RunFrames(30);
+      engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+      RunFrames(2);
+      engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    } else {
+      ASSERT_TRUE(PlayerTap("btnQuit", 60));
+    }
+    ASSERT_TRUE(RunUntil([] { return game::ModeSelectController::ins != nullptr && !Scene(); }, 600));
+    EXPECT_EQ(game::LevelController::ins->gameMode, game::GameMode::StoryMode);
+    EXPECT_EQ(game::LevelController::ins->EventIdText(), "");
+    EXPECT_EQ(game::LevelController::ins->currentWeek, 0);
+  }
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ using namespace engine;
 namespace {
 
 bool BackKeySaysBack(const std::string& name) {
-  if (name == "btnBack" || name == "Back" || name == "Close") return true;
+  // "btnQuit" leaves the event screen for the hub: its only way back.
+  if (name == "btnBack" || name == "Back" || name == "Close" || name == "btnQuit") return true;
   // "btnClose", "btnCloseMap", the common popup's "BtnClose" around its box.
   return name.size() >= 8 && (name.compare(0, 8, "btnClose") == 0 || name.compare(0, 8, "BtnClose") == 0);
 }

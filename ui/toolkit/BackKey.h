@@ -6,7 +6,7 @@
 // key is the screen's own: the home screen's quit question takes it. A popup
 // that must be answered covers the buttons behind it, so the key does
 // nothing there. Back buttons go by their names ("btnBack", "Back",
-// "btnClose...", "Close"); any other is marked with Mark.
+// "btnClose...", "Close", "btnQuit"); any other is marked with Mark.
 #include <string>
 
 #include "engine/objects/Component.h"
