@@ -619,7 +619,9 @@ std::function<void()> CloseMoreSubScreen(const Ref<ModeSelectController>& hub, c
     if (ModeSelectController* h = hub.get()) {
       for (const Ref<GameObject>& s : h->subScenes)
         if (GameObject* g = s.get(); g && g->name == name) g->SetActive(false);
-      h->OnCloseSubScreen();
+      // MORE, under it, is the open sub-screen again: a trip from there to a
+      // screen of its own (the ranking, LOOP) comes back to MORE, not the hub.
+      h->OpenSubScreen(HomeScenes::kMoreModesName);
     }
   };
 }
