@@ -183,13 +183,14 @@ Routine AssetDeliveryDownload::CheckArchive(std::shared_ptr<Song> song, std::str
     ShowLoadingText(CheckingText(*song, progress));
     co_await NextFrame();
   }
-  const SongArchiveCheck::Result check = task->result().value_or(SongArchiveCheck::Result{false, task->error()});
+  const SongArchiveCheck::Result check = task->result().value_or(SongArchiveCheck::Result{false, task->error(), {}});
   if (check) {
     *good = true;
     co_return;
   }
   lastFailure = "the archive of '" + song->id + "' " + check.error;
-  Debug::LogError("Song archive " + path + " of " + song->id + " " + check.error + "; deleted");
+  Debug::LogError("Song archive " + path + " of " + song->id + " " + check.error +
+                  (check.detail.empty() ? "" : " " + check.detail) + "; deleted");
   File::Delete(path);
   SongServices::ClearSongAssetTime(song->id);
 }

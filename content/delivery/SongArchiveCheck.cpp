@@ -93,7 +93,7 @@ bool ReadMember(zip_t* z, zip_uint64_t index, uint64_t cap, std::string& out) {
   return got == static_cast<zip_int64_t>(out.size()) && more == 0;
 }
 
-SongArchiveCheck::Result Fail(std::string why) { return {false, std::move(why)}; }
+SongArchiveCheck::Result Fail(std::string why) { return {false, std::move(why), {}}; }
 
 }  // namespace
 
@@ -136,7 +136,8 @@ SongArchiveCheck::Result SongArchiveCheck::Check(const std::string& path, const 
   if (!sha256.empty()) {
     const std::string actual = Sha256OfFile(path, progress);
     if (actual.empty()) return Fail("cannot be read");
-    if (actual != Lower(sha256)) return Fail("does not match its SHA-256 (" + actual + ")");
+    // The digest goes to the log only: one 64-digit word cannot be read in a popup.
+    if (actual != Lower(sha256)) return {false, "does not match its SHA-256", "(" + actual + ")"};
     digestMatched = true;
   }
   int code = 0;
@@ -207,7 +208,7 @@ SongArchiveCheck::Result SongArchiveCheck::Check(const std::string& path, const 
     }
   }
   if (progress) progress(1);
-  return {true, ""};
+  return {true, "", ""};
 }
 
 std::vector<std::string> SongArchiveCheck::MapNamesOf(const Song& song) {

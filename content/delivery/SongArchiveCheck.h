@@ -19,7 +19,8 @@ class SongArchiveCheck {
  public:
   struct Result {
     bool ok = false;
-    std::string error;  // why not, for the log
+    std::string error;   // why not, for the log and the player
+    std::string detail;  // what the log alone needs (the digest found)
     explicit operator bool() const { return ok; }
   };
 

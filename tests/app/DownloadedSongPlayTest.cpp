@@ -145,6 +145,9 @@ TEST_F(DownloadedSongPlayTest, AMismatchingArchiveEndsTheLoadOnTheFailurePopup) 
   ASSERT_TRUE(popup && popup->isShown());
   EXPECT_NE(popup->messageText->text.find("\nsId: drift"), std::string::npos);
   EXPECT_NE(popup->messageText->text.find("does not match its SHA-256"), std::string::npos) << "the cause is told";
+  // The digest found is the log's: a 64-digit word runs off the popup's sides.
+  EXPECT_EQ(popup->messageText->text.find(game::SongArchiveCheck::Sha256Of(DriftArchive())), std::string::npos)
+      << popup->messageText->text;
   EXPECT_FALSE(play.firstPlayingFrame());
   ASSERT_NE(game::RunningPlay::Controller(), nullptr);
   EXPECT_FALSE(game::RunningPlay::Controller()->LevelLoaded());

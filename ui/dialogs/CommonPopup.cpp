@@ -147,7 +147,12 @@ void CommonPopup::Lay(bool wide) {
   }
   place(icon.get(), wide ? Vector2(0, 258) : Vector2(0, 300), {96, 96});
   place(titleText.get(), wide ? Vector2(0, 165) : Vector2(0, 200), wide ? Vector2(1160, 80) : Vector2(820, 80));
-  place(messageText.get(), {0, -5}, wide ? Vector2(1160, 230) : Vector2(820, 340));
+  // Without a title the message takes its room too, up to under the icon (in
+  // the wide card down to just over the buttons as well): the download
+  // failure's ids, its cause and its two paragraphs show whole.
+  const bool untitled = !titleText || titleText->text.empty();
+  if (wide) place(messageText.get(), untitled ? Vector2(0, 20) : Vector2(0, -5), {1160, untitled ? 370.0f : 230.0f});
+  else place(messageText.get(), untitled ? Vector2(0, 35) : Vector2(0, -5), {820, untitled ? 420.0f : 340.0f});
   // Tall: two rows of two, a row's lone button in its middle. Wide: one row,
   // narrower buttons when three or four share it.
   const size_t n = std::max<size_t>(shownButtons_, 1);
