@@ -139,6 +139,10 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Watch an ads to download song and play it offline? Thank for support us!",
         "Regarder une publicité pour télécharger la chanson et la jouer hors ligne ? Merci de ton soutien !"),
       T("Use VPN", "Utiliser un VPN"),
+      T("Download song fail, please turn on internet connection or use VPN to download again!"
+        "\n\nContact us via discord to request song and feature!",
+        "Échec du téléchargement de la chanson : active ta connexion Internet ou utilise un VPN, puis réessaie !"
+        "\n\nContacte-nous sur Discord pour demander une chanson ou une fonction !"),
       T("The server is too slow, do you want to change to another server?",
         "Le serveur est trop lent, tu veux changer de serveur ?"),
       T("ONE", "UNE"),

@@ -22,6 +22,7 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
+#include "content/songs/Song.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/MusicPlayerScene.h"
 #include "core/play/controller/LevelLoadServices.h"
@@ -50,6 +51,7 @@
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace app {
 namespace {
@@ -497,6 +499,16 @@ TEST_F(TranslatedRunTest, TheScreensHooksReachTheGamesPopupToastsAndTranslator) 
   EXPECT_EQ(popup->buttonTexts[0]->text, "OK");
   ASSERT_TRUE(popup->buttons[0]->Press());
   EXPECT_TRUE(closedFirst);
+
+  // A song that could not be delivered: the popup's two paragraphs in French, the ids over them.
+  game::Song song;
+  song.id = "cinder-drift";
+  game::SceneController::DownloadSongFailPopup(song, "", [] {});
+  EXPECT_NE(popup->messageText->text.find("\nsId: cinder-drift"), std::string::npos) << popup->messageText->text;
+  EXPECT_NE(popup->messageText->text.find("Échec du téléchargement de la chanson"), std::string::npos)
+      << popup->messageText->text;
+  EXPECT_EQ(popup->messageText->text.find("Download song fail"), std::string::npos) << popup->messageText->text;
+  popup->Hide();
 
   // Toasts from the scene flow, the level load and the character screens share one pool.
   game::SceneFlowServices::ShowToast(game::SceneFlowServices::Translate("text_3006", "Download failed"));
