@@ -1,7 +1,9 @@
 #include "core/results/ResultSceneLooks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/ButtonFaceLayout.h"
@@ -13,6 +15,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "misc/ads/BannerArea.h"
 #include "progression/rewards/KezWeekClear.h"
@@ -41,6 +44,12 @@ constexpr int kBestLabelSize = 19;
 // down (a window near square) keeps the pill at least this large, growing
 // into the room right of it, towards the songs.
 constexpr float kBestLabelLeast = 8.5f;
+// The clear counter's type size, and the least it is drawn at in screen
+// pixels where its room asks it smaller; and the room it keeps from its
+// neighbours at its punch's peak, in the column's units.
+constexpr int kCountSize = 34;
+constexpr float kCountLeast = 8.5f;
+constexpr float kCountMargin = 3;
 
 // Canvas units of a 720 x 1280 screen, from the top edge down.
 void Row(Text* t, float top, float height, int size, TextAnchor alignment, float width = 660) {
@@ -203,10 +212,10 @@ void DressResultScreen(KezGameResult& screen) {
   }
   if (Text* counter = screen.accuracyNumberRunning.get()) {
     // Pivoted at its middle, so its closing punch (twice its size) swells in
-    // place, off the table's labels; the shape moves it in from the screen's
-    // right edge as far as its widest line needs then.
+    // place; the shape sets its type and place each frame so that the peak
+    // keeps off the score, the pill, the table and the coin panel.
     PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-194, -310}, {276, 120});
-    StyleLabel(counter, 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
+    StyleLabel(counter, kCountSize, TextAnchor::MiddleCenter, PanelColors::gold, true);
     InScriptTextTranslatorUI::AddTo(counter);
   }
 
@@ -329,14 +338,55 @@ void ResultShape::KeepSwellInside(KezGameResult& screen, bool wide) {
   RectTransform* rect = counter ? counter->rectTransform() : nullptr;
   auto* space = dynamic_cast<RectTransform*>(screen.transform());
   if (!rect || !space || rect->parent() != space || !counter->gameObject()->activeInHierarchy()) return;
-  // In the screen's units from its left edge: the counter's middle (its
-  // pivot) and half its widest line at the punch's peak.
-  constexpr float kMargin = 8;
+  // The room its punch may swell into, in the screen's units from its top
+  // left corner: under the score and its new-best pill, over the coin panel,
+  // right of the table and inside the screen (the column when wide).
+  const Rect screenBox = RectGeometry::WorldRect(space);
+  const float unit = screenBox.width / space->rect().width;
+  if (!(unit > 0)) return;
+  struct Box {
+    float left, top, right, foot;
+  };
+  auto box = [&](GameObject* go) -> std::optional<Box> {
+    auto* r = go && go->activeSelf() ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    if (!r) return std::nullopt;
+    const Rect b = RectGeometry::WorldRect(r);
+    return Box{(b.xMin() - screenBox.xMin()) / unit, (screenBox.yMax() - b.yMax()) / unit,
+               (b.xMax() - screenBox.xMin()) / unit, (screenBox.yMax() - b.yMin()) / unit};
+  };
+  const float k = ColumnScale(screen, wide), margin = kCountMargin * k;
   const float width = space->rect().width;
-  const float middle = rect->anchorMin.x * width + rect->anchoredPosition.x;
-  const float half = counter->preferredWidth() * ColumnScale(screen, wide) * (1 + KezGameResult::kCountPunch) / 2;
-  const float over = middle + half - (width - kMargin);
-  if (over > 0) rect->anchoredPosition.x -= over;
+  Box room{0, 0, (wide ? KezGameResult::kWideColumnWidth * k : width) - margin, 0};
+  // The score's one line stands in the middle of its row, whose foot it does not reach.
+  if (Text* score = screen.txtScore.get())
+    if (auto b = box(score->gameObject()))
+      room.top = std::max(room.top, (b->top + b->foot) / 2 + score->preferredHeight() * k / 2 + margin);
+  if (auto b = box(screen.gNewHighScore.get())) room.top = std::max(room.top, b->foot + margin);
+  if (Text* table = screen.txtResult.get())
+    if (auto b = box(table->gameObject())) {
+      room.left = b->right + margin;
+      room.foot = b->foot - margin;
+    }
+  if (auto b = box(screen.coinRewardInfo.get()))
+    if (b->right > room.left && b->left < room.right) room.foot = std::min(room.foot, b->top - margin);
+
+  // Its type at the largest size whose peak (1 + the punch times its size
+  // at rest) fits that room, no larger than its own, and never drawn
+  // smaller than a player reads.
+  constexpr float kSwell = 1 + KezGameResult::kCountPunch;
+  counter->fontSize = kCountSize;
+  const float wideAt = counter->preferredWidth() * k * kSwell, highAt = counter->preferredHeight() * k * kSwell;
+  float fit = 1;
+  if (wideAt > 0) fit = std::min(fit, (room.right - room.left) / wideAt);
+  if (highAt > 0) fit = std::min(fit, (room.foot - room.top) / highAt);
+  const Canvas* canvas = screen.GetComponent<Canvas>();
+  const float pixels = canvas ? canvas->scaleFactor() * k : k;
+  const float least = pixels > 0 ? std::ceil(kCountLeast / pixels) : 1;
+  counter->fontSize = static_cast<int>(std::max(least, std::floor(kCountSize * fit)));
+  // Just under the score, as high as its peak needs, and in the middle across.
+  const float high = counter->preferredHeight() * k * kSwell;
+  const Vector2 middle{(room.left + room.right) / 2, room.top + std::min(high, room.foot - room.top) / 2};
+  rect->anchoredPosition = Vector2(middle.x - rect->anchorMin.x * width, -middle.y);
 }
 
 // Canvas units of the 720 x 1280 layout: a wide window's canvas is about

@@ -41,8 +41,9 @@ class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behavi
   static float ListFloor(KezGameResult& screen);
   // What the wide window's left column is scaled by (1 when tall).
   static float ColumnScale(KezGameResult& screen, bool wide);
-  // Moves the clear counter in from the screen's right edge as far as its
-  // widest line at its punch's peak needs.
+  // Sets the clear counter's type and place so that at its punch's peak it
+  // stays on the screen, off the score, its new-best pill, the table and
+  // the coin panel.
   static void KeepSwellInside(KezGameResult& screen, bool wide);
 
  private:

@@ -307,46 +307,76 @@ TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {
   engine::TextLabel::SetWidthMeasure(nullptr);
 }
 
-// Through the count and its punch, in a tall phone, a big one, a wide
-// window and a near square one, no line of the judgement table beside the counter's lines ("TOTAL
-// NOTES" and its count, at the top) runs under them: the table's lines run
-// down from its rect's top left corner, each as wide as bold type sets it.
-TEST_F(KezGameResultTest, TheClearCountLeavesTheJudgementLinesBesideItUncovered) {
+// Through the count and its punch, in tall, wide, 4:3 and near square
+// windows, in English and French, the counter's widest line at each frame's
+// scale covers none of its neighbours' letters: the score's line, the new
+// best's pill, the coin panel and the judgement table's lines beside it (run
+// down from its rect's top left corner, each as wide as bold type sets
+// them); at rest it is drawn in type a player reads.
+TEST_F(KezGameResultTest, TheClearCountSwellsClearOfTheScoreThePillTheTableAndTheCoins) {
   engine::TextLabel::SetWidthMeasure([](const engine::TextLabel& label) {
     float widest = 0;
     for (const std::string& line : engine::Str::Split(label.PlainText(), '\n'))
       widest = std::max(widest, BoldWidth(line, label.fontSize));
     return widest;
   });
-  for (auto [w, h] : {std::pair{450, 800}, {1080, 1920}, {800, 450}, {1024, 768}}) {
-    SCOPED_TRACE(::testing::Message() << w << "x" << h);
-    engine::Screen::SetResolution(w, h);
-    SetPlay(true);
-    OpenResult();
-    engine::Text* counter = screen->accuracyNumberRunning.get();
-    engine::Text* table = screen->txtResult.get();
-    ASSERT_TRUE(counter && table);
-    int beside = 0;  // frames with a table line beside the counter's
-    for (int frame = 0; frame < 180 && counter->gameObject()->activeInHierarchy(); ++frame) {
-      RunFrame();
-      const engine::Rect box = engine::RectGeometry::WorldRect(counter->rectTransform());
-      const float unit = box.width / counter->rectTransform()->rect().width;
-      const float left = box.center().x - counter->preferredWidth() * unit / 2;
-      const float halfHigh = counter->preferredHeight() * unit / 2;
-      const engine::Rect sheet = engine::RectGeometry::WorldRect(table->rectTransform());
-      const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
-      const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
-      const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
-      for (size_t i = 0; i < lines.size(); ++i) {
-        const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
-        if (foot >= box.center().y + halfHigh || top <= box.center().y - halfHigh) continue;
-        ++beside;
-        EXPECT_GE(left, sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
-            << "frame " << frame << ": " << counter->text << " covers \"" << lines[i] << "\"";
-      }
+  struct Word : ITextTranslator {
+    std::string complete;
+    std::optional<std::string> Lookup(const std::string& english) override {
+      return english == "COMPLETE" && !complete.empty() ? std::optional(complete) : std::nullopt;
     }
-    EXPECT_GT(beside, 0) << "the counter stands beside the table's first lines";
-  }
+  };
+  auto word = std::make_shared<Word>();
+  ResultServices::translator = word;
+  auto world = [](engine::GameObject* go) {
+    return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(go->transform()));
+  };
+  for (const char* complete : {"", "TERMINÉ"})
+    for (auto [w, h] :
+         {std::pair{450, 800}, {1080, 1920}, {800, 450}, {1024, 768}, {800, 600}, {620, 560}, {700, 700}, {600, 600}}) {
+      SCOPED_TRACE(::testing::Message() << w << "x" << h << " " << complete);
+      word->complete = complete;
+      engine::Screen::SetResolution(w, h);
+      SetPlay(true);
+      data->coinBonus = 5;
+      level->isNewHighScore = true;
+      OpenResult();
+      engine::Text* counter = screen->accuracyNumberRunning.get();
+      engine::Text* table = screen->txtResult.get();
+      engine::Text* score = screen->txtScore.get();
+      ASSERT_TRUE(counter && table && score);
+      int beside = 0;  // frames with a table line beside the counter's
+      float smallest = 1e9f;
+      for (int frame = 0; frame < 180 && counter->gameObject()->activeInHierarchy(); ++frame) {
+        RunFrame();
+        ASSERT_TRUE(Active(screen->gNewHighScore) && Active(screen->coinRewardInfo));
+        const engine::Rect box = engine::RectGeometry::WorldRect(counter->rectTransform());
+        const float unit = box.width / counter->rectTransform()->rect().width;
+        const float halfWide = counter->preferredWidth() * unit / 2, halfHigh = counter->preferredHeight() * unit / 2;
+        const engine::Rect drawn(box.center().x - halfWide, box.center().y - halfHigh, 2 * halfWide, 2 * halfHigh);
+        if (frame == 0) smallest = static_cast<float>(counter->fontSize) * unit;  // world units are pixels
+        // The score's one line, in the middle of its row.
+        const engine::Rect row = world(score->gameObject());
+        const float scoreUnit = row.width / score->rectTransform()->rect().width;
+        const float scoreHalf = score->preferredHeight() * scoreUnit / 2;
+        EXPECT_LE(drawn.yMax(), row.center().y - scoreHalf) << "frame " << frame << ": over the score";
+        EXPECT_FALSE(drawn.Overlaps(world(screen->gNewHighScore.get()))) << "frame " << frame << ": over the pill";
+        EXPECT_FALSE(drawn.Overlaps(world(screen->coinRewardInfo.get()))) << "frame " << frame << ": over the coins";
+        const engine::Rect sheet = world(table->gameObject());
+        const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
+        const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
+        const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
+        for (size_t i = 0; i < lines.size(); ++i) {
+          const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
+          if (foot >= drawn.yMax() || top <= drawn.yMin()) continue;
+          ++beside;
+          EXPECT_GE(drawn.xMin(), sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
+              << "frame " << frame << ": " << counter->text << " covers \"" << lines[i] << "\"";
+        }
+      }
+      EXPECT_GT(beside, 0) << "the counter stands beside the table's first lines";
+      EXPECT_GE(smallest, 8) << "pixels of its type at rest";
+    }
   engine::TextLabel::SetWidthMeasure(nullptr);
 }
 
