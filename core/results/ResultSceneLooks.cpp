@@ -383,10 +383,12 @@ void ResultShape::KeepSwellInside(KezGameResult& screen, bool wide) {
   const float pixels = canvas ? canvas->scaleFactor() * k : k;
   const float least = pixels > 0 ? std::ceil(kCountLeast / pixels) : 1;
   counter->fontSize = static_cast<int>(std::max(least, std::floor(kCountSize * fit)));
-  // Just under the score, as high as its peak needs, and in the middle across.
-  const float high = counter->preferredHeight() * k * kSwell;
-  const Vector2 middle{(room.left + room.right) / 2, room.top + std::min(high, room.foot - room.top) / 2};
+  // Just under the score, as high as its peak needs, and in the middle
+  // across: its rect is the room the peak takes, in the column's units.
+  const float high = std::min(counter->preferredHeight() * k * kSwell, room.foot - room.top);
+  const Vector2 middle{(room.left + room.right) / 2, room.top + high / 2};
   rect->anchoredPosition = Vector2(middle.x - rect->anchorMin.x * width, -middle.y);
+  if (k > 0) rect->sizeDelta = Vector2(std::max(0.0f, room.right - room.left) / k, std::max(0.0f, high) / k);
 }
 
 // Canvas units of the 720 x 1280 layout: a wide window's canvas is about
