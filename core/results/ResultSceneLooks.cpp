@@ -563,13 +563,15 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
 void WeekClearShape::LateUpdate() {
   if (!screen) return;
   const int wide = Screen::width() > Screen::height() ? 1 : 0;
-  // A wide window narrower than 16:9 or wider than it leaves the canvas
-  // short of the frame across or down: the pieces scale down to stay on it.
+  // A window shaped off the frame its layout is made for (a wide one off
+  // 16:9, a tall one nearer square than 9:16) leaves the canvas short of it
+  // across or down: the pieces scale down to stay on it.
   float scale = 1;
   const RectTransform* rect = room ? room.get() : dynamic_cast<const RectTransform*>(transform());
-  if (rect && wide == 1) {
+  if (rect) {
     const Rect room = rect->rect();
-    if (room.width > 0 && room.height > 0) scale = std::min({1.0f, room.width / 1280, room.height / 720});
+    const Vector2 frame = wide == 1 ? Vector2(1280, 720) : Vector2(720, 1280);
+    if (room.width > 0 && room.height > 0) scale = std::min({1.0f, room.width / frame.x, room.height / frame.y});
   }
   if (wide == wide_ && scale == scale_) return;
   wide_ = wide;

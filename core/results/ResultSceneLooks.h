@@ -65,8 +65,8 @@ class WeekClearShape : public engine::CopyableComponent<WeekClearShape, engine::
   engine::Ref<engine::RectTransform> room;
   void LateUpdate() override;
   void RemapRefs(const engine::RefRemap& remap) override;
-  // `scale`: what a wide window short of the 1280 x 720 frame the wide
-  // layout is made for scales its pieces by, about the screen's middle.
+  // `scale`: what a window short of the frame its layout is made for
+  // (1280 x 720 wide, 720 x 1280 tall) scales its pieces by, about the screen's middle.
   void Place(bool wide, float scale = 1);
 
  private:
