@@ -15,6 +15,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/RectGeometry.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "ui/home/HomeServices.h"
 #include "ui/toolkit/BackKey.h"
@@ -107,13 +108,24 @@ void RatePopup::Fit() {
   const int wide = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
   auto* panel = popup ? dynamic_cast<RectTransform*>(popup->transform()) : nullptr;
   if (!panel || !showPos || !hidePos) return;
-  // Smaller, about its foot, where a banner leaves the dock too little room
-  // under the corner buttons; never below a readable size.
-  constexpr float kLeastScale = 0.6f;
+  // Smaller, about its foot, where a banner or a window near square leaves
+  // the dock too little room under the corner buttons; never so small that
+  // its answers are drawn in type a player cannot read.
+  constexpr float kLeastScale = 0.6f, kLeastPixels = 8.5f;
+  float least = kLeastScale;
+  for (const Ref<Button>& answer : {btnYes, btnNo}) {
+    Text* caption = answer ? answer->GetComponentInChildren<Text>() : nullptr;
+    const float high = caption ? caption->rectTransform()->rect().height : 0;
+    if (!caption || caption->fontSize <= 0 || high <= 0 || panel->localScale.x <= 0) continue;
+    // Screen pixels a unit of its type takes with the prompt at its full size.
+    const float unit = RectGeometry::WorldRect(caption->rectTransform()).height / high / panel->localScale.x;
+    if (unit > 0) least = std::max(least, kLeastPixels / (static_cast<float>(caption->fontSize) * unit));
+  }
   auto* dock = dynamic_cast<RectTransform*>(panel->parent());
   const float top = dock ? KezGameResult::DockBandTop(dock->rect().height, wide == 1)
                          : KezGameResult::kPromptFoot + KezGameResult::kPromptHeight;
-  const float scale = std::clamp((top - KezGameResult::kPromptFoot) / KezGameResult::kPromptHeight, kLeastScale, 1.0f);
+  const float scale =
+      std::min(1.0f, std::max((top - KezGameResult::kPromptFoot) / KezGameResult::kPromptHeight, least));
   if (scale != panel->localScale.x) panel->localScale = Vector3(scale, scale, 1);
   if (wide == wide_) return;
   wide_ = wide;

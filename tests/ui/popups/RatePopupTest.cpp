@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/play/scene/PanelLooks.h"
 #include "engine/app/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/RectGeometry.h"
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/achievements/AchievementOverlay.h"
 #include "progression/achievements/AchievementReader.h"
@@ -138,6 +140,40 @@ TEST_F(RatePopupTest, OnAShortDockThePromptShrinksAboutItsFootUnderTheCornerButt
     EXPECT_FLOAT_EQ(box->anchoredPosition.y + box->sizeDelta.y * box->localScale.y, top);
     EXPECT_FLOAT_EQ(box->localScale.x, box->localScale.y);
   }
+}
+
+// A window near square leaves the result's dock short as a banner does: the
+// prompt shrinks, but its answers stay drawn in type a player reads.
+TEST_F(RatePopupTest, InASquareWindowTheShrunkPromptKeepsItsAnswersReadable) {
+  // Captions as wide as the game's bold type sets them, fitted to their faces so.
+  engine::TextLabel::SetWidthMeasure(
+      [](const engine::TextLabel& label) { return BoldWidth(label.PlainText(), label.fontSize); });
+  engine::Screen::SetResolution(600, 600);
+  engine::GameObject* screen = engine::GameObject::CreateUI("Screen");
+  screen->AddComponent<engine::Canvas>();
+  auto* scaler = screen->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = engine::Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  auto* dock =
+      static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("Dock", screen->transform())->transform());
+  dock->sizeDelta = engine::Vector2(960, 960);  // the canvas of a 600 x 600 window
+  RatePopup::Offer(dock);
+  ASSERT_GT(OfferUntilShown(30), 0);
+  // The French answers, longer, fitted smaller to their faces.
+  Prompt()->btnYes->GetComponentInChildren<engine::Text>()->text = "Bien sûr <3";
+  Prompt()->btnNo->GetComponentInChildren<engine::Text>()->text = "Pas du tout";
+  RunFrames(2);
+  auto* box = static_cast<engine::RectTransform*>(Prompt()->transform());
+  EXPECT_LT(box->localScale.x, 1) << "shrunk for the short dock";
+  for (const Ref<engine::Button>& answer : {Prompt()->btnYes, Prompt()->btnNo}) {
+    engine::Text* caption = answer->GetComponentInChildren<engine::Text>();
+    const float pixels = static_cast<float>(caption->fontSize) *
+                         engine::RectGeometry::WorldRect(caption->rectTransform()).height /
+                         caption->rectTransform()->rect().height;
+    EXPECT_GE(pixels, 8) << caption->text << " at " << caption->fontSize;
+  }
+  engine::TextLabel::SetWidthMeasure(nullptr);
 }
 
 TEST_F(RatePopupTest, AnOfferMadeWhileAchievementCardsAreUpWaitsForThem) {
