@@ -17,6 +17,30 @@
 namespace game::testing {
 namespace {
 
+// Lines as wide as the game's bold type sets them.
+void MeasureBoldLines() {
+  engine::TextLabel::SetWidthMeasure([](const engine::TextLabel& label) {
+    float widest = 0;
+    for (const std::string& line : engine::Str::Split(label.PlainText(), '\n'))
+      widest = std::max(widest, BoldWidth(line, label.fontSize));
+    return widest;
+  });
+}
+
+// The result's "COMPLETE" read as `complete` while that is set.
+struct CompleteWord : ITextTranslator {
+  std::string complete;
+  std::optional<std::string> Lookup(const std::string& english) override {
+    return english == "COMPLETE" && !complete.empty() ? std::optional(complete) : std::nullopt;
+  }
+};
+
+std::shared_ptr<CompleteWord> TranslateComplete() {
+  auto word = std::make_shared<CompleteWord>();
+  ResultServices::translator = word;
+  return word;
+}
+
 class KezGameResultTest : public ResultTest {
  protected:
   static std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
@@ -261,21 +285,8 @@ TEST_F(KezGameResultTest, AnnouncementsStandOnTheButtonsUnderTheSongsAndTheCorne
 }
 
 TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {
-  // Lines as wide as the game's bold type sets them.
-  engine::TextLabel::SetWidthMeasure([](const engine::TextLabel& label) {
-    float widest = 0;
-    for (const std::string& line : engine::Str::Split(label.PlainText(), '\n'))
-      widest = std::max(widest, BoldWidth(line, label.fontSize));
-    return widest;
-  });
-  struct Word : ITextTranslator {
-    std::string complete;
-    std::optional<std::string> Lookup(const std::string& english) override {
-      return english == "COMPLETE" && !complete.empty() ? std::optional(complete) : std::nullopt;
-    }
-  };
-  auto word = std::make_shared<Word>();
-  ResultServices::translator = word;
+  MeasureBoldLines();
+  auto word = TranslateComplete();
   // Through the count and its closing punch, in tall and wide windows, the
   // counter's widest line at each frame's scale stays on the screen.
   for (const char* complete : {"", "ABGESCHLOSSEN"})
@@ -314,20 +325,8 @@ TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {
 // down from its rect's top left corner, each as wide as bold type sets
 // them); at rest it is drawn in type a player reads.
 TEST_F(KezGameResultTest, TheClearCountSwellsClearOfTheScoreThePillTheTableAndTheCoins) {
-  engine::TextLabel::SetWidthMeasure([](const engine::TextLabel& label) {
-    float widest = 0;
-    for (const std::string& line : engine::Str::Split(label.PlainText(), '\n'))
-      widest = std::max(widest, BoldWidth(line, label.fontSize));
-    return widest;
-  });
-  struct Word : ITextTranslator {
-    std::string complete;
-    std::optional<std::string> Lookup(const std::string& english) override {
-      return english == "COMPLETE" && !complete.empty() ? std::optional(complete) : std::nullopt;
-    }
-  };
-  auto word = std::make_shared<Word>();
-  ResultServices::translator = word;
+  MeasureBoldLines();
+  auto word = TranslateComplete();
   auto world = [](engine::GameObject* go) {
     return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(go->transform()));
   };
