@@ -45,6 +45,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
+#include "engine/threads/BackgroundWork.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -1076,10 +1077,10 @@ void UiRoute::RunFor(double seconds) {
 bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double patience) {
   if (tapped) *tapped = false;
   const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
-  double waited = 0, lookedFor = 0;
+  RoutePatience waited(kTapPatience, kRealPatience);
+  double idle = 0, lookedFor = 0;  // virtual seconds out of a play, and those the screen could be read
   const bool playingBefore = Playing();
   double tappableSince = -1;  // when the button last became tappable; below 0: it is not
-  const auto startedAt = std::chrono::steady_clock::now();
   std::string why = "the screen is still changing";
   for (;;) {
     if (engine::Application::isQuitting()) {
@@ -1113,16 +1114,15 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
     // from when the screen can be read), or a play that starts meanwhile, and
     // the route goes on.
     const bool playStarted = !step.repeat && !playingBefore && Playing();
-    if (step.ifShown && tappableSince < 0 && ((step.repeat ? lookedFor : waited) > patience || playStarted))
-      return true;
-    if (waited > kTapPatience && RealSecondsSince(startedAt) > kRealPatience) {
+    if (step.ifShown && tappableSince < 0 && ((step.repeat ? lookedFor : idle) > patience || playStarted)) return true;
+    if (waited.RunOut()) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");
       return false;
     }
     const bool playing = Playing();
-    Frame();
-    if (!playing) waited += engine::Time::realtimeAsDouble() - now;
+    CountedFrame(waited);
+    if (!playing) idle += engine::Time::realtimeAsDouble() - now;
     // A popup's moment starts once the screen can be read.
     if (!playing && now >= settled && !reading) lookedFor += engine::Time::realtimeAsDouble() - now;
   }
@@ -1184,22 +1184,36 @@ std::string UiRoute::WhyNotMusic(const UiStep& step, std::optional<double>& hear
 
 bool UiRoute::WaitUntilHolds(const UiStep& step, std::string& error,
                              const std::function<std::string(const UiStep&)>& whyNot) {
-  double waited = 0;
-  const auto startedAt = std::chrono::steady_clock::now();
+  RoutePatience waited(kExpectPatience, kRealPatience);
   for (;;) {
     const std::string why = whyNot(step);
     if (why.empty()) return true;
-    if ((waited > kExpectPatience && RealSecondsSince(startedAt) > kRealPatience) ||
-        engine::Application::isQuitting()) {
+    if (waited.RunOut() || engine::Application::isQuitting()) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");
       return false;
     }
-    const double now = engine::Time::realtimeAsDouble();
-    const bool playing = Playing();
-    Frame();
-    if (!playing) waited += engine::Time::realtimeAsDouble() - now;
+    CountedFrame(waited);
   }
+}
+
+std::string UiRoute::GameState() {
+  const game::GameController* gc = game::RunningPlay::Controller();
+  return engine::SceneManager::GetActiveScene().name + " " +
+         (gc ? std::to_string(static_cast<int>(gc->gameState)) : std::string("-"));
+}
+
+void UiRoute::CountedFrame(RoutePatience& patience) {
+  RoutePatience::Frame counted;
+  counted.playing = Playing();
+  const double from = engine::Time::realtimeAsDouble();
+  const auto realFrom = std::chrono::steady_clock::now();
+  Frame();
+  counted.workInFlight = engine::BackgroundWork::InFlight() > 0;
+  counted.virtualSeconds = engine::Time::realtimeAsDouble() - from;
+  counted.realSeconds = RealSecondsSince(realFrom);
+  counted.state = GameState();
+  patience.Count(counted);
 }
 
 bool UiRoute::Run(std::string& error) {

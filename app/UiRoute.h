@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/PlayReport.h"
+#include "app/RoutePatience.h"
 #include "app/RunOptions.h"
 #include "app/ScreenCheck.h"
 #include "app/TouchScript.h"
@@ -37,8 +38,7 @@ namespace app {
 class UiRoute {
  public:
   // Virtual seconds a tap waits for its button, and an expectation for its
-  // object, beyond its time; a running play's seconds do not count (the
-  // next button comes after the song).
+  // object, beyond its time, counted as RoutePatience counts them.
   static constexpr double kTapPatience = 30;
   static constexpr double kExpectPatience = 10;
   // Real seconds they wait at least as well: the network runs on the real
@@ -152,6 +152,10 @@ class UiRoute {
   bool CheckOutcome(const UiStep& step, std::string& error);
   // Runs frames until `whyNot` finds nothing wrong, or past the patience.
   bool WaitUntilHolds(const UiStep& step, std::string& error, const std::function<std::string(const UiStep&)>& whyNot);
+  // One frame, counted against a step's patience.
+  void CountedFrame(RoutePatience& patience);
+  // Where the game stands: its scene and its play's state; a change is the game moving on.
+  static std::string GameState();
   // Gives a play that starts its player: the touches, a timeline or auto play.
   void FollowPlay();
   void TakeNextInput(game::GameController& gc);

@@ -1,0 +1,43 @@
+#pragma once
+// How long a route's step has waited for the game, frame by frame. Only the
+// game standing still counts: a running play's seconds do not (the next
+// button comes after the song), nor virtual seconds while work on the real
+// clock is in flight (a loaded machine reads files and decodes music slower
+// while the frames run on), and the wait starts over each time the game
+// moves on (a scene comes up, a play starts, pauses or ends). A step runs out
+// once both its virtual and its real seconds since the last move are past
+// their patience; a game that keeps moving on without the step holding runs
+// out at ten times that, counted over the whole step.
+#include <string>
+
+namespace app {
+
+class RoutePatience {
+ public:
+  // What one frame looked like to the route.
+  struct Frame {
+    std::string state;  // where the game stands after the frame (its scene, its play's state)
+    bool playing = false;
+    bool workInFlight = false;  // work on the real clock ran beside the frame
+    double virtualSeconds = 0;
+    double realSeconds = 0;
+  };
+  static constexpr double kOverallTimes = 10;
+
+  RoutePatience(double virtualPatience, double realPatience);
+
+  void Count(const Frame& frame);
+  bool RunOut() const;
+  // Virtual and real seconds counted since the game last moved on.
+  double waited() const { return waited_; }
+  double waitedReal() const { return waitedReal_; }
+
+ private:
+  double virtualPatience_, realPatience_;
+  bool seen_ = false;
+  std::string state_;
+  double waited_ = 0, waitedReal_ = 0;
+  double overall_ = 0, overallReal_ = 0;
+};
+
+}  // namespace app

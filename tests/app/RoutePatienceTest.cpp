@@ -1,0 +1,97 @@
+// A route step's patience counts the game standing still, not a loaded
+// machine's slow loading before a play nor the play itself, and still runs
+// out on a game that hangs.
+#include "app/RoutePatience.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct Stretch {
+  std::string state;
+  double seconds;       // virtual
+  double realPerFrame;  // real seconds each frame takes
+  bool playing = false;
+  bool work = false;
+};
+
+// Runs the stretches one after another; true when the patience ran out in
+// the last of them (never before it, which would be a flake).
+bool RunsOutAtTheEnd(RoutePatience& p, const std::vector<Stretch>& stretches) {
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    const Stretch& s = stretches[i];
+    for (double t = 0; t < s.seconds; t += kFrame) {
+      p.Count({s.state, s.playing, s.work, kFrame, s.realPerFrame});
+      if (p.RunOut()) {
+        EXPECT_EQ(i + 1, stretches.size()) << "ran out in stretch " << i << " (" << s.state << ")";
+        return i + 1 == stretches.size();
+      }
+    }
+  }
+  return false;
+}
+
+TEST(RoutePatienceTest, WhatTheGameDidBeforeItMovedOnIsNoHang) {
+  struct Case {
+    const char* name;
+    std::vector<Stretch> stretches;
+    bool runsOut;
+  };
+  // A 10 s patience (both clocks); a game over that comes 6 s after the song.
+  const std::vector<Case> cases = {
+      {"a load slow on a loaded machine, a song, then the game over",
+       {{"Play 0", 8, 0.05}, {"Play 1", 90, kFrame, true}, {"Play 3", 6, 0.05}},
+       false},
+      {"a dialogue, then the song, then the result on another scene",
+       {{"Play 0", 9, 0.2}, {"Play 1", 60, kFrame, true}, {"Play 3", 3, 0.2}, {"Result -", 6, 0.2}},
+       false},
+      {"files read on the real clock while the frames run on",
+       {{"Home -", 50, 0.005, false, true}, {"Home -", 6, 0.5}},
+       false},
+      {"a game over that never comes after the song",
+       {{"Play 0", 5, kFrame}, {"Play 1", 60, kFrame, true}, {"Play 3", 11, 1}},
+       true},
+      {"a screen that never shows, on a fast machine: the real clock too must pass",
+       {{"Home -", 30, 0.001}, {"Home -", 11, 1}},
+       true},
+      {"a screen that never shows, on a slow machine: the virtual clock too must pass",
+       {{"Home -", 9, 2}, {"Home -", 2, 2}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutePatience p(10, 10);
+    EXPECT_EQ(c.runsOut, RunsOutAtTheEnd(p, c.stretches));
+  }
+}
+
+TEST(RoutePatienceTest, AGameThatKeepsMovingOnWithoutTheStepHoldingStillRunsOut) {
+  RoutePatience p(10, 10);
+  double counted = 0;
+  for (int turn = 0; turn < 1000 && !p.RunOut(); ++turn) {
+    // A scene that comes up again and again, 5 s each time.
+    const std::string state = turn % 2 ? "Home -" : "Loading -";
+    for (double t = 0; t < 5 && !p.RunOut(); t += kFrame, counted += kFrame)
+      p.Count({state, false, false, kFrame, kFrame});
+  }
+  EXPECT_TRUE(p.RunOut());
+  EXPECT_NEAR(counted, RoutePatience::kOverallTimes * 10, 1);  // the frames that moved on are not counted
+}
+
+TEST(RoutePatienceTest, WorkInFlightCountsOnlyTheRealClock) {
+  RoutePatience p(10, 10);
+  p.Count({"Home -", false, false, kFrame, kFrame});
+  for (int i = 0; i < 600; ++i) p.Count({"Home -", false, true, kFrame, 0.02});
+  EXPECT_DOUBLE_EQ(0, p.waited());
+  EXPECT_NEAR(12, p.waitedReal(), 1e-6);
+  EXPECT_FALSE(p.RunOut());
+}
+
+}  // namespace
+}  // namespace app
