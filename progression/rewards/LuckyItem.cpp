@@ -39,8 +39,11 @@ void LuckyItem::Init(const LuckyItemInfo& settings) {
 
 bool LuckyItem::IsTouched(Vector3 point) const {
   const Vector3 at = transform()->position();
-  return point.x >= at.x - offsetTouchX && point.x <= at.x + offsetTouchX && point.y >= at.y - offsetTouchY &&
-         point.y <= at.y + offsetTouchY;
+  // The edges count, as far as a touch's way from the screen to the world
+  // rounds: a tap on the lane beside a star stands right on its box's side,
+  // a hair in or out by the window's size.
+  const float x = offsetTouchX + kEdgeRounding, y = offsetTouchY + kEdgeRounding;
+  return point.x >= at.x - x && point.x <= at.x + x && point.y >= at.y - y && point.y <= at.y + y;
 }
 
 }  // namespace game

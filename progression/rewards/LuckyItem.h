@@ -36,7 +36,8 @@ class LuckyItem : public engine::Behaviour {
 
   float offsetTouchX = 2.0f;  // half sizes of the touch box, world units
   float offsetTouchY = 2.0f;
-  const LuckyItemInfo* info = nullptr;  // the controller's, not owned
+  static constexpr float kEdgeRounding = 1e-3f;  // world units a touch on the box's edge may miss it by
+  const LuckyItemInfo* info = nullptr;           // the controller's, not owned
   bool isStarted = false;
   bool isActivated = false;
   float timeStartActivating = 0;

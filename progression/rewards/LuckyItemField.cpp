@@ -41,6 +41,7 @@ LuckyItem* LuckyFieldStar(GameObject* star, const LuckyItemSettings::Entry& entr
   }
   item->lanes = links.lanes;
   item->noteSpeed = links.noteSpeed;
+  item->lineShift = links.lineShift;
   item->anchor = links.anchor;
   item->gameMode = links.mode;
   item->ticker = Ref<BPMTick>(links.beats);

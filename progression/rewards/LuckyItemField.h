@@ -19,6 +19,7 @@ class BPMTick;
 struct LuckyItemFieldLinks {
   std::vector<engine::Ref<engine::Transform>> lanes;
   std::function<float()> noteSpeed;         // world units a second
+  std::function<float()> lineShift;         // the press line above its layout's place
   std::function<engine::Vector3()> anchor;  // beside the health bar
   std::function<float()> healthFraction;
   BPMTick* beats = nullptr;

@@ -24,7 +24,8 @@ void LuckyStarItem::Init(const LuckyItemInfo& settings) {
   // A star of an earlier life comes back at its full size, wherever its
   // last hop stopped.
   transform()->localScale = baseScale_;
-  Vector3 at(0, defaultPosY, 0);
+  shift_ = lineShift ? lineShift() : 0;
+  Vector3 at(0, defaultPosY + shift_, 0);
   const int count = static_cast<int>(lanes.size());
   if (count > 0) {
     currentLane = Random::Range(0, count);
@@ -110,7 +111,7 @@ void LuckyStarItem::Update() {
     velocity.z = 0;
   }
   transform()->set_position(at);
-  if (at.y < kBottomY) End();
+  if (at.y < kBottomY + shift_) End();
 }
 
 }  // namespace game

@@ -29,6 +29,10 @@ class LuckyStarItem : public LuckyItem, public ITickable {
   std::vector<engine::Ref<engine::Transform>> lanes;
   std::function<float()> noteSpeed;
   std::function<engine::Vector3()> anchor;
+  // How far the press line stands above where the 9:16 layout has it: the
+  // star comes in as much higher, so its fall to the line, and the notes it
+  // is caught with, are the same in every window.
+  std::function<float()> lineShift;
   float speedRate = 2;                     // fall speed as a multiple of the note speed
   int numBpmChangeLane = 0;                // beats between hops
   float speedChangeLane = 3;               // world units a second while hopping
@@ -58,6 +62,7 @@ class LuckyStarItem : public LuckyItem, public ITickable {
   static constexpr float kFlight = 0.5f;  // seconds to the health bar
   static constexpr float kPulse = 0.2f;   // each half of a pulse
   engine::Vector3 baseScale_{1, 1, 1};    // the template's size, the scales' 1
+  float shift_ = 0;                       // lineShift as this life began
   engine::Vector3 flightFrom_, flightTo_, scaleFrom_;
   float caughtFor_ = 0;
   bool started_ = false;

@@ -196,6 +196,10 @@ class GameController : public SceneController,
   // The tap line's y: the stored height (or the note-up line), raised clear
   // of a bottom banner on the low setting.
   float CalculateTapAreaPositionY() override;
+  // How far the tap line stands above the place the 9:16 layout gives it
+  // (world units): a window's fit scales the field, its banner and the
+  // display's rows raise the line.
+  float TapLineShiftFromLayout();
   // Starts the play: PLAYING with the lead-in (what the count-in does).
   virtual void BeginPlay();
 
@@ -742,7 +746,8 @@ class GameController : public SceneController,
   int healthBarDieListener_ = 0;
   int audioChangedListener_ = 0;
   int bannerListener_ = 0;
-  float lastFitAspect_ = 0;  // the aspect the cameras were fitted to
+  float lastFitAspect_ = 0;    // the aspect the cameras were fitted to
+  float laidOutTapLineY_ = 0;  // the tap line's height before a banner raises it, as last placed
   // The display's room for the tap rows, measured at each fit to the screen:
   // the rows' later moves (the count-in's slide, a banner) keep to the same.
   IPlayScreens::TapRowRoom tapRowRoom_;

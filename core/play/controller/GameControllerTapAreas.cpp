@@ -267,6 +267,7 @@ void GameController::AlignLaneAnchorDepth(Transform* anchor) {
 float GameController::CalculateTapAreaPositionY() {
   const bool fromBelow = IsHasNoteDownToUp();
   const float y = fromBelow ? GameConfig::LINE_POS_Y : StoredSettings::TapAreaPosition();
+  laidOutTapLineY_ = y;
   IBannerArea& banner = PlayBannerArea::Current();
   if (fromBelow || StoredSettings::TapAreaPositionSetting() != 0 || !banner.IsShown()) return y;
   const float safeHeight = Screen::safeArea().height;
@@ -278,6 +279,13 @@ float GameController::CalculateTapAreaPositionY() {
   // same layout units, or a screen taller than 9:16 would push it into the banner.
   const float ratio = cameraSizeRatio > 0 ? cameraSizeRatio : 1.0f;
   return std::max(y, limit / ratio);
+}
+
+float GameController::TapLineShiftFromLayout() {
+  const Transform* tap = tTapArea.get();
+  if (!tap) return 0;
+  const Transform* parent = tap->parent();
+  return tap->position().y - (parent ? parent->TransformPoint(Vector3(0, laidOutTapLineY_, 0)).y : laidOutTapLineY_);
 }
 
 void GameController::UpdateTapAreaPosition(float duration) {

@@ -441,6 +441,10 @@ void BuildPlayScene() {
     GameController* c = play.get();
     return c ? c->speed.boxSpeed : 0.0f;
   };
+  lucky.lineShift = [play] {
+    GameController* c = play.get();
+    return c ? c->TapLineShiftFromLayout() : 0.0f;
+  };
   const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
   lucky.anchor = [play, mode] {
     GameController* c = play.get();

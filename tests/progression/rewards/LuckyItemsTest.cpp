@@ -3,9 +3,8 @@
 // the star's hops between lanes on the beat.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,6 +123,12 @@ TEST_F(LuckyItemsTest, ATouchCatchesOneItemInItsBoxLowestFirstOrHighestForRising
   EXPECT_TRUE(manager->HandleTouch(Vector3(10, 0.5f, 0), true));
   EXPECT_TRUE(b->isActivated);
   EXPECT_FALSE(a->isActivated);
+
+  // A tap on the lane beside a star stands on its box's side, a hair out
+  // where the screen point rounded that way: it catches all the same.
+  LuckyItem* beside = Placed(c, 23, 0);
+  EXPECT_TRUE(manager->HandleTouch(Vector3(std::nextafter(21.0f, 20.0f), 0, 0), false));
+  EXPECT_TRUE(beside->isActivated);
 }
 
 TEST_F(LuckyItemsTest, ActiveItemsAddTheirRatesAndProtectUntilTheLastRunsOut) {
@@ -231,11 +236,12 @@ TEST_F(LuckyItemsTest, AStarFallsPastTheLineOrFliesToTheBarWhenCaught) {
   LuckyItemInfo info;
   info.timeActivating = 5;
   const Vector3 bar(4, 6, 100);
-  auto make = [&](GameMode mode) {
+  auto make = [&](GameMode mode, float lineShift = 0) {
     GameObject* go = Create("Star");
     go->transform()->localScale = Vector3(1.5f, 1.5f, 1);
     auto* star = go->AddComponent<LuckyStarItem>();
     star->noteSpeed = [] { return 5.0f; };
+    star->lineShift = [lineShift] { return lineShift; };
     star->anchor = [bar] { return bar; };
     star->gameMode = mode;
     RunFrame();
@@ -252,6 +258,14 @@ TEST_F(LuckyItemsTest, AStarFallsPastTheLineOrFliesToTheBarWhenCaught) {
   EXPECT_FALSE(missed->isStarted);
   EXPECT_FALSE(missed->gameObject()->activeSelf());
   EXPECT_FALSE(missed->isActivated) << "an uncaught star gives nothing";
+  // With the press line 2 above the layout's place (a wide window), it comes
+  // in and leaves 2 higher: its fall to the line takes as long.
+  LuckyStarItem* raised = make(GameMode::FreePlay, 2);
+  EXPECT_FLOAT_EQ(raised->transform()->position().y, 12);
+  RunFrames(116);
+  EXPECT_TRUE(raised->isStarted);
+  RunFrames(6);
+  EXPECT_FALSE(raised->isStarted);
 
   // Caught: half size beside the bar in half a second (lower in a challenge), then it pulses.
   for (auto [mode, y] : {std::pair{GameMode::FreePlay, 6.0f}, {GameMode::Challenge, 5.2f}}) {
