@@ -30,6 +30,9 @@ using engine::OrderedJson;
 
 constexpr int kModeTop = 100;
 constexpr size_t kMaxTextBytes = 200;
+// An install's own device key: long enough not to be guessed, short enough for a header.
+constexpr size_t kMinOwnKeyBytes = 32;
+constexpr size_t kMaxOwnKeyBytes = 200;
 constexpr const char* kBackupPath = "/clientData/backup";
 constexpr size_t kMaxBackupEntries = 20000;
 constexpr size_t kMaxBackupDataBytes = 256;
@@ -306,15 +309,29 @@ void BackendServer::Routes() {
     auto device = Text(*body, "deviceId", res);
     if (!device) return;
     if (device->empty() || device->find('_') != std::string::npos) return Refuse(res, 400, "bad deviceId");
-    unsigned char raw[24];
-    if (RAND_bytes(raw, sizeof raw) != 1) return Refuse(res, 500, "no randomness");
-    static const char* kHex = "0123456789abcdef";
     std::string key;
-    for (unsigned char b : raw) {
-      key += kHex[b >> 4];
-      key += kHex[b & 15];
+    if (body->contains("deviceKey")) {
+      // The install's own key, kept before it asked: the same question
+      // again (its answer lost on the way) is answered again.
+      auto own = Text(*body, "deviceKey", res);
+      if (!own) return;
+      const bool printable = std::all_of(own->begin(), own->end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x21 && static_cast<unsigned char>(c) <= 0x7e;
+      });
+      if (own->size() < kMinOwnKeyBytes || own->size() > kMaxOwnKeyBytes || !printable)
+        return Refuse(res, 400, "bad deviceKey");
+      key = *own;
+    } else {
+      unsigned char raw[24];
+      if (RAND_bytes(raw, sizeof raw) != 1) return Refuse(res, 500, "no randomness");
+      static const char* kHex = "0123456789abcdef";
+      for (unsigned char b : raw) {
+        key += kHex[b >> 4];
+        key += kHex[b & 15];
+      }
     }
-    if (!store_->RegisterDevice(*device, Digest(key))) return Refuse(res, 409, "device already registered");
+    if (!store_->RegisterDevice(*device, Digest(key)) && store_->DeviceOfKey(Digest(key)) != *device)
+      return Refuse(res, 409, "device already registered");
     Reply(res, 200, OrderedJson{{"success", true}, {"deviceKey", key}});
   });
 

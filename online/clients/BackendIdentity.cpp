@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/GameRun.h"
 #include "engine/settings/Settings.h"
+#include "engine/text/Guid.h"
 #include "online/clients/BackendSettings.h"
 
 namespace game {
@@ -37,8 +38,17 @@ engine::Routine BackendIdentity::Ensure(std::shared_ptr<IHttpRequestClient> http
     *result = Result{Outcome::Key, stored};
     co_return;
   }
+  // The key is chosen and kept before asking: an answer lost on the way (the
+  // app closed, the line cut) leaves the same question for the next try,
+  // which the backend answers again, not an id held by a key nobody has.
+  std::string asked = engine::Settings::GetString(kAskedKey);
+  if (asked.empty()) {
+    asked = engine::Guid::NewGuid().ToString("N") + engine::Guid::NewGuid().ToString("N");
+    engine::Settings::SetString(kAskedKey, asked);
+    engine::Settings::Save();
+  }
   const std::string deviceId = engine::SystemInfo::deviceUniqueIdentifier;
-  const std::string body = engine::JsonBuilder::Object().Add("deviceId", deviceId).ToString();
+  const std::string body = engine::JsonBuilder::Object().Add("deviceId", deviceId).Add("deviceKey", asked).ToString();
   ThisRun().registering = true;
   HttpRoutine request = http->PostJsonText(BackendSettings::Current().IdentityUrl(), body, std::nullopt);
   HttpResult answer;

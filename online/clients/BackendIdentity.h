@@ -1,7 +1,8 @@
 #pragma once
-// The install's device key on the backend: asked for once (POST
-// "/identity/register" with the device id; the first install to ask for an
-// id wins) and kept in the stored settings. Every backend request carries
+// The install's device key on the backend: chosen by the install and kept
+// before it asks, then asked for (POST "/identity/register" with the device
+// id and that key; the first install to ask for an id wins, and the same
+// question again is answered again) and kept in the stored settings. Every backend request carries
 // it in the "deviceKey" header. A backend without the registration path
 // (404) needs no key. The key never reaches a log.
 #include <memory>
@@ -27,6 +28,7 @@ class BackendIdentity {
   static engine::Routine Ensure(std::shared_ptr<IHttpRequestClient> http, std::shared_ptr<Result> result);
 
   static constexpr const char* kStoredKey = "BackendDeviceKey";
+  static constexpr const char* kAskedKey = "BackendDeviceKeyAsked";  // the key asked for, before an answer
   static constexpr size_t kMaxKeyBytes = 200;
   // The key of a registration answer: printable, short; none otherwise.
   static std::optional<std::string> KeyOfReply(const std::string& text);

@@ -308,6 +308,26 @@ TEST_F(BackendServerTest, FirstRegistrationWinsAndKeysAreKeptAsDigests) {
   EXPECT_NE((bytes + walBytes).find(BackendServer::Digest(key)), std::string::npos);
 }
 
+TEST_F(BackendServerTest, AnInstallsOwnKeyAskedAgainIsAnsweredAgainAndNoOtherTakesTheId) {
+  auto ask = [&](const std::string& device, const std::string& key) {
+    auto res = Client().Post("/identity/register", OrderedJson{{"deviceId", device}, {"deviceKey", key}}.dump(),
+                             "application/json");
+    return res ? res->status : -1;
+  };
+  const std::string own(40, 'k'), other(40, 'q');
+  EXPECT_EQ(ask("devA", own), 200);
+  // Its answer lost on the way, the install asks the same again.
+  EXPECT_EQ(ask("devA", own), 200);
+  EXPECT_EQ(ask("devA", other), 409) << "another key cannot take the id";
+  EXPECT_EQ(Register("devA"), "");
+  EXPECT_EQ(ask("devB", own.substr(0, 31)), 400) << "too short to be the install's secret";
+  EXPECT_EQ(ask("devB", std::string(40, ' ')), 400);
+  // The key each install chose is the one that opens the backend as that device.
+  EXPECT_EQ(ask("devB", other), 200);
+  EXPECT_EQ(Client().Get("/leaderboard/?gameModeName=FreePlay&deviceId=devB", Key(other))->status, 200);
+  EXPECT_EQ(Client().Get("/leaderboard/?gameModeName=FreePlay&deviceId=devB", Key(own))->status, 403);
+}
+
 TEST_F(BackendServerTest, SongBoardKeepsEachDevicesBestAndSurvivesARestart) {
   const std::string a = Register("devA"), b = Register("devB");
   EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", SongPost("devA", "Alpha", 1200), Key(a)), 200);

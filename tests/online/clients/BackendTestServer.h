@@ -62,6 +62,10 @@ class BackendTestServer {
     std::lock_guard lock(mutex_);
     return registrations_;
   }
+  std::vector<std::string> RegistrationBodies() const {
+    std::lock_guard lock(mutex_);
+    return registrationBodies_;
+  }
 
   static constexpr const char* kFitsEveryAnswer =
       R"({"success":true,"gameMode":1,"topPlayers":[],"board":[],"playerPosition":[]})";
@@ -74,6 +78,7 @@ class BackendTestServer {
       std::lock_guard lock(mutex_);
       if (req.path == "/identity/register") {
         ++registrations_;
+        registrationBodies_.push_back(req.body);
         res.status = registerStatus_;
         res.set_content(registerStatus_ == 200 ? R"({"success":true,"deviceKey":"key-1"})" : "no such path",
                         "application/json");
@@ -125,6 +130,7 @@ class BackendTestServer {
   std::string answer_ = kFitsEveryAnswer;
   int registerStatus_ = 200;
   int registrations_ = 0;
+  std::vector<std::string> registrationBodies_;
   std::vector<Seen> seen_;
 };
 

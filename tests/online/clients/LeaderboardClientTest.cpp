@@ -155,6 +155,26 @@ TEST_F(LeaderboardClientTest, EachOperationSendsItsMethodPathTokenKeyAndBody) {
   EXPECT_EQ(engine::Settings::GetString(BackendIdentity::kStoredKey), "key-1");
 }
 
+TEST_F(LeaderboardClientTest, ARegistrationWhoseAnswerIsLostAsksForTheSameKeyAgain) {
+  server.SetRegisterStatus(500);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt == 1) server.SetRegisterStatus(200);
+    Outcome outcome;
+    client().GetSongLeaderboard(GetSongLeaderboardRequest("s1", GameMode::FreePlay),
+                                outcome.Ok<GetSongLeaderboardResponse>(), outcome.Failed());
+    Settle(outcome);
+  }
+  const std::vector<std::string> asked = server.RegistrationBodies();
+  ASSERT_EQ(asked.size(), 2u);
+  auto keyOf = [](const std::string& body) {
+    auto parsed = engine::Json::ParseOrderedDocument(body);
+    return parsed ? parsed->value("deviceKey", "") : std::string();
+  };
+  EXPECT_GE(keyOf(asked[0]).size(), 32u) << "the install's own key, long enough not to be guessed";
+  EXPECT_EQ(keyOf(asked[1]), keyOf(asked[0]));
+  EXPECT_EQ(engine::Settings::GetString(BackendIdentity::kStoredKey), "key-1");
+}
+
 TEST_F(LeaderboardClientTest, ABackendWithoutTheIdentityPathIsAskedWithoutAKey) {
   server.SetRegisterStatus(404);
   Outcome outcome;
