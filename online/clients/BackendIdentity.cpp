@@ -1,16 +1,30 @@
 #include "online/clients/BackendIdentity.h"
 
+#include <random>
+#include <string>
+
 #include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameRun.h"
 #include "engine/settings/Settings.h"
-#include "engine/text/Guid.h"
 #include "online/clients/BackendSettings.h"
 
 namespace game {
 
 namespace {
+// A secret the backend keys the install by: the system's entropy source, not
+// a seeded generator whose outputs could be guessed from one another.
+std::string NewDeviceKey() {
+  std::random_device entropy;
+  static const char* kHex = "0123456789abcdef";
+  std::string key;
+  for (int i = 0; i < 16; ++i) {
+    const unsigned word = entropy();
+    for (int shift = 28; shift >= 0; shift -= 4) key += kHex[(word >> shift) & 15];
+  }
+  return key;
+}
 
 struct IdentityRun {
   bool registering = false;
@@ -43,7 +57,7 @@ engine::Routine BackendIdentity::Ensure(std::shared_ptr<IHttpRequestClient> http
   // which the backend answers again, not an id held by a key nobody has.
   std::string asked = engine::Settings::GetString(kAskedKey);
   if (asked.empty()) {
-    asked = engine::Guid::NewGuid().ToString("N") + engine::Guid::NewGuid().ToString("N");
+    asked = NewDeviceKey();
     engine::Settings::SetString(kAskedKey, asked);
     engine::Settings::Save();
   }
