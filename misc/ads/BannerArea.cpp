@@ -21,14 +21,30 @@ void BannerArea::Update() {
   // A tenth as high as wide: a banner to lay out by without an ad network.
   if (engine::Input::GetKeyDown(engine::KeyCode::B)) HeightDevideWidth() = 0.1f;
   const float ratio = HeightDevideWidth();
-  const float scale = FrameScale();
-  // A window turned (a sideways play's result upright again) makes the canvas narrower or wider.
-  const float width = CanvasWidth();
-  if (appliedRatio_ == ratio && appliedScale_ == scale && appliedWidth_ == width) return;
+  // A window turned (a sideways play's result upright again) or resized changes the height a ratio takes.
+  const float height = WantedHeight(ratio);
+  if (appliedRatio_ == ratio && appliedHeight_ == height) return;
   appliedRatio_ = ratio;
-  appliedScale_ = scale;
-  appliedWidth_ = width;
-  ApplyBannerRatio(ratio);
+  appliedHeight_ = height;
+  ApplyBannerRatio(ratio, height);
+}
+
+void BannerArea::MeasureBareStripIn(engine::Canvas* canvas) {
+  engine::GameRun::Part<Shared>().bareStripCanvas = canvas;
+}
+
+float BannerArea::BareStripPixels(float pixelsPerUnit) {
+  engine::Canvas* drawn = engine::GameRun::Part<Shared>().bareStripCanvas.get();
+  return kBareStrip * (drawn ? drawn->scaleFactor() : pixelsPerUnit);
+}
+
+float BannerArea::WantedHeight(float ratio) const {
+  auto* canvas = GetComponentInParent<engine::Canvas>(true);
+  auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
+  if (!canvasRect) return -1;
+  const float perUnit = canvas->scaleFactor();
+  // In canvas units; a scaled frame between the canvas and the strip takes fewer.
+  return HeightIn(canvasRect->rect().width, perUnit > 0 ? perUnit : 1, ratio) / FrameScale();
 }
 
 engine::RectTransform* BannerArea::DockAbove(engine::Transform* screen, const std::string& name) {
@@ -105,13 +121,9 @@ void BannerArea::Show() { gameObject()->SetActive(true); }
 
 void BannerArea::Hide() { gameObject()->SetActive(false); }
 
-void BannerArea::ApplyBannerRatio(float ratio) {
+void BannerArea::ApplyBannerRatio(float ratio, float height) {
   auto* own = dynamic_cast<engine::RectTransform*>(transform());
-  auto* canvas = GetComponentInParent<engine::Canvas>(true);
-  auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
-  if (!own || !canvasRect) return;
-  // In canvas units; a scaled frame between the canvas and the strip takes fewer.
-  const float height = static_cast<float>(HeightFor(canvasRect->rect().width, ratio)) / FrameScale();
+  if (!own || height < 0) return;
   own->sizeDelta.y = height - own->anchoredPosition.y;
   for (engine::Ref<engine::RectTransform>& entry : listReposition) {
     engine::RectTransform* r = entry.get();
@@ -124,12 +136,6 @@ void BannerArea::ApplyBannerRatio(float ratio) {
   onSizeChanged.Invoke();
   if (ratio > 0) onShowBanner.Invoke();
   else onHideBanner.Invoke();
-}
-
-float BannerArea::CanvasWidth() const {
-  auto* canvas = GetComponentInParent<engine::Canvas>(true);
-  auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
-  return canvasRect ? canvasRect->rect().width : 0;
 }
 
 float BannerArea::FrameScale() const {

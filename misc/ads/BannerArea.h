@@ -2,9 +2,12 @@
 // The strip at the bottom of a screen that the advertising banner takes.
 // The ad manager publishes the banner's shape as one number, its height
 // divided by its width (0 while none is on show); each area follows it on
-// its next active frame: it sizes itself to the canvas width times the
-// ratio plus 10 units, cut to a whole number, raises the bottom edge of the
-// rectangles it lists to the same height and tells its listeners.
+// its next active frame: it sizes itself to the window's width times the
+// ratio plus the bare strip, cut to a whole pixel, raises the bottom edge of
+// the rectangles it lists to the same height and tells its listeners. The
+// bare strip is 10 units of the canvas the banner is drawn in (the kept
+// strip's), so every screen's area, whatever its canvas's scale, ends on
+// the drawn banner's top pixel.
 // The ratio is the run's (GameRun): a new run starts with no banner, and a
 // screen opened while a banner shows lays itself out for it at once.
 #include <algorithm>
@@ -21,7 +24,8 @@
 
 namespace engine {
 class Camera;
-}
+class Canvas;
+}  // namespace engine
 
 namespace game {
 
@@ -35,9 +39,23 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   // The area made last; a destroyed one reads as null.
   static engine::Ref<BannerArea>& ins() { return engine::GameRun::Part<Shared>().last; }
 
-  // The area's height with no banner on show.
+  // The area's height with no banner on show, in units of the canvas the banner is drawn in.
   static constexpr float kBareStrip = 10;
-  static int HeightFor(float canvasWidth, float ratio) { return static_cast<int>(canvasWidth * ratio + kBareStrip); }
+  // The area's height in whole pixels for a window `widthPixels` wide; a
+  // hair of slack so two canvases' products of the same width cut alike.
+  static int HeightFor(float widthPixels, float ratio, float barePixels = kBareStrip) {
+    return static_cast<int>(widthPixels * ratio + barePixels + 1e-3f);
+  }
+  // The canvas the banner is drawn in, whose units measure the bare strip;
+  // while none is set an area measures it in its own canvas's units.
+  static void MeasureBareStripIn(engine::Canvas* canvas);
+  // The bare strip in pixels, for an area whose canvas has `pixelsPerUnit`.
+  static float BareStripPixels(float pixelsPerUnit);
+  // The area's height in units of a canvas `canvasWidth` units wide at `pixelsPerUnit`.
+  static float HeightIn(float canvasWidth, float pixelsPerUnit, float ratio) {
+    return static_cast<float>(HeightFor(canvasWidth * pixelsPerUnit, ratio, BareStripPixels(pixelsPerUnit))) /
+           pixelsPerUnit;
+  }
   // Writes the ratio and tells the listeners when it changed.
   static void Set(float ratio, engine::Event<>& onChanged) {
     if (ratio == HeightDevideWidth()) return;
@@ -101,15 +119,16 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   struct Shared {
     float ratio = 0;
     engine::Ref<BannerArea> last;
+    engine::Ref<engine::Canvas> bareStripCanvas;
   };
-  void ApplyBannerRatio(float ratio);
+  // The height the area takes now, in the units of the frame it stands in.
+  float WantedHeight(float ratio) const;
+  void ApplyBannerRatio(float ratio, float height);
   // How much the frames between the canvas and the strip scale it.
   float FrameScale() const;
-  float CanvasWidth() const;
   // No ratio the ad manager writes is -1, so a new area lays itself out at once.
   float appliedRatio_ = -1;
-  float appliedScale_ = 1;
-  float appliedWidth_ = -1;
+  float appliedHeight_ = -1;
 };
 
 // A frame over the whole of its parent (a banner's dock) whose insides need

@@ -37,7 +37,10 @@ void BannerStripPicture::Build() {
   using engine::Vector2;
   engine::GameObject* root = engine::GameObject::CreateUI(kObjectName);
   engine::Object::DontDestroyOnLoad(root);
-  root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->sortingOrder = kSortingOrder;
+  // Every screen's area measures its bare strip in the units the banner is drawn in.
+  BannerArea::MeasureBareStripIn(canvas);
   auto* scaler = root->AddComponent<engine::CanvasScaler>();
   scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(450, 800);

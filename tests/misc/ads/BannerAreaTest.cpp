@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -260,6 +262,52 @@ TEST_F(BannerAreaTest, ARaisedPanelIsDrawnOverItsScreenWhetherFittedOnADockOrNot
   BannerArea::RaiseOverSiblings(bare->transform());
   EXPECT_EQ(bare->transform()->GetSiblingIndex(), screen->childCount() - 1);
   EXPECT_EQ(fitted->transform()->parent()->parent(), dock) << "the fitted panel stays on its dock";
+}
+
+// A screen's dock ends on the drawn banner's top pixel whatever the two
+// canvases' scales: the bare strip is measured in the banner's canvas.
+TEST_F(BannerAreaTest, AScreensDockMeetsTheDrawnBannerToThePixelAtEveryCanvasScale) {
+  auto scaled = [](const std::string& name, Vector2 reference, float match) {
+    engine::GameObject* root = engine::GameObject::CreateUI(name);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = reference;
+    scaler->matchWidthOrHeight = match;
+    return canvas;
+  };
+  engine::Canvas* drawn = scaled("Drawn", Vector2(450, 800), 0.5f);
+  RectTransform* strip = Rect("DrawnArea", drawn->transform(), Vector2(0, 0), Vector2(1, 0), 10);
+  strip->gameObject()->AddComponent<BannerArea>();
+  BannerArea::MeasureBareStripIn(drawn);
+  engine::Canvas* tall = scaled("Tall", Vector2(720, 1280), 0);
+  RectTransform* tallDock = BannerArea::DockAbove(tall->transform());
+  engine::Canvas* large = scaled("Large", Vector2(1080, 1920), 1);
+  RectTransform* largeDock = BannerArea::DockAbove(large->transform());
+  auto bottomPixels = [](RectTransform* r, engine::Canvas* c) {
+    return (r->anchoredPosition.y - r->sizeDelta.y * r->pivot.y) * c->scaleFactor();
+  };
+  struct Case {
+    int width, height;
+    float ratio;
+  };
+  for (const Case& c : {Case{360, 640, 0}, Case{360, 640, 0.15625f}, Case{450, 800, 0}, Case{450, 800, 0.15625f},
+                        Case{450, 800, 0.1f}, Case{1080, 1920, 0.15625f}, Case{800, 1000, 0.1f}, Case{1280, 720, 0},
+                        Case{1280, 720, 0.15625f}, Case{1920, 1080, 0.05f}}) {
+    engine::Screen::SetResolution(c.width, c.height);
+    BannerArea::HeightDevideWidth() = c.ratio;
+    RunFrames(2);
+    const std::string what =
+        std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.ratio);
+    const float top = strip->sizeDelta.y * drawn->scaleFactor();
+    const float bare = BannerArea::kBareStrip * drawn->scaleFactor();
+    const float exact = static_cast<float>(c.width) * c.ratio + bare;
+    EXPECT_LE(top, exact + 1e-3) << what << ": cut down";
+    EXPECT_GT(top, exact - 1) << what << ": to the whole pixel under it";
+    EXPECT_NEAR(top, std::round(top), 1e-3) << what;
+    EXPECT_NEAR(bottomPixels(tallDock, tall), top, 1e-3) << what << ": the 720-unit screen's dock";
+    EXPECT_NEAR(bottomPixels(largeDock, large), top, 1e-3) << what << ": the 1080-unit screen's dock";
+  }
 }
 
 TEST_F(BannerAreaTest, ACoverReachesOnUnderTheBannerItsTopKept) {
