@@ -4,10 +4,11 @@
 // divided by its width (0 while none is on show); each area follows it on
 // its next active frame: it sizes itself to the window's width times the
 // ratio plus the bare strip, cut to a whole pixel, raises the bottom edge of
-// the rectangles it lists to the same height and tells its listeners. The
-// bare strip is 10 units of the canvas the banner is drawn in (the kept
-// strip's), so every screen's area, whatever its canvas's scale, ends on
-// the drawn banner's top pixel.
+// the rectangles it lists to the same height and tells its listeners. While
+// a banner shows, the bare strip is 10 units of the canvas the banner is
+// drawn in (the kept strip's), so every screen's area, whatever its canvas's
+// scale, ends on the drawn banner's top pixel; with none it is 10 units of
+// the area's own canvas, and the screens keep their places.
 // The ratio is the run's (GameRun): a new run starts with no banner, and a
 // screen opened while a banner shows lays itself out for it at once.
 #include <algorithm>
@@ -39,20 +40,23 @@ class BannerArea : public engine::CopyableComponent<BannerArea, engine::Behaviou
   // The area made last; a destroyed one reads as null.
   static engine::Ref<BannerArea>& ins() { return engine::GameRun::Part<Shared>().last; }
 
-  // The area's height with no banner on show, in units of the canvas the banner is drawn in.
+  // The area's height with no banner on show, in its own canvas's units; under a banner, the
+  // room it adds over the banner's own, in units of the canvas the banner is drawn in.
   static constexpr float kBareStrip = 10;
   // The area's height in whole pixels for a window `widthPixels` wide; a
   // hair of slack so two canvases' products of the same width cut alike.
   static int HeightFor(float widthPixels, float ratio, float barePixels = kBareStrip) {
     return static_cast<int>(widthPixels * ratio + barePixels + 1e-3f);
   }
-  // The canvas the banner is drawn in, whose units measure the bare strip;
-  // while none is set an area measures it in its own canvas's units.
+  // The canvas the banner is drawn in, whose units measure the bare strip
+  // under a banner; while none is set an area measures it in its own.
   static void MeasureBareStripIn(engine::Canvas* canvas);
-  // The bare strip in pixels, for an area whose canvas has `pixelsPerUnit`.
+  // The bare strip in pixels under a banner, for an area whose canvas has `pixelsPerUnit`.
   static float BareStripPixels(float pixelsPerUnit);
   // The area's height in units of a canvas `canvasWidth` units wide at `pixelsPerUnit`.
   static float HeightIn(float canvasWidth, float pixelsPerUnit, float ratio) {
+    // Nothing is drawn under a bare strip alone: each screen keeps the one it was laid out on.
+    if (ratio <= 0) return kBareStrip;
     return static_cast<float>(HeightFor(canvasWidth * pixelsPerUnit, ratio, BareStripPixels(pixelsPerUnit))) /
            pixelsPerUnit;
   }

@@ -265,7 +265,8 @@ TEST_F(BannerAreaTest, ARaisedPanelIsDrawnOverItsScreenWhetherFittedOnADockOrNot
 }
 
 // A screen's dock ends on the drawn banner's top pixel whatever the two
-// canvases' scales: the bare strip is measured in the banner's canvas.
+// canvases' scales: under a banner the bare strip is measured in the
+// banner's canvas.
 TEST_F(BannerAreaTest, AScreensDockMeetsTheDrawnBannerToThePixelAtEveryCanvasScale) {
   auto scaled = [](const std::string& name, Vector2 reference, float match) {
     engine::GameObject* root = engine::GameObject::CreateUI(name);
@@ -299,9 +300,15 @@ TEST_F(BannerAreaTest, AScreensDockMeetsTheDrawnBannerToThePixelAtEveryCanvasSca
     RunFrames(2);
     const std::string what =
         std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.ratio);
+    if (c.ratio <= 0) {
+      // Nothing drawn: each screen keeps the 10 units of its own canvas it was laid out on.
+      for (RectTransform* dock : {tallDock, largeDock})
+        EXPECT_FLOAT_EQ(dock->anchoredPosition.y - dock->sizeDelta.y * dock->pivot.y, BannerArea::kBareStrip)
+            << what << ": " << dock->parent()->gameObject()->name;
+      continue;
+    }
     const float top = strip->sizeDelta.y * drawn->scaleFactor();
-    const float bare = BannerArea::kBareStrip * drawn->scaleFactor();
-    const float exact = static_cast<float>(c.width) * c.ratio + bare;
+    const float exact = static_cast<float>(c.width) * c.ratio + BannerArea::kBareStrip * drawn->scaleFactor();
     EXPECT_LE(top, exact + 1e-3) << what << ": cut down";
     EXPECT_GT(top, exact - 1) << what << ": to the whole pixel under it";
     EXPECT_NEAR(top, std::round(top), 1e-3) << what;
