@@ -185,7 +185,7 @@ const Color kConnector(0.95f, 0.8f, 0.35f, 1);
 
 // A task on a map item: the same tile, small.
 void BuildGoalTile(GameObject& root) {
-  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 50, 6, 60, 92, 6, 28, 4, 17});
+  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 50, 6, 60, 92, 6, 28, 4, 18});
 }
 
 // One challenge of the map: its name, connectors, task tiles and lock.

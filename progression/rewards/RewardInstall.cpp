@@ -1,5 +1,7 @@
 #include "progression/rewards/RewardInstall.h"
 
+#include "ui/toolkit/LabelFitsScreen.h"
+
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
@@ -14,6 +16,7 @@
 #include "progression/rewards/RewardSystem.h"
 #include "ui/home/HomeScenes.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 
 namespace game {
 
@@ -75,6 +78,8 @@ HomeScenes::HubScreen BuildLoginBonus(Transform* area) {
   Text* heading = AddLabel(t, "Heading", "LOGIN BONUS", 48, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceCentred(heading->gameObject(), {0, 350}, {640, 64});
   TextTranslatorUI::AddTo(heading);
+  // A language's longer heading is set smaller on one line, not cut to its first.
+  heading->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 34;
   popup->loginDayTxt = AddLabel(t, "LoginDay", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceCentred(popup->loginDayTxt->gameObject(), {0, 290}, {640, 44});
   InScriptTextTranslatorUI::AddTo(popup->loginDayTxt.get());
