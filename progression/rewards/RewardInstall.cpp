@@ -1,7 +1,5 @@
 #include "progression/rewards/RewardInstall.h"
 
-#include "ui/toolkit/LabelFitsScreen.h"
-
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
