@@ -3,6 +3,10 @@
 // open into their weeks, with the song search above them. The menus that
 // open the panel over the week selection are not built yet; the executable
 // shows it alone (--screen mod-list) for modders checking a catalogue.
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 class ModListScene {

@@ -2,6 +2,10 @@
 // The song previews screen: the song list with a preview button per song
 // that has a preview, and the sliding music player panel with its spectrum
 // bars and a note that leaves echoes. Built as a scene of its own.
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 class MusicPlayerScene {
