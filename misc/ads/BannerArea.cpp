@@ -132,6 +132,9 @@ void BannerArea::ApplyBannerRatio(float ratio, float height) {
     const float top = r->anchoredPosition.y + r->sizeDelta.y * (1 - r->pivot.y);
     r->sizeDelta.y = top - height;
     r->anchoredPosition.y = height + r->sizeDelta.y * r->pivot.y;
+    // The frames on the dock fit its new room before anything in them lays out.
+    for (int i = 0; i < r->childCount(); ++i)
+      if (auto* fit = r->GetChild(i)->gameObject()->GetComponent<BannerFitFrame>()) fit->Fit();
   }
   onSizeChanged.Invoke();
   if (ratio > 0) onShowBanner.Invoke();
@@ -159,7 +162,7 @@ void BannerArea::RemapRefs(const engine::RefRemap& remap) {
   for (auto& entry : listReposition) remap(entry);
 }
 
-void BannerFitFrame::LateUpdate() {
+void BannerFitFrame::Fit() {
   auto* rect = dynamic_cast<engine::RectTransform*>(transform());
   auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
   if (!parent) return;

@@ -163,7 +163,11 @@ class BannerFitFrame : public engine::CopyableComponent<BannerFitFrame, engine::
   static float ScaleFor(engine::Vector2 room, engine::Vector2 need, float beside) {
     return std::min(ScaleFor(room.x - beside, need.x), ScaleFor(room.y, need.y));
   }
-  void LateUpdate() override;
+  void LateUpdate() override { Fit(); }
+  // Fits the frame to its parent's room now; the banner's area calls it as
+  // it moves the dock, so what stands in the frame reads the new room in the
+  // same frame, whichever of them lays out first.
+  void Fit();
 
  private:
   float applied_ = -1;

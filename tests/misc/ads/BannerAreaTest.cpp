@@ -34,6 +34,17 @@ class BannerEventLog : public engine::CopyableComponent<BannerEventLog, engine::
   void Hidden() { seen.emplace_back("hide"); }
 };
 
+// A piece laid out in its frame at the end of each frame, as a wide frame
+// sizes itself to the fit frame holding it: what room it read there.
+class FrameRoomReader : public engine::CopyableComponent<FrameRoomReader, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "FrameRoomReader"; }
+  engine::Rect read;
+  void LateUpdate() override {
+    read = engine::RectGeometry::WorldRect(static_cast<RectTransform*>(transform()->parent()));
+  }
+};
+
 class BannerAreaTest : public engine::EngineTest {
  protected:
   void SetUp() override {
@@ -211,6 +222,33 @@ TEST_F(BannerAreaTest, AFittedPanelScalesDownWholeToTheRoomAWideBannerLeaves) {
     EXPECT_GE(own.yMin(), room.yMin() - 0.01) << c.what << ": its foot clear of the banner";
     EXPECT_NEAR(own.xMin() + own.xMax(), room.xMin() + room.xMax(), 0.01) << c.what << ": centred across";
     EXPECT_NEAR(own.height, room.height, 0.01) << c.what << ": covering the dock still";
+  }
+}
+
+TEST_F(BannerAreaTest, WhatStandsInAFitFrameReadsTheRoomABannerLeavesInTheFrameItComesOrGoes) {
+  engine::Screen::SetResolution(1920, 1080);
+  static_cast<RectTransform*>(listed->parent())->sizeDelta = Vector2(1920, 1080);
+  engine::GameObject* panel = engine::GameObject::CreateUI("Panel", listed->parent());
+  auto* rect = static_cast<RectTransform*>(panel->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 1);
+  rect->sizeDelta = Vector2(0, 0);
+  // Made before its frame, as the hub's pages are: it lays out first at a frame's end.
+  auto* reader = panel->AddComponent<FrameRoomReader>();
+  BannerFitFrame* fit = BannerArea::StandAboveFitted(panel, "PanelDock", 720, Vector2(0.5f, 1));
+  auto* dock = static_cast<RectTransform*>(fit->transform()->parent());
+  struct Case {
+    const char* what;
+    float ratio;
+  };
+  // A rewarded advert hides the banner and it comes back as the advert closes, a frame apart.
+  for (const Case& c : {Case{"the banner shown", 0.15625f}, Case{"the banner hidden", 0}, Case{"back again", 0.15625f},
+                        Case{"a thick one, the frame scaled down", 0.25f}, Case{"gone", 0}}) {
+    BannerArea::HeightDevideWidth() = c.ratio;
+    RunFrame();
+    const engine::Rect room = engine::RectGeometry::WorldRect(dock);
+    EXPECT_NEAR(reader->read.yMax(), room.yMax(), 0.01) << c.what << ": the frame's top on the dock's";
+    EXPECT_NEAR(reader->read.yMin(), room.yMin(), 0.01) << c.what << ": the frame's foot on the banner";
   }
 }
 
