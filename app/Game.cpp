@@ -13,6 +13,7 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/results/ResultScene.h"
+#include "core/results/ResultServices.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "engine/image/ImageResources.h"
 #include "engine/image/Sprite.h"
@@ -92,6 +93,8 @@ void RegisterGame() {
     else game::TextTranslatorUI::RefreshAll();
   };
   game::RegisterResultScene();
+  // The result's HOME is its way back.
+  game::ResultServices::markBackButton = [](engine::GameObject* button) { game::BackKey::Mark(button); };
   // The screens alone stand above the advertising banner.
   game::CharacterBenchScene::Register(game::BannerArea::ScreenAbove);
   game::ModListScene::Register(game::BannerArea::ScreenAbove);

@@ -132,6 +132,7 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   screen->shootingSongPrefab = SongRow("SongRowShooting", t);
   screen->accuracyNumberRunning = Label("txtAccuracy", t);
   screen->btnHome = ButtonObject("btnHome", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnHome));
+  if (ResultServices::markBackButton) ResultServices::markBackButton(screen->btnHome.get());
   screen->btnNext = ButtonObject("btnNext", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnNext));
   screen->btnUnlockAndNext =
       ButtonObject("btnUnlockAndNext", t, engine::WhileAlive(screen, &KezGameResult::OnClickBtnUnlockAndNext));

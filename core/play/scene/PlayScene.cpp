@@ -306,9 +306,10 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   ButtonObject("btnReplay", gameOver->transform(), [u] {
     if (u) u->OnBtnReplayClick();
   });
-  ButtonObject("btnHome", gameOver->transform(), [u] {
+  // The lost play's way back, for the back key too.
+  BackKey::Mark(ButtonObject("btnHome", gameOver->transform(), [u] {
     if (u) u->OnBtnHomeClick();
-  });
+  }));
 
   // Revival offers: the choice panel, and the one that counts down into an advert.
   auto revivePanel = [&](const std::string& name, bool countDown) {
