@@ -250,6 +250,42 @@ struct Panel {
   const Placed* placed = nullptr;
   GameObject* holder = nullptr;  // the panel: the graphic's object when it holds a card, else its parent
 };
+
+// Where a picture over a rectangle of the screen lets it show: at how many
+// points of a grid over it (nine across and down, the outer ones half a
+// pixel inside its edges) it is not opaque, and its least opacity there.
+struct Seen {
+  static constexpr int kSteps = 8;
+  static constexpr int kPoints = (kSteps + 1) * (kSteps + 1);
+  int through = 0;
+  float least = 1;
+};
+// The picture drawn at `drawn` with opacity `alpha`: its tint's over what
+// its sprite draws at each point, stretched over its rectangle.
+Seen SeenThrough(const engine::Image& cover, const Rect& drawn, float alpha, const Rect& under) {
+  const std::shared_ptr<engine::Sprite> sprite = cover.activeSprite();
+  const engine::Texture2D* texture = sprite ? sprite->sharedTexture().get() : nullptr;
+  auto opacity = [&](engine::Vector2 at) {
+    if (!drawn.Contains(at)) return 0.0f;
+    if (!texture) return alpha;
+    const Rect& s = sprite->rect();
+    const int x = static_cast<int>(s.xMin() + s.width * (at.x - drawn.xMin()) / drawn.width);
+    const int y = static_cast<int>(s.yMin() + s.height * (at.y - drawn.yMin()) / drawn.height);
+    return alpha * texture->GetPixel(std::clamp(x, 0, texture->width() - 1), std::clamp(y, 0, texture->height() - 1)).a;
+  };
+  constexpr float kOpaque = 0.995f;
+  Seen seen;
+  for (int i = 0; i <= Seen::kSteps; ++i)
+    for (int j = 0; j <= Seen::kSteps; ++j) {
+      const float fx = static_cast<float>(i) / Seen::kSteps, fy = static_cast<float>(j) / Seen::kSteps;
+      const engine::Vector2 at(under.xMin() + 0.5f + (under.width - 1) * fx,
+                               under.yMin() + 0.5f + (under.height - 1) * fy);
+      const float a = opacity(at);
+      seen.least = std::min(seen.least, a);
+      if (a < kOpaque) ++seen.through;
+    }
+  return seen;
+}
 }  // namespace
 
 std::optional<engine::Color> ScreenCheck::FaceColour(const engine::Image& face) { return app::FaceColour(face); }
@@ -272,38 +308,11 @@ std::string ScreenCheck::WhyNotCovered(const engine::Image& cover, const GameObj
     under = under ? Union(*under, p.rect) : p.rect;
   }
   if (!under) return PathOf(&hidden) + " draws nothing";
-  // The cover's opacity at a point of the screen: its tint's over what its
-  // sprite draws there, stretched over its rectangle.
-  const std::shared_ptr<engine::Sprite> sprite = cover.activeSprite();
-  const engine::Texture2D* texture = sprite ? sprite->sharedTexture().get() : nullptr;
-  auto opacity = [&](engine::Vector2 at) {
-    const Rect& r = front->rect;
-    if (!r.Contains(at)) return 0.0f;
-    if (!texture) return cover.color.a;
-    const Rect& s = sprite->rect();
-    const int x = static_cast<int>(s.xMin() + s.width * (at.x - r.xMin()) / r.width);
-    const int y = static_cast<int>(s.yMin() + s.height * (at.y - r.yMin()) / r.height);
-    return cover.color.a *
-           texture->GetPixel(std::clamp(x, 0, texture->width() - 1), std::clamp(y, 0, texture->height() - 1)).a;
-  };
-  // Nine across and down, the outer ones half a pixel inside its edges.
-  constexpr int kSteps = 8;
-  constexpr float kOpaque = 0.995f;
-  int through = 0;
-  float least = 1;
-  for (int i = 0; i <= kSteps; ++i)
-    for (int j = 0; j <= kSteps; ++j) {
-      const float fx = static_cast<float>(i) / kSteps, fy = static_cast<float>(j) / kSteps;
-      const engine::Vector2 at(under->xMin() + 0.5f + (under->width - 1) * fx,
-                               under->yMin() + 0.5f + (under->height - 1) * fy);
-      const float a = opacity(at);
-      least = std::min(least, a);
-      if (a < kOpaque) ++through;
-    }
-  if (through == 0) return {};
+  const Seen seen = SeenThrough(cover, front->rect, cover.color.a, *under);
+  if (seen.through == 0) return {};
   std::ostringstream out;
-  out << PathOf(&hidden) << " shows at " << through << " of " << (kSteps + 1) * (kSteps + 1)
-      << " points (the cover's least opacity there " << std::round(least * 100) / 100 << ")";
+  out << PathOf(&hidden) << " shows at " << seen.through << " of " << Seen::kPoints
+      << " points (the cover's least opacity there " << std::round(seen.least * 100) / 100 << ")";
   return out.str();
 }
 
@@ -381,10 +390,26 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
   };
   std::vector<English> english;
   const bool foreign = otherLanguage && otherLanguage();
+  // An opaque picture over most of the screen (the loading cover): what it
+  // hides whole is not seen, so it is not judged until the cover goes.
+  std::vector<const Placed*> covers;
+  for (const Placed& p : placed) {
+    const Rect on = Intersection(p.rect, screen);
+    if (dynamic_cast<engine::Image*>(p.graphic) && p.graphic->EffectiveAlpha() >= 0.995f &&
+        on.width * on.height >= kPanelShare * screen.width * screen.height)
+      covers.push_back(&p);
+  }
+  auto underCover = [&](const Placed& p) {
+    const Rect seen = Intersection(p.rect, screen);
+    return std::any_of(covers.begin(), covers.end(), [&](const Placed* c) {
+      auto* cover = static_cast<engine::Image*>(c->graphic);
+      return c->order > p.order && SeenThrough(*cover, c->rect, cover->EffectiveAlpha(), seen).through == 0;
+    });
+  };
   for (const Placed& p : placed) {
     Graphic* g = p.graphic;
     GameObject* go = g->gameObject();
-    if (g->EffectiveAlpha() <= 0.01f || !p.rect.Overlaps(screen)) continue;
+    if (g->EffectiveAlpha() <= 0.01f || !p.rect.Overlaps(screen) || underCover(p)) continue;
     const std::optional<Rect> viewport = ScrollViewport(go);
     Rect drawn = p.rect;
     bool backdrop = false;

@@ -15,7 +15,8 @@
 // front of such a panel's cover that stands neither on it nor on a screen
 // opened over it (a button's caption aside), and a text or a
 // pressable object drawn under what the device lays over the game (the
-// advertising banner).
+// advertising banner). What an opaque picture over most of the screen (the
+// loading cover) hides whole is not seen, so it is not judged.
 #include <functional>
 #include <optional>
 #include <string>

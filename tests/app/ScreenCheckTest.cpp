@@ -416,6 +416,41 @@ TEST_F(ScreenCheckTest, APictureWithNoSpriteOrAButtonNothingListensToIsNamed) {
   EXPECT_EQ(Findings(), std::vector<std::string>()) << "a listener bound in the template counts";
 }
 
+TEST_F(ScreenCheckTest, WhatAnOpaqueCoverOverTheScreenHidesWholeIsNotJudged) {
+  // A white square and a placeholder left in a line, each a fault where it shows.
+  layout::Fill(layout::Box("Icon", canvas, Vector2(0, 0), Vector2(225, 700), Vector2(64, 64)), Color::white());
+  layout::Label(canvas, "Name", "~songName~", 24, Vector2(0, 0), Vector2(225, 640), Vector2(300, 40));
+  RectTransform* cover = layout::Box("Cover", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(450, 800));
+  Image* picture = layout::Fill(cover, Color(0.1f, 0.1f, 0.2f, 1));
+  struct Case {
+    const char* what;
+    Vector2 at, size;
+    float alpha;
+    bool behind;
+    bool seen;
+  };
+  for (const Case& c : {
+           Case{"the loading cover over the whole screen", {225, 400}, {450, 800}, 1, false, false},
+           Case{"a dim shows them through", {225, 400}, {450, 800}, 0.6f, false, true},
+           Case{"a cover over most of the screen, under them", {225, 300}, {450, 600}, 1, false, true},
+           Case{"a cover over the whole screen drawn behind them", {225, 400}, {450, 800}, 1, true, true},
+       }) {
+    cover->anchoredPosition = c.at;
+    cover->sizeDelta = c.size;
+    picture->color.a = c.alpha;
+    if (c.behind) cover->SetSiblingIndex(0);
+    else cover->SetAsLastSibling();
+    const auto found = Findings();
+    auto named = [&](const std::string& path, const std::string& rule) {
+      return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+        return f.rfind(path + ": ", 0) == 0 && f.find(rule) != std::string::npos;
+      });
+    };
+    EXPECT_EQ(named("Screen/Icon", "picture has no sprite"), c.seen) << c.what << testing::PrintToString(found);
+    EXPECT_EQ(named("Screen/Name", "shows the placeholder"), c.seen) << c.what << testing::PrintToString(found);
+  }
+}
+
 TEST_F(ScreenCheckTest, APopupWhoseDimStopsShortLetsATapReachWhatIsBehindIt) {
   MakeButton("btnHome", canvas, Vector2(225, 60));
   RectTransform* popup = layout::Box("Popup", canvas, Vector2(0, 0), Vector2(225, 487), Vector2(450, 626));
