@@ -721,11 +721,12 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
 }
 
 // The event strip and the banner strip: a title line over a description of
-// up to two lines, both inside the strip's 120 units.
+// up to two lines, both inside the strip's 120 units, the lines kept 12 units
+// over its foot so the second stays off the face's darker rim.
 constexpr Vector2 kStripTitleAt{0, -34};
 constexpr Vector2 kStripTitleSize{440, 44};
-constexpr Vector2 kStripLinesAt{0, -87};
-constexpr Vector2 kStripLinesSize{440, 56};
+constexpr Vector2 kStripLinesAt{0, -83};
+constexpr Vector2 kStripLinesSize{440, 50};
 
 // The hub menu in a wide window: a 1280 x 720 frame, the modes in a left
 // column and the smaller buttons in rows on the right (centres, from the top middle).
