@@ -86,11 +86,13 @@ ImageAnimate* AdTickAnimation(Transform* box, const std::string& name, bool tick
 
 // Heights of the card's rows. The turned screen's card is too short for the
 // upright rows: there they sit closer, so OK stays clear of the tally's two lines.
+// Upright, the icon, its amount and the tally stand a little higher than the
+// middle, the tally's box just its two lines tall, so room stays above OK.
 struct AdAccumulateRows {
   float title, checks, progress, icon, description, tally, tallyHeight, closeFromBottom;
 };
 AdAccumulateRows RowsFor(Vector2 card) {
-  if (card.y >= 600) return {card.y / 2 - 90, 130, 60, -40, -120, -180, 70, 64};
+  if (card.y >= 600) return {card.y / 2 - 90, 130, 60, -34, -114, -174, 60, 64};
   return {card.y / 2 - 80, 135, 72, -10, -90, -148, 60, 58};
 }
 
