@@ -12,28 +12,32 @@ using engine::Color32;
 
 constexpr int kCardW = 320;
 constexpr int kCardH = 200;
+// The story screen draws a week's card 520 units wide, near 2.5 times its
+// 320 pixels in a tall phone window: the cards are drawn this many times finer.
+constexpr int kCardFine = 4;
 
-// Vertical blend from top to bottom with a soft rim.
+// Vertical blend from top to bottom with a soft rim, kCardFine times as fine.
 Canvas Card(Color32 top, Color32 bottom, Color32 rim) {
-  Canvas c(kCardW, kCardH);
-  for (int y = 0; y < kCardH; ++y) {
-    const float t = static_cast<float>(y) / (kCardH - 1);
+  constexpr int w = kCardW * kCardFine, h = kCardH * kCardFine, edge = 4 * kCardFine;
+  Canvas c(w, h);
+  for (int y = 0; y < h; ++y) {
+    const float t = static_cast<float>(y) / (h - 1);
     auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); };
-    c.FillRect(0, y, kCardW, y + 1, Color32(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255));
+    c.FillRect(0, y, w, y + 1, Color32(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255));
   }
-  for (int i = 0; i < 4; ++i) {
-    c.FillRect(0, i, kCardW, i + 1, rim);
-    c.FillRect(0, kCardH - 1 - i, kCardW, kCardH - i, rim);
-    c.FillRect(i, 0, i + 1, kCardH, rim);
-    c.FillRect(kCardW - 1 - i, 0, kCardW - i, kCardH, rim);
-  }
+  c.FillRect(0, 0, w, edge, rim);
+  c.FillRect(0, h - edge, w, h, rim);
+  c.FillRect(0, 0, edge, h, rim);
+  c.FillRect(w - edge, 0, w, h, rim);
   return c;
 }
 
-// A row of four note arrows along the card's foot, in the lanes' colours.
-void Notes(Canvas& c, int y) {
+// A row of four note arrows along the card's foot, in the lanes' colours
+// (in the card's own pixels, drawn kCardFine times as fine).
+void Notes(Canvas& canvas, int y) {
   const Color32 lanes[4] = {Color32(200, 80, 220, 255), Color32(60, 200, 255, 255), Color32(80, 230, 120, 255),
                             Color32(250, 70, 90, 255)};
+  const Fine c{canvas, static_cast<float>(kCardFine)};
   for (int lane = 0; lane < 4; ++lane) {
     const float cx = 40.0f + 34.0f * static_cast<float>(lane);
     c.FillEllipse(cx, static_cast<float>(y), 13, 13, lanes[lane]);
@@ -43,14 +47,14 @@ void Notes(Canvas& c, int y) {
 
 Canvas WeekCard(const CharacterLook& look, Color32 top, Color32 bottom) {
   Canvas c = Card(top, bottom, Color32(255, 216, 90, 255));
-  // The stage character stands on the card's right, twice its sheet size.
-  Canvas figure = DrawCharacter(look, Pose::Idle, false, 0);
+  // The stage character stands on the card's right, twice its sheet size,
+  // drawn at that size rather than its sheet's pixels doubled.
+  constexpr int scale = 2 * kCardFine;
+  const Canvas figure = DrawCharacter(look, Pose::Idle, false, 0, scale);
+  const int left = (kCardW - 150) * kCardFine, above = -4 * kCardFine;
   for (int y = 0; y < figure.height(); ++y)
-    for (int x = 0; x < figure.width(); ++x) {
-      const Color32 p = figure.At(x, y);
-      if (p.a == 0) continue;
-      c.FillRect(kCardW - 150 + x * 2, 6 + y * 2 - 10, kCardW - 148 + x * 2, 8 + y * 2 - 10, p);
-    }
+    for (int x = 0; x < figure.width(); ++x)
+      if (const Color32 p = figure.At(x, y); p.a != 0) c.Blend(left + x, above + y, p);
   Notes(c, kCardH - 40);
   return c;
 }
