@@ -193,7 +193,11 @@ ShapeRects::Place WideListPlace(float room) {
 }
 
 ShapeRects::Place NearSquareListPlace(float room) {
-  return {.at = Vector2(0, 18 + room / 2), .size = Vector2(440, 474 - room)};
+  return {.at = Vector2(0, 18 + room / 2),
+          .size = Vector2(440, 474 - room),
+          .anchorMin = Vector2(0.5f, 0.5f),
+          .anchorMax = Vector2(0.5f, 0.5f),
+          .pivot = Vector2(0.5f, 0.5f)};
 }
 
 ShapeRects* ShapeEventWhenWide(GameObject* area) {
@@ -226,7 +230,12 @@ void EventScene::Build() {
   controller->txtName =
       layout::CodeLabel(area, "EventName", "", 36, Vector2(0.5f, 1), Vector2(0, -60), Vector2(440, 56));
 
+  // Tall, the list runs down from under the name to over the buttons: 580
+  // units in a 450 x 800 frame, shorter when a banner takes the foot.
   RectTransform* view = layout::Box("WeekList", area, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(440, 580));
+  view->anchorMin = Vector2(0.5f, 0);
+  view->anchorMax = Vector2(0.5f, 1);
+  view->sizeDelta = Vector2(440, -220);
   layout::Fill(view, Color(0, 0, 0, 0.25f));
   RectTransform* content = layout::Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(440, 0));
   content->pivot = Vector2(0.5f, 1);
