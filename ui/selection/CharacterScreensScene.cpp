@@ -34,6 +34,7 @@
 #include "ui/selection/GifPreviewNotice.h"
 #include "ui/selection/PreviewStagePin.h"
 #include "ui/selection/RoleSignCaption.h"
+#include "ui/selection/RowsUnderStage.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/LabelFitsScreen.h"
@@ -175,7 +176,15 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   wide->Add(list->guideText->gameObject(), {kCollectionLeftX, -650}, {600, 60});
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
-  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, 560});
+  constexpr float kTallListHeight = 560;
+  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, kTallListHeight});
+  // Tall, a banner raising the rows' foot shortens them instead, their top
+  // kept where a 720 x 1280 frame has it (70 units under the middle): the
+  // preview's stage stands about the middle, and no row covers its figure.
+  auto* under = panel->AddComponent<RowsUnderStage>();
+  under->rows = static_cast<RectTransform*>(view->transform());
+  under->height = kTallListHeight;
+  under->clearance = 1280.0f / 2 - kTallListHeight - BannerArea::kBareStrip;
   // The rows stand above the advertising banner, a wide window's column scaled down whole to the room it leaves.
   BannerFitFrame* fit = BannerArea::StandAboveFitted(view, "ScrollDock", kCollectionWideHeight, {0.5f, 0.5f});
   // Wide, the preview's floor is a mark of that frame in the left column, so
