@@ -56,9 +56,15 @@ constexpr float kRowHeight = 150;
 // rim included, as the content tool draws them.
 constexpr Vector2 kCardSize{660, 136};
 constexpr float kStripeWidth = 13;
-// The NEW mark stands this far clear of the stripe and of the song's name.
+// The NEW mark stands this far clear of the stripe and of the song's name;
+// the name and the singer start right of the room a language's longer word
+// ("NOUV.") takes at the mark's full size, as readable as the singer's.
 constexpr float kNewMargin = 8;
-constexpr float kNameLeft = 100;
+constexpr int kNewSize = 22;
+constexpr float kNameLeft = 118;
+// Where the name's and the singer's boxes end: the name short of the board
+// button, the singer short of the difficulty.
+constexpr float kNameRight = 400, kSingerRight = 290;
 constexpr int kTempoDigits = 3;
 // The tempo's digit pictures and its word, as large as the boost bar's words under the list.
 constexpr float kTempoDigitW = 18;
@@ -135,9 +141,11 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   row->indexTxt = AddLabel(t, "Index", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(row->indexTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 60});
   row->songNameTxt = AddLabel(t, "SongName", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
-  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kNameLeft, 34}, {300, 44});
+  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kNameLeft, 34},
+            {kNameRight - kNameLeft, 44});
   row->singerTxt = AddLabel(t, "Singer", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
-  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -2}, {190, 32});
+  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kNameLeft, -2},
+            {kSingerRight - kNameLeft, 32});
   // The tempo in digit pictures under the row number.
   GameObject* tempo = GameObject::CreateUI("Bpm", t);
   PlaceRect(tempo, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -44}, {kTempoDigits * kTempoDigitW, kTempoHeight});
@@ -237,9 +245,9 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   OnTap(download, row, &SongUI::DownloadSong);
   download->SetActive(false);
 
-  // Between the stripe and the name, over the row number; a language's
-  // longer word ("NOUV.") is set smaller rather than run onto either.
-  Text* fresh = AddLabel(t, "New", "NEW", 20, TextAnchor::MiddleCenter, PanelColors::danger, true);
+  // Between the stripe and the name, over the row number; a word longer still
+  // is set smaller rather than run onto either.
+  Text* fresh = AddLabel(t, "New", "NEW", kNewSize, TextAnchor::MiddleCenter, PanelColors::danger, true);
   TextTranslatorUI::AddTo(fresh);
   const float newLeft = (kWidth - kCardSize.x) / 2 + kStripeWidth + kNewMargin;
   PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {newLeft, -14}, {kNameLeft - kNewMargin / 2 - newLeft, 28});
