@@ -81,7 +81,10 @@ void CommonPopup::FitAboveBanner() {
   auto* canvasRect = c ? dynamic_cast<RectTransform*>(c->transform()) : nullptr;
   if (!box) return;
   const float width = canvasRect ? canvasRect->rect().width : static_cast<float>(Screen::width());
-  const float inset = std::trunc(BannerHeightDivideWidth() * width + 10);
+  const float perUnit = c && c->scaleFactor() > 0 ? c->scaleFactor() : 1.0f;
+  // As every screen's banner area counts it: whole pixels, the bare strip in the
+  // banner's own canvas units, so the box ends on the drawn banner's top pixel.
+  const float inset = BannerArea::HeightIn(width, perUnit, BannerHeightDivideWidth());
   // Moves the bottom edge only, as a lower-left offset does: the top stays.
   const float bottom = box->anchoredPosition.y - box->sizeDelta.y * box->pivot.y;
   const float shift = inset - bottom;

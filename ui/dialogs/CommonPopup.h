@@ -87,9 +87,9 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   void Hide();
   bool isShown() const;
 
-  // Keeps the box clear of the bottom banner: its bottom edge sits the
-  // banner's height-to-width ratio times the canvas width, plus 10, above
-  // its anchor (whole units). Worked out at each show only.
+  // Keeps the box clear of the bottom banner: its bottom edge sits where a
+  // screen's banner area ends (BannerArea::HeightIn), on the drawn banner's
+  // top pixel, 10 units up with none. Worked out at each show only.
   void FitAboveBanner();
   // The shown banner's height over its width, as the ad manager publishes
   // it; 0 while none is shown.

@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
@@ -92,6 +93,43 @@ TEST_F(CommonPopupTest, TheBoxKeepsClearOfTheBannerAndItsDimStillTakesTheBanners
   popup->Show("", "Taller banner");
   EXPECT_EQ(popup->BottomInset(), 460);
   EXPECT_EQ(engine::EventSystem::RaycastAll({300, 2}).front(), popup->buttonClose->gameObject());
+}
+
+// The banner drawn in its own canvas (as BannerStrip draws it): the box ends
+// on its top pixel, whatever the popup canvas's scale, as screens' docks do.
+TEST_F(CommonPopupTest, TheBoxMeetsTheDrawnBannersTopPixelAtEveryWindowSize) {
+  engine::GameObject* root = engine::GameObject::CreateUI("Drawn");
+  auto* drawn = root->AddComponent<engine::Canvas>();
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = engine::Vector2(450, 800);
+  scaler->matchWidthOrHeight = 0.5f;
+  auto* strip =
+      static_cast<engine::RectTransform*>(engine::GameObject::CreateUI("Area", root->transform())->transform());
+  strip->anchorMin = engine::Vector2(0, 0);
+  strip->anchorMax = engine::Vector2(1, 0);
+  strip->pivot = engine::Vector2(0.5f, 0);
+  strip->gameObject()->AddComponent<BannerArea>();
+  BannerArea::MeasureBareStripIn(drawn);
+  struct Case {
+    int width, height;
+    float ratio;
+  };
+  for (const Case& c : {Case{360, 640, 0.15625f}, Case{450, 800, 0.15625f}, Case{800, 450, 0.0625f},
+                        Case{800, 450, 0.15625f}, Case{450, 800, 0.1f}}) {
+    engine::Screen::SetResolution(c.width, c.height);
+    BannerArea::HeightDevideWidth() = c.ratio;
+    RunFrames(2);
+    popup->Show("", "Banner");
+    const float perUnit = popup->canvas->scaleFactor();
+    const std::string what =
+        std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.ratio);
+    ASSERT_NE(perUnit, 1) << what << ": a canvas scaled unlike the banner's";
+    EXPECT_NEAR(popup->BottomInset() * perUnit, strip->sizeDelta.y * drawn->scaleFactor(), 1e-3) << what;
+  }
+  BannerArea::HeightDevideWidth() = 0;
+  popup->Show("", "No banner");
+  EXPECT_EQ(popup->BottomInset(), BannerArea::kBareStrip) << "none: its own canvas's bare strip";
 }
 
 // A button's box on the card, in the card's units (the card and the buttons share the box's middle).
