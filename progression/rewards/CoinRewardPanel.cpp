@@ -24,11 +24,14 @@ constexpr int kGachaLayer = 1060;
 // Tall enough for the item row under the boost, short of the song rows below it.
 constexpr float kPanelHeight = 272;
 
+// The boost's track, and its knob: a disc as high as the track.
+constexpr Vector2 kTrackSize{196, 22};
+
 Slider* CoinPanelSlider(Transform* parent) {
   GameObject* go = GameObject::CreateUI("BoostSlider", parent);
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -82}, {196, 22});
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -82}, kTrackSize);
   Image* track = go->AddComponent<Image>();
-  track->sprite = PanelPictures::Button(196, 22, 11);
+  track->sprite = PanelPictures::Button(static_cast<int>(kTrackSize.x), static_cast<int>(kTrackSize.y), 11);
   track->color = Color(0.3f, 0.22f, 0.45f, 1);
   auto* slider = go->AddComponent<Slider>();
   slider->interactable = false;  // the sweep moves it, the player does not
@@ -36,10 +39,15 @@ Slider* CoinPanelSlider(Transform* parent) {
   StretchRect(fill);
   fill->AddComponent<Image>()->color = PanelColors::advert;
   slider->fillRect = Ref<RectTransform>(dynamic_cast<RectTransform*>(fill->transform()));
-  GameObject* handle = GameObject::CreateUI("Handle", go->transform());
-  PlaceCentred(handle, {0, 0}, {30, 30});
+  // The knob's centre runs a knob's radius in from either end, so at either
+  // end of the sweep the knob still stands on the track, short of the card's rim.
+  const float knobSide = kTrackSize.y;
+  GameObject* area = GameObject::CreateUI("HandleArea", go->transform());
+  StretchRect(area, {-knobSide, 0});
+  GameObject* handle = GameObject::CreateUI("Handle", area->transform());
+  PlaceCentred(handle, {0, 0}, {knobSide, knobSide});
   Image* knob = handle->AddComponent<Image>();
-  knob->sprite = PanelPictures::Disc(30);
+  knob->sprite = PanelPictures::Disc(static_cast<int>(knobSide));
   knob->color = Color::white();
   slider->handleRect = Ref<RectTransform>(dynamic_cast<RectTransform*>(handle->transform()));
   return slider;

@@ -209,6 +209,38 @@ TEST_F(CoinRewardInfoTest, TheResultFliesItsCoinsWhenShownAndTheBoostsAfter) {
   EXPECT_EQ(fly->coinsStarted, 50);
 }
 
+// The sweep's knob at either end, and between, stands on its track and
+// inside the card's rim (4 units of the card picture's edge).
+TEST_F(CoinRewardInfoTest, TheKnobStaysOnItsTrackAndInsideTheCardAllAlongTheSweep) {
+  GameObject* area = engine::GameObject::CreateUI("Area");
+  dynamic_cast<engine::RectTransform*>(area->transform())->sizeDelta = engine::Vector2(1080, 1920);
+  GameObject* shown = BuildCoinRewardPanel(area->transform());
+  shown->SetActive(true);
+  auto* slider = shown->GetComponent<CoinRewardInfo>()->boostCoinSlider.get();
+  auto world = [](const engine::Component* c) {
+    return engine::RectGeometry::WorldRect(dynamic_cast<const engine::RectTransform*>(c->transform()));
+  };
+  constexpr float kRim = 4;
+  const engine::Rect track = world(slider), card = world(shown->GetComponent<CoinRewardInfo>());
+  for (const float v : {0.0f, 0.5f, 1.0f}) {
+    slider->set_value(v);
+    const engine::Rect knob = world(slider->handleRect.get());
+    SCOPED_TRACE(v);
+    EXPECT_GE(knob.xMin(), track.xMin());
+    EXPECT_LE(knob.xMax(), track.xMax());
+    EXPECT_GE(knob.yMin(), track.yMin());
+    EXPECT_LE(knob.yMax(), track.yMax());
+    EXPECT_GE(knob.xMin(), card.xMin() + kRim);
+    EXPECT_LE(knob.xMax(), card.xMax() - kRim);
+    EXPECT_GT(knob.width, 0);
+  }
+  // The sweep carries it from one end of the track to the other.
+  slider->set_value(0);
+  const float left = world(slider->handleRect.get()).xMin();
+  slider->set_value(1);
+  EXPECT_GT(world(slider->handleRect.get()).xMax() - left, track.width - 1);
+}
+
 // A coin is drawn where its rect's anchors put it: it leaves the panel's coin
 // and crosses to the screen's top corner, not from the panel's middle.
 TEST_F(CoinRewardInfoTest, AFlyingCoinCrossesFromThePanelsCoinToTheCorner) {
