@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
@@ -127,7 +128,10 @@ void RatePopup::Fit() {
   const float scale =
       std::min(1.0f, std::max((top - KezGameResult::kPromptFoot) / KezGameResult::kPromptHeight, least));
   if (scale != panel->localScale.x) panel->localScale = Vector3(scale, scale, 1);
-  if (wide == wide_) return;
+  if (wide == wide_) {
+    if (!wide) StandBesideTable(panel, dock, scale);
+    return;
+  }
   wide_ = wide;
   // On the buttons, under the songs list that ends above it: across a tall
   // window, whose judgement table stands above the songs; in the column of
@@ -143,6 +147,38 @@ void RatePopup::Fit() {
   showPos->anchoredPosition = shownAt;
   hidePos->anchoredPosition = hiddenAt;
   panel->anchoredPosition = isShow() ? shownAt : hiddenAt;
+  if (!wide) StandBesideTable(panel, dock, scale);
+}
+
+void RatePopup::StandBesideTable(RectTransform* panel, RectTransform* dock, float scale) {
+  auto* result = dock ? dock->GetComponentInParent<KezGameResult>(true) : nullptr;
+  Text* table = result ? result->txtResult.get() : nullptr;
+  float x = 0;
+  const float units = dock ? dock->rect().width : 0;
+  if (table && table->gameObject()->activeInHierarchy() && units > 0) {
+    const Rect d = RectGeometry::WorldRect(dock), t = RectGeometry::WorldRect(table->rectTransform());
+    const float perUnit = d.width / units;
+    // The prompt's top where it stands, and its half width, in the dock's world.
+    const float top = d.yMin() + (KezGameResult::kPromptFoot + KezGameResult::kPromptHeight * scale) * perUnit;
+    const float half = panel->sizeDelta.x * scale / 2 * perUnit, centre = d.center().x;
+    constexpr float kGap = 8;
+    const float from = t.xMax() + kGap * perUnit;
+    // Its least readable size may reach it over the table's foot (a window
+    // near square, a banner): there it stands right of the table's lines,
+    // short of the coin panel, rather than over them.
+    if (top > t.yMin() && centre - half < from) {
+      float to = d.xMax() - kGap * perUnit;
+      if (GameObject* coins = result->coinRewardInfo.get(); coins && coins->activeInHierarchy())
+        if (auto* c = dynamic_cast<RectTransform*>(coins->transform()))
+          if (const Rect r = RectGeometry::WorldRect(c); top > r.yMin()) to = std::min(to, r.xMin() - kGap * perUnit);
+      const float at = to - from >= 2 * half ? from + half : (from + to) / 2;
+      x = (at - centre) / perUnit;
+    }
+  }
+  if (x == showPos->anchoredPosition.x) return;
+  showPos->anchoredPosition.x = x;
+  hidePos->anchoredPosition.x = x;
+  panel->anchoredPosition.x = x;
 }
 
 void RatePopup::Hide() {

@@ -59,6 +59,9 @@ class RatePopup : public Popup {
   void PutUp(const Page& page);
   // Stands the prompt for the window's shape, between the songs list and the buttons.
   void Fit();
+  // Across a tall window: in the middle, or right of the result's table where
+  // it reaches over the table's foot.
+  void StandBesideTable(RectTransform* panel, RectTransform* dock, float scale);
   // Shows it, or once the achievement cards up now have gone.
   void Appear();
   bool started_ = false;
