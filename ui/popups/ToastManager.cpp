@@ -100,11 +100,13 @@ void Toast::KeepClearOf(const Rect& card, float floor, float scale) {
     from = over + h / 2;
     to = from + std::min(rise, top - over - h);
   } else if (ceiling - foot < h) {
-    // Too low either side: it shrinks into the larger room, clear of the card,
-    // on the banner's top (or the screen's edge), and stays.
-    const float under = ceiling - floor, above = screenHeight - over;
+    // Too low either side: it shrinks into the larger room, clear of the card
+    // and its margin clear of the banner (or the screen's edge), and stays. A
+    // card standing midway between the banner and the top leaves rooms alike
+    // but for a pixel's rounding: over it then, away from the banner.
+    const float under = ceiling - floor - margin, above = top - over;
     fit = std::clamp(std::max(under, above) / h, kLeastScale, 1.0f);
-    from = to = under >= above ? ceiling - h * fit / 2 : over + h * fit / 2;
+    from = to = under > above + 1 ? ceiling - h * fit / 2 : over + h * fit / 2;
   }
   if (std::fabs(r->localScale.x - fit) > 0.005f) r->localScale = Vector3(fit, fit, 1);
   Steer(r->anchoredPosition.x, (from - screenHeight / 2) / scale, (to - screenHeight / 2) / scale);
