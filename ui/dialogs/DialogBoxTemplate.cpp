@@ -15,6 +15,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/DialogBoxAboveBanner.h"
 #include "ui/dialogs/SpeakersBesideBox.h"
 #include "ui/toolkit/CanvasAspect.h"
 
@@ -119,6 +120,8 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
   scaler->matchWidthOrHeight = 1;
   // In a wide window the box keeps its share of the height.
   canvasObject->AddComponent<ReferenceFollowsAspect>()->portrait = scaler->referenceResolution;
+  // The box's foot clear of a banner on show during the opening.
+  canvasObject->AddComponent<DialogBoxAboveBanner>();
 
   // A tap anywhere reads on: the whole screen is the box's touch area.
   GameObject* touch = GameObject::CreateUI("TouchArea", canvasObject->transform());
