@@ -14,6 +14,7 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/rewards/CoinRewardPanel.h"
 #include "ui/home/ModeSelectController.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasAspect.h"
 
@@ -136,6 +137,8 @@ void BuildChallengeResultScene() {
         if (ChallengeGameResult* p = r.get()) p->OnClickBtnUnlockAndNext();
       });
   result->btnHome = ChallengeResultButton(rt, "btnHome", "MAP", PanelColors::home, {kResultButtonX, -370}, toMap);
+  // MAP is each result's way back: the back key presses it too.
+  BackKey::Mark(result->btnHome.get());
   controller->challengeGameResult = result;
 
   GameObject* brokenPanel = ChallengeResultPanel(t, "ChallengeBrokenGameResult");
@@ -156,7 +159,7 @@ void BuildChallengeResultScene() {
       ChallengeResultButton(bt, "btnUnlockWithAds", "PASS BY AD", PanelColors::advert, {0, -250}, [b] {
         if (ChallengeBrokenGameResult* p = b.get()) p->OnUnlockByAdsButtonClicked();
       });
-  ChallengeResultButton(bt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap);
+  BackKey::Mark(ChallengeResultButton(bt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap));
   controller->challengeBrokenGameResult = broken;
   AddBoostOffers(*controller, *root);
   // Each card stands above the advertising banner: a wide window scales it
