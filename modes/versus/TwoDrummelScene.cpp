@@ -22,6 +22,7 @@
 #include "modes/versus/TwoDrummelSongUI.h"
 #include "modes/versus/TwoDrummelSongUIDetail.h"
 #include "ui/selection_screens/FreePlayScene.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -116,9 +117,10 @@ void BuildTwoDrummelResultScene() {
   controller->twoDrummelGameResult = panel;
   controller->gGameResult = panelObject;
   Ref<TwoDrummelGameResultController> c(controller);
-  VersusButton(buttons->transform(), "btnHome", "HOME", PanelColors::home, {0, -432}, {300, 90}, [c] {
+  // HOME is the result's way back: the back key presses it too.
+  BackKey::Mark(VersusButton(buttons->transform(), "btnHome", "HOME", PanelColors::home, {0, -432}, {300, 90}, [c] {
     if (TwoDrummelGameResultController* r = c.get()) r->OnBtnHomeClick();
-  });
+  }));
   // The card (1000 units about the middle) stands above the advertising
   // banner, scaled down whole where a wide window leaves it less room.
   BannerArea::StandAbove(panelObject, "TwoDrummelResultDock");
