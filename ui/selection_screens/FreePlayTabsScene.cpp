@@ -24,6 +24,7 @@
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -427,6 +428,8 @@ FreePlayTabHeaderControllerNew* FreePlayTabsScene::BuildTabStrip(Transform* pare
   strip->closeSearchButton =
       SmallButton(stripObject->transform(), "CloseSearchButton", "CLOSE", Vector2(0, 1), Vector2(140, -180), strip,
                   &FreePlayTabHeaderControllerNew::CloseSearchContainer, kSearchWidth);
+  // The open search goes before the list: the back key closes it first.
+  BackKey::Mark(strip->closeSearchButton.get());
   SmallButton(stripObject->transform(), "ToEnd", ">>", Vector2(0, 1), Vector2(265, -180), strip,
               &FreePlayTabHeaderControllerNew::OnClickSearchButton);
   strip->CloseSearchContainer();
