@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -71,6 +72,8 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
     TextTranslatorUI::AddTo(caption);
     apply->AddComponent<Button>()->onClick.AddPersistentListener(screen, &AdjustTapAreaPositionController::OnClickApply,
                                                                  "OnClickApply");
+    // APPLY is the screen's one way back: the back key presses it, not the quit question behind.
+    BackKey::Mark(apply);
     // A wide window's preview starts about where Apply stands: Apply goes to its right.
     root.AddComponent<ShapeRects>()->Add({{"btnApply", {420, -230}}});
   });
