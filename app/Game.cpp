@@ -100,6 +100,8 @@ void RegisterGame() {
   game::ModListScene::Register(game::BannerArea::ScreenAbove);
   game::CharacterScreensScene::Register();
   game::SelectionHubScene::Register();
+  // The listen test's Done is its way back.
+  game::DelayScreenScenes::markBackButton = [](engine::GameObject* button) { game::BackKey::Mark(button); };
   game::DelayScreenScenes::Register(game::BannerArea::ScreenAbove);
   game::KitScene::Register();
   game::SongOptionScenes::Register(game::BannerArea::ScreenAbove);

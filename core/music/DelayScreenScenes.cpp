@@ -280,8 +280,9 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
              &SettingAdjustLatencyAudioController::OnClickButtonResetOffsetTime, Vector2(180, 55));
   MakeButton(p, "btnPlus", "+", Vector2(0.5f, 0), Vector2(150, 185), grey, c,
              &SettingAdjustLatencyAudioController::InCreaseOffsetTime, Vector2(90, 55));
-  MakeButton(p, "btnDone", "Done", Vector2(0.5f, 0), Vector2(0, 115), Color(0.2f, 0.7f, 0.35f, 1), c,
-             &SettingAdjustLatencyAudioController::OnClickButtonDone, Vector2(130, 55));
+  GameObject* done = MakeButton(p, "btnDone", "Done", Vector2(0.5f, 0), Vector2(0, 115), Color(0.2f, 0.7f, 0.35f, 1), c,
+                                &SettingAdjustLatencyAudioController::OnClickButtonDone, Vector2(130, 55));
+  if (DelayScreenScenes::markBackButton) DelayScreenScenes::markBackButton(done);
   GameObject* tap = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(0, 45), Color(0.9f, 0.3f, 0.5f, 1), c,
                                &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
   panel.AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
