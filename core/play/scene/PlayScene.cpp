@@ -330,9 +330,10 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
     replay->btnFreeRevival = ButtonObject("btnFreeRevival", panel->transform(), [r] {
       if (r) r->FreeRevival();
     });
-    ButtonObject("btnSkip", panel->transform(), [r] {
+    // No thanks is the offer's way out: the back key presses it too.
+    BackKey::Mark(ButtonObject("btnSkip", panel->transform(), [r] {
       if (r) r->Skip();
-    });
+    }));
     return panel;
   };
   ui->gReplayScreen = revivePanel("ReplayScreen", false);
