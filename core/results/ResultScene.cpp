@@ -90,6 +90,8 @@ GameObject* WeekClearPanel(Transform* parent) {
   GameObject* home = ButtonObject("btnClearWeek", t, [k] {
     if (KezWeekClear* c = k.get()) c->OnBtnHomeClick();
   });
+  // The cleared week's one way on is its way back too.
+  if (ResultServices::markBackButton) ResultServices::markBackButton(home);
   DressWeekClear(*clear, home);
   return panel;
 }

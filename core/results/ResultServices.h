@@ -146,8 +146,8 @@ struct ResultServices {
   static inline std::shared_ptr<ITextTranslator> translator;  // none: an error naming it, English
   // Default: start or continue the level and load its game scene.
   static inline std::function<void(const PlaySongRequest&)> playSong;
-  // Marks the button the back key presses on the result (its HOME); none:
-  // the key leaves the result alone.
+  // Marks the button the back key presses on the result (its HOME, the
+  // cleared week's way on); none: the key leaves the result alone.
   static inline std::function<void(engine::GameObject* button)> markBackButton;
 
   static IResultAds& Ads();
