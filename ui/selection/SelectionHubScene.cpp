@@ -612,7 +612,8 @@ void BuildCharacterTest() {
   GameObject* detail = GameObject::CreateUI("Detail", screen->transform());
   StretchRect(detail);  // the box stands on the screen's foot, not on a default square's
   // Above the advertising banner, scaled down whole to the room a banner leaves a wide window.
-  BannerArea::StandAboveFitted(detail, "DetailDock", kWideFrameHeight, {0.5f, 0.5f});
+  Transform* detailDock =
+      BannerArea::StandAboveFitted(detail, "DetailDock", kWideFrameHeight, {0.5f, 0.5f})->transform()->parent();
   auto* panel = detail->AddComponent<CharacterDetailUI>();
   // The open box holds the screen: a dim over the list behind takes the taps beside it.
   GameObject* shade = GameObject::CreateUI("Shade", detail->transform());
@@ -667,6 +668,8 @@ void BuildCharacterTest() {
   AddButton(BannerArea::DockAbove(screen->transform()), "Back", "BACK", PanelColors::home, {0, 20}, {260, 76}, [back] {
     if (back) back->OnBackButtonClick();
   });
+  // The open box holds the screen, BACK too: its CLOSE goes first, for the back key as well.
+  detailDock->SetAsLastSibling();
 }
 
 }  // namespace
