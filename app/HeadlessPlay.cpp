@@ -1,5 +1,7 @@
 #include "app/HeadlessPlay.h"
 
+#include "app/ContentHost.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -390,7 +392,7 @@ void HeadlessPlay::WaitForPreload() {
 }
 
 void HeadlessPlay::WaitForCatalogue() {
-  game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + kCataloguePath;
+  ContentHost::Apply(options_.contentHost);
   game::SongDataLoaderController* loader = game::SongDataLoaderController::EnsureInstance();
   RunWhile([loader] { return loader && !loader->isDownloadedSongData; });
   if (onStage) onStage(std::string("song catalogue from ") + options_.contentHost);

@@ -1,5 +1,7 @@
 #include "app/UiRoute.h"
 
+#include "app/ContentHost.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -143,11 +145,7 @@ bool UiRoute::Start(std::string& error) {
   }
   if (!options_.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options_.language));
   // The catalogue, and the songs outside the build, come from the host asked for.
-  if (!options_.contentHost.empty()) {
-    game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + HeadlessPlay::kCataloguePath;
-    if (game::GameConfig::HTML5_GAME_URL.empty())
-      game::GameConfig::HTML5_GAME_URL = options_.contentHost + "/" + game::Html5GameList::kServedPath;
-  }
+  ContentHost::Apply(options_.contentHost);
   game::LoopBannerListScreen::autoPick = options_.webGame;
   debugModeBefore_ = game::PlayerDataStore::ThisRun().debugMode;
   game::PlayerDataStore::ThisRun().debugMode = debugModeBefore_ || options_.debugMode;

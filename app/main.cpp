@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ContentHost.h"
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
 #include "app/RunOptions.h"
@@ -167,9 +168,8 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   platform::PlatformServices::Start(options.platformArgs);
   app::RegisterGame();
   if (!options.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options.language));
-  // The song previews screen takes the host's catalogue, previews and all.
-  if (!options.contentHost.empty())
-    game::GameConfig::SONG_DATA_URL = options.contentHost + "/" + app::HeadlessPlay::kCataloguePath;
+  // The song previews screen takes the host's catalogue, previews and all; the game its characters too.
+  app::ContentHost::Apply(options.contentHost);
   // The delay screens read the output device's latency.
   engine::AudioSettings::SetDevice(platform::DesktopAudioDevice::OpenOrClockOnly({}));
   // The lanes' keys for the plays the screens lead to.

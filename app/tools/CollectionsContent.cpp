@@ -56,11 +56,9 @@ OrderedJson Kind(const char* listKey, const char* urlKey, const std::string& ite
   return c;
 }
 
-}  // namespace
-
-std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds) {
-  std::vector<ContentFile> files;
-  // Characters: the demo three, the GIF one (its description inline) and the skeletal one.
+// A role's characters as the game ships them: the demo three, the GIF one
+// (its description inline) and the skeletal one.
+OrderedJson RoleCollection(const std::string& role) {
   OrderedJson gif;
   for (const ContentFile& f : GifCharacterFiles())
     if (f.first.size() > 9 && f.first.compare(f.first.size() - 9, 9, ".gif.json") == 0)
@@ -68,23 +66,29 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
                 .value.value_or(OrderedJson());
   const std::vector<std::pair<std::string, std::string>> characters{
       {"hero", "Hero"}, {"rival", "Rival"}, {"pal", "Pal"}, {kSkeletonCharacter, "Reed"}};
-  for (const char* role : {"heroes", "partners", "opponents"}) {
-    OrderedJson c;
-    c["characterResources"] = OrderedJson::array();
-    for (const auto& [id, name] : characters) {
-      OrderedJson r = Record(id, name, "chars");
-      // The list icon is the character's health-bar icon.
-      r["icon"] = "characters/" + id + "/icon";
-      // The demo hero plays with skills (shown while the remote switch allows them).
-      if (id == "hero" && std::string(role) == "heroes") r["skills"] = DemoHeroSkills();
-      c["characterResources"].push_back(r);
-    }
-    OrderedJson g = Record(kGifCharacter, "Glim", "chars");
-    g["icon"] = std::string("characters/") + kGifCharacter + "/icon";
-    g["gifCharacterData"] = gif;
-    c["characterResources"].push_back(g);
-    files.emplace_back(std::string("characters/collections/") + role + ".json", Bytes(c));
+  OrderedJson c;
+  c["characterResources"] = OrderedJson::array();
+  for (const auto& [id, name] : characters) {
+    OrderedJson r = Record(id, name, "chars");
+    // The list icon is the character's health-bar icon.
+    r["icon"] = "characters/" + id + "/icon";
+    // The demo hero plays with skills (shown while the remote switch allows them).
+    if (id == "hero" && role == "heroes") r["skills"] = DemoHeroSkills();
+    c["characterResources"].push_back(r);
   }
+  OrderedJson g = Record(kGifCharacter, "Glim", "chars");
+  g["icon"] = std::string("characters/") + kGifCharacter + "/icon";
+  g["gifCharacterData"] = gif;
+  c["characterResources"].push_back(g);
+  return c;
+}
+
+}  // namespace
+
+std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds) {
+  std::vector<ContentFile> files;
+  for (const char* role : {"heroes", "partners", "opponents"})
+    files.emplace_back(std::string("characters/collections/") + role + ".json", Bytes(RoleCollection(role)));
   OrderedJson manager;
   manager["allCharacters"] = OrderedJson::array();
   manager["heroes"] = "characters/collections/heroes";
@@ -182,6 +186,22 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   }
   files.emplace_back("CharacterConfig.json", Bytes(config));
   return files;
+}
+
+std::string ServedCharacterManager(const std::string& archivePath) {
+  OrderedJson manager;
+  manager["allCharacters"] = OrderedJson::array();
+  for (const char* role : {"heroes", "partners", "opponents"}) {
+    OrderedJson c = RoleCollection(role);
+    // A path on the host the manager came from: the game resolves it there.
+    OrderedJson r = Record(kServedCharacter, "Spark", "chars");
+    r["cloudAssetUrl"] = "/" + archivePath;
+    r["icon"] = ServedCharacterIconPath();
+    c["characterResources"].push_back(r);
+    manager[role] = c;
+  }
+  manager["assetUrl"] = "";
+  return manager.dump(2) + "\n";
 }
 
 }  // namespace content

@@ -107,6 +107,8 @@ class Writer {
  public:
   explicit Writer(std::string root) : root_(std::move(root)) {}
   BuildResult result;
+  // Set: the files are kept here instead of written (to be packed in an archive).
+  std::vector<ContentFile>* capture = nullptr;
 
   bool Text(const std::string& rel, const std::string& text) {
     return Bytes(rel, std::vector<uint8_t>(text.begin(), text.end()));
@@ -114,6 +116,11 @@ class Writer {
   bool Json(const std::string& rel, const OrderedJson& j) { return Text(rel, j.dump(1, '\t') + "\n"); }
   bool Bytes(const std::string& rel, const std::vector<uint8_t>& bytes) {
     if (!result.error.empty()) return false;
+    if (capture) {
+      capture->emplace_back(rel, bytes);
+      result.files.push_back(rel);
+      return true;
+    }
     fs::path p = fs::path(root_) / rel;
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
@@ -287,7 +294,8 @@ void WriteVoice(Writer& out, const StageCharacter& ch, const std::string& dir, c
   if (options.audio) out.Audio(dir + "voice.ogg", engine::AudioFileFormat::Ogg, font.pcm);
 }
 
-void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& options) {
+// `archived`: the description says it is a character, as an archive's template entry must.
+void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& options, bool archived = false) {
   const std::string dir = "characters/" + ch.look.name + "/";
   const int rows = static_cast<int>(Anims().size());
   const int frameW = kFrameW * kStageFine, frameH = kFrameH * kStageFine;
@@ -339,6 +347,7 @@ void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& o
   }
 
   OrderedJson j = OrderedJson::object();
+  if (archived) j["type"] = "character";
   j["name"] = ch.look.name;
   j["sheet"] = dir + ch.look.name + "_sheet";
   j["frameWidth"] = frameW;
@@ -367,6 +376,32 @@ void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& o
     WriteVoice(out, ch, dir, options);
   }
   out.Json(dir + ch.look.name + ".json", j);
+}
+
+// The character the content server offers: drawn as the built-in ones are.
+StageCharacter ServedCharacter() {
+  return MakeCharacter(kServedCharacter, Color32(120, 210, 60, 255), Color32(255, 240, 90, 255),
+                       Color32(240, 200, 165, 255), true, 1.05f, "", "78D23C");
+}
+
+// Its asset archive: the description first (the game takes the first entry
+// naming the character), then its sheet and icons.
+std::vector<uint8_t> ServedCharacterArchive(const BuildOptions& options, std::string& error) {
+  std::vector<ContentFile> files;
+  Writer captured("");
+  captured.capture = &files;
+  WriteCharacter(captured, ServedCharacter(), options, true);
+  if (!captured.result.error.empty()) {
+    error = captured.result.error;
+    return {};
+  }
+  engine::AssetArchiveWriter archive;
+  archive.name = kServedCharacter;
+  for (const ContentFile& f : files)
+    if (f.first.ends_with(".json")) archive.AddTemplate(f.first, std::string(f.second.begin(), f.second.end()));
+  for (const ContentFile& f : files)
+    if (f.first.ends_with(".png")) archive.Add(f.first, "texture", f.second);
+  return archive.ToBytes();
 }
 
 // A lamp of the stage: dim, and a flash it shows for a moment when triggered
@@ -1000,6 +1035,20 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
     out.Bytes(kStrayRewardCataloguePath, archive.ToBytes());
   }
   for (const ContentFile& f : ServedWebGameFiles()) out.Bytes(f.first, f.second);
+  // A character to download: its archive, and the manager that lists it.
+  {
+    std::string error;
+    const std::vector<uint8_t> archive = ServedCharacterArchive(options, error);
+    if (archive.empty()) {
+      out.result.error = error.empty() ? std::string("the served character's archive could not be written") : error;
+      return out.result;
+    }
+    out.Bytes(kServedCharacterArchivePath, archive);
+    engine::AssetArchiveWriter manager;
+    manager.name = "resourceManager";
+    manager.AddText("assets/ResourceManager.json", ServedCharacterManager(kServedCharacterArchivePath));
+    out.Bytes(kServedCharacterManagerPath, manager.ToBytes());
+  }
   // The GIF character's pictures, for a description that names this host.
   for (const ContentFile& f : GifCharacterFiles())
     if (f.first.ends_with(".gif") || f.first.ends_with("/icons.png")) out.Bytes(f.first, f.second);
@@ -1028,6 +1077,7 @@ void WriteCharacterTestContent(Writer& out, const BuildOptions& options) {
 
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
+  out.Bytes(ServedCharacterIconPath() + ".png", DrawIcon(ServedCharacter().look, 0, kIconFine).EncodePNG());
   for (const auto& ch : Characters()) {
     WriteCharacter(out, ch, options);
     WriteAvatarIcon(out, ch);

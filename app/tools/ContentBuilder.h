@@ -37,6 +37,10 @@ inline constexpr const char* kServedCataloguePath = "SongData/catalogue";
 // The same catalogue with an event whose first week names a reward no record
 // holds (a host's slip the event screen must get past).
 inline constexpr const char* kStrayRewardCataloguePath = "SongData/catalogue-stray-reward";
+// The content server's character manager (an archive holding "resourceManager")
+// and the archive of the character it offers for download.
+inline constexpr const char* kServedCharacterManagerPath = "characters/resourceManager";
+inline constexpr const char* kServedCharacterArchivePath = "characters/spark";
 // The served song whose hard map the host lists but does not serve.
 inline constexpr const char* kHalfServedSong = "cinder-echo";
 // How long the songs' previews ("previews/<id>.ogg", shipped and served) run at most, in seconds.

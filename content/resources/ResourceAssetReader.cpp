@@ -45,10 +45,14 @@ const json& Object(const json& value, const std::string& what) {
   return value;
 }
 
-// Only web addresses: anything else would name a file of the device.
-std::string Address(const json& obj, const char* key) {
+// Only web addresses: anything else would name a file of the device. A
+// record may name a path on the host its downloaded collection came from
+// ("/characters/x"), which the collection's loader resolves there.
+std::string Address(const json& obj, const char* key, bool hostPathToo = false) {
   std::string url = TextField(obj, key);
-  if (!url.empty() && !engine::Str::StartsWith(url, "http://") && !engine::Str::StartsWith(url, "https://"))
+  const bool hostPath = hostPathToo && engine::Str::StartsWith(url, "/") && !engine::Str::StartsWith(url, "//");
+  if (!url.empty() && !hostPath && !engine::Str::StartsWith(url, "http://") &&
+      !engine::Str::StartsWith(url, "https://"))
     Fail(std::string("\"") + key + "\" is not a web address: " + url);
   return url;
 }
@@ -126,7 +130,7 @@ std::shared_ptr<Record> ReadRecord(const json& value) {
   record->assetBundleFilePath = TextField(obj, "assetBundleFilePath");
   if (!record->assetBundleFilePath.empty() && !engine::SafePath::IsSafeRelative(record->assetBundleFilePath))
     Fail("unsafe archive path of " + record->id);
-  record->cloudAssetUrl = Address(obj, "cloudAssetUrl");
+  record->cloudAssetUrl = Address(obj, "cloudAssetUrl", true);
   record->prefabFolder = TextField(obj, "prefabFolder", record->prefabFolder);
   if (!record->prefabFolder.empty() && !engine::SafePath::IsSafeRelative(record->prefabFolder))
     Fail("unsafe template folder of " + record->id);

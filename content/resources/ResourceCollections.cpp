@@ -12,6 +12,7 @@
 #include "content/resources/ListNoteResourceCollection.h"
 #include "content/resources/ResourceManager.h"
 #include "content/resources/TouchEffectCollection.h"
+#include "content/songs/SongData.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/log/Debug.h"
 #include "online/clients/FileDownloaderClient.h"
@@ -82,6 +83,14 @@ std::vector<std::shared_ptr<CharacterResource>> ResourceManager::SelectedCharact
   return out;
 }
 
+void ResolveRecordAddresses(ResourceManager& manager, const std::string& base) {
+  for (const auto* role : {&manager.heroes, &manager.partners, &manager.opponents}) {
+    if (!*role) continue;
+    for (const auto& record : (*role)->characterResources)
+      if (record) record->cloudAssetUrl = SongData::ResolveAddress(record->cloudAssetUrl, base);
+  }
+}
+
 namespace {
 // The manager of the character archive; the address is read at the first step.
 LoadRoutine ManagerRoutine(bool fromServer) {
@@ -99,6 +108,10 @@ LoadRoutine ManagerRoutine(bool fromServer) {
       continue;
     }
     LoadValue value = inner.Value();
+    // The manager's records may name their archives by paths on its own host.
+    if (const LoadSuccessResult* success = AsSuccess(value))
+      if (auto manager = std::dynamic_pointer_cast<ResourceManager>(success->keepAlive))
+        ResolveRecordAddresses(*manager, url);
     co_yield value;
   }
 }

@@ -47,4 +47,8 @@ class ResourceManager : public engine::DataAsset {
   void DeleteCachedBundle() const;
 };
 
+// A downloaded manager's record addresses that are paths on its host ("/x")
+// become addresses on the host of `base`, the manager's own address.
+void ResolveRecordAddresses(ResourceManager& manager, const std::string& base);
+
 }  // namespace game

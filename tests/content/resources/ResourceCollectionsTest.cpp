@@ -46,6 +46,10 @@ TEST(ResourceAssetReaderTest, ACollectionIsTakenWholeOrNotAtAll) {
       {"an icon that is not there", "{\"collection\":[{\"id\":\"a\",\"icon\":\"nowhere/icon\"}]}", true},
       {"a flag that is text", "{\"collection\":[{\"id\":\"a\",\"canUnlockByAds\":\"yes\"}]}", false},
       {"a collection address that is a path", "{\"_cloudAssetUrl\":\"/data/x\"}", false},
+      {"a record address that is a path on its host", collection_archive::List({"a"}, "collection", "x", "/chars/a"),
+       true},
+      {"a record address of another host without its scheme",
+       collection_archive::List({"a"}, "collection", "x", "//h/chars/a"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -190,6 +190,31 @@ TEST_F(SelectedResourceHoldersTest, TheCharacterArchiveIsAdoptedFromTheCacheOnly
   }
 }
 
+TEST_F(SelectedResourceHoldersTest, AServedManagersRecordsNameTheirArchivesOnItsOwnHost) {
+  download_test::DownloadTestServer server;
+  const std::string roles = R"({"heroes":{"characterResources":[)"
+                            R"({"id":"spark","cloudAssetUrl":"/files/chars/spark"},)"
+                            R"({"id":"far","cloudAssetUrl":"https://elsewhere.example/far"},{"id":"hero"}]}})";
+  server.Serve("characters", collection_archive::Of("resourceManager", roles));
+  GameConfig::CHARACTER_CLOUD_URL = server.Url("/files/characters");
+  GameConfig::NUM_HOUR_EXPIRE_SONGDATA = 0;
+  SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
+  auto addresses = [&] {
+    Ids out;
+    for (const auto& r : selected.heroes->Resources()) out.push_back(r->CloudAssetUrl());
+    return out;
+  };
+  const Ids resolved{server.Url("/files/chars/spark"), "https://elsewhere.example/far", ""};
+  Run(selected.DownloadResourceManagerCor());
+  ASSERT_EQ(IdsOf(selected.heroes), (Ids{"spark", "far", "hero"}));
+  EXPECT_EQ(addresses(), resolved);
+  // The device copy, read again at the next start, names the same archives.
+  selected.heroes = nullptr;
+  Run(selected.LoadResourceManagerCor());
+  ASSERT_EQ(IdsOf(selected.heroes), (Ids{"spark", "far", "hero"}));
+  EXPECT_EQ(addresses(), resolved);
+}
+
 TEST_F(SelectedResourceHoldersTest, ThePublishedSheetIsDownloadedOnceAndKeptThroughAClearing) {
   download_test::DownloadTestServer server;
   server.Serve("sheet.json", std::string("{\"data\":[{\"ID\":\"moth\",\"Data\":\"{\\\"id\\\":\\\"x\\\"}\","

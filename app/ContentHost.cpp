@@ -1,0 +1,17 @@
+#include "app/ContentHost.h"
+
+#include "base/config/GameConfig.h"
+#include "online/ads/banners/Html5GameList.h"
+
+namespace app {
+
+void ContentHost::Apply(const std::string& host) {
+  if (host.empty()) return;
+  game::GameConfig::SONG_DATA_URL = host + "/" + kCataloguePath;
+  if (game::GameConfig::HTML5_GAME_URL.empty())
+    game::GameConfig::HTML5_GAME_URL = host + "/" + game::Html5GameList::kServedPath;
+  if (game::GameConfig::CHARACTER_CLOUD_URL.empty())
+    game::GameConfig::CHARACTER_CLOUD_URL = host + "/" + kCharacterManagerPath;
+}
+
+}  // namespace app
