@@ -14,6 +14,7 @@
 //                        its address elsewhere ("{content-host}" in a data file)
 //   #! server slow       (also with quiet) it sends 100 bytes a second, as a slow
 //                        line would: a download holds its screen a while
+//   #! server rate N     it sends N bytes a second (a bigger download that takes a while)
 //   #! prints REGEX      the game's output must match (ECMAScript, searched)
 //   #! quiet             the game prints no warning and no error (the shipped
 //                        assets read whole)
@@ -35,9 +36,9 @@
 //   #! backend-seed FILE the same, rb_backend started with --seed tests/journeys/data/FILE
 //   #! install NAME ARG...  before the journey, the game runs headless on an install of
 //                        its own (data folder NAME) with these options ("{data}": the
-//                        journeys' data folder); it must succeed. Each line is a run
-//                        of its own, in order, on the same data folder (a --ui-script
-//                        that names the player, then a --song that plays)
+//                        journeys' data folder, "{content-host}": the server's address); it must succeed. Each line is
+//                        a run of its own, in order, on the same data folder (a --ui-script that names the player, then
+//                        a --song that plays)
 //   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
 //   #! install-number NAME KEY N      the same for a stored whole number
 //   #! install-data NAME FILE         tests/journeys/data/FILE in that install's data folder
@@ -92,6 +93,7 @@ struct Directives {
   bool server = false;
   bool serverQuiet = false;  // no --content-host for the game
   bool serverSlow = false;   // the server sends at a slow line's pace
+  std::string serverRate;    // or at this many bytes a second
   std::vector<std::string> prints;
   bool quiet = false;
   std::optional<std::string> fails;
@@ -140,6 +142,7 @@ Directives Read(const std::string& script) {
       for (std::string w; parts >> w;) {
         if (w == "quiet") d.serverQuiet = true;
         if (w == "slow") d.serverSlow = true;
+        if (w == "rate") parts >> d.serverRate;
       }
     } else if (verb == "prints") {
       d.prints.push_back(rest);
@@ -304,6 +307,7 @@ int main(int argc, char** argv) {
     if (!opt.count("--server") || !opt.count("--server-folder")) return Fail("the journey needs --server");
     std::vector<std::string> serve = {opt["--server"], opt["--server-folder"]};
     if (d.serverSlow) serve.insert(serve.end(), {"--rate", "100"});
+    else if (!d.serverRate.empty()) serve.insert(serve.end(), {"--rate", d.serverRate});
     server = Spawn(serve, out / "server.txt", env);
     host = ServerAddress(out / "server.txt");
     if (host.empty()) {
@@ -365,6 +369,7 @@ int main(int argc, char** argv) {
                                       "--data-dir",  folder.string(), "--headless"};
       for (std::string a : install.runs[n]) {
         for (size_t at; (at = a.find("{data}")) != std::string::npos;) a.replace(at, 6, journeyData.string());
+        for (size_t at; (at = a.find("{content-host}")) != std::string::npos;) a.replace(at, 14, host);
         run.push_back(a);
       }
       std::map<std::string, std::string> headlessEnv = env;

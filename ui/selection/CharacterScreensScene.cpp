@@ -38,6 +38,7 @@
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/LabelFitsScreen.h"
+#include "ui/toolkit/MotionEffects.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -149,6 +150,21 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
                                PanelColors::lavender);
   PlaceRect(download->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
   cell->downloadButton = download->gameObject();
+  // Tapped, it queues the download; while that runs a dot circles the arrow.
+  download->raycastTarget = true;
+  download->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(
+      cell, &CharacterSelectCell::OnClickDownloadButton, "OnClickDownloadButton");
+  GameObject* loading = GameObject::CreateUI("Loading", download->transform());
+  PlaceCentred(loading, {0, 0}, {72, 72});
+  Image* ring = AddPicture(loading->transform(), "Ring", PanelPictures::Ring(72, 5), PanelColors::gold);
+  StretchRect(ring->gameObject());
+  ring->raycastTarget = false;
+  Image* dot = AddPicture(loading->transform(), "Dot", PanelPictures::Disc(18), PanelColors::gold);
+  PlaceRect(dot->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -3}, {18, 18});
+  dot->raycastTarget = false;
+  loading->AddComponent<RotationLoop>()->timePerLoop = 1.2f;
+  loading->SetActive(false);
+  cell->iconLoading = loading;
   if (auto* customCell = dynamic_cast<CustomCharacterSelectCell*>(cell)) {
     const auto marks = RoleBadges(kMarkW, kMarkH);
     customCell->imageType = AddRoleSign(row->transform(), "Role", marks, nullptr, 22);
