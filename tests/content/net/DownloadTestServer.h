@@ -7,6 +7,8 @@
 //   /truncated/<n>     announces n bytes, sends half and drops the line
 //   /slow/<name>       a served file: its first half at once, the rest after ReleaseSlow()
 //   /stall             answers only after ReleaseStall()
+//   /flaky/<name>      a served file whose first request drops the line half way (a
+//                      server lost mid-download); later ones get it whole
 // Every request is counted by its path.
 #include <httplib.h>
 
@@ -66,6 +68,22 @@ class DownloadTestServer {
                                  if (offset == 0) return sink.write(body.data(), half);
                                  if (!slowGate_.Wait()) return false;
                                  return sink.write(body.data() + offset, body.size() - offset);
+                               });
+    });
+    svr_.Get(R"(/flaky/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::string body;
+      if (!Find(req.matches[1], body)) {
+        res.status = 404;
+        return;
+      }
+      if (Hits(req.path) > 1) {
+        res.set_content(body, "application/octet-stream");
+        return;
+      }
+      res.set_content_provider(body.size(), "application/octet-stream",
+                               [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) return false;
+                                 return sink.write(body.data(), body.size() / 2);
                                });
     });
     svr_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {

@@ -15,8 +15,11 @@
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslator.h"
 #include "base/localisation/TextTranslatorUI.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGifData.h"
+#include "content/delivery/DownloadManager.h"
+#include "content/delivery/StageCharacterReader.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -40,6 +43,9 @@
 #include "online/clients/FileDownloaderClient.h"
 #include "platform/gif/GifPlayer.h"
 #include "tests/content/net/DownloadTestServer.h"
+#include "tests/content/net/HttpTestSupport.h"
+#include "tests/content/resources/CharacterArchive.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/selection/CellMarks.h"
 #include "tests/ui/selection/SelectionServicesDouble.h"
 #include "ui/selection/CharacterBuilderView.h"
@@ -421,6 +427,58 @@ TEST_F(CharacterScreensTest, RowsTakeClicksThePreviewComesBackAndIdlesAndUseKeep
   engine::GameObject::Find("Use")->GetComponent<engine::Button>()->Press();
   RunFrames(10);
   EXPECT_EQ(Settings::GetString("InUseCharacter", ""), "hero") << "a locked character is not put in use";
+}
+
+// A row's download arrow as a player meets it when the server goes away
+// half way through: the row keeps its arrow and stops its dot, "Download
+// failed" says so, nothing of the character stays on the device or counts
+// as downloaded, and a tap on the arrow again takes it whole.
+TEST_F(CharacterScreensTest, ADownloadCutOffHalfWayLeavesNothingAndATryAgainTakesIt) {
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  std::vector<std::string> toasts;
+  SceneFlowServices::showToast = [&toasts](const std::string& m) { toasts.push_back(m); };
+  StageCharacterReader::RegisterArchiveCharacters();
+  download_test::DownloadTestServer server;
+  server.Serve("chars/spark", character_archive::Bytes("spark"));
+  auto spark = std::make_shared<CharacterResource>();
+  spark->id = "spark";
+  spark->Name = "Spark";
+  spark->cloudAssetUrl = server.Url("/flaky/chars/spark");
+  auto heroes = std::make_shared<CharacterResourceCollection>();
+  heroes->name = "heroes";
+  heroes->characterResources = {spark};
+  SelectedCharacterResource::Instance().heroes = heroes;
+  PlayerDataStore::SetResourceUnlocked("", "spark", 1);
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+  RunFrames(3);
+  auto* list = engine::Object::FindObjectOfType<CharacterResourceCollectionController>();
+  ASSERT_NE(list, nullptr);
+  CharacterSelectCell* row = Row(list, "spark");
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->downloadButton->activeSelf());
+  auto* arrow = row->downloadButton->GetComponent<engine::Button>();
+  ASSERT_NE(arrow, nullptr) << "the arrow takes taps";
+  DownloadManager* queue = DownloadManager::Instance.get();
+  auto idle = [&queue] {
+    queue = DownloadManager::Instance.get();
+    return queue && queue->listItemDownloads().empty() && !queue->isDownloading();
+  };
+
+  ASSERT_TRUE(arrow->Press());
+  EXPECT_TRUE(row->iconLoading->activeSelf()) << "the dot circles while it downloads";
+  ASSERT_TRUE(download_test::RunFramesUntil(idle));
+  EXPECT_EQ(toasts, std::vector<std::string>{"Download failed"});
+  EXPECT_TRUE(row->downloadButton->activeSelf()) << "the arrow stays for another try";
+  EXPECT_FALSE(row->iconLoading->activeSelf());
+  EXPECT_FALSE(spark->IsDownloaded());
+  EXPECT_FALSE(engine::File::Exists(FileDownloaderClient::LocalPathFor(spark->cloudAssetUrl)));
+
+  ASSERT_TRUE(arrow->Press());
+  ASSERT_TRUE(download_test::RunFramesUntil(idle));
+  EXPECT_EQ(toasts, (std::vector<std::string>{"Download failed", "Downloaded successfully"}));
+  EXPECT_FALSE(row->downloadButton->activeSelf());
+  EXPECT_TRUE(spark->IsDownloaded());
+  EXPECT_EQ(server.Hits("/flaky/chars/spark"), 2);
 }
 
 // A character put in use without an unlock (the GIF builder's Use) is the
