@@ -143,6 +143,12 @@ const std::vector<TranslationRow>& TranslationRows() {
         "\n\nContact us via discord to request song and feature!",
         "Échec du téléchargement de la chanson : active ta connexion Internet ou utilise un VPN, puis réessaie !"
         "\n\nContacte-nous sur Discord pour demander une chanson ou une fonction !"),
+      // Why it failed, over those lines (the diagnostic itself goes to the log).
+      T("The song is not on the server", "La chanson n'est pas sur le serveur"),
+      T("The server refused the download", "Le serveur a refusé le téléchargement"),
+      T("The connection to the server failed", "La connexion au serveur a échoué"),
+      T("The downloaded song is damaged", "La chanson téléchargée est abîmée"),
+      T("The song could not be saved on this device", "La chanson n'a pas pu être enregistrée sur cet appareil"),
       T("The server is too slow, do you want to change to another server?",
         "Le serveur est trop lent, tu veux changer de serveur ?"),
       T("ONE", "UNE"),

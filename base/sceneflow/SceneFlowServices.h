@@ -46,6 +46,8 @@ class ISongDownloader {
   virtual engine::GameObject* GetMap(const Song& song) = 0;
   // Why the last download left its song without content; empty when none failed.
   virtual std::string LastFailure() const = 0;
+  // The same in the player's words (a key of the translation table); empty when none failed.
+  virtual std::string LastFailureShown() const { return ""; }
 };
 
 // The game's common popup with an icon and labelled buttons.

@@ -189,15 +189,26 @@ Routine AssetDeliveryDownload::CheckArchive(std::shared_ptr<Song> song, std::str
     co_return;
   }
   lastFailure = "the archive of '" + song->id + "' " + check.error;
+  lastFailureShown = kShownDamaged;
   Debug::LogError("Song archive " + path + " of " + song->id + " " + check.error +
                   (check.detail.empty() ? "" : " " + check.detail) + "; deleted");
   File::Delete(path);
   SongServices::ClearSongAssetTime(song->id);
 }
 
+const std::string& AssetDeliveryDownload::ShownCause(const HttpError& error) {
+  if (error.Status == 404) return kShownNotOnServer;
+  if (error.Status > 0) return kShownRefused;
+  // The file clients' own refusals: the copy could not be kept, or nothing came.
+  if (error.Message == HttpError::kCannotWrite || error.Message == HttpError::kRefusedPath) return kShownNotSaved;
+  if (error.Message == HttpError::kEmptyFile) return kShownDamaged;
+  return kShownNoConnection;
+}
+
 void AssetDeliveryDownload::DiscardDelivered(const Song& song, const std::string& reason) {
   if (!song.NeedToDownloadAsset()) return;
   lastFailure = "its delivered content does not load: " + reason;
+  lastFailureShown = kShownDamaged;
   Debug::LogError("Song '" + song.id + "': " + lastFailure + "; its archive is deleted and fetched again next time");
   if (currentBundle_ && currentBundle_->songId == song.id) {
     for (auto& [key, o] : currentBundle_->objects)
@@ -227,10 +238,12 @@ Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, b
   }
 
   lastFailure.clear();
+  lastFailureShown.clear();
   if (song->NeedToDownloadAsset()) {
     const auto path = song->GetCachedAssetPath(now);
     if (!path) {  // an id that is no file name has no cache (logged)
       lastFailure = "the song id '" + song->id + "' is not a file name";
+      lastFailureShown = kShownNotSaved;
       co_return;
     }
     auto good = std::make_shared<bool>(false);
@@ -259,6 +272,7 @@ Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, b
       if (const auto* error = As<HttpError>(value)) {
         failed = true;
         lastFailure = error->Why();
+        lastFailureShown = ShownCause(*error);
       }
       if (const auto* response = As<HttpClientResponse>(value)) {
         const bool fromCache = response->IsFromCache;
@@ -280,6 +294,7 @@ Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, b
           } else {
             // Checked but not opened (the registry says why): the copy is no good.
             lastFailure = "the archive of '" + song->id + "' does not open";
+            lastFailureShown = kShownDamaged;
             File::Delete(*path);
           }
           if (onProgress) onProgress(1);
@@ -378,6 +393,7 @@ Routine AssetDeliveryDownload::DownloadMap(std::shared_ptr<Song> song, bool auto
       if (const auto* error = As<HttpError>(value)) {
         failed = true;
         lastFailure = error->Why();
+        lastFailureShown = ShownCause(*error);
       }
       if (const auto* response = As<HttpClientResponse>(value)) {
         const bool fromCache = response->IsFromCache;

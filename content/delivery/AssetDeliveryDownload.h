@@ -25,6 +25,8 @@ class GameRun;
 
 namespace game {
 
+class HttpError;
+
 class Song;
 class IAssetClient;
 
@@ -79,6 +81,16 @@ class AssetDeliveryDownload {
   // error, the archive check's refusal, a load that failed); empty when the
   // last one succeeded.
   std::string lastFailure;
+  // The same cause in the player's words (English, a key of the translation
+  // table): the popup shows it, the diagnostic above goes to the log.
+  std::string lastFailureShown;
+  static inline const std::string kShownNotOnServer = "The song is not on the server";
+  static inline const std::string kShownRefused = "The server refused the download";
+  static inline const std::string kShownNoConnection = "The connection to the server failed";
+  static inline const std::string kShownDamaged = "The downloaded song is damaged";
+  static inline const std::string kShownNotSaved = "The song could not be saved on this device";
+  // What the player reads of a failed fetch.
+  static const std::string& ShownCause(const HttpError& error);
   // A delivered song whose content was checked but does not load (its map,
   // chart or music): its archive goes, as a failed download's does, and the
   // reason becomes the delivery's failure.

@@ -33,6 +33,7 @@ class SongAssetDelivery : public ISongMapDelivery, public ISongDownloader {
   bool IsLoaded(const Song& song) override { return AssetDeliveryDownload::Instance().IsLoaded(song); }
   engine::GameObject* GetMap(const Song& song) override { return AssetDeliveryDownload::Instance().GetMap(song); }
   std::string LastFailure() const override { return AssetDeliveryDownload::Instance().lastFailure; }
+  std::string LastFailureShown() const override { return AssetDeliveryDownload::Instance().lastFailureShown; }
 };
 
 }  // namespace

@@ -37,6 +37,10 @@ class HttpError : public IHttpResult {
   const long Status = 0;
   // The cause when there is one, else the message.
   const std::string& Why() const { return Cause.empty() ? Message : Cause; }
+  // The file clients' messages when the copy cannot be kept, or nothing came.
+  static inline const std::string kRefusedPath = "Refused local path!";
+  static inline const std::string kEmptyFile = "Empty downloaded file!";
+  static inline const std::string kCannotWrite = "Cannot write the downloaded file!";
 };
 
 // The body of an answer, or of a file served from the device's cache.

@@ -530,7 +530,7 @@ void FoodGameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
   if (SceneLoading* loading = SceneLoading::Instance()) loading->EndLoading();
   // The table goes on: this plate closes and another can be opened.
   ClosePlateAfterFailure();
-  if (s && SceneFlowServices::Popup()) SceneController::DownloadSongFailPopup(*s, cause, [] {});
+  if (s && SceneFlowServices::Popup()) SceneController::DownloadSongFailPopup(*s, delivery.LastFailureShown(), [] {});
 }
 
 void FoodGameController::OnLevelLoadFailed(const std::string& reason) {

@@ -97,7 +97,7 @@ HttpRoutine AssetClient::DownloadRoutine(std::shared_ptr<Context> context, std::
   context->downloadStartTime = Now();
   if (!CachePaths::IsInsideDataFolder(path)) {
     engine::Debug::LogError("Refused a download to a path outside the data folder: " + path);
-    HttpResult refused = Error("Refused local path!");
+    HttpResult refused = Error(HttpError::kRefusedPath);
     co_yield refused;
     co_return;
   }
@@ -146,7 +146,7 @@ HttpRoutine AssetClient::DownloadRoutine(std::shared_ptr<Context> context, std::
           choice->downloadWithBackup = true;
           break;
         }
-        HttpResult empty = Error("Empty downloaded file!");
+        HttpResult empty = Error(HttpError::kEmptyFile);
         co_yield empty;
         continue;
       }
@@ -162,7 +162,7 @@ HttpRoutine AssetClient::DownloadRoutine(std::shared_ptr<Context> context, std::
         engine::Routine write = WriteOnHost(context->host, path, response->Data(), written);
         co_await std::move(write);
         if (!*written) {
-          HttpResult failed = Error("Cannot write the downloaded file!");
+          HttpResult failed = Error(HttpError::kCannotWrite);
           co_yield failed;
           continue;
         }
@@ -224,7 +224,7 @@ engine::Routine AssetClient::Run(std::shared_ptr<Context> context, std::string f
   engine::Debug::Log("START TO DOWNLOAD FILE: " + Shown(fileUrl) + ", " + TrueFalse(allowToCache));
   if (!CachePaths::IsInsideDataFolder(path)) {
     engine::Debug::LogError("Refused a download to a path outside the data folder: " + path);
-    if (onFailed) onFailed("Refused local path!");
+    if (onFailed) onFailed(HttpError::kRefusedPath);
     co_return;
   }
   IFileStore& files = ApplicationStorageRegistry::Instance().FileStore();
@@ -248,7 +248,7 @@ engine::Routine AssetClient::Run(std::shared_ptr<Context> context, std::string f
       if (response->Data().empty()) {
         engine::Debug::LogError("Empty downloaded file: " + Shown(fileUrl));
         if (hasBackupUrl) downloadWithBackup = true;
-        else if (onFailed) onFailed("Empty downloaded file!");
+        else if (onFailed) onFailed(HttpError::kEmptyFile);
         finished = true;
         continue;
       }
@@ -257,7 +257,7 @@ engine::Routine AssetClient::Run(std::shared_ptr<Context> context, std::string f
       co_await std::move(write);
       finished = true;
       if (!*written) {
-        if (onFailed) onFailed("Cannot write the downloaded file!");
+        if (onFailed) onFailed(HttpError::kCannotWrite);
         continue;
       }
       engine::Debug::Log("Downloaded file: " + std::to_string(response->Data().size()));

@@ -93,7 +93,7 @@ HttpRoutine FileDownloaderClient::DownloadBundle(const std::string& fileUrl, boo
             bool allowCache, int hours) -> HttpRoutine {
     const std::string path = LocalPathFor(url);
     if (path.empty()) {
-      HttpResult refused = DownloadError("Refused local path!");
+      HttpResult refused = DownloadError(HttpError::kRefusedPath);
       co_yield refused;
       co_return;
     }
@@ -120,7 +120,7 @@ HttpRoutine FileDownloaderClient::DownloadBundle(const std::string& fileUrl, boo
       }
       if (response->Data().empty()) {
         engine::Debug::LogError("Empty downloaded file: " + ShownName(url));
-        HttpResult empty = DownloadError("Empty downloaded file!");
+        HttpResult empty = DownloadError(HttpError::kEmptyFile);
         co_yield empty;
         continue;
       }
@@ -144,7 +144,7 @@ HttpRoutine FileDownloaderClient::DownloadBundle(const std::string& fileUrl, boo
       engine::Routine write = WriteOnHost(host, path, response->Data(), written);
       co_await std::move(write);
       if (!*written) {
-        HttpResult failed = DownloadError("Cannot write the downloaded file!");
+        HttpResult failed = DownloadError(HttpError::kCannotWrite);
         co_yield failed;
         continue;
       }
@@ -163,7 +163,7 @@ HttpRoutine FileDownloaderClient::LoadCachedBundle(const std::string& fileUrl, b
     IFileStore& files = ApplicationStorageRegistry::Instance().FileStore();
     if (path.empty() || !files.FileExists(path) ||
         (!ignoreExpired && ApplicationStorageRegistry::Instance().CacheDates().IsExpired(url, hours))) {
-      HttpResult missing = DownloadError("Empty downloaded file!");
+      HttpResult missing = DownloadError(HttpError::kEmptyFile);
       co_yield missing;
       co_return;
     }

@@ -124,8 +124,8 @@ TEST_F(DownloadedSongPlayTest, ADeliveredSongThatDoesNotLoadIsAFailedDownload) {
       << play.failure();
   game::CommonPopup* popup = game::CommonPopup::ins();
   ASSERT_TRUE(popup && popup->isShown()) << "the download failure popup";
-  EXPECT_NE(popup->messageText->text.find("its delivered content does not load"), std::string::npos)
-      << popup->messageText->text;
+  EXPECT_NE(popup->messageText->text.find("\nThe downloaded song is damaged</color>"), std::string::npos)
+      << "the cause in the player's words: " << popup->messageText->text;
   EXPECT_FALSE(engine::File::Exists(dataDir() + "/bundles/drift")) << "the archive is gone, fetched again next time";
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Song 'drift': its delivered content does not load"));
   EXPECT_FALSE(log.Contains("Download file completed"));
@@ -144,7 +144,9 @@ TEST_F(DownloadedSongPlayTest, AMismatchingArchiveEndsTheLoadOnTheFailurePopup) 
   });
   ASSERT_TRUE(popup && popup->isShown());
   EXPECT_NE(popup->messageText->text.find("\nsId: drift"), std::string::npos);
-  EXPECT_NE(popup->messageText->text.find("does not match its SHA-256"), std::string::npos) << "the cause is told";
+  EXPECT_NE(popup->messageText->text.find("\nThe downloaded song is damaged</color>"), std::string::npos)
+      << "the cause is told, in the player's words";
+  EXPECT_EQ(popup->messageText->text.find("SHA-256"), std::string::npos) << "the check's own words are the log's";
   // The digest found is the log's: a 64-digit word runs off the popup's sides.
   EXPECT_EQ(popup->messageText->text.find(game::SongArchiveCheck::Sha256Of(DriftArchive())), std::string::npos)
       << popup->messageText->text;

@@ -22,6 +22,7 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
+#include "content/delivery/AssetDeliveryDownload.h"
 #include "content/songs/Song.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/MusicPlayerScene.h"
@@ -503,8 +504,10 @@ TEST_F(TranslatedRunTest, TheScreensHooksReachTheGamesPopupToastsAndTranslator) 
   // A song that could not be delivered: the popup's two paragraphs in French, the ids over them.
   game::Song song;
   song.id = "cinder-drift";
-  game::SceneController::DownloadSongFailPopup(song, "", [] {});
+  game::SceneController::DownloadSongFailPopup(song, game::AssetDeliveryDownload::kShownNotOnServer, [] {});
   EXPECT_NE(popup->messageText->text.find("\nsId: cinder-drift"), std::string::npos) << popup->messageText->text;
+  EXPECT_NE(popup->messageText->text.find("\nLa chanson n'est pas sur le serveur</color>"), std::string::npos)
+      << "the red cause line in French too: " << popup->messageText->text;
   EXPECT_NE(popup->messageText->text.find("Échec du téléchargement de la chanson"), std::string::npos)
       << popup->messageText->text;
   EXPECT_EQ(popup->messageText->text.find("Download song fail"), std::string::npos) << popup->messageText->text;

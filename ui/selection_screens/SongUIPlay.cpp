@@ -95,7 +95,10 @@ Routine SongUI::PrepareSongRoutine(std::function<void()> callback) {
     }
     co_return;
   }
-  SceneController::DownloadSongFailPopup(*shown, downloader->LastFailure());
+  // The diagnostic to the log, the player's words to the popup.
+  if (const std::string why = downloader->LastFailure(); !why.empty())
+    Debug::LogWarning("Song '" + shown->id + "' was not delivered: " + why);
+  SceneController::DownloadSongFailPopup(*shown, downloader->LastFailureShown());
   EndLoading();
 }
 

@@ -190,7 +190,10 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
       // No scene change follows: the screen must answer taps again.
       isLoadingScene = false;
       EndLoading();
-      DownloadSongFailPopup(*song, downloader->LastFailure());
+      // The diagnostic to the log, the player's words to the popup.
+      if (const std::string why = downloader->LastFailure(); !why.empty())
+        Debug::LogWarning("Song '" + song->id + "' was not delivered: " + why);
+      DownloadSongFailPopup(*song, downloader->LastFailureShown());
       co_return;
     }
   } else {
@@ -225,7 +228,8 @@ void SceneController::DownloadSongFailPopup(const Song& song, const std::string&
   std::string country = PlayerDataStore::GetCountryCode();
   std::string message = "<color=#f54900>gId: " + Application::productName + "\nsId: " + song.id +
                         (country.empty() ? std::string() : "\ncId: " + country) +
-                        (cause.empty() ? std::string() : "\n" + cause) + "</color>\n\n" +
+                        (cause.empty() ? std::string() : "\n" + SceneFlowServices::TranslateContent(cause)) +
+                        "</color>\n\n" +
                         SceneFlowServices::TranslateContent(
                             "Download song fail, please turn on internet connection or use VPN to download again!"
                             "\n\nContact us via discord to request song and feature!");

@@ -45,7 +45,8 @@ class SceneController : public Behaviour, public SceneNames {
 
   static void SetScreenOrientation(const std::string& scene);
   static bool IsSceneCanGetRewardFromBannerAd(const std::string& scene);
-  // `cause`: why the download failed (the web layer's error), shown with the ids.
+  // `cause`: why the download failed in the player's words (a key of the
+  // translation table, as the delivery gives it), shown with the ids.
   // OK goes home, or closes the popup and runs `onOk` when one is given.
   static void DownloadSongFailPopup(const Song& song, const std::string& cause = "", std::function<void()> onOk = {});
 

@@ -157,7 +157,7 @@ void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
   if (s && SceneFlowServices::Popup()) {
     services.LoadHost().EndLoading();
     // The popup reports the failure to analytics itself.
-    SceneController::DownloadSongFailPopup(*s, cause);
+    SceneController::DownloadSongFailPopup(*s, delivery.LastFailureShown());
   } else {
     GoToHome();
     AnalyticsHub::Instance().CustomGameEvent->LogDesignEvent("DownloadSongFail:" + id, 1);

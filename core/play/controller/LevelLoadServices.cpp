@@ -56,6 +56,7 @@ class AssetMapDelivery : public IMapDelivery {
     AssetDeliveryDownload::Instance().UnloadAllCurrentAssets(song);
   }
   std::string LastFailure() const override { return AssetDeliveryDownload::Instance().lastFailure; }
+  std::string LastFailureShown() const override { return AssetDeliveryDownload::Instance().lastFailureShown; }
   void DiscardContent(const Song& song, const std::string& reason) override {
     AssetDeliveryDownload::Instance().DiscardDelivered(song, reason);
   }

@@ -32,6 +32,8 @@ class IMapDelivery {
   // Why the last delivery left the song without its content (the web
   // layer's error, a refused archive); empty when none failed.
   virtual std::string LastFailure() const { return ""; }
+  // The same in the player's words (a key of the translation table).
+  virtual std::string LastFailureShown() const { return ""; }
   // A downloaded song whose content does not load: its copy goes, as a
   // failed download's does, and `reason` becomes the delivery's failure.
   virtual void DiscardContent(const Song& song, const std::string& reason) {

@@ -178,17 +178,20 @@ TEST_F(SongArchiveDeliveryTest, ABadDownloadIsDeletedAndTheSongStaysUnloaded) {
     const char* file;
     std::string sha;
     const char* logged;
+    const std::string& shown;  // what the player reads of it
   };
+  const std::string& damaged = AssetDeliveryDownload::kShownDamaged;
   const Case cases[] = {
-      {"drift", std::string(64, 'a'), "does not match its SHA-256"},
-      {"truncated", "", "is not a whole archive"},
-      {"corrupt", "", "of drift "},
-      {"junk", "", "is not a whole archive"},
-      {"unlisted", "", "carries a member its manifest does not list: run.sh"},
-      {"program", "", "carries an entry of kind 'native'"},
-      {"mapless", "", "holds no stage map for drift"},
-      {"huge", "", "carries an entry of 300000000 bytes, more than the 268435456 the game reads"},
-      {"missing", "", "Couldn't load pack week-remote : Not support asset delivery"},
+      {"drift", std::string(64, 'a'), "does not match its SHA-256", damaged},
+      {"truncated", "", "is not a whole archive", damaged},
+      {"corrupt", "", "of drift ", damaged},
+      {"junk", "", "is not a whole archive", damaged},
+      {"unlisted", "", "carries a member its manifest does not list: run.sh", damaged},
+      {"program", "", "carries an entry of kind 'native'", damaged},
+      {"mapless", "", "holds no stage map for drift", damaged},
+      {"huge", "", "carries an entry of 300000000 bytes, more than the 268435456 the game reads", damaged},
+      {"missing", "", "Couldn't load pack week-remote : Not support asset delivery",
+       AssetDeliveryDownload::kShownNotOnServer},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.file);
@@ -204,6 +207,7 @@ TEST_F(SongArchiveDeliveryTest, ABadDownloadIsDeletedAndTheSongStaysUnloaded) {
     EXPECT_FALSE(Delivery().IsLoaded(*song));
     EXPECT_EQ(Delivery().GetMap(*song), nullptr);
     EXPECT_EQ(Settings::GetString("SongAssetKey_drift", ""), "");
+    EXPECT_EQ(Delivery().lastFailureShown, k.shown);
   }
 }
 
