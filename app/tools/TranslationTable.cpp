@@ -128,6 +128,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Loading...", "Chargement..."),
       T("Loading song from cached", "Chargement de la chanson depuis le cache"),
       T("Downloading map", "Téléchargement de la carte"),
+      // After the percentage: how big the whole download is.
+      T("of {0}MB", "sur {0} Mo"),
       T("You have just changed audio device output, please wait a moment to continue",
         "Tu viens de changer de sortie audio, patiente un instant"),
       T("Please rate 5 star and add your mod name in review. We will try to add as soon as possible!",

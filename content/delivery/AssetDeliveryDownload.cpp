@@ -53,7 +53,7 @@ std::string Label(const Song& song) {
 
 std::string SizeNote(const Song& song) {
   if (song.bundleFileSize <= 0) return "";
-  return Format(" of {0}MB", song.bundleFileSize);
+  return " " + Format(SceneFlowServices::TranslateContent("of {0}MB"), song.bundleFileSize);
 }
 
 // Named for the log and the failure paths below.

@@ -512,6 +512,13 @@ TEST_F(TranslatedRunTest, TheScreensHooksReachTheGamesPopupToastsAndTranslator) 
       << popup->messageText->text;
   EXPECT_EQ(popup->messageText->text.find("Download song fail"), std::string::npos) << popup->messageText->text;
   popup->Hide();
+  // Its download's progress on the loading cover, the size too.
+  game::Song far;
+  far.id = "far-song";
+  far.songName = "Drift";
+  far.bundleFileSize = 12.5;
+  EXPECT_EQ(game::AssetDeliveryDownload::DownloadingText(far, 0.5f),
+            "Téléchargement de la carte Drift...50% sur 12.5 Mo");
 
   // Toasts from the scene flow, the level load and the character screens share one pool.
   game::SceneFlowServices::ShowToast(game::SceneFlowServices::Translate("text_3006", "Download failed"));
