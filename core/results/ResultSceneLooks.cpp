@@ -7,6 +7,7 @@
 
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/ButtonFaceLayout.h"
+#include "core/play/scene/CardFollowsRect.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/SameTypeSize.h"
 #include "core/results/KezGameResult.h"
@@ -514,6 +515,7 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
   scaler->matchWidthOrHeight = 0.5f;
   Image* dim = AddDim(panel, Color(0.05f, 0.02f, 0.12f, 0.85f));
   Image* card = AddCard(panel, {0, 20}, {660, 1100});
+  CardFollowsRect::AddTo(card->gameObject());  // wide, it turns 1240 x 680
   Text* title =
       AddLabel(panel->transform(), "Title", "WEEK CLEAR!", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(title);

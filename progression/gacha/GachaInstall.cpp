@@ -4,6 +4,7 @@
 
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/countin/TimeCountDown.h"
+#include "core/play/scene/CardFollowsRect.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/ui/Button.h"
@@ -90,7 +91,8 @@ void BuildGachaPopup(GameObject& root) {
   StretchRect(&root);
   // Its holder stands above the advertising banner (see BuildGachaEntry); the dim reaches on under it.
   BannerArea::ReachUnder(AddDim(&root, Color(0, 0, 0, 0.7f))->transform());
-  AddCard(&root, {0, 0}, {680, 1040});
+  // A wide window lays the wheel and the buttons side by side on a wide card.
+  CardFollowsRect::AddTo(AddCard(&root, {0, 0}, {680, 1040})->gameObject());
   auto* popup = root.AddComponent<GachaPopup>();
   Transform* t = root.transform();
   Text* heading = AddLabel(t, "Heading", "LUCKY WHEEL", 48, TextAnchor::MiddleCenter, PanelColors::gold, true);

@@ -1,0 +1,33 @@
+#include "core/play/scene/CardFollowsRect.h"
+
+#include <cmath>
+
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+
+namespace game {
+
+void CardFollowsRect::LateUpdate() {
+  const auto* rect = dynamic_cast<const RectTransform*>(transform());
+  auto* image = GetComponent<Image>();
+  if (!rect || !image) return;
+  const Rect r = rect->rect();
+  const int w = static_cast<int>(std::lround(r.width)), h = static_cast<int>(std::lround(r.height));
+  if (w <= 0 || h <= 0 || (w == width_ && h == height_)) return;
+  width_ = w;
+  height_ = h;
+  image->sprite = PanelPictures::Card(w, h, radius, fill, rim);
+}
+
+void CardFollowsRect::AddTo(GameObject* card) {
+  if (!card || card->GetComponent<CardFollowsRect>()) return;
+  auto* follow = card->AddComponent<CardFollowsRect>();
+  follow->fill = PanelColors::cardFill;
+  follow->rim = PanelColors::cardRim;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// A card whose rect a wide window reshapes: its picture is drawn again at
+// the size it stands at, so its corners keep their round and its rim its
+// width instead of being stretched with it.
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+
+class CardFollowsRect : public engine::CopyableComponent<CardFollowsRect, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "CardFollowsRect"; }
+  int radius = 36;
+  engine::Color fill, rim;
+  void LateUpdate() override;
+  // Keeps a card made by AddCard (the panel's fill and rim) drawn at its size.
+  static void AddTo(engine::GameObject* card);
+
+ private:
+  int width_ = 0, height_ = 0;  // the size the picture was drawn at
+};
+
+}  // namespace game
