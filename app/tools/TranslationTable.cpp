@@ -672,7 +672,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Score Chaser", "As du score"),
       T("Score more than 3000 in one play", "Marque plus de 3000 points en une partie"),
       T("Sharp Ears", "Oreille fine"),
-      T("Accuracy above 90 with fewer than 5 cools", "Précision au-dessus de 90 avec moins de 5 cools"),
+      T("Accuracy above 90 with fewer than 5 cools", "Précision au-dessus de 90, moins de 5 Moyen"),
       T("Perfect Run", "Sans faute"),
       T("More than 80 perfects and no miss", "Plus de 80 parfaits et aucun raté"),
       T("Good Groove", "Bon groove"),

@@ -137,7 +137,7 @@ TEST_F(AchievementTest, OnAResultsNarrowBandACardsDescriptionShowsWhole) {
   ASSERT_NE(panel, nullptr);
   int n = 0;
   for (const std::string content :
-       {"Accuracy above 90 with fewer than 5 cools", "Précision au-dessus de 90 avec moins de 5 cools"}) {
+       {"Accuracy above 90 with fewer than 5 cools", "Précision au-dessus de 90, moins de 5 Moyen"}) {
     SCOPED_TRACE(content);
     panel->Show(Collection(R"({"achievements": [{"id": "narrow-band-)" + std::to_string(n++) +
                            R"(", "title": "Sharp Ears", "content": ")" + content + R"("}]})")
