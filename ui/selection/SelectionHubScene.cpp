@@ -9,6 +9,7 @@
 #include "content/resources/CharacterConfig.h"
 #include "content/resources/CharacterResource.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/CardFollowsRect.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/ui/CountDownStartGameListController.h"
 #include "core/scoring/ComboTextListController.h"
@@ -85,6 +86,10 @@ constexpr Vector2 kWideNoteDrop{0, -80};
 
 std::shared_ptr<Sprite> Picture(const std::string& name) { return Resources::Load<Sprite>("ui/selection/" + name); }
 
+// The shipped panel is a small picture: each card wearing it is drawn again
+// at its own size, with the panel's round, so a large window keeps it crisp.
+constexpr int kPanelRadius = 26;
+
 GameObject* Screen(const std::string& name, const std::string& title, float cameraSize = 3.2f) {
   LevelController::Ensure();
   return SelectionHubScene::TitledScreen(name, title, kBackdrop, cameraSize);
@@ -142,6 +147,7 @@ struct HeroEntry {
 // price, and its use, advertisement and coin buttons in one place.
 Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list, ShapeRects* wide) {
   Image* card = AddPicture(panel->transform(), "Details", Picture("panel"), Color::white());
+  CardFollowsRect::AddTo(card->gameObject(), kPanelRadius);
   PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {660, 300});
   wide->Add(card->gameObject(), {kWideRightX, kWideCardFromFoot}, {600, 300});
   list->tName = AddLabel(card->transform(), "Name", "", 40, TextAnchor::UpperLeft, PanelColors::gold, true);
@@ -412,6 +418,7 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide, MapListTop top) 
   GameObject* preview = GameObject::CreateUI("PreviewContainer", t);
   PlaceRect(preview, {1, 1}, {1, 1}, {1, 1}, {-20, -cardsTop}, {270, 390});
   preview->AddComponent<Image>()->sprite = Picture("panel");
+  CardFollowsRect::AddTo(preview, kPanelRadius);
   list->iconChar = AddPicture(preview->transform(), "Icon", nullptr, Color::white());
   PlaceRect(list->iconChar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {150, 150});
   list->textInfo = AddLabel(preview->transform(), "Title", "", 24, TextAnchor::MiddleCenter, Color::white(), true);
@@ -470,6 +477,7 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects
   StretchRect(holder);
   auto* picker = holder->AddComponent<ColorPicker>();
   Image* card = AddPicture(holder->transform(), "Panel", Picture("panel"), Color::white());
+  CardFollowsRect::AddTo(card->gameObject(), kPanelRadius);
   PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 762}, {600, 250});
   wide->Add(card->gameObject(), {kWideRightX, 588}, {600, 250});
   picker->container = card->gameObject();
@@ -623,6 +631,7 @@ void BuildCharacterTest() {
   // From above BACK to under the title, a wide window's short height too.
   PlaceRect(box, {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 120}, {680, -230});
   box->AddComponent<Image>()->sprite = Picture("panel");
+  CardFollowsRect::AddTo(box, kPanelRadius);
   shade->SetActive(false);
   panel->container = shade;
   panel->icon = AddPicture(box->transform(), "Icon", nullptr, Color::white());

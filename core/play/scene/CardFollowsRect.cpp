@@ -23,9 +23,10 @@ void CardFollowsRect::LateUpdate() {
   image->sprite = PanelPictures::Card(w, h, radius, fill, rim);
 }
 
-void CardFollowsRect::AddTo(GameObject* card) {
+void CardFollowsRect::AddTo(GameObject* card, int radius) {
   if (!card || card->GetComponent<CardFollowsRect>()) return;
   auto* follow = card->AddComponent<CardFollowsRect>();
+  follow->radius = radius;
   follow->fill = PanelColors::cardFill;
   follow->rim = PanelColors::cardRim;
 }

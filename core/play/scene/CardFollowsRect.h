@@ -15,8 +15,8 @@ class CardFollowsRect : public engine::CopyableComponent<CardFollowsRect, engine
   int radius = 36;
   engine::Color fill, rim;
   void LateUpdate() override;
-  // Keeps a card made by AddCard (the panel's fill and rim) drawn at its size.
-  static void AddTo(engine::GameObject* card);
+  // Keeps a card in the panels' fill and rim drawn at its size.
+  static void AddTo(engine::GameObject* card, int radius = 36);
 
  private:
   int width_ = 0, height_ = 0;  // the size the picture was drawn at
