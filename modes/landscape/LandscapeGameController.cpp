@@ -24,6 +24,7 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/video/VideoPlayer.h"
+#include "misc/ads/BannerArea.h"
 #include "modes/noteup/RisingNotePlay.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -241,7 +242,12 @@ float LandscapeGameController::CalculateTapAreaPositionY() {
   IBannerArea& banner = PlayBannerArea::Current();
   const float safeHeight = Screen::safeArea().height;
   if (!banner.IsShown() || !(safeHeight > 0)) return GameConfig::LANDSCAPE_LINE_POS_Y;
-  return banner.HeightPixels() / safeHeight * 2 * o - o + GameConfig::LANDSCAPE_LINE_POS_Y_OFFSET;
+  // A window turned for the play draws the banner's strip at its new width
+  // by the banner's shape, taller than the view measured upright: the line
+  // stands over what is drawn.
+  const float drawn = static_cast<float>(Screen::width()) * BannerArea::HeightDevideWidth();
+  const float height = std::max(banner.HeightPixels(), drawn);
+  return height / safeHeight * 2 * o - o + GameConfig::LANDSCAPE_LINE_POS_Y_OFFSET;
 }
 
 float LandscapeGameController::RisingLineY(float orthographicSize) const {

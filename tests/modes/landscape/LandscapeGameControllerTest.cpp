@@ -15,6 +15,7 @@
 #include "engine/render/Collider2D.h"
 #include "engine/testing/SlotRestore.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/BannerArea.h"
 #include "tests/core/play/controller/PlayFixture.h"
 #include "tests/core/play/controller/PlayWiringStandIn.h"
 #include "ui/toolkit/TextAnimation.h"
@@ -124,6 +125,18 @@ TEST_F(LandscapeGameControllerTest, TapLineOverTheBottomEdgeOrTheBanner) {
   banner.height = 150;
   EXPECT_NEAR(lc->CalculateTapAreaPositionY(), -2.311f, 1e-3f);
   EXPECT_EQ(ads.calls, (std::vector<std::string>{"show", "show"}));
+
+  // A tall window turned for the play: the banner's view still measures its
+  // upright 56 pixels, its strip is drawn 640 wide by its shape, 100 high.
+  const float ratio = BannerArea::HeightDevideWidth();
+  Screen::SetResolution(640, 360);
+  Screen::set_safeArea(Rect(0, 0, 640, 360));
+  banner.height = 56;
+  BannerArea::HeightDevideWidth() = 56.0f / 358.4f;
+  EXPECT_NEAR(lc->CalculateTapAreaPositionY(), 100.0f / 360 * 2 * 5 - 5 + GameConfig::LANDSCAPE_LINE_POS_Y_OFFSET,
+              1e-3f)
+      << "the line over the strip drawn, not under it";
+  BannerArea::HeightDevideWidth() = ratio;
 }
 
 TEST_F(LandscapeGameControllerTest, BannerByLayoutAndHiddenByForceAtGameOver) {
