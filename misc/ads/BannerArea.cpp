@@ -172,9 +172,11 @@ void BannerFitFrame::Fit() {
   // A whole screen with no banner on show keeps all of its area, the bare strip's units too.
   const bool bare = screen && BannerArea::HeightDevideWidth() <= 0;
   const engine::Vector2 cover = bare ? screen->rect().size() : size;
+  auto* holder = screenLess > 0 ? dynamic_cast<engine::RectTransform*>(parent->parent()) : nullptr;
+  const float need = holder ? holder->rect().height - screenLess : height;
   const float k = bare     ? 1.0f
                   : screen ? ScaleFor(size.y, screen->rect().height)
-                  : wide   ? ScaleFor(size, {width, height}, beside)
+                  : wide   ? ScaleFor(size, {width, need}, beside)
                            : 1.0f;
   if (k == applied_ && cover.x == parentSize_.x && cover.y == parentSize_.y) return;
   applied_ = k;

@@ -153,6 +153,10 @@ class BannerFitFrame : public engine::CopyableComponent<BannerFitFrame, engine::
   float width = 0;
   float beside = 0;
   bool whole = false;
+  // When set, a wide window's insides need the height of the dock's parent
+  // (the screen) less this many units, instead of `height`: a panel laid out
+  // for its canvas's whole height, whichever reference the canvas takes.
+  float screenLess = 0;
   engine::Vector2 pinned{0, 1};
 
   // The scale that fits `height` units into `room`, at most 1.

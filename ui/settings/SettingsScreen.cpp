@@ -248,7 +248,8 @@ constexpr float kWideSwitchWidth = 260;
 constexpr float kWidePanelWidth = 1256;
 constexpr float kWidePanelHeight = 700;
 // The room the panel keeps with no banner in a 16:9 window: 5 units over and under it.
-constexpr float kWidePanelFrame = kWidePanelHeight + 10;
+constexpr float kBareFrame = 10;
+constexpr float kWidePanelFrame = kWidePanelHeight + kBareFrame;
 constexpr float kWideColumns[] = {-472, -204, 99, 437};
 constexpr float kWideFirstRow = -103;
 constexpr float kWideRowStep = 60;
@@ -396,6 +397,10 @@ void BuildPanel(GameObject& root) {
   view->anchorMax = Vector2(0.5f, 1);
   // In a wide window the panel's 700 units scale down whole to the room a banner leaves.
   BannerFitFrame* fit = BannerArea::StandAboveFitted(view->gameObject(), "PanelDock", kWidePanelFrame, {0.5f, 0.5f});
+  // Near square too, whose canvas is taller: its rows are spaced for that
+  // whole height, and a banner drawing them together would lay them over the
+  // X and over each other.
+  fit->screenLess = kBareFrame;
   Plate(view, "panel", Color(0.1f, 0.09f, 0.2f, 0.96f));
   RectTransform* content = Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(700, 1240));
   content->pivot = Vector2(0.5f, 1);

@@ -225,6 +225,33 @@ TEST_F(BannerAreaTest, AFittedPanelScalesDownWholeToTheRoomAWideBannerLeaves) {
   }
 }
 
+TEST_F(BannerAreaTest, AFitFrameNeedingTheScreenLessAStripFollowsTheScreensHeight) {
+  // A panel laid out for its canvas's whole height: a taller canvas (a window
+  // near square) needs more room, so a banner scales it down sooner.
+  engine::Screen::SetResolution(1920, 1080);
+  auto* screen = static_cast<RectTransform*>(listed->parent());
+  engine::GameObject* panel = engine::GameObject::CreateUI("Panel", screen);
+  BannerFitFrame* fit = BannerArea::StandAboveFitted(panel, "PanelDock", 700, Vector2(0.5f, 0.5f));
+  fit->screenLess = 10;
+  struct Case {
+    const char* what;
+    float screenHeight;
+    float ratio;
+    float scale;
+  };
+  // The strip: 1920 x ratio + 10 units; the dock the rest of the screen over it.
+  for (const Case& c :
+       {Case{"16:9, no banner: the dock is all it needs", 1080, 0, 1},
+        Case{"16:9, a banner leaves 770 of 1070", 1080, 0.15625f, 770.0f / 1070}, Case{"taller, no banner", 1440, 0, 1},
+        Case{"taller, a banner leaves 1130 of 1430", 1440, 0.15625f, 1130.0f / 1430}}) {
+    engine::Screen::SetResolution(1920, static_cast<int>(c.screenHeight));
+    screen->sizeDelta = Vector2(1920, c.screenHeight);
+    BannerArea::HeightDevideWidth() = c.ratio;
+    RunFrames(2);
+    EXPECT_NEAR(fit->transform()->localScale.x, c.scale, 1e-4) << c.what;
+  }
+}
+
 TEST_F(BannerAreaTest, WhatStandsInAFitFrameReadsTheRoomABannerLeavesInTheFrameItComesOrGoes) {
   engine::Screen::SetResolution(1920, 1080);
   static_cast<RectTransform*>(listed->parent())->sizeDelta = Vector2(1920, 1080);
