@@ -216,7 +216,16 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   pin->wideScale = kCollectionWideStageScale;
   // Room over and under the rows: the chosen one's rim stands past its row.
   constexpr float kListMargin = 16;
-  wide->Add(view, {kCollectionRightX, kListMargin}, {600, kCollectionWideHeight - 2 * kListMargin});
+  // Wide, the rows hang from the middle of their frame: a window nearer square
+  // centres the 16:9 places in the canvas's whole height, which a banner's
+  // dock does not have, and rows standing on their foot would rise off its top.
+  const engine::Vector2 middle(0.5f, 0.5f);
+  wide->Add(view, ShapeRects::Place{{kCollectionRightX, 0},
+                                    engine::Vector2(600, kCollectionWideHeight - 2 * kListMargin),
+                                    middle,
+                                    middle,
+                                    middle,
+                                    std::nullopt});
   auto* recycled = layout::VerticalList(view, 12);
   list->scroller = recycled;
   list->cellView = RowTemplate(panel->transform(), custom);
