@@ -1,6 +1,8 @@
 #include "core/music/MusicPlayerScene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,17 +145,21 @@ constexpr float kStageWidth = 5.6f;
 constexpr float kStageGap = 0.12f;
 
 // A white square (bars) or disc (the note) as a sprite of one world unit.
+// The disc is drawn finer, its rim shaded over a pixel: a tall window shows
+// the note some 100 pixels across, beat punches larger still.
 std::shared_ptr<Sprite> Shape(bool disc, Vector2 pivot) {
-  constexpr int kSide = 32;
-  auto texture = std::make_shared<Texture2D>(kSide, kSide);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const float dx = (x + 0.5f) / kSide - 0.5f, dy = (y + 0.5f) / kSide - 0.5f;
-      const bool in = !disc || dx * dx + dy * dy <= 0.25f;
-      texture->SetPixel32(x, y, Color32(255, 255, 255, in ? 255 : 0));
+  const int side = disc ? 128 : 32;
+  auto texture = std::make_shared<Texture2D>(side, side);
+  const float half = static_cast<float>(side) / 2;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - half, dy = static_cast<float>(y) + 0.5f - half;
+      const float cover = disc ? std::clamp(half - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f) : 1.0f;
+      texture->SetPixel32(x, y, Color32(255, 255, 255, static_cast<uint8_t>(std::lround(255 * cover))));
     }
   texture->Apply();
-  return Sprite::Create(texture, Rect(0, 0, kSide, kSide), pivot, kSide);
+  return Sprite::Create(texture, Rect(0, 0, static_cast<float>(side), static_cast<float>(side)), pivot,
+                        static_cast<float>(side));
 }
 
 // The bars of the preview's spectrum and a note that leaves echoes and
