@@ -187,7 +187,9 @@ void LandscapeGameController::FitCameras(float layoutSize, float layoutMapSize) 
                            GameConfig::LANDSCAPE_CAMERA_ZOOM_OUT;
   mainCameraSize = main->orthographicSize;
   if (Camera* map = Wiring().mapCamera.get()) {
-    map->orthographicSize = layoutMapSize * kLandscapeAspect / aspect;
+    // Past 16:9 the stage keeps its 16:9 size: zooming in further would push
+    // the singers' heads up under the play's top band.
+    map->orthographicSize = layoutMapSize * kLandscapeAspect / std::min(aspect, kLandscapeAspect);
     // Zoom effects of the chart take this fit as their base.
     PlayCamera& camera = effectsLink.GetPlayCamera();
     camera.mapCameraBaseSize = camera.mapCameraSize = map->orthographicSize;

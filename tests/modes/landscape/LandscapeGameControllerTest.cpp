@@ -110,6 +110,26 @@ TEST_F(LandscapeGameControllerTest, TheWideFitClampsBeforeTheZoomOut) {
   }
 }
 
+// The stage zooms out for a window narrower than 16:9 but never in past it,
+// where the singers' heads would go under the play's top strip.
+TEST_F(LandscapeGameControllerTest, TheStageCameraZoomsOutForNarrowWindowsButNotInForWideOnes) {
+  auto* map = Create("Map Camera")->AddComponent<Camera>();
+  PlayWiringStandIn::Wiring(*gc).mapCamera = map;
+  struct Row {
+    float aspect, expected;
+  };
+  const Row rows[] = {{16.0f / 9, 2.5f}, {4.0f / 3, 3.333f}, {2400.0f / 1080, 2.5f}, {3, 2.5f}};
+  for (const Row& r : rows) {
+    camera->orthographicSize = 5;
+    map->orthographicSize = 2.5f;
+    camera->set_aspect(r.aspect);
+    lc->FitScreen();
+    EXPECT_NEAR(map->orthographicSize, r.expected, 1e-3f) << "at " << r.aspect;
+    EXPECT_NEAR(gc->Effects().GetPlayCamera().mapCameraBaseSize, r.expected, 1e-3f)
+        << "the zooms' base at " << r.aspect;
+  }
+}
+
 TEST_F(LandscapeGameControllerTest, TapLineOverTheBottomEdgeOrTheBanner) {
   StoredSettings::SetTapAreaPositionSetting(0);
   camera->orthographicSize = 5.778f;
