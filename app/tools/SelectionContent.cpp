@@ -32,6 +32,46 @@ Canvas Card(int w, int h, int radius, Color32 fill, Color32 rim, int rimWidth) {
   return c;
 }
 
+// The same card drawn `k` times as fine, its edges and the rim's inner edge
+// blended by their share of each pixel: the rows stretch over wide windows'
+// tiles, where the hard-edged small one shows steps along its corners.
+Canvas FineCard(int w, int h, int radius, Color32 fill, Color32 rim, int rimWidth, int k) {
+  const int W = w * k, H = h * k;
+  Canvas c(W, H);
+  // Inside the rounded box drawn `inset` picture pixels in, at a point in picture pixels.
+  auto inside = [&](float x, float y, float inset) {
+    const float r = std::max(static_cast<float>(radius) - inset, 0.0f);
+    const float x0 = inset + r, x1 = static_cast<float>(w) - inset - r;
+    const float y0 = inset + r, y1 = static_cast<float>(h) - inset - r;
+    if (x < inset || y < inset || x > w - inset || y > h - inset) return false;
+    const float dx = x - std::clamp(x, x0, x1), dy = y - std::clamp(y, y0, y1);
+    return dx * dx + dy * dy <= r * r;
+  };
+  constexpr int kSamples = 4;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      int inBox = 0, inFill = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const float px = (static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(k);
+          const float py = (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(k);
+          if (!inside(px, py, 0)) continue;
+          ++inBox;
+          if (inside(px, py, static_cast<float>(rimWidth))) ++inFill;
+        }
+      if (inBox == 0) continue;
+      // The samples' colours averaged with their opacity, so a clear fill leaves the rim's edge clear too.
+      const float nf = static_cast<float>(inFill), nr = static_cast<float>(inBox - inFill);
+      const float wf = nf * fill.a, wr = nr * rim.a, sum = wf + wr;
+      if (sum <= 0) continue;
+      auto channel = [&](uint8_t f, uint8_t r) { return static_cast<uint8_t>(std::lround((f * wf + r * wr) / sum)); };
+      const Color32 mixed(channel(fill.r, rim.r), channel(fill.g, rim.g), channel(fill.b, rim.b),
+                          static_cast<uint8_t>(std::lround(sum / (kSamples * kSamples))));
+      c.Blend(x, y, mixed);
+    }
+  return c;
+}
+
 Canvas Lock() {
   Canvas c(64, 64);
   const Color32 body(236, 226, 255, 255), dark(70, 50, 120, 255);
@@ -120,8 +160,12 @@ std::vector<ContentFile> SelectionScreenFiles() {
   const std::string dir = "ui/selection/";
   std::vector<ContentFile> files;
   auto add = [&](const std::string& name, const Canvas& c) { files.emplace_back(dir + name + ".png", c.EncodePNG()); };
-  add("row", Card(320, 120, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4));
-  add("row-selected", Card(320, 120, 22, Color32(0, 0, 0, 0), Color32(255, 216, 76, 255), 8));
+  // Twice as fine: the tiles and the chosen one's rim stand large in a wide window.
+  add("row", FineCard(320, 120, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, 2));
+  add("row-selected", FineCard(320, 120, 22, Color32(0, 0, 0, 0), Color32(255, 216, 76, 255), 8, 2));
+  // The maps' cards are taller than the heroes' tiles: a card of their own shape keeps its rim even.
+  add("map-row", FineCard(320, 270, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, 2));
+  add("map-row-selected", FineCard(320, 270, 22, Color32(0, 0, 0, 0), Color32(255, 216, 76, 255), 8, 2));
   add("panel", Card(320, 200, 26, Color32(28, 16, 56, 248), Color32(158, 132, 242, 255), 5));
   add("tab", Card(200, 72, 30, Color32(80, 60, 150, 255), Color32(190, 170, 255, 255), 4));
   add("lock", Lock());

@@ -277,6 +277,8 @@ CharacterSelect* BuildSongList(Transform* container, ShapeRects* wide) {
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ListSongSelectController::kRowHeight});
   auto* cell = row->AddComponent<SongSelectCell>();
   DressCell(cell, row);
+  row->GetComponent<Image>()->sprite = Picture("map-row");
+  cell->gSelect->GetComponent<Image>()->sprite = Picture("map-row-selected");
   cell->txtName->gameObject()->SetActive(false);
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {200, 200});
   cell->text = AddLabel(row->transform(), "Label", "", 32, TextAnchor::MiddleLeft, Color::white(), true);
@@ -403,13 +405,15 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide, MapListTop top) 
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MapSelect::kRowHeight});
   auto* cell = row->AddComponent<MapSelectCell>();
   DressCell(cell, row);
+  row->GetComponent<Image>()->sprite = Picture("map-row");
+  cell->gSelect->GetComponent<Image>()->sprite = Picture("map-row-selected");
   cell->txtName->gameObject()->SetActive(false);
   PlaceRect(cell->image->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {150, 150});
   cell->text = AddLabel(row->transform(), "Label", "", 26, TextAnchor::MiddleCenter, Color::white(), true);
   // Three lines with room to spare: small type takes taller lines than its size.
   PlaceRect(cell->text->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-24, 108});
-  // The marks stand inside the chosen card's rim, which the card's height
-  // draws thick, in the top corners beside the icon of a card as narrow as a wide window's.
+  // The marks stand inside the chosen card's rim, in the top corners beside
+  // the icon of a card as narrow as a wide window's.
   PlaceRect(cell->gLock.get(), {1, 1}, {1, 1}, {1, 1}, {-24, -30}, {44, 44});
   PlaceRect(cell->gInUse.get(), {0, 1}, {0, 1}, {0, 1}, {24, -30}, {44, 44});
   list->cellView = cell;
