@@ -13,6 +13,14 @@ constexpr double kEpsilon = 1e-4;      // samples
 constexpr double kTimeEpsilon = 1e-9;  // seconds
 
 int64_t Frames(const Ref<AudioClip>& clip) { return clip ? clip->samples() : 0; }
+
+// Whether a voice anchored at `anchor` has started at `t` (`speed`: clip frames
+// a second). Within the position's rounding of the start counts as on it, so
+// a start a hair after an output frame sounds its first sample there instead
+// of the next frame skipping it.
+bool Started(double t, double anchor, double speed) {
+  return speed == 0 ? t >= anchor : (t - anchor) * std::fabs(speed) + kEpsilon >= 0;
+}
 }  // namespace
 
 double AudioPlayback::RawPosition(double now) const {
@@ -62,9 +70,9 @@ void AudioPlayback::FramesAt(double start, int rate, std::span<int64_t> out) con
   const double speed = c->frequency() * pitch_;
   for (size_t k = 0; k < out.size(); ++k) {
     const double t = start + static_cast<double>(k) / rate;
-    if (t < anchorDsp_) continue;
+    if (!Started(t, anchorDsp_, speed)) continue;
     if (t + kTimeEpsilon >= scheduledEnd_) return;  // ended from here on
-    const double raw = anchorPos_ + (t - anchorDsp_) * speed;
+    const double raw = anchorPos_ + std::max(0.0, t - anchorDsp_) * speed;
     int64_t pos;
     if (pitch_ >= 0) {
       pos = static_cast<int64_t>(std::floor(raw + kEpsilon));
@@ -97,6 +105,11 @@ uint64_t AudioPlayback::MixKey() const {
   mix(bits(anchorPos_));
   mix(bits(scheduledEnd_));
   return h;
+}
+
+bool AudioPlayback::IsSounding(double now) const {
+  const AudioClip* c = clip.get();
+  return IsPlaying(now) && Started(now, anchorDsp_, c ? c->frequency() * pitch_ : 0.0);
 }
 
 bool AudioPlayback::IsPlaying(double now) const { return state_ == State::Playing && !Ended(now); }

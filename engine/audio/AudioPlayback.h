@@ -42,7 +42,7 @@ class AudioPlayback {
 
   bool IsPlaying(double now) const;
   // Playing and past its start: a scheduled voice is silent until then.
-  bool IsSounding(double now) const { return IsPlaying(now) && now >= anchorDsp_; }
+  bool IsSounding(double now) const;
   // The clip frame sounding at each of out.size() clock times start + k / rate
   // (TimeSamples where IsSounding), or -1 where the voice is silent. One pass
   // for a whole output buffer.

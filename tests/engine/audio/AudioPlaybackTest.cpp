@@ -185,6 +185,27 @@ TEST_F(AudioPlaybackTest, AnOutputMovesAStartItHasNotTakenToItsFirstFrameStillTo
   EXPECT_EQ(voice.TimeSamples(now() + 0.01), 1000) << "the seek is heard from the first frame to come";
 }
 
+TEST_F(AudioPlaybackTest, AStartAnywhereBetweenTwoFramesSoundsTheClipFromItsFirstSample) {
+  voice.clip = clip.get();
+  Run(60);
+  const double t0 = now();
+  // Where the start stands after output frame 10, in frames: on it, a hair
+  // before or after it (the clock read between two callbacks), or well inside.
+  struct Case {
+    double after;
+    int first;  // the output frame that sounds the clip's first sample
+  };
+  for (Case c : {Case{0.0, 10}, Case{-1e-7, 10}, Case{1e-7, 10}, Case{5e-5, 10}, Case{0.3, 11}, Case{0.9999, 11}}) {
+    voice.Stop();
+    voice.Play(t0, t0 + (10 + c.after) / 44100);
+    int64_t frames[16];
+    voice.FramesAt(t0, 44100, frames);
+    for (int k = 0; k < 16; ++k)
+      EXPECT_EQ(frames[k], k < c.first ? -1 : k - c.first)
+          << "a start " << c.after << " after frame 10, at frame " << k;
+  }
+}
+
 TEST_F(AudioPlaybackTest, DestroyedClipEndsTheVoice) {
   auto temp = ShapeClip(5.0);
   voice.clip = temp.get();
