@@ -38,6 +38,29 @@ class DesktopAudioTest : public EngineTest {
   std::string file_;
 };
 
+// A sound of its own samples, none of them zero, so where it starts in the
+// output and that it starts whole both show.
+std::shared_ptr<AudioClip> Ramp(const std::string& name, int frames, float from) {
+  auto clip = AudioClip::Create(name, frames, 1, 48000);
+  std::vector<float> pcm(frames);
+  for (int k = 0; k < frames; ++k) pcm[k] = from + static_cast<float>(k) / 65536.0f;
+  clip->SetData(pcm, 0);
+  return clip;
+}
+
+// Where `clip` starts in `out` searching from `near` - 48, or -1; -2 when it starts cut or altered.
+int64_t FindWhole(const std::vector<float>& out, int64_t near, const AudioClip& clip) {
+  std::vector<float> pcm(clip.samples());
+  clip.GetData(pcm, 0);
+  for (int64_t i = std::max<int64_t>(0, near - 48); i + clip.samples() <= static_cast<int64_t>(out.size()); ++i) {
+    if (out[i] == 0.0f) continue;
+    for (int k = 0; k < clip.samples(); ++k)
+      if (out[i + k] != pcm[k]) return -2;
+    return i;
+  }
+  return -1;
+}
+
 TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSongClock) {
   // Three minutes of a tone that never crosses zero, so the song's first
   // sample shows where it starts in the output.
@@ -61,7 +84,13 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   // A buffer's wait until the device takes it; the disk holds nothing after that.
   EXPECT_NEAR(device->outputLatency(), 512.0 / 48000, 1e-9);
   AudioSettings::SetDevice(std::move(opened));
+  // The clock time of the device's frame 0.
+  const double origin = AudioSettings::dspTime() - device->dspTime();
 
+  auto marker = Ramp("marker", 100, -0.9f);
+  auto* markerSource = Create("marker")->AddComponent<AudioSource>();
+  markerSource->playOnAwake = false;
+  markerSource->set_clip(marker.get());
   auto* source = Create("music")->AddComponent<AudioSource>();
   source->playOnAwake = false;
   source->set_clip(clip.get());
@@ -79,7 +108,13 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
     frame();
     SDL_Delay(1);
   }
-  const double scheduledAt = AudioSettings::dspTime() + 1.0;
+  // A mark at a known frame of the device's stream, as far ahead as the mix
+  // (0.2 s of wall time): the file begins with however many buffers of
+  // silence SDL wrote before the device's first callback, a loaded machine
+  // more; the mark shows where the stream starts in it.
+  const int64_t markAt = device->framesHanded() + 96000;
+  markerSource->PlayScheduled(origin + static_cast<double>(markAt) / 48000);
+  const double scheduledAt = AudioSettings::dspTime() + 3.0;
   source->PlayScheduled(scheduledAt);
 
   // Frames as fast as the loop goes; the device's own pace sets the clock.
@@ -113,7 +148,14 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   std::vector<float> out(bytes / sizeof(float));
   in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * sizeof(float)));
   ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(out.size() * sizeof(float)));
-  size_t start = 0;
+  int64_t mark = 0;
+  while (mark < static_cast<int64_t>(out.size()) && out[mark] == 0.0f) ++mark;
+  ASSERT_EQ(FindWhole(out, mark, *marker), mark) << "the mark comes first, whole";
+  const int64_t prefix = mark - markAt;
+  EXPECT_EQ(prefix % 512, 0) << "SDL's own silence is whole buffers: " << prefix;
+  EXPECT_GE(prefix, 0);
+  EXPECT_LE(prefix + handed, static_cast<int64_t>(out.size())) << "and comes before all that was handed over";
+  size_t start = mark + marker->samples();
   while (start < out.size() && out[start] == 0.0f) ++start;
   ASSERT_LT(start + frames, out.size());
   // Where in the song the output begins: its first sample (give or take the
@@ -122,11 +164,10 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   for (int k = 0; k < 4 && first < 0; ++k)
     if (out[start] == 0.8f * pcm[k] && out[start + 1] == 0.8f * pcm[k + 1]) first = k;
   ASSERT_GE(first, 0) << "the output begins with the song's start, not " << out[start];
-  // Where it was scheduled, after those buffers of SDL's own silence.
-  const double late = static_cast<double>(start) - scheduledAt * 48000;
-  EXPECT_GE(late, -2.0);
-  EXPECT_LE(late, 8 * 512 + 2.0);
-  EXPECT_LE(std::fabs(late - 512 * std::round(late / 512)), 2.0) << late;
+  // Where it was scheduled in the device's stream.
+  const double late =
+      static_cast<double>(static_cast<int64_t>(start) - first - prefix) - (scheduledAt - origin) * 48000;
+  EXPECT_NEAR(late, 0.0, 1.0);
   int wrong = 0;
   for (int k = first; k < frames; ++k)
     if (out[start + k - first] != 0.8f * pcm[k] && ++wrong <= 3)
@@ -138,30 +179,7 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   // the frames handed over within one callback.
   ASSERT_GE(clockSong, 0);
   EXPECT_NEAR(static_cast<double>(clockSong), (clockAt - scheduledAt) * 48000, 1.0);
-  EXPECT_LE(std::fabs(static_cast<double>(clockHanded) - clockAt * 48000), 512.0);
-}
-
-// A sound of its own samples, none of them zero, so where it starts in the
-// output and that it starts whole both show.
-std::shared_ptr<AudioClip> Ramp(const std::string& name, int frames, float from) {
-  auto clip = AudioClip::Create(name, frames, 1, 48000);
-  std::vector<float> pcm(frames);
-  for (int k = 0; k < frames; ++k) pcm[k] = from + static_cast<float>(k) / 65536.0f;
-  clip->SetData(pcm, 0);
-  return clip;
-}
-
-// Where `clip` starts in `out` searching from `near` - 48, or -1; -2 when it starts cut or altered.
-int64_t FindWhole(const std::vector<float>& out, int64_t near, const AudioClip& clip) {
-  std::vector<float> pcm(clip.samples());
-  clip.GetData(pcm, 0);
-  for (int64_t i = std::max<int64_t>(0, near - 48); i + clip.samples() <= static_cast<int64_t>(out.size()); ++i) {
-    if (out[i] == 0.0f) continue;
-    for (int k = 0; k < clip.samples(); ++k)
-      if (out[i + k] != pcm[k]) return -2;
-    return i;
-  }
-  return -1;
+  EXPECT_LE(std::fabs(static_cast<double>(clockHanded) - (clockAt - origin) * 48000), 512.0);
 }
 
 TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatencyLater) {
