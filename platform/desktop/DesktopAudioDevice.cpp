@@ -50,7 +50,6 @@ std::unique_ptr<DesktopAudioDevice> DesktopAudioDevice::Open(const Options& o, s
   d->bufferFrames_ = have.samples;
   d->aheadFrames_ = std::max<int64_t>(static_cast<int64_t>(o.mixAheadSeconds * have.freq), 2 * int64_t{have.samples});
   d->ring_.assign(static_cast<size_t>(d->aheadFrames_) * d->channels_, 0.0f);
-  d->callbackInterval_ = static_cast<double>(have.samples) / have.freq;
   // An output device plays a buffer out after the callback; the disk driver writes it at once.
   d->holdFrames_ = d->driver_ == "disk" ? 0 : have.samples;
   d->latency_ = static_cast<double>(d->holdFrames_ + have.samples) / have.freq;
@@ -97,11 +96,9 @@ void DesktopAudioDevice::Pull(float* out, int frames) {
   }
   handed_ += frames;
   const uint64_t now = SDL_GetPerformanceCounter();
-  if (lastCallback_ != 0) {
-    const double interval =
+  if (lastCallback_ != 0)
+    intervals_[static_cast<size_t>(intervalsMeasured_++ % static_cast<int64_t>(intervals_.size()))] =
         static_cast<double>(now - lastCallback_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    callbackInterval_ += (interval - callbackInterval_) * 0.1;
-  }
   lastCallback_ = now;
   lastCallbackFrames_ = frames;
 }
@@ -111,8 +108,15 @@ void DesktopAudioDevice::Advance(double) {
   const int64_t handed = handed_;
   const uint64_t last = lastCallback_;
   const int n = lastCallbackFrames_;
-  const double interval = callbackInterval_;
+  auto intervals = intervals_;
+  const auto measured =
+      static_cast<std::ptrdiff_t>(std::min<int64_t>(intervalsMeasured_, static_cast<int64_t>(intervals.size())));
   SDL_UnlockAudioDevice(device_);
+  double interval = static_cast<double>(bufferFrames_) / rate_;  // until a callback interval is measured
+  if (measured > 0) {
+    std::nth_element(intervals.begin(), intervals.begin() + measured / 2, intervals.begin() + measured);
+    interval = intervals[static_cast<size_t>(measured / 2)];
+  }
   handedAtClock_ = handed;
   // The frame at the clock is taken with the next callback, as far into its
   // buffer as the interval has gone on: one interval from now, whenever now is.

@@ -10,6 +10,7 @@
 // frame on, what the sources do from now. A start whose first frames the
 // device took meanwhile (a long frame) moves to the first frame still to come
 // rather than losing them.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -44,9 +45,9 @@ class DesktopAudioDevice : public engine::AudioDevice {
   double dspTime() const override { return clock_; }
   void Advance(double unscaledDelta) override;
   // From a frame's clock time to when it plays: the wait until the device
-  // takes it and reaches it in its buffer (the measured callback interval),
-  // plus what the output holds after a callback (a buffer; the disk driver
-  // writes at once). Updated once a frame.
+  // takes it and reaches it in its buffer (the median of the last callbacks'
+  // intervals), plus what the output holds after a callback (a buffer; the
+  // disk driver writes at once). Updated once a frame.
   double outputLatency() const override { return latency_; }
 
   int bufferFrames() const { return bufferFrames_; }
@@ -89,8 +90,11 @@ class DesktopAudioDevice : public engine::AudioDevice {
   int64_t handed_ = 0;
   int64_t written_ = 0;
   int64_t underrun_ = 0;
-  uint64_t lastCallback_ = 0;    // performance counter
-  double callbackInterval_ = 0;  // seconds, averaged
+  uint64_t lastCallback_ = 0;  // performance counter
+  // The last callbacks' intervals, seconds; their median is the device's
+  // pace, which a callback the machine woke late does not move.
+  std::array<double, 15> intervals_{};
+  int64_t intervalsMeasured_ = 0;
   int lastCallbackFrames_ = 0;
 
   std::vector<float> mix_;  // main thread

@@ -306,6 +306,37 @@ TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatency
       << "and its position follows what is heard";
 }
 
+TEST_F(DesktopAudioTest, ACallbackTheMachineWakesLateDoesNotMoveTheLatency) {
+  // At the real pace: a 10 ms buffer written every 10 ms.
+  setenv("SDL_DISKAUDIODELAY", "10", 1);
+  DesktopAudioDevice::Options o;
+  o.rate = 48000;
+  o.channels = 1;
+  o.bufferFrames = 480;
+  std::string error;
+  auto opened = DesktopAudioDevice::Open(o, &error);
+  ASSERT_TRUE(opened) << error;
+  DesktopAudioDevice* device = opened.get();
+  AudioSettings::SetDevice(std::move(opened));
+  auto runCallbacks = [&](int count) {
+    const int64_t until = device->framesHanded() + int64_t{480} * count;
+    while (device->framesHanded() < until) {
+      EngineLoop::RunFrame(0.004);
+      SDL_Delay(2);
+    }
+    EngineLoop::RunFrame(0.004);
+  };
+  runCallbacks(20);
+  const double steady = device->outputLatency();
+  EXPECT_NEAR(steady, 0.010, 0.002) << "a callback's interval";
+  // One callback held back 60 ms, as a busy machine wakes the audio thread late.
+  SDL_LockAudioDevice(device->deviceId());
+  SDL_Delay(60);
+  SDL_UnlockAudioDevice(device->deviceId());
+  runCallbacks(3);
+  EXPECT_NEAR(device->outputLatency(), steady, 0.001) << "the device's pace is unchanged";
+}
+
 TEST_F(DesktopAudioTest, WithoutAnOutputTheClockOnlyDeviceTakesOver) {
   for (const char* driver : {"dummy", "no-such-driver"}) {
     setenv("SDL_AUDIODRIVER", driver, 1);
