@@ -225,9 +225,13 @@ TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatency
   struct Start {
     int64_t at;      // the clock's frame when it was started
     double latency;  // what the device said then
-    double delay;    // until the device took that frame and reached it in its buffer
+    double wait;     // until the device took that frame, or -1
   };
   std::vector<Start> starts;
+  // The device's own pace, which a loaded machine makes slower than the
+  // frames' nominal rate (the disk driver sleeps 10 ms after each buffer).
+  uint64_t paceFrom = 0, paceTo = 0;
+  const int64_t handedFrom = device->framesHanded(&paceFrom);
   for (int n = 0; n < 16; ++n) {
     runFor(40 + 7 * (n % 5));  // somewhere between two callbacks
     const uint64_t asked = SDL_GetPerformanceCounter();
@@ -242,11 +246,12 @@ TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatency
     int64_t handed = 0;
     uint64_t taken = 0;
     while ((handed = device->framesHanded(&taken)) <= at) SDL_Delay(1);
-    // The callbacks take whole 480-frame buffers; the frame plays that far into its own.
     const bool thisCallback = handed - 480 <= at;
-    starts.push_back(
-        {at, latency, thisCallback ? static_cast<double>(taken - asked) * perCount + (at % 480) / 48000.0 : -1.0});
+    starts.push_back({at, latency, thisCallback ? static_cast<double>(taken - asked) * perCount : -1.0});
   }
+  const int64_t handedTo = device->framesHanded(&paceTo);
+  const double perFrame =
+      static_cast<double>(paceTo - paceFrom) * perCount / static_cast<double>(handedTo - handedFrom);
   // A start left unmixed while three buffers go: it is taken whole, later.
   auto longer = Ramp("longer", 4800, 0.25f);
   auto* lateSource = Create("late")->AddComponent<AudioSource>();
@@ -260,7 +265,10 @@ TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatency
   runFor(30);
   const int64_t lateSample = lateSource->timeSamples();
   const int64_t lateClock = std::llround((AudioSettings::dspTime() - origin) * 48000);
-  runFor(150);
+  // Until the late sound has ended on the clock and the device took its frames.
+  for (int i = 0; i < 10000 && lateSource->isPlaying(); ++i) runFor(2);
+  const int64_t through = std::llround((AudioSettings::dspTime() - origin) * 48000) + 480;
+  while (device->framesHanded() < through) runFor(2);
   AudioSettings::SetDevice(nullptr);  // closes the device and its file
 
   const auto bytes = std::filesystem::file_size(file_);
@@ -287,9 +295,10 @@ TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatency
     // the mix moves the start to the next frame still to come.
     EXPECT_LE(late, 480) << "no later than the buffer the device took meanwhile";
     if (late <= 48) ++onTime;
-    if (s.delay < 0) continue;  // the poll slept past the callback that took it
+    if (s.wait < 0) continue;  // the poll slept past the callback that took it
     latencies.push_back(s.latency);
-    delays.push_back(s.delay);
+    // The callbacks take whole 480-frame buffers; the frame plays that far into its own.
+    delays.push_back(s.wait + static_cast<double>(s.at % 480) * perFrame);
   }
   ASSERT_GE(delays.size(), 8u);
   EXPECT_GE(onTime, 12) << "most start within 1 ms of where the clock stood";
