@@ -730,8 +730,10 @@ void WriteDefaultStageMap(Writer& out, const BuildOptions& options) {
 
 // The built-in avatars: one picture a character, named after it, so each
 // stands as an avatar id of its own (the characters' icons share one name).
+// Drawn as fine as the stage's icons: the profile shows it over three times
+// kIconSize across.
 void WriteAvatarIcon(Writer& out, const StageCharacter& ch) {
-  out.Bytes(AvatarIconPath(ch.look.name) + ".png", DrawIcon(ch.look, 0).EncodePNG());
+  out.Bytes(AvatarIconPath(ch.look.name) + ".png", DrawIcon(ch.look, 0, kIconFine).EncodePNG());
 }
 
 OrderedJson SongEntry(const SongPlan& plan, int week) {
