@@ -397,6 +397,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("OLDER TAB BAR", "ANCIENNE BARRE D'ONGLETS"),
       T("PRACTICE TAB BAR", "BARRE D'ENTRAÎNEMENT"),
       T("ROWS", "LIGNES"),
+      T("tab", "onglet"),
+      T("no songs", "aucune chanson"),
       // The beat recorder.
       T("BEAT RECORDER", "ENREGISTREUR"),
       T("Click song", "Morceau de clics"),

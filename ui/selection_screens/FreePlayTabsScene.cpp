@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/localisation/TextTranslator.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
@@ -84,7 +85,7 @@ class FreePlayTabsDemo : public CopyableComponent<FreePlayTabsDemo, Behaviour>,
   void loadListSong(int t, const std::string& i, int) override {
     rows.clear();
     LevelController* level = LevelController::ins;
-    if (!level) return Show("no songs");
+    if (!level) return Show(TextTranslator::InPlayerLanguage("no songs"));
     const GameMode mode = CurrentGameMode();
     for (const auto& song : level->listSong) {
       if (!song) continue;
@@ -95,7 +96,7 @@ class FreePlayTabsDemo : public CopyableComponent<FreePlayTabsDemo, Behaviour>,
           (t == MOD_SONGS && FreePlayTabHeaderControllerNew::ModKeyOf(*song) == i);
       if (take) rows.push_back(song);
     }
-    Show("tab " + std::to_string(t) + (i.empty() ? "" : " " + i));
+    Show(TextTranslator::InPlayerLanguage("tab") + " " + std::to_string(t) + (i.empty() ? "" : " " + i));
   }
   void LoadListSongMod(const std::string& modId) override { loadListSong(MOD_SONGS, modId, 0); }
   void OnSearchSong(const std::string& text) override {
@@ -108,7 +109,7 @@ class FreePlayTabsDemo : public CopyableComponent<FreePlayTabsDemo, Behaviour>,
                      Str::ToLower(song->singer).find(q) != std::string::npos ||
                      Str::ToLower(song->id).find(q) != std::string::npos))
           rows.push_back(song);
-    Show("search '" + text + "'");
+    Show(TextTranslator::InPlayerLanguage("search") + " '" + text + "'");
   }
   const std::vector<std::shared_ptr<Song>>& ListSongs() const override { return rows; }
 
