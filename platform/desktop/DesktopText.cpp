@@ -104,6 +104,16 @@ const std::vector<TextLine>& DesktopText::Layout(const std::vector<Run>& runs, f
     line.pieces.push_back(std::move(p));
   };
   auto newLine = [&] { lines.emplace_back(); };
+  // A line wrapped where a run begins ends on the space the run before left:
+  // it takes no room, so the line is as wide as its letters.
+  auto endAtLetters = [&](TextLine& line) {
+    if (line.pieces.empty()) return;
+    TextPiece& last = line.pieces.back();
+    if (last.text.empty() || last.text.back() != ' ') return;
+    while (!last.text.empty() && last.text.back() == ' ') last.text.pop_back();
+    last.width = last.text.empty() ? 0.0f : Measure(last.text, last.style);
+    line.width = last.x + last.width;
+  };
   auto lineMetrics = [&](TextLine& line, const TextStyle& style) {
     if (TTF_Font* f = Font(style)) {
       line.height = std::max(line.height, TTF_FontLineSkip(f) * lineSpacing);
@@ -155,6 +165,7 @@ const std::vector<TextLine>& DesktopText::Layout(const std::vector<Run>& runs, f
           if (before + Measure(trimmed, run.style) > wrapWidth && (before > 0 || !piece.text.empty())) {
             while (!piece.text.empty() && piece.text.back() == ' ') piece.text.pop_back();
             finishPiece(piece);
+            endAtLetters(lines.back());
             piece = TextPiece{"", run.style, run.color};
             newLine();
             lineMetrics(lines.back(), run.style);

@@ -96,6 +96,20 @@ TEST_F(ScreenCheckTest, ATextWiderOrTallerThanItsRectDoesNotFit) {
   }
 }
 
+// A line that ends where a coloured run begins is as wide as its letters:
+// the space before the run's word that wrapped takes no room at its end.
+TEST_F(ScreenCheckTest, ALineEndingBeforeAColouredRunFitsItsLetters) {
+  Text* head = layout::Label(canvas, "Head", "Play a demo song in", 30, Vector2(0, 0), Vector2(225, 400), {400, 120});
+  const auto measured = WindowFontsMeasure()(*head, 1, 0);
+  ASSERT_TRUE(measured.has_value());
+  Object::DestroyImmediate(head->gameObject());
+  Text* label = layout::Label(canvas, "Label", "Play a demo song in <color=#55ff55>Free Play</color>", 30,
+                              Vector2(0, 0), Vector2(225, 400), {measured->width + 1, 120});
+  EXPECT_EQ(Findings(), std::vector<std::string>());
+  label->text = "Play a demo song in <color=#55ff55>Free Play, then another and another</color>";
+  ExpectOnly("Screen/Label", "does not fit its rect");  // more lines than the rect holds are still named
+}
+
 // Type drawn under eight pixels cannot be read, however well it fits its
 // rect: a small size, or a tall layout's scaler shrinking it to a wide
 // window's height. Letters a tween is moving are on their way in or out.
