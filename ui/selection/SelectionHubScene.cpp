@@ -32,6 +32,7 @@
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"
 #include "ui/selection/GridPlacement.h"
+#include "ui/selection/HeroCardSelect.h"
 #include "ui/selection/ListNoteSelect.h"
 #include "ui/selection/ListSongSelectController.h"
 #include "ui/selection/MapSelect.h"
@@ -154,9 +155,17 @@ Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list, ShapeRects* wi
   PlaceRect(list->tName->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -20}, {-56, 52});
   list->tDescription = AddLabel(card->transform(), "Description", "", 26, TextAnchor::UpperLeft, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -80}, {-56, 90});
-  Image* coinIcon = AddPicture(card->transform(), "CoinIcon", Picture("coin"), Color::white());
+  // The coin and its number in one, so an owned character can hide both.
+  GameObject* pill = GameObject::CreateUI("PricePill", card->transform());
+  StretchRect(pill);
+  // Until a locked character is shown: nothing priced, no lone coin.
+  if (auto* hero = dynamic_cast<HeroCardSelect*>(list)) {
+    hero->pricePill = pill;
+    pill->SetActive(false);
+  }
+  Image* coinIcon = AddPicture(pill->transform(), "CoinIcon", Picture("coin"), Color::white());
   PlaceRect(coinIcon->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-120, -22}, {44, 44});
-  list->tCoinNumber = AddLabel(card->transform(), "Price", "", 34, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  list->tCoinNumber = AddLabel(pill->transform(), "Price", "", 34, TextAnchor::MiddleLeft, PanelColors::gold, true);
   PlaceRect(list->tCoinNumber->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {96, 48});
 
   Ref<CharacterSelect> self(list);
@@ -185,7 +194,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage, ShapeRect
   GameObject* panel = GameObject::CreateUI("ListIconCharacter", container);
   panel->SetActive(false);
   StretchRect(panel);
-  auto* list = panel->AddComponent<CharacterSelect>();
+  auto* list = panel->AddComponent<HeroCardSelect>();
   list->selectId = "";
   list->listSpriteDefault = {"hero"};
   list->tCharacterShow = stage;
@@ -235,6 +244,12 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage, ShapeRect
     cell->eventId = e.eventId;
     cell->characterDescription = SceneFlowServices::TranslateContent(e.description);
   }
+  // Off the icons' row: the card alone shows a character from the content host.
+  GameObject* spare = GameObject::CreateUI("InUseCell", panel->transform());
+  spare->SetActive(false);
+  auto* spareCell = spare->AddComponent<CharacterSelectCell>();
+  DressCell(spareCell, spare);
+  list->spareCell = spareCell;
   return list;
 }
 
