@@ -67,6 +67,17 @@ class BannerAreaTest : public engine::EngineTest {
     banner->onHideBanner.AddPersistentListener(log, &BannerEventLog::Hidden);
     banner->onSizeChanged.Add([this] { ++sizeChanges; });
   }
+  // A wide screen's panel filling the whole canvas.
+  engine::GameObject* WidePanel() {
+    engine::Screen::SetResolution(1920, 1080);
+    static_cast<RectTransform*>(listed->parent())->sizeDelta = Vector2(1920, 1080);
+    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", listed->parent());
+    auto* rect = static_cast<RectTransform*>(panel->transform());
+    rect->anchorMin = Vector2(0, 0);
+    rect->anchorMax = Vector2(1, 1);
+    rect->sizeDelta = Vector2(0, 0);
+    return panel;
+  }
   static RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max, float h) {
     auto* r = static_cast<RectTransform*>(engine::GameObject::CreateUI(name, parent)->transform());
     r->anchorMin = min;
@@ -192,13 +203,8 @@ TEST_F(BannerAreaTest, APanelStoodAboveTheBannerKeepsItsPlaceAndEndsOnIt) {
 }
 
 TEST_F(BannerAreaTest, AFittedPanelScalesDownWholeToTheRoomAWideBannerLeaves) {
-  engine::Screen::SetResolution(1920, 1080);
-  static_cast<RectTransform*>(listed->parent())->sizeDelta = Vector2(1920, 1080);
-  engine::GameObject* panel = engine::GameObject::CreateUI("Panel", listed->parent());
+  engine::GameObject* panel = WidePanel();
   auto* rect = static_cast<RectTransform*>(panel->transform());
-  rect->anchorMin = Vector2(0, 0);
-  rect->anchorMax = Vector2(1, 1);
-  rect->sizeDelta = Vector2(0, 0);
   BannerFitFrame* fit = BannerArea::StandAboveFitted(panel, "PanelDock", 900, Vector2(0.5f, 1));
   ASSERT_NE(fit, nullptr);
   auto* dock = static_cast<RectTransform*>(fit->transform()->parent());
@@ -253,13 +259,7 @@ TEST_F(BannerAreaTest, AFitFrameNeedingTheScreenLessAStripFollowsTheScreensHeigh
 }
 
 TEST_F(BannerAreaTest, WhatStandsInAFitFrameReadsTheRoomABannerLeavesInTheFrameItComesOrGoes) {
-  engine::Screen::SetResolution(1920, 1080);
-  static_cast<RectTransform*>(listed->parent())->sizeDelta = Vector2(1920, 1080);
-  engine::GameObject* panel = engine::GameObject::CreateUI("Panel", listed->parent());
-  auto* rect = static_cast<RectTransform*>(panel->transform());
-  rect->anchorMin = Vector2(0, 0);
-  rect->anchorMax = Vector2(1, 1);
-  rect->sizeDelta = Vector2(0, 0);
+  engine::GameObject* panel = WidePanel();
   // Made before its frame, as the hub's pages are: it lays out first at a frame's end.
   auto* reader = panel->AddComponent<FrameRoomReader>();
   BannerFitFrame* fit = BannerArea::StandAboveFitted(panel, "PanelDock", 720, Vector2(0.5f, 1));
