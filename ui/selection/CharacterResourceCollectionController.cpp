@@ -229,6 +229,8 @@ Routine CharacterResourceCollectionController::CellClickRoutine(CharacterSelectC
   if (!row) co_return;
   previewId = row->characterModel;
   UpdateState();
+  // FREE or BUY for a locked row, its price, name and description.
+  ShowCellDetails(*row);
   Routine load = LoadPreviewRoutine(row.get());
   co_await std::move(load);
   if (guideText && row)

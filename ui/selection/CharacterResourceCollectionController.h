@@ -2,7 +2,8 @@
 // The list from which the player picks one role's character out of a
 // character collection: it keeps the characters that may be listed, prices
 // the locked ones in coins by their place, marks the selected and in-use
-// rows, and previews a character from its own source (or its avatar when a
+// rows, offers a tapped locked one's unlock (FREE by an advert, BUY by its
+// price), and previews a character from its own source (or its avatar when a
 // locked one is not on the device). Rows are fed to a recycled list.
 #include <functional>
 #include <memory>

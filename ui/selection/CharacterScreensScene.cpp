@@ -61,14 +61,48 @@ const Vector3 kCollectionTallStage(0, -0.1f, 0);
 constexpr float kCollectionWideFloor = 80;
 constexpr float kCollectionTallStageScale = 2, kCollectionWideStageScale = 3;
 
-GameObject* AddButton(Transform* parent, const std::string& label, Color color, Vector2 at, Vector2 size,
-                      std::function<void()> onClick) {
-  GameObject* go = GameObject::CreateUI(label, parent);
+GameObject* AddButton(Transform* parent, const std::string& name, const std::string& label, Color color, Vector2 at,
+                      Vector2 size, std::function<void()> onClick) {
+  GameObject* go = GameObject::CreateUI(name, parent);
   go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
   DressButton(go, {label, color, std::nullopt, size, ButtonLook::Shape::Wide, 28});
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, at, size);
   return go;
+}
+
+GameObject* AddButton(Transform* parent, const std::string& label, Color color, Vector2 at, Vector2 size,
+                      std::function<void()> onClick) {
+  return AddButton(parent, label, label, color, at, size, std::move(onClick));
+}
+
+// A locked row's FREE (an advert) and BUY (coins, its price beside it), on
+// the guide's line: the guide speaks only of a row neither may unlock.
+void AddUnlockButtons(CharacterSelect* list, ShapeRects* wide) {
+  Ref<CharacterSelect> self(list);
+  constexpr float kFromFoot = 606;
+  const Vector2 size(260, 70);
+  list->gButtonUnlockAds =
+      AddButton(list->transform(), "UnlockAds", "FREE", PanelColors::advert, {0, kFromFoot}, size, [self] {
+        if (self) self->OnPreviewUnlockWithAds();
+      });
+  // The list writes "FREE" or "EVENT" here itself, translated.
+  InScriptTextTranslatorUI::AddTo(list->gButtonUnlockAds->GetComponentInChildren<Text>(true));
+  list->gButtonUnlockCoin =
+      AddButton(list->transform(), "UnlockCoin", "BUY", PanelColors::advert, {-80, kFromFoot}, size, [self] {
+        if (self) self->OnUnlockWithCoin();
+      });
+  // The price goes with BUY: a free or owned row shows none.
+  GameObject* pill = GameObject::CreateUI("PricePill", list->gButtonUnlockCoin->transform());
+  PlaceRect(pill, {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {16, 0}, {160, 56});
+  Image* coin = AddPicture(pill->transform(), "CoinIcon", Resources::Load<Sprite>("ui/selection/coin"), Color::white());
+  PlaceRect(coin->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {44, 44});
+  list->tCoinNumber = AddLabel(pill->transform(), "Price", "", 34, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceRect(list->tCoinNumber->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {52, 0}, {-52, 0});
+  wide->Add(list->gButtonUnlockAds.get(), {kCollectionLeftX, 150}, size);
+  wide->Add(list->gButtonUnlockCoin.get(), {kCollectionLeftX - 80, 150}, size);
+  for (const Ref<GameObject>& button : {list->gButtonUnlockAds, list->gButtonUnlockCoin})
+    button->SetActive(false);  // until a locked row is tapped
 }
 
 // The role signs, player, partner and opponent: a w x h badge of the role's
@@ -229,6 +263,7 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   auto* recycled = layout::VerticalList(view, 12);
   list->scroller = recycled;
   list->cellView = RowTemplate(panel->transform(), custom);
+  AddUnlockButtons(list, wide);
   return list;
 }
 

@@ -158,6 +158,13 @@ Routine CharacterSelect::SelectCellRoutine(CharacterSelectCell* cell) {
   previewId = row->characterModel;
   UpdateState();
   if (!row) co_return;
+  ShowCellDetails(*row);
+  Routine preview = ShowPreviewRoutine(row.get());
+  co_await std::move(preview);
+}
+
+void CharacterSelect::ShowCellDetails(CharacterSelectCell& cell) {
+  Ref<CharacterSelectCell> row(&cell);
   ShowObject(gButtonVoice, false);
   ShowUseButtons(*row, true);
   if (GameObject* ads = gButtonUnlockAds.get()) {
@@ -172,8 +179,6 @@ Routine CharacterSelect::SelectCellRoutine(CharacterSelectCell* cell) {
   row->WriteName(tName.get());
   if (tDescription) tDescription->text = row->characterDescription;
   lastCellSelected = row;
-  Routine preview = ShowPreviewRoutine(row.get());
-  co_await std::move(preview);
 }
 
 void CharacterSelect::UseCell(CharacterSelectCell* cell) {

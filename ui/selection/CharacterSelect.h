@@ -128,6 +128,8 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
  protected:
   virtual void LoadList();
   virtual engine::Routine SelectCellRoutine(CharacterSelectCell* cell);
+  // The tapped cell's details: its unlock or use button, price, name and description.
+  void ShowCellDetails(CharacterSelectCell& cell);
   // Stores the cell's id as the one in use and redraws the marks.
   virtual engine::Routine UseCellRoutine(CharacterSelectCell* cell);
   // Copies the cell's template onto the stage; stagedObject is the copy.
