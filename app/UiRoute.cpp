@@ -343,7 +343,17 @@ std::optional<engine::Rect> UiRoute::DrawnBox(engine::GameObject* go) {
   if (auto box = ScreenBox(go)) return box;
   auto* picture = go->GetComponent<engine::SpriteRenderer>();
   const engine::Camera* cam = DrawingCamera(go);
-  if (!picture || !picture->enabled() || !picture->sprite || !cam) return std::nullopt;
+  if (!cam) return std::nullopt;
+  if (!picture) {
+    // A skeleton's figure draws as one mesh: the box of its shown parts.
+    auto* mesh = go->GetComponent<engine::MeshRenderer>();
+    if (!mesh || !mesh->enabled()) return std::nullopt;
+    const engine::Bounds world = mesh->bounds();
+    const engine::Vector3 a = cam->WorldToScreenPoint(world.min()), b = cam->WorldToScreenPoint(world.max());
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
+  }
+  if (!picture->enabled() || !picture->sprite) return std::nullopt;
   const auto onScreen = [cam](const engine::Bounds& world) {
     const engine::Vector3 a = cam->WorldToScreenPoint(world.min());
     const engine::Vector3 b = cam->WorldToScreenPoint(world.max());

@@ -32,6 +32,7 @@
 #include "ui/selection/FormColumn.h"
 #include "ui/selection/GifDataBoxNearSquare.h"
 #include "ui/selection/GifPreviewNotice.h"
+#include "ui/selection/PreviewFitsRoom.h"
 #include "ui/selection/PreviewStagePin.h"
 #include "ui/selection/RoleSignCaption.h"
 #include "ui/selection/RowsUnderStage.h"
@@ -336,6 +337,12 @@ void BuildList() {
   wide->onShape = [stage](bool isWide) {
     if (Transform* t = stage.get(); t && !isWide) t->set_position(kCollectionTallStage);
   };
+  // A figure taller than the hero is shrunk to stand clear under the buttons.
+  auto* room = screen->AddComponent<PreviewFitsRoom>();
+  room->stage = preview->transform();
+  for (const char* name : {"Use", "Custom", "Builder"})
+    if (Transform* button = screen->transform()->Find(name))
+      room->ceilings.emplace_back(static_cast<RectTransform*>(button));
   ScreenTrip::AddBackButton(screen->transform());
   heroes->gameObject()->SetActive(true);
 }

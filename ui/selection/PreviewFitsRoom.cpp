@@ -1,0 +1,86 @@
+#include "ui/selection/PreviewFitsRoom.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/stage/Character.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectGeometry.h"
+#include "misc/ads/BannerArea.h"
+
+namespace game {
+
+namespace {
+// The world box of what the figure draws; none while it draws nothing.
+std::optional<engine::Bounds> DrawnBounds(engine::GameObject* figure) {
+  std::optional<engine::Bounds> all;
+  for (engine::Renderer* r : figure->GetComponentsInChildren<engine::Renderer>(false)) {
+    if (!r->enabled()) continue;
+    const engine::Bounds b = r->bounds();
+    if (b.size().x <= 0 && b.size().y <= 0) continue;
+    if (!all) {
+      all = b;
+      continue;
+    }
+    all->Encapsulate(b.min());
+    all->Encapsulate(b.max());
+  }
+  return all;
+}
+
+void StandOn(engine::GameObject* figure, engine::Vector3 floor) {
+  auto* c = figure->GetComponent<Character>();
+  if (c && c->footTranform) c->SetPosition(floor);
+  else figure->transform()->set_position(floor);
+}
+}  // namespace
+
+void PreviewFitsRoom::LateUpdate() {
+  engine::Transform* at = stage.get();
+  const engine::Camera* cam = engine::Camera::main();
+  if (!at || !cam || !at->gameObject()->activeInHierarchy()) return;
+  engine::GameObject* shown = nullptr;
+  for (int i = 0; i < at->childCount(); ++i)
+    if (engine::GameObject* child = at->GetChild(i)->gameObject(); child->activeSelf()) shown = child;
+  if (!shown) return;
+  // As the preview places it: the feet just above the stage's point.
+  const engine::Vector3 floor = at->TransformPoint(engine::Vector3(0, 0.05f, 0));
+  const float stageScale = std::abs(at->lossyScale().y);
+  if (stageScale <= 0) return;
+  if (figure_.get() != shown) {
+    const auto box = DrawnBounds(shown);
+    if (!box) return;  // its pictures have not come yet
+    figure_ = shown;
+    ownScale_ = shown->transform()->localScale;
+    applied_ = 1;
+    height_ = (box->max().y - floor.y) / stageScale;
+  }
+  const auto box = DrawnBounds(shown);
+  if (!box || height_ <= 0) return;
+  // The lowest foot of what stands over the figure's width, in the world.
+  const engine::Vector3 left = cam->WorldToScreenPoint(box->min()), right = cam->WorldToScreenPoint(box->max());
+  std::optional<float> ceiling;
+  for (const auto& each : ceilings) {
+    engine::RectTransform* rect = each.get();
+    if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(rect);
+    if (r.xMax() <= std::min(left.x, right.x) || r.xMin() >= std::max(left.x, right.x)) continue;
+    const float y = BannerArea::ScreenToWorldInOtherCamera(engine::Vector3(r.x, r.yMin() - clearance, 0), *cam).y;
+    ceiling = ceiling ? std::min(*ceiling, y) : y;
+  }
+  const float room = ceiling ? (*ceiling - floor.y) / stageScale : height_;
+  const float k = room >= height_ ? 1.0f : std::max(room, 0.0f) / height_;
+  if (std::abs(k - applied_) < 1e-3f) return;
+  applied_ = k;
+  shown->transform()->localScale = engine::Vector3(ownScale_.x * k, ownScale_.y * k, ownScale_.z);
+  StandOn(shown, floor);
+}
+
+void PreviewFitsRoom::RemapRefs(const engine::RefRemap& remap) {
+  remap(stage);
+  for (auto& each : ceilings) remap(each);
+  remap(figure_);
+}
+
+}  // namespace game
