@@ -344,22 +344,19 @@ std::optional<engine::Rect> UiRoute::DrawnBox(engine::GameObject* go) {
   auto* picture = go->GetComponent<engine::SpriteRenderer>();
   const engine::Camera* cam = DrawingCamera(go);
   if (!cam) return std::nullopt;
-  if (!picture) {
-    // A skeleton's figure draws as one mesh: the box of its shown parts.
-    auto* mesh = go->GetComponent<engine::MeshRenderer>();
-    if (!mesh || !mesh->enabled()) return std::nullopt;
-    const engine::Bounds world = mesh->bounds();
-    const engine::Vector3 a = cam->WorldToScreenPoint(world.min()), b = cam->WorldToScreenPoint(world.max());
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
-  }
-  if (!picture->enabled() || !picture->sprite) return std::nullopt;
   const auto onScreen = [cam](const engine::Bounds& world) {
     const engine::Vector3 a = cam->WorldToScreenPoint(world.min());
     const engine::Vector3 b = cam->WorldToScreenPoint(world.max());
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     return engine::Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
   };
+  if (!picture) {
+    // A skeleton's figure draws as one mesh: the box of its shown parts.
+    auto* mesh = go->GetComponent<engine::MeshRenderer>();
+    if (!mesh || !mesh->enabled()) return std::nullopt;
+    return onScreen(mesh->bounds());
+  }
+  if (!picture->enabled() || !picture->sprite) return std::nullopt;
   const engine::Rect whole = onScreen(picture->bounds());
   if (picture->maskInteraction != engine::SpriteMaskInteraction::VisibleInsideMask) return whole;
   // Drawn only within the masks the same camera draws: what of it they let through.
