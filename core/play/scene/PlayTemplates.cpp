@@ -1,10 +1,10 @@
 #include "core/play/scene/PlayTemplates.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
+#include <optional>
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "core/play/scene/PixelFont.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/image/Texture2D.h"
@@ -18,34 +18,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-constexpr int kGlyphW = 5, kGlyphH = 7;
-
-// Rows top to bottom, bit 4 is the left column; none for a blank.
-const uint8_t* Glyph(char ch) {
-  static const uint8_t kDigits[10][kGlyphH] = {
-      {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
-      {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
-      {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
-      {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
-      {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}};
-  struct Letter {
-    char ch;
-    std::array<uint8_t, kGlyphH> rows;
-  };
-  static const Letter kLetters[] = {
-      {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
-      {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}}, {'D', {0x1C, 0x12, 0x11, 0x11, 0x11, 0x12, 0x1C}},
-      {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}}, {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
-      {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}}, {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
-      {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
-      {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}}, {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
-  };
-  if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
-  for (const Letter& l : kLetters)
-    if (l.ch == ch) return l.rows.data();
-  return nullptr;
-}
 
 SpriteRenderer* SpriteChild(const std::string& name, Transform* parent, std::shared_ptr<Sprite> sprite,
                             Vector3 localPosition) {
@@ -78,25 +50,42 @@ void BuildComboTextEachTurn(GameObject& root) {
 }  // namespace
 
 std::shared_ptr<Sprite> WordSprite(const std::string& word, Color color, int pixelSize) {
-  const int n = static_cast<int>(word.size());
-  const int w = std::max(1, (n * (kGlyphW + 1) - 1) * pixelSize), h = kGlyphH * pixelSize;
+  using F = PixelFont;
+  std::vector<std::optional<F::Glyph>> glyphs;
+  for (char32_t c : F::Decode(word)) glyphs.push_back(F::Find(c));
+  const auto any = [&](bool (F::Glyph::*has)() const) {
+    return std::any_of(glyphs.begin(), glyphs.end(), [has](const auto& g) { return g && ((*g).*has)(); });
+  };
+  // Rows for marks only when a letter has some: a plain word keeps its 7 rows.
+  const int above = any(&F::Glyph::HasAbove) ? F::kAbove : 0, below = any(&F::Glyph::HasBelow) ? F::kBelow : 0;
+  const int rows = above + F::kHeight + below;
+  const int n = static_cast<int>(glyphs.size());
+  const int w = std::max(1, (n * (F::kWidth + 1) - 1) * pixelSize), h = rows * pixelSize;
   auto texture = std::make_shared<Texture2D>(0, 0);
   texture->Reinitialize(w, h);
   // Drawn when first shown.
-  texture->SetPainter([word, w, n, pixelSize, ink = Color32::From(color)](std::vector<Color32>& px) {
-    for (int i = 0; i < n; ++i) {
-      const uint8_t* g = Glyph(word[static_cast<size_t>(i)]);
-      if (!g) continue;
-      for (int row = 0; row < kGlyphH; ++row)
-        for (int col = 0; col < kGlyphW; ++col) {
-          if (!(g[row] & (0x10 >> col))) continue;
-          const int x0 = (i * (kGlyphW + 1) + col) * pixelSize, y0 = (kGlyphH - 1 - row) * pixelSize;
+  texture->SetPainter([glyphs, w, rows, above, pixelSize, ink = Color32::From(color)](std::vector<Color32>& px) {
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      if (!glyphs[i]) continue;
+      const F::Glyph& g = *glyphs[i];
+      for (int row = 0; row < rows; ++row) {
+        const int b = row - above;
+        const uint8_t bits = b < 0            ? g.above[static_cast<size_t>(row)]
+                             : b < F::kHeight ? g.body[static_cast<size_t>(b)]
+                                              : g.below[static_cast<size_t>(b - F::kHeight)];
+        for (int col = 0; col < F::kWidth; ++col) {
+          if (!(bits & (0x10 >> col))) continue;
+          const int x0 = (static_cast<int>(i) * (F::kWidth + 1) + col) * pixelSize, y0 = (rows - 1 - row) * pixelSize;
           for (int dy = 0; dy < pixelSize; ++dy)
             for (int dx = 0; dx < pixelSize; ++dx) px[static_cast<size_t>(y0 + dy) * w + x0 + dx] = ink;
         }
+      }
     }
   });
-  auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), Vector2(0.5f, 0.5f));
+  // The pivot at the letters' body, so marks stand out over and under the
+  // place a plain word takes.
+  const Vector2 pivot(0.5f, (below + F::kHeight * 0.5f) / static_cast<float>(rows));
+  auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), pivot);
   if (sprite) sprite->name = word;
   return sprite;
 }

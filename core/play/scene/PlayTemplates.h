@@ -12,8 +12,8 @@
 
 namespace game {
 
-// One sprite of a word in the block font (digits and the letters of the
-// judgements), centred on its pivot.
+// One sprite of a word (UTF-8) in the block letters (PixelFont), its pivot
+// at the middle of the letters' body; a character the font lacks is a blank.
 std::shared_ptr<engine::Sprite> WordSprite(const std::string& word, engine::Color color, int pixelSize = 4);
 // The ten digits, indexed by digit.
 std::vector<std::shared_ptr<engine::Sprite>> DigitSprites(engine::Color color);
