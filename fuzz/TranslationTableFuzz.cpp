@@ -2,18 +2,22 @@
 // mod or a damaged install may change it). A text is taken as a table or
 // refused and logged; every lookup answers a text, never an empty label for
 // a text that has one, and a translation never brings placeholders its key
-// does not have.
+// does not have. The play's hit words, read from it, are always drawn in
+// its block letters.
 #include <string>
 #include <vector>
 
 #include "base/config/GameConfig.h"
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslator.h"
+#include "core/play/scene/HitWordPicture.h"
+#include "core/play/scene/PixelFont.h"
+#include "core/play/scene/PlayTemplates.h"
 #include "fuzz/FuzzEngine.h"
 
 namespace {
 
-const char* kKeys[] = {"", "Yes", "OK", "text_3014", "Login Day: {0}", "{0} of {1}", "{", "text_"};
+const char* kKeys[] = {"", "Yes", "OK", "text_3014", "Login Day: {0}", "{0} of {1}", "{", "text_", "PERFECT"};
 
 }  // namespace
 
@@ -39,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RB_FUZZ_CHECK(game::TextTranslator::Placeholders(found) == game::TextTranslator::Placeholders(key));
       RB_FUZZ_CHECK(translator->GetText(key, key, game::LanguageChoice::Code()).size() > 0 || !*key);
       (void)translator->GetText(key, "fr");
+    }
+    for (const char* english : {"PERFECT", "BAD"}) {
+      const std::string word = game::HitWordPicture::Word(english);
+      RB_FUZZ_CHECK(game::PixelFont::Draws(word));
+      RB_FUZZ_CHECK(game::WordSprite(word, engine::Color::white()) != nullptr);
     }
   }
   return 0;

@@ -337,6 +337,11 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Cool", "Moyen"),
       T("Bad", "Raté"),
       T("Miss", "Manquées"),
+      // The words over the lanes at each hit, in the play's block capitals.
+      T("PERFECT", "GÉNIAL"),
+      T("GOOD", "BIEN"),
+      T("COOL", "MOYEN"),
+      T("BAD", "RATÉ"),
       T("HOME", "ACCUEIL"),
       T("BACK", "RETOUR"),
       T("SKIP", "PASSER"),

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/localisation/TextTranslatorUI.h"
+#include "core/play/scene/HitWordPicture.h"
 #include "core/play/scene/PixelFont.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "core/scoring/TextScoreBonusEffect.h"
@@ -108,9 +109,14 @@ GameObject* BuildHitTextTemplate(Transform* parent) {
   fx->container = container;
   GameObject* rating = GameObject::Create("rating", container->transform());
   fx->ratingContainer = rating;
-  auto word = [&](const char* text, Color color) {
-    GameObject* w = SpriteChild(text, rating->transform(), WordSprite(text, color), Vector3())->gameObject();
+  // Each word in the player's language, named by its English.
+  auto word = [&](const char* english, Color color) {
+    GameObject* w = SpriteChild(english, rating->transform(), nullptr, Vector3())->gameObject();
     w->SetActive(false);
+    auto* picture = w->AddComponent<HitWordPicture>();
+    picture->english = english;
+    picture->color = color;
+    picture->Refresh();
     return Ref<GameObject>(w);
   };
   fx->gTextPerfect = word("PERFECT", kPerfect);
