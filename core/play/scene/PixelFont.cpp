@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/Str.h"
+
 namespace game {
 
 namespace {
@@ -99,34 +101,7 @@ std::optional<PixelFont::Glyph> PixelFont::Find(char32_t c) {
   return std::nullopt;
 }
 
-std::u32string PixelFont::Decode(std::string_view utf8) {
-  std::u32string out;
-  constexpr char32_t kBad = 0xFFFD;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const int more = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (more < 0 || utf8.size() - i <= static_cast<size_t>(more)) {
-      out.push_back(kBad);
-      ++i;
-      continue;
-    }
-    char32_t c = more == 0 ? b : b & (0x3F >> more);
-    bool whole = true;
-    for (int k = 1; k <= more; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) whole = false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!whole) {
-      out.push_back(kBad);
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += static_cast<size_t>(more) + 1;
-  }
-  return out;
-}
+std::u32string PixelFont::Decode(std::string_view utf8) { return Str::ToUtf32(utf8); }
 
 bool PixelFont::Draws(std::string_view utf8) {
   const std::u32string chars = Decode(utf8);
