@@ -1171,6 +1171,13 @@ bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
     std::optional<double> heard;
     return WaitUntilHolds(step, error, [&heard](const UiStep& s) { return WhyNotMusic(s, heard); });
   }
+  if (step.atOnce) {
+    const std::string why = WhyNotOutcome(step);
+    if (why.empty()) return true;
+    error = "line " + std::to_string(step.line) + ": " + why;
+    Shoot(scenes_.back() + "-failed");
+    return false;
+  }
   return WaitUntilHolds(step, error, [](const UiStep& s) { return WhyNotOutcome(s); });
 }
 

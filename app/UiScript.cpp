@@ -227,6 +227,12 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.atOnce = true;
       verb = "absent";
     }
+    // The picture measures now, on the frame the last step left: what a
+    // picture shows on the first frame it is up, before anything redraws it.
+    if (verb == "stretch!" || verb == "corner!" || verb == "picture!") {
+      step.atOnce = true;
+      verb.pop_back();
+    }
     if (verb == "tap" || verb == "expect" || verb == "absent") {
       step.kind = verb == "tap" ? UiStep::Kind::Tap : verb == "expect" ? UiStep::Kind::Expect : UiStep::Kind::Absent;
       std::string word = NextWord(rest);

@@ -166,7 +166,7 @@ struct UiStep {
   bool hasText = false;   // expect: a text was given
   bool ifShown = false;   // tap?: a popup that may not come; none within a moment is no fault
   bool repeat = false;    // tap*: tapped again for as long as it comes
-  bool atOnce = false;    // absent!: gone now, without waiting for it to go
+  bool atOnce = false;    // absent!, stretch!, corner!, picture!: holds now, without waiting for it to
   bool down = false;      // gap: measured down the screen (gap-down), not across it
   bool drawn = false;     // inside: what of the first its scroll views let be drawn (drawn-inside)
   engine::KeyCode key = engine::KeyCode::None;

@@ -55,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (outcome) RB_FUZZ_CHECK(step.hasNumber ? std::isfinite(step.number) : !step.value.empty());
       if (step.kind == Kind::Touches || step.kind == Kind::Achievement || step.kind == Kind::Picture)
         RB_FUZZ_CHECK(!step.text.empty());
+      // Only `absent!` and the picture measures look once without waiting.
+      RB_FUZZ_CHECK(!step.atOnce || step.kind == Kind::Absent || step.kind == Kind::Stretch ||
+                    step.kind == Kind::Corner || step.kind == Kind::Picture);
     }
   } else {
     RB_FUZZ_CHECK(error.rfind("route.txt:", 0) == 0);

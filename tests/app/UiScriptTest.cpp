@@ -243,6 +243,32 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
   }
 }
 
+// A picture measure with "!" looks once, at the frame the last step left;
+// without it, it waits as the other outcome steps do. Only those take it.
+TEST(UiScriptTest, APictureMeasureWithABangLooksOnceNow) {
+  std::string error;
+  auto script = UiScript::Parse(
+      "stretch! Panel <= 1\n"
+      "corner! Panel >= 4\n"
+      "picture! Panel/Icon partner\n"
+      "stretch Panel <= 1\n",
+      "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 4u);
+  const Kind kinds[] = {Kind::Stretch, Kind::Corner, Kind::Picture, Kind::Stretch};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(s[i].kind, kinds[i]);
+    EXPECT_EQ(s[i].atOnce, i < 3);
+  }
+  EXPECT_EQ(s[1].PathText(), "Panel");
+  EXPECT_DOUBLE_EQ(s[1].number, 4);
+  EXPECT_EQ(s[2].text, "partner");
+  EXPECT_FALSE(UiScript::Parse("count! Panel == 1\n", "s", &error));
+  EXPECT_NE(error.find("unknown action 'count!'"), std::string::npos) << error;
+}
+
 TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
   std::string error;
   auto script = UiScript::Parse(
