@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace game {
 
-void CardFollowsRect::LateUpdate() {
+void CardFollowsRect::Follow() {
   const auto* rect = dynamic_cast<const RectTransform*>(transform());
   auto* image = GetComponent<Image>();
   if (!rect || !image) return;
@@ -29,6 +29,9 @@ void CardFollowsRect::AddTo(GameObject* card, int radius) {
   follow->radius = radius;
   follow->fill = PanelColors::cardFill;
   follow->rim = PanelColors::cardRim;
+  // Shown already, it was drawn in the default colours as it was added.
+  follow->width_ = follow->height_ = 0;
+  if (follow->isActiveAndEnabled()) follow->Follow();
 }
 
 }  // namespace game

@@ -14,11 +14,15 @@ class CardFollowsRect : public engine::CopyableComponent<CardFollowsRect, engine
   std::string TypeName() const override { return "CardFollowsRect"; }
   int radius = 36;
   engine::Color fill, rim;
-  void LateUpdate() override;
+  // At once when shown: a card a routine or a tap brings up is drawn that
+  // same frame, before its first LateUpdate comes round on the next.
+  void OnEnable() override { Follow(); }
+  void LateUpdate() override { Follow(); }
   // Keeps a card in the panels' fill and rim drawn at its size.
   static void AddTo(engine::GameObject* card, int radius = 36);
 
  private:
+  void Follow();
   int width_ = 0, height_ = 0;  // the size the picture was drawn at
 };
 
