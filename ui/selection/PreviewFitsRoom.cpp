@@ -29,10 +29,19 @@ std::optional<engine::Bounds> DrawnBounds(engine::GameObject* figure) {
   return all;
 }
 
+engine::Vector3 FeetOf(engine::GameObject* figure) {
+  auto* c = figure->GetComponent<Character>();
+  return c ? c->GetFootPosition() : figure->transform()->position();
+}
+
 void StandOn(engine::GameObject* figure, engine::Vector3 floor) {
   auto* c = figure->GetComponent<Character>();
   if (c && c->footTranform) c->SetPosition(floor);
   else figure->transform()->set_position(floor);
+}
+
+bool SameScale(const engine::Vector3& a, const engine::Vector3& b) {
+  return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f && std::abs(a.z - b.z) < 1e-5f;
 }
 }  // namespace
 
@@ -48,18 +57,26 @@ void PreviewFitsRoom::LateUpdate() {
   const engine::Vector3 floor = at->TransformPoint(engine::Vector3(0, 0.05f, 0));
   const float stageScale = std::abs(at->lossyScale().y);
   if (stageScale <= 0) return;
-  if (figure_.get() != shown) {
-    const auto box = DrawnBounds(shown);
-    if (!box) return;  // its pictures have not come yet
+  // A new figure, or one the list scaled itself while staging it: its own size is what it has now.
+  if (figure_.get() != shown || !SameScale(shown->transform()->localScale, set_)) {
     figure_ = shown;
-    ownScale_ = shown->transform()->localScale;
+    ownScale_ = set_ = shown->transform()->localScale;
     applied_ = 1;
-    height_ = (box->max().y - floor.y) / stageScale;
+    height_ = 0;
   }
   const auto box = DrawnBounds(shown);
-  if (!box || height_ <= 0) return;
-  // The lowest foot of what stands over the figure's width, in the world.
-  const engine::Vector3 left = cam->WorldToScreenPoint(box->min()), right = cam->WorldToScreenPoint(box->max());
+  if (!box) return;  // its pictures have not come yet
+  // Over its own feet, not the floor: the list may not have stood it there yet.
+  const engine::Vector3 feet = FeetOf(shown);
+  const float scale = stageScale * applied_;
+  height_ = std::max(height_, (box->max().y - feet.y) / scale);
+  if (height_ <= 0) return;
+  // What stands over the figure's width at its own size: the set does not
+  // change as the figure shrinks out from under one of them.
+  const float fromFeet = std::max(feet.x - box->min().x, box->max().x - feet.x) / applied_;
+  const engine::Vector3 left = cam->WorldToScreenPoint(engine::Vector3(feet.x - fromFeet, box->min().y, 0));
+  const engine::Vector3 right = cam->WorldToScreenPoint(engine::Vector3(feet.x + fromFeet, box->max().y, 0));
+  // The lowest foot of those, in the world.
   std::optional<float> ceiling;
   for (const auto& each : ceilings) {
     engine::RectTransform* rect = each.get();
@@ -73,7 +90,8 @@ void PreviewFitsRoom::LateUpdate() {
   const float k = room >= height_ ? 1.0f : std::max(room, 0.0f) / height_;
   if (std::abs(k - applied_) < 1e-3f) return;
   applied_ = k;
-  shown->transform()->localScale = engine::Vector3(ownScale_.x * k, ownScale_.y * k, ownScale_.z);
+  set_ = engine::Vector3(ownScale_.x * k, ownScale_.y * k, ownScale_.z);
+  shown->transform()->localScale = set_;
   StandOn(shown, floor);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Shrinks a preview stage's figure into the room under the buttons above it:
 // a taller character than the stage was sized for would otherwise rise
-// behind them. The figure's height is taken once at its own size, in the
-// stage's units, so the fit follows the stage when a window's shape or a
-// banner moves and scales it.
+// behind them. The figure's height over its own feet, at its own size and in
+// the stage's units, is taken anew each frame (the tallest pose seen kept),
+// and the room under the buttons too, so the fit follows the stage when a
+// window's shape or a banner moves and scales it, and a figure measured
+// before the list stood it on the floor does not keep that measure.
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -30,7 +32,8 @@ class PreviewFitsRoom : public engine::CopyableComponent<PreviewFitsRoom, engine
  private:
   engine::Ref<engine::GameObject> figure_;
   engine::Vector3 ownScale_{1, 1, 1};
-  float height_ = 0;  // the figure's top over the floor at its own size, stage units
+  engine::Vector3 set_{1, 1, 1};  // the scale this last gave it
+  float height_ = 0;              // the figure's tallest top over its feet at its own size, stage units
   float applied_ = 1;
 };
 
