@@ -225,6 +225,17 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   list->guideText = AddLabel(panel->transform(), "Guide", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -600}, {660, 60});
   wide->Add(list->guideText->gameObject(), {kCollectionLeftX, -650}, {600, 60});
+  // The tapped character's name and what its row says of it: left of the
+  // figure, under the buttons and the hero's skills when they show.
+  Text* title = AddLabel(panel->transform(), "Name", "", 34, TextAnchor::UpperLeft, PanelColors::gold, true);
+  PlaceRect(title->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -340}, {240, 48});
+  wide->Add(title->gameObject(), {24, -370}, {200, 44});
+  title->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 20;
+  list->tName = title;
+  list->tDescription =
+      AddLabel(panel->transform(), "Description", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
+  PlaceRect(list->tDescription->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -392}, {240, 170});
+  wide->Add(list->tDescription->gameObject(), {24, -418}, {200, 110});
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   constexpr float kTallListHeight = 560;
