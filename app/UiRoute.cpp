@@ -43,6 +43,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -779,6 +780,26 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
     case UiStep::Kind::Picture: {
       engine::GameObject* go = FindTarget(step.path);
       if (!go) return missing(step.path);
+      // A skeleton's figure shows the atlas regions its slots draw.
+      if (auto* pose = go->GetComponent<engine::SkeletonAnimation>()) {
+        auto* mesh = go->GetComponent<engine::MeshRenderer>();
+        if (!mesh || !mesh->enabled() || !go->activeInHierarchy())
+          return PathText(step.path) + "'s figure draws nothing";
+        const engine::Skeleton& skeleton = pose->skeleton;
+        std::string shown;
+        for (size_t i = 0; skeleton.data && i < skeleton.data->slots.size(); ++i) {
+          engine::Vector2 quad[4];
+          const std::string& region = skeleton.data->slots[i].attachment.region;
+          const float alpha = (i < skeleton.slotColors.size() ? skeleton.slotColors[i].a : 1) * skeleton.color.a;
+          if (!skeleton.SlotQuad(static_cast<int>(i), quad) || alpha <= 0 || !pose->atlas || !pose->atlas->Find(region))
+            continue;
+          if (region == step.text) return {};
+          if (shown.find(" " + region + ",") == std::string::npos) shown += " " + region + ",";
+        }
+        if (!shown.empty()) shown.pop_back();
+        return PathText(step.path) + "'s figure shows" + (shown.empty() ? std::string(" no part") : shown) + ", not " +
+               step.text;
+      }
       std::shared_ptr<engine::Sprite> sprite;
       if (auto* image = go->GetComponent<engine::Image>()) {
         sprite = image->overrideSprite ? image->overrideSprite : image->sprite;

@@ -118,7 +118,9 @@ constexpr int kAtlasFine = 5;
 const Part kParts[] = {{"head", 40, 40, Color32(250, 210, 170, 255)},
                        {"torso", 36, 48, Color32(150, 90, 200, 255)},
                        {"arm", 12, 36, Color32(120, 70, 170, 255)},
-                       {"leg", 14, 40, Color32(60, 50, 90, 255)}};
+                       {"leg", 14, 40, Color32(60, 50, 90, 255)},
+                       // The cap of hair his icons show, in their accent colour.
+                       {"hair", 40, 19, Color32(60, 50, 90, 255)}};
 
 OrderedJson Key(float t, std::initializer_list<double> v) {
   OrderedJson k = OrderedJson::array({t});
@@ -159,8 +161,8 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
     sheet.FillEllipse(cx, cy, w / 2.0f, h / 2.0f, Color32(30, 24, 40, 255));
     sheet.FillEllipse(cx, cy, w / 2.0f - 2 * kF, h / 2.0f - 2 * kF, p.color);
     if (std::string(p.name) == "head") {
-      sheet.FillEllipse(static_cast<float>(x) + 13 * kF, 16 * kF, 3 * kF, 4 * kF, Color32(30, 24, 40, 255));
-      sheet.FillEllipse(static_cast<float>(x) + 27 * kF, 16 * kF, 3 * kF, 4 * kF, Color32(30, 24, 40, 255));
+      sheet.FillEllipse(static_cast<float>(x) + 13 * kF, 21 * kF, 3 * kF, 4 * kF, Color32(30, 24, 40, 255));
+      sheet.FillEllipse(static_cast<float>(x) + 27 * kF, 21 * kF, 3 * kF, 4 * kF, Color32(30, 24, 40, 255));
     }
     // Regions count rows from the bottom of the picture.
     regions.push_back({{"name", p.name}, {"x", x}, {"y", height - h}, {"width", w}, {"height", h}});
@@ -193,7 +195,9 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
   OrderedJson slots = OrderedJson::array(
       {slot("legL", "legL", "leg", 0, -0.2, 0.14, 0.4), slot("legR", "legR", "leg", 0, -0.2, 0.14, 0.4),
        slot("armL", "armL", "arm", 0, -0.16, 0.12, 0.36), slot("torso", "torso", "torso", 0, 0.24, 0.36, 0.48),
-       slot("armR", "armR", "arm", 0, -0.16, 0.12, 0.36), slot("head", "head", "head", 0, 0.18, 0.4, 0.4)});
+       slot("armR", "armR", "arm", 0, -0.16, 0.12, 0.36), slot("head", "head", "head", 0, 0.18, 0.4, 0.4),
+       // Over the head's top down to the eyes, as on his icons.
+       slot("hair", "head", "hair", 0, 0.31, 0.4, 0.19)});
 
   OrderedJson animations = OrderedJson::object();
   animations["idle"] = {
@@ -220,7 +224,7 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
         {"duration", 0.4},
         {"loop", false},
         {"bones", slump},
-        {"slots", {{"head", {{"color", grey}}}, {"torso", {{"color", grey}}}}}};
+        {"slots", {{"head", {{"color", grey}}}, {"hair", {{"color", grey}}}, {"torso", {{"color", grey}}}}}};
   }
   animations["Hey"] = {
       {"duration", 0.5},

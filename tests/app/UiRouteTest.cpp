@@ -14,6 +14,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Skeleton.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -617,6 +619,46 @@ TEST_F(UiRouteTest, APicturesClearCornerIsMeasuredAlongItsBottomEdgeAsDrawn) {
       StepCase{"corner Plain >= 4", "the clear corner of Plain's picture is 0, not >= 4"},
       StepCase{"corner Bare >= 0", "Bare shows no picture"},
       StepCase{"corner Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
+  });
+}
+
+// A picture is named by its sprite's file; a skeleton's figure by the atlas
+// regions its slots draw: a part faded out, one whose region the atlas lacks
+// and a figure whose mesh is switched off draw none.
+TEST_F(UiRouteTest, APictureNamesTheSpriteShownOrThePartsAFigureDraws) {
+  auto sprite = Sprite::Create(std::make_shared<Texture2D>(8, 8), Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f));
+  sprite->name = "coin";
+  Create("Coin")->AddComponent<SpriteRenderer>()->sprite = sprite;
+  auto data = SkeletonData::Parse(R"({
+    "bones": [{"name": "root"}, {"name": "head", "parent": "root", "y": 1}],
+    "slots": [{"name": "head", "bone": "head", "attachment": {"region": "head", "width": 0.4, "height": 0.4}},
+              {"name": "hair", "bone": "head", "color": [1, 1, 1, 0],
+               "attachment": {"region": "hair", "width": 0.4, "height": 0.2}},
+              {"name": "hat", "bone": "head", "attachment": {"region": "hat", "width": 0.4, "height": 0.2}}],
+    "animations": {}})");
+  ASSERT_TRUE(data);
+  auto atlas = std::make_shared<SkeletonAtlas>();
+  atlas->texture = std::make_shared<Texture2D>(8, 8);
+  atlas->regions = {{"head", Rect(0, 0, 4, 4)}, {"hair", Rect(4, 0, 4, 2)}};
+  auto figure = [&](const char* name) {
+    GameObject* go = Create(name);
+    go->AddComponent<MeshRenderer>();
+    auto* pose = go->AddComponent<SkeletonAnimation>();
+    pose->skeletonData = data;
+    pose->atlas = atlas;
+    pose->Initialize();
+    return go;
+  };
+  figure("Figure");
+  figure("Off")->GetComponent<MeshRenderer>()->set_enabled(false);
+  RunFrame();
+  ExpectWhyNot({
+      StepCase{"picture Coin coin", ""},
+      StepCase{"picture Coin note", "Coin shows the picture coin, not note"},
+      StepCase{"picture Figure head", ""},
+      StepCase{"picture Figure hair", "Figure's figure shows head, not hair"},
+      StepCase{"picture Figure hat", "Figure's figure shows head, not hat"},
+      StepCase{"picture Off head", "Off's figure draws nothing"},
   });
 }
 
