@@ -56,6 +56,7 @@
 #include "ui/profile/ProfileScreen.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CharacterSelect.h"
+#include "ui/selection/PreviewFitsRoom.h"
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
@@ -561,6 +562,15 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
              [] { ScreenTrip::Go(SongOptionScenes::kCountInListScene); });
   for (int i = firstTab; i < t->childCount(); ++i)
     if (GameObject* tab = t->GetChild(i)->gameObject(); tab->name != "btnBack") use->tabs.emplace_back(tab);
+  // A hero taller than the stage was made for (Reed) is shrunk about his
+  // feet to stand under the tabs instead of behind them.
+  if (CharacterSelect* heroes = view->listHeroes.get())
+    if (Transform* stage = heroes->tCharacterShow.get()) {
+      auto* room = heroes->gameObject()->AddComponent<PreviewFitsRoom>();
+      room->stage = stage;
+      for (int i = firstTab; i < t->childCount(); ++i)
+        if (auto* tab = dynamic_cast<RectTransform*>(t->GetChild(i))) room->ceilings.emplace_back(tab);
+    }
   // A wide window: a frame as tall as the hub's, the heading and the tabs in
   // its left column, the lists beside them.
   auto* characterFrame = panel->AddComponent<WideFrame>();

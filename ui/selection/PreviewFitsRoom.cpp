@@ -34,10 +34,10 @@ engine::Vector3 FeetOf(engine::GameObject* figure) {
   return c ? c->GetFootPosition() : figure->transform()->position();
 }
 
-void StandOn(engine::GameObject* figure, engine::Vector3 floor) {
+void StandOn(engine::GameObject* figure, engine::Vector3 feet) {
   auto* c = figure->GetComponent<Character>();
-  if (c && c->footTranform) c->SetPosition(floor);
-  else figure->transform()->set_position(floor);
+  if (c && c->footTranform) c->SetPosition(feet);
+  else figure->transform()->set_position(feet);
 }
 
 bool SameScale(const engine::Vector3& a, const engine::Vector3& b) {
@@ -53,8 +53,6 @@ void PreviewFitsRoom::LateUpdate() {
   for (int i = 0; i < at->childCount(); ++i)
     if (engine::GameObject* child = at->GetChild(i)->gameObject(); child->activeSelf()) shown = child;
   if (!shown) return;
-  // As the preview places it: the feet just above the stage's point.
-  const engine::Vector3 floor = at->TransformPoint(engine::Vector3(0, 0.05f, 0));
   const float stageScale = std::abs(at->lossyScale().y);
   if (stageScale <= 0) return;
   // A new figure, or one the list scaled itself while staging it: its own size is what it has now.
@@ -66,7 +64,7 @@ void PreviewFitsRoom::LateUpdate() {
   }
   const auto box = DrawnBounds(shown);
   if (!box) return;  // its pictures have not come yet
-  // Over its own feet, not the floor: the list may not have stood it there yet.
+  // Over its own feet, where the list stands it (it may not have yet).
   const engine::Vector3 feet = FeetOf(shown);
   const float scale = stageScale * applied_;
   height_ = std::max(height_, (box->max().y - feet.y) / scale);
@@ -86,13 +84,13 @@ void PreviewFitsRoom::LateUpdate() {
     const float y = BannerArea::ScreenToWorldInOtherCamera(engine::Vector3(r.x, r.yMin() - clearance, 0), *cam).y;
     ceiling = ceiling ? std::min(*ceiling, y) : y;
   }
-  const float room = ceiling ? (*ceiling - floor.y) / stageScale : height_;
+  const float room = ceiling ? (*ceiling - feet.y) / stageScale : height_;
   const float k = room >= height_ ? 1.0f : std::max(room, 0.0f) / height_;
   if (std::abs(k - applied_) < 1e-3f) return;
   applied_ = k;
   set_ = engine::Vector3(ownScale_.x * k, ownScale_.y * k, ownScale_.z);
   shown->transform()->localScale = set_;
-  StandOn(shown, floor);
+  StandOn(shown, feet);  // shrunk about its feet
 }
 
 void PreviewFitsRoom::RemapRefs(const engine::RefRemap& remap) {

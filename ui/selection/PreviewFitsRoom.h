@@ -1,11 +1,11 @@
 #pragma once
-// Shrinks a preview stage's figure into the room under the buttons above it:
-// a taller character than the stage was sized for would otherwise rise
-// behind them. The figure's height over its own feet, at its own size and in
-// the stage's units, is taken anew each frame (the tallest pose seen kept),
-// and the room under the buttons too, so the fit follows the stage when a
-// window's shape or a banner moves and scales it, and a figure measured
-// before the list stood it on the floor does not keep that measure.
+// Shrinks a preview stage's figure about its feet into the room under the
+// buttons above it: a taller character than the stage was sized for would
+// otherwise rise behind them. The figure's height over its own feet, at its
+// own size and in the stage's units, is taken anew each frame (the tallest
+// pose seen kept), and the room under the buttons too, so the fit follows the
+// stage when a window's shape or a banner moves and scales it, and a figure
+// measured before its list stood it in place does not keep that measure.
 #include <vector>
 
 #include "engine/math/Vector.h"
