@@ -6,14 +6,20 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Selectable.h"
+#include "ui/sceneflow/AlphaLoading.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/sceneflow/SceneLoadingIcon.h"
 
 namespace game {
 using namespace engine;
@@ -62,7 +68,40 @@ bool BackKeyInteractable(GameObject* go) {
   return ok;
 }
 
+// A key pressed under a loading cover, kept for the screen it lifts from.
+struct HeldBackKey {
+  bool held = false;
+  int scene = 0;
+  float since = 0;
+};
+
+HeldBackKey& TheHeldKey() {
+  static HeldBackKey key;
+  static const int reset = EngineStatics::OnReset([] { key = HeldBackKey{}; });
+  (void)reset;
+  return key;
+}
+
+bool BackKeyCoverShown(const Ref<GameObject>& bg) { return bg != nullptr && bg->activeInHierarchy(); }
+
+// The press again, as the keyboard would send it: read at the next frame.
+void BackKeyPressAgain() {
+  const bool down = Input::GetKey(KeyCode::Escape);
+  if (down) Input::Inject(InputEvent::KeyUp(KeyCode::Escape));
+  Input::Inject(InputEvent::KeyDown(KeyCode::Escape));
+  if (!down) Input::Inject(InputEvent::KeyUp(KeyCode::Escape));
+}
+
 }  // namespace
+
+bool BackKey::CoverShown() {
+  SceneLoading* loading = SceneLoading::instance.get();
+  SceneLoadingIcon* icons = SceneLoadingIcon::instance.get();
+  // The fading overlay stands over the screen, clear or not, until it is gone.
+  AlphaLoading* fading = AlphaLoading::instance.get();
+  return (loading && BackKeyCoverShown(loading->bg)) || (icons && BackKeyCoverShown(icons->bg)) ||
+         (fading && fading->gameObject()->activeInHierarchy());
+}
 
 void BackKey::Mark(GameObject* button) {
   if (button && !button->GetComponent<BackKeyButton>()) button->AddComponent<BackKeyButton>();
@@ -109,9 +148,27 @@ GameObject* BackKey::Target() {
 }
 
 void BackKey::Answer() {
+  HeldBackKey& kept = TheHeldKey();
+  const int scene = SceneManager::GetActiveScene().handle;
+  if (kept.held && !Input::GetKeyDown(KeyCode::Escape)) {
+    // Another screen, or a cover that stays (a download): the press was for what is gone.
+    if (scene != kept.scene || Time::unscaledTime() - kept.since > kHoldSeconds) kept.held = false;
+    else if (!CoverShown()) {
+      kept.held = false;
+      BackKeyPressAgain();
+    }
+  }
   if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  kept.held = false;
   GameObject* button = Target();
-  if (!button) return;
+  if (!button) {
+    // Nothing under the cover takes what the player cannot see yet.
+    if (CoverShown()) {
+      Input::UseKeyDown(KeyCode::Escape);
+      kept = HeldBackKey{true, scene, Time::unscaledTime()};
+    }
+    return;
+  }
   Input::UseKeyDown(KeyCode::Escape);
   EventSystem::PointerClick(button);
 }

@@ -6,7 +6,10 @@
 // key is the screen's own: the home screen's quit question takes it. A popup
 // that must be answered covers the buttons behind it, so the key does
 // nothing there. Back buttons go by their names ("btnBack", "Back",
-// "btnClose...", "Close", "btnQuit"); any other is marked with Mark.
+// "btnClose...", "Close", "btnQuit"); any other is marked with Mark. Pressed
+// while a loading cover still hides the screen (it is going away), the key is
+// held and pressed again once the cover is gone, unless the scene changes or
+// the cover stays longer than kHoldSeconds.
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -15,6 +18,7 @@ namespace game {
 
 class BackKey {
  public:
+  static constexpr float kHoldSeconds = 1;
   // The back key presses this button though its name does not say so.
   static void Mark(engine::GameObject* button);
   // Answers this frame's back key, if it went down, and uses it up when it
@@ -27,6 +31,9 @@ class BackKey {
   // A tap at the object's centre would land on it (its own popup's
   // backdrop counts, though the card covers its middle).
   static bool Reachable(engine::GameObject* go);
+  // A loading cover is up: a scene change's (the percentage, the icons) or
+  // the fading overlay.
+  static bool CoverShown();
 };
 
 // The mark Mark puts on a button.

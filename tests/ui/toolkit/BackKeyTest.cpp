@@ -9,8 +9,13 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "ui/sceneflow/AlphaLoading.h"
+#include "ui/sceneflow/LoadingTemplates.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
@@ -133,6 +138,47 @@ TEST_F(BackKeyTest, BackButtonsGoByNameOrMarkAndMustBePressable) {
   pressed.clear();
   Escape();
   EXPECT_EQ(pressed, std::vector<std::string>{"dim"});
+}
+
+// Pressed while a loading cover still hides the screen, the key is nobody's
+// under it; once the cover is gone it goes back, unless the cover outstayed
+// the hold or the screen it was pressed on is gone.
+TEST_F(BackKeyTest, AKeyUnderALoadingCoverGoesBackOnceTheCoverIsGone) {
+  RegisterLoadingTemplates();
+  enum class Cover { Percentage, Icons, Fading };
+  struct Case {
+    const char* what;
+    Cover cover;
+    double coverStays;
+    bool otherScene, pressedByKey;
+  };
+  for (const Case c :
+       {Case{"the percentage", Cover::Percentage, 0, false, true}, Case{"the icons", Cover::Icons, 0, false, true},
+        Case{"the fading overlay", Cover::Fading, 0, false, true},
+        Case{"a cover that stays", Cover::Icons, BackKey::kHoldSeconds + 0.2, false, false},
+        Case{"another scene", Cover::Percentage, 0, true, false}}) {
+    SCOPED_TRACE(c.what);
+    pressed.clear();
+    BuildScene(std::string("Screen ") + c.what, [] {});
+    Press(Layer("Screen", 0), "btnBack", Vector2(-250, 500));
+    if (c.cover == Cover::Percentage) SceneLoading::Instance()->StartLoading();
+    if (c.cover == Cover::Icons) SceneLoadingIcon::Instance()->StartLoading();
+    if (c.cover == Cover::Fading) AlphaLoading::Instance()->StartLoading(0.2f);
+    ASSERT_TRUE(BackKey::CoverShown());
+    EXPECT_FALSE(Escape()) << "nothing under the cover reads it";
+    EXPECT_TRUE(pressed.empty());
+    RunSeconds(c.coverStays);
+    if (c.otherScene) {
+      BuildScene(std::string("Next ") + c.what, [] {});
+      Press(Layer("Screen", 0), "btnBack", Vector2(-250, 500));
+    }
+    if (c.cover == Cover::Percentage) SceneLoading::Instance()->EndLoading();
+    if (c.cover == Cover::Icons) SceneLoadingIcon::Instance()->EndLoading();
+    if (c.cover == Cover::Fading) AlphaLoading::Instance()->EndLoading(0.2f);
+    RunSeconds(0.5);
+    EXPECT_FALSE(BackKey::CoverShown());
+    EXPECT_EQ(pressed.size(), c.pressedByKey ? 1u : 0u);
+  }
 }
 
 }  // namespace
