@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/LanguageChoice.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -41,11 +42,17 @@ TEST(WebGameQueryTest, PartsWithExactlyOneEqualsSignAreKeptDecoded) {
   for (const Case& c : cases) EXPECT_EQ(Html5Game::ParseQuery(c.query), c.want) << c.query;
 }
 
-TEST(WebGameTextsTest, ProgressShowsWholePercentsRoundedDown) {
+// The player's language is the run's own stored one, never another run's.
+class WebGameTextsTest : public EngineTest {};
+
+TEST_F(WebGameTextsTest, ProgressShowsWholePercentsRoundedDownInThePlayersLanguage) {
   EXPECT_EQ(WebGameTexts::DownloadText(0.427f), "Downloading map...42%");
   EXPECT_EQ(WebGameTexts::LoadingText(0.999f), "Loading webview 99%");
   EXPECT_EQ(WebGameTexts::DownloadText(1.5f), "Downloading map...100%");
   EXPECT_EQ(WebGameTexts::DownloadText(-1), "Downloading map...0%");
+  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  EXPECT_EQ(WebGameTexts::DownloadText(0.427f), "Téléchargement de la carte...42%");
+  EXPECT_EQ(WebGameTexts::LoadingText(0.999f), "Chargement de la page 99%");
 }
 
 class WebGameSceneTest : public EngineTest {
