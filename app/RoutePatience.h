@@ -40,4 +40,28 @@ class RoutePatience {
   double overall_ = 0, overallReal_ = 0;
 };
 
+// How long a tap? has looked for a popup that may not come: the game's own
+// seconds out of a play, and none while work on the real clock is in flight
+// (up to a real patience of it), so a loaded machine's slow file read or
+// download before the popup does not spend the wait.
+class PopupWait {
+ public:
+  PopupWait(double patience, double realPatience) : patience_(patience), realPatience_(realPatience) {}
+  // One frame; `looking`: the screen could be read in it.
+  void Count(const RoutePatience::Frame& frame, bool looking = true) {
+    if (frame.playing || !looking) return;
+    if (frame.workInFlight && workReal_ <= realPatience_) {
+      workReal_ += frame.realSeconds;
+      return;
+    }
+    waited_ += frame.virtualSeconds;
+  }
+  bool Over() const { return waited_ > patience_; }
+  double waited() const { return waited_; }
+
+ private:
+  double patience_, realPatience_;
+  double waited_ = 0, workReal_ = 0;
+};
+
 }  // namespace app

@@ -1104,7 +1104,8 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
   if (tapped) *tapped = false;
   const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
   RoutePatience waited(kTapPatience, kRealPatience);
-  double idle = 0, lookedFor = 0;  // virtual seconds out of a play, and those the screen could be read
+  // Out of a play, and of those the seconds the screen could be read.
+  PopupWait idle(patience, kRealPatience), lookedFor(patience, kRealPatience);
   const bool playingBefore = Playing();
   double tappableSince = -1;  // when the button last became tappable; below 0: it is not
   std::string why = "the screen is still changing";
@@ -1140,17 +1141,16 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
     // from when the screen can be read), or a play that starts meanwhile, and
     // the route goes on.
     const bool playStarted = !step.repeat && !playingBefore && Playing();
-    if (step.ifShown && tappableSince < 0 && ((step.repeat ? lookedFor : idle) > patience || playStarted)) return true;
+    if (step.ifShown && tappableSince < 0 && ((step.repeat ? lookedFor : idle).Over() || playStarted)) return true;
     if (waited.RunOut()) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");
       return false;
     }
-    const bool playing = Playing();
-    CountedFrame(waited);
-    if (!playing) idle += engine::Time::realtimeAsDouble() - now;
+    const RoutePatience::Frame frame = CountedFrame(waited);
+    idle.Count(frame);
     // A popup's moment starts once the screen can be read.
-    if (!playing && now >= settled && !reading) lookedFor += engine::Time::realtimeAsDouble() - now;
+    lookedFor.Count(frame, now >= settled && !reading);
   }
 }
 
@@ -1236,7 +1236,7 @@ std::string UiRoute::GameState() {
          (gc ? std::to_string(static_cast<int>(gc->gameState)) : std::string("-"));
 }
 
-void UiRoute::CountedFrame(RoutePatience& patience) {
+RoutePatience::Frame UiRoute::CountedFrame(RoutePatience& patience) {
   RoutePatience::Frame counted;
   counted.playing = Playing();
   const double from = engine::Time::realtimeAsDouble();
@@ -1247,6 +1247,7 @@ void UiRoute::CountedFrame(RoutePatience& patience) {
   counted.realSeconds = RealSecondsSince(realFrom);
   counted.state = GameState();
   patience.Count(counted);
+  return counted;
 }
 
 bool UiRoute::Run(std::string& error) {

@@ -47,8 +47,8 @@ class UiRoute {
   // Virtual seconds after a tap before the next one looks for its button, so
   // it never lands on the screen the last tap is leaving.
   static constexpr double kTapSettle = 1;
-  // How long a tap? waits for its popup (game seconds), and a tap* for the
-  // first of its run.
+  // How long a tap? waits for its popup (game seconds, as PopupWait counts
+  // them), and a tap* for the first of its run.
   static constexpr double kIfShownPatience = 2;
   static constexpr double kFirstOfRunPatience = 10;
   // Virtual seconds a button stays tappable before the player taps it.
@@ -153,7 +153,7 @@ class UiRoute {
   // Runs frames until `whyNot` finds nothing wrong, or past the patience.
   bool WaitUntilHolds(const UiStep& step, std::string& error, const std::function<std::string(const UiStep&)>& whyNot);
   // One frame, counted against a step's patience.
-  void CountedFrame(RoutePatience& patience);
+  RoutePatience::Frame CountedFrame(RoutePatience& patience);
   // Where the game stands: its scene and its play's state; a change is the game moving on.
   static std::string GameState();
   // Gives a play that starts its player: the touches, a timeline or auto play.

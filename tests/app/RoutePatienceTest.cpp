@@ -93,5 +93,36 @@ TEST(RoutePatienceTest, WorkInFlightCountsOnlyTheRealClock) {
   EXPECT_FALSE(p.RunOut());
 }
 
+// A tap? gives up on its popup after two of the game's seconds standing
+// still and readable; a loaded machine's slow reads and downloads, the play
+// and the moments the screen cannot be read yet do not count.
+TEST(RoutePatienceTest, APopupThatMayNotComeIsWaitedForOnlyWhileTheGameStandsStill) {
+  struct Moment {
+    double seconds;
+    bool playing = false, work = false, readable = true;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Moment> moments;
+    bool over;
+  };
+  const std::vector<Case> cases = {
+      {"two seconds of nothing", {{2.1}}, true},
+      {"a long read on the real clock, then the popup's moment", {{3, false, true}, {1.5}}, false},
+      {"a play meanwhile", {{60, true}, {1.5}}, false},
+      {"a screen not yet readable", {{5, false, false, false}, {1.5}}, false},
+      {"a read, then two seconds of nothing", {{3, false, true}, {2.1}}, true},
+      {"work that never ends: its real patience, then the game's seconds", {{70, false, true}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PopupWait wait(2, 10);  // a loaded machine: 3 real seconds each virtual one
+    for (const Moment& m : c.moments)
+      for (double t = 0; t < m.seconds; t += kFrame)
+        wait.Count({"Result -", m.playing, m.work, kFrame, kFrame * 3}, m.readable);
+    EXPECT_EQ(c.over, wait.Over()) << wait.waited();
+  }
+}
+
 }  // namespace
 }  // namespace app
