@@ -61,6 +61,7 @@ void AlphaLoading::StartLoading(float fadeTime) {
 void AlphaLoading::EndLoading(float fadeTime) { FadeOutAndDestroy(fadeTime); }
 
 void AlphaLoading::FadeOutAndDestroy(float fadeTime) {
+  lifting_ = true;
   FadeTo(0, fadeTime);
   percent = 100;
   StartCoroutine(DestroyAfterDelay(fadeTime));

@@ -35,6 +35,8 @@ class AlphaLoading : public CopyableComponent<AlphaLoading, Behaviour> {
   void StartLoading(float fadeTime);
   void EndLoading(float fadeTime);
   void ShowCustomLoadingText(const std::string& text);
+  // Ended: fading out, and gone once faded.
+  bool isLifting() const { return lifting_; }
 
   void Awake() override;
   void Start() override;
@@ -47,6 +49,8 @@ class AlphaLoading : public CopyableComponent<AlphaLoading, Behaviour> {
   void AdvancePercent();
   void FadeTo(float alpha, float duration);
   Routine DestroyAfterDelay(float loadingTime);
+
+  bool lifting_ = false;
 };
 
 }  // namespace game

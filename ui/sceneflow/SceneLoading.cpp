@@ -46,6 +46,7 @@ void SceneLoading::ShowPanels() {
 }
 
 void SceneLoading::HidePanels() {
+  lifting_ = false;
   if (bg != nullptr) bg->SetActive(false);
   if (content != nullptr) content->SetActive(false);
   if (btnSkip != nullptr) btnSkip->SetActive(false);
@@ -69,6 +70,7 @@ void SceneLoading::EndLoading() {
 }
 
 Routine SceneLoading::HideAfterDelay() {
+  lifting_ = true;
   if (onHide) {
     onHide->Invoke();
     Debug::Log("On hide sceneloading");

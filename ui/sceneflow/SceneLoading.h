@@ -62,6 +62,8 @@ class SceneLoading : public CopyableComponent<SceneLoading, Behaviour> {
   void ShowLoadFailed(const std::string& message);
   void OnClickFailHome();
   bool isFailShown() const;
+  // Ended and about to hide: what it covers is the screen the player gets.
+  bool isLifting() const { return lifting_; }
 
   void Awake() override;
   void Start() override;
@@ -74,6 +76,8 @@ class SceneLoading : public CopyableComponent<SceneLoading, Behaviour> {
   void ShowPanels();
   void HidePanels();
   Routine HideAfterDelay();
+
+  bool lifting_ = false;
 };
 
 }  // namespace game

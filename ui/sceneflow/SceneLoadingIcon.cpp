@@ -65,6 +65,7 @@ void SceneLoadingIcon::ShowIcons() {
 }
 
 void SceneLoadingIcon::HidePanels() {
+  lifting_ = false;
   if (bg != nullptr) bg->SetActive(false);
   if (content != nullptr) content->SetActive(false);
 }
@@ -93,6 +94,7 @@ Routine SceneLoadingIcon::PopUpIcons() {
 void SceneLoadingIcon::EndLoading() { StartCoroutine(HideAfterIcons()); }
 
 Routine SceneLoadingIcon::HideAfterIcons() {
+  lifting_ = true;
   if (onHide) {
     onHide->Invoke();
     DebugLogger::LogInfo("On hide sceneloadingIcon");

@@ -44,6 +44,8 @@ class SceneLoadingIcon : public CopyableComponent<SceneLoadingIcon, Behaviour> {
   void StartLoading();
   void EndLoading();
   void OnClick();
+  // Ended, its icons popping away: what it covers is the screen the player gets.
+  bool isLifting() const { return lifting_; }
 
   void Awake() override;
   void RemapRefs(const RefRemap& remap) override;
@@ -56,6 +58,8 @@ class SceneLoadingIcon : public CopyableComponent<SceneLoadingIcon, Behaviour> {
   Routine PopUpIcons();
   Routine PopAwayIcons();
   Routine HideAfterIcons();
+
+  bool lifting_ = false;
 };
 
 }  // namespace game

@@ -94,13 +94,20 @@ void BackKeyPressAgain() {
 
 }  // namespace
 
-bool BackKey::CoverShown() {
-  SceneLoading* loading = SceneLoading::instance.get();
-  SceneLoadingIcon* icons = SceneLoadingIcon::instance.get();
+BackKey::Cover BackKey::CoverShown() {
+  Cover cover = Cover::None;
+  // Lifting while every cover shown is; one still loading keeps it down.
+  auto see = [&cover](bool shown, bool lifting) {
+    if (!shown) return;
+    if (!lifting) cover = Cover::Loading;
+    else if (cover == Cover::None) cover = Cover::Lifting;
+  };
+  if (SceneLoading* loading = SceneLoading::instance.get()) see(BackKeyCoverShown(loading->bg), loading->isLifting());
+  if (SceneLoadingIcon* icons = SceneLoadingIcon::instance.get()) see(BackKeyCoverShown(icons->bg), icons->isLifting());
   // The fading overlay stands over the screen, clear or not, until it is gone.
-  AlphaLoading* fading = AlphaLoading::instance.get();
-  return (loading && BackKeyCoverShown(loading->bg)) || (icons && BackKeyCoverShown(icons->bg)) ||
-         (fading && fading->gameObject()->activeInHierarchy());
+  if (AlphaLoading* fading = AlphaLoading::instance.get())
+    see(fading->gameObject()->activeInHierarchy(), fading->isLifting());
+  return cover;
 }
 
 void BackKey::Mark(GameObject* button) {
@@ -153,7 +160,7 @@ void BackKey::Answer() {
   if (kept.held && !Input::GetKeyDown(KeyCode::Escape)) {
     // Another screen, or a cover that stays (a download): the press was for what is gone.
     if (scene != kept.scene || Time::unscaledTime() - kept.since > kHoldSeconds) kept.held = false;
-    else if (!CoverShown()) {
+    else if (CoverShown() == Cover::None) {
       kept.held = false;
       BackKeyPressAgain();
     }
@@ -162,11 +169,11 @@ void BackKey::Answer() {
   kept.held = false;
   GameObject* button = Target();
   if (!button) {
-    // Nothing under the cover takes what the player cannot see yet.
-    if (CoverShown()) {
-      Input::UseKeyDown(KeyCode::Escape);
-      kept = HeldBackKey{true, scene, Time::unscaledTime()};
-    }
+    // Nothing under a cover takes what the player cannot see yet; the
+    // screen a lifting one uncovers gets it once it is gone.
+    const Cover cover = CoverShown();
+    if (cover != Cover::None) Input::UseKeyDown(KeyCode::Escape);
+    if (cover == Cover::Lifting) kept = HeldBackKey{true, scene, Time::unscaledTime()};
     return;
   }
   Input::UseKeyDown(KeyCode::Escape);

@@ -6,10 +6,10 @@
 // key is the screen's own: the home screen's quit question takes it. A popup
 // that must be answered covers the buttons behind it, so the key does
 // nothing there. Back buttons go by their names ("btnBack", "Back",
-// "btnClose...", "Close", "btnQuit"); any other is marked with Mark. Pressed
-// while a loading cover still hides the screen (it is going away), the key is
-// held and pressed again once the cover is gone, unless the scene changes or
-// the cover stays longer than kHoldSeconds.
+// "btnClose...", "Close", "btnQuit"); any other is marked with Mark. Under a
+// loading cover nothing takes the key; pressed while the cover is already
+// going away, it is held and pressed again once the cover is gone, unless the
+// scene changes or the cover stays longer than kHoldSeconds.
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -31,9 +31,10 @@ class BackKey {
   // A tap at the object's centre would land on it (its own popup's
   // backdrop counts, though the card covers its middle).
   static bool Reachable(engine::GameObject* go);
-  // A loading cover is up: a scene change's (the percentage, the icons) or
-  // the fading overlay.
-  static bool CoverShown();
+  // Whether a loading cover is up (a scene change's percentage or icons, the
+  // fading overlay), and if so whether all of them are going away.
+  enum class Cover { None, Loading, Lifting };
+  static Cover CoverShown();
 };
 
 // The mark Mark puts on a button.

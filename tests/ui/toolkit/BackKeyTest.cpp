@@ -140,43 +140,52 @@ TEST_F(BackKeyTest, BackButtonsGoByNameOrMarkAndMustBePressable) {
   EXPECT_EQ(pressed, std::vector<std::string>{"dim"});
 }
 
-// Pressed while a loading cover still hides the screen, the key is nobody's
-// under it; once the cover is gone it goes back, unless the cover outstayed
-// the hold or the screen it was pressed on is gone.
-TEST_F(BackKeyTest, AKeyUnderALoadingCoverGoesBackOnceTheCoverIsGone) {
+// Under a loading cover the key is nobody's; pressed while the cover is
+// already going away, it goes back once the cover is gone, unless the cover
+// outstayed the hold or the screen it was pressed on is gone.
+TEST_F(BackKeyTest, AKeyUnderALiftingLoadingCoverGoesBackOnceTheCoverIsGone) {
   RegisterLoadingTemplates();
   enum class Cover { Percentage, Icons, Fading };
   struct Case {
     const char* what;
     Cover cover;
-    double coverStays;
+    bool endedBeforeTheKey;
+    float coverLingers;
     bool otherScene, pressedByKey;
   };
-  for (const Case c :
-       {Case{"the percentage", Cover::Percentage, 0, false, true}, Case{"the icons", Cover::Icons, 0, false, true},
-        Case{"the fading overlay", Cover::Fading, 0, false, true},
-        Case{"a cover that stays", Cover::Icons, BackKey::kHoldSeconds + 0.2, false, false},
-        Case{"another scene", Cover::Percentage, 0, true, false}}) {
+  const float longer = BackKey::kHoldSeconds + 0.5f;
+  for (const Case c : {Case{"the percentage going", Cover::Percentage, true, 0.2f, false, true},
+                       Case{"the icons going", Cover::Icons, true, 0.2f, false, true},
+                       Case{"the overlay fading out", Cover::Fading, true, 0.2f, false, true},
+                       Case{"a cover still loading", Cover::Icons, false, 0.2f, false, false},
+                       Case{"a cover that stays", Cover::Percentage, true, longer, false, false},
+                       Case{"another scene", Cover::Percentage, true, 0.2f, true, false}}) {
     SCOPED_TRACE(c.what);
     pressed.clear();
     BuildScene(std::string("Screen ") + c.what, [] {});
     Press(Layer("Screen", 0), "btnBack", Vector2(-250, 500));
+    auto end = [&c] {
+      if (c.cover == Cover::Percentage) SceneLoading::Instance()->EndLoading();
+      if (c.cover == Cover::Icons) SceneLoadingIcon::Instance()->EndLoading();
+      if (c.cover == Cover::Fading) AlphaLoading::Instance()->EndLoading(c.coverLingers);
+    };
+    SceneLoading::Instance()->animTime = c.coverLingers;
+    SceneLoadingIcon::Instance()->animTime = c.coverLingers;
     if (c.cover == Cover::Percentage) SceneLoading::Instance()->StartLoading();
     if (c.cover == Cover::Icons) SceneLoadingIcon::Instance()->StartLoading();
     if (c.cover == Cover::Fading) AlphaLoading::Instance()->StartLoading(0.2f);
-    ASSERT_TRUE(BackKey::CoverShown());
+    RunSeconds(0.2);
+    if (c.endedBeforeTheKey) end();
+    EXPECT_EQ(BackKey::CoverShown(), c.endedBeforeTheKey ? BackKey::Cover::Lifting : BackKey::Cover::Loading);
     EXPECT_FALSE(Escape()) << "nothing under the cover reads it";
     EXPECT_TRUE(pressed.empty());
-    RunSeconds(c.coverStays);
     if (c.otherScene) {
       BuildScene(std::string("Next ") + c.what, [] {});
       Press(Layer("Screen", 0), "btnBack", Vector2(-250, 500));
     }
-    if (c.cover == Cover::Percentage) SceneLoading::Instance()->EndLoading();
-    if (c.cover == Cover::Icons) SceneLoadingIcon::Instance()->EndLoading();
-    if (c.cover == Cover::Fading) AlphaLoading::Instance()->EndLoading(0.2f);
-    RunSeconds(0.5);
-    EXPECT_FALSE(BackKey::CoverShown());
+    if (!c.endedBeforeTheKey) end();
+    RunSeconds(c.coverLingers + 0.5);
+    EXPECT_EQ(BackKey::CoverShown(), BackKey::Cover::None);
     EXPECT_EQ(pressed.size(), c.pressedByKey ? 1u : 0u);
   }
 }
