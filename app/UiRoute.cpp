@@ -924,6 +924,9 @@ void UiRoute::Shoot(const std::string& what) {
 
 void UiRoute::CheckScreen() {
   checkDueAt_ = -1;
+  // A scene loads at a frame's end: until it has run a frame (its docks laid
+  // out above the banner, its first screen open) nobody has seen it drawn.
+  for (int i = 0; i < 3 && engine::SceneManager::GetActiveScene().handle != sceneOfLastFrame_; ++i) Frame();
   for (ScreenCheck::Finding& f : screenCheck.Look()) {
     const bool known = std::any_of(faults_.begin(), faults_.end(),
                                    [&](const ScreenCheck::Finding& k) { return k.path == f.path && k.rule == f.rule; });
@@ -1087,6 +1090,7 @@ void UiRoute::FollowPlay() {
 
 void UiRoute::Frame() {
   if (pump && !pump()) engine::Application::Quit();
+  sceneOfLastFrame_ = engine::SceneManager::GetActiveScene().handle;
   engine::EngineLoop::RunFrame(engine::EngineLoop::frameStep());
   // The story's dialogue is read as it comes, between the route's own taps;
   // a question is the route's to answer.

@@ -177,7 +177,8 @@ class UiRoute {
   std::string playDifficulty_;
   std::string popupShown_;
   std::string toastShown_;
-  double checkDueAt_ = -1;  // the run's clock; below 0: none due
+  double checkDueAt_ = -1;    // the run's clock; below 0: none due
+  int sceneOfLastFrame_ = 0;  // the active scene's handle as the last frame began
   std::vector<ScreenCheck::Finding> faults_;
   // What plays the next play, and the one running.
   enum class PlayInput { Chart, File, Auto };
