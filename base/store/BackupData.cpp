@@ -46,9 +46,24 @@ std::string Printable(const std::string& key) {
   return out;
 }
 
-// The song a "unlock_song_" + mode + "_" + id key names, or the week a
+// The song of a "Rating_" + mode + "_" + id + "_" + difficulty key; empty for other keys.
+std::string_view SongOfRatingKey(std::string_view key) {
+  constexpr std::string_view prefix = "Rating_";
+  if (!StartsWith(key, prefix)) return {};
+  const std::string_view rest = key.substr(prefix.size());
+  const size_t first = rest.find('_');
+  const size_t last = rest.rfind('_');
+  if (first == std::string_view::npos || last <= first + 1 || !IsModeName(rest.substr(0, first))) return {};
+  const std::string_view difficulty = rest.substr(last + 1);
+  for (int d = 0; d < 4; ++d)
+    if (difficulty == DifficultyName(d)) return rest.substr(first + 1, last - first - 1);
+  return {};
+}
+
+// The song a "unlock_song_" + mode + "_" + id key or a rating key names, or the week a
 // "WeekUnlock-"/"WeekComplete-" + week + "-" + mode key names; empty for other keys.
 std::string_view SongOfKey(std::string_view key) {
+  if (const std::string_view rated = SongOfRatingKey(key); !rated.empty()) return rated;
   constexpr std::string_view prefix = "unlock_song_";
   if (!StartsWith(key, prefix)) return {};
   const std::string_view rest = key.substr(prefix.size());
@@ -92,6 +107,7 @@ bool BackupData::IsBackedUpKey(const std::string& text) {
   if (StartsWith(key, "current-week-unlock_") && EndsWith(key, "note-up")) return true;
   // Best scores in every form (per mode and song, and the legacy totals).
   if (StartsWith(key, "high_score_") && key.size() > std::string_view("high_score_").size()) return true;
+  if (!SongOfRatingKey(key).empty()) return true;
   if (StartsWith(key, "unlock_song_")) {
     const std::string_view rest = key.substr(std::string_view("unlock_song_").size());
     const size_t underscore = rest.find('_');

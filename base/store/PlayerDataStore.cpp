@@ -114,6 +114,10 @@ std::string PlayerDataStore::GetResourceUnlockKey(const std::string& prefix, con
   return prefix + "UnlockCharacter" + id;
 }
 
+std::string PlayerDataStore::GetRatingKey(const std::string& songId, DifficultyValue difficulty, GameModeValue mode) {
+  return RatingKey(songId, difficulty, mode);
+}
+
 std::array<std::string, 3> PlayerDataStore::GetNoteColorKeys(const std::string& noteId) {
   return {"NOTE-Color-R-" + noteId, "NOTE-Color-G-" + noteId, "NOTE-Color-B-" + noteId};
 }

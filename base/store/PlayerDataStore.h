@@ -73,6 +73,7 @@ class PlayerDataStore {
   static std::string GetLegacySongKey(GameModeValue mode, const std::string& songId);
   static std::string GetLegacyHighScoreKey(GameModeValue mode, const std::string& key);
   static std::string GetResourceUnlockKey(const std::string& prefix, const std::string& id);
+  static std::string GetRatingKey(const std::string& songId, DifficultyValue difficulty, GameModeValue mode);
   static std::array<std::string, 3> GetNoteColorKeys(const std::string& noteId);
 
   // ---- currency, counters and timers ----

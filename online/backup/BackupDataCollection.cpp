@@ -17,6 +17,7 @@ namespace {
 constexpr int kBackupInt = static_cast<int>(TypeCode::Int32);
 constexpr int kBackupFloat = static_cast<int>(TypeCode::Single);
 constexpr int kBackupText = static_cast<int>(TypeCode::String);
+constexpr int kDifficultyCount = 4;  // easy, normal, hard, hell
 
 void GatherUnlocks(std::vector<std::shared_ptr<BackupData>>& into, const std::string& prefix,
                    const std::vector<std::string>& ids) {
@@ -74,6 +75,13 @@ void BackupDataCollection::CollectBackupData() {
   GatherUnlocks(all, "toucheffect-", IdsOf(SelectedTouchEffectResource::Instance().touchEffectCollection));
   GatherUnlocks(all, "combotext-", IdsOf(SelectedComboTextResource::Instance().comboTextCollection));
   GatherUnlocks(all, "countdown-", IdsOf(SelectedCountDownStartGameResource::Instance().countDownStartGameCollection));
+
+  // The rating badges go with the bests they were earned with.
+  for (int mode = 0; mode < kGameModeCount; ++mode)
+    for (const LevelSongRef& song : songs)
+      for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
+        all.push_back(
+            BackupData::ReadFromSettings(PlayerDataStore::GetRatingKey(song.id, difficulty, mode), kBackupInt));
 
   for (std::shared_ptr<BackupData>& item : all)
     if (item && !item->IsEmpty()) backupDatas.push_back(std::move(item));

@@ -74,6 +74,9 @@ inline const std::vector<FixtureValue>& FixtureProgress() {
       {"SONG-InUseCharacter", 18, "s2"},
       {"healthbar-UnlockCharacterhb1", 9, "1"},
       {"countdown-InUseCharacter", 18, "cd-2"},
+      // The songs' rating badges, after every resource.
+      {"Rating_FreePlay_s1_normal", 9, "5"},
+      {"Rating_StoryMode_s2_hard", 9, "3"},
   };
   return values;
 }
