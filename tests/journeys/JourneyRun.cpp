@@ -8,7 +8,8 @@
 //
 // Lines of the script starting "#!" tell the runner more (the game reads
 // them as comments):
-//   #! args ARG...       more options for the game (--language fr, --screen settings, ...)
+//   #! args ARG...       more options for the game (--language fr, --screen settings, ...);
+//                        "{content-host}" in them is the content server's address
 //   #! server            a content server on 127.0.0.1; the game gets --content-host
 //   #! server quiet      the same server, without --content-host: the game learns
 //                        its address elsewhere ("{content-host}" in a data file)
@@ -408,7 +409,11 @@ int main(int argc, char** argv) {
     fs::create_directories(into, ec);
     std::ofstream(into / fs::path(file).filename(), std::ios::binary) << text;
   }
-  game.insert(game.end(), d.args.begin(), d.args.end());
+  // A backend address may name the content server: one that answers every call with its own pages.
+  for (std::string a : d.args) {
+    for (size_t at; (at = a.find("{content-host}")) != std::string::npos;) a.replace(at, 14, host);
+    game.push_back(a);
+  }
   if (window) {
     game.push_back("--shots");
     game.push_back(shots.string());
