@@ -11,8 +11,8 @@
 namespace game {
 
 namespace {
-void BackupToast(const char* key, const char* english) {
-  SceneFlowServices::ShowToast(SceneFlowServices::Translate(key, english));
+void BackupToast(const char* key, const char* english, engine::RectTransform* room) {
+  SceneFlowServices::ShowToastWithin(SceneFlowServices::Translate(key, english), room);
 }
 
 // What an empty client slot answers: an error naming it, then the failure
@@ -72,12 +72,13 @@ void BackupGameDataPopup::ShowId() {
 void BackupGameDataPopup::OnCopyIdButtonClicked() {
   platform::PlatformServices::nativeKit().SetClipboardText(
       ApplicationStorageRegistry::Instance().PlayerData().GetBackupDataId());
-  BackupToast("text_3026", "Copied to clipboard!");
+  BackupToast("text_3026", "Copied to clipboard!", toastRoom.get());
 }
 
 void BackupGameDataPopup::OnBackupDataButtonClicked(engine::Button* button) {
   auto press = std::make_shared<Press>();
   press->button = button;
+  press->toastRoom = toastRoom;
   if (button) button->interactable = false;
   const std::string id = ApplicationStorageRegistry::Instance().PlayerData().GetBackupDataId();
   BackupPopupServices::Client().Backup(
@@ -87,13 +88,13 @@ void BackupGameDataPopup::OnBackupDataButtonClicked(engine::Button* button) {
 
 void BackupGameDataPopup::Press::OnBackupSucceeded(const GeneralResponse&) {
   if (engine::Button* b = button.get()) b->interactable = true;
-  BackupToast("text_3007", "Successfully");
+  BackupToast("text_3007", "Successfully", toastRoom.get());
   BackupPopupServices::Reload();
 }
 
 void BackupGameDataPopup::Press::OnBackupFailed() {
   if (engine::Button* b = button.get()) b->interactable = true;
-  BackupToast("text_3008", "Failed");
+  BackupToast("text_3008", "Failed", toastRoom.get());
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ class BackupGameDataPopup : public engine::CopyableComponent<BackupGameDataPopup
   std::string TypeName() const override { return "BackupGameDataPopup"; }
 
   engine::Ref<engine::Text> backupDataId;
+  // The screen's free room its notices rise in, clear of its buttons; none: where toasts go.
+  engine::Ref<engine::RectTransform> toastRoom;
 
   // A reload brings the screen back open: it shows the id again.
   void OnEnable() override { ShowId(); }
@@ -50,6 +52,7 @@ class BackupGameDataPopup : public engine::CopyableComponent<BackupGameDataPopup
   // One press: its button, disabled until the call answers.
   struct Press {
     engine::Ref<engine::Button> button;
+    engine::Ref<engine::RectTransform> toastRoom;
     void OnBackupSucceeded(const GeneralResponse& response);
     void OnBackupFailed();
   };

@@ -26,6 +26,28 @@ SameTypeSize* OneTypeSize(GameObject* holder, std::initializer_list<GameObject*>
   return same;
 }
 
+// A free room of the screen over the dock (BACK's, above the banner) its notices rise in,
+// `top` units under the screen's top and `bottom` over the dock's foot.
+RectTransform* ToastRoom(RectTransform* dock, const char* name) {
+  GameObject* room = GameObject::CreateUI(name, dock);
+  auto* rect = static_cast<RectTransform*>(room->transform());
+  rect->anchorMin = Vector2(0.5f, 0);
+  rect->anchorMax = Vector2(0.5f, 1);
+  rect->pivot = Vector2(0.5f, 0.5f);
+  return rect;
+}
+
+void PlaceToastRoom(RectTransform* room, float top, float bottom) {
+  if (!room) return;
+  room->sizeDelta = Vector2(900, -(top + bottom));
+  room->anchoredPosition = Vector2(0, (bottom - top) / 2);
+}
+
+// Tall and wide: under the lowest piece of the screen (RESTORE; the note), over BACK.
+constexpr float kScreenRoomTop = 665, kScreenRoomTopWide = 390, kOverBack = 110;
+// The form's: under DISCORD, down to the dock's foot (BACK is under the form).
+constexpr float kFormRoomTop = 715, kFormRoomTopWide = 562, kOverFoot = 20;
+
 GameObject* BackupCover(GameObject* panel) {
   Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kBackupBackdrop, true);
   StretchRect(cover->gameObject());
@@ -91,6 +113,15 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
   RectTransform* dock = BannerArea::DockAbove(t);
   PlaceRect(HubButton(dock, "btnBack", "BACK", PanelColors::home, {}, {300, 90}, std::move(onBack)), {0.5f, 0},
             {0.5f, 0}, {0.5f, 0.5f}, {0, 55}, {300, 90});
+  // Toasts rise in the screen's free room, not over its buttons: a wide
+  // window's default place is on BACK.
+  RectTransform* screenRoom = ToastRoom(dock, "BackupToastRoom");
+  RectTransform* formRoom = ToastRoom(dock, "RestoreToastRoom");
+  PlaceToastRoom(screenRoom, kScreenRoomTop, kOverBack);
+  PlaceToastRoom(formRoom, kFormRoomTop, kOverFoot);
+  popup->toastRoom = screenRoom;
+  restore->toastRoom = formRoom;
+  restore->reloadedToastRoom = screenRoom;
   // Over everything else of the screen while it shows.
   form->transform()->SetAsLastSibling();
   // Wide: the three buttons in a row and the note on wider lines, all above
@@ -114,7 +145,10 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
                 // larger button of its own again.
                 [row = Ref<SameTypeSize>(topRow), copy = Ref<ButtonFaceLayout>(copy->GetComponent<ButtonFaceLayout>()),
                  backup = Ref<ButtonFaceLayout>(backup->GetComponent<ButtonFaceLayout>()),
-                 restore = Ref<ButtonFaceLayout>(openRestore->GetComponent<ButtonFaceLayout>())](bool wide) {
+                 restore = Ref<ButtonFaceLayout>(openRestore->GetComponent<ButtonFaceLayout>()),
+                 screenRoom = Ref<RectTransform>(screenRoom), formRoom = Ref<RectTransform>(formRoom)](bool wide) {
+                  PlaceToastRoom(screenRoom.get(), wide ? kScreenRoomTopWide : kScreenRoomTop, kOverBack);
+                  PlaceToastRoom(formRoom.get(), wide ? kFormRoomTopWide : kFormRoomTop, kOverFoot);
                   SameTypeSize* same = row.get();
                   if (!same) return;
                   same->faces = {copy, backup};

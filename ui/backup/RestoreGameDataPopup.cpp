@@ -43,7 +43,8 @@ void RestoreGameDataPopup::OnRestoreDataButtonClicked() {
 
 void RestoreGameDataPopup::OnRestoreSucceeded() {
   SetRestoreInteractable(true);
-  SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3027", "Restore data successfully!"));
+  SceneFlowServices::ShowToastWithin(SceneFlowServices::Translate("text_3027", "Restore data successfully!"),
+                                     reloadedToastRoom.get());
   BackupPopupServices::Reload();
 }
 
@@ -67,7 +68,7 @@ std::string RestoreGameDataPopup::FailureText(RestoreFailure why) {
 
 void RestoreGameDataPopup::OnRestoreFailed(RestoreFailure why) {
   SetRestoreInteractable(true);
-  SceneFlowServices::ShowToast(FailureText(why));
+  SceneFlowServices::ShowToastWithin(FailureText(why), toastRoom.get());
 }
 
 void RestoreGameDataPopup::SetRestoreInteractable(bool on) {

@@ -18,6 +18,10 @@ class RestoreGameDataPopup : public engine::CopyableComponent<RestoreGameDataPop
 
   engine::Ref<engine::InputField> backupDataId;
   engine::Ref<engine::Button> restoreButton;
+  // Where its notices rise: a failure in the form's free room; the success
+  // over the screen the reload brings back without the form.
+  engine::Ref<engine::RectTransform> toastRoom;
+  engine::Ref<engine::RectTransform> reloadedToastRoom;
 
   void Start() override;
   void Show();

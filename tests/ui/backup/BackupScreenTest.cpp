@@ -56,7 +56,14 @@ class BackupScreenTest : public engine::EngineTest {
     EngineTest::SetUp();
     BackupPopupServices::client = [this]() -> IBackupClient& { return client; };
     BackupPopupServices::reloadScene = [this] { ++reloads; };
-    SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
+    SceneFlowServices::showToast = [this](const std::string& m) {
+      toasts.push_back(m);
+      rooms.emplace_back();
+    };
+    SceneFlowServices::showToastWithin = [this](const std::string& m, engine::RectTransform* room) {
+      toasts.push_back(m);
+      rooms.push_back(room ? room->gameObject()->name : std::string());
+    };
     engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();
     screen = BackupScreen::Build(canvas->transform(), [] {});
@@ -76,6 +83,7 @@ class BackupScreenTest : public engine::EngineTest {
   HeldBackupClient client;
   int reloads = 0;
   std::vector<std::string> toasts;
+  std::vector<std::string> rooms;  // the free room each toast rose in
   engine::GameObject* screen = nullptr;
 };
 
@@ -104,6 +112,8 @@ TEST_F(BackupScreenTest, ShowsCopiesAndUploadsTheOneIdOfTheInstall) {
   EXPECT_TRUE(ButtonAt("btnBackup")->interactable);
   EXPECT_EQ(toasts.back(), "Successfully");
   EXPECT_EQ(reloads, 1);
+  // Each rose in the screen's free room, clear of its buttons.
+  EXPECT_EQ(rooms, std::vector<std::string>(3, "BackupToastRoom"));
   EXPECT_EQ(client.backups.back(), id) << "the id is not among the uploaded values";
 }
 
@@ -136,12 +146,14 @@ TEST_F(BackupScreenTest, RestoreWorksOnlyWithTextAndSendsItAsTyped) {
     client.failBecause(why);
     EXPECT_TRUE(restore->interactable) << text;
     EXPECT_EQ(toasts.back(), text);
+    EXPECT_EQ(rooms.back(), "RestoreToastRoom") << "under the form's own buttons";
   }
   EXPECT_EQ(reloads, 0);
 
   Press("RestoreForm/btnRestore");
   client.ok();
   EXPECT_EQ(toasts.back(), "Restore data successfully!");
+  EXPECT_EQ(rooms.back(), "BackupToastRoom") << "the reload brings the screen back without the form";
   EXPECT_EQ(reloads, 1);
   input->set_text("");
   RunFrames(1);

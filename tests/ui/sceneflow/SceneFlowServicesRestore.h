@@ -10,10 +10,10 @@ namespace game::testing {
 class SceneFlowServicesRestore {
  private:
   engine::SlotRestore keep_{
-      SceneFlowServices::ads,          SceneFlowServices::downloader,       SceneFlowServices::popup,
-      SceneFlowServices::translateKey, SceneFlowServices::translateContent, SceneFlowServices::fontForLanguage,
-      SceneFlowServices::playSfx,      SceneFlowServices::playClip,         SceneFlowServices::showToast,
-      SceneFlowServices::applySettings};
+      SceneFlowServices::ads,           SceneFlowServices::downloader,       SceneFlowServices::popup,
+      SceneFlowServices::translateKey,  SceneFlowServices::translateContent, SceneFlowServices::fontForLanguage,
+      SceneFlowServices::playSfx,       SceneFlowServices::playClip,         SceneFlowServices::showToast,
+      SceneFlowServices::applySettings, SceneFlowServices::showToastWithin};
 };
 
 }  // namespace game::testing
