@@ -320,7 +320,9 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
   PlaceRect(list->guideText->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 650}, {680, 44});
   wide->Add(list->guideText->gameObject(), {kWideLeftX, 10}, {600, 44});
   list->imgCharacterAvatar = AddPicture(panel->transform(), "Avatar", nullptr, Color::white());
-  PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 860}, {260, 260});
+  // Where the previews stand: between the tabs' lowest row (its foot 881 up)
+  // and the guide line, as clear of the row as the rows are of each other.
+  PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 781}, {170, 170});
   wide->Add(list->imgCharacterAvatar->gameObject(), {kWideLeftX, kWideFrameHeight / 2 + kWideStageAt.y}, {240, 240});
   list->imgCharacterAvatar->gameObject()->SetActive(false);
   if (stage) {
@@ -497,7 +499,9 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects
   auto* picker = holder->AddComponent<ColorPicker>();
   Image* card = AddPicture(holder->transform(), "Panel", Picture("panel"), Color::white());
   CardFollowsRect::AddTo(card->gameObject(), kPanelRadius);
-  PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 762}, {600, 250});
+  // Between the details card (its top 630 up) and the tabs' lowest row (its
+  // foot 881 up), as clear of each as the rows are of each other.
+  PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 756}, {600, 220});
   wide->Add(card->gameObject(), {kWideRightX, 588}, {600, 250});
   picker->container = card->gameObject();
   for (int lane = 0; lane < 4; ++lane) {
@@ -505,9 +509,9 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects
     GameObject* mark =
         AddPicture(card->transform(), "Selected" + std::to_string(lane), Picture("row-selected"), Color::white())
             ->gameObject();
-    PlaceRect(mark, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -60}, {80, 80});
+    PlaceRect(mark, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -54}, {80, 80});
     Image* icon = AddPicture(card->transform(), "Lane" + std::to_string(lane), nullptr, Color::white());
-    PlaceRect(icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -60}, {64, 64});
+    PlaceRect(icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -54}, {64, 64});
     icon->gameObject()->AddComponent<Button>()->onClick.AddListener([r = Ref<ColorPicker>(picker), lane] {
       if (ColorPicker* c = r.get()) c->OnSelectNote(lane);
     });
@@ -519,7 +523,7 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects
   Ref<Slider>* slots[3] = {&picker->rSlider, &picker->gSlider, &picker->bSlider};
   for (int i = 0; i < 3; ++i) {
     Image* bar = AddPicture(card->transform(), names[i], nullptr, tints[i]);
-    PlaceRect(bar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-60, -130.0f - 36.0f * static_cast<float>(i)},
+    PlaceRect(bar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-60, -120.0f - 32.0f * static_cast<float>(i)},
               {360, 14});
     auto* slider = bar->gameObject()->AddComponent<Slider>();
     Image* handle = AddPicture(bar->transform(), "Handle", nullptr, Color::white());
@@ -534,7 +538,7 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects
     *slots[i] = slider;
   }
   Ref<ListNoteSelect> self(list);
-  AddButton(card->transform(), "btnCloseColors", "DONE", PanelColors::home, {205, 24}, {150, 60}, [self] {
+  AddButton(card->transform(), "btnCloseColors", "DONE", PanelColors::home, {205, 20}, {150, 60}, [self] {
     if (self) self->CloseColorPicker();
   });
   card->gameObject()->SetActive(false);
