@@ -5,8 +5,10 @@
 // or a tinted shade costs milliseconds a frame. So a quad drawn the same way
 // on two frames running (same part of a texture, size, mirroring and tint,
 // or a fill of one colour and size) gets a copy made as it shows, drawn 1:1
-// and untinted from then on. Copies not drawn for a while are let go; one
-// whose size or tint changes every frame is never made.
+// and untinted from then on. A copy shrunk to half its part or less is made
+// from the part halved as often as it takes (a mipmap's levels), so a large
+// picture drawn small shows every pixel's share. Copies not drawn for a while
+// are let go; one whose size or tint changes every frame is never made.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -77,7 +79,7 @@ class DesktopSoftwareCopies {
   Places places_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<Key, Look, KeyHash> looks_;
-  std::vector<uint32_t> rows_, stretched_;
+  std::vector<uint32_t> rows_, halved_, stretched_;
   int64_t frame_ = 0;
   int64_t pixels_ = 0;  // held in made copies
   int made_ = 0;

@@ -243,6 +243,42 @@ TEST_F(PresenterTest, TheSoftwareRenderersReadyCopiesShowWhatItWouldDrawItself) 
   EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(PresenterTest, APictureShrunkManyTimesShowsTheMeanOfItsPixelsOnceItHoldsStill) {
+  MakeCamera("cam", 0, Color(0, 0, 0));
+  // 64 x 64 pixels drawn 8 across (ppu 80 at 10 pixels a unit): each screen
+  // pixel stands for 8 x 8 of them. Stripes 2 pixels wide, and opaque white
+  // pixels beside clear ones, which must not darken the white they fade.
+  struct Case {
+    const char* name;
+    Color32 even, odd;  // the stripes' two looks
+    Color32 shown;      // over the black clear colour
+  };
+  const Case cases[] = {{"black and white stripes", kBlack, kWhite, Color32(128, 128, 128)},
+                        {"white beside clear", kWhite, Color32(0, 0, 0, 0), Color32(128, 128, 128)},
+                        {"red beside clear blue", kRed, Color32(0, 0, 255, 0), Color32(128, 0, 0)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto tex = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) tex->SetPixel32(x, y, ((x + 1) / 2) % 2 == 0 ? c.even : c.odd);
+    tex->Apply();
+    auto* face = MakeSprite("face", Sprite::Create(tex, Rect(0, 0, 64, 64), Vector2(0.5f, 0.5f), 80), Vector3(0, 0, 0));
+    RunFrames(1);
+    for (int i = 0; i < 3; ++i) screen().Draw();  // held still: drawn from its copy
+    ASSERT_GT(screen().presenter().lastFrame().copies, 0);
+    int off = 0;
+    std::string first;
+    for (int y = 47; y < 53; ++y)
+      for (int x = 97; x < 103; ++x)
+        if (!Near(screen().At(x, y), c.shown, 12) && off++ == 0) {
+          const Color32 p = screen().At(x, y);
+          first = std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
+        }
+    EXPECT_EQ(off, 0) << "first: " << first;
+    GameObject::DestroyImmediate(face->gameObject());
+  }
+}
+
 // Pixels of `a` outside the colours of the pixels within one of them in
 // `b` (their channels' range, widened by `tolerance`): neither one of them
 // nor a blend of them.
