@@ -730,10 +730,12 @@ void WriteDefaultStageMap(Writer& out, const BuildOptions& options) {
 
 // The built-in avatars: one picture a character, named after it, so each
 // stands as an avatar id of its own (the characters' icons share one name).
-// Drawn as fine as the stage's icons: the profile shows it over three times
-// kIconSize across.
+// The profile shows one over 400 pixels across in a large window, so it is
+// drawn finer than the stage's icons; the rows' small faces are shrunk from
+// it by halves, as the window draws a picture shrunk far.
+constexpr int kAvatarFine = 10;
 void WriteAvatarIcon(Writer& out, const StageCharacter& ch) {
-  out.Bytes(AvatarIconPath(ch.look.name) + ".png", DrawIcon(ch.look, 0, kIconFine).EncodePNG());
+  out.Bytes(AvatarIconPath(ch.look.name) + ".png", DrawIcon(ch.look, 0, kAvatarFine).EncodePNG());
 }
 
 OrderedJson SongEntry(const SongPlan& plan, int week) {
