@@ -502,7 +502,8 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list, ShapeRects
   // Between the details card (its top 630 up) and the tabs' lowest row (its
   // foot 881 up), as clear of each as the rows are of each other.
   PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 756}, {600, 220});
-  wide->Add(card->gameObject(), {kWideRightX, 588}, {600, 250});
+  // Wide, between the details card's top and the frame's.
+  wide->Add(card->gameObject(), {kWideRightX, 592}, {600, 220});
   picker->container = card->gameObject();
   for (int lane = 0; lane < 4; ++lane) {
     const float x = -195.0f + 90.0f * static_cast<float>(lane);
