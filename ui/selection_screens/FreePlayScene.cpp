@@ -449,7 +449,10 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   Text* title = AddLabel(t, "Title", "FREE PLAY", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(title);
   screen->title = title;
-  PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
+  // Between the home button and the coins; a mode's longer heading (a
+  // language's words) is set smaller to stand there.
+  PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {320, 70});
+  title->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 28;
   GameObject* backButton =
       AddButton(t, "Back", {"", PanelColors::home, PanelPictures::Icon::Home, {80, 80}, ButtonLook::Shape::Round});
   PlaceRect(backButton, {0, 1}, {0, 1}, {0, 1}, {20, -20}, {80, 80});
