@@ -19,6 +19,7 @@
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "modes/versus/TwoDrummelGameResultController.h"
 #include "modes/versus/TwoDrummelHealthBar.h"
+#include "modes/versus/TwoDrummelResultShape.h"
 #include "modes/versus/TwoDrummelSongUI.h"
 #include "modes/versus/TwoDrummelSongUIDetail.h"
 #include "ui/selection_screens/FreePlayScene.h"
@@ -89,7 +90,7 @@ void BuildTwoDrummelResultScene() {
   panelObject->SetActive(false);
   auto* panel = panelObject->AddComponent<TwoDrummelGameResult>();
   Transform* t = panelObject->transform();
-  AddCard(panelObject, {0, 0}, {680, 1000});
+  AddCard(panelObject, {0, 0}, TwoDrummelResultShape::kTallCard);
   panel->gameResult = VersusLabel(t, "txtOutcome", 64, {0, 400}, {640, 90}, PanelColors::gold);
   panel->gameResult->gameObject()->SetActive(false);
   panel->firstPlayerContainer = VersusResultColumn(t, "FirstPlayer", -170, panel->firstPlayerIcon,
@@ -121,12 +122,13 @@ void BuildTwoDrummelResultScene() {
   BackKey::Mark(VersusButton(buttons->transform(), "btnHome", "HOME", PanelColors::home, {0, -432}, {300, 90}, [c] {
     if (TwoDrummelGameResultController* r = c.get()) r->OnBtnHomeClick();
   }));
-  // The card (1000 units about the middle) stands above the advertising
-  // banner, scaled down whole where a wide window leaves it less room.
+  // The card stands above the advertising banner, scaled down whole where
+  // a wide window leaves it less room than its shape needs.
   BannerArea::StandAbove(panelObject, "TwoDrummelResultDock");
   auto* fit = panelObject->AddComponent<BannerFitFrame>();
-  fit->height = 1040;
+  fit->height = TwoDrummelResultShape::kTallNeeds;
   fit->pinned = Vector2(0.5f, 0.5f);
+  panelObject->AddComponent<TwoDrummelResultShape>();
 }
 
 // The character panel over the versus list: the song's two characters, the
