@@ -99,6 +99,12 @@ Routine MusicPlayer::LoadFileRoutine(Ref<AudioSource> source, std::string fileNa
     RaiseLoadError(parsed.error + ": " + *address);
     co_return;
   }
+  // The web layer names any unreadable local file a lost connection; a song
+  // shipped without its music is the song's fault, so say which file is gone.
+  if (parsed.kind == WebAddress::Kind::LocalFile && !File::Exists(parsed.path)) {
+    RaiseLoadError("Music file missing: MusicData/" + fileName + ".mp3");
+    co_return;
+  }
   auto request = DownloadHandlerAudioClip::GetAudioClip(*address);
   auto op = request->Send();
   co_await op;

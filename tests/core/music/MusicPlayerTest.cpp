@@ -139,6 +139,10 @@ TEST_F(MusicPlayerTest, BadFilesAreReportedErrorsNeverReady) {
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(player->IsSongAudioReady());
     EXPECT_FALSE(player->loadError.empty());
+    // A file that is not there is named as missing, not as a lost connection.
+    if (std::string(c.name) == "missing") {
+      EXPECT_EQ(player->loadError, "Music file missing: MusicData/victim.mp3");
+    }
   }
 }
 
