@@ -123,6 +123,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Downloaded successfully", "Téléchargement réussi"),
       T("Download failed", "Échec du téléchargement"),
       T("Loading failed, please try again.", "Échec du chargement, veuillez réessayer."),
+      T("This song cannot be played: its files do not load.",
+        "Impossible de jouer cette chanson : ses fichiers ne se chargent pas."),
       T("Unlocked successfully", "Débloqué avec succès"),
       T("Not enough coin!", "Pas assez de pièces !"),
       T("Loading...", "Chargement..."),

@@ -46,6 +46,7 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/ToastManager.h"
+#include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/selection/SelectionScreenServices.h"
@@ -184,6 +185,12 @@ TEST_F(TranslatedRunTest, CodeWrittenLabelsAndTheDelayAndPreviewScreensFollowThe
       EXPECT_EQ(label("deviceLatency").rfind("Latence de sortie\u00a0: ", 0), 0u) << label("deviceLatency");
     }
   }
+  // The loading screen's failure popup (a song whose files do not load).
+  game::SceneLoading* loading = game::SceneLoading::Instance();
+  ASSERT_NE(loading, nullptr);
+  loading->ShowLoadFailed("x");
+  RunFrames(1);
+  EXPECT_EQ(label("SceneLoadingCanvas(Clone)/FailPopup/BtnHome"), "Accueil");
 }
 
 // A lost play as a player meets it: paused and resumed, then the game-over

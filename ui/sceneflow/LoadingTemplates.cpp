@@ -132,7 +132,9 @@ void BuildSceneLoading(GameObject& root) {
   screen->failText->alignment = TextAnchor::MiddleCenter;
   GameObject* home = &Place(*Child("BtnHome", *fail), {0.5f, 0.5f}, {0, -120}, {260, 84});
   AddImage(*home, Color(0.98f, 0.55f, 0.1f, 1))->sprite = PanelPictures::Button(260, 84, 30);
-  AddText(Stretch(*Child("Label", *home)), "Home", 28)->alignment = TextAnchor::MiddleCenter;
+  Text* homeLabel = AddText(Stretch(*Child("Label", *home)), "Home", 28);
+  homeLabel->alignment = TextAnchor::MiddleCenter;
+  TextTranslatorUI::AddTo(homeLabel);
   home->AddComponent<Button>()->onClick.AddPersistentListener(screen, &SceneLoading::OnClickFailHome,
                                                               "OnClickFailHome");
   screen->bg = bg;

@@ -203,7 +203,11 @@ void GameController::OnLevelLoadFailed(const std::string& reason) {
   }
   levelLoadError = why;
   Debug::LogError("Level load failed: " + levelLoadError);
-  services.LoadHost().ShowLoadFailed(levelLoadError);
+  // The popup speaks the player's language; the reader's own words (a file
+  // name, a parse error) follow it only where they read in that language.
+  static const std::string kCannotPlay = "This song cannot be played: its files do not load.";
+  const std::string lead = services.LoadHost().Translate("song_load_failed", kCannotPlay);
+  services.LoadHost().ShowLoadFailed(lead == kCannotPlay ? lead + "\n" + why : lead);
 }
 
 // ---------------------------------------------------------------- load sequence

@@ -83,7 +83,12 @@ class LoadScreenDouble : public ILevelLoadHost {
   void EndLoading() override { log_.push_back("EndLoading"); }
   void ShowLoadFailed(const std::string& m) override { failures.push_back(m); }
   void ShowToast(const std::string& t) override { toasts.push_back(t); }
-  std::string Translate(const std::string&, const std::string& def) override { return def; }
+  // English texts the player's language has its own for.
+  std::map<std::string, std::string> translated;
+  std::string Translate(const std::string&, const std::string& def) override {
+    auto it = translated.find(def);
+    return it == translated.end() ? def : it->second;
+  }
   void StopBGM() override {}
   void SendProgressionStart(const std::string& name) override { events.push_back(name); }
 

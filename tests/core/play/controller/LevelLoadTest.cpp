@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+const std::string kCannotPlay = "This song cannot be played: its files do not load.";
+
 class LevelLoadTest : public LevelLoadFixture {
   game::testing::SceneFlowServicesRestore keepSceneFlow;
 };
@@ -214,9 +216,19 @@ TEST_F(LevelLoadTest, UnreadableChartShowsTheFailurePopupInsteadOfAFrozenStage) 
   music.error = "Chart song-a not found";
   RunLoad();
   EXPECT_FALSE(gc->LevelLoaded());
-  EXPECT_EQ(host.failures, (std::vector<std::string>{"Chart song-a not found"}));
+  EXPECT_EQ(host.failures, (std::vector<std::string>{kCannotPlay + "\nChart song-a not found"}));
   EXPECT_EQ(gc->LevelLoadError(), "Chart song-a not found");
   EXPECT_EQ(std::find(log.begin(), log.end(), "LoadMusic"), log.end());
+}
+
+TEST_F(LevelLoadTest, FailurePopupInAnotherLanguageLeavesTheReadersWordsToTheLog) {
+  MakeMap("song-a");
+  music.chartOk = false;
+  music.error = "JSON parse error at line 1";
+  host.translated[kCannotPlay] = "Impossible de jouer cette chanson : ses fichiers ne se chargent pas.";
+  RunLoad();
+  EXPECT_EQ(host.failures, (std::vector<std::string>{host.translated[kCannotPlay]}));
+  EXPECT_EQ(gc->LevelLoadError(), "JSON parse error at line 1");  // what the command line prints
 }
 
 TEST_F(LevelLoadTest, MusicFailingAfterTheLoadTakesTheLevelBackAndShowsThePopup) {
@@ -227,7 +239,7 @@ TEST_F(LevelLoadTest, MusicFailingAfterTheLoadTakesTheLevelBackAndShowsThePopup)
   music.onLoadFailed("Audio file damaged");
   music.onLoadFailed("second report");
   EXPECT_FALSE(gc->LevelLoaded());
-  EXPECT_EQ(host.failures, (std::vector<std::string>{"Audio file damaged"}));
+  EXPECT_EQ(host.failures, (std::vector<std::string>{kCannotPlay + "\nAudio file damaged"}));
 }
 
 TEST_F(LevelLoadTest, PlayFedDirectlyIsLeftAlone) {
