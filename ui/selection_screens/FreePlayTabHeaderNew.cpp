@@ -21,6 +21,8 @@ void FreePlayTabHeaderNew::SetInfo(FreePlayTabHeaderControllerNew* controller,
   if (engine::Image* image = icon.get()) {
     // Without a picture of its own the cell keeps the one it has.
     if (data && data->icon) image->sprite = data->icon;
+    // A mod whose picture is missing shows its name alone, not a blank square.
+    image->set_enabled(image->sprite != nullptr);
     UIUtility::FitHeightToSprite(image);
   }
   SetTabEnable(data && data->active);

@@ -158,6 +158,26 @@ TEST_F(FreePlayTabsTest, TheStripListsFixedTabsSeparatorsAndOneTabPerMod) {
   EXPECT_EQ(Shown()[8], "7:Zero:m0");
 }
 
+TEST_F(FreePlayTabsTest, AModWithoutItsPictureShowsNoBlankFace) {
+  Open(Weeks());
+  RecycledList* view = TheStrip()->scroller.get();
+  auto cell = [view](int index) {
+    view->JumpToDataIndex(index);
+    RunFrame();
+    return dynamic_cast<FreePlayTabHeaderNew*>(view->GetCellViewAtDataIndex(index));
+  };
+  ASSERT_TRUE(cell(6) && cell(6)->icon);
+  EXPECT_FALSE(cell(6)->icon->enabled()) << "mod m1 names no picture";
+  // With its picture the mod's face shows again.
+  auto picture = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2),
+                                        engine::Vector2(0.5f, 0.5f));
+  for (WeekInfo& w : LevelController::ins->weeksInfo) w.iconOP = picture;
+  Reopen();
+  ASSERT_TRUE(cell(6) && cell(6)->icon);
+  EXPECT_TRUE(cell(6)->icon->enabled());
+  EXPECT_EQ(cell(6)->icon->sprite, picture);
+}
+
 TEST_F(FreePlayTabsTest, AClickedModTabIsMarkedByTheScreenAndShowsItsSongs) {
   Open(Weeks());
   ClickCell(6);  // Alpha
