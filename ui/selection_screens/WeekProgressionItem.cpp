@@ -35,6 +35,8 @@ void WeekProgressionItem::SetInfo(int weekNumber, const std::string& id, std::sh
   week = weekNumber;
   if (Image* i = weekIcon.get()) {
     i->sprite = std::move(icon);
+    // A week whose picture is missing shows its name alone, not a blank plate.
+    i->set_enabled(i->sprite != nullptr);
     UIUtility::FitHeightToSprite(i);
   }
   if (Text* t = weekName.get()) t->text = name;

@@ -53,6 +53,7 @@ TEST_F(WeekProgressionItemTest, MarksFollowTheFlagsAndTheIconTakesItsSpritesShap
   icon->sizeDelta = Vector2(80, 80);
   node->SetInfo(4, "w4", nullptr, "", true, false);
   EXPECT_EQ(icon->sizeDelta, Vector2(80, 80)) << "no sprite keeps the size";
+  EXPECT_FALSE(node->weekIcon->enabled()) << "and shows no blank plate";
   WeekInfo record;
   record.week = 7;
   record.weekId = "w7";
@@ -61,6 +62,7 @@ TEST_F(WeekProgressionItemTest, MarksFollowTheFlagsAndTheIconTakesItsSpritesShap
   record.iconMyPlayer = Sprite::Create(std::make_shared<Texture2D>(10, 10), Rect(0, 0, 10, 10), Vector2(0.5f, 0.5f));
   node->SetInfo(record, true, false);
   EXPECT_EQ(node->weekIcon->sprite, record.iconOP) << "the node shows the opponent's icon";
+  EXPECT_TRUE(node->weekIcon->enabled());
   EXPECT_FLOAT_EQ(icon->sizeDelta.x, 80);
   EXPECT_FLOAT_EQ(icon->sizeDelta.y, 40);
   EXPECT_EQ(node->weekInfo.weekId, "w7");
