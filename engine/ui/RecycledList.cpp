@@ -189,6 +189,7 @@ void RecycledList::ReloadData(float scrollPositionFactor) {
   }
   if (std::isnan(scrollPositionFactor)) scrollPositionFactor = 0;
   position_ = Mathf::Clamp01(scrollPositionFactor) * ScrollSize();
+  viewSize_ = ViewSize();
   ApplyScroll();
   RefreshVisible();
 }
@@ -295,10 +296,33 @@ void RecycledList::JumpToDataIndex(int dataIndex, float scrollerOffset, float ce
   if (!was) scrollingChanged.Invoke(this, true);
 }
 
+float RecycledList::WholeCellPosition(float position) const {
+  const float end = ScrollSize();
+  if (layout_.count() == 0 || position <= 0) return 0;
+  int i = layout_.IndexAt(position);
+  const float hidden = position - layout_.CellStart(i);
+  // Past the cell's middle (or in the gap after it) the next one starts the view.
+  if (hidden > layout_.CellSize(i) / 2 && i + 1 < layout_.count()) ++i;
+  auto startOf = [&](int cell) { return cell == 0 ? 0.0f : layout_.CellStart(cell) - layout_.spacing(); };
+  while (i > 0 && startOf(i) > end) --i;
+  return Mathf::Clamp(startOf(i), 0.0f, end);
+}
+
+void RecycledList::FollowViewSize() {
+  const float size = ViewSize();
+  if (std::fabs(size - viewSize_) < 0.5f) return;
+  const bool first = viewSize_ < 0;
+  viewSize_ = size;
+  // A resized window reshapes the view: the player's rows still start at a
+  // whole one, the scroll inside the new end, and the rows it now reaches are made.
+  if (!first && layout_.count() > 0) set_scrollPosition(WholeCellPosition(position_));
+}
+
 void RecycledList::Update() {
   if (needsReload_ && Delegate()) ReloadData();
   if (!tween_.active) {
     ReadScrollRect();
+    FollowViewSize();
     return;
   }
   tween_.elapsed += Time::deltaTime();

@@ -100,6 +100,9 @@ class RecycledList : public CopyableComponent<RecycledList, Behaviour> {
   int EndDataIndex() const { return activeLast_; }
   // The first cell at least partly inside the view itself.
   int firstVisibleIndex() const;
+  // The position nearest this one that starts the view at a whole cell (its
+  // spacing in front shown), else the list's start or end.
+  float WholeCellPosition(float position) const;
   std::vector<RecycledCellView*> ActiveCellViews() const;
   RecycledCellView* GetCellViewAtDataIndex(int dataIndex) const;
   size_t recycledCount() const;
@@ -115,6 +118,7 @@ class RecycledList : public CopyableComponent<RecycledList, Behaviour> {
   void Recycle(RecycledCellView* v);
   void Place(RecycledCellView* v, int dataIndex);
   void ReadScrollRect();
+  void FollowViewSize();
   std::string PoolKey(const RecycledCellView* v) const;
 
   struct Tween {
@@ -137,6 +141,7 @@ class RecycledList : public CopyableComponent<RecycledList, Behaviour> {
   // Views of the list this one was copied from; their copies join this pool.
   std::vector<std::pair<Ref<RecycledCellView>, std::string>> adopt_;
   bool refreshing_ = false;  // inside the source's GetCellView
+  float viewSize_ = -1;      // the view's length the rows were last placed for
 };
 
 }  // namespace engine

@@ -140,6 +140,45 @@ TEST_F(RecycledListTest, ReloadKeepsFactorAndRefreshesActiveViews) {
   EXPECT_EQ(list->recycledCount(), 0u);
 }
 
+// A resized window reshapes the view: the list starts at a whole row again,
+// inside its new end, with the rows the view now reaches made.
+TEST_F(RecycledListTest, ResizedViewStartsAtAWholeRow) {
+  struct Case {
+    float scrolled, height, wanted;
+  };
+  const Case cases[] = {
+      {0, 150, 0},         // at rest at its start: stays there
+      {1130, 150, 1090},   // row 10 (1100..1200) hidden by 30: it starts the view, its spacing in front shown
+      {1180, 150, 1200},   // hidden past its middle: row 11 starts the view
+      {1205, 150, 1200},   // in the gap before row 11
+      {5190, 150, 5160},   // at the end of a taller view, row 47 hidden by 20: the shorter one scrolls on further
+      {5190, 600, 4830},   // past the end of a taller view: the last whole row's start inside it
+      {4500, 1000, 4390},  // near the end of a taller one: the last whole start inside the end
+  };
+  auto* view = dynamic_cast<RectTransform*>(scroll->transform());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.scrolled) + " scrolled, the view made " + std::to_string(c.height));
+    view->sizeDelta = {400, 300};
+    list->ReloadData();
+    RunFrame();
+    scroll->content->anchoredPosition.y = c.scrolled;  // the player's own scrolling
+    RunFrame();
+    ASSERT_FLOAT_EQ(list->scrollPosition(), c.scrolled);
+    view->sizeDelta = {400, c.height};
+    RunFrame();
+    EXPECT_FLOAT_EQ(list->scrollPosition(), c.wanted);
+    EXPECT_FLOAT_EQ(scroll->content->anchoredPosition.y, c.wanted);
+    EXPECT_LE(list->scrollPosition(), list->ScrollSize());
+    const auto [first, last] = std::pair(list->StartDataIndex(), list->EndDataIndex());
+    EXPECT_LE(first * 110, c.wanted);
+    EXPECT_GE(last * 110 + 100, std::min(c.wanted + c.height, 5490.0f));  // the view's foot reached
+  }
+  // Scrolled by the player after it, the list is left where he leaves it.
+  scroll->content->anchoredPosition.y = 1130;
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(list->scrollPosition(), 1130);
+}
+
 TEST_F(RecycledListTest, DraggingTheContentScrollsTheList) {
   list->ReloadData();
   scroll->content->anchoredPosition.y = 1100;  // as a drag moves it
