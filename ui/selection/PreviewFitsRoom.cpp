@@ -85,7 +85,10 @@ void PreviewFitsRoom::LateUpdate() {
     ceiling = ceiling ? std::min(*ceiling, y) : y;
   }
   const float room = ceiling ? (*ceiling - feet.y) / stageScale : height_;
-  const float k = room >= height_ ? 1.0f : std::max(room, 0.0f) / height_;
+  // Feet over the ceiling: the stage is on its way to a resized window's place.
+  // Shrunk to nothing there, the figure would draw nothing to be measured by again.
+  if (room <= 0) return;
+  const float k = room >= height_ ? 1.0f : room / height_;
   if (std::abs(k - applied_) < 1e-3f) return;
   applied_ = k;
   set_ = engine::Vector3(ownScale_.x * k, ownScale_.y * k, ownScale_.z);
