@@ -143,6 +143,15 @@ std::shared_ptr<CharacterResource> SelectedCharacterResource::ResolveInCollectio
   return EmptyCharacterResource::Default();
 }
 
+bool SelectedCharacterResource::Knows(CharacterSlot slot, const std::string& id) {
+  if (GetCharacterGifData(id)) return true;
+  std::shared_ptr<CharacterResourceCollection>& collection = CollectionOf(slot);
+  if (!collection) collection = BuiltInCollection(kRoleNames[static_cast<int>(slot)]);
+  for (const auto& record : collection->Resources())
+    if (record && record->Id() == id) return true;
+  return false;
+}
+
 std::shared_ptr<SelectedCharacter> SelectedCharacterResource::Entry(CharacterSlot slot) {
   static const char* kLines[] = {"SelectedCharacterResource :: Hero :: inUseCharacter: ",
                                  "SelectedCharacterResource :: Partner :: inUsePartnerCharacter: ",

@@ -58,6 +58,10 @@ class SelectedCharacterResource : public Singleton<SelectedCharacterResource> {
   static std::string DefaultId(CharacterSlot slot);
   static std::string StoreKey(CharacterSlot slot);
   bool IsCustom(CharacterSlot slot) const { return SelectedId(slot) != DefaultId(slot); }
+  // Whether the id names a character of the role: a GIF one or a record of
+  // the role's collection in use. A downloaded character whose collection
+  // went with the cached data names none until the collection comes again.
+  bool Knows(CharacterSlot slot, const std::string& id);
 
   // The GIF description of an id: a sheet character first, else one saved on the device.
   std::shared_ptr<CharacterGifData> GetCharacterGifData(const std::string& id) const;

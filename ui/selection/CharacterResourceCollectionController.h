@@ -33,6 +33,7 @@ class CharacterResourceCollectionController
     : public engine::CopyableComponent<CharacterResourceCollectionController, CharacterSelect> {
  public:
   std::string TypeName() const override { return "CharacterResourceCollectionController"; }
+  bool ShowsDefaultForUnknown() const override { return true; }
 
   // The role's collection by the last segment of this path ("heroes", ...).
   std::string collectionResourcePath;

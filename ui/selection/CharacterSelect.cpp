@@ -4,6 +4,7 @@
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/CustomObjectCacheManager.h"
+#include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/HealthBar.h"
@@ -42,7 +43,21 @@ void NoAdsToast() {
 }  // namespace
 
 std::string CharacterSelect::InUseId() const {
-  return Settings::GetString(InUseKey(), listSpriteDefault.empty() ? std::string() : listSpriteDefault.front());
+  const std::string fallback = listSpriteDefault.empty() ? std::string() : listSpriteDefault.front();
+  const std::string id = Settings::GetString(InUseKey(), fallback);
+  // A character the role no longer knows (its downloaded collection cleared
+  // and not fetched again) plays as the default one, so the lists show that.
+  const std::optional<CharacterSlot> slot = ShowsDefaultForUnknown() ? RoleSlot() : std::nullopt;
+  if (slot && !fallback.empty() && id != fallback && !SelectedCharacterResource::Instance().Knows(*slot, id))
+    return fallback;
+  return id;
+}
+
+std::optional<CharacterSlot> CharacterSelect::RoleSlot() const {
+  if (selectId.empty()) return CharacterSlot::Hero;
+  if (selectId == "PT-") return CharacterSlot::Partner;
+  if (selectId == "OP-") return CharacterSlot::Opponent;
+  return std::nullopt;
 }
 
 bool CharacterSelect::IsUnlocked(const std::string& id) const {

@@ -6,6 +6,7 @@
 // Lists fed by a recycled scroll list answer its data-source questions
 // through GetItemCount, GetCellViewSize and GetCellView.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/selection/CharacterSelectCell.h"
+
+namespace game {
+enum class CharacterSlot;
+}
 
 namespace game {
 
@@ -105,6 +110,11 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
   // The stored id in use (default: the first default entry) and the unlock flags.
   std::string InUseKey() const { return selectId + "InUseCharacter"; }
   std::string InUseId() const;
+  // The stage role of a character list's selection; none for other lists.
+  std::optional<CharacterSlot> RoleSlot() const;
+  // Lists of a role's whole collection show its default character in use
+  // while the stored one is a character the role does not know.
+  virtual bool ShowsDefaultForUnknown() const { return false; }
   bool IsUnlocked(const std::string& id) const;
 
   int GetNumberOfCells(engine::RecycledList*) override { return GetItemCount(); }

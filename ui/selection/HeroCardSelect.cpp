@@ -24,7 +24,7 @@ std::shared_ptr<CharacterResource> HeroCardSelect::InUseResource() const {
   if (!collection) return nullptr;
   const std::string id = InUseId();
   for (const auto& r : collection->Resources())
-    if (r && r->Id() == id && r->IsDownloaded()) return r;
+    if (r && r->Id() == id) return r;
   return nullptr;
 }
 

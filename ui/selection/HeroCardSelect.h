@@ -22,6 +22,7 @@ class HeroCardSelect : public engine::CopyableComponent<HeroCardSelect, Characte
   engine::Ref<engine::GameObject> pricePill;
 
   void UpdateState() override;
+  bool ShowsDefaultForUnknown() const override { return true; }
 
  protected:
   engine::Routine SelectCellRoutine(CharacterSelectCell* cell) override;
@@ -29,7 +30,8 @@ class HeroCardSelect : public engine::CopyableComponent<HeroCardSelect, Characte
 
  private:
   bool IconShows(const std::string& id) const;
-  // The in-use character from the hero collection, once on the device.
+  // The in-use character from the hero collection; one whose files the
+  // cached data took is fetched again by its preview.
   std::shared_ptr<CharacterResource> InUseResource() const;
 };
 

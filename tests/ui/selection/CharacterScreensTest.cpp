@@ -514,6 +514,28 @@ TEST_F(CharacterScreensTest, ACharacterInUseIsThePlayersUntilAnotherIsUsed) {
   EXPECT_FALSE(PlayerDataStore::IsResourceUnlocked("", "rival"));
 }
 
+// A downloaded character whose collection went with the cached data (the
+// built-in heroes know no such id): the list shows the default hero in use,
+// as the play then has it, and a character the heroes know stays in use.
+TEST_F(CharacterScreensTest, ACharacterTheHeroesNoLongerKnowShowsTheDefaultInUse) {
+  SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
+  EXPECT_FALSE(selected.Knows(CharacterSlot::Hero, "spark"));
+  EXPECT_TRUE(selected.Knows(CharacterSlot::Hero, "rival"));
+  Settings::SetString("InUseCharacter", "spark");
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+  RunFrames(3);
+  auto* list = engine::Object::FindObjectOfType<CharacterResourceCollectionController>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->InUseId(), "hero");
+  CharacterSelectCell* hero = Row(list, "hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(CellMarks(hero), "-SU");
+  ASSERT_TRUE(RunUntil([&] { return list->loadedObject != nullptr; }, 200)) << "the hero is previewed";
+
+  Settings::SetString("InUseCharacter", "rival");
+  EXPECT_EQ(list->InUseId(), "rival");
+}
+
 class GifBuilderTest : public CharacterScreensTest {
  protected:
   CharacterBuilderView* Open() {
