@@ -228,7 +228,9 @@ Routine CharacterSelect::UseCellRoutine(CharacterSelectCell* cell) {
 }
 
 void CharacterSelect::CacheLoadedObject() {
-  if (!loadedObject || !gameObject()) return;
+  // With nothing of the entry loaded yet (a locked one shows its picture),
+  // the play loads the entry in use itself, never the one used before.
+  if (!gameObject()) return;
   CustomObjectCacheManager& cache = CustomObjectCacheManager::Instance();
   const std::string& name = gameObject()->name;
   if (name == "ListIconCharacter") cache.hero = loadedObject;

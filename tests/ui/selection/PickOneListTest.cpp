@@ -9,6 +9,7 @@
 
 #include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/CharacterResource.h"
+#include "content/resources/CustomObjectCacheManager.h"
 #include "core/stage/Character.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
@@ -211,6 +212,23 @@ TEST_F(PickOneListTest, AWatchedAdUnlocksTheSelectedCellAndNoAdTellsThePlayer) {
   EXPECT_EQ(Settings::GetString("PT-InUseCharacter"), "ghost");
   const auto events = analytics->DesignEventIds();
   EXPECT_NE(std::find(events.begin(), events.end(), "Game:PT-CharacterUnlock:ghost"), events.end());
+}
+
+// A locked entry shows its picture, so nothing of it is loaded when a
+// watched advert puts it in use: the play must load it, not keep the object
+// of the entry in use before.
+TEST_F(PickOneListTest, AnEntryUsedBeforeAnythingOfItLoadedLeavesThePlayNoOtherEntrysObject) {
+  list->Open();
+  RunFrames(2);
+  game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
+  cache.partner = Ref<GameObject>(GameObject::Create("pal-object"));
+  list->loadedObject = nullptr;
+  list->previewId.clear();
+  list->selectedCell = Cell("ghost");
+  list->OnPreviewUnlockWithAds();
+  RunFrames(3);
+  ASSERT_EQ(Settings::GetString("PT-InUseCharacter"), "ghost");
+  EXPECT_EQ(cache.partner.get(), nullptr);
 }
 
 TEST_F(PickOneListTest, AnEventCellLeadsOnlyToARegisteredSceneOfItsName) {
