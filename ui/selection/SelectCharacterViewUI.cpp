@@ -99,6 +99,7 @@ void SelectCharacterViewUI::OnSkipDownload(std::function<void()> open) {
 
 Routine SelectCharacterViewUI::OpenAfterDownload(std::function<void()> open) {
   if (isDownloadStarted || GameConfig::IS_CALL_API_REQUEST < 1) {
+    if (run_) run_->otherListOpened = true;
     open();
     co_return;
   }
@@ -123,7 +124,7 @@ Routine SelectCharacterViewUI::OpenAfterDownload(std::function<void()> open) {
     co_await std::move(step);
   }
   if (run->skipped) co_return;
-  open();
+  if (!run->otherListOpened) open();
   if (SceneLoading* end = SceneLoading::Instance()) end->EndLoading();
   // Only the panel's own question goes with the overlay.
   if (run->questionOpen) {

@@ -63,6 +63,7 @@ class SelectCharacterViewUI : public engine::CopyableComponent<SelectCharacterVi
   struct Run {
     bool skipped = false;
     bool questionOpen = false;
+    bool otherListOpened = false;  // the player opened a list while it ran: its end leaves that one
   };
   std::shared_ptr<Run> run_;
 };
