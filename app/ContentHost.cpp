@@ -12,6 +12,10 @@ void ContentHost::Apply(const std::string& host) {
     game::GameConfig::HTML5_GAME_URL = host + "/" + game::Html5GameList::kServedPath;
   if (game::GameConfig::CHARACTER_CLOUD_URL.empty())
     game::GameConfig::CHARACTER_CLOUD_URL = host + "/" + kCharacterManagerPath;
+  if (game::GameConfig::HEALTHBAR_CLOUD_URL.empty())
+    game::GameConfig::HEALTHBAR_CLOUD_URL = host + "/" + kHealthBarCollectionPath;
+  if (game::GameConfig::TOUCH_EFFECT_CLOUD_URL.empty())
+    game::GameConfig::TOUCH_EFFECT_CLOUD_URL = host + "/" + kTouchEffectCollectionPath;
 }
 
 }  // namespace app

@@ -186,6 +186,9 @@ void Records() {
   Seed("promotion_replies_fuzz", "user.json", R"({"email":"pal@moonvault.example","subscribed":true})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
+  Seed("served_looks_fuzz", "bar.json",
+       R"({"type":"health-bar","rect":true,"opponent":[232,120,40],"player":[70,60,170]})");
+  Seed("served_looks_fuzz", "effect.json", R"({"type":"touch-effect","tint":[120,90,255],"time":0.6})");
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");
   CopyAsset("ads_data_fuzz", "ads/AndroidAdsData.json");
   CopyAsset("shooting_lists_fuzz", "guns/GunsConfig.json");

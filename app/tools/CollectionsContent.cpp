@@ -9,6 +9,7 @@
 #include "app/tools/CharacterTestContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/PlayRewardsContent.h"
+#include "engine/archives/AssetArchiveWriter.h"
 #include "engine/json/Json.h"
 
 namespace content {
@@ -56,6 +57,27 @@ OrderedJson Kind(const char* listKey, const char* urlKey, const std::string& ite
   return c;
 }
 
+// The bars the content host serves; their colours as the shipped bars give them.
+struct ServedBar {
+  const char* id;
+  const char* name;
+  Color32 opponent, player;
+};
+const ServedBar kServedBars[] = {
+    {"dusk-health-bar", "Dusk", Color32(232, 120, 40, 255), Color32(70, 60, 170, 255)},
+    {"frost-health-bar", "Frost", Color32(200, 60, 120, 255), Color32(120, 220, 240, 255)}};
+
+OrderedJson Channels(Color32 c) { return OrderedJson::array({c.r, c.g, c.b}); }
+
+// The touch effect the content host serves: the hit ring in its tint, held longer.
+struct ServedEffect {
+  const char* id;
+  const char* name;
+  Color32 tint;
+  double seconds;
+};
+const ServedEffect kServedEffects[] = {{"dusk-burst", "Dusk burst", Color32(120, 90, 255, 255), 0.6}};
+
 // A role's characters as the game ships them: the demo three, the GIF one
 // (its description inline) and the skeletal one.
 OrderedJson RoleCollection(const std::string& role) {
@@ -81,6 +103,43 @@ OrderedJson RoleCollection(const std::string& role) {
   g["gifCharacterData"] = gif;
   c["characterResources"].push_back(g);
   return c;
+}
+
+OrderedJson ShippedHealthBars() {
+  return Kind("collection", "_cloudAssetUrl", "healthbars/items",
+              {{"default-health-bar", "Classic", "healthbars/icons/default-health-bar"},
+               {"stripe-health-bar", "Stripes", "healthbars/icons/stripe-health-bar"},
+               {"moss-health-bar", "Moss", "healthbars/icons/moss-health-bar"}});
+}
+
+OrderedJson ShippedTouchEffects() {
+  return Kind("collection", "_cloudAssetUrl", "toucheffects/items",
+              {{"default-touch-effect", "Hit ring", "toucheffects/icons/default-touch-effect"},
+               {"ember-burst", "Ember burst", "toucheffects/icons/ember-burst"}});
+}
+
+// A look's archive on the host ("skins/<id>": its template) and its record
+// in the kind's collection, naming the archive by its path there.
+void AddServedLook(std::vector<ContentFile>& files, OrderedJson& collection, const std::string& id,
+                   const std::string& name, const std::string& kindFolder, const OrderedJson& look) {
+  engine::AssetArchiveWriter archive;
+  archive.name = id;
+  archive.AddTemplate("assets/" + id + ".json", look.dump(2) + "\n");
+  const std::string path = "skins/" + id;
+  files.emplace_back(path, archive.ToBytes());
+  // A path on the host the collection came from: the game resolves it there.
+  OrderedJson r = Record(id, name, kindFolder + "/items");
+  r["cloudAssetUrl"] = "/" + path;
+  r["icon"] = kindFolder + "/icons/" + id;
+  collection["collection"].push_back(r);
+}
+
+// A collection archive holding the asset `name`.
+ContentFile CollectionArchive(const std::string& path, const std::string& name, const OrderedJson& collection) {
+  engine::AssetArchiveWriter list;
+  list.name = name;
+  list.AddText("assets/" + name + ".json", collection.dump(2) + "\n");
+  return {path, list.ToBytes()};
 }
 
 }  // namespace
@@ -118,19 +177,18 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
       {"moss-health-bar", Color32(140, 77, 179, 255), Color32(89, 217, 89, 255)}};
   for (const auto& [id, opponent, player] : barLooks)
     files.emplace_back(std::string("healthbars/icons/") + id + ".png", DrawHealthBarLook(opponent, player).EncodePNG());
+  for (const ServedBar& bar : kServedBars)
+    files.emplace_back(std::string("healthbars/icons/") + bar.id + ".png",
+                       DrawHealthBarLook(bar.opponent, bar.player).EncodePNG());
   for (const auto& [id, tint] : {std::pair{"default-touch-effect", white}, std::pair{"ember-burst", ember}})
     files.emplace_back(std::string("toucheffects/icons/") + id + ".png", DrawTouchEffect(tint).EncodePNG());
+  for (const ServedEffect& effect : kServedEffects)
+    files.emplace_back(std::string("toucheffects/icons/") + effect.id + ".png",
+                       DrawTouchEffect(effect.tint).EncodePNG());
   for (const auto& [id, tint] : {std::pair{"default-combo-text", white}, std::pair{"ember-combo", ember}})
     files.emplace_back(std::string("combotexts/icons/") + id + ".png", DrawComboText(tint).EncodePNG());
-  files.emplace_back("healthbars/HealthBarResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
-                                {{"default-health-bar", "Classic", "healthbars/icons/default-health-bar"},
-                                 {"stripe-health-bar", "Stripes", "healthbars/icons/stripe-health-bar"},
-                                 {"moss-health-bar", "Moss", "healthbars/icons/moss-health-bar"}})));
-  files.emplace_back("toucheffects/TouchEffectResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items",
-                                {{"default-touch-effect", "Hit ring", "toucheffects/icons/default-touch-effect"},
-                                 {"ember-burst", "Ember burst", "toucheffects/icons/ember-burst"}})));
+  files.emplace_back("healthbars/HealthBarResourceCollection.json", Bytes(ShippedHealthBars()));
+  files.emplace_back("toucheffects/TouchEffectResourceCollection.json", Bytes(ShippedTouchEffects()));
   files.emplace_back("combotexts/ComboTextResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items",
                                 {{"default-combo-text", "Classic combo", "combotexts/icons/default-combo-text"},
@@ -202,6 +260,30 @@ std::string ServedCharacterManager(const std::string& archivePath) {
   }
   manager["assetUrl"] = "";
   return manager.dump(2) + "\n";
+}
+
+std::vector<ContentFile> ServedLookFiles(const std::string& healthBarsPath, const std::string& touchEffectsPath) {
+  std::vector<ContentFile> files;
+  OrderedJson bars = ShippedHealthBars();
+  for (const ServedBar& bar : kServedBars) {
+    OrderedJson look;
+    look["type"] = "health-bar";
+    look["rect"] = true;  // drawn on the play's canvas
+    look["opponent"] = Channels(bar.opponent);
+    look["player"] = Channels(bar.player);
+    AddServedLook(files, bars, bar.id, bar.name, "healthbars", look);
+  }
+  files.push_back(CollectionArchive(healthBarsPath, "HealthBarResourceCollection", bars));
+  OrderedJson effects = ShippedTouchEffects();
+  for (const ServedEffect& effect : kServedEffects) {
+    OrderedJson look;
+    look["type"] = "touch-effect";
+    look["tint"] = Channels(effect.tint);
+    look["time"] = effect.seconds;
+    AddServedLook(files, effects, effect.id, effect.name, "toucheffects", look);
+  }
+  files.push_back(CollectionArchive(touchEffectsPath, "TouchEffectResourceCollection", effects));
+  return files;
 }
 
 }  // namespace content

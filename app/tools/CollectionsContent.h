@@ -19,4 +19,12 @@ inline std::string ServedCharacterIconPath() { return std::string("characters/ic
 // with the served character, whose archive lies at `archivePath` on the host.
 std::string ServedCharacterManager(const std::string& archivePath);
 
+// The looks the content server offers for download, not in the build: two
+// health bars and a touch effect. Each look's archive ("skins/<id>", a
+// "health-bar" or "touch-effect" template) and its kind's collection, which
+// lists them after the shipped looks (an archive holding the kind's
+// collection), at the given paths on the host. Their list pictures ship with
+// the game ("healthbars/icons/<id>", "toucheffects/icons/<id>").
+std::vector<ContentFile> ServedLookFiles(const std::string& healthBarsPath, const std::string& touchEffectsPath);
+
 }  // namespace content

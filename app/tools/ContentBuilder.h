@@ -41,6 +41,11 @@ inline constexpr const char* kStrayRewardCataloguePath = "SongData/catalogue-str
 // and the archive of the character it offers for download.
 inline constexpr const char* kServedCharacterManagerPath = "characters/resourceManager";
 inline constexpr const char* kServedCharacterArchivePath = "characters/spark";
+// The content server's health bar and touch effect collections, where the game asks for them.
+inline constexpr const char* kServedHealthBarCollectionPath =
+    "HealthBarResourceCollection/5.4/com.rhythmbattle.game/Android/HealthBarResourceCollection";
+inline constexpr const char* kServedTouchEffectCollectionPath =
+    "TouchEffectResourceCollection/5.4/com.rhythmbattle.game/Android/TouchEffectResourceCollection";
 // The served song whose hard map the host lists but does not serve.
 inline constexpr const char* kHalfServedSong = "cinder-echo";
 // How long the songs' previews ("previews/<id>.ogg", shipped and served) run at most, in seconds.

@@ -43,6 +43,9 @@ bool SameResourceId(const std::string& a, const std::string& b);
 void LogHolderLine(const std::string& line, bool plain);
 // Logs that a kind's built-in collection is missing.
 void LogMissingCollection(const std::string& path);
+// A record's address as the collection at `base` names it: a path without a
+// scheme is on that host; any other text stays as it is.
+std::string ResolveCollectionAddress(const std::string& address, const std::string& base);
 
 class ISelectedResourceHolder {
  public:
@@ -78,15 +81,21 @@ class SelectedResourceHolder : public Singleton<Self>, public ISelectedResourceH
   void LoadCollectionFromCache() {
     const std::string url = CollectionUrl();
     LogHolderLine(Kind().cacheLine + url, Kind().plainLog);
-    this->StartCoroutine(Drain(CloudAssetLoader::LoadFromCache<C>(
-        Held().get(), Kind().collectionName, url, [this](std::shared_ptr<C> c) { OnCollectionLoadedFromCache(c); })));
+    this->StartCoroutine(Drain(
+        CloudAssetLoader::LoadFromCache<C>(Held().get(), Kind().collectionName, url, [this, url](std::shared_ptr<C> c) {
+          ResolveRecordAddresses(c, url);
+          OnCollectionLoadedFromCache(c);
+        })));
   }
 
   LoadRoutine DownloadCollectionCor() {
     const std::string url = CollectionUrl();
     LogHolderLine(Kind().downloadLine + url, false);
     return CloudAssetLoader::DownloadFromServer<C>(Held().get(), Kind().collectionName, url,
-                                                   [this](std::shared_ptr<C> c) { OnCollectionDownloaded(c); });
+                                                   [this, url](std::shared_ptr<C> c) {
+                                                     ResolveRecordAddresses(c, url);
+                                                     OnCollectionDownloaded(c);
+                                                   });
   }
 
   void OnCollectionLoadedFromCache(std::shared_ptr<C> collection) {
@@ -138,6 +147,14 @@ class SelectedResourceHolder : public Singleton<Self>, public ISelectedResourceH
 
   // The in-use routine: nothing while the default is in use.
   LoadRoutine LoadInUse();
+
+  // A delivered collection's records may name their archives by paths on
+  // the host it came from (`/skins/dusk-health-bar`): they resolve there.
+  static void ResolveRecordAddresses(const std::shared_ptr<C>& collection, const std::string& base) {
+    if (!collection) return;
+    for (const auto& record : collection->Collection())
+      if (record) record->SetCloudAssetUrl(ResolveCollectionAddress(record->CloudAssetUrl(), base));
+  }
 
  private:
   static engine::Routine Drain(LoadRoutine routine) {

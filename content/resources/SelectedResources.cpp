@@ -5,6 +5,7 @@
 #include "base/log/DebugLogger.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
+#include "content/songs/SongData.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
@@ -25,6 +26,10 @@ bool SameResourceId(const std::string& a, const std::string& b) {
 void LogHolderLine(const std::string& line, bool plain) {
   if (plain) Debug::Log(line);
   else DebugLogger::LogInfo(line);
+}
+
+std::string ResolveCollectionAddress(const std::string& address, const std::string& base) {
+  return SongData::ResolveAddress(address, base);
 }
 
 void LogMissingCollection(const std::string& path) {

@@ -376,7 +376,10 @@ GameObject* AssetArchive::LoadTemplate(const std::string& name) {
     Debug::LogError("AssetArchive: no template builder for type '" + type + "' (" + e->name + ")");
     return nullptr;
   }
-  GameObject* root = Templates::CreateDormant(data->name);
+  // A template drawn on a canvas says so: its root is a UI object.
+  const bool rect = data->data.is_object() && data->data.contains("rect") && data->data["rect"].is_boolean() &&
+                    data->data["rect"].get<bool>();
+  GameObject* root = Templates::CreateDormant(data->name, rect);
   std::string why;
   bool ok = false;
   try {

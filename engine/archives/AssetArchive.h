@@ -3,7 +3,8 @@
 //   {"name": "characters", "version": "3",
 //    "entries": [{"name": "assets/characters/hero.png", "kind": "texture"}, ...]}
 // Kinds: "text", "bytes" (TextAsset), "texture" (PNG), "template" (JSON that a
-// registered builder turns into a dormant object tree), "audio" (through a
+// registered builder, named by its "type", turns into a dormant object tree,
+// on a UI root when its "rect" is true), "audio" (through a
 // loader the audio module registers) and any kind another module registers.
 // LoadAsset<T> for a type with a type loader (data records) reads any kind.
 // Archives carry data only; entry names that could leave the archive (".."

@@ -8,7 +8,6 @@
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGif.h"
-#include "content/delivery/DownloadManager.h"
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "core/play/level/LevelController.h"
@@ -183,12 +182,8 @@ RecycledCellView* CharacterResourceCollectionController::GetCellView(RecycledLis
   row->character = character;
   row->Show(SelectableResource{character->Id(), character->Name, character->Icon()});
   if (row->image) row->image->gameObject()->SetActive(character->Icon() != nullptr);
-  if (row->downloadButton) row->downloadButton->SetActive(!character->IsDownloaded());
   // A reused row shows the download of its own character, if one runs.
-  if (row->iconLoading) {
-    DownloadManager* queue = DownloadManager::Instance.get();
-    row->iconLoading->SetActive(queue && queue->IsDownloadingCharacter(character));
-  }
+  row->ShowDownloadState();
   UpdateStateCell(row);
   if (character->Id() == previewId) lastCellSelected = row;
   return row;

@@ -29,6 +29,7 @@
 #include "progression/rewards/SkillBar.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
+#include "ui/selection/DownloadArrow.h"
 #include "ui/selection/FormColumn.h"
 #include "ui/selection/GifDataBoxNearSquare.h"
 #include "ui/selection/GifPreviewNotice.h"
@@ -180,26 +181,8 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   StretchRect(rim->gameObject());
   rim->raycastTarget = false;
   cell->gSelect = rim->gameObject();
-  // A download arrow, not a coin: the character's files are fetched, not bought.
-  Image* download = AddPicture(row->transform(), "Download", PanelPictures::IconSprite(PanelPictures::Icon::Download),
-                               PanelColors::lavender);
-  PlaceRect(download->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
-  cell->downloadButton = download->gameObject();
-  // Tapped, it queues the download; while that runs a dot circles the arrow.
-  download->raycastTarget = true;
-  download->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(
-      cell, &CharacterSelectCell::OnClickDownloadButton, "OnClickDownloadButton");
-  GameObject* loading = GameObject::CreateUI("Loading", download->transform());
-  PlaceCentred(loading, {0, 0}, {72, 72});
-  Image* ring = AddPicture(loading->transform(), "Ring", PanelPictures::Ring(72, 5), PanelColors::gold);
-  StretchRect(ring->gameObject());
-  ring->raycastTarget = false;
-  Image* dot = AddPicture(loading->transform(), "Dot", PanelPictures::Disc(18), PanelColors::gold);
-  PlaceRect(dot->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -3}, {18, 18});
-  dot->raycastTarget = false;
-  loading->AddComponent<RotationLoop>()->timePerLoop = 1.2f;
-  loading->SetActive(false);
-  cell->iconLoading = loading;
+  GameObject* download = DownloadArrow::AddTo(*cell, row->transform(), 56);
+  PlaceRect(download, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
   if (auto* customCell = dynamic_cast<CustomCharacterSelectCell*>(cell)) {
     const auto marks = RoleBadges(kMarkW, kMarkH);
     customCell->imageType = AddRoleSign(row->transform(), "Role", marks, nullptr, 22);

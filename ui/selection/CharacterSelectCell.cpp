@@ -86,10 +86,14 @@ void CharacterSelectCell::Show(std::shared_ptr<game::CharacterResource> resource
   if (!resource) return;
   character = resource;
   Show(SelectableResource{resource->Id(), resource->Name, resource->Icon()});
-  if (downloadButton)
-    downloadButton->SetActive(GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON >= 1 && !resource->IsDownloaded());
+  ShowDownloadState();
+  if (downloadButton && GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON < 1) downloadButton->SetActive(false);
+}
+
+void CharacterSelectCell::ShowDownloadState() {
+  if (downloadButton) downloadButton->SetActive(character && !character->IsDownloaded());
   DownloadManager* manager = DownloadManager::Instance.get();
-  ShowMark(iconLoading, manager && manager->IsDownloadingCharacter(resource));
+  ShowMark(iconLoading, character && manager && manager->IsDownloadingCharacter(character));
 }
 
 void CharacterSelectCell::OnClickDownloadButton() {

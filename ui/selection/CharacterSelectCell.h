@@ -55,6 +55,9 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
   virtual void Show(const SelectableResource& resource);
   // Fills the cell from a character record, with its download button.
   void Show(std::shared_ptr<game::CharacterResource> resource);
+  // The download arrow while the cell's record is not on the device, and the
+  // circling dot while its download runs.
+  void ShowDownloadState();
   // Queues the record's download (once) and shows the loading icon.
   virtual void OnClickDownloadButton();
   // The cell's button: selects it in its list.

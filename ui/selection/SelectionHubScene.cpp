@@ -31,6 +31,7 @@
 #include "online/stores/ProfileStorage.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"
+#include "ui/selection/DownloadArrow.h"
 #include "ui/selection/GridPlacement.h"
 #include "ui/selection/HeroCardSelect.h"
 #include "ui/selection/ListNoteSelect.h"
@@ -358,6 +359,8 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 16}, {80, 80});
   cell->txtName->fontSize = 22;
   PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-16, 34});
+  // An entry from the content host: fetched by its arrow, beside the marks.
+  PlaceRect(DownloadArrow::AddTo(*cell, row->transform(), 44), {1, 1}, {1, 1}, {1, 1}, {-106, -10}, {44, 44});
   list->cellView = cell;
   return list;
 }

@@ -80,6 +80,7 @@ class BaseObjectListController : public CharacterSelect {
     // A reused view carries the record it showed before: set it afresh.
     cell->character = list_records::Loadable(objectCollection->Collection()[static_cast<size_t>(dataIndex)]);
     cell->canUnlockByAds = !cell->character || cell->character->CanUnlockByAds();
+    cell->ShowDownloadState();
     UpdateStateCell(cell);
     if (resource->Id() == previewId) lastCellSelected = cell;
     return cell;
@@ -196,6 +197,7 @@ class BaseObjectListController : public CharacterSelect {
   engine::Routine LoadPreviewRoutine(CharacterSelectCell* cell) override {
     engine::Ref<CharacterSelectCell> row(cell);
     stagedObject = nullptr;
+    loadedObject = nullptr;  // the entry shown now has loaded nothing yet
     if (!row || ShowAvatarOrArea(row.get())) co_return;
     LoadRoutine load = row->Resource()->LoadCharacter(this);
     while (load.MoveNext()) {

@@ -1,10 +1,13 @@
 #include "core/play/scene/BuiltInHealthBars.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/resources/SelectedCustomResources.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/play/scene/PanelPictures.h"
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/scoring/HealthBar.h"
+#include "engine/archives/AssetArchive.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
@@ -55,7 +58,31 @@ void BuildBar(GameObject& root, const BarLook& look) {
   if (Image* theirs = bar->opHealthImage.get()) theirs->color = look.fill;
 }
 
+// A channel list of three whole numbers 0 to 255.
+bool ReadColour(const nlohmann::json& data, const char* key, Color& colour) {
+  const auto it = data.find(key);
+  if (it == data.end() || !it->is_array() || it->size() != 3) return false;
+  float channels[3];
+  for (size_t i = 0; i < 3; ++i) {
+    const nlohmann::json& c = (*it)[i];
+    if (!c.is_number_integer() || c.get<int64_t>() < 0 || c.get<int64_t>() > 255) return false;
+    channels[i] = static_cast<float>(c.get<int64_t>()) / 255.0f;
+  }
+  colour = Color(channels[0], channels[1], channels[2]);
+  return true;
+}
+
 }  // namespace
+
+bool BuiltInHealthBars::BuildServed(GameObject& root, const nlohmann::json& data, std::string& error) {
+  BarLook look;
+  if (!data.is_object() || !ReadColour(data, "opponent", look.fill) || !ReadColour(data, "player", look.frame)) {
+    error = "a health bar needs \"player\" and \"opponent\" colours of three channels 0 to 255";
+    return false;
+  }
+  BuildBar(root, look);
+  return true;
+}
 
 const std::vector<std::string>& BuiltInHealthBars::Ids() {
   static const std::vector<std::string> ids = [] {
@@ -74,6 +101,7 @@ void BuiltInHealthBars::Register() {
   const BarLook classic{ProfileStorage::DefaultHealthBar, Color(0.95f, 0.3f, 0.32f), Color(0.3f, 0.9f, 0.4f)};
   Templates::RegisterUI(SelectedHealthBarResource::kBuiltInItems + classic.id,
                         [classic](GameObject& root) { BuildBar(root, classic); });
+  AssetArchive::RegisterTemplateBuilder("health-bar", &BuiltInHealthBars::BuildServed);
 }
 
 }  // namespace game

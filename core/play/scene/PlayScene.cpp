@@ -39,6 +39,7 @@
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/scene/PlayTemplates.h"
 #include "core/play/scene/ScreenSizeWatch.h"
+#include "core/play/scene/ServedTouchEffects.h"
 #include "core/play/session/PlaySession.h"
 #include "core/play/session/RunningPlay.h"
 #include "core/play/ui/GameOverController.h"
@@ -591,6 +592,7 @@ void RegisterPlayScene() {
       if (GameObject* intro = IntroData::Load()) intro->transform()->SetParent(root.transform(), false);
     });
   BuiltInHealthBars::Register();
+  ServedTouchEffects::Register();
 }
 
 }  // namespace game
