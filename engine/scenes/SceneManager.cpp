@@ -194,6 +194,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   return true;
 }
 
+void SceneManager::DropPendingLoads() { ManagerData().queue.clear(); }
+
 void SceneManager::ProcessPending() {
   auto& q = ManagerData().queue;
   if (q.empty()) return;

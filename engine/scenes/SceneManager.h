@@ -50,6 +50,9 @@ class SceneManager {
   static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
   // Replaces the active scene at once (boot and tests; not during a frame's callbacks).
   static bool LoadSceneNow(const std::string& name);
+  // Forgets every queued load, a held async one too (it never completes), so a
+  // load queued after it is not stuck behind a load nobody will allow.
+  static void DropPendingLoads();
 
   static Scene GetActiveScene();
   static int sceneCount();

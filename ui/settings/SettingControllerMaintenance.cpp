@@ -103,6 +103,9 @@ void SettingController::OnRestartApp() {
     loader->isStartDownloadSongDataAds = false;
     loader->isDownloadedSongDataAds = false;
   }
+  // The home screen holds the hub's load ready until ENTER: a restart from
+  // there would wait behind it for ever.
+  SceneManager::DropPendingLoads();
   SceneManager::LoadScene(SceneController::SCENE_HOME);
 }
 

@@ -100,6 +100,23 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAllowed) {
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
 }
 
+TEST_F(SceneTest, DroppedHeldLoadNoLongerBlocksALaterOne) {
+  SceneManager::LoadSceneNow("Menu");
+  auto held = SceneManager::LoadSceneAsync("Game");
+  held->allowSceneActivation = false;
+  RunFrame();
+  SceneManager::DropPendingLoads();
+  SceneManager::LoadScene("Menu");
+  SceneManager::LoadSceneNow("Game");  // a scene that is not the one the load brings
+  RunFrames(2);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+  // The dropped load stays held and is never done, even once allowed.
+  held->allowSceneActivation = true;
+  RunFrames(2);
+  EXPECT_FALSE(held->isDone());
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+}
+
 class Loader : public Behaviour {
  public:
   std::string result;
