@@ -51,11 +51,12 @@ void BuildRewardPopup(GameObject& root, Vector2 card) {
   PlaceCentred(container, {0, 10}, {card.x - 40, card.y - 220});
   popup->container = container;
   popup->rewardIcon = AddPicture(container->transform(), "Icon", nullptr, Color::white());
-  PlaceCentred(popup->rewardIcon->gameObject(), {0, 40}, {160, 160});
+  PlaceCentred(popup->rewardIcon->gameObject(), {0, 60}, {160, 160});
   popup->numText = AddLabel(container->transform(), "Num", "", 40, TextAnchor::MiddleCenter, Color::white(), true);
-  PlaceCentred(popup->numText->gameObject(), {0, -70}, {card.x - 60, 50});
+  PlaceCentred(popup->numText->gameObject(), {0, -50}, {card.x - 60, 50});
   popup->guideText = AddLabel(container->transform(), "Guide", "", 26, TextAnchor::MiddleCenter, PanelColors::lavender);
-  PlaceCentred(popup->guideText->gameObject(), {0, -120}, {card.x - 60, 50});
+  // Two lines tall: a French line of what was received wraps at this width.
+  PlaceCentred(popup->guideText->gameObject(), {0, -112}, {card.x - 60, 64});
 
   popup->rewardText = AddLabel(t, "Message", "", 32, TextAnchor::MiddleCenter, Color::white());
   PlaceCentred(popup->rewardText->gameObject(), {0, 10}, {card.x - 60, card.y - 220});
