@@ -16,6 +16,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
+#include "misc/ads/BannerArea.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "ui/toolkit/ButtonController.h"
 
@@ -96,6 +97,9 @@ AdAccumulateRows RowsFor(Vector2 card) {
   return {card.y / 2 - 80, 135, 72, -10, -90, -148, 60, 58};
 }
 
+// Units kept between the card and the banner, or the window's edge.
+constexpr float kFitMargin = 12;
+
 void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   const AdAccumulateRows rows = RowsFor(card);
   // Under the reward popup, which shows what it grants.
@@ -105,7 +109,15 @@ void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   auto* popup = root.AddComponent<AdAccumulateRewardPopup>();
   GameObject* panel = GameObject::CreateUI("AdAccumulate", area);
   StretchRect(panel);
-  AddDim(panel, Color(0, 0, 0, 0.6f));
+  // Its card stands above the advertising banner, shrunk to the room a wide
+  // window leaves there; the dim reaches on down under the banner.
+  BannerArea::StandAbove(panel, "AdAccumulateDock");
+  auto* fit = panel->AddComponent<BannerFitFrame>();
+  fit->width = card.x + 2 * kFitMargin;
+  fit->height = card.y + 2 * kFitMargin;
+  fit->pinned = Vector2(0.5f, 0.5f);
+  if (auto* dim = dynamic_cast<RectTransform*>(AddDim(panel, Color(0, 0, 0, 0.6f))->transform()))
+    dim->anchorMin = Vector2(0, -1);
   AddCard(panel, {0, 0}, card);
   popup->container = panel;
   Transform* t = panel->transform();
