@@ -434,8 +434,14 @@ void BuildPlayScene() {
   wiring.hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
   BuildFpsCounter(*ui, *gc->Session());
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
-  // The character's active skills, over the lanes' top.
-  wiring.skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
+  // The character's active skills, over the lanes' top: hung from the top
+  // under the strip there, so a wide window's shorter screen still shows them.
+  SkillContainerController* skills = BuildSkillBar(ui->hudContainer.get(), {0, 0});
+  if (auto* rect = dynamic_cast<RectTransform*>(skills->transform())) {
+    rect->anchorMin = rect->anchorMax = Vector2(0.5f, 1);
+    rect->anchoredPosition = Vector2(0, -210);
+  }
+  wiring.skillContainer = skills;
   // Lucky stars fall over the lanes; a caught one, or the boost's icon, sits past the health bar's end.
   Ref<GameController> play(gc);
   LuckyItemFieldLinks lucky;
