@@ -138,6 +138,8 @@ void RegisterGame() {
   game::AchievementInstall::Install();
   // The reward popup, the login bonus of the hub and the waiting grants.
   game::RewardInstall::Install();
+  // The lucky wheel's advert offer answers the back key with No thanks.
+  game::GachaInstall::markBackButton = [](engine::GameObject* button) { game::BackKey::Mark(button); };
   game::GachaInstall::Install();
   game::ItemsInstall::Install();
   // The ranking scene, and the song and mode boards behind the level's and

@@ -81,8 +81,10 @@ RewardFullAutoShow* BuildGachaAdOffer(Transform* parent) {
   timer->text = Ref<Text>(count);
   auto* offer = panel->AddComponent<RewardFullAutoShow>();
   offer->txtCountDown = timer;
-  // The popup binds it to Skip as it wakes.
-  GachaPopupButton(panel->transform(), "btnSkipOffer", "No thanks", PanelColors::muted, {0, -180}, {300, 84});
+  // The popup binds it to Skip as it wakes; the back key answers it too.
+  Button* skip =
+      GachaPopupButton(panel->transform(), "btnSkipOffer", "No thanks", PanelColors::muted, {0, -180}, {300, 84});
+  if (GachaInstall::markBackButton) GachaInstall::markBackButton(skip->gameObject());
   panel->SetActive(false);
   return offer;
 }
