@@ -180,12 +180,14 @@ void BuildTaskTile(GameObject& root, const TaskTileLook& l) {
 
 constexpr float kMapItemWidth = 214;
 constexpr float kMapItemHeight = 310;  // the card and the connector below it
-constexpr float kMapTileHeight = 76;   // three lines of a task's name inside the rim
+constexpr float kMapTileHeight = 80;   // three lines of a task's name inside the rim, three tiles a card
 const Color kConnector(0.95f, 0.8f, 0.35f, 1);
 
 // A task on a map item: the same tile, small.
 void BuildGoalTile(GameObject& root) {
-  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 50, 6, 60, 92, 6, 28, 4, 18});
+  // The face and the mark kept small, so the name has the width of its
+  // words: a large window's pixels set them wider, yet in three lines.
+  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 44, 6, 54, 82, 6, 26, 2, 18});
 }
 
 // One challenge of the map: its name, connectors, task tiles and lock.
