@@ -205,9 +205,25 @@ engine::Routine GachaPopup::WaitAndGrantReward(std::string mark) {
   if (mark == drawMark_) FinishDraw();
 }
 
+void GachaPopup::LandAtTarget() {
+  if (targetIndex < 0 || static_cast<size_t>(targetIndex) >= listRewardUI.size()) return;
+  // The turns a whole spin runs leave every tile at the trail's last alpha.
+  for (const auto& tile : listRewardUI)
+    if (engine::Image* lit = tile ? tile->selected.get() : nullptr) lit->color.a = 0.2f;
+  spinIndex = targetIndex;
+  for (int i = 0; i < 5; ++i) {
+    int k = spinIndex - i;
+    if (k < 0) k += tileCount;
+    if (k < 0 || static_cast<size_t>(k) >= listRewardUI.size()) continue;
+    GachaRewardItemUI* tile = listRewardUI[static_cast<size_t>(k)].get();
+    if (engine::Image* lit = tile ? tile->selected.get() : nullptr) lit->color.a = i == 0 ? 1.0f : 0.0f;
+  }
+}
+
 void GachaPopup::FinishDraw() {
   const std::string mark = std::move(drawMark_);
   drawMark_.clear();
+  if (isSpinning) LandAtTarget();
   isSpinning = false;
   if (!mark.empty()) RewardSystem::ins()->FinishPendingClaim(mark);
   UpdateInfo();

@@ -104,6 +104,8 @@ class GachaPopup : public engine::Behaviour {
   engine::RandomGenerator& Random();
   engine::Routine WaitAndGrantReward(std::string mark);
   void FinishDraw();
+  // A spin cut short shows where it would have landed, as a landing does.
+  void LandAtTarget();
   std::string drawMark_;
   // The claim mark of the offer on screen; empty when none is.
   std::string offerMark_;

@@ -290,10 +290,18 @@ TEST_F(GachaPopupTest, ClosingMidSpinGrantsThePrizeAndItemsOpenPopupsShowAtOnce)
   ASSERT_TRUE(popup->DrawGacha());
   EXPECT_EQ(popup->numPlayerItemText->text, "1");
   RunFrames(3);
+  const int target = popup->targetIndex;
+  ASSERT_NE(popup->spinIndex, target);
   popup->Close();
   EXPECT_EQ(PlayerDataStore::GetGachaItemCount("ticket"), 5);
   EXPECT_TRUE(RewardSystem::PendingMarks().empty());
   popup->Open(g);
+  // Opened again, the wheel shows the landing on the granted prize's tile,
+  // no trail left where the spin was cut.
+  EXPECT_EQ(popup->spinIndex, target);
+  for (size_t i = 0; i < popup->listRewardUI.size(); ++i)
+    EXPECT_LE(popup->listRewardUI[i]->selected->color.a, i == static_cast<size_t>(target) ? 1.0f : 0.2f) << i;
+  EXPECT_EQ(popup->listRewardUI[static_cast<size_t>(target)]->selected->color.a, 1.0f);
   RunFrames(200);
   EXPECT_EQ(PlayerDataStore::GetGachaItemCount("ticket"), 5);
   // Items granted elsewhere show on the open popup.
