@@ -388,7 +388,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("You are unlocked the week {0}", "Tu as débloqué la semaine {0}"),
       T("PAUSE TIME", "PAUSE"),
       T("Thank for watching ads\nReceive an reward after {0} more ads",
-        "Merci d'avoir regardé les publicités\nUne récompense après {0} publicités de plus"),
+        "Merci d'avoir regardé les publicités\nUne récompense après {0} publicité(s) de plus"),
       T("Daily limit reward\n{0}/{1}", "Récompenses du jour\n{0}/{1}"),
       T("\nYou are out game {0}\n", "\nVous êtes sorti du jeu {0}\n"),
       T("\nYou are out game {0}\nYou are received a lucky star item!",
