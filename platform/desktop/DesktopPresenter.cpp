@@ -480,6 +480,7 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     // as an exact (and, in software, much faster) textured rectangle when it
     // is one.
     static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+    if (!software_ && tex && source) tex = Smaller(*source, tex);
     const bool opaque = tex && source && c.a == 255 && textures_.IsOpaque(*source);
     Submit(tex, !opaque && !(tex == nullptr && c.a == 255), vertices_.data(), 4, kQuad, 6);
     return;
@@ -493,6 +494,29 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     fan[i * 3 + 2] = i + 2;
   }
   Submit(tex, true, vertices_.data(), static_cast<int>(vertices_.size()), fan, triangles * 3);
+}
+
+SDL_Texture* DesktopPresenter::Smaller(const engine::Texture2D& source, SDL_Texture* tex) {
+  SDL_FRect window;
+  if (textures_.Get(source, &window) != tex || window.w <= 0 || window.h <= 0) return tex;
+  // v runs round the quad: bottom-left, bottom-right, top-right, top-left.
+  SDL_Vertex* v = vertices_.data();
+  auto length = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
+  const float tw = static_cast<float>(source.width()), th = static_cast<float>(source.height());
+  const float texelsW = (v[1].tex_coord.x - v[0].tex_coord.x) / window.w * tw;
+  const float texelsH = (v[3].tex_coord.y - v[0].tex_coord.y) / window.h * th;
+  const int level = DesktopTextures::LevelFor(texelsW, texelsH, length(v[0].position, v[1].position),
+                                              length(v[0].position, v[3].position));
+  if (level == 0) return tex;
+  SDL_FRect to;
+  SDL_Texture* smaller = textures_.Level(source, level, &to);
+  if (smaller == tex) return tex;
+  // From the page's window to the texture's own 0..1 space, all of the level.
+  for (int k = 0; k < 4; ++k) {
+    SDL_FPoint& t = v[k].tex_coord;
+    t = SDL_FPoint{to.x + (t.x - window.x) / window.w * to.w, to.y + (t.y - window.y) / window.h * to.h};
+  }
+  return smaller;
 }
 
 bool DesktopPresenter::DrawCopy(const SDL_Vertex* v, const engine::Texture2D* source, SDL_Color c) {

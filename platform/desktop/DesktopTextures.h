@@ -27,6 +27,15 @@ class DesktopTextures {
   // renderer refuses it (logged once). `window`, when given, is where the
   // texture lies in it, in its 0..1 space (all of it, or a part of a page).
   SDL_Texture* Get(const engine::Texture2D& texture, SDL_FRect* window = nullptr);
+  // The copy halved `level` times (0: Get's), for a texture drawn much smaller
+  // than itself: the renderer's linear filter reads only a few texels and
+  // leaves it ragged, and it has no mipmaps. Made when first asked, dropped
+  // with the texture; a level is all of its own texture (`window` 0..1). A
+  // point-filtered texture keeps level 0.
+  SDL_Texture* Level(const engine::Texture2D& texture, int level, SDL_FRect* window = nullptr);
+  // How often to halve a part of texels x texels drawn at drawnW x drawnH
+  // pixels: while the part stays at least twice the drawn size both ways.
+  static int LevelFor(float texelsW, float texelsH, float drawnW, float drawnH);
   // Every pixel of the uploaded copy is fully opaque (false before an upload).
   bool IsOpaque(const engine::Texture2D& texture) const;
   // Drops the copies of destroyed textures; call once a frame.
@@ -47,9 +56,11 @@ class DesktopTextures {
     bool nearest = false;
     bool failed = false;
     bool opaque = false;
+    std::vector<SDL_Texture*> levels;  // halved once, twice, ...
   };
   bool Upload(const engine::Texture2D& texture, Entry& e);
   void Release(Entry& e);
+  void DropLevels(Entry& e);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<DesktopTextureAtlas> atlas_;

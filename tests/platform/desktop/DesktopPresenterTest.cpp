@@ -727,5 +727,28 @@ TEST_F(HardwarePresenterTest, SmallTexturesShareAPageDrawnAsOneBatchEachAsIfAlon
       EXPECT_COLOR(shown->GetPixel32(x, 50), colours[i]) << i << " at " << x;
 }
 
+TEST_F(HardwarePresenterTest, ACheckerDrawnAtAThirdOfItsSizeShowsTheMeanGrey) {
+  auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  cam->backgroundColor = Color(1, 0, 0);
+  // 64 x 64 pixels drawn 20 across (ppu 32 at 10 pixels a unit): plain linear
+  // filtering reads a few texels and shows black and white specks.
+  auto tex = std::make_shared<Texture2D>(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) tex->SetPixel32(x, y, (x + y) % 2 ? kWhite : kBlack);
+  tex->Apply();
+  auto* go = GameObject::Create("checker");
+  go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, Rect(0, 0, 64, 64), Vector2(0.5f, 0.5f), 32);
+  RunFrames(1);
+  DesktopPresenter& presenter = window->presenter();
+  window->PresentNow();
+  presenter.Draw();
+  const auto shown = window->ReadPixels();
+  ASSERT_TRUE(shown);
+  for (int y = 42; y < 58; y += 1)
+    for (int x = 92; x < 108; x += 1)
+      EXPECT_COLOR_NEAR(shown->GetPixel32(x, y), Color32(128, 128, 128), 12) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace platform::test
