@@ -15,6 +15,7 @@
 #include "core/scoring/ComboTextListController.h"
 #include "core/scoring/HealthBarListController.h"
 #include "core/scoring/HealthBarSelectCell.h"
+#include "core/stage/Character.h"
 #include "core/taps/TouchEffectListController.h"
 #include "engine/image/Sprite.h"
 #include "engine/render/Camera.h"
@@ -791,10 +792,18 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent, MapListT
     if (CharacterSelect* list = heroList.get()) {
       const float k = (isWide ? kTallFrameHeight / kWideFrameHeight : 1) * kHeroPreviewScale;
       list->stageOffset = isWide ? world(kWideHeroDrop) : kTallHeroDrop;
+      // Set from the figure's own size, as the list stages it: scaling what it
+      // has now would keep a shrink the room fit gave it in the old shape.
       if (Transform* t = looks.get(); t && list->gameObject()->activeInHierarchy())
         for (int i = 0; i < t->childCount(); ++i) {
-          t->GetChild(i)->localScale = t->GetChild(i)->localScale * (k / list->customScale);
-          t->GetChild(i)->localPosition = list->stageOffset;
+          Transform* figure = t->GetChild(i);
+          if (auto* character = figure->gameObject()->GetComponent<Character>()) {
+            const float own = character->characterSelectionScale * k;
+            figure->localScale = Vector3(own, own, own);
+          } else {
+            figure->localScale = figure->localScale * (k / list->customScale);
+          }
+          figure->localPosition = list->stageOffset;
         }
       list->customScale = k;
     }
