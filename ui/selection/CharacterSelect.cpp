@@ -43,8 +43,8 @@ void NoAdsToast() {
 }  // namespace
 
 std::string CharacterSelect::InUseId() const {
-  const std::string fallback = listSpriteDefault.empty() ? std::string() : listSpriteDefault.front();
-  const std::string id = Settings::GetString(InUseKey(), fallback);
+  std::string fallback = listSpriteDefault.empty() ? std::string() : listSpriteDefault.front();
+  std::string id = Settings::GetString(InUseKey(), fallback);
   // A character the role no longer knows (its downloaded collection cleared
   // and not fetched again) plays as the default one, so the lists show that.
   const std::optional<CharacterSlot> slot = ShowsDefaultForUnknown() ? RoleSlot() : std::nullopt;

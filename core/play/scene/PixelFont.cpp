@@ -101,7 +101,7 @@ std::optional<PixelFont::Glyph> PixelFont::Find(char32_t c) {
   return std::nullopt;
 }
 
-std::u32string PixelFont::Decode(std::string_view utf8) { return Str::ToUtf32(utf8); }
+std::u32string PixelFont::Decode(std::string_view utf8) { return engine::Str::ToUtf32(utf8); }
 
 bool PixelFont::Draws(std::string_view utf8) {
   const std::u32string chars = Decode(utf8);
