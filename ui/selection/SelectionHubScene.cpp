@@ -233,6 +233,10 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage, ShapeRect
     x += 225;
     auto* cell = row->AddComponent<CharacterSelectCell>();
     DressCell(cell, row);
+    // A tile is short: the face lifted and the name set under its chin, never over it.
+    PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 18}, {76, 76});
+    cell->txtName->fontSize = 24;
+    PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {0, 30});
     auto resource = std::make_shared<CharacterResource>();
     resource->id = e.id;
     resource->Name = e.name;
