@@ -9,9 +9,12 @@
 
 #include "core/play/scene/PlayTemplates.h"
 #include "engine/image/Texture2D.h"
+#include "engine/math/Color.h"
 
 namespace game {
 namespace {
+using engine::Color;
+using engine::Texture2D;
 
 TEST(PixelFont, EveryCapitalAndDigitHasItsOwnGlyphAndMarkedCapitalsKeepTheirLetter) {
   std::set<std::array<uint8_t, PixelFont::kHeight>> bodies;
