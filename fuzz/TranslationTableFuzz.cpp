@@ -11,8 +11,8 @@
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslator.h"
 #include "core/play/scene/HitWordPicture.h"
-#include "core/play/scene/PixelFont.h"
 #include "core/play/scene/PlayTemplates.h"
+#include "engine/text/PixelFont.h"
 #include "fuzz/FuzzEngine.h"
 
 namespace {
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const char* english : {"PERFECT", "BAD"}) {
       const std::string word = game::HitWordPicture::Word(english);
-      RB_FUZZ_CHECK(game::PixelFont::Draws(word));
+      RB_FUZZ_CHECK(engine::PixelFont::Draws(word));
       RB_FUZZ_CHECK(game::WordSprite(word, engine::Color::white()) != nullptr);
     }
   }

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
-#include "app/tools/PixelFont.h"
 #include "app/tools/SongPlan.h"
 #include "engine/image/Texture2D.h"
+#include "engine/text/PixelFont.h"
 
 namespace content {
 
@@ -72,17 +73,23 @@ const Color32 kWhite(250, 250, 250, 255);
 }  // namespace
 
 void Canvas::Text(const std::string& s, int x, int y, int scale, Color32 c) {
-  // A word drawn without its letters ships as a blank card: stop the tool instead.
-  if (const char missing = MissingGlyph(s)) {
-    std::fprintf(stderr, "Canvas::Text: the pixel font has no glyph '%c' for \"%s\"\n", missing, s.c_str());
-    std::abort();
+  using engine::PixelFont;
+  // One glyph a byte, as TextWidth counts them: plain ASCII only.
+  std::vector<PixelFont::Glyph> glyphs;
+  for (char ch : s) {
+    const auto g = static_cast<unsigned char>(ch) < 0x80 ? PixelFont::Find(static_cast<char32_t>(ch)) : std::nullopt;
+    // A word drawn without its letters ships as a blank card: stop the tool instead.
+    if (!g) {
+      std::fprintf(stderr, "Canvas::Text: the pixel font has no glyph '%c' for \"%s\"\n", ch, s.c_str());
+      std::abort();
+    }
+    glyphs.push_back(*g);
   }
-  for (size_t i = 0; i < s.size(); ++i) {
-    const PixelGlyph& g = *FindGlyph(s[i]);
-    int gx = x + static_cast<int>(i) * (kGlyphW + 1) * scale;
-    for (int row = 0; row < kGlyphH; ++row)
-      for (int col = 0; col < kGlyphW; ++col)
-        if (g.Ink(col, row))
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    const int gx = x + static_cast<int>(i) * (PixelFont::kWidth + 1) * scale;
+    for (int row = 0; row < PixelFont::kHeight; ++row)
+      for (int col = 0; col < PixelFont::kWidth; ++col)
+        if (glyphs[i].body[static_cast<size_t>(row)] & (0x10 >> col))
           FillRect(gx + col * scale, y + row * scale, gx + (col + 1) * scale, y + (row + 1) * scale, c);
   }
 }

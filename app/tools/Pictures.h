@@ -21,8 +21,8 @@ class Canvas {
   void FillRect(int x0, int y0, int x1, int y1, engine::Color32 c);
   void FillEllipse(float cx, float cy, float rx, float ry, engine::Color32 c);
   void Line(float x0, float y0, float x1, float y1, float thickness, engine::Color32 c);
-  // Blocky 5x7 text in the pixel font (PixelFont.h), each font pixel `scale` wide;
-  // a character the font lacks aborts the tool.
+  // Blocky 5x7 text in the block letters (engine/text/PixelFont.h), each font
+  // pixel `scale` wide; a character the font lacks, or one beyond ASCII, aborts the tool.
   void Text(const std::string& s, int x, int y, int scale, engine::Color32 c);
   static int TextWidth(const std::string& s, int scale) { return static_cast<int>(s.size()) * 6 * scale - scale; }
   void Paste(const Canvas& src, int x, int y);

@@ -3,10 +3,10 @@
 #include "base/config/GameConfig.h"
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslator.h"
-#include "core/play/scene/PixelFont.h"
 #include "core/play/scene/PlayTemplates.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/PixelFont.h"
 
 namespace game {
 

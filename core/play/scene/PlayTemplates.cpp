@@ -5,13 +5,13 @@
 
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/HitWordPicture.h"
-#include "core/play/scene/PixelFont.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/PixelFont.h"
 #include "engine/ui/Text.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
-// The play's block letters: 5x7 pixel glyphs of the digits, A to Z and the
-// accented capitals French writes. An accent stands in rows over the letter
+// The block letters: 5x7 pixel glyphs of the digits, A to Z, "!", "?" and the
+// accented capitals French writes; the play's hit words and the content
+// tool's pictures are both drawn in them. An accent stands in rows over the letter
 // and a cedilla in rows under it, so every letter keeps the same 7-row body
 // and a word with marks lines up with one without.
 #include <array>
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace engine {
 
 class PixelFont {
  public:
@@ -34,4 +35,4 @@ class PixelFont {
   static bool Draws(std::string_view utf8);
 };
 
-}  // namespace game
+}  // namespace engine

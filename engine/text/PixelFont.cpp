@@ -1,10 +1,10 @@
-#include "core/play/scene/PixelFont.h"
+#include "engine/text/PixelFont.h"
 
 #include <algorithm>
 
 #include "engine/text/Str.h"
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -53,6 +53,8 @@ constexpr Letter kLetters[] = {
     {U'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
     {U'Y', {0x11, 0x11, 0x11, 0x0A, 0x04, 0x04, 0x04}},
     {U'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
+    {U'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}},
+    {U'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
     {U' ', {}},
 };
 
@@ -101,11 +103,11 @@ std::optional<PixelFont::Glyph> PixelFont::Find(char32_t c) {
   return std::nullopt;
 }
 
-std::u32string PixelFont::Decode(std::string_view utf8) { return engine::Str::ToUtf32(utf8); }
+std::u32string PixelFont::Decode(std::string_view utf8) { return Str::ToUtf32(utf8); }
 
 bool PixelFont::Draws(std::string_view utf8) {
   const std::u32string chars = Decode(utf8);
   return std::all_of(chars.begin(), chars.end(), [](char32_t c) { return Find(c).has_value(); });
 }
 
-}  // namespace game
+}  // namespace engine
