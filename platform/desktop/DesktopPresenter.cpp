@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopPresenter.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -87,6 +88,18 @@ void Wedge(SDL_FPoint c, float start, float sweep, std::vector<SDL_FPoint>& out)
   std::sort(angles.begin(), angles.end(), [&](float a, float b) { return sweep > 0 ? a < b : a > b; });
   out.push_back(c);
   for (float a : angles) out.push_back(SquareExit(c, start + a));
+}
+
+// The box round a quad's corners: left, top, right, bottom.
+std::array<float, 4> BoxAround(const SDL_FPoint (&p)[4]) {
+  std::array<float, 4> box{p[0].x, p[0].y, p[0].x, p[0].y};
+  for (const SDL_FPoint& c : p) {
+    box[0] = std::min(box[0], c.x);
+    box[1] = std::min(box[1], c.y);
+    box[2] = std::max(box[2], c.x);
+    box[3] = std::max(box[3], c.y);
+  }
+  return box;
 }
 
 }  // namespace
@@ -473,14 +486,15 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     v.tex_coord = SDL_FPoint{uv.x + uv.w * p.x, uv.y + uv.h * p.y};
     vertices_.push_back(v);
   }
+  if (st.size() == 4 && software_ && softwareCopies && (!tex || source) &&
+      DrawCopy(vertices_.data(), tex ? source : nullptr, c))
+    return;
+  if (tex && source) tex = Smaller(q, uv, *source, tex);
   if (st.size() == 4) {
-    if (software_ && softwareCopies && (!tex || source) && DrawCopy(vertices_.data(), tex ? source : nullptr, c))
-      return;
     // A quad as two triangles on its diagonal: the renderers draw this shape
     // as an exact (and, in software, much faster) textured rectangle when it
     // is one.
     static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
-    if (!software_ && tex && source) tex = Smaller(*source, tex);
     const bool opaque = tex && source && c.a == 255 && textures_.IsOpaque(*source);
     Submit(tex, !opaque && !(tex == nullptr && c.a == 255), vertices_.data(), 4, kQuad, 6);
     return;
@@ -496,24 +510,23 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
   Submit(tex, true, vertices_.data(), static_cast<int>(vertices_.size()), fan, triangles * 3);
 }
 
-SDL_Texture* DesktopPresenter::Smaller(const engine::Texture2D& source, SDL_Texture* tex) {
+SDL_Texture* DesktopPresenter::Smaller(const Corners& q, SDL_FRect uv, const engine::Texture2D& source,
+                                       SDL_Texture* tex) {
   SDL_FRect window;
   if (textures_.Get(source, &window) != tex || window.w <= 0 || window.h <= 0) return tex;
-  // v runs round the quad: bottom-left, bottom-right, top-right, top-left.
-  SDL_Vertex* v = vertices_.data();
+  // The whole quad's size on screen against its texels: any part of it (a
+  // fill's wedge) is drawn at that scale.
   auto length = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
-  const float tw = static_cast<float>(source.width()), th = static_cast<float>(source.height());
-  const float texelsW = (v[1].tex_coord.x - v[0].tex_coord.x) / window.w * tw;
-  const float texelsH = (v[3].tex_coord.y - v[0].tex_coord.y) / window.h * th;
-  const int level = DesktopTextures::LevelFor(texelsW, texelsH, length(v[0].position, v[1].position),
-                                              length(v[0].position, v[3].position));
+  const float texelsW = uv.w / window.w * static_cast<float>(source.width());
+  const float texelsH = uv.h / window.h * static_cast<float>(source.height());
+  const int level = DesktopTextures::LevelFor(texelsW, texelsH, length(q.p[0], q.p[1]), length(q.p[0], q.p[2]));
   if (level == 0) return tex;
   SDL_FRect to;
   SDL_Texture* smaller = textures_.Level(source, level, &to);
   if (smaller == tex) return tex;
   // From the page's window to the texture's own 0..1 space, all of the level.
-  for (int k = 0; k < 4; ++k) {
-    SDL_FPoint& t = v[k].tex_coord;
+  for (SDL_Vertex& v : vertices_) {
+    SDL_FPoint& t = v.tex_coord;
     t = SDL_FPoint{to.x + (t.x - window.x) / window.w * to.w, to.y + (t.y - window.y) / window.h * to.h};
   }
   return smaller;
@@ -651,13 +664,7 @@ void DesktopPresenter::DrawCanvas(Canvas& canvas, const Camera* cam) {
 bool DesktopPresenter::ClipTo(engine::Transform* t, const Camera* cam) {
   Corners q;
   if (!RectCorners(t, cam, q)) return true;
-  float x0 = q.p[0].x, x1 = q.p[0].x, y0 = q.p[0].y, y1 = q.p[0].y;
-  for (const SDL_FPoint& p : q.p) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
+  const auto [x0, y0, x1, y1] = BoxAround(q.p);
   const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
   SDL_Rect r{left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
   if (clipped_ && !SDL_IntersectRect(&r, &clip_, &r)) return false;
@@ -845,13 +852,7 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bo
   Corners q;
   engine::Rect local;
   if (!RectCorners(label.transform(), cam, q, &local)) return;
-  float x0 = q.p[0].x, x1 = q.p[0].x, y0 = q.p[0].y, y1 = q.p[0].y;
-  for (const SDL_FPoint& p : q.p) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
+  const auto [x0, y0, x1, y1] = BoxAround(q.p);
   // Pixels per canvas unit, from how tall the rect came out.
   float scale = local.height > 0 ? (y1 - y0) / local.height : 1.0f;
   if (!(scale > 0) || !std::isfinite(scale)) return;

@@ -115,11 +115,12 @@ class DesktopPresenter {
   // engine's texture behind tex (none for a plain fill).
   void FillPolygon(const Corners& quad, const std::vector<SDL_FPoint>& st, const engine::Texture2D* source,
                    SDL_Texture* tex, SDL_FRect uv, engine::Color color);
+  // For the textured quad q (uv its texture's part) drawn at half its texels
+  // or less, the texture's halved level that suits it, the texture
+  // coordinates of vertices_ (all of q or a part of it) moved onto it.
+  SDL_Texture* Smaller(const Corners& q, SDL_FRect uv, const engine::Texture2D& source, SDL_Texture* tex);
   // The software renderer's axis-aligned quad (a fill when source is none)
   // drawn from a copy made ready; false when it is to be drawn as it is.
-  // For a quad in vertices_ drawn at half its texels or less, the texture's
-  // halved level that suits it, its texture coordinates moved onto it.
-  SDL_Texture* Smaller(const engine::Texture2D& source, SDL_Texture* tex);
   bool DrawCopy(const SDL_Vertex* v, const engine::Texture2D* source, SDL_Color color);
   // A translucent fill of one colour where the last clear's colour shows
   // through it: that part drawn as the opaque colour the two make (the

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/image/Sprite.h"
 #include "engine/objects/LayerMask.h"
@@ -25,6 +27,53 @@ namespace {
 using namespace engine;
 
 const Color32 kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kBlack(0, 0, 0);
+
+// How a checker of single black and white pixels, 64 x 64, is drawn 20
+// pixels across about (100, 50) of a 200 x 100 screen: the texels a screen
+// pixel stands for average to grey, which plain filtering misses, reading a
+// few of them and showing black and white specks.
+enum class SmallChecker { Quad, Turned, Wedge };
+
+// The objects made, to destroy after.
+std::vector<GameObject*> ShowSmallChecker(SmallChecker how) {
+  auto tex = std::make_shared<Texture2D>(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) tex->SetPixel32(x, y, (x + y) % 2 ? kWhite : kBlack);
+  tex->Apply();
+  auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  cam->backgroundColor = Color(1, 0, 0);
+  if (how == SmallChecker::Wedge) {
+    // A radial fill all but a sliver round: a fan of triangles, not a quad.
+    auto* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* go = GameObject::CreateUI("pie", canvas->transform());
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    rt->anchorMin = rt->anchorMax = Vector2(0, 0);
+    rt->anchoredPosition = Vector2(100, 50);
+    rt->sizeDelta = Vector2(20, 20);
+    auto* image = go->AddComponent<Image>();
+    image->sprite = Sprite::Create(tex, Rect(0, 0, 64, 64), Vector2(0.5f, 0.5f), 100);
+    image->type = ImageType::Filled;
+    image->fillMethod = FillMethod::Radial360;
+    image->set_fillAmount(0.97f);  // the gap over its middle
+    return {cam->gameObject(), canvas};
+  }
+  auto* go = GameObject::Create("checker");
+  if (how == SmallChecker::Turned) go->transform()->set_localEulerAngles(Vector3(0, 0, 30));
+  // ppu 32 at 10 pixels a unit.
+  go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, Rect(0, 0, 64, 64), Vector2(0.5f, 0.5f), 32);
+  return {cam->gameObject(), go};
+}
+
+// Pixels of the checker's lower middle (clear of a turned corner and of the
+// wedge's gap) farther from grey than the filters' rounding.
+int SpecksOfSmallChecker(const std::function<Color32(int, int)>& at) {
+  int specks = 0;
+  for (int y = 51; y < 57; ++y)
+    for (int x = 94; x < 106; ++x) specks += !Near(at(x, y), Color32(128, 128, 128), 12);
+  return specks;
+}
 
 class PresenterTest : public EngineTest {
  protected:
@@ -276,6 +325,18 @@ TEST_F(PresenterTest, APictureShrunkManyTimesShowsTheMeanOfItsPixelsOnceItHoldsS
         }
     EXPECT_EQ(off, 0) << "first: " << first;
     GameObject::DestroyImmediate(face->gameObject());
+  }
+}
+
+TEST_F(PresenterTest, ACheckerTurnedOrFilledRoundAtAThirdOfItsSizeShowsTheMeanGrey) {
+  // Neither is a straight rectangle the ready copies could take.
+  for (SmallChecker how : {SmallChecker::Turned, SmallChecker::Wedge}) {
+    SCOPED_TRACE(how == SmallChecker::Turned ? "turned" : "a wedge");
+    const std::vector<GameObject*> made = ShowSmallChecker(how);
+    RunFrames(1);
+    for (int i = 0; i < 3; ++i) screen().Draw();
+    EXPECT_EQ(SpecksOfSmallChecker([&](int x, int y) { return screen().At(x, y); }), 0);
+    for (GameObject* go : made) GameObject::DestroyImmediate(go);
   }
 }
 
@@ -727,27 +788,25 @@ TEST_F(HardwarePresenterTest, SmallTexturesShareAPageDrawnAsOneBatchEachAsIfAlon
       EXPECT_COLOR(shown->GetPixel32(x, 50), colours[i]) << i << " at " << x;
 }
 
-TEST_F(HardwarePresenterTest, ACheckerDrawnAtAThirdOfItsSizeShowsTheMeanGrey) {
-  auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = Color(1, 0, 0);
-  // 64 x 64 pixels drawn 20 across (ppu 32 at 10 pixels a unit): plain linear
-  // filtering reads a few texels and shows black and white specks.
-  auto tex = std::make_shared<Texture2D>(64, 64);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) tex->SetPixel32(x, y, (x + y) % 2 ? kWhite : kBlack);
-  tex->Apply();
-  auto* go = GameObject::Create("checker");
-  go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, Rect(0, 0, 64, 64), Vector2(0.5f, 0.5f), 32);
-  RunFrames(1);
-  DesktopPresenter& presenter = window->presenter();
-  window->PresentNow();
-  presenter.Draw();
-  const auto shown = window->ReadPixels();
-  ASSERT_TRUE(shown);
-  for (int y = 42; y < 58; y += 1)
-    for (int x = 92; x < 108; x += 1)
-      EXPECT_COLOR_NEAR(shown->GetPixel32(x, y), Color32(128, 128, 128), 12) << x << "," << y;
+TEST_F(HardwarePresenterTest, ACheckerDrawnAtAThirdOfItsSizeShowsTheMeanGreyHoweverItIsDrawn) {
+  struct Case {
+    SmallChecker how;
+    const char* name;
+  };
+  const Case cases[] = {
+      {SmallChecker::Quad, "a quad"}, {SmallChecker::Turned, "turned"}, {SmallChecker::Wedge, "a wedge"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<GameObject*> made = ShowSmallChecker(c.how);
+    RunFrames(1);
+    DesktopPresenter& presenter = window->presenter();
+    window->PresentNow();
+    presenter.Draw();
+    const auto shown = window->ReadPixels();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(SpecksOfSmallChecker([&](int x, int y) { return shown->GetPixel32(x, y); }), 0);
+    for (GameObject* go : made) GameObject::DestroyImmediate(go);
+  }
 }
 
 }  // namespace
