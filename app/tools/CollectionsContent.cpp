@@ -78,20 +78,31 @@ struct ServedEffect {
 };
 const ServedEffect kServedEffects[] = {{"dusk-burst", "Dusk burst", Color32(120, 90, 255, 255), 0.6}};
 
+// A character as its list row shows it: the line under its name is in
+// English here, the translation table holding each in French.
+struct ShippedCharacter {
+  std::string id;
+  const char* name;
+  const char* description;
+};
+
 // A role's characters as the game ships them: the demo three, the GIF one
-// (its description inline) and the skeletal one.
+// (its GIF description inline) and the skeletal one.
 OrderedJson RoleCollection(const std::string& role) {
   OrderedJson gif;
   for (const ContentFile& f : GifCharacterFiles())
     if (f.first.size() > 9 && f.first.compare(f.first.size() - 9, 9, ".gif.json") == 0)
       gif = engine::Json::ParseOrderedDocument(std::string(f.second.begin(), f.second.end()))
                 .value.value_or(OrderedJson());
-  const std::vector<std::pair<std::string, std::string>> characters{
-      {"hero", "Hero"}, {"rival", "Rival"}, {"pal", "Pal"}, {kSkeletonCharacter, "Reed"}};
+  const ShippedCharacter characters[] = {{"hero", "Hero", kHeroDescription},
+                                         {"rival", "Rival", kRivalDescription},
+                                         {"pal", "Pal", kPalDescription},
+                                         {kSkeletonCharacter, "Reed", kReedDescription}};
   OrderedJson c;
   c["characterResources"] = OrderedJson::array();
-  for (const auto& [id, name] : characters) {
+  for (const auto& [id, name, description] : characters) {
     OrderedJson r = Record(id, name, "chars");
+    r["description"] = description;
     // The list icon is the character's health-bar icon.
     r["icon"] = "characters/" + id + "/icon";
     // The demo hero plays with skills (shown while the remote switch allows them).
@@ -99,6 +110,7 @@ OrderedJson RoleCollection(const std::string& role) {
     c["characterResources"].push_back(r);
   }
   OrderedJson g = Record(kGifCharacter, "Glim", "chars");
+  g["description"] = kGlimDescription;
   g["icon"] = std::string("characters/") + kGifCharacter + "/icon";
   g["gifCharacterData"] = gif;
   c["characterResources"].push_back(g);
@@ -253,6 +265,7 @@ std::string ServedCharacterManager(const std::string& archivePath) {
     OrderedJson c = RoleCollection(role);
     // A path on the host the manager came from: the game resolves it there.
     OrderedJson r = Record(kServedCharacter, "Spark", "chars");
+    r["description"] = kSparkDescription;
     r["cloudAssetUrl"] = "/" + archivePath;
     r["icon"] = ServedCharacterIconPath();
     c["characterResources"].push_back(r);

@@ -11,6 +11,15 @@ namespace content {
 
 std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds);
 
+// The line each shipped and served character's list row shows under its
+// name, in English: the translation table gives it in French.
+inline constexpr const char* kHeroDescription = "The one with the microphone.";
+inline constexpr const char* kRivalDescription = "Sings back every note, louder.";
+inline constexpr const char* kPalDescription = "Cheers from the side, every song.";
+inline constexpr const char* kReedDescription = "All bones, and each one keeps time.";
+inline constexpr const char* kGlimDescription = "Flickers brighter on every note.";
+inline constexpr const char* kSparkDescription = "Comes by download, crackling with light.";
+
 // The character the content server offers for download, not in the build.
 inline constexpr const char* kServedCharacter = "spark";
 // Its list picture, shipped with the game so its row shows it before the download.

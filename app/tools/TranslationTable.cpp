@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/tools/CollectionsContent.h"
 #include "engine/json/JsonNode.h"
 
 namespace content {
@@ -654,10 +655,15 @@ const std::vector<TranslationRow>& TranslationRows() {
 
       // The character screens: the builder, the heroes' lines, the custom songs' notice.
       T("GIF CHARACTER BUILDER", "CRÉATEUR DE PERSONNAGES GIF"),
-      T("The one with the microphone.", "Celui qui tient le micro."),
-      T("Sings back every note, louder.", "Renvoie chaque note, en plus fort."),
+      T(kHeroDescription, "Celui qui tient le micro."),
+      T(kRivalDescription, "Renvoie chaque note, en plus fort."),
       T("Cheers from the side. Found in the character test.",
         "Encourage depuis le bord. À trouver dans le test de personnage."),
+      // The collection rows' lines under the characters' names.
+      T(kPalDescription, "Encourage depuis le bord, à chaque chanson."),
+      T(kReedDescription, "Rien que des os, et chacun bat la mesure."),
+      T(kGlimDescription, "Scintille plus fort à chaque note."),
+      T(kSparkDescription, "Arrive du réseau, crépitant de lumière."),
       T("Use custom song will not submit score to leaderboard", "Chanson perso : pas de score au classement"),
 
       // The backup screen's help line, and the banners the backend sends.

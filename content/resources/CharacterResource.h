@@ -22,6 +22,9 @@ class CharacterResource : public ICloudAsset {
 
   std::string id;
   std::string Name;
+  // What the character list says of it under its name, in English (the
+  // list shows the player's language); empty: nothing.
+  std::string description;
   // The icon: iconSprite when set (the lists also set it once they have
   // one), else the renderer's current picture.
   engine::Ref<engine::SpriteRenderer> iconRenderer;

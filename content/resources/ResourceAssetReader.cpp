@@ -142,7 +142,10 @@ std::shared_ptr<Record> ReadRecord(const json& value) {
     record->SetIconSprite(engine::Resources::Load<engine::Sprite>(icon));
   }
   record->SetCloudAssetItems(Items(obj, "cloudAssetItems"));
-  if constexpr (std::is_same_v<Record, CharacterResource>) record->skills = ReadSkills(obj, record->id);
+  if constexpr (std::is_same_v<Record, CharacterResource>) {
+    record->description = TextField(obj, "description");
+    record->skills = ReadSkills(obj, record->id);
+  }
   auto gif = obj.find("gifCharacterData");
   if (gif != obj.end() && !gif->is_null()) {
     Object(*gif, "\"gifCharacterData\" of " + record->id);

@@ -180,6 +180,9 @@ RecycledCellView* CharacterResourceCollectionController::GetCellView(RecycledLis
   row->canUnlockByAds = character->canUnlockByAds;
   row->coin = CoinPrice(dataIndex, character->canUnlockByAds);
   row->character = character;
+  // A reused row says what its own character's record says, in the player's language.
+  row->characterDescription =
+      character->description.empty() ? "" : SelectionScreenServices::Get().Translate(character->description);
   row->Show(SelectableResource{character->Id(), character->Name, character->Icon()});
   if (row->image) row->image->gameObject()->SetActive(character->Icon() != nullptr);
   // A reused row shows the download of its own character, if one runs.

@@ -209,16 +209,19 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -600}, {660, 60});
   wide->Add(list->guideText->gameObject(), {kCollectionLeftX, -650}, {600, 60});
   // The tapped character's name and what its row says of it: left of the
-  // figure, under the buttons and the hero's skills when they show.
+  // figure and of a locked one's face, under the buttons and the hero's
+  // skills when they show; wide, above FREE and BUY. The face's rect starts
+  // 210 in, in both shapes.
+  constexpr float kTextColumn = 180;
   Text* title = AddLabel(panel->transform(), "Name", "", 34, TextAnchor::UpperLeft, PanelColors::gold, true);
-  PlaceRect(title->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -340}, {240, 48});
-  wide->Add(title->gameObject(), {24, -370}, {200, 44});
+  PlaceRect(title->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -340}, {kTextColumn, 48});
+  wide->Add(title->gameObject(), {24, -318}, {kTextColumn, 44});
   title->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 20;
   list->tName = title;
   list->tDescription =
       AddLabel(panel->transform(), "Description", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
-  PlaceRect(list->tDescription->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -392}, {240, 170});
-  wide->Add(list->tDescription->gameObject(), {24, -418}, {200, 110});
+  PlaceRect(list->tDescription->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -392}, {kTextColumn, 170});
+  wide->Add(list->tDescription->gameObject(), {24, -366}, {kTextColumn, 124});
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   constexpr float kTallListHeight = 560;

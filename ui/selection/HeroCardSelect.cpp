@@ -1,5 +1,6 @@
 #include "ui/selection/HeroCardSelect.h"
 
+#include "base/sceneflow/SceneFlowServices.h"
 #include "content/loading/LoadResults.h"
 #include "content/resources/CharacterResource.h"
 #include "content/resources/SelectedCharacterResource.h"
@@ -40,7 +41,9 @@ void HeroCardSelect::UpdateState() {
   spare->coin = 0;
   spare->canUnlockByAds = resource->CanUnlockByAds();
   spare->eventId.clear();
-  spare->characterDescription.clear();
+  // A served character says of itself what its record says.
+  spare->characterDescription =
+      resource->description.empty() ? "" : SceneFlowServices::TranslateContent(resource->description);
   spare->UpdateStatus(false, true, true);
   selectedCell = spare;
 }

@@ -17,6 +17,7 @@
 
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
+#include "app/tools/CollectionsContent.h"
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/FormsContent.h"
 #include "app/tools/Synth.h"
@@ -599,6 +600,27 @@ TEST_F(AssetsTest, AnAchievementRewardNamingASongUnlocksThatSong) {
       ++named;
     }
   EXPECT_GE(named, 1u);
+}
+
+TEST_F(AssetsTest, EveryCharacterRowSaysWhatItIsInEnglishAndFrench) {
+  const JsonNode table = ParseOrFail(ReadFile(root / "TextTranslator.json"));
+  auto check = [&](const JsonNode& records, const std::string& where) {
+    ASSERT_GE(records.Count(), 5u) << where;
+    for (const JsonNode& r : records.AsArray()) {
+      const std::string line = r["description"].Value(), id = r["id"].Value();
+      EXPECT_FALSE(line.empty()) << id << " of " << where << " says nothing of itself";
+      const JsonNode texts = table[line];
+      EXPECT_EQ(texts["en"].Value(), line) << id << " of " << where;
+      EXPECT_FALSE(texts["fr"].Value().empty() || texts["fr"].Value() == line) << id << " of " << where;
+    }
+  };
+  for (const char* role : {"heroes", "partners", "opponents"}) {
+    const std::string rel = std::string("characters/collections/") + role + ".json";
+    check(ParseOrFail(ReadFile(root / rel))["characterResources"], rel);
+  }
+  // The content host's rows, its own character among them.
+  const JsonNode served = ParseOrFail(content::ServedCharacterManager("characters/spark"));
+  check(served["heroes"]["characterResources"], "the served heroes");
 }
 
 TEST_F(AssetsTest, EachWeekCardPicturesTheCharacterWhoLeadsTheWeek) {
