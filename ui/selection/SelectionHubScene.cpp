@@ -360,10 +360,11 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
   PlaceRect(row, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {list->GetCellViewSize(recycled, 0), 0});
   auto* cell = row->AddComponent<Cell>();
   DressCell(cell, row);
-  // The name along the foot of the card, the icon (when the entry has one) above it.
+  // The name along the foot of the card, the icon (when the entry has one)
+  // above it; the name inside the chosen card's rim, which would cut its foot.
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 16}, {80, 80});
   cell->txtName->fontSize = 22;
-  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-16, 34});
+  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-24, 28});
   // An entry from the content host: fetched by its arrow, beside the marks.
   PlaceRect(DownloadArrow::AddTo(*cell, row->transform(), 44), {1, 1}, {1, 1}, {1, 1}, {-106, -10}, {44, 44});
   list->cellView = cell;
