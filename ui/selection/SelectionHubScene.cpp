@@ -44,6 +44,7 @@
 #include "ui/selection/SelectionHubController.h"
 #include "ui/selection/SongSelectCell.h"
 #include "ui/toolkit/CanvasAspect.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/ObjectDisplayController.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -154,7 +155,9 @@ Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list, ShapeRects* wi
   PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {660, 300});
   wide->Add(card->gameObject(), {kWideRightX, kWideCardFromFoot}, {600, 300});
   list->tName = AddLabel(card->transform(), "Name", "", 40, TextAnchor::UpperLeft, PanelColors::gold, true);
-  PlaceRect(list->tName->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -20}, {-56, 52});
+  // Left of the coin and its price, a longer name set smaller there.
+  PlaceRect(list->tName->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -20}, {-204, 52});
+  list->tName->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 26;
   list->tDescription = AddLabel(card->transform(), "Description", "", 26, TextAnchor::UpperLeft, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -80}, {-56, 90});
   // The coin and its number in one, so an owned character can hide both.
