@@ -437,7 +437,8 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide, MapListTop top) 
   row->GetComponent<Image>()->sprite = Picture("map-row");
   cell->gSelect->GetComponent<Image>()->sprite = Picture("map-row-selected");
   cell->txtName->gameObject()->SetActive(false);
-  PlaceRect(cell->image->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {150, 150});
+  // The face a little short of the title's three lines, never over their top.
+  PlaceRect(cell->image->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {144, 144});
   cell->text = AddLabel(row->transform(), "Label", "", 26, TextAnchor::MiddleCenter, Color::white(), true);
   // Three lines with room to spare: small type takes taller lines than its size.
   PlaceRect(cell->text->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-24, 108});
