@@ -159,7 +159,12 @@ void SongRowList::FitRow(SongUI& row, float w, float h) {
   }
   if (Text* singer = row.singerTxt.get()) {
     Band(singer->gameObject(), left, singerRight, 0.04f, 0.48f);
-    singer->fontSize = FittingSize(singer->PlainText(), FontFor(h, 0.26f, 13, 23), w - left - singerRight, 10);
+    constexpr int kLeast = 10;
+    const float room = w - left - singerRight;
+    singer->fontSize = FittingSize(singer->PlainText(), FontFor(h, 0.26f, 13, 23), room, kLeast);
+    // A locked row in a narrow card: its prices take the singer's line, which
+    // gives way rather than shrink past reading.
+    singer->set_enabled(BoldWidth(singer->PlainText(), kLeast) <= room);
   }
   if (Text* index = row.indexTxt.get()) PlaceRect(index->gameObject(), {0, 0}, {0, 0}, {0, 0}, {}, {0, 0});
 }

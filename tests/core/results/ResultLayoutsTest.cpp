@@ -113,6 +113,39 @@ TEST_F(ResultLayoutsTest, TheListKeepsAnyNumberOfRowsInsideItsSpace) {
   }
 }
 
+TEST_F(ResultLayoutsTest, ASingerShowsWholeOrGivesWayToALockedRowsPrices) {
+  // Two narrow columns, as a wide window's result leaves them.
+  for (float width : {440.0f, 1200.0f}) {
+    SCOPED_TRACE(width);
+    GameObject* area = Area({width, 206});
+    auto* list = area->AddComponent<SongRowList>();
+    std::vector<SongUI*> rows;
+    for (int i = 0; i < 4; ++i) {
+      GameObject* go = GameObject::CreateUI("row" + std::to_string(i), area->transform());
+      auto* song = go->AddComponent<SongUI>();
+      song->songNameTxt = GameObject::CreateUI("name", go->transform())->AddComponent<Text>();
+      song->singerTxt = GameObject::CreateUI("singer", go->transform())->AddComponent<Text>();
+      song->gNewIcon = GameObject::CreateUI("new", go->transform());
+      song->unlockByCoinObject = GameObject::CreateUI("coins", go->transform());
+      song->unlockByCoinObject->SetActive(i == 0);  // the first row is sold for coins
+      song->songNameTxt->text = "First Steps";
+      song->singerTxt->text = i == 0 ? "Coach Lumi" : "Rival";
+      rows.push_back(song);
+    }
+    list->Arrange();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      Text* singer = rows[i]->singerTxt.get();
+      if (i > 0) {
+        EXPECT_TRUE(singer->enabled()) << "an open row names its singer";
+      }
+      if (singer->enabled()) {
+        EXPECT_LE(BoldWidth(singer->text, singer->fontSize), Box(singer->gameObject()).width + 0.01f) << i;
+      }
+    }
+    EXPECT_EQ(rows[0]->singerTxt->enabled(), width > 1000) << "in a narrow row the price takes the singer's line";
+  }
+}
+
 TEST_F(ResultLayoutsTest, AListLeftNoRoomShowsNoRowUntilItHasRoomAgain) {
   GameObject* area = Area({520, 0});
   GameObject* header = GameObject::CreateUI("header");
