@@ -106,10 +106,13 @@ void Application::set_persistentDataPath(const std::string& path) { State().pers
 std::string Application::dataPath() {
   auto& s = State();
   if (s.data) return *s.data;
-  // The folder that holds assets/.
+  // The folder that holds assets/; an assets folder named relative to the
+  // working folder ("--assets assets") has one too, not an empty name.
   std::string assets = streamingAssetsPath();
   while (assets.size() > 1 && assets.back() == '/') assets.pop_back();
-  return fs::path(assets).parent_path().string();
+  std::error_code ec;
+  const fs::path whole = fs::absolute(fs::path(assets), ec);
+  return (ec ? fs::path(assets) : whole.lexically_normal()).parent_path().string();
 }
 
 void Application::set_dataPath(const std::string& path) { State().data = path; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/app/QualitySettings.h"
 #include "engine/log/Debug.h"
@@ -26,6 +27,12 @@ TEST_F(ApplicationTest, CommandLineSetsFoldersAndKeepsTheRest) {
   EXPECT_EQ(Application::dataPath(), "/opt");
   Application::set_streamingAssetsPath("/srv/game/assets/");
   EXPECT_EQ(Application::dataPath(), "/srv/game");
+  // Named from the working folder, the assets still have a folder around them,
+  // so a packaged address ("jar:file://" + dataPath + "!/assets/...") maps inside them.
+  Application::set_streamingAssetsPath("assets");
+  EXPECT_EQ(Application::dataPath(), std::filesystem::current_path().string());
+  EXPECT_EQ(Application::MapFileUrl("jar:file://" + Application::dataPath() + "!/assets/a.ogg"),
+            (std::filesystem::current_path() / "assets" / "a.ogg").string());
   // A flag without its value is left alone.
   EXPECT_EQ(Application::ParseCommandLine(std::vector<std::string>{"--data-dir"}),
             std::vector<std::string>{"--data-dir"});
