@@ -734,6 +734,11 @@ void WriteDefaultStageMap(Writer& out, const BuildOptions& options) {
 // drawn finer than the stage's icons; the rows' small faces are shrunk from
 // it by halves, as the window draws a picture shrunk far.
 constexpr int kAvatarFine = 10;
+
+// The served mod's face: a figure of its own in gold and silver.
+CharacterLook OwnModLook() {
+  return {"lune", Color32(232, 184, 60, 255), Color32(210, 220, 240, 255), Color32(246, 226, 196, 255), false, 1.0f};
+}
 void WriteAvatarIcon(Writer& out, const StageCharacter& ch) {
   out.Bytes(AvatarIconPath(ch.look.name) + ".png", DrawIcon(ch.look, 0, kAvatarFine).EncodePNG());
 }
@@ -894,17 +899,24 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
 
 // A served song's archive: its stage map, charts, event list, background and
 // music; the characters and the count-in are the game's own.
-std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& options, std::string& error) {
+// A modder's slips, served as archives of their own: the music left out, or
+// charts that are not JSON.
+enum class ArchiveSlip { None, NoMusic, BadChart };
+
+std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& options, std::string& error,
+                                      ArchiveSlip slip = ArchiveSlip::None) {
   engine::AssetArchiveWriter archive;
   archive.name = plan.id;
   archive.AddText("maps/" + plan.id + ".json", StageMapJson(plan, true, false).dump(1, '\t') + "\n");
   for (Difficulty d : kDifficulties)
-    archive.AddText("Level/" + plan.id + DifficultySuffix(d) + ".json", ChartSectionFormat(plan, d).dump() + "\n");
+    archive.AddText("Level/" + plan.id + DifficultySuffix(d) + ".json",
+                    slip == ArchiveSlip::BadChart ? std::string("{\"song\": {\"notes\": [\n")
+                                                  : ChartSectionFormat(plan, d).dump() + "\n");
   archive.AddText("Level/" + plan.id + "-events.json", EventList(plan).dump(1, '\t') + "\n");
   archive.Add(
       "stages/" + plan.id + "/background.png", "texture",
       DrawBackground(plan.seed, Color32(20, 24, 40, 255), Color32(230, 110, 40, 255), kBackdropFine).EncodePNG());
-  if (options.audio) {
+  if (options.audio && slip != ArchiveSlip::NoMusic) {
     std::string err;
     auto music =
         engine::AudioFile::Encode(engine::AudioFileFormat::Mp3, RenderInstrumental(plan), 1, kSampleRate, &err);
@@ -934,6 +946,13 @@ std::string Sha256Hex(const std::vector<uint8_t>& bytes) {
 
 std::vector<SongPlan> ServedSongs() { return {MakeCinderDrift()}; }
 
+// The mod's one song, its singer the mod's name, so the week's tab and row read it.
+SongPlan MakeOwnModSong() {
+  SongPlan plan = MakeMoonlitSteps();
+  plan.singer = kOwnModName;
+  return plan;
+}
+
 BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   OrderedJson listSong = OrderedJson::array();
@@ -958,17 +977,19 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   // A song outside the build: its archive on the host, its entry pointing
   // there (relative to the catalogue's own host) at the normal difficulty,
   // which every difficulty takes unless it has an entry of its own.
-  auto served = [&](const SongPlan& plan, OrderedJson& entry) {
+  auto served = [&](const SongPlan& plan, OrderedJson& entry, ArchiveSlip slip = ArchiveSlip::None,
+                    const std::string& bundle = "") {
     std::string error;
-    const std::vector<uint8_t> bytes = SongArchiveBytes(plan, options, error);
+    const std::vector<uint8_t> bytes = SongArchiveBytes(plan, options, error, slip);
     if (bytes.empty()) {
       out.result.error = error.empty() ? plan.id + ": the archive could not be written" : error;
       return false;
     }
-    out.Bytes("bundles/" + plan.id, bytes);
+    const std::string path = "bundles/" + (bundle.empty() ? plan.id : bundle);
+    out.Bytes(path, bytes);
     entry = SongEntry(plan, 1);
     entry["isIncludeInBuild"] = false;
-    entry["songUrlCollection"]["songUrls"][1]["assetUrl"] = "/bundles/" + plan.id;
+    entry["songUrlCollection"]["songUrls"][1]["assetUrl"] = "/" + path;
     entry["songUrlCollection"]["songUrls"][1]["sha256"] = Sha256Hex(bytes);
     entry["bundleFileSize"] = std::round(static_cast<double>(bytes.size()) / 10485.76) / 100.0;
     return true;
@@ -1007,10 +1028,43 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   c["numSongBuild"] = static_cast<int>(DemoSongs().size());
   c["eventDataMasters"] = OrderedJson::array();
   c["localAdsBanners"] = OrderedJson::array();
-  engine::AssetArchiveWriter catalogue;
-  catalogue.name = "songdata";
-  catalogue.AddText("SongData.asset", c.dump(2) + "\n");
-  out.Bytes(kServedCataloguePath, catalogue.ToBytes());
+  auto writeCatalogue = [&out](const OrderedJson& data, const std::string& path) {
+    engine::AssetArchiveWriter archive;
+    archive.name = "songdata";
+    archive.AddText("SongData.asset", data.dump(2) + "\n");
+    out.Bytes(path, archive.ToBytes());
+  };
+  writeCatalogue(c, kServedCataloguePath);
+  // Our own mod, on a catalogue of its own (the operators name it): the host's
+  // catalogue and one week of the mod's, whole or with one slip a modder makes.
+  {
+    const SongPlan plan = MakeOwnModSong();
+    const std::pair<ArchiveSlip, std::string> kinds[] = {{ArchiveSlip::None, kOwnModCataloguePath},
+                                                         {ArchiveSlip::NoMusic, kOwnModNoMusicCataloguePath},
+                                                         {ArchiveSlip::BadChart, kOwnModBadChartCataloguePath}};
+    for (const auto& [slip, path] : kinds) {
+      OrderedJson entry;
+      const std::string suffix = slip == ArchiveSlip::NoMusic    ? "-no-music"
+                                 : slip == ArchiveSlip::BadChart ? "-bad-chart"
+                                                                 : "";
+      if (!served(plan, entry, slip, plan.id + suffix)) return out.result;
+      if (slip == ArchiveSlip::None) preview(plan, entry);
+      entry["modId"] = kOwnModId;
+      entry["modName"] = kOwnModName;
+      entry["weekId"] = kOwnModWeek;
+      entry["opCharacterIcon"] = kOwnModIconPath;
+      entry["modIcon"] = kOwnModIconPath;
+      OrderedJson mod = c;
+      mod["listSong"].push_back(entry);
+      mod["listNewSongsID"].push_back(plan.id);
+      mod["modInfos"].push_back({{"modId", kOwnModId},
+                                 {"modName", kOwnModName},
+                                 {"icon", kOwnModIconPath},
+                                 {"tags", OrderedJson::array({"moon", "waltz"})},
+                                 {"listWeekId", OrderedJson::array({kOwnModWeek})}});
+      writeCatalogue(mod, path);
+    }
+  }
   {
     OrderedJson stray = c;
     OrderedJson weeks = OrderedJson::array();
@@ -1085,6 +1139,8 @@ void WriteCharacterTestContent(Writer& out, const BuildOptions& options) {
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   out.Bytes(ServedCharacterIconPath() + ".png", DrawIcon(ServedCharacter().look, 0, kIconFine).EncodePNG());
+  // The served mod's face on its tab and its row: a picture the game ships.
+  out.Bytes(std::string(kOwnModIconPath) + ".png", DrawIcon(OwnModLook(), 0, kAvatarFine).EncodePNG());
   for (const auto& ch : Characters()) {
     WriteCharacter(out, ch, options);
     WriteAvatarIcon(out, ch);

@@ -46,6 +46,17 @@ inline constexpr const char* kServedHealthBarCollectionPath =
     "HealthBarResourceCollection/5.4/com.rhythmbattle.game/Android/HealthBarResourceCollection";
 inline constexpr const char* kServedTouchEffectCollectionPath =
     "TouchEffectResourceCollection/5.4/com.rhythmbattle.game/Android/TouchEffectResourceCollection";
+// Our own mod, served: its catalogues (the host's songs and the mod's week;
+// the same with the song's music left out of its archive; with its charts not
+// JSON), its song and the picture the game ships for it (without ".png").
+inline constexpr const char* kOwnModCataloguePath = "SongData/catalogue-lune-doree";
+inline constexpr const char* kOwnModNoMusicCataloguePath = "SongData/catalogue-lune-doree-no-music";
+inline constexpr const char* kOwnModBadChartCataloguePath = "SongData/catalogue-lune-doree-bad-chart";
+inline constexpr const char* kOwnModId = "lune-doree";
+inline constexpr const char* kOwnModName = "Lune Dorée";
+inline constexpr const char* kOwnModWeek = "lune-doree-1";
+inline constexpr const char* kOwnModSong = "moonlit-steps";
+inline constexpr const char* kOwnModIconPath = "ui/mods/lune-doree";
 // The served song whose hard map the host lists but does not serve.
 inline constexpr const char* kHalfServedSong = "cinder-echo";
 // How long the songs' previews ("previews/<id>.ogg", shipped and served) run at most, in seconds.
@@ -58,6 +69,8 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
 
 // The songs the content server hands out, not in the build.
 std::vector<SongPlan> ServedSongs();
+// The served mod's song.
+SongPlan MakeOwnModSong();
 
 // The demo songs, in catalogue order.
 std::vector<SongPlan> DemoSongs();

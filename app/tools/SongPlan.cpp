@@ -301,6 +301,26 @@ SongPlan MakeCinderDrift() {
   return plan;
 }
 
+SongPlan MakeMoonlitSteps() {
+  SongPlan plan;
+  plan.id = "moonlit-steps";
+  plan.songName = "Moonlit Steps";
+  plan.singer = "Rival";
+  plan.seed = 0x4C554E45ull;
+  plan.keyRoot = 57;  // A minor
+  plan.minorKey = true;
+  plan.hasVoice = false;
+  // 16 bars at 120 BPM: 32 s of music.
+  plan.tempo.segments = {{0, 120}};
+  // Am F C G
+  plan.bars = PhraseBars(16, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
+  for (int b = 8; b < 14; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
+  ComposeMelodyAndDrums(plan);
+  TagPhraseEnds(plan, Side::Player, "hey");
+  plan.events = {{8, 0, "Add Camera Zoom", "0.03", "0.5", {}}};
+  return plan;
+}
+
 SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   SongPlan plan;
   plan.id = id;

@@ -146,7 +146,8 @@ struct SongPlan {
 SongPlan MakeNeonStride();  // 120 then 150 BPM, one mixed track, partner bars
 SongPlan MakeEchoBloom();   // 96 BPM, instruments and voices apart
 // The song that is not in the build: the content server hands it out.
-SongPlan MakeCinderDrift();  // 132 BPM, one mixed track, short
+SongPlan MakeCinderDrift();   // 132 BPM, one mixed track, short
+SongPlan MakeMoonlitSteps();  // 120 BPM, one mixed track, short: the served mod's song
 // The catalogue's practice song and the tutorial's: 120 BPM, a note on each
 // of 27 beats, the rival's in two bars, one of the player's held.
 SongPlan MakeTutorial();

@@ -21,10 +21,12 @@
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/FormsContent.h"
 #include "app/tools/Synth.h"
+#include "engine/archives/AssetArchive.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
 #include "engine/json/Json.h"
 #include "engine/render/Skeleton.h"
+#include "engine/resources/TextAsset.h"
 #include "platform/gif/GifDecoder.h"
 
 namespace content {
@@ -308,6 +310,62 @@ TEST(LongSongTest, OptionTextGivesIdLengthAndNotes) {
   for (const char* bad : {"", "long", ":60", "Long:60", "long/x:60", "../x:60", "a:", "a:x", "a:2", "a:4000",
                           "a:60:", "a:60:-1", "a:60:5x"})
     EXPECT_FALSE(ParseLongSong(bad)) << bad;
+}
+
+// The host's mod, read as the game reads it: each of its catalogues lists the
+// mod and its week's song with the mod's name and picture, pointing at an
+// archive whose digest it gives; the slips are in the archives they name, and
+// the host's own catalogue stays without the mod.
+TEST(ServedModTest, TheModsCataloguesNameItAndTheirArchivesCarryTheirSlips) {
+  const fs::path tmp = fs::temp_directory_path() / ("rb_served_mod_" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  ASSERT_TRUE(BuildContentServer(tmp.string(), BuildOptions{true, true}).ok);
+  auto archive = [&](const std::string& rel) {
+    const std::string bytes = ReadFile(tmp / rel);
+    return engine::AssetArchive::LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  };
+  auto catalogue = [&](const std::string& rel) {
+    auto a = archive(rel);
+    auto text = a ? a->LoadAsset<engine::TextAsset>("SongData.asset") : nullptr;
+    return text ? ParseOrFail(text->text) : JsonNode();
+  };
+  EXPECT_EQ(catalogue(kServedCataloguePath)["modInfos"].Count(), 0u);
+  struct Case {
+    const char* path;
+    bool music;
+    bool chartReads;
+  };
+  for (Case c : {Case{kOwnModCataloguePath, true, true}, Case{kOwnModNoMusicCataloguePath, false, true},
+                 Case{kOwnModBadChartCataloguePath, true, false}}) {
+    SCOPED_TRACE(c.path);
+    const JsonNode cat = catalogue(c.path);
+    ASSERT_EQ(cat["modInfos"].Count(), 1u);
+    EXPECT_EQ(cat["modInfos"][0]["modId"].Value(), kOwnModId);
+    EXPECT_EQ(cat["modInfos"][0]["modName"].Value(), "Lune Dorée");
+    EXPECT_EQ(cat["modInfos"][0]["listWeekId"][0].Value(), kOwnModWeek);
+    JsonNode song;
+    for (const JsonNode& s : cat["listSong"].AsArray())
+      if (s["id"].Value() == kOwnModSong) song = s;
+    ASSERT_TRUE(song.IsObject());
+    EXPECT_EQ(song["modId"].Value(), kOwnModId);
+    EXPECT_EQ(song["modName"].Value(), "Lune Dorée");
+    EXPECT_EQ(song["weekId"].Value(), kOwnModWeek);
+    EXPECT_EQ(song["opCharacterIcon"].Value(), kOwnModIconPath);
+    const JsonNode url = song["songUrlCollection"]["songUrls"][1];
+    const std::string rel = url["assetUrl"].Value().substr(1);
+    const std::string bytes = ReadFile(tmp / rel);
+    EXPECT_EQ(url["sha256"].Value(), Sha256Hex(std::vector<uint8_t>(bytes.begin(), bytes.end())));
+    auto songArchive = archive(rel);
+    ASSERT_TRUE(songArchive);
+    const auto names = songArchive->GetAllAssetNames();
+    auto holds = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    EXPECT_TRUE(holds("maps/moonlit-steps.json"));
+    EXPECT_EQ(holds("musicdata/moonlit-steps.mp3"), c.music);  // names kept in lower case
+    auto chart = songArchive->LoadAsset<engine::TextAsset>("Level/moonlit-steps.json");
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(Json::Parse(chart->text).ok(), c.chartReads);
+  }
+  fs::remove_all(tmp);
 }
 
 TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADamagedFile) {
