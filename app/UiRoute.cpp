@@ -800,6 +800,18 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
         return PathText(step.path) + "'s figure shows" + (shown.empty() ? std::string(" no part") : shown) + ", not " +
                step.text;
       }
+      // "none": the object draws nothing, not even a plate without a sprite.
+      if (step.text == "none") {
+        auto* image = go->GetComponent<engine::Image>();
+        auto* renderer = go->GetComponent<engine::SpriteRenderer>();
+        const bool drawn = go->activeInHierarchy() && ((image && image->enabled() && image->color.a > 0) ||
+                                                       (renderer && renderer->enabled() && renderer->color.a > 0));
+        if (!drawn) return {};
+        const std::shared_ptr<engine::Sprite> shown =
+            image ? (image->overrideSprite ? image->overrideSprite : image->sprite) : renderer->sprite;
+        return PathText(step.path) + " shows " +
+               (shown ? "the picture " + shown->name : std::string("a plate without a sprite")) + ", not none";
+      }
       std::shared_ptr<engine::Sprite> sprite;
       if (auto* image = go->GetComponent<engine::Image>()) {
         sprite = image->overrideSprite ? image->overrideSprite : image->sprite;

@@ -80,7 +80,8 @@
 //                                               blocky the further above
 //   [<seconds>] picture <object path> <name>    the object's picture (its image's sprite, else its
 //                                               sprite renderer's) is the one of that name, the
-//                                               file's name without folder or extension ("coin")
+//                                               file's name without folder or extension ("coin");
+//                                               none: it draws nothing, not even a plate without a sprite
 //   [<seconds>] corner <object path> <op> <pixels>   how far in from its bottom-left corner, along
 //                                               its bottom edge, the object's own picture stays
 //                                               clear, screen pixels as its rectangle stretches

@@ -624,7 +624,8 @@ TEST_F(UiRouteTest, APicturesClearCornerIsMeasuredAlongItsBottomEdgeAsDrawn) {
 
 // A picture is named by its sprite's file; a skeleton's figure by the atlas
 // regions its slots draw: a part faded out, one whose region the atlas lacks
-// and a figure whose mesh is switched off draw none.
+// and a figure whose mesh is switched off draw none. An object draws none
+// only when nothing of it is drawn.
 TEST_F(UiRouteTest, APictureNamesTheSpriteShownOrThePartsAFigureDraws) {
   auto sprite = Sprite::Create(std::make_shared<Texture2D>(8, 8), Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f));
   sprite->name = "coin";
@@ -651,8 +652,14 @@ TEST_F(UiRouteTest, APictureNamesTheSpriteShownOrThePartsAFigureDraws) {
   };
   figure("Figure");
   figure("Off")->GetComponent<MeshRenderer>()->set_enabled(false);
+  // "none": a plate without a sprite still draws; one switched off does not.
+  Create("Plate")->AddComponent<Image>();
+  Create("PlateOff")->AddComponent<Image>()->set_enabled(false);
   RunFrame();
   ExpectWhyNot({
+      StepCase{"picture PlateOff none", ""},
+      StepCase{"picture Plate none", "Plate shows a plate without a sprite, not none"},
+      StepCase{"picture Coin none", "Coin shows the picture coin, not none"},
       StepCase{"picture Coin coin", ""},
       StepCase{"picture Coin note", "Coin shows the picture coin, not note"},
       StepCase{"picture Figure head", ""},

@@ -43,8 +43,13 @@
 //   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
 //   #! install-number NAME KEY N      the same for a stored whole number
 //   #! install-data NAME FILE         tests/journeys/data/FILE in that install's data folder
-//                        before its runs (the operators' remote configuration, say)
+//                        before its runs (the operators' remote configuration, say;
+//                        "{content-host}" in it replaced as in "data")
 //   #! data-from NAME    the journey plays on a copy of that install's data folder
+//   #! asset-missing PATH  the game plays on a copy of its assets without that file
+//                        (a song shipped without its music, a picture left out)
+//   #! asset-file PATH FILE  the same copy, that file of it replaced by
+//                        tests/journeys/data/FILE (a chart that is not JSON)
 //   #! screens NAME...   after the journey, each of these screens of --screen opens
 //                        alone on fresh data, with the journey's options, is looked
 //                        at by the screen check and pictured (shots/screens/NAME/);
@@ -113,6 +118,8 @@ struct Directives {
   std::vector<Install> installs;
   std::string dataFrom;
   std::vector<std::string> screens;
+  // Files of the assets' copy: taken out (no source) or replaced by a data file.
+  std::vector<std::pair<std::string, std::string>> assetChanges;
 
   Install& InstallNamed(const std::string& name) {
     for (Install& i : installs)
@@ -189,6 +196,13 @@ Directives Read(const std::string& script) {
       std::string name, file;
       parts >> name >> file;
       d.InstallNamed(name).data.push_back(file);
+    } else if (verb == "asset-missing") {
+      d.assetChanges.emplace_back(rest, "");
+    } else if (verb == "asset-file") {
+      std::istringstream parts(rest);
+      std::string path, file;
+      parts >> path >> file;
+      d.assetChanges.emplace_back(path, file.empty() ? "-" : file);
     } else if (verb == "data-from") {
       d.dataFrom = rest;
     } else if (verb == "number") {
@@ -279,6 +293,25 @@ int main(int argc, char** argv) {
   const fs::path shots = out / "shots";
   const fs::path data = out / "data";
   fs::create_directories(data);
+  // A modder's slip: the game runs on a copy of its assets with files taken out
+  // or replaced, the shipped folder untouched.
+  if (!d.assetChanges.empty()) {
+    const fs::path copy = out / "assets";
+    fs::copy(opt["--assets"], copy, fs::copy_options::recursive, ec);
+    if (ec) return Fail("cannot copy the assets: " + ec.message());
+    for (const auto& [path, file] : d.assetChanges) {
+      const fs::path target = copy / path;
+      if (path.empty() || path.find("..") != std::string::npos || !fs::is_regular_file(target))
+        return Fail("no asset file " + path + " to change");
+      fs::remove(target);
+      if (file.empty()) continue;
+      const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
+      if (!fs::is_regular_file(from)) return Fail("cannot read " + from.string());
+      fs::copy_file(from, target, ec);
+      if (ec) return Fail("cannot replace the asset " + path + ": " + ec.message());
+    }
+    opt["--assets"] = copy.string();
+  }
   if (!d.settings.empty() || !d.numbers.empty()) {
     engine::Application::set_persistentDataPath(data.string());
     for (const auto& [key, value] : d.settings) engine::Settings::SetString(key, value);
@@ -358,11 +391,12 @@ int main(int argc, char** argv) {
       engine::Settings::Close();
     }
     for (const std::string& file : install.data) {
-      const std::string text = ReadAll(journeyData / file);
+      std::string text = ReadAll(journeyData / file);
       if (text.empty()) {
         stopBackend();
         return Fail("cannot read " + (journeyData / file).string());
       }
+      for (size_t at; (at = text.find("{content-host}")) != std::string::npos;) text.replace(at, 14, host);
       std::ofstream(folder / fs::path(file).filename(), std::ios::binary) << text;
     }
     for (size_t n = 0; n < install.runs.size(); ++n) {
