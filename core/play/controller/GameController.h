@@ -646,6 +646,9 @@ class GameController : public SceneController,
   virtual void SkipAnimation();
   Routine PlayRemainingAnimations();
   void SkipAnimationOld();
+  // A load that failed: the start list stops where it stands and hides, its
+  // skip button with it; the play it leads to will not come.
+  void StopStartAnimations();
   void DestroyStartAnimations();
   // Marks a list as playing: not finished, its routine started and kept.
   void StartAnimationList(Routine routine, const std::vector<Ref<GameObject>>& list);

@@ -235,6 +235,14 @@ void GameController::SkipAnimationOld() {
   if (wiring.gameUI) wiring.gameUI->EndAnimation();
 }
 
+void GameController::StopStartAnimations() {
+  if (animationRoutine.IsRunning()) StopCoroutine(animationRoutine);
+  skipAnimationAction = nullptr;
+  for (const Ref<GameObject>& go : listStartAnimation)
+    if (go && go->activeSelf()) go->SetActive(false);
+  if (wiring.gameUI) wiring.gameUI->StopAnimation();
+}
+
 void GameController::DestroyStartAnimations() {
   MapData* map = mapData.get();
   if (!map) return;

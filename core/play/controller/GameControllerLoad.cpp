@@ -144,6 +144,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
 // ---------------------------------------------------------------- failures
 
 void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
+  StopStartAnimations();
   const std::string id = s ? s->id : std::string();
   IMapDelivery& delivery = services.MapDelivery();
   // Delivered but without a map that builds: a failed download all the same.
@@ -193,6 +194,7 @@ void GameController::OnLevelLoadFailed(const std::string& reason) {
   // Only the first reason counts; later ones follow from it.
   if (!levelLoadError.empty()) return;
   isLevelLoaded = false;
+  StopStartAnimations();
   const std::string why = reason.empty() ? "Level load failed" : reason;
   // A downloaded song's content that was delivered but does not load is a
   // failed download: its copy goes and the download failure says why.

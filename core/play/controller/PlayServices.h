@@ -148,6 +148,8 @@ class IPlayScreens {
   virtual std::vector<Ref<GameObject>>* StartGameObjects() { return nullptr; }
   // The count-in is over: the HUD and tap areas return, the banner hides.
   virtual void EndAnimation() {}
+  // A list stopped short, its play never to come (the load failed): the skip button goes.
+  virtual void StopAnimation() {}
   // False when there is no game-over screen to show.
   virtual bool ShowGameOverScreen() { return false; }
   // With the map's own game-over animator (may be none).

@@ -26,6 +26,10 @@ void GameUIScreens::EndAnimation() {
   if (GameUI* ui = ui_.get()) ui->EndAnimation();
 }
 
+void GameUIScreens::StopAnimation() {
+  if (GameUI* ui = ui_.get()) ui->HideSkipButton();
+}
+
 void GameUIScreens::StartAnimation() {
   if (GameUI* ui = ui_.get()) ui->StartAnimation();
 }

@@ -28,6 +28,7 @@ class GameUIScreens : public IPlayScreens {
   void StartAnimation() override;
   std::vector<Ref<GameObject>>* StartGameObjects() override;
   void EndAnimation() override;
+  void StopAnimation() override;
   bool ShowGameOverScreen() override;
   bool ShowGameOverScreen(Animator* customAnimator) override;
   void ShowReplayScreen() override;
