@@ -14,6 +14,7 @@
 #include "app/DialogueReader.h"
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
+#include "app/NetworkSwitch.h"
 #include "app/PlayTouches.h"
 #include "app/TouchScriptPlayer.h"
 #include "app/WindowScene.h"
@@ -1266,6 +1267,41 @@ RoutePatience::Frame UiRoute::CountedFrame(RoutePatience& patience) {
   return counted;
 }
 
+bool UiRoute::SwitchNetwork(const UiStep& step, std::string& error) {
+  const std::string way = step.up ? "network up" : "network down";
+  const char* folder = std::getenv(NetworkSwitch::kFolderVariable);
+  if (!folder || !*folder) {
+    error = "line " + std::to_string(step.line) + ": " + way +
+            " needs the journey runner (rb_journey), which holds the hosts";
+    return false;
+  }
+  const int number = ++networkSwitches_;
+  if (!NetworkSwitch::WriteAsk(folder, {number, step.up})) {
+    error = "line " + std::to_string(step.line) + ": cannot ask for " + way + " in " + folder;
+    return false;
+  }
+  // The game runs on meanwhile, as it does while a player's line drops.
+  const auto from = std::chrono::steady_clock::now();
+  for (;;) {
+    const auto answer = NetworkSwitch::ReadAnswer(folder);
+    if (answer && answer->number == number) {
+      if (!answer->why.empty()) {
+        error = "line " + std::to_string(step.line) + ": " + way + ": " + answer->why;
+        return false;
+      }
+      break;
+    }
+    if (RealSecondsSince(from) > kNetworkSwitchSeconds || engine::Application::isQuitting()) {
+      error = "line " + std::to_string(step.line) + ": the journey runner did not answer " + way;
+      return false;
+    }
+    Frame();
+  }
+  onLine(way);
+  Frame();
+  return true;
+}
+
 bool UiRoute::Run(std::string& error) {
   const auto& steps = script_.steps();
   for (next_ = 0; next_ < steps.size(); ++next_) {
@@ -1334,6 +1370,9 @@ bool UiRoute::Run(std::string& error) {
         Frame();
         engine::EngineLoop::RaiseApplicationPause(false);
         Frame();
+        break;
+      case UiStep::Kind::Network:
+        if (!SwitchNetwork(step, error)) return false;
         break;
       case UiStep::Kind::Resize:
         onLine("resize: " + std::to_string(step.width) + "x" + std::to_string(step.height));

@@ -59,6 +59,8 @@ class UiRoute {
   static constexpr int kMaxRepeats = 50;
   // The finger a tap is made with, apart from the eight a play's touches use.
   static constexpr int kTapFinger = 9;
+  // Real seconds a network step waits for the runner to stop or start the hosts.
+  static constexpr double kNetworkSwitchSeconds = 30;
   // Frames between two looks for a popup to say.
   static constexpr int kPopupCheckFrames = 10;
 
@@ -149,6 +151,8 @@ class UiRoute {
   bool Tap(const UiStep& step, std::string& error, bool* tapped = nullptr, double patience = kIfShownPatience);
   bool Expect(const UiStep& step, std::string& error);
   bool Wheel(const UiStep& step, std::string& error);
+  // network down/up: the journey runner stops or starts the hosts while the game runs on.
+  bool SwitchNetwork(const UiStep& step, std::string& error);
   bool CheckOutcome(const UiStep& step, std::string& error);
   // Runs frames until `whyNot` finds nothing wrong, or past the patience.
   bool WaitUntilHolds(const UiStep& step, std::string& error, const std::function<std::string(const UiStep&)>& whyNot);
@@ -165,6 +169,7 @@ class UiRoute {
   UiScript script_;
   bool started_ = false;
   size_t next_ = 0;
+  int networkSwitches_ = 0;  // network steps asked so far, numbering the asks
   double lastTapAt_ = -1;
   std::vector<std::string> scenes_;
   std::vector<PlayReport> results_;

@@ -94,7 +94,8 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
-    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
+    "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
+    "drawn-inside, covers, "
     "box, stretch, picture, corner, "
     "stored, "
     "coins, "
@@ -307,6 +308,12 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     } else if (verb == "autoplay" || verb == "background") {
       step.kind = verb == "autoplay" ? UiStep::Kind::AutoPlay : UiStep::Kind::Background;
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + verb);
+    } else if (verb == "network") {
+      step.kind = UiStep::Kind::Network;
+      const std::string word = NextWord(rest);
+      if (word != "down" && word != "up") return fail("expected 'network down' or 'network up'");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + word);
+      step.up = word == "up";
     } else if (verb == "resize") {
       step.kind = UiStep::Kind::Resize;
       const std::string word = NextWord(rest);

@@ -25,6 +25,10 @@
 //                                       the journeys data folder (RB_JOURNEY_DATA)
 //   [<seconds>] autoplay                the next play is played by the game's own auto play
 //   [<seconds>] background              the game goes to the background and comes back
+//   [<seconds>] network down            the backend and the content host stop, as the player's network
+//                                       drops: what they were sending is cut off (the journey runner
+//                                       does it, named by RB_JOURNEY_HOSTS)
+//   [<seconds>] network up              they start again at the same addresses, with what they kept
 //   [<seconds>] resize <width>x<height>  the window is made that size, as a player drags its corner
 //                                       (headless: the screen), in pixels, 100 to 8000 each
 // Outcomes, each waited for as an expect is and failing with what it found
@@ -128,6 +132,7 @@ struct UiStep {
     Touches,
     AutoPlay,
     Background,
+    Network,
     Resize,
     ExpectNumber,
     Count,
@@ -170,6 +175,7 @@ struct UiStep {
   bool atOnce = false;    // absent!, stretch!, corner!, picture!: holds now, without waiting for it to
   bool down = false;      // gap: measured down the screen (gap-down), not across it
   bool drawn = false;     // inside: what of the first its scroll views let be drawn (drawn-inside)
+  bool up = false;        // network: the hosts answer again, or (false) stop
   engine::KeyCode key = engine::KeyCode::None;
   double seconds = 0;                // wait
   int width = 0, height = 0;         // resize: the window's new size

@@ -55,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (outcome) RB_FUZZ_CHECK(step.hasNumber ? std::isfinite(step.number) : !step.value.empty());
       if (step.kind == Kind::Touches || step.kind == Kind::Achievement || step.kind == Kind::Picture)
         RB_FUZZ_CHECK(!step.text.empty());
+      // Only a network step switches the hosts up.
+      RB_FUZZ_CHECK(!step.up || step.kind == Kind::Network);
       // Only `absent!` and the picture measures look once without waiting.
       RB_FUZZ_CHECK(!step.atOnce || step.kind == Kind::Absent || step.kind == Kind::Stretch ||
                     step.kind == Kind::Corner || step.kind == Kind::Picture);

@@ -13,7 +13,8 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
-    "expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, drawn-inside, covers, "
+    "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
+    "drawn-inside, covers, "
     "box, stretch, picture, corner, "
     "stored, "
     "coins, "
@@ -224,6 +225,9 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"achievement first-song\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
            Case{"achievement first-song done\n", "s:1: expected 'achievement <id> collected' (or 'not collected')"},
            Case{"background now\n", "s:1: unexpected 'now' after background"},
+           Case{"network\n", "s:1: expected 'network down' or 'network up'"},
+           Case{"network off\n", "s:1: expected 'network down' or 'network up'"},
+           Case{"network up again\n", "s:1: unexpected 'again' after up"},
            Case{"music\n", "s:1: expected 'music playing' (or 'music not playing')"},
            Case{"wheel songList\n",
                 "s:1: expected 'wheel <object path> <notches>' (down the page from 0, up below it)"},
@@ -390,6 +394,19 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
   EXPECT_EQ(PathText(s[14].other), "Bar/BoostLuckyStar");
   EXPECT_EQ(s[14].op, UiStep::Op::Le);
   EXPECT_DOUBLE_EQ(s[14].number, 8);
+}
+
+TEST(UiScriptTest, ReadsTheNetworkGoingAndComing) {
+  std::string error;
+  auto script = UiScript::Parse("network down\n3 network up\n", "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].kind, Kind::Network);
+  EXPECT_FALSE(s[0].up);
+  EXPECT_EQ(s[1].kind, Kind::Network);
+  EXPECT_TRUE(s[1].up);
+  EXPECT_DOUBLE_EQ(s[1].time, 3);
 }
 
 TEST(UiScriptTest, ComparisonsHoldAsWritten) {

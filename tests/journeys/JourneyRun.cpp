@@ -50,6 +50,10 @@
 //                        (a song shipped without its music, a picture left out)
 //   #! asset-file PATH FILE  the same copy, that file of it replaced by
 //                        tests/journeys/data/FILE (a chart that is not JSON)
+// The script's steps "network down" and "network up" reach the runner through
+// the folder RB_JOURNEY_HOSTS names (app/NetworkSwitch): down kills the content
+// server (a download it sends is cut off) and stops the backend; up starts them
+// again on the same addresses, the backend with the data it kept.
 //   #! screens NAME...   after the journey, each of these screens of --screen opens
 //                        alone on fresh data, with the journey's options, is looked
 //                        at by the screen check and pictured (shots/screens/NAME/);
@@ -75,6 +79,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/NetworkSwitch.h"
 #include "engine/app/Application.h"
 #include "engine/image/PngCodec.h"
 #include "engine/settings/Settings.h"
@@ -335,11 +340,14 @@ int main(int argc, char** argv) {
 
   pid_t server = -1;
   std::string host;
+  std::vector<std::string> serve;        // how the content server was started, to start it again
+  std::vector<std::string> backendArgs;  // the same for the backend
+  std::string backendAddress;
   std::vector<std::string> game = {opt["--game"],   "--assets",   opt["--assets"], "--ui-script",
                                    opt["--script"], "--data-dir", data.string(),   "--screen-check"};
   if (d.server) {
     if (!opt.count("--server") || !opt.count("--server-folder")) return Fail("the journey needs --server");
-    std::vector<std::string> serve = {opt["--server"], opt["--server-folder"]};
+    serve = {opt["--server"], opt["--server-folder"]};
     if (d.serverSlow) serve.insert(serve.end(), {"--rate", "100"});
     else if (!d.serverRate.empty()) serve.insert(serve.end(), {"--rate", d.serverRate});
     server = Spawn(serve, out / "server.txt", env);
@@ -363,14 +371,14 @@ int main(int argc, char** argv) {
   };
   if (d.backend) {
     if (!opt.count("--backend-server")) return Fail("the journey needs --backend-server");
-    std::vector<std::string> backendArgs = {opt["--backend-server"], "--data", (out / "backend").string(), "--port",
-                                            "0"};
+    backendArgs = {opt["--backend-server"], "--data", (out / "backend").string(), "--port", "0"};
     if (!d.backendSeed.empty()) {
       backendArgs.push_back("--seed");
       backendArgs.push_back((fs::path(opt["--script"]).parent_path() / "data" / d.backendSeed).string());
     }
     backendServer = Spawn(backendArgs, out / "backend.txt", env);
     const std::string address = ServerAddress(out / "backend.txt");
+    backendAddress = address;
     if (address.empty()) {
       stopBackend();
       return Fail("rb_backend did not start: " + ReadAll(out / "backend.txt"));
@@ -458,9 +466,54 @@ int main(int argc, char** argv) {
   std::string command;
   for (const std::string& a : game) command += a + " ";
   std::cout << "journey: " << command << std::endl;
-  const pid_t pid = Spawn(game, out / "output.txt", env);
+  const fs::path hosts = out / "hosts";
+  fs::create_directories(hosts);
+  std::map<std::string, std::string> gameEnv = env;
+  gameEnv[app::NetworkSwitch::kFolderVariable] = hosts.string();
+  // The port of an address, to start its host again on the same one.
+  auto portOf = [](const std::string& address) { return address.substr(address.rfind(':') + 1); };
+  int restarts = 0;
+  auto switchNetwork = [&](bool up) -> std::string {
+    if (!up) {
+      // Killed, not asked to stop: what the content server was sending is cut off there.
+      if (server > 0) {
+        kill(server, SIGKILL);
+        waitpid(server, nullptr, 0);
+        server = -1;
+      }
+      stopBackend();
+      return {};
+    }
+    ++restarts;
+    const std::string again = "-again-" + std::to_string(restarts) + ".txt";
+    if (d.server && server <= 0) {
+      std::vector<std::string> args = serve;
+      args.insert(args.end(), {"--port", portOf(host)});
+      server = Spawn(args, out / ("server" + again), env);
+      if (ServerAddress(out / ("server" + again)) != host)
+        return "the content server did not start again at " + host + ": " + ReadAll(out / ("server" + again));
+    }
+    if (d.backend && backendServer <= 0) {
+      std::vector<std::string> args = backendArgs;
+      *(std::find(args.begin(), args.end(), "--port") + 1) = portOf(backendAddress);
+      backendServer = Spawn(args, out / ("backend" + again), env);
+      if (ServerAddress(out / ("backend" + again)) != backendAddress)
+        return "rb_backend did not start again at " + backendAddress + ": " + ReadAll(out / ("backend" + again));
+    }
+    return {};
+  };
+  const pid_t pid = Spawn(game, out / "output.txt", gameEnv);
   int status = 0;
-  waitpid(pid, &status, 0);
+  int answered = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    const auto ask = app::NetworkSwitch::ReadAsk(hosts.string());
+    if (ask && ask->number > answered) {
+      answered = ask->number;
+      std::cout << "network " << (ask->up ? "up" : "down") << std::endl;
+      app::NetworkSwitch::WriteAnswer(hosts.string(), {ask->number, switchNetwork(ask->up)});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   if (server > 0) {
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
