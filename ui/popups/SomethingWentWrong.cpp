@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "misc/ads/BannerArea.h"
 #include "ui/toolkit/BackKey.h"
 
 namespace game {
@@ -13,6 +14,8 @@ namespace game {
 void SomethingWentWrong::ShowWarning(const std::string& message) {
   if (Text* t = txtContent.get()) t->text = message;
   gameObject()->SetActive(true);
+  // Over what opened since it was built (a board brought to the front), or the player never reads it.
+  BannerArea::RaiseOverSiblings(transform());
 }
 
 void SomethingWentWrong::Hide() { gameObject()->SetActive(false); }
