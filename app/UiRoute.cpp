@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "app/BouncewayAutoSteer.h"
@@ -1296,6 +1297,9 @@ bool UiRoute::SwitchNetwork(const UiStep& step, std::string& error) {
       return false;
     }
     Frame();
+    // A frame's real time each: a headless clock would run ahead, and what the drop
+    // shows at once (a toast) would be gone before the next step looks.
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
   onLine(way);
   Frame();

@@ -475,13 +475,13 @@ int main(int argc, char** argv) {
   int restarts = 0;
   auto switchNetwork = [&](bool up) -> std::string {
     if (!up) {
-      // Killed, not asked to stop: what the content server was sending is cut off there.
-      if (server > 0) {
-        kill(server, SIGKILL);
-        waitpid(server, nullptr, 0);
-        server = -1;
-      }
-      stopBackend();
+      // Killed, not asked to stop: what either was sending or answering is cut off there.
+      for (pid_t* host : {&server, &backendServer})
+        if (*host > 0) {
+          kill(*host, SIGKILL);
+          waitpid(*host, nullptr, 0);
+          *host = -1;
+        }
       return {};
     }
     ++restarts;
