@@ -154,6 +154,12 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("The connection to the server failed", "La connexion au serveur a échoué"),
       T("The downloaded song is damaged", "La chanson téléchargée est abîmée"),
       T("The song could not be saved on this device", "La chanson n'a pas pu être enregistrée sur cet appareil"),
+      // The song catalogue that could not be had, and why.
+      T("The song list could not be downloaded.", "La liste des chansons n'a pas pu être téléchargée."),
+      T("The song list is not on the server", "La liste des chansons n'est pas sur le serveur"),
+      T("The downloaded song list is damaged", "La liste des chansons téléchargée est abîmée"),
+      T("The song list could not be saved on this device",
+        "La liste des chansons n'a pas pu être enregistrée sur cet appareil"),
       T("The server is too slow, do you want to change to another server?",
         "Le serveur est trop lent, tu veux changer de serveur ?"),
       T("ONE", "UNE"),

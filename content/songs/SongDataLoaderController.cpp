@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <utility>
 
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
+#include "content/net/HttpResults.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/level/LevelController.h"
 #include "engine/files/File.h"
@@ -177,7 +179,7 @@ engine::Routine SongDataLoaderController::InstallSongData(bool fromCache) {
       DownloadSongData(url, true);
       co_return;
     }
-    OnSongDataLoadFailed("the song catalogue does not read: " + why);
+    OnSongDataLoadFailed("the song catalogue does not read: " + why, kShownDamaged);
     co_return;
   }
   data->ResolveAddresses(url);
@@ -189,7 +191,8 @@ engine::Routine SongDataLoaderController::InstallSongData(bool fromCache) {
     Debug::LogError("Load song data failed song is error: " + url + " - song name : " + first +
                     " - song count error : " + std::to_string(unsourced));
     engine::File::Delete(path);
-    OnSongDataLoadFailed("the song catalogue lists " + std::to_string(unsourced) + " songs without an address");
+    OnSongDataLoadFailed("the song catalogue lists " + std::to_string(unsourced) + " songs without an address",
+                         kShownDamaged);
     co_return;
   }
   KeepPracticeSong(*data);
@@ -213,7 +216,17 @@ void SongDataLoaderController::KeepPracticeSong(SongData& served) const {
     if (s && s->id == Song::TutorialId) served.listSong.push_back(s);
 }
 
-void SongDataLoaderController::OnSongDataLoadFailed(const std::string& cause) {
+const std::string& SongDataLoaderController::ShownFetchCause(const std::string& cause) {
+  if (cause == HttpError::kRefusedPath || cause == HttpError::kCannotWrite) return kShownNotSaved;
+  if (cause == HttpError::kEmptyFile) return kShownDamaged;
+  // An error reply names its status; no answer at all is the connection's fault.
+  static const std::regex kStatus("(^|[^0-9])([45][0-9][0-9])([^0-9]|$)");
+  std::smatch status;
+  if (std::regex_search(cause, status, kStatus)) return status[2] == "404" ? kShownNotOnServer : kShownRefused;
+  return kShownNoConnection;
+}
+
+void SongDataLoaderController::OnSongDataLoadFailed(const std::string& cause, const std::string& shown) {
   isDownloadedSongData = true;
   songDataError = cause.empty() ? "the song catalogue could not be loaded" : cause;
   const std::string url = pendingUrl_.empty() ? UrlOf(defaultSongData, false) : pendingUrl_;
@@ -221,7 +234,9 @@ void SongDataLoaderController::OnSongDataLoadFailed(const std::string& cause) {
   // The player hears the cause, not only that a song is missing afterwards.
   Debug::LogError("Song catalogue from " + url + " failed: " + songDataError);
   // In the window too: the songs to download are missing, and this says why.
-  SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent(kFailedToast) + " " + songDataError);
+  SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent(kFailedToast) + " " +
+                               SceneFlowServices::TranslateContent(shown.empty() ? ShownFetchCause(cause) : shown) +
+                               ".");
 }
 
 void SongDataLoaderController::OnSongDataAdsLoaded(bool fromCache) { StartCoroutine(InstallSongDataAds(fromCache)); }

@@ -41,14 +41,24 @@ class SongDataLoaderController : public engine::CopyableComponent<SongDataLoader
   // or why its copy was refused); empty while none has failed.
   std::string songDataError;
   // The toast's words before the cause, when the catalogue cannot be had.
-  static constexpr const char* kFailedToast = "The song list could not be downloaded:";
+  static constexpr const char* kFailedToast = "The song list could not be downloaded.";
+  // The cause as the player reads it (English, a key of the translation table);
+  // the web layer's own words go to the log.
+  static inline const std::string kShownNotOnServer = "The song list is not on the server";
+  static inline const std::string kShownRefused = "The server refused the download";
+  static inline const std::string kShownNoConnection = "The connection to the server failed";
+  static inline const std::string kShownDamaged = "The downloaded song list is damaged";
+  static inline const std::string kShownNotSaved = "The song list could not be saved on this device";
+  // What the player reads of a failed fetch's cause (the file client's or the web layer's words).
+  static const std::string& ShownFetchCause(const std::string& cause);
 
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
   void OnSongDataLoaded(bool fromCache);
-  void OnSongDataLoadFailed(const std::string& cause = "");
+  // `shown`: the cause in the player's words; empty: taken from a failed fetch's cause.
+  void OnSongDataLoadFailed(const std::string& cause = "", const std::string& shown = "");
   void OnSongDataAdsLoaded(bool fromCache);
   void OnSongDataAdsLoadFailed();
   static void ShowSongDataProgress(float progress);

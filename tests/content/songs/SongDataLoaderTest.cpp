@@ -183,17 +183,20 @@ TEST_F(SongDataLoaderTest, ACatalogueThatCannotBeHadKeepsTheBuiltInOneAndItsAddr
   EXPECT_EQ(StoredUrl(), server.Url("/files/main"));
 }
 
-TEST_F(SongDataLoaderTest, AFailedFetchKeepsItsCauseForThePlayer) {
+TEST_F(SongDataLoaderTest, AFailedFetchKeepsItsCauseAndTellsThePlayerInTheirWords) {
   server.Serve("nothing", std::string("garbage"));
   struct Case {
     std::string address;
     const char* cause;
+    const std::string& shown;  // what the toast says of it
   };
+  using Loader = SongDataLoaderController;
   const Case cases[] = {
-      {server.Url("/status/404"), "404"},
-      {server.Url("/files/nothing"), "is not an asset archive"},
+      {server.Url("/status/404"), "404", Loader::kShownNotOnServer},
+      {server.Url("/status/503"), "503", Loader::kShownRefused},
+      {server.Url("/files/nothing"), "is not an asset archive", Loader::kShownDamaged},
       // A port nobody listens on.
-      {"http://127.0.0.1:1/SongData/catalogue", "Cannot connect to destination host"},
+      {"http://127.0.0.1:1/SongData/catalogue", "Cannot connect to destination host", Loader::kShownNoConnection},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
@@ -206,9 +209,8 @@ TEST_F(SongDataLoaderTest, AFailedFetchKeepsItsCauseForThePlayer) {
     SceneFlowServices::showToast = [&toasts](const std::string& text) { toasts.push_back(text); };
     ASSERT_TRUE(RunUntilSettled());
     EXPECT_NE(loader->songDataError.find(c.cause), std::string::npos) << loader->songDataError;
-    EXPECT_EQ(toasts, std::vector<std::string>{std::string(SongDataLoaderController::kFailedToast) + " " +
-                                               loader->songDataError})
-        << "the window says it too";
+    EXPECT_EQ(toasts, std::vector<std::string>{std::string(Loader::kFailedToast) + " " + c.shown + "."})
+        << "the window says it in the player's words, not the web layer's";
     SceneFlowServices::showToast = nullptr;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Song catalogue from " + c.address + " failed: " + loader->songDataError))
         << "said even with the debug log off";
