@@ -1,5 +1,7 @@
 #include "ui/sceneflow/LoadingTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -27,14 +29,18 @@ namespace {
 // Above every screen canvas.
 constexpr int kOverlayOrder = 1000;
 
-std::shared_ptr<Sprite> FlatSprite(const std::string& name, Color color, int size = 16) {
+// Made at about the size a tall screen draws the covers' pictures (96 units at
+// up to twice the layout's scale), its rim shaded by how much of each pixel the
+// circle covers: drawn from a small hard-edged one it came out blocky.
+std::shared_ptr<Sprite> FlatSprite(const std::string& name, Color color, int size = 192) {
   auto texture = std::make_shared<Texture2D>(size, size);
+  const float radius = size / 2.0f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       // A round badge: transparent outside the circle.
-      float dx = x + 0.5f - size / 2.0f, dy = y + 0.5f - size / 2.0f;
+      const float dx = x + 0.5f - radius, dy = y + 0.5f - radius;
       Color c = color;
-      if (dx * dx + dy * dy > size * size / 4.0f) c.a = 0;
+      c.a *= std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
       texture->SetPixel(x, y, c);
     }
   texture->Apply();
@@ -104,8 +110,8 @@ void BuildSceneLoading(GameObject& root) {
   GameObject* content = &Stretch(*Child("Content", root));
   GameObject* picture = &Place(*Child("LoadingImage", *content), {0.5f, 0.5f}, {0, 90}, {96, 96});
   screen->loadingImage = AddImage(*picture, Color::white());
-  screen->loadingSprites = {FlatSprite("LoadingPictureA", Color(0.95f, 0.35f, 0.6f, 1), 32),
-                            FlatSprite("LoadingPictureB", Color(0.3f, 0.75f, 0.95f, 1), 32)};
+  screen->loadingSprites = {FlatSprite("LoadingPictureA", Color(0.95f, 0.35f, 0.6f, 1)),
+                            FlatSprite("LoadingPictureB", Color(0.3f, 0.75f, 0.95f, 1))};
   // Two lines: a download's text names the song and its size after the percentage.
   GameObject* label = &Place(*Child("LoadingText", *content), {0.5f, 0.5f}, {0, -34}, {680, 120});
   screen->loadingText = AddText(*label, "0%", 34);

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
 #include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -27,6 +33,20 @@ TEST_F(SceneLoadingTest, InstanceIsOneKeptCopyOfTheTemplate) {
   RunFrame();
   EXPECT_EQ(SceneLoading::Instance(), first);
   EXPECT_FALSE(shown());
+}
+
+TEST_F(SceneLoadingTest, PictureIsNoBlockierThanTheScreenDrawsItOnATallPhone) {
+  Screen::SetResolution(1080, 1920);
+  Canvas::ForceUpdateCanvases();
+  for (const auto& sprite : screen()->loadingSprites) {
+    screen()->loadingImage->sprite = sprite;
+    screen()->StartLoading();
+    RunFrame();
+    const Rect drawn = RectTransformUtility::ScreenRect(screen()->loadingImage->rectTransform());
+    ASSERT_GT(drawn.width, 0);
+    ASSERT_TRUE(sprite && sprite->texture());
+    EXPECT_GE(static_cast<float>(sprite->texture()->width()), drawn.width) << sprite->name << ": soft or blocky";
+  }
 }
 
 TEST_F(SceneLoadingTest, PercentCreepsInSmallStepsAndStopsAt99) {
