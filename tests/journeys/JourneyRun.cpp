@@ -52,8 +52,8 @@
 //                        tests/journeys/data/FILE (a chart that is not JSON)
 // The script's steps "network down" and "network up" reach the runner through
 // the folder RB_JOURNEY_HOSTS names (app/NetworkSwitch): down kills the content
-// server (a download it sends is cut off) and stops the backend; up starts them
-// again on the same addresses, the backend with the data it kept.
+// server and the backend (a download or an answer under way is cut off); up
+// starts them again on the same addresses, the backend with the data it kept.
 //   #! screens NAME...   after the journey, each of these screens of --screen opens
 //                        alone on fresh data, with the journey's options, is looked
 //                        at by the screen check and pictured (shots/screens/NAME/);
