@@ -16,6 +16,12 @@ void ContentHost::Apply(const std::string& host) {
     game::GameConfig::HEALTHBAR_CLOUD_URL = host + "/" + kHealthBarCollectionPath;
   if (game::GameConfig::TOUCH_EFFECT_CLOUD_URL.empty())
     game::GameConfig::TOUCH_EFFECT_CLOUD_URL = host + "/" + kTouchEffectCollectionPath;
+  if (game::GameConfig::NOTE_CLOUD_URL.empty())
+    game::GameConfig::NOTE_CLOUD_URL = host + "/" + kNoteThemeCollectionPath;
+  if (game::GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL.empty())
+    game::GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL = host + "/" + kComboTextCollectionPath;
+  if (game::GameConfig::COUNT_DOWN_START_GAME_CLOUD_URL.empty())
+    game::GameConfig::COUNT_DOWN_START_GAME_CLOUD_URL = host + "/" + kCountInCollectionPath;
 }
 
 }  // namespace app

@@ -267,6 +267,31 @@ void Archives() {
        "\"text\"},{\"name\":\"../up.txt\"}]}\0a/b.txt|unlisted\nbody"s);
 }
 
+// Looks as the content host serves them with files of their own: a note
+// theme, a combo text and a count-in in one archive (shipped pictures and
+// sounds standing in for theirs), and an entry list with a name its archive lacks.
+void ServedLookArchives() {
+  const std::vector<uint8_t> picture = ReadAsset("notes/icons/tide-note.png");
+  const std::vector<uint8_t> sound = ReadAsset("Audio/intro3.ogg");
+  engine::AssetArchiveWriter w;
+  w.name = "looks";
+  std::string digits;
+  for (int i = 0; i < 10; ++i) (digits += digits.empty() ? "" : ",") += "\"p.png\"";
+  w.AddTemplate("assets/tide-note.json",
+                R"({"type":"note-theme","pixelsPerUnit":120,"heads":["p.png","p.png","p.png","p.png"],)"
+                R"("targets":["p","p","p","p"]})");
+  w.AddTemplate("assets/tide-combo.json", R"({"type":"combo-text","pixelsPerUnit":100,"digits":[)" + digits + "]}");
+  w.AddTemplate("assets/bell-count.json",
+                R"({"type":"count-in","pixelsPerUnit":100,"pictures":["p.png","p.png","p.png","p.png"],)"
+                R"("sounds":["s.ogg","s.ogg","s.ogg","s.ogg"]})");
+  w.Add("assets/p.png", "texture", picture);
+  w.Add("assets/s.ogg", "audio", sound);
+  Seed("served_look_archives_fuzz", "looks.zip", w.ToBytes());
+  Seed("served_look_archives_fuzz", "entries.txt",
+       "assets/c.json|template\n{\"type\":\"count-in\",\"pixelsPerUnit\":100,\"pictures\":[\"p\",\"p\",\"p\",\"p\"],"
+       "\"sounds\":[\"p\",\"gone\",\"../s\",\"s\"]}\0assets/s.wav|audio\nRIFF\0assets/p.png|bytes\n\x89PNG"s);
+}
+
 // Song archives as a content host serves them: the demo stage as the song
 // "fuzz", whole and as an entry list.
 void SongArchives() {
@@ -602,6 +627,7 @@ int main(int argc, char** argv) {
   Records();
   ObjectFiles();
   Archives();
+  ServedLookArchives();
   SongArchives();
   Stages();
   Pictures();

@@ -9,7 +9,9 @@
 #include "app/tools/CharacterTestContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/PlayRewardsContent.h"
+#include "app/tools/Synth.h"
 #include "engine/archives/AssetArchiveWriter.h"
+#include "engine/audio/AudioFile.h"
 #include "engine/json/Json.h"
 
 namespace content {
@@ -86,6 +88,19 @@ struct ShippedCharacter {
   const char* description;
 };
 
+// The note theme, combo text and count-in the content host serves, each with
+// its own pictures (and the count-in its sounds) in its archive.
+constexpr const char* kServedNoteTheme = "tide-note";
+constexpr const char* kServedComboText = "tide-combo";
+constexpr const char* kServedCountIn = "bell-count";
+const Color32 kTide(90, 230, 200, 255), kBell(250, 170, 220, 255);
+// The play draws a note's head 96 pixels over 0.8 units, as the shipped heads.
+constexpr double kNotePixelsPerUnit = 120;
+const char* const kLaneNames[4] = {"left", "down", "up", "right"};
+// The tide theme's heads: the lanes' colours washed towards sea green.
+const Color32 kTideHeads[4] = {Color32(120, 110, 230, 255), Color32(40, 150, 230, 255), Color32(30, 200, 170, 255),
+                               Color32(60, 120, 200, 255)};
+
 // A role's characters as the game ships them: the demo three, the GIF one
 // (its GIF description inline) and the skeletal one.
 OrderedJson RoleCollection(const std::string& role) {
@@ -124,6 +139,25 @@ OrderedJson ShippedHealthBars() {
                {"moss-health-bar", "Moss", "healthbars/icons/moss-health-bar"}});
 }
 
+OrderedJson ShippedNoteThemes() {
+  return Kind("listNotesThemeData", "cloudAssetUrl", "notes",
+              {{"default-note", "Classic", "notes/icons/default-note"},
+               {"glow-note", "Glow", "notes/icons/glow-note"},
+               {"ember-note", "Ember", "notes/icons/ember-note"}});
+}
+
+OrderedJson ShippedComboTexts() {
+  return Kind("collection", "_cloudAssetUrl", "combotexts/items",
+              {{"default-combo-text", "Classic combo", "combotexts/icons/default-combo-text"},
+               {"ember-combo", "Ember combo", "combotexts/icons/ember-combo"}});
+}
+
+OrderedJson ShippedCountIns() {
+  return Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
+              {{"default-count-down-start-game", "Three, two, one", "Countdown/countdown3"},
+               {"ember-count", "Ember count", "Countdown/countdownGo"}});
+}
+
 OrderedJson ShippedTouchEffects() {
   return Kind("collection", "_cloudAssetUrl", "toucheffects/items",
               {{"default-touch-effect", "Hit ring", "toucheffects/icons/default-touch-effect"},
@@ -132,18 +166,87 @@ OrderedJson ShippedTouchEffects() {
 
 // A look's archive on the host ("skins/<id>": its template) and its record
 // in the kind's collection, naming the archive by its path there.
+// A look's own files (pictures, sounds) beside its template.
+struct LookFile {
+  std::string entry, kind;
+  std::vector<uint8_t> bytes;
+};
+
+// `own` are the files the template names; `listKey` is the kind's list.
 void AddServedLook(std::vector<ContentFile>& files, OrderedJson& collection, const std::string& id,
-                   const std::string& name, const std::string& kindFolder, const OrderedJson& look) {
+                   const std::string& name, const std::string& kindFolder, const OrderedJson& look,
+                   const std::vector<LookFile>& own = {}, const std::string& listKey = "collection",
+                   const std::string& itemsFolder = "") {
   engine::AssetArchiveWriter archive;
   archive.name = id;
+  // First: the game takes the first entry whose name holds the look's id.
   archive.AddTemplate("assets/" + id + ".json", look.dump(2) + "\n");
+  for (const LookFile& f : own) archive.Add(f.entry, f.kind, f.bytes);
   const std::string path = "skins/" + id;
   files.emplace_back(path, archive.ToBytes());
   // A path on the host the collection came from: the game resolves it there.
-  OrderedJson r = Record(id, name, kindFolder + "/items");
+  OrderedJson r = Record(id, name, itemsFolder.empty() ? kindFolder + "/items" : itemsFolder);
   r["cloudAssetUrl"] = "/" + path;
   r["icon"] = kindFolder + "/icons/" + id;
-  collection["collection"].push_back(r);
+  collection[listKey].push_back(r);
+}
+
+void AddPicture(std::vector<LookFile>& own, const std::string& name, const Canvas& picture) {
+  own.push_back({"assets/" + name + ".png", "texture", picture.EncodePNG()});
+}
+
+// The note theme's archive: a head and a tap target a lane.
+OrderedJson ServedNoteTheme(std::vector<LookFile>& archive) {
+  OrderedJson look;
+  look["type"] = "note-theme";
+  look["pixelsPerUnit"] = kNotePixelsPerUnit;
+  look["heads"] = OrderedJson::array();
+  look["targets"] = OrderedJson::array();
+  for (int lane = 0; lane < 4; ++lane) {
+    const std::string head = std::string(kServedNoteTheme) + "-" + kLaneNames[lane];
+    const std::string target = std::string(kServedNoteTheme) + "-target-" + kLaneNames[lane];
+    AddPicture(archive, head, DrawNoteHead(lane, kTideHeads[lane], Color32(220, 255, 248, 255)));
+    AddPicture(archive, target, DrawNoteTarget(lane, kTide));
+    look["heads"].push_back(head + ".png");
+    look["targets"].push_back(target + ".png");
+  }
+  return look;
+}
+
+// The combo text's archive: its ten digits.
+OrderedJson ServedComboText(std::vector<LookFile>& archive) {
+  OrderedJson look;
+  look["type"] = "combo-text";
+  // Drawn as large as the shipped digits: four pixels a font dot, 100 a unit.
+  look["pixelsPerUnit"] = 100;
+  look["digits"] = OrderedJson::array();
+  for (char d = '0'; d <= '9'; ++d) {
+    const std::string name = std::string(kServedComboText) + "-" + d;
+    AddPicture(archive, name, DrawComboDigit(d, kTide));
+    look["digits"].push_back(name + ".png");
+  }
+  return look;
+}
+
+// The count-in's archive: its four signs and four bells.
+OrderedJson ServedCountIn(std::vector<LookFile>& archive) {
+  OrderedJson look;
+  look["type"] = "count-in";
+  look["pixelsPerUnit"] = 100;
+  look["pictures"] = OrderedJson::array();
+  look["sounds"] = OrderedJson::array();
+  const std::pair<const char*, int> counts[4] = {{"3", 3}, {"2", 2}, {"1", 1}, {"go", 0}};
+  for (const auto& [word, count] : counts) {
+    const std::string name = std::string(kServedCountIn) + "-" + word;
+    AddPicture(archive, name, DrawCountIn(count == 0 ? "GO!" : word, kBell));
+    // Named whole: a sign and its sound share their names' stem.
+    look["pictures"].push_back(name + ".png");
+    const std::vector<float> pcm = RenderBellCount(count);
+    archive.push_back({"assets/" + name + ".wav", "audio",
+                       engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, pcm, 1, kSampleRate)});
+    look["sounds"].push_back(name + ".wav");
+  }
+  return look;
 }
 
 // A collection archive holding the asset `name`.
@@ -170,16 +273,14 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
 
   // The kinds the lists offer list the look every player owns first.
   // Each note theme's row shows its four notes as the theme draws them.
+  // The served looks' rows show their pictures from the game's own.
   const std::pair<const char*, NoteThemeLook> noteLooks[] = {{"default-note", NoteThemeLook::Classic},
                                                              {"glow-note", NoteThemeLook::Glow},
-                                                             {"ember-note", NoteThemeLook::Ember}};
+                                                             {"ember-note", NoteThemeLook::Ember},
+                                                             {kServedNoteTheme, NoteThemeLook::Tide}};
   for (const auto& [id, look] : noteLooks)
     files.emplace_back(std::string("notes/icons/") + id + ".png", DrawNoteTheme(look).EncodePNG());
-  files.emplace_back("notes/ListNoteResourceCollection.json",
-                     Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes",
-                                {{"default-note", "Classic", "notes/icons/default-note"},
-                                 {"glow-note", "Glow", "notes/icons/glow-note"},
-                                 {"ember-note", "Ember", "notes/icons/ember-note"}})));
+  files.emplace_back("notes/ListNoteResourceCollection.json", Bytes(ShippedNoteThemes()));
   // The other looks' rows show them as the play draws them: each bar in its
   // two colours, the hit ring in its tint, the combo count in its colour.
   const Color32 ember(255, 140, 51, 255), white(250, 250, 250, 255);
@@ -197,18 +298,15 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   for (const ServedEffect& effect : kServedEffects)
     files.emplace_back(std::string("toucheffects/icons/") + effect.id + ".png",
                        DrawTouchEffect(effect.tint).EncodePNG());
-  for (const auto& [id, tint] : {std::pair{"default-combo-text", white}, std::pair{"ember-combo", ember}})
+  for (const auto& [id, tint] :
+       {std::pair{"default-combo-text", white}, std::pair{"ember-combo", ember}, std::pair{kServedComboText, kTide}})
     files.emplace_back(std::string("combotexts/icons/") + id + ".png", DrawComboText(tint).EncodePNG());
+  files.emplace_back(std::string("countdownstartgame/icons/") + kServedCountIn + ".png",
+                     DrawCountIn("3", kBell).EncodePNG());
   files.emplace_back("healthbars/HealthBarResourceCollection.json", Bytes(ShippedHealthBars()));
   files.emplace_back("toucheffects/TouchEffectResourceCollection.json", Bytes(ShippedTouchEffects()));
-  files.emplace_back("combotexts/ComboTextResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items",
-                                {{"default-combo-text", "Classic combo", "combotexts/icons/default-combo-text"},
-                                 {"ember-combo", "Ember combo", "combotexts/icons/ember-combo"}})));
-  files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
-                                {{"default-count-down-start-game", "Three, two, one", "Countdown/countdown3"},
-                                 {"ember-count", "Ember count", "Countdown/countdownGo"}})));
+  files.emplace_back("combotexts/ComboTextResourceCollection.json", Bytes(ShippedComboTexts()));
+  files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json", Bytes(ShippedCountIns()));
 
   // The character test records: each demo character with the songs it plays
   // and its voice at the note numbers its samples sound at.
@@ -275,7 +373,7 @@ std::string ServedCharacterManager(const std::string& archivePath) {
   return manager.dump(2) + "\n";
 }
 
-std::vector<ContentFile> ServedLookFiles(const std::string& healthBarsPath, const std::string& touchEffectsPath) {
+std::vector<ContentFile> ServedLookFiles(const ServedLookPaths& paths) {
   std::vector<ContentFile> files;
   OrderedJson bars = ShippedHealthBars();
   for (const ServedBar& bar : kServedBars) {
@@ -286,7 +384,7 @@ std::vector<ContentFile> ServedLookFiles(const std::string& healthBarsPath, cons
     look["player"] = Channels(bar.player);
     AddServedLook(files, bars, bar.id, bar.name, "healthbars", look);
   }
-  files.push_back(CollectionArchive(healthBarsPath, "HealthBarResourceCollection", bars));
+  files.push_back(CollectionArchive(paths.healthBars, "HealthBarResourceCollection", bars));
   OrderedJson effects = ShippedTouchEffects();
   for (const ServedEffect& effect : kServedEffects) {
     OrderedJson look;
@@ -295,7 +393,28 @@ std::vector<ContentFile> ServedLookFiles(const std::string& healthBarsPath, cons
     look["time"] = effect.seconds;
     AddServedLook(files, effects, effect.id, effect.name, "toucheffects", look);
   }
-  files.push_back(CollectionArchive(touchEffectsPath, "TouchEffectResourceCollection", effects));
+  files.push_back(CollectionArchive(paths.touchEffects, "TouchEffectResourceCollection", effects));
+  {
+    OrderedJson notes = ShippedNoteThemes();
+    std::vector<LookFile> archive;
+    const OrderedJson look = ServedNoteTheme(archive);
+    AddServedLook(files, notes, kServedNoteTheme, "Tide", "notes", look, archive, "listNotesThemeData", "notes");
+    files.push_back(CollectionArchive(paths.noteThemes, "ListNoteResourceCollection", notes));
+  }
+  {
+    OrderedJson combos = ShippedComboTexts();
+    std::vector<LookFile> archive;
+    const OrderedJson look = ServedComboText(archive);
+    AddServedLook(files, combos, kServedComboText, "Tide combo", "combotexts", look, archive);
+    files.push_back(CollectionArchive(paths.comboTexts, "ComboTextResourceCollection", combos));
+  }
+  {
+    OrderedJson countIns = ShippedCountIns();
+    std::vector<LookFile> archive;
+    const OrderedJson look = ServedCountIn(archive);
+    AddServedLook(files, countIns, kServedCountIn, "Bell count", "countdownstartgame", look, archive);
+    files.push_back(CollectionArchive(paths.countIns, "CountDownStartGameResourceCollection", countIns));
+  }
   return files;
 }
 

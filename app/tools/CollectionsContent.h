@@ -28,12 +28,18 @@ inline std::string ServedCharacterIconPath() { return std::string("characters/ic
 // with the served character, whose archive lies at `archivePath` on the host.
 std::string ServedCharacterManager(const std::string& archivePath);
 
+// Where the game asks the content server for each kind's collection.
+struct ServedLookPaths {
+  std::string healthBars, touchEffects, noteThemes, comboTexts, countIns;
+};
 // The looks the content server offers for download, not in the build: two
-// health bars and a touch effect. Each look's archive ("skins/<id>", a
-// "health-bar" or "touch-effect" template) and its kind's collection, which
-// lists them after the shipped looks (an archive holding the kind's
-// collection), at the given paths on the host. Their list pictures ship with
-// the game ("healthbars/icons/<id>", "toucheffects/icons/<id>").
-std::vector<ContentFile> ServedLookFiles(const std::string& healthBarsPath, const std::string& touchEffectsPath);
+// health bars, a touch effect, a note theme, a combo text and a count-in.
+// Each look's archive ("skins/<id>": a "health-bar", "touch-effect",
+// "note-theme", "combo-text" or "count-in" template, with the pictures and
+// sounds it names) and its kind's collection, which lists them after the
+// shipped looks (an archive holding the kind's collection), at the given
+// paths on the host. Their list pictures ship with the game ("<kind
+// folder>/icons/<id>").
+std::vector<ContentFile> ServedLookFiles(const ServedLookPaths& paths);
 
 }  // namespace content

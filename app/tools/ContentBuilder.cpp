@@ -1108,8 +1108,10 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
     out.Bytes(kServedCharacterManagerPath, manager.ToBytes());
   }
   // Looks to download, and the collections that list them.
-  for (const ContentFile& f : ServedLookFiles(kServedHealthBarCollectionPath, kServedTouchEffectCollectionPath))
-    out.Bytes(f.first, f.second);
+  const ServedLookPaths lookPaths{kServedHealthBarCollectionPath, kServedTouchEffectCollectionPath,
+                                  kServedNoteThemeCollectionPath, kServedComboTextCollectionPath,
+                                  kServedCountInCollectionPath};
+  for (const ContentFile& f : ServedLookFiles(lookPaths)) out.Bytes(f.first, f.second);
   // The GIF character's pictures, for a description that names this host.
   for (const ContentFile& f : GifCharacterFiles())
     if (f.first.ends_with(".gif") || f.first.ends_with("/icons.png")) out.Bytes(f.first, f.second);

@@ -41,11 +41,17 @@ inline constexpr const char* kStrayRewardCataloguePath = "SongData/catalogue-str
 // and the archive of the character it offers for download.
 inline constexpr const char* kServedCharacterManagerPath = "characters/resourceManager";
 inline constexpr const char* kServedCharacterArchivePath = "characters/spark";
-// The content server's health bar and touch effect collections, where the game asks for them.
+// The content server's look collections, where the game asks for them.
 inline constexpr const char* kServedHealthBarCollectionPath =
     "HealthBarResourceCollection/5.4/com.rhythmbattle.game/Android/HealthBarResourceCollection";
 inline constexpr const char* kServedTouchEffectCollectionPath =
     "TouchEffectResourceCollection/5.4/com.rhythmbattle.game/Android/TouchEffectResourceCollection";
+inline constexpr const char* kServedNoteThemeCollectionPath =
+    "ListNoteResourceCollection/5.4/com.rhythmbattle.game/Android/ListNoteResourceCollection";
+inline constexpr const char* kServedComboTextCollectionPath =
+    "ComboTextResourceCollection/1.0/com.rhythmbattle.game/Android/ComboTextResourceCollection";
+inline constexpr const char* kServedCountInCollectionPath =
+    "CountDownStartGameResourceCollection/5.4/com.rhythmbattle.game/Android/CountDownStartGameResourceCollection";
 // Our own mod, served: its catalogues (the host's songs and the mod's week;
 // the same with the song's music left out of its archive; with its charts not
 // JSON), its song and the picture the game ships for it (without ".png").

@@ -239,12 +239,26 @@ Canvas DrawIcon(const CharacterLook& look, int mood, int fine) {
 }
 
 Canvas DrawCountIn(const std::string& text) {
+  return DrawCountIn(text, text == "GO!" ? Color32(255, 214, 64, 255) : kWhite);
+}
+
+Canvas DrawCountIn(const std::string& text, Color32 fill) {
   const int scale = 8;
   int w = Canvas::TextWidth(text, scale) + 16, h = 7 * scale + 16;
   Canvas c(w, h);
   for (int dy = -2; dy <= 2; ++dy)
     for (int dx = -2; dx <= 2; ++dx) c.Text(text, 8 + dx, 8 + dy, scale, kInk);
-  c.Text(text, 8, 8, scale, text == "GO!" ? Color32(255, 214, 64, 255) : kWhite);
+  c.Text(text, 8, 8, scale, fill);
+  return c;
+}
+
+Canvas DrawComboDigit(char digit, Color32 fill) {
+  const std::string text(1, digit);
+  const int scale = 4;
+  Canvas c(Canvas::TextWidth(text, scale) + 4, 7 * scale + 4);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) c.Text(text, 2 + dx, 2 + dy, scale, kInk);
+  c.Text(text, 2, 2, scale, fill);
   return c;
 }
 
@@ -272,7 +286,40 @@ float ArrowCoverage(int lane, float cx, float cy, float r, int x, int y, float g
   return in / 16.0f;
 }
 
+const Color32 kTideRim(200, 255, 245, 255);
+
+// The tide theme's heads, as its served archive draws them.
+Color32 TideHead(int lane) {
+  static const Color32 lanes[4] = {Color32(120, 110, 230, 255), Color32(40, 150, 230, 255), Color32(30, 200, 170, 255),
+                                   Color32(60, 120, 200, 255)};
+  return lanes[lane & 3];
+}
+
 }  // namespace
+
+Canvas DrawNoteHead(int lane, Color32 fill, Color32 rim) {
+  const int size = 96;
+  Canvas c(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      c.Blend(x, y, rim, ArrowCoverage(lane, 48, 48, 40, x, y, 0));
+      c.Blend(x, y, fill, ArrowCoverage(lane, 48, 48, 40, x, y, -0.14f));
+    }
+  return c;
+}
+
+Canvas DrawNoteTarget(int lane, Color32 rim) {
+  const int size = 96;
+  Canvas c(size, size);
+  const Color32 faint(rim.r, rim.g, rim.b, 60);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float all = ArrowCoverage(lane, 48, 48, 40, x, y, 0), core = ArrowCoverage(lane, 48, 48, 40, x, y, -0.1f);
+      c.Blend(x, y, rim, all - core);
+      c.Blend(x, y, faint, core);
+    }
+  return c;
+}
 
 Canvas DrawNoteTheme(NoteThemeLook look) {
   static const Color32 lanes[4] = {Color32(194, 82, 219, 255), Color32(51, 184, 255, 255), Color32(64, 230, 89, 255),
@@ -282,8 +329,9 @@ Canvas DrawNoteTheme(NoteThemeLook look) {
   Canvas c(size, size);
   for (int lane = 0; lane < 4; ++lane) {
     const float cx = 24.0f + 48.0f * static_cast<float>(lane % 2), cy = 24.0f + 48.0f * (lane < 2 ? 0.0f : 1.0f);
-    const Color32 fill = look == NoteThemeLook::Ember ? Mix(lanes[lane], ember, 0.7f) : lanes[lane];
-    const Color32 rim = look == NoteThemeLook::Ember ? Color32(255, 236, 190, 255) : kWhite;
+    Color32 fill = look == NoteThemeLook::Ember ? Mix(lanes[lane], ember, 0.7f) : lanes[lane];
+    Color32 rim = look == NoteThemeLook::Ember ? Color32(255, 236, 190, 255) : kWhite;
+    if (look == NoteThemeLook::Tide) fill = TideHead(lane), rim = kTideRim;
     // The glow theme's targets shine round their notes.
     if (look == NoteThemeLook::Glow)
       for (int ring = 3; ring >= 1; --ring)

@@ -76,9 +76,18 @@ Canvas DrawIcon(const CharacterLook& look, int mood, int fine = 1);
 constexpr int kIconFine = 4;
 // Count-in sign: "3", "2", "1" or "GO!".
 Canvas DrawCountIn(const std::string& text);
+// The same sign in its own colour, dark-edged.
+Canvas DrawCountIn(const std::string& text, engine::Color32 fill);
 // A note theme's list picture: its four notes, left, down, up and right.
-enum class NoteThemeLook { Classic, Glow, Ember };
+enum class NoteThemeLook { Classic, Glow, Ember, Tide };
 Canvas DrawNoteTheme(NoteThemeLook look);
+// A lane's note head (0 left, 1 down, 2 up, 3 right), 96 pixels square:
+// the arrow filled, its rim lighter.
+Canvas DrawNoteHead(int lane, engine::Color32 fill, engine::Color32 rim);
+// A lane's tap target, 96 pixels square: the arrow's outline on a faint fill.
+Canvas DrawNoteTarget(int lane, engine::Color32 rim);
+// A combo digit ('0' to '9') in its colour, dark-edged.
+Canvas DrawComboDigit(char digit, engine::Color32 fill);
 // A touch effect's list picture: the hit ring in its tint.
 Canvas DrawTouchEffect(engine::Color32 tint);
 // A combo text's list picture: a combo count in its colour.

@@ -308,6 +308,21 @@ std::vector<float> RenderChime(int sr) {
   return buf;
 }
 
+std::vector<float> RenderBellCount(int count, int sr) {
+  const double len = count == 0 ? 0.6 : 0.35;
+  const double hz = MidiToHz(count == 0 ? 81 : 69 + (3 - count) * 2);
+  std::vector<float> buf(SampleAt(len, sr), 0.0f);
+  for (size_t i = 0; i < buf.size(); ++i) {
+    const double t = static_cast<double>(i) / sr;
+    // A bell's partials, the higher ones dying first.
+    const double ring = std::sin(kTwoPi * hz * t) + 0.5 * std::sin(kTwoPi * hz * 2.76 * t) * std::exp(-t * 10.0) +
+                        0.25 * std::sin(kTwoPi * hz * 5.4 * t) * std::exp(-t * 20.0);
+    buf[i] = static_cast<float>(ring * std::exp(-t * 6.0));
+  }
+  Normalize(buf, 0.7f);
+  return buf;
+}
+
 std::vector<float> RenderClickSong(double seconds, double bpm, int sr) {
   std::vector<float> buf(SampleAt(seconds, sr), 0.0f);
   // A faint hum: the recorder hears no silence between the beats.

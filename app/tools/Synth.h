@@ -25,6 +25,9 @@ std::vector<float> RenderCountIn(int count, int sampleRate = kSampleRate);
 std::vector<float> RenderClick(int sampleRate = kSampleRate);
 // The confirm chime: two rising bell tones.
 std::vector<float> RenderChime(int sampleRate = kSampleRate);
+// A bell's count-in: three, two, one rising a step each (count 3 to 1), go
+// (0) an octave over three and longer.
+std::vector<float> RenderBellCount(int count, int sampleRate = kSampleRate);
 // The beat recorder's test song: a short burst on every beat over a faint
 // hum, the first a quarter second in.
 std::vector<float> RenderClickSong(double seconds, double bpm, int sampleRate = kSampleRate);

@@ -36,6 +36,8 @@ void RegisterAudioKind() {
 
 }  // namespace
 
+void StageAssetHold::RegisterAudio() { RegisterAudioKind(); }
+
 std::string StageAssetHold::EntryFor(const AssetArchive& archive, const std::string& path) {
   const std::string wanted = LowerName(path);
   for (const std::string& name : archive.GetAllAssetNames()) {

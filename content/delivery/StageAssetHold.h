@@ -69,6 +69,8 @@ class StageAssetHold : public engine::Behaviour {
   // archive has no such entry or it does not read as that type.
   static std::shared_ptr<engine::Object> FromArchive(engine::AssetArchive& archive, std::type_index type,
                                                      const std::string& path);
+  // Archives' "audio" entries read as clips (once registered).
+  static void RegisterAudio();
   // The entry's full name for `path`, or empty.
   static std::string EntryFor(const engine::AssetArchive& archive, const std::string& path);
 };

@@ -39,6 +39,9 @@
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/scene/PlayTemplates.h"
 #include "core/play/scene/ScreenSizeWatch.h"
+#include "core/play/scene/ServedComboTexts.h"
+#include "core/play/scene/ServedCountIns.h"
+#include "core/play/scene/ServedNoteThemes.h"
 #include "core/play/scene/ServedTouchEffects.h"
 #include "core/play/session/PlaySession.h"
 #include "core/play/session/RunningPlay.h"
@@ -578,6 +581,8 @@ void RegisterPlayScene() {
                         [noteSkin](GameObject& root) { noteSkin(root, std::nullopt); });
   Templates::Register(SelectedNoteResource::kBuiltInItems + kEmberNoteSkin,
                       [noteSkin](GameObject& root) { noteSkin(root, kEmber); });
+  // A served theme draws its own pictures on the plain theme's parts.
+  ServedNoteThemes::Register([noteSkin](GameObject& root) { noteSkin(root, std::nullopt); });
   // One more look of each other kind, chosen from their lists; the lists
   // preview the looks every player owns from templates too.
   auto touchEffect = [](GameObject& root, Color tint, float time) {
@@ -599,6 +604,8 @@ void RegisterPlayScene() {
     });
   BuiltInHealthBars::Register();
   ServedTouchEffects::Register();
+  ServedComboTexts::Register();
+  ServedCountIns::Register();
 }
 
 }  // namespace game

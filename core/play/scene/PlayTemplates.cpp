@@ -99,12 +99,18 @@ std::vector<std::shared_ptr<Sprite>> DigitSprites(Color color) {
 
 GameObject* BuildHitTextTemplate(Transform* parent) {
   GameObject* go = GameObject::Create("TextScoreBonusEffect", parent);
-  auto* fx = go->AddComponent<TextScoreBonusEffect>();
+  DressHitText(*go);
+  go->SetActive(false);
+  return go;
+}
+
+void DressHitText(GameObject& root) {
+  auto* fx = root.AddComponent<TextScoreBonusEffect>();
   fx->colorEffectPerfect = kPerfect;
   fx->colorEffectGood = kGood;
   fx->colorEffectCool = kCool;
   fx->colorEffectBad = kBad;
-  GameObject* container = GameObject::Create("container", go->transform());
+  GameObject* container = GameObject::Create("container", root.transform());
   container->SetActive(false);
   fx->container = container;
   GameObject* rating = GameObject::Create("rating", container->transform());
@@ -132,8 +138,6 @@ GameObject* BuildHitTextTemplate(Transform* parent) {
   line->transform()->localPosition = Vector3(0, 0.45f, 0);
   fx->mainText = line->AddComponent<Text>();
   InScriptTextTranslatorUI::AddTo(fx->mainText.get());
-  go->SetActive(false);
-  return go;
 }
 
 void RegisterPlayTemplates() { Templates::Register("Prefabs/ComboTextEffectEachTurn", BuildComboTextEachTurn); }

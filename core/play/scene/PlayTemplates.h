@@ -20,6 +20,8 @@ std::vector<std::shared_ptr<engine::Sprite>> DigitSprites(engine::Color color);
 
 // The scene's hit text template under `parent` (inactive).
 engine::GameObject* BuildHitTextTemplate(engine::Transform* parent);
+// The hit text's parts and its TextScoreBonusEffect on `root`.
+void DressHitText(engine::GameObject& root);
 
 // Registers "Prefabs/ComboTextEffectEachTurn", the per-turn combo text.
 void RegisterPlayTemplates();
