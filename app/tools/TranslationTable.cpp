@@ -685,6 +685,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Event", "Événement"),
       T("Challenge", "Défi"),
       T("Shooting", "Tir"),
+      // Named as their hub buttons name them.
+      T("Two Drummel", "Duel"),
+      T("Bounceway", "Rebond"),
       T("Character Test", "Test de personnage"),
       T("Note Up", "Inversé"),
       T("Note Up Story", "Histoire inversée"),
@@ -768,12 +771,12 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("You unlock Challenge mode! Let's enjoy!", "Tu as débloqué le mode Défi ! Amuse-toi bien !"),
       T("Shooting mode is unlocked", "Mode Tir débloqué"),
       T("You unlock Shooting mode! Let's enjoy!", "Tu as débloqué le mode Tir ! Amuse-toi bien !"),
-      T("Two Drummel mode is unlocked", "Mode Two Drummel débloqué"),
-      T("You unlock Two Drummel mode! Let's enjoy!", "Tu as débloqué le mode Two Drummel ! Amuse-toi bien !"),
+      T("Two Drummel mode is unlocked", "Mode Duel débloqué"),
+      T("You unlock Two Drummel mode! Let's enjoy!", "Tu as débloqué le mode Duel ! Amuse-toi bien !"),
       T("Note Up mode is unlocked", "Mode Inversé débloqué"),
       T("You unlock Note Up mode! Let's enjoy!", "Tu as débloqué le mode Inversé ! Amuse-toi bien !"),
-      T("Bounceway mode is unlocked", "Mode Bounceway débloqué"),
-      T("You unlock Bounceway mode! Let's enjoy!", "Tu as débloqué le mode Bounceway ! Amuse-toi bien !"),
+      T("Bounceway mode is unlocked", "Mode Rebond débloqué"),
+      T("You unlock Bounceway mode! Let's enjoy!", "Tu as débloqué le mode Rebond ! Amuse-toi bien !"),
 
       // The testers' screen kit.
       T("Screen kit", "Kit d'écran"),
