@@ -13,7 +13,6 @@
 #include "core/music/SettingMusicDelayController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelPictures.h"
-#include "engine/audio/AudioSettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -100,12 +99,6 @@ float LatencyReachMs() {
                    std::abs(StoredSettings::SpeakerDefaultDelay())});
 }
 
-std::string DeviceLatencyText() {
-  const double ms = AudioSettings::device().outputLatency() * 1000.0;
-  return SceneFlowServices::TranslateContent("Output latency: ") +
-         Number::ToString(static_cast<float>(std::round(ms * 10) / 10)) + "ms";
-}
-
 }  // namespace
 
 void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under) {
@@ -120,7 +113,8 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
   c->levelData = GameObject::Create("LevelData", p)->AddComponent<LevelData>();
 
   DelayLabel(p, "title", "Note delay", 34, Vector2(0.5f, 1), Vector2(0, -30));
-  DelayCodeLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
+  c->deviceLatencyText = DelayCodeLabel(p, "deviceLatency", SettingMusicDelayController::DeviceLatencyText(), 20,
+                                        Vector2(0.5f, 1), Vector2(0, -65));
   c->offsetText = DelayCodeLabel(p, "offsetText",
                                  SceneFlowServices::TranslateContent(SettingMusicDelayController::kOffsetLabel) + "0ms",
                                  26, Vector2(0.5f, 1), Vector2(0, -100));
@@ -232,7 +226,8 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   c->clip = Resources::Load<AudioClip>("Audio/intro1");
 
   DelayLabel(p, "title", "Audio latency", 34, Vector2(0.5f, 1), Vector2(0, -30));
-  DelayCodeLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
+  c->deviceLatencyText = DelayCodeLabel(p, "deviceLatency", SettingMusicDelayController::DeviceLatencyText(), 20,
+                                        Vector2(0.5f, 1), Vector2(0, -65));
   c->offsetTimeText = DelayCodeLabel(p, "offsetTimeText", "0ms", 30, Vector2(0.5f, 1), Vector2(0, -105));
   // The note area: the arrival line at its height 0, 350 units a second.
   // Shown through a still view between the texts and the buttons: the note

@@ -42,6 +42,8 @@ void SettingAdjustLatencyAudioController::ShowLatency() {
 }
 
 void SettingAdjustLatencyAudioController::OnEnable() {
+  // Built with the settings, the line is written anew in the language picked since.
+  if (Text* t = deviceLatencyText.get()) t->text = SettingMusicDelayController::DeviceLatencyText();
   ResetAdjustLatency();
   AudioManager2* audio = AudioManager2::Instance();
   wasBgmPlaying = audio && audio->IsPlayingBGM();

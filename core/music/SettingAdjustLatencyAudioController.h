@@ -35,6 +35,7 @@ class SettingAdjustLatencyAudioController : public CopyableComponent<SettingAdju
   Ref<Transform> defaultNoteTransform;
   Ref<Text> offsetTimeTouchText;
   Ref<Text> offsetTimeText;
+  Ref<Text> deviceLatencyText;
   Ref<GameObject> startButton;
   float latencyTime = 0;  // ms
   AdjustLatencyState state = AdjustLatencyState::PREPARING;

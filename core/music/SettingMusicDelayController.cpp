@@ -9,6 +9,7 @@
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "core/music/DelayScreenPlay.h"
 #include "core/stage/MapData.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/text/Number.h"
@@ -32,7 +33,17 @@ float SettingMusicDelayController::MusicTime() const {
   return p ? p->GetTime() : 0.0f;
 }
 
+std::string SettingMusicDelayController::DeviceLatencyText() {
+  const double ms = AudioSettings::device().outputLatency() * 1000.0;
+  return SceneFlowServices::TranslateContent("Output latency: ") +
+         Number::ToString(static_cast<float>(std::round(ms * 10) / 10)) + "ms";
+}
+
 void SettingMusicDelayController::OnEnable() {
+  // Built with the settings, the lines are written anew in the language picked since.
+  if (Text* t = deviceLatencyText.get()) t->text = DeviceLatencyText();
+  if (Text* o = offsetText.get())
+    o->text = SceneFlowServices::TranslateContent(kOffsetLabel) + FloorMs(GetAverageOffset());
   if (isMusicLoaded) OnReplay();
   const float stored = StoredSettings::GetTimeNoteDelay(StoredSettings::CurrentAudioOutputDeviceSelected);
   if (Slider* s = offsetTimeSlider.get()) s->set_value(std::clamp(stored, -maxOffsetTime, maxOffsetTime));

@@ -35,6 +35,8 @@ class SettingMusicDelayController : public CopyableComponent<SettingMusicDelayCo
   static inline const std::string kTestSongId = "tutorial";
   // The offset line: this label, then the mean offset in whole milliseconds.
   static inline const std::string kOffsetLabel = "OffsetTime: ";
+  // The device's output latency line, in the player's language.
+  static std::string DeviceLatencyText();
 
   Ref<LevelData> levelData;
   Ref<MusicPlayer> musicPlayer;
@@ -43,6 +45,7 @@ class SettingMusicDelayController : public CopyableComponent<SettingMusicDelayCo
   Ref<Transform> listNoteContainer;
   Ref<Transform> defaultNotePosition;
   Ref<Text> offsetText;
+  Ref<Text> deviceLatencyText;
   Ref<GameObject> btnStart;
   Ref<GameObject> btnReplay;
   Ref<GameObject> btnSave;
