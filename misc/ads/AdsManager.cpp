@@ -8,6 +8,7 @@
 #include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "core/play/level/LevelController.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameRun.h"
 #include "engine/objects/Templates.h"
@@ -566,8 +567,12 @@ void AdsManager::RequestBanner() {
         if (view.lock() != m.bannerView_) return;
         engine::Debug::Log("Banner ad loaded");
         m.isBannerLoaded = m.isBannerLoadDone = true;
-        if (m.GetBannerWidth() > 0) BannerArea::Set(m.GetBannerHeight() / m.GetBannerWidth(), m.onSizeChanged);
-        if (std::exchange(m.showBannerAfterFirstLoad_, false)) m.showBannerView(false);
+        // One that replaces a banner hidden meanwhile waits for the next show to shape the strip.
+        const bool hiddenMeanwhile = std::exchange(m.replacingBanner_, false) && !m.showBannerAfterResize_;
+        if (m.GetBannerWidth() > 0 && !hiddenMeanwhile)
+          BannerArea::Set(m.GetBannerHeight() / m.GetBannerWidth(), m.onSizeChanged);
+        if (std::exchange(m.showBannerAfterFirstLoad_, false) | std::exchange(m.showBannerAfterResize_, false))
+          m.showBannerView(false);
       });
   };
   bannerView_->onLoadFailed = [weak, view](const platform::AdError& error) {
@@ -579,6 +584,12 @@ void AdsManager::RequestBanner() {
         engine::Debug::Log("Banner ad failed to load :: " + msg);
         m.bannerView_->Destroy();
         m.bannerView_.reset();
+        // The one it replaced is gone: no strip is kept for it.
+        m.replacingBanner_ = false;
+        if (std::exchange(m.showBannerAfterResize_, false)) {
+          BannerArea::Set(0, m.onSizeChanged);
+          m.isShowBanner = false;
+        }
         if (std::exchange(m.showBannerAfterFirstLoad_, false)) m.showBannerView(false);
       });
   };
@@ -590,6 +601,40 @@ void AdsManager::RequestBanner() {
       });
   };
   bannerView_->Load();
+}
+
+void AdsManager::FollowScreenSize() {
+  const int width = engine::Screen::width(), height = engine::Screen::height();
+  if (bannerScreenWidth_ == 0) {
+    bannerScreenWidth_ = width;
+    bannerScreenHeight_ = height;
+  }
+  if (!bannerView_ || !isBannerLoaded || (width == bannerScreenWidth_ && height == bannerScreenHeight_)) {
+    seenFrames_ = 0;
+    return;
+  }
+  // A new size counts once it holds: a scene's turn upright swaps the screen
+  // for a frame before the window's own size comes back, and a dragged
+  // corner passes through many.
+  if (width != seenWidth_ || height != seenHeight_) {
+    seenWidth_ = width;
+    seenHeight_ = height;
+    seenFrames_ = 0;
+  }
+  if (++seenFrames_ < kScreenSettleFrames) return;
+  seenFrames_ = 0;
+  bannerScreenWidth_ = width;
+  bannerScreenHeight_ = height;
+  const platform::AdSize size = AdsNetwork().GetAdaptiveBannerSize();
+  if (size.width == bannerView_->size.width && size.height == bannerView_->size.height) return;
+  const bool shown = isShowBanner && shownBannerUnit_ == bannerView_->adUnitId;
+  engine::Debug::Log("The window changed size: a banner of its new size is asked for");
+  bannerView_->Destroy();
+  bannerView_.reset();
+  isBannerLoaded = false;
+  replacingBanner_ = true;
+  showBannerAfterResize_ = shown;
+  RequestBanner();
 }
 
 void AdsManager::RequestBannerNoRefresh() {
@@ -660,6 +705,11 @@ void AdsManager::ShowBannerInternal() {
     ShowBanner();
     return;
   }
+  // Shown again while a banner of the window's new size loads: it shows once loaded.
+  if (replacingBanner_) {
+    showBannerAfterResize_ = true;
+    return;
+  }
   DesignEvent("Ads:FailedShow:bannerView");
   engine::Debug::Log("No banner available");
   RequestBanner();
@@ -706,6 +756,10 @@ void AdsManager::hideBannerView(bool force) {
     if (PlayerDataStore::GetNumTimePlaySong() >= GameConfig::NUM_LEVEL_SHOW_BANNER_IN_GAME) return;
   }
   engine::Debug::Log("hideBannerView");
+  if (std::exchange(showBannerAfterResize_, false)) {
+    BannerArea::Set(0, onSizeChanged);
+    isShowBanner = false;
+  }
   if (isBannerLoaded) {
     HideBanner();
     BannerArea::Set(0, onSizeChanged);

@@ -85,6 +85,12 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
 
   // On return to the foreground: expired kinds are asked for again.
   virtual void OnApplicationPause(bool paused);
+  // Each frame: once the window has turned or been resized and kept its new
+  // size for a few frames, a loaded banner sized for the old one gives way to
+  // one of the network's adaptive size for the new window (as an app asks
+  // anew on a turn), shown in its place when it loads; the strip keeps the
+  // old shape until then.
+  void FollowScreenSize();
 
   float LastTimeShowAdsFullVideo = -1000000;
   float LastTimeShowAdsFullVideo2 = 0;
@@ -152,6 +158,17 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   // would free the running callback.
   std::shared_ptr<platform::FullScreenAd> onScreen_;
   bool rewardedInterstitialLoading_ = false;
+  // The window's size the banner was last asked for (0 before the first look),
+  // and another size seen since, for how many frames in a row.
+  static constexpr int kScreenSettleFrames = 10;
+  int bannerScreenWidth_ = 0;
+  int bannerScreenHeight_ = 0;
+  int seenWidth_ = 0;
+  int seenHeight_ = 0;
+  int seenFrames_ = 0;
+  // A banner asked for anew in a loaded one's place, and whether that one was on show.
+  bool replacingBanner_ = false;
+  bool showBannerAfterResize_ = false;
 
   // The one pending interstitial request.
   struct FullScreenRequest {

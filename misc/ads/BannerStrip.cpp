@@ -21,6 +21,8 @@ void BannerStripPicture::OnShowBanner() {
 }
 
 void BannerStripPicture::Update() {
+  // The kept strip runs every frame of the run: it has the banner follow the window's size.
+  if (AdsManager::Exists()) AdsManager::Instance().FollowScreenSize();
   engine::GameObject* p = picture.get();
   engine::Text* t = label.get();
   if (!p || !t || !p->activeSelf()) return;

@@ -12,6 +12,7 @@
 
 #include "base/config/GameConfig.h"
 #include "base/store/PlayerDataStore.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -258,6 +259,64 @@ TEST_F(AdsManagerTest, TheBannerPublishesItsRatioAndHidesByConfiguration) {
   ads.showBannerView(false);
   EXPECT_TRUE(ads.IsBannerDisplayed());
   EXPECT_EQ(changes, 2);
+}
+
+// A turned window gets a banner of its own shape in place of the shown one
+// (a low one when wide) once its size holds, not for a frame's swap; one that
+// fails to come, or a hide meanwhile, leaves no strip standing for the banner
+// that went, and a show meanwhile shows it.
+TEST_F(AdsManagerTest, ATurnedWindowTakesABannerOfItsShape) {
+  // The kept strip asks each frame; a dozen frames outlast the settling.
+  auto frames = [](AdsManager& ads, int count) {
+    for (int i = 0; i < count; ++i) ads.FollowScreenSize();
+  };
+  engine::Screen::SetResolution(800, 450);
+  AdsManager& ads = Start(AdOutcome::Completed);
+  frames(ads, 12);
+  ASSERT_TRUE(ads.IsBannerDisplayed());
+  const float wide = BannerArea::HeightDevideWidth();
+  // A scene turned upright swaps the screen for a frame or two, then the window's size comes back.
+  engine::Screen::SetResolution(450, 800);
+  frames(ads, 2);
+  engine::Screen::SetResolution(800, 450);
+  frames(ads, 12);
+  Settle();
+  EXPECT_FLOAT_EQ(BannerArea::HeightDevideWidth(), wide);
+  EXPECT_NEAR(ads.GetBannerHeight(), 66, 1);
+
+  engine::Screen::SetResolution(450, 800);
+  frames(ads, 12);
+  Settle();
+  ASSERT_TRUE(ads.IsBannerDisplayed());
+  EXPECT_GT(BannerArea::HeightDevideWidth(), wide);
+  EXPECT_NEAR(ads.GetBannerHeight(), 70, 1);
+  EXPECT_FLOAT_EQ(BannerArea::HeightDevideWidth(), ads.GetBannerHeight() / ads.GetBannerWidth());
+
+  auto& local = static_cast<platform::LocalAdsService&>(platform::PlatformServices::ads());
+  struct Case {
+    const char* what;
+    bool fills, hides, showsAgain;
+  };
+  for (const Case& c :
+       {Case{"the new banner fails to load", false, false, false}, Case{"a hide while it loads", true, true, false},
+        Case{"a hide and a show again while it loads", true, true, true}}) {
+    SCOPED_TRACE(c.what);
+    local.set_outcome(AdOutcome::Completed);
+    if (!ads.IsBannerDisplayed()) {
+      ads.showBannerView(false);
+      Settle();
+      ads.showBannerView(false);
+    }
+    ASSERT_TRUE(ads.IsBannerDisplayed());
+    local.set_outcome(c.fills ? AdOutcome::Completed : AdOutcome::NoFill);
+    engine::Screen::SetResolution(engine::Screen::height(), engine::Screen::width());
+    frames(ads, 12);
+    if (c.hides) ads.hideBannerView(true);
+    if (c.showsAgain) ads.showBannerView(false);
+    Settle();
+    EXPECT_EQ(ads.IsBannerDisplayed(), c.showsAgain);
+    EXPECT_EQ(BannerArea::HeightDevideWidth() > 0, c.showsAgain);
+  }
 }
 
 // A run names an ad outcome to see the banner; one that names none has no
