@@ -348,7 +348,7 @@ AchievementCenterController* AchievementScreens::BuildAchievementScreen(Transfor
   PlaceWhenWide(
       panel, {{"Header", {0, 0}, {0, 100}}, {"Footer", {0, 0}, {0, 110}}, {"List", {0, -100}, {kWideListWidth, -210}}},
       720, [rows](bool wide) {
-        if (ChildStack* stack = rows.get()) stack->columns = wide ? 2 : 1;
+        if (ChildStack* stack = rows.get()) stack->SetColumnsKeepingTop(wide ? 2 : 1);
       });
   panel->SetActive(false);
   return screen;

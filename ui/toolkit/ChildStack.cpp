@@ -1,11 +1,59 @@
 #include "ui/toolkit/ChildStack.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 
 namespace game {
+
+namespace {
+std::vector<engine::RectTransform*> ShownChildren(engine::Transform& self) {
+  std::vector<engine::RectTransform*> shown;
+  for (int i = 0; i < self.childCount(); ++i)
+    if (auto* child = dynamic_cast<engine::RectTransform*>(self.GetChild(i));
+        child && child->gameObject()->activeSelf())
+      shown.push_back(child);
+  return shown;
+}
+}  // namespace
+
+void ChildStack::LateUpdate() {
+  Arrange();
+  if (keepAtTop_ >= 0) ScrollToLineOf(std::exchange(keepAtTop_, -1));
+}
+
+void ChildStack::SetColumnsKeepingTop(int count) {
+  if (count == columns) return;
+  auto* self = dynamic_cast<engine::RectTransform*>(transform());
+  if (!self) return;
+  const float offset = self->anchoredPosition.y;
+  const std::vector<engine::RectTransform*> shown = ShownChildren(*self);
+  keepAtTop_ = 0;
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (-shown[i]->anchoredPosition.y + shown[i]->sizeDelta.y > offset + 0.5f) {
+      keepAtTop_ = static_cast<int>(i);
+      break;
+    }
+  columns = count;
+}
+
+void ChildStack::ScrollToLineOf(int shownIndex) {
+  auto* self = dynamic_cast<engine::RectTransform*>(transform());
+  auto* view = self ? dynamic_cast<engine::RectTransform*>(self->parent()) : nullptr;
+  if (!view) return;
+  const int across = columns > 1 ? columns : 1;
+  const float end = std::max(0.0f, self->sizeDelta.y - view->rect().height);
+  const std::vector<engine::RectTransform*> shown = ShownChildren(*self);
+  float want = 0;
+  for (int i = 0; i < static_cast<int>(shown.size()) && i / across <= shownIndex / across; i += across) {
+    const float start = -shown[i]->anchoredPosition.y - padding;
+    if (start <= end + 0.5f) want = start;
+  }
+  self->anchoredPosition = engine::Vector2(self->anchoredPosition.x, want);
+}
 
 void ChildStack::Arrange() {
   auto* self = dynamic_cast<engine::RectTransform*>(transform());

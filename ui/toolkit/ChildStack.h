@@ -24,9 +24,20 @@ class ChildStack : public engine::CopyableComponent<ChildStack, engine::Behaviou
   bool fitInParent = false;
   float parentMargin = 0;
 
-  void LateUpdate() override { Arrange(); }
+  void LateUpdate() override;
   // The layout now, without waiting for the frame's end.
   void Arrange();
+  // Sets the columns of a stack that is a scroll view's content, anchored at
+  // the top of its view (its parent): at its next layout the row that stood
+  // at the view's top starts the view again, or the last whole row's start
+  // inside the new end does, so a change of shape leaves no row cut under
+  // the view's top.
+  void SetColumnsKeepingTop(int count);
+
+ private:
+  // The shown child that stood at the view's top, to scroll back to; -1: none.
+  int keepAtTop_ = -1;
+  void ScrollToLineOf(int shownIndex);
 };
 
 }  // namespace game
