@@ -105,28 +105,36 @@ nlohmann::json PlayReport::ToJson() const {
 std::vector<std::string> PlayReport::SummaryLines() const {
   char accuracyText[32];
   std::snprintf(accuracyText, sizeof accuracyText, "%.2f%%", static_cast<double>(accuracy));
-  std::vector<std::string> lines = {
-      "result: " + result + (code != result && !code.empty() ? " (" + code + ")" : ""),
-      "score: " + std::to_string(score),
-      "high score: " + std::to_string(highScore) +
-          (newHighScore ? " (new best)"
-           : autoplay   ? " (an auto play records none)"
-                        : ""),
-      std::string("accuracy: ") + accuracyText,
-      "rating: " + rating + (fullCombo.empty() ? "" : " (" + fullCombo + ")"),
-      "judgements: perfect " + std::to_string(perfect) + ", good " + std::to_string(good) + ", cool " +
-          std::to_string(cool) + ", bad " + std::to_string(bad) + ", miss " + std::to_string(miss),
-      "max combo: " + std::to_string(maxCombo),
-      "coins: " + std::to_string(coins) + " (" + std::to_string(playerCoin) +
-          " in all), performance points: " + std::to_string(performancePoints),
-  };
+  const std::string resultLine = "result: " + result + (code != result && !code.empty() ? " (" + code + ")" : "");
+  const std::string coinsLine = "coins: " + std::to_string(coins) + " (" + std::to_string(playerCoin) +
+                                " in all), performance points: " + std::to_string(performancePoints);
+  std::vector<std::string> lines;
   if (versus) {
+    // The core's single score, best and combo go on under a versus play, but
+    // its result shows each player's figures only: print those.
+    lines = {resultLine};
     for (const VersusPlayer* p : {&firstPlayer, &secondPlayer})
       lines.push_back("versus: " + p->tag + " score " + std::to_string(p->score) + ", perfect " +
                       std::to_string(p->perfect) + ", good " + std::to_string(p->good) + ", cool " +
                       std::to_string(p->cool) + ", bad " + std::to_string(p->bad) + ", miss " +
                       std::to_string(p->miss));
     lines.push_back("versus outcome: " + outcome + (winner.empty() ? "" : " (" + winner + ")"));
+    lines.push_back(coinsLine);
+  } else {
+    lines = {
+        resultLine,
+        "score: " + std::to_string(score),
+        "high score: " + std::to_string(highScore) +
+            (newHighScore ? " (new best)"
+             : autoplay   ? " (an auto play records none)"
+                          : ""),
+        std::string("accuracy: ") + accuracyText,
+        "rating: " + rating + (fullCombo.empty() ? "" : " (" + fullCombo + ")"),
+        "judgements: perfect " + std::to_string(perfect) + ", good " + std::to_string(good) + ", cool " +
+            std::to_string(cool) + ", bad " + std::to_string(bad) + ", miss " + std::to_string(miss),
+        "max combo: " + std::to_string(maxCombo),
+        coinsLine,
+    };
   }
   if (gun) {
     char reach[64];

@@ -991,6 +991,9 @@ void UiRoute::Observe() {
     PlayReport r;
     if (const game::DataTransaction* data = game::DataTransaction::Instance())
       r = PlayReport::FromFinishedPlay(*data, maxCombo_);
+    r.autoplay = playAuto_;
+    r.playerCoin = game::LevelProgress::GetPlayerCoin();
+    maxCombo_ = 0;
     results_.push_back(r);
     if (onLine) {
       for (const std::string& line : ResultScreenLines(*versus)) onLine("screen: " + line);

@@ -87,6 +87,29 @@ TEST_F(PlayReportTest, TakesTheRecordsFiguresAndWritesThemAsOneObject) {
   }
 }
 
+TEST_F(PlayReportTest, AVersusPlayPrintsEachPlayersFiguresNotTheCoresScore) {
+  // The core's own score and combo run on under a versus play; its result
+  // shows neither, so the summary must not print them as the play's.
+  PlayReport r;
+  r.result = r.code = "WIN";
+  r.score = 123;
+  r.highScore = 0;
+  r.maxCombo = 0;
+  r.playerCoin = 540;
+  r.versus = true;
+  r.firstPlayer = {"P1", 55, 5, 1, 0, 0, 2};
+  r.secondPlayer = {"P2", 40, 4, 0, 0, 0, 4};
+  r.outcome = "FirstPlayerWin";
+  r.winner = "P1";
+  EXPECT_EQ(r.SummaryLines(), (std::vector<std::string>{
+                                  "result: WIN",
+                                  "versus: P1 score 55, perfect 5, good 1, cool 0, bad 0, miss 2",
+                                  "versus: P2 score 40, perfect 4, good 0, cool 0, bad 0, miss 4",
+                                  "versus outcome: FirstPlayerWin (P1)",
+                                  "coins: 0 (540 in all), performance points: 0",
+                              }));
+}
+
 TEST_F(PlayReportTest, ScreenLinesAreTheShownTextsWithoutMarkup) {
   auto* go = Create("GameResult");
   go->SetActive(false);  // no reveal starts
