@@ -1213,6 +1213,18 @@ bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
     std::optional<double> heard;
     return WaitUntilHolds(step, error, [&heard](const UiStep& s) { return WhyNotMusic(s, heard); });
   }
+  if (step.kind == UiStep::Kind::Sound) {
+    auto whyNot = [this](const UiStep& s) { return WhyNotSound(s, soundsStarted_, soundMark_); };
+    const std::string why = step.atOnce ? whyNot(step) : std::string();
+    const bool held = step.atOnce ? why.empty() : WaitUntilHolds(step, error, whyNot);
+    if (!why.empty()) {
+      error = "line " + std::to_string(step.line) + ": " + why;
+      Shoot(scenes_.back() + "-failed");
+    }
+    // A started step looks afresh at what starts after it.
+    if (step.started) soundsStarted_.clear();
+    return held;
+  }
   if (step.atOnce) {
     const std::string why = WhyNotOutcome(step);
     if (why.empty()) return true;
@@ -1234,6 +1246,28 @@ std::string UiRoute::WhyNotMusic(const UiStep& step, std::optional<double>& hear
   if (!sounding) return "the music is paused at " + at(music->time());
   if (!before || *before == *heard) return "the music stands at " + at(*heard);
   return {};
+}
+
+std::string UiRoute::WhyNotSound(const UiStep& step, std::vector<engine::AudioSource::Sounding>& started,
+                                 uint64_t& mark) {
+  for (auto& s : engine::AudioSource::StartedSince(mark)) started.push_back(std::move(s));
+  const auto& heard = step.started ? started : engine::AudioSource::SoundingNow();
+  auto fits = [&step](const engine::AudioSource::Sounding& s) {
+    return s.volume > 0 && (step.text == "*" || s.clip == step.text);
+  };
+  const bool found = std::any_of(heard.begin(), heard.end(), fits);
+  if (found == step.collected) return {};
+  // A run of the same clip at one volume (a dialogue's typing blips) is named once with its count.
+  std::string list;
+  for (size_t i = 0, n = 1; i < heard.size(); i += n) {
+    for (n = 1; i + n < heard.size() && heard[i + n].clip == heard[i].clip && heard[i + n].volume == heard[i].volume;)
+      ++n;
+    list += (list.empty() ? "" : ", ") + heard[i].clip + " (volume " +
+            NumberText(std::round(heard[i].volume * 100) / 100) + ")" + (n > 1 ? " x" + std::to_string(n) : "");
+  }
+  const std::string what = step.started ? "started" : "sounding";
+  return step.text + (found ? " is " : " is not ") + (step.started ? "started" : "playing") + "; " + what + ": " +
+         (list.empty() ? "nothing" : list);
 }
 
 bool UiRoute::WaitUntilHolds(const UiStep& step, std::string& error,
@@ -1411,6 +1445,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Best:
       case UiStep::Kind::Achievement:
       case UiStep::Kind::Music:
+      case UiStep::Kind::Sound:
         if (!CheckOutcome(step, error)) return false;
         break;
     }

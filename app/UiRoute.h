@@ -20,6 +20,7 @@
 #include "app/ScreenCheck.h"
 #include "app/TouchScript.h"
 #include "app/UiScript.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -138,6 +139,10 @@ class UiRoute {
   static std::string WhyNotOutcome(const UiStep& step);
   // The music step: `heard` keeps the position of the look before.
   static std::string WhyNotMusic(const UiStep& step, std::optional<double>& heard);
+  // The sound step: `started` gathers the clips started since the last
+  // 'sound .. started' step, `mark` where the engine's count of them stood.
+  static std::string WhyNotSound(const UiStep& step, std::vector<engine::AudioSource::Sounding>& started,
+                                 uint64_t& mark);
   // The first number in a text ("Score: 1,250" reads 1250); none without one.
   static std::optional<double> FirstNumber(const std::string& text);
 
@@ -185,6 +190,8 @@ class UiRoute {
   double checkDueAt_ = -1;    // the run's clock; below 0: none due
   int sceneOfLastFrame_ = 0;  // the active scene's handle as the last frame began
   std::vector<ScreenCheck::Finding> faults_;
+  std::vector<engine::AudioSource::Sounding> soundsStarted_;
+  uint64_t soundMark_ = 0;
   // What plays the next play, and the one running.
   enum class PlayInput { Chart, File, Auto };
   PlayInput nextInput_ = PlayInput::Chart;

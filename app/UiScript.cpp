@@ -100,7 +100,7 @@ constexpr const char* kVerbs =
     "stored, "
     "coins, "
     "best, "
-    "achievement or music";
+    "achievement, music or sound";
 
 // A number as a script writes it: an optional sign, digits and a point.
 std::optional<double> NumberOf(const std::string& word) {
@@ -490,6 +490,20 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       }
       if (word != "playing") return fail("expected 'music playing' (or 'music not playing')");
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after playing");
+    } else if (verb == "sound") {
+      step.kind = UiStep::Kind::Sound;
+      constexpr const char* usage = "expected 'sound <clip> started' or 'sound <clip> playing' (or not)";
+      step.text = NextWord(rest);
+      if (step.text.empty() || !ValidName(step.text)) return fail(usage);
+      std::string word = NextWord(rest);
+      if (word == "not") {
+        step.collected = false;
+        word = NextWord(rest);
+      }
+      if (word != "playing" && word != "started") return fail(usage);
+      step.started = word == "started";
+      step.atOnce = step.started && !step.collected;
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + word);
     } else {
       return fail("unknown action '" + verb + "' (" + kVerbs + ")");
     }

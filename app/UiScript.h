@@ -98,6 +98,12 @@
 //   [<seconds>] achievement <id> collected      the achievement is collected (or: not collected)
 //   [<seconds>] music playing                   the background music plays, its position moving on
 //                                               (or: music not playing, paused or stopped)
+//   [<seconds>] sound <clip> started            a clip of that name ("clickSong", the file's name
+//                                               without folder or extension; * any) started above
+//                                               zero volume since the last 'sound .. started' step
+//                                               or the run's start (or: not started, looked at once)
+//   [<seconds>] sound <clip> playing            such a clip sounds now above zero volume (or: not
+//                                               playing, none does)
 // Without a touches or autoplay step a play is played by touches made from
 // its chart: every note of the player's side pressed at its perfect time.
 // The leading seconds of the run's virtual clock (a decimal number, not
@@ -141,6 +147,7 @@ struct UiStep {
     Best,
     Achievement,
     Music,
+    Sound,
     Gap,
     TypeSize,
     LineShare,
@@ -168,7 +175,8 @@ struct UiStep {
   std::string value;      // stored: a text value (when `hasNumber` is false)
   bool hasNumber = true;  // stored: the value is a number
   std::string mode;       // best: the mode's name
-  bool collected = true;  // achievement: collected, or not; music: playing, or not
+  bool collected = true;  // achievement: collected, or not; music, sound: playing (started), or not
+  bool started = false;   // sound: started since the last look, not sounding now
   bool hasText = false;   // expect: a text was given
   bool ifShown = false;   // tap?: a popup that may not come; none within a moment is no fault
   bool repeat = false;    // tap*: tapped again for as long as it comes

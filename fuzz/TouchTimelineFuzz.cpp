@@ -53,13 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            step.kind == Kind::TypeSize || step.kind == Kind::Contrast || step.kind == Kind::Shadow ||
                            step.kind == Kind::Box || step.kind == Kind::Stretch || step.kind == Kind::Corner;
       if (outcome) RB_FUZZ_CHECK(step.hasNumber ? std::isfinite(step.number) : !step.value.empty());
-      if (step.kind == Kind::Touches || step.kind == Kind::Achievement || step.kind == Kind::Picture)
+      if (step.kind == Kind::Touches || step.kind == Kind::Achievement || step.kind == Kind::Picture ||
+          step.kind == Kind::Sound)
         RB_FUZZ_CHECK(!step.text.empty());
       // Only a network step switches the hosts up.
       RB_FUZZ_CHECK(!step.up || step.kind == Kind::Network);
-      // Only `absent!` and the picture measures look once without waiting.
+      // Only `absent!`, the picture measures and `sound .. not started` look once without waiting.
       RB_FUZZ_CHECK(!step.atOnce || step.kind == Kind::Absent || step.kind == Kind::Stretch ||
-                    step.kind == Kind::Corner || step.kind == Kind::Picture);
+                    step.kind == Kind::Corner || step.kind == Kind::Picture ||
+                    (step.kind == Kind::Sound && step.started && !step.collected));
     }
   } else {
     RB_FUZZ_CHECK(error.rfind("route.txt:", 0) == 0);

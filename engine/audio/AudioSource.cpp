@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <limits>
 
 #include "engine/audio/AudioSettings.h"
@@ -17,6 +18,16 @@ constexpr float kMaxPitch = 3.0f;
 std::vector<AudioSource*>& Live() {
   static auto* live = new std::vector<AudioSource*>;
   return *live;
+}
+
+struct Starts {
+  static constexpr size_t kKept = 256;
+  std::deque<AudioSource::Sounding> kept;
+  uint64_t count = 0;
+};
+Starts& StartLog() {
+  static auto* log = new Starts;
+  return *log;
 }
 
 void MixVoice(const AudioPlayback& v, float gain, std::span<float> out, int channels, int rate, double start) {
@@ -100,6 +111,7 @@ void AudioSource::PlayScheduled(double time) {
     paused_ = false;
   }
   main_.Play(now, time);
+  NoteStart(main_.clip.get(), 1.0f);
 }
 
 void AudioSource::Pause() {
@@ -134,6 +146,36 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
   s.voice.set_pitch(now, main_.pitch());
   s.voice.Play(now, now);
   oneShots_.push_back(std::move(s));
+  NoteStart(clip, volumeScale);
+}
+
+void AudioSource::NoteStart(const AudioClip* clip, float volumeScale) const {
+  Starts& log = StartLog();
+  log.kept.push_back({clip->name, isActiveAndEnabled() ? effectiveVolume() * volumeScale : 0.0f});
+  if (log.kept.size() > Starts::kKept) log.kept.pop_front();
+  ++log.count;
+}
+
+std::vector<AudioSource::Sounding> AudioSource::StartedSince(uint64_t& mark) {
+  const Starts& log = StartLog();
+  const uint64_t first = log.count - log.kept.size();
+  std::vector<Sounding> out(log.kept.begin() + static_cast<std::ptrdiff_t>(std::max(mark, first) - first),
+                            log.kept.end());
+  mark = log.count;
+  return out;
+}
+
+std::vector<AudioSource::Sounding> AudioSource::SoundingNow() {
+  const double now = Now();
+  std::vector<Sounding> out;
+  for (const AudioSource* s : Live()) {
+    if (!s->isActiveAndEnabled()) continue;
+    const float gain = s->effectiveVolume();
+    if (s->main_.clip && s->main_.IsPlaying(now)) out.push_back({s->main_.clip->name, gain});
+    for (const OneShot& o : s->oneShots_)
+      if (o.voice.clip && o.voice.IsPlaying(now)) out.push_back({o.voice.clip->name, gain * o.volumeScale});
+  }
+  return out;
 }
 
 void AudioSource::SetScheduledEndTime(double time) { main_.SetScheduledEnd(time); }

@@ -2,6 +2,7 @@
 // Plays a clip on a game object. Positions come from the audio clock, which
 // the time scale does not touch. Several sources may sit on one object.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -85,6 +86,18 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   // The output has mixed those starts into frames still to come.
   static void NewStartsTaken();
 
+  // What a listener would hear now, clip by clip: every voice of an enabled
+  // source that is playing, with its volume (source, mixer and one-shot scale).
+  struct Sounding {
+    std::string clip;
+    float volume;
+  };
+  static std::vector<Sounding> SoundingNow();
+  // The names of the clips started since the count `mark` (by Play and
+  // PlayOneShot, with their volume then), the last 256 kept; `mark` moves on
+  // to now. Lets a route hear a click that ended before it looked.
+  static std::vector<Sounding> StartedSince(uint64_t& mark);
+
  private:
   struct OneShot {
     AudioPlayback voice;
@@ -92,6 +105,7 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   };
   void Settle(double now);
   void Listen();
+  void NoteStart(const AudioClip* clip, float volumeScale) const;
 
   AudioPlayback main_;
   std::vector<OneShot> oneShots_;

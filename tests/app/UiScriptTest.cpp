@@ -19,7 +19,7 @@ constexpr const char* kVerbs =
     "stored, "
     "coins, "
     "best, "
-    "achievement or music";
+    "achievement, music or sound";
 
 TEST(UiScriptTest, ReadsTapsWithPathsCommentsAndBlankLines) {
   std::string error;
@@ -240,6 +240,10 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"wheel songList 2 3\n", "s:1: unexpected '3' after the notches"},
            Case{"music paused\n", "s:1: expected 'music playing' (or 'music not playing')"},
            Case{"music playing loud\n", "s:1: unexpected 'loud' after playing"},
+           Case{"sound\n", "s:1: expected 'sound <clip> started' or 'sound <clip> playing' (or not)"},
+           Case{"sound clickSong\n", "s:1: expected 'sound <clip> started' or 'sound <clip> playing' (or not)"},
+           Case{"sound clickSong heard\n", "s:1: expected 'sound <clip> started' or 'sound <clip> playing' (or not)"},
+           Case{"sound clickSong started twice\n", "s:1: unexpected 'twice' after started"},
        }) {
     std::string error;
     EXPECT_FALSE(UiScript::Parse(c.text, "s", &error)) << c.text;
@@ -302,11 +306,20 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "covers Popup/Card Profile/btnName\n"
       "stretch Bench/reed(Clone) <= 1.2\n"
       "picture Wheel/Tile4/Icon partner\n"
-      "corner PreviewRow:echo-bloom/Card >= 4\n",
+      "corner PreviewRow:echo-bloom/Card >= 4\n"
+      "sound clickSong started\n"
+      "sound * not started\n"
+      "sound hub not playing\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 27u);
+  ASSERT_EQ(s.size(), 30u);
+  for (size_t i : {27u, 28u, 29u}) EXPECT_EQ(s[i].kind, Kind::Sound);
+  EXPECT_EQ(s[27].text, "clickSong");
+  EXPECT_TRUE(s[27].started && s[27].collected && !s[27].atOnce);
+  EXPECT_TRUE(s[28].started && !s[28].collected && s[28].atOnce) << "nothing started: looked at once";
+  EXPECT_EQ(s[29].text, "hub");
+  EXPECT_TRUE(!s[29].started && !s[29].collected && !s[29].atOnce);
   EXPECT_EQ(s[26].kind, Kind::Corner);
   EXPECT_EQ(s[26].PathText(), "PreviewRow:echo-bloom/Card");
   EXPECT_EQ(s[26].op, UiStep::Op::Ge);

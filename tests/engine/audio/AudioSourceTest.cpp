@@ -173,6 +173,44 @@ TEST_F(AudioSourceTest, OneShotsEndByThemselvesAndFollowTheSource) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "PlayOneShot"));
 }
 
+TEST_F(AudioSourceTest, WhatSoundsAndWhatStartedWithTheirVolumes) {
+  auto blip = Clip(0.25, "blip");
+  uint64_t mark = 0;
+  AudioSource::StartedSince(mark);  // what other cases started is behind the mark
+  AudioSource* s = NewSource(song.get());
+  s->volume = 0.5f;
+  s->Play();
+  s->PlayOneShot(blip.get(), 0.5f);
+  auto started = AudioSource::StartedSince(mark);
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[0].clip, "song");
+  EXPECT_FLOAT_EQ(started[0].volume, 0.5f);
+  EXPECT_EQ(started[1].clip, "blip");
+  EXPECT_FLOAT_EQ(started[1].volume, 0.25f);
+  EXPECT_TRUE(AudioSource::StartedSince(mark).empty()) << "the mark moved on";
+
+  auto sounding = [] {
+    std::vector<std::string> names;
+    for (const auto& v : AudioSource::SoundingNow()) names.push_back(v.clip);
+    return names;
+  };
+  EXPECT_EQ(sounding(), (std::vector<std::string>{"song", "blip"}));
+  RunFrames(30);  // the blip ends by itself
+  EXPECT_EQ(sounding(), (std::vector<std::string>{"song"}));
+  s->Pause();
+  EXPECT_TRUE(sounding().empty()) << "a paused song is not heard";
+  s->UnPause();
+  s->set_enabled(false);
+  EXPECT_TRUE(sounding().empty()) << "nor a disabled source's";
+  s->set_enabled(true);
+  AudioSource::StartedSince(mark);
+  s->mute = true;
+  s->PlayOneShot(blip.get());
+  started = AudioSource::StartedSince(mark);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].volume, 0.0f) << "a muted start is silent";
+}
+
 TEST_F(AudioSourceTest, VolumeThroughMixerGroupAndMute) {
   AudioMixer mixer;
   AudioMixerGroup* music = mixer.AddGroup("Music");
