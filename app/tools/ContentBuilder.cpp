@@ -460,6 +460,10 @@ void WriteCountIn(Writer& out, const BuildOptions& options) {
   out.Audio("Audio/clickText.ogg", engine::AudioFileFormat::Ogg, RenderClick());
   // The confirm sound of menus, rewards and a caught lucky star.
   out.Audio("Audio/confirmMenu.ogg", engine::AudioFileFormat::Ogg, RenderChime());
+  // A missed note, the lost play's confirm and the duel winner's cheer.
+  out.Audio("Audio/missnote1.ogg", engine::AudioFileFormat::Ogg, RenderMissNote());
+  out.Audio("Audio/gameOverEnd.ogg", engine::AudioFileFormat::Ogg, RenderGameOverEnd());
+  out.Audio("Audio/cheeringppl.ogg", engine::AudioFileFormat::Ogg, RenderCheer());
   // The beat recorder's song: a minute at 120 beats a minute.
   out.Audio("Audio/clickSong.ogg", engine::AudioFileFormat::Ogg, RenderClickSong(60, 120));
   out.Audio("guns/shot.ogg", engine::AudioFileFormat::Ogg, RenderGunShot(kSampleRate));

@@ -323,6 +323,56 @@ std::vector<float> RenderBellCount(int count, int sr) {
   return buf;
 }
 
+std::vector<float> RenderMissNote(int sr) {
+  std::vector<float> buf(SampleAt(0.25, sr), 0.0f);
+  double phase = 0;
+  for (size_t i = 0; i < buf.size(); ++i) {
+    const double t = static_cast<double>(i) / sr;
+    phase += kTwoPi * (150.0 - 180.0 * t) / sr;
+    // A square softened by its own sine: buzzy, not shrill.
+    const double wave = std::tanh(3.0 * std::sin(phase));
+    buf[i] = static_cast<float>(wave * std::min(1.0, t * 200.0) * std::exp(-t * 12.0));
+  }
+  Normalize(buf, 0.6f);
+  return buf;
+}
+
+std::vector<float> RenderGameOverEnd(int sr) {
+  std::vector<float> buf(SampleAt(1.2, sr), 0.0f);
+  for (const auto& [start, midi] : {std::pair{0.0, 67.0}, std::pair{0.22, 63.0}, std::pair{0.44, 60.0}}) {
+    const double hz = 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+    for (size_t i = SampleAt(start, sr); i < buf.size(); ++i) {
+      const double t = static_cast<double>(i) / sr - start;
+      const double tone = std::sin(kTwoPi * hz * t) + 0.25 * std::sin(kTwoPi * hz * 3.0 * t);
+      buf[i] += static_cast<float>(tone * std::min(1.0, t * 80.0) * std::exp(-t * (midi == 60.0 ? 3.0 : 7.0)));
+    }
+  }
+  Normalize(buf, 0.6f);
+  return buf;
+}
+
+std::vector<float> RenderCheer(int sr) {
+  std::vector<float> buf(SampleAt(1.8, sr), 0.0f);
+  Rng rng(0x43484552ull);
+  double low = 0;
+  for (size_t i = 0; i < buf.size(); ++i) {
+    const double t = static_cast<double>(i) / sr;
+    // Band of noise round the voices' range, swelling in and dying away.
+    low += 0.12 * (rng.Signed() - low);
+    const double swell = std::min(1.0, t * 3.0) * std::exp(-std::max(0.0, t - 0.9) * 3.0);
+    const double flutter = 0.75 + 0.25 * std::sin(kTwoPi * 6.0 * t);
+    buf[i] = static_cast<float>(low * swell * flutter);
+  }
+  for (int k = 0; k < 14; ++k) {
+    const double at = 0.1 + 1.3 * rng.Unit();
+    const size_t s0 = SampleAt(at, sr);
+    for (size_t i = 0; i < SampleAt(0.02, sr) && s0 + i < buf.size(); ++i)
+      buf[s0 + i] += static_cast<float>(0.25 * rng.Signed() * std::exp(-static_cast<double>(i) / sr * 200.0));
+  }
+  Normalize(buf, 0.6f);
+  return buf;
+}
+
 std::vector<float> RenderClickSong(double seconds, double bpm, int sr) {
   std::vector<float> buf(SampleAt(seconds, sr), 0.0f);
   // A faint hum: the recorder hears no silence between the beats.

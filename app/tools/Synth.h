@@ -28,6 +28,12 @@ std::vector<float> RenderChime(int sampleRate = kSampleRate);
 // A bell's count-in: three, two, one rising a step each (count 3 to 1), go
 // (0) an octave over three and longer.
 std::vector<float> RenderBellCount(int count, int sampleRate = kSampleRate);
+// A missed note: a dull low buzz sagging in pitch.
+std::vector<float> RenderMissNote(int sampleRate = kSampleRate);
+// The lost play's last word: three falling soft tones.
+std::vector<float> RenderGameOverEnd(int sampleRate = kSampleRate);
+// A crowd cheering a duel's winner: swelling voiced noise with claps in it.
+std::vector<float> RenderCheer(int sampleRate = kSampleRate);
 // The beat recorder's test song: a short burst on every beat over a faint
 // hum, the first a quarter second in.
 std::vector<float> RenderClickSong(double seconds, double bpm, int sampleRate = kSampleRate);
