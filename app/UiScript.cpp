@@ -502,7 +502,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       }
       if (word != "playing" && word != "started") return fail(usage);
       step.started = word == "started";
-      step.atOnce = step.started && !step.collected;
+      step.atOnce = !step.collected;  // what is not heard is not waited for
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + word);
     } else {
       return fail("unknown action '" + verb + "' (" + kVerbs + ")");

@@ -101,9 +101,9 @@
 //   [<seconds>] sound <clip> started            a clip of that name ("clickSong", the file's name
 //                                               without folder or extension; * any) started above
 //                                               zero volume since the last 'sound .. started' step
-//                                               or the run's start (or: not started, looked at once)
+//                                               or the run's start (or: not started)
 //   [<seconds>] sound <clip> playing            such a clip sounds now above zero volume (or: not
-//                                               playing, none does)
+//                                               playing, none does); a 'not' looks once, at once
 // Without a touches or autoplay step a play is played by touches made from
 // its chart: every note of the player's side pressed at its perfect time.
 // The leading seconds of the run's virtual clock (a decimal number, not

@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RB_FUZZ_CHECK(!step.text.empty());
       // Only a network step switches the hosts up.
       RB_FUZZ_CHECK(!step.up || step.kind == Kind::Network);
-      // Only `absent!`, the picture measures and `sound .. not started` look once without waiting.
+      // Only `absent!`, the picture measures and a sound not heard look once without waiting.
       RB_FUZZ_CHECK(!step.atOnce || step.kind == Kind::Absent || step.kind == Kind::Stretch ||
                     step.kind == Kind::Corner || step.kind == Kind::Picture ||
-                    (step.kind == Kind::Sound && step.started && !step.collected));
+                    (step.kind == Kind::Sound && !step.collected));
     }
   } else {
     RB_FUZZ_CHECK(error.rfind("route.txt:", 0) == 0);

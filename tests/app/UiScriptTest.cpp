@@ -317,9 +317,9 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
   for (size_t i : {27u, 28u, 29u}) EXPECT_EQ(s[i].kind, Kind::Sound);
   EXPECT_EQ(s[27].text, "clickSong");
   EXPECT_TRUE(s[27].started && s[27].collected && !s[27].atOnce);
-  EXPECT_TRUE(s[28].started && !s[28].collected && s[28].atOnce) << "nothing started: looked at once";
+  EXPECT_TRUE(s[28].started && !s[28].collected && s[28].atOnce) << "what is not heard: looked at once";
   EXPECT_EQ(s[29].text, "hub");
-  EXPECT_TRUE(!s[29].started && !s[29].collected && !s[29].atOnce);
+  EXPECT_TRUE(!s[29].started && !s[29].collected && s[29].atOnce);
   EXPECT_EQ(s[26].kind, Kind::Corner);
   EXPECT_EQ(s[26].PathText(), "PreviewRow:echo-bloom/Card");
   EXPECT_EQ(s[26].op, UiStep::Op::Ge);
