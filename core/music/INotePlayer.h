@@ -29,6 +29,8 @@ class INotePlayer {
   // Ready for a vocal chart whose notes sound at least minLength seconds.
   virtual void PrepareVoices(float minLength) = 0;
   virtual void PlaySound(BoxBaseData& note, ISoundFontSinger* singer, int instrument) = 0;
+  // Silences every note still sounding (a paused play holds no note under its pause screen).
+  virtual void StopSound() = 0;
 
   // Finds or makes the installed player; none when none is installed or the
   // accessor has none to give (the application is quitting).

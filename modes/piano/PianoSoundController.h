@@ -45,7 +45,7 @@ class PianoSoundController : public SingletonComponent<PianoSoundController>, pu
   }
   void PlaySoundFont(BoxBaseData& note, ISoundFontSinger* character);
   void playSound(int key, float length, int unused, float volume);
-  void StopSound();
+  void StopSound() override;
   void SetInstOffsets(const std::vector<int>& offsets);
   bool checkInit() const { return true; }
   GameObject* CreateVoiceObject();

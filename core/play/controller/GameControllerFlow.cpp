@@ -6,6 +6,7 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
+#include "core/music/INotePlayer.h"
 #include "core/notes/PlayHaptics.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
@@ -107,6 +108,8 @@ void GameController::OnStartAnimationsFinished() {
 void GameController::PauseGame() {
   if (gameState != GameState::PAUSE_TUTORIAL) gameState = GameState::PAUSE;
   if (musicController) musicController->PauseMusic();
+  // The singers' voices are the song's too: a held note must not sound on under the pause.
+  if (auto* singer = INotePlayer::Current()) singer->StopSound();
   mapMedia.Pause();
   canTouchedNote = false;
 }

@@ -263,6 +263,7 @@ struct HeardNotes : INotePlayer {
   std::vector<std::pair<int, ISoundFontSinger*>> notes;  // instrument, singer
   void SetSampleRate(int rate) override { sampleRate = rate; }
   void PrepareVoices(float) override {}
+  void StopSound() override {}
   void PlaySound(BoxBaseData&, ISoundFontSinger* singer, int instrument) override {
     notes.emplace_back(instrument, singer);
   }
