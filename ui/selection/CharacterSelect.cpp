@@ -421,6 +421,9 @@ Routine CharacterSelect::ShowPreviewRoutine(CharacterSelectCell* cell) {
 
 Routine CharacterSelect::TouchEffectLoop(Ref<GameObject> preview) {
   while (preview) {
+    // A played effect hides itself once its time is up, as the play's pool
+    // wants: each showing here brings it back first.
+    preview->SetActive(true);
     if (auto* effect = preview->GetComponent<TouchEffect>()) effect->Play(Random::Range(0, 4));
     co_await Seconds(kTouchEffectPreviewSeconds);
   }

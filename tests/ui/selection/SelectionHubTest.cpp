@@ -12,6 +12,7 @@
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
+#include "core/taps/TouchEffect.h"
 #include "engine/app/Application.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
@@ -324,6 +325,38 @@ TEST_F(SelectionHubSceneTest, EachPickOneListPreviewsAndUsesItsEntries) {
     EXPECT_TRUE(other->canUnlockByAds) << "a cell may be unlocked by an advert unless its record says not";
     EXPECT_TRUE(list->gButtonUnlockAds->activeSelf());
     EXPECT_EQ(list->guideText->text, "");
+  }
+}
+
+// The effect's preview shows it again and again, one play every 1.5 s: a
+// played effect hides itself when its time is up, and the next play must
+// bring it back.
+TEST_F(SelectionHubSceneTest, TheTouchEffectPreviewPlaysAgainEveryBeatOfItsLoop) {
+  game::RegisterPlayScene();
+  Press("TabTouchEffects");
+  RunFrames(10);
+  CharacterSelect* list = nullptr;
+  for (CharacterSelect* l : Object::FindObjectsOfType<CharacterSelect>(true))
+    if (l->gameObject()->name == "ListIconTouchEffect") list = l;
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->tCharacterShow.get(), nullptr);
+  Transform* stage = list->tCharacterShow.get();
+  ASSERT_GT(stage->childCount(), 0);
+  GameObject* effect = stage->GetChild(stage->childCount() - 1)->gameObject();
+  ASSERT_NE(effect->GetComponent<game::TouchEffect>(), nullptr);
+  // Past its first showing (0.3 s) it is hidden; by each later play it shows again.
+  RunSeconds(1.2);
+  EXPECT_FALSE(effect->activeSelf()) << "its time is up";
+  for (int play = 0; play < 3; ++play) {
+    SCOPED_TRACE(play);
+    bool shown = false;
+    for (int step = 0; step < 30 && !shown; ++step) {
+      RunSeconds(0.05);
+      shown = effect->activeSelf();
+    }
+    EXPECT_TRUE(shown) << "played again within 1.5 s";
+    RunSeconds(0.5);
+    EXPECT_FALSE(effect->activeSelf());
   }
 }
 
