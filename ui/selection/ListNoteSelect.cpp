@@ -18,8 +18,8 @@ std::shared_ptr<ListNoteResourceCollection> ListNoteSelect::GetCollection() {
 void ListNoteSelect::OnPreviewCreated(GameObject* preview) {
   previewTheme = preview ? preview->GetComponent<NoteThemeData>() : nullptr;
   // In play a lane's strip rises from below the screen to the stage; over
-  // the preview's targets stand the tabs, so here the strips stop a little
-  // above the targets, their feet where they were.
+  // the preview's targets stand the tabs and under them the details card, so
+  // here each strip is a short band about its target, clear of both.
   GameObject* area = previewTheme ? previewTheme->tapArea.get() : nullptr;
   if (!area) return;
   Transform* row = area->transform();
@@ -30,7 +30,8 @@ void ListNoteSelect::OnPreviewCreated(GameObject* preview) {
     // Named by lane, left to right, so each can be found on the screen.
     strip->gameObject()->name = std::string(kLaneStripName) + ":" + std::to_string(lane++);
     const Vector3 at = strip->localPosition, size = strip->localScale;
-    const float foot = at.y - size.y / 2, top = std::min(at.y + size.y / 2, kPreviewLaneRise);
+    const float foot = std::max(at.y - size.y / 2, -kPreviewLaneRise),
+                top = std::min(at.y + size.y / 2, kPreviewLaneRise);
     if (top <= foot) continue;
     strip->localScale = Vector3(size.x, top - foot, size.z);
     strip->localPosition = Vector3(at.x, (foot + top) / 2, at.z);
