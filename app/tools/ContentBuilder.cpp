@@ -319,7 +319,8 @@ void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& o
   }
   out.Bytes(dir + ch.look.name + "_sheet.png", sheet.EncodePNG());
   const char* moods[] = {"icon", "iconDie", "iconFull"};
-  for (int m = 0; m < 3; ++m) out.Bytes(dir + moods[m] + ".png", DrawIcon(ch.look, m, kIconFine).EncodePNG());
+  for (int m = 0; m < 3; ++m)
+    out.Bytes(dir + moods[m] + ".png", DrawIcon(ch.look, m, m == 0 ? kFaceFine : kIconFine).EncodePNG());
 
   // Animator: a trigger per pose from any state; poses return to idle at their end.
   OrderedJson params = OrderedJson::array();

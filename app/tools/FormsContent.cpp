@@ -80,7 +80,7 @@ std::vector<ContentFile> GifCharacterFiles() {
   for (int mood = 0; mood < 3; ++mood) strip.Paste(DrawIcon(look, mood), 48 * mood, 0);
   files.emplace_back(dir + "icons.png", strip.EncodePNG());
   // The lists' picture of it, built in: its normal health icon, as the other characters' lists show theirs.
-  files.emplace_back(dir + "icon.png", DrawIcon(look, 0).EncodePNG());
+  files.emplace_back(dir + "icon.png", DrawIcon(look, 0, kFaceFine).EncodePNG());
 
   OrderedJson data = OrderedJson::object();
   data["id"] = kGifCharacter;
@@ -172,7 +172,8 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
   // Its health icons: normal, losing and winning.
   const CharacterLook look = ReedLook();
   const char* moods[] = {"icon", "iconDie", "iconFull"};
-  for (int m = 0; m < 3; ++m) files.emplace_back(dir + moods[m] + ".png", DrawIcon(look, m, kIconFine).EncodePNG());
+  for (int m = 0; m < 3; ++m)
+    files.emplace_back(dir + moods[m] + ".png", DrawIcon(look, m, m == 0 ? kFaceFine : kIconFine).EncodePNG());
   files.emplace_back(dir + name + "_atlas.json", JsonBytes({{"image", dir + name + "_atlas"}, {"regions", regions}}));
 
   auto bone = [](const char* n, const char* parent, double bx, double by) {

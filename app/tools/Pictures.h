@@ -74,6 +74,10 @@ Canvas DrawIcon(const CharacterLook& look, int mood, int fine = 1);
 // The health bar shows a face over three times kIconSize across in a large
 // phone window; the stage's characters ship theirs this many times finer.
 constexpr int kIconFine = 4;
+// A character's list picture (its normal icon) also stands alone as a
+// locked one's face in the collection, 300 units across: 450 pixels in a
+// large phone window, so it is drawn as fine as the built-in avatars.
+constexpr int kFaceFine = 10;
 // Count-in sign: "3", "2", "1" or "GO!".
 Canvas DrawCountIn(const std::string& text);
 // The same sign in its own colour, dark-edged.
