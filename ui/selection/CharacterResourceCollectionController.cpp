@@ -139,6 +139,8 @@ Routine CharacterResourceCollectionController::ReshowPreviewRoutine() {
 void CharacterResourceCollectionController::ShowSkills(const CharacterSkills& skills) {
   SkillContainerController* bar = skillContainer.get();
   if (!bar) return;
+  // The row stands only while it has skills: the preview's figure keeps under it then.
+  if (Transform* row = bar->container.get()) row->gameObject()->SetActive(!skills.empty());
   if (skills.empty()) {
     bar->Clear();
     return;

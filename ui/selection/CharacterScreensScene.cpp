@@ -285,10 +285,10 @@ void BuildList() {
   heroes->collectionResourcePath = SelectedCharacterResource::kCollectionFolder + "heroes";
   heroes->listSpriteDefault = {"hero"};  // the collection's first character, free from the start
   // Small, between the buttons and the preview's head.
-  heroes->skillContainer = BuildSkillBar(screen->transform(), {0, 345});
+  heroes->skillContainer = BuildSkillBar(screen->transform(), {0, 338});
   heroes->skillContainer->transform()->localScale = Vector3(0.6f, 0.6f, 1);
   if (auto* bar = dynamic_cast<RectTransform*>(heroes->skillContainer->transform()))
-    wide->Add(bar->gameObject(), {kCollectionLeftX, 40}, bar->sizeDelta);
+    wide->Add(bar->gameObject(), {kCollectionLeftX, 68}, bar->sizeDelta);  // just under the builder
   auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true, wide);
   const auto signs = RoleBadges(kSignW, kSignH);
   custom->spritesIcon = Sprites(signs);
@@ -340,6 +340,10 @@ void BuildList() {
   for (const char* name : {"Use", "Custom", "Builder"})
     if (Transform* button = screen->transform()->Find(name))
       room->ceilings.emplace_back(static_cast<RectTransform*>(button));
+  // And under the hero's skills while they show: over a banner the figure
+  // rises with the rows into their row.
+  if (auto* row = dynamic_cast<RectTransform*>(heroes->skillContainer->container.get()))
+    room->ceilings.emplace_back(row);
   ScreenTrip::AddBackButton(screen->transform());
   heroes->gameObject()->SetActive(true);
 }
