@@ -1148,10 +1148,20 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
         tappableSince = now;
       } else if (now - tappableSince >= kReaction) {
         Shoot(scenes_.back() + "-" + step.path.back());
+        const double pressedAt = engine::Time::realtimeAsDouble();
         click(point, true);
         Frame();
         click(point, false);
         Frame();
+        if (step.twice) {
+          // The impatient finger lands again where it was, on whatever the first tap left there.
+          while (engine::Time::realtimeAsDouble() < pressedAt + kDoubleTapGap && !engine::Application::isQuitting())
+            Frame();
+          click(point, true);
+          Frame();
+          click(point, false);
+          Frame();
+        }
         lastTapAt_ = engine::Time::realtimeAsDouble();
         checkDueAt_ = lastTapAt_ + kTapSettle;
         if (tapped) *tapped = true;

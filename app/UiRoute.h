@@ -56,6 +56,8 @@ class UiRoute {
   static constexpr double kReaction = 0.5;
   // Virtual seconds run after the last step, for its scene change.
   static constexpr double kSettleSeconds = 5;
+  // Virtual seconds at least from a double tap's first press to its second (the next frame after).
+  static constexpr double kDoubleTapGap = 0.04;
   // Taps a tap* makes at most, should its popup never stop coming.
   static constexpr int kMaxRepeats = 50;
   // The finger a tap is made with, apart from the eight a play's touches use.

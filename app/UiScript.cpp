@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 }
 
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
+    "tap, tap?, tap*, tap2, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
     "box, stretch, picture, corner, "
@@ -222,6 +222,10 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     if (verb == "tap?" || verb == "tap*") {
       step.ifShown = true;
       step.repeat = verb == "tap*";
+      verb = "tap";
+    }
+    if (verb == "tap2") {
+      step.twice = true;
       verb = "tap";
     }
     if (verb == "absent!") {

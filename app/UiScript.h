@@ -8,6 +8,8 @@
 //                                       or a play starts meanwhile: on)
 //   [<seconds>] tap* <object path>      tap? for each of a run of popups (reward popups), the first
 //                                       within 10 s, each next within a moment
+//   [<seconds>] tap2 <object path>      a double tap: the click, and a second at the same point a
+//                                       few hundredths of a second after it, whatever the first opened
 //   [<seconds>] wheel <object path> <notches>   the mouse wheel turned over the object's centre, once it
 //                                       is on screen: that many notches down the page (towards the
 //                                       player), or up for a number below 0
@@ -180,6 +182,7 @@ struct UiStep {
   bool hasText = false;   // expect: a text was given
   bool ifShown = false;   // tap?: a popup that may not come; none within a moment is no fault
   bool repeat = false;    // tap*: tapped again for as long as it comes
+  bool twice = false;     // tap2: a second click at the same point straight after the first
   bool atOnce = false;    // absent!, stretch!, corner!, picture!: holds now, without waiting for it to
   bool down = false;      // gap: measured down the screen (gap-down), not across it
   bool drawn = false;     // inside: what of the first its scroll views let be drawn (drawn-inside)

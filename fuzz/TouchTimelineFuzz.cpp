@@ -58,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RB_FUZZ_CHECK(!step.text.empty());
       // Only a network step switches the hosts up.
       RB_FUZZ_CHECK(!step.up || step.kind == Kind::Network);
+      // A double tap is a plain tap made twice.
+      RB_FUZZ_CHECK(!step.twice || (step.kind == Kind::Tap && !step.ifShown && !step.repeat));
       // Only `absent!`, the picture measures and a sound not heard look once without waiting.
       RB_FUZZ_CHECK(!step.atOnce || step.kind == Kind::Absent || step.kind == Kind::Stretch ||
                     step.kind == Kind::Corner || step.kind == Kind::Picture ||

@@ -12,7 +12,7 @@ namespace {
 
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
+    "tap, tap?, tap*, tap2, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
     "box, stretch, picture, corner, "
@@ -24,10 +24,17 @@ constexpr const char* kVerbs =
 TEST(UiScriptTest, ReadsTapsWithPathsCommentsAndBlankLines) {
   std::string error;
   auto script = UiScript::Parse(
-      "# start\n\n0 tap btnEnter\n1.5 tap StoryMode/btnBack   # close\ntap? Popup/btnClose\ntap* Reward/btnClose\n",
+      "# start\n\n0 tap btnEnter\n1.5 tap StoryMode/btnBack   # close\ntap? Popup/btnClose\ntap* Reward/btnClose\n"
+      "tap2 Shop/btnBuy\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->steps().size(), 4u);
+  ASSERT_EQ(script->steps().size(), 5u);
+  // A double tap: a plain tap, made twice.
+  EXPECT_EQ(script->steps()[4].kind, UiStep::Kind::Tap);
+  EXPECT_TRUE(script->steps()[4].twice);
+  EXPECT_FALSE(script->steps()[4].ifShown);
+  EXPECT_EQ(script->steps()[4].PathText(), "Shop/btnBuy");
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(script->steps()[i].twice);
   EXPECT_EQ(script->steps()[0].path, (std::vector<std::string>{"btnEnter"}));
   EXPECT_FALSE(script->steps()[2].repeat);
   EXPECT_TRUE(script->steps()[3].ifShown);
