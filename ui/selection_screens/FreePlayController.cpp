@@ -1,5 +1,6 @@
 #include "ui/selection_screens/FreePlayController.h"
 
+#include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
@@ -98,8 +99,20 @@ Routine FreePlayController::SelectListSongNextFrame(int tab, bool force, std::st
 
 void FreePlayController::OnBackButtonClick() {
   // Reloading the hub would reopen its stored sub-screen, this one.
-  if (onBack) return onBack();
+  if (onBack) {
+    if (!closing_) StartCoroutine(CloseAfterTheMoment());
+    return;
+  }
   LoadScene(SCENE_MODE_SELECT);
+}
+
+Routine FreePlayController::CloseAfterTheMoment() {
+  // The list stays the moment a scene change takes, as the hub's own does:
+  // a quick second tap lands here, not on the hub's button under the finger.
+  closing_ = true;
+  co_await RealSeconds(GameConfig::ANIM_TIME);
+  closing_ = false;
+  if (onBack) onBack();
 }
 
 void FreePlayController::OpenSubScreen(const std::string& name) {
@@ -191,6 +204,7 @@ void FreePlayController::OnEnable() {
 }
 
 void FreePlayController::OnDisable() {
+  closing_ = false;
   if (ListSongController* list = listSongController.get()) GetCurrentTabState().Remember(list->FirstVisibleRow());
 }
 

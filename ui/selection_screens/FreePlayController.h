@@ -70,7 +70,9 @@ class FreePlayController : public SceneController, public IFreePlayTabScreen {
   void OnDisable() override;
 
  private:
+  Routine CloseAfterTheMoment();
   bool enabledOnce_ = false;
+  bool closing_ = false;  // back pressed: the hub's menu shows in a moment
 };
 
 }  // namespace game
