@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/ModListScene.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "misc/ads/BannerArea.h"
@@ -621,11 +623,30 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
   }
 }
 
+Routine CloseAfterTheMoment(std::function<void()> close, std::shared_ptr<bool> closing) {
+  co_await RealSeconds(GameConfig::ANIM_TIME);
+  *closing = false;
+  close();
+}
+
+// A sub-screen's BACK holds its screen the moment a scene change takes, as
+// the standard change does: a quick second tap lands on the BACK still there
+// (and is the same close), not on the button under it a screen down.
+std::function<void()> CloseInAMoment(const Ref<ModeSelectController>& hub, std::function<void()> close) {
+  auto closing = std::make_shared<bool>(false);
+  return [hub, close = std::move(close), closing] {
+    ModeSelectController* h = hub.get();
+    if (!h || *closing) return;
+    *closing = true;
+    h->StartCoroutine(CloseAfterTheMoment(close, closing));
+  };
+}
+
 // The "more" sub-screen: the side modes and online screens past the hub's
 // own rows, each a button on its grid; BACK comes back to the hub.
 // The back of a sub-screen of the MORE page: it hides the screen named so.
 std::function<void()> CloseMoreSubScreen(const Ref<ModeSelectController>& hub, const char* name) {
-  return [hub, name] {
+  return CloseInAMoment(hub, [hub, name] {
     if (ModeSelectController* h = hub.get()) {
       for (const Ref<GameObject>& s : h->subScenes)
         if (GameObject* g = s.get(); g && g->name == name) g->SetActive(false);
@@ -633,7 +654,7 @@ std::function<void()> CloseMoreSubScreen(const Ref<ModeSelectController>& hub, c
       // screen of its own (the ranking, LOOP) comes back to MORE, not the hub.
       h->OpenSubScreen(HomeScenes::kMoreModesName);
     }
-  };
+  });
 }
 
 // A sub-screen of the MORE page, hidden: it puts the menu aside while it shows.
@@ -652,11 +673,11 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   cover->raycastTarget = true;
   Transform* t = panel->transform();
   MakeLabel(t, "Heading", "MORE MODES", 48, {0, -110}, {680, 70}, PanelColors::gold);
-  GameObject* back =
-      MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1195}, {300, 90}, [hub, p = Ref<GameObject>(panel)] {
-        if (GameObject* g = p.get()) g->SetActive(false);
-        if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
-      });
+  GameObject* back = MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1195}, {300, 90},
+                                CloseInAMoment(hub, [hub, p = Ref<GameObject>(panel)] {
+                                  if (GameObject* g = p.get()) g->SetActive(false);
+                                  if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+                                }));
   // BACK stands on the panel's bottom, which a shown banner raises.
   BannerArea::StandAbove(panel, "MoreDock");
   PlaceRect(back, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 1280 - 1195 - BannerArea::kBareStrip}, {300, 90});
