@@ -100,6 +100,7 @@ TEST_F(FoodTablePlayTest, TheHubRefusesTheTableWithAToastWhenNoSongPlaysOffline)
   game::LevelController::ins->set_SongData(std::make_shared<game::SongData>());
   PlayerTap("LoginBonusPopup/btnCloseLogin", 60);  // the first start's login bonus, when it opens
   ASSERT_TRUE(PlayerTap("btnMore"));
+  RunFrames(10);  // MORE takes taps a moment after it shows
   ASSERT_TRUE(PlayerTap("more/btnFood"));
   RunFrames(30);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, hub);

@@ -819,6 +819,7 @@ TEST_F(HomeScreensTest, AnEventButtonLoadsOnlyASceneOfTheGame) {
 TEST_F(HomeScreensTest, TheRankingsOfflineNoticeTakesATapOnBackAndOnlyGoes) {
   LoadHub();
   ASSERT_TRUE(Tap("btnMore"));
+  RunFrames(10);  // MORE takes taps a moment after it shows
   ASSERT_TRUE(Tap("more/btnRanking"));
   ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_LEADERBOARD; }, 600));
   ASSERT_TRUE(Tap("btnCloseName"));
@@ -826,7 +827,8 @@ TEST_F(HomeScreensTest, TheRankingsOfflineNoticeTakesATapOnBackAndOnlyGoes) {
   ASSERT_TRUE(RunUntil(
       [&] {
         notice = app::UiRoute::FindTarget({"BoardWarning"});
-        return notice && notice->activeInHierarchy();
+        // Seen: the loading cover over it gone.
+        return notice && notice->activeInHierarchy() && app::UiRoute::WhyNotTappable({"BoardWarning"}).empty();
       },
       600));
   engine::GameObject* back = app::UiRoute::FindTarget({"BackCorner", "btnBack"});

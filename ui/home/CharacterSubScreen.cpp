@@ -1,8 +1,28 @@
 #include "ui/home/CharacterSubScreen.h"
 
+#include "base/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Canvas.h"
 
 namespace game {
+
+void CharacterSubScreen::OnEnable() {
+  Show(true);
+  StartCoroutine(TakeTapsAfterTheMoment());
+}
+
+void CharacterSubScreen::OnDisable() {
+  Show(false);
+  if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->interactable = true;
+}
+
+engine::Routine CharacterSubScreen::TakeTapsAfterTheMoment() {
+  auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+  if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
+  group->interactable = false;
+  co_await engine::RealSeconds(GameConfig::ANIM_TIME);
+  if (auto* shown = gameObject()->GetComponent<engine::CanvasGroup>()) shown->interactable = true;
+}
 
 void CharacterSubScreen::Show(bool open) {
   for (const auto& go : hidden)
