@@ -4,10 +4,21 @@
 
 #include "engine/math/Random.h"
 #include "engine/objects/Templates.h"
+#include "engine/render/Canvas.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/WidgetTweens.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/sceneflow/SceneLoadingIcon.h"
 
 namespace game {
+
+namespace {
+// The canvas of a scene cover while it is shown, else none.
+Canvas* ShownCoverCanvas(const Ref<GameObject>& bg, Component* cover) {
+  if (bg == nullptr || !bg->activeInHierarchy()) return nullptr;
+  return cover->GetComponent<Canvas>();
+}
+}  // namespace
 
 AlphaLoading* AlphaLoading::Instance() {
   if (instance == nullptr) instance = Templates::SpawnPersistent<AlphaLoading>(kTemplateName);
@@ -20,6 +31,7 @@ void AlphaLoading::Awake() {
     return;
   }
   instance = this;
+  if (auto* canvas = GetComponent<Canvas>()) ownOrder_ = canvas->sortingOrder;
 }
 
 void AlphaLoading::Start() { ResetOverlay(); }
@@ -29,10 +41,26 @@ void AlphaLoading::Update() { AdvancePercent(); }
 // The text fades in and out with the background: it never stands alone over
 // the screen while the background is still clear.
 void AlphaLoading::LateUpdate() {
+  StayUnderSceneCovers();
   if (loadingText == nullptr || bg == nullptr) return;
   Color c = loadingText->color;
   c.a = bg->color.a;
   loadingText->color = c;
+}
+
+// A scene cover shown meanwhile (leaving a result while an advert comes and
+// goes) hides this overlay whole: its percentage never stands over the cover's
+// icons or its own percentage. Once the cover goes it is over the screen again.
+void AlphaLoading::StayUnderSceneCovers() {
+  auto* canvas = GetComponent<Canvas>();
+  if (canvas == nullptr) return;
+  int order = ownOrder_;
+  for (Canvas* cover :
+       {SceneLoading::instance ? ShownCoverCanvas(SceneLoading::instance->bg, SceneLoading::instance.get()) : nullptr,
+        SceneLoadingIcon::instance ? ShownCoverCanvas(SceneLoadingIcon::instance->bg, SceneLoadingIcon::instance.get())
+                                   : nullptr})
+    if (cover != nullptr) order = std::min(order, cover->sortingOrder - 1);
+  canvas->sortingOrder = order;
 }
 
 void AlphaLoading::FadeTo(float alpha, float duration) {

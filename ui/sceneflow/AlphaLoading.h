@@ -48,9 +48,12 @@ class AlphaLoading : public CopyableComponent<AlphaLoading, Behaviour> {
   void FadeOutAndDestroy(float fadeTime);
   void AdvancePercent();
   void FadeTo(float alpha, float duration);
+  void StayUnderSceneCovers();
   Routine DestroyAfterDelay(float loadingTime);
 
   bool lifting_ = false;
+  // The template's drawing order, kept while no scene cover is shown.
+  int ownOrder_ = 0;
 };
 
 }  // namespace game

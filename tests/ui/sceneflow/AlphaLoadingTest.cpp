@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
+#include "engine/render/Canvas.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/sceneflow/AlphaLoading.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/sceneflow/SceneLoadingIcon.h"
 
 namespace game {
 namespace {
@@ -94,6 +99,48 @@ TEST_F(AlphaLoadingTest, EndsItselfAfterMaxTimeSinceLastReset) {
   EXPECT_TRUE(overlay != nullptr);
   RunSeconds(1.6);
   EXPECT_TRUE(overlay == nullptr);
+}
+
+// Leaving a result while an advert comes and goes: the advert's overlay, its
+// percentage with it, is drawn under the scene cover and over the screen again
+// once the cover is gone.
+TEST_F(AlphaLoadingTest, DrawnUnderAShownSceneCoverAndOverTheScreenAfter) {
+  struct Cover {
+    const char* name;
+    std::function<Canvas*()> start;
+    std::function<void()> end;
+  };
+  const Cover covers[] = {
+      {"icons",
+       []() -> Canvas* {
+         SceneLoadingIcon::Instance()->StartLoading();
+         return SceneLoadingIcon::Instance()->GetComponent<Canvas>();
+       },
+       [] { SceneLoadingIcon::Instance()->EndLoading(); }},
+      {"loading screen",
+       []() -> Canvas* {
+         SceneLoading::Instance()->StartLoading();
+         return SceneLoading::Instance()->GetComponent<Canvas>();
+       },
+       [] { SceneLoading::Instance()->EndLoading(); }},
+  };
+  for (const Cover& c : covers) {
+    SCOPED_TRACE(c.name);
+    Canvas* cover = c.start();
+    Ref<AlphaLoading> overlay = AlphaLoading::Instance();
+    auto* own = overlay->GetComponent<Canvas>();
+    const int alone = own->sortingOrder;
+    EXPECT_GE(alone, cover->sortingOrder);  // over every screen when alone
+    overlay->StartLoading(0.5f);
+    RunFrame();
+    EXPECT_LT(own->sortingOrder, cover->sortingOrder);
+    overlay->EndLoading(0.5f);
+    c.end();
+    RunSeconds(0.3);  // the cover has gone; the overlay still fades
+    ASSERT_TRUE(overlay != nullptr);
+    EXPECT_EQ(own->sortingOrder, alone);
+    RunSeconds(0.3);
+  }
 }
 
 TEST_F(AlphaLoadingTest, ASecondCopyRemovesItself) {
