@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "misc/ads/BannerArea.h"
 #include "ui/dialogs/CreditsScene.h"
+#include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
@@ -81,6 +82,8 @@ Image* Plate(RectTransform* r, const std::string& picture, Color fallback) {
 Button* Clickable(RectTransform* r, SettingController* s, Handler handler, const std::string& name) {
   auto* b = r->gameObject()->AddComponent<Button>();
   b->onClick.AddPersistentListener(s, handler, name);
+  // The panel's buttons click like every other of the game's.
+  r->gameObject()->AddComponent<ButtonController>();
   return b;
 }
 
@@ -131,6 +134,7 @@ class Builder {
     auto* b = r->gameObject()->AddComponent<Button>();
     b->onClick.AddPersistentListener(box, &CheckBoxAnimation::Toggle, "Toggle");
     if (handler) b->onClick.AddPersistentListener(s_, handler, handlerName);
+    r->gameObject()->AddComponent<ButtonController>();
     return box;
   }
 
