@@ -97,6 +97,7 @@ nlohmann::json PlayReport::ToJson() const {
                      {"outcome", outcome},
                      {"winner", winner}};
   }
+  if (food) out["food"] = {{"dishes", dishes}, {"bestDishes", bestDishes}};
   if (gun)
     out["gun"] = {{"shots", gunShots}, {"loopShots", gunLoopShots}, {"sightMinX", sightMinX}, {"sightMaxX", sightMaxX}};
   return out;
@@ -120,6 +121,16 @@ std::vector<std::string> PlayReport::SummaryLines() const {
                       std::to_string(p->miss));
     lines.push_back("versus outcome: " + outcome + (winner.empty() ? "" : " (" + winner + ")"));
     lines.push_back(coinsLine);
+  } else if (food) {
+    // A run's panel shows its dishes and score, each with its best; the core's
+    // judgements and combo are the last plate's alone.
+    lines = {
+        resultLine,
+        "dishes: " + std::to_string(dishes) + " (best " + std::to_string(bestDishes) + ")",
+        "score: " + std::to_string(score),
+        "high score: " + std::to_string(highScore),
+        coinsLine,
+    };
   } else {
     lines = {
         resultLine,

@@ -60,6 +60,9 @@ struct PlayReport {
   VersusPlayer firstPlayer, secondPlayer;  // the song's own character's side, the opponent's
   std::string outcome;                     // "Draw", "FirstPlayerWin" or "SecondPlayerWin"
   std::string winner;                      // the winner's tag; empty for a draw
+  // A food run: the dishes eaten and the most ever eaten, beside its score and best.
+  bool food = false;
+  int dishes = 0, bestDishes = 0;
   // A shooting play with a gun: its shots at notes and how far the sight went to fire them.
   bool gun = false;
   int gunShots = 0, gunLoopShots = 0;

@@ -61,6 +61,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "modes/bounceway/BouncewayGameController.h"
+#include "modes/food/FoodGameResult.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "modes/webgame/Html5Game.h"
@@ -85,9 +86,25 @@ bool PathEndsWith(engine::GameObject* go, const std::vector<std::string>& path) 
 }
 
 game::KezGameResult* ShownResult() {
-  if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_GAME_RESULT) return nullptr;
+  const std::string& scene = engine::SceneManager::GetActiveScene().name;
+  if (scene != game::SceneController::SCENE_GAME_RESULT && scene != game::SceneController::SCENE_FOOD_GAME_RESULT)
+    return nullptr;
   auto* screen = engine::Object::FindObjectOfType<game::KezGameResult>(true);
   return screen && screen->isResultShown ? screen : nullptr;
+}
+
+// A food run's figures as its panel shows them: the dishes with the best
+// the panel stored, the score with the higher of it and the stored best.
+void FillFoodRun(PlayReport& r) {
+  r.food = true;
+  const game::LevelController* level = game::LevelController::ins;
+  r.score = level ? level->currentScore : 0;
+  const game::DataTransaction* data = game::DataTransaction::Instance();
+  r.dishes = data ? data->totalDisk : 0;
+  r.bestDishes = game::PlayerDataStore::GetHighScore(game::GameMode::Food, game::KezGameResultFood::kDiskKey);
+  r.highScore =
+      std::max(r.score, game::PlayerDataStore::GetHighScore(game::GameMode::Food, game::KezGameResultFood::kScoreKey));
+  r.newHighScore = false;  // the panel shows no new best, only the best
 }
 
 game::TwoDrummelGameResult* RouteVersusResult() {
@@ -1030,6 +1047,7 @@ void UiRoute::Observe() {
       r.newHighScore = level->isNewHighScore;
       r.difficulty = DifficultyName(level->gameDifficultMode);
     }
+    if (dynamic_cast<game::KezGameResultFood*>(result)) FillFoodRun(r);
     r.playerCoin = game::LevelProgress::GetPlayerCoin();
     if (!playDifficulty_.empty()) r.difficulty = playDifficulty_;
     playDifficulty_.clear();

@@ -110,6 +110,30 @@ TEST_F(PlayReportTest, AVersusPlayPrintsEachPlayersFiguresNotTheCoresScore) {
                               }));
 }
 
+TEST_F(PlayReportTest, AFoodRunPrintsItsDishesAndScoreWithTheirBests) {
+  // A run's panel shows dishes and score with their bests; the core's
+  // judgements and combo are its last plate's only and are not printed.
+  PlayReport r;
+  r.result = r.code = "WIN";
+  r.score = 4200;
+  r.highScore = 5100;
+  r.perfect = 9;
+  r.maxCombo = 7;
+  r.coins = 30;
+  r.playerCoin = 230;
+  r.food = true;
+  r.dishes = 2;
+  r.bestDishes = 3;
+  EXPECT_EQ(r.SummaryLines(), (std::vector<std::string>{
+                                  "result: WIN",
+                                  "dishes: 2 (best 3)",
+                                  "score: 4200",
+                                  "high score: 5100",
+                                  "coins: 30 (230 in all), performance points: 0",
+                              }));
+  EXPECT_EQ(r.ToJson()["food"], (nlohmann::json{{"dishes", 2}, {"bestDishes", 3}}));
+}
+
 TEST_F(PlayReportTest, ScreenLinesAreTheShownTextsWithoutMarkup) {
   auto* go = Create("GameResult");
   go->SetActive(false);  // no reveal starts
