@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <limits>
 
 #include "engine/audio/AudioSettings.h"
@@ -20,9 +19,15 @@ std::vector<AudioSource*>& Live() {
   return *live;
 }
 
+// A ring of fixed entries: noting a start allocates nothing, as a play's
+// frames must not.
 struct Starts {
   static constexpr size_t kKept = 256;
-  std::deque<AudioSource::Sounding> kept;
+  struct Entry {
+    char clip[64];
+    float volume;
+  };
+  Entry kept[kKept];
   uint64_t count = 0;
 };
 Starts& StartLog() {
@@ -151,16 +156,22 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
 
 void AudioSource::NoteStart(const AudioClip* clip, float volumeScale) const {
   Starts& log = StartLog();
-  log.kept.push_back({clip->name, isActiveAndEnabled() ? effectiveVolume() * volumeScale : 0.0f});
-  if (log.kept.size() > Starts::kKept) log.kept.pop_front();
+  Starts::Entry& e = log.kept[log.count % Starts::kKept];
+  const size_t n = std::min(clip->name.size(), sizeof e.clip - 1);
+  std::memcpy(e.clip, clip->name.data(), n);
+  e.clip[n] = '\0';
+  e.volume = isActiveAndEnabled() ? effectiveVolume() * volumeScale : 0.0f;
   ++log.count;
 }
 
 std::vector<AudioSource::Sounding> AudioSource::StartedSince(uint64_t& mark) {
   const Starts& log = StartLog();
-  const uint64_t first = log.count - log.kept.size();
-  std::vector<Sounding> out(log.kept.begin() + static_cast<std::ptrdiff_t>(std::max(mark, first) - first),
-                            log.kept.end());
+  const uint64_t first = log.count - std::min<uint64_t>(log.count, Starts::kKept);
+  std::vector<Sounding> out;
+  for (uint64_t i = std::max(mark, first); i < log.count; ++i) {
+    const Starts::Entry& e = log.kept[i % Starts::kKept];
+    out.push_back({e.clip, e.volume});
+  }
   mark = log.count;
   return out;
 }

@@ -94,7 +94,7 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   };
   static std::vector<Sounding> SoundingNow();
   // The names of the clips started since the count `mark` (by Play and
-  // PlayOneShot, with their volume then), the last 256 kept; `mark` moves on
+  // PlayOneShot, with their volume then), the last 256 kept (names cut at 63 bytes); `mark` moves on
   // to now. Lets a route hear a click that ended before it looked.
   static std::vector<Sounding> StartedSince(uint64_t& mark);
 
