@@ -22,6 +22,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 
