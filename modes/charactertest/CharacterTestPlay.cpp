@@ -47,12 +47,17 @@ void CharacterTestPlay::SortCandidates(std::vector<BoxBase*>& found) const {
 void CharacterTestPlay::PauseAtLineIfUntouched() {
   if (gameState == GameState::PREPARING || gameState == GameState::PAUSE || gameState == GameState::PAUSE_TUTORIAL)
     return;
-  // An auto play waits at the line too: the next tap, not the auto play, takes the note.
+  // An auto play waits at the line too, for a note it has not reached: the next tap takes that one.
   const float offset = PauseLineOffset();
+  const bool autoPlays = GameConfig::AUTO_PLAY || IsAutoPlayTriggered() || session->IsBotPlay();
   for (SceneObjectPool* pool : {&boxes.boxSquarePool, &boxes.boxSquareLongPool})
     for (size_t i = 0; i < pool->usedItems.size(); ++i) {
       BoxBase* b = LiveBox(*pool, i);
-      if (b && !b->isTouched && !b->isOpponent && IsBoxOverLine(b, offset)) PauseTutorial();
+      if (!b || b->isTouched || b->isOpponent || !IsBoxOverLine(b, offset)) continue;
+      // A note already at the line is the auto play's to take on its own update;
+      // a halt now would stop that update and hold the play for ever.
+      if (autoPlays && b->isMustTouch && b->boxPosition.y <= tTapAreaPosition.y) continue;
+      PauseTutorial();
     }
 }
 
