@@ -24,6 +24,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Guid.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "modes/versus/TwoDrummelHealthBar.h"
 #include "modes/versus/TwoDrummelScene.h"
 #include "online/backup/DataTransaction.h"
@@ -425,6 +426,11 @@ bool TwoDrummelGameController::HasPassedNote(bool up) {
   return found;
 }
 
+bool TwoDrummelGameController::IsPressForButton(Vector2 screen) {
+  EventSystem::RaycastAllInto(uiHits_, screen);
+  return !uiHits_.empty() && EventSystem::PressTarget(uiHits_.front()) != nullptr;
+}
+
 void TwoDrummelGameController::HandleTouch() {
   Camera* camera = Wiring().mainCamera.get();
   auto toWorld = [camera](Vector2 s) {
@@ -445,7 +451,7 @@ void TwoDrummelGameController::HandleTouch() {
         const Vector3 p = toWorld(t.position);
         switch (t.phase) {
           case TouchPhase::Began:
-            if (IsInsideColliders(touchInput.preventTouchDownColliders, p)) break;
+            if (IsInsideColliders(touchInput.preventTouchDownColliders, p) || IsPressForButton(t.position)) break;
             FindBoxesAtTouch(p, false, false, scratchNotes_);
             if (!scratchNotes_.empty()) {
               BoxBase* hit = scratchNotes_.front();
@@ -486,7 +492,7 @@ void TwoDrummelGameController::HandleTouch() {
   } else {
     const Vector3 m = Input::mousePosition();
     const Vector3 p = toWorld(Vector2(m.x, m.y));
-    if (Input::GetMouseButtonDown(0)) {
+    if (Input::GetMouseButtonDown(0) && !IsPressForButton(Vector2(m.x, m.y))) {
       if (IsInsideColliders(touchInput.preventTouchDownColliders, p)) return;
       FindBoxesAtTouch(p, false, false, scratchNotes_);
       if (!scratchNotes_.empty()) {

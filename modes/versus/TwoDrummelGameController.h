@@ -50,6 +50,9 @@ class TwoDrummelGameController : public GameController {
   void RefreshVersusBar();
   bool HasPassedNote(bool up);
   void CheckWrongPress(Vector3 p, bool anyTouched);
+  // The pause button stands in the upper player's half: a press a button
+  // takes is the button's, not a press of that player's lanes.
+  bool IsPressForButton(Vector2 screen);
   void GoToResultScreen(GameResult result) override;
   // The core clearing, and the upper half's notes back where they start.
   void ResetNotes(bool destroy) override;
@@ -116,6 +119,7 @@ class TwoDrummelGameController : public GameController {
   Vector3 upperLinePosition_;
   std::vector<Ref<GameObject>> heldNotes_, heldNow_;
   std::vector<BoxBase*> scratchNotes_;
+  std::vector<GameObject*> uiHits_;
   bool focusOnOpponent_ = false;
   float lastFocusChange_ = -1000;
 };
