@@ -118,8 +118,11 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(1080, 1920);
   scaler->matchWidthOrHeight = 1;
-  // In a wide window the box keeps its share of the height.
-  canvasObject->AddComponent<ReferenceFollowsAspect>()->portrait = scaler->referenceResolution;
+  // In a wide window the box keeps its share of the height; in a tall one
+  // narrower than 9:16 it keeps its share of the width, whole on the screen.
+  auto* follows = canvasObject->AddComponent<ReferenceFollowsAspect>();
+  follows->portrait = scaler->referenceResolution;
+  follows->narrowFollowsWidth = true;
   // The box's foot clear of a banner on show during the opening.
   canvasObject->AddComponent<DialogBoxAboveBanner>();
 

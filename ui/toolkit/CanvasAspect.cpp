@@ -40,9 +40,20 @@ bool ReferenceFollowsAspect::NearSquareFor(int width, int height) const {
   return FitScale(nearSquare, width, height) > FitScale(Turned(portrait, width, height), width, height);
 }
 
+void ReferenceFollowsAspect::ApplyNarrowMatch(engine::CanvasScaler& scaler, int width, int height) {
+  if (!givenMatch_) givenMatch_ = scaler.matchWidthOrHeight;
+  const bool narrow =
+      width > 0 && height > width && static_cast<float>(width) * portrait.y < static_cast<float>(height) * portrait.x;
+  const float match = narrow ? 0.0f : *givenMatch_;
+  if (scaler.matchWidthOrHeight == match) return;
+  scaler.matchWidthOrHeight = match;
+  engine::Canvas::ForceUpdateCanvases();
+}
+
 void ReferenceFollowsAspect::Apply() {
   auto* scaler = gameObject()->GetComponent<engine::CanvasScaler>();
   if (!scaler) return;
+  if (narrowFollowsWidth) ApplyNarrowMatch(*scaler, engine::Screen::width(), engine::Screen::height());
   const engine::Vector2 want = ReferenceFor(engine::Screen::width(), engine::Screen::height());
   if (scaler->referenceResolution.x == want.x && scaler->referenceResolution.y == want.y) return;
   scaler->referenceResolution = want;

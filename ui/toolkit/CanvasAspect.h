@@ -14,6 +14,10 @@
 #include "engine/objects/RefRemap.h"
 #include "engine/objects/Transform.h"
 
+namespace engine {
+class CanvasScaler;
+}
+
 namespace game {
 
 class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollowsAspect, engine::Behaviour> {
@@ -25,6 +29,10 @@ class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollows
   // near square, taken where it fits the window at a larger scale than the
   // (turned) portrait one, so the type is drawn larger.
   engine::Vector2 nearSquare{0, 0};
+  // When set, a tall window narrower than the portrait reference scales the
+  // canvas by its width, so a layout as wide as the reference stays whole on
+  // the screen; elsewhere the scaler keeps the match it was given.
+  bool narrowFollowsWidth = false;
 
   void Awake() override { Apply(); }
   void Update() override { Apply(); }
@@ -35,6 +43,8 @@ class ReferenceFollowsAspect : public engine::CopyableComponent<ReferenceFollows
 
  private:
   void Apply();
+  void ApplyNarrowMatch(engine::CanvasScaler& scaler, int width, int height);
+  std::optional<float> givenMatch_;
 };
 
 // A canvas scaled by the mean of its width and height, laid out in a wide

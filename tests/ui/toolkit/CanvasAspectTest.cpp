@@ -198,6 +198,44 @@ TEST_F(WideFrameTest, ACanvasTakesItsNearSquareReferenceAndPlacesWhereTheyDrawLa
   engine::Object::DestroyImmediate(canvas);
 }
 
+// A canvas scaled by its height and laid out as wide as its 1080 x 1920
+// reference: a tall window narrower than 9:16 scales it by its width instead,
+// so all of the reference's width stays on the screen; any other shape, and
+// a canvas that does not ask, keep the height.
+TEST_F(WideFrameTest, ANarrowTallWindowScalesACanvasByItsWidthWhenItAsks) {
+  GameObject* canvas = GameObject::CreateUI("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(1080, 1920);
+  scaler->matchWidthOrHeight = 1;
+  auto* aspect = canvas->AddComponent<ReferenceFollowsAspect>();
+  aspect->portrait = Vector2(1080, 1920);
+  aspect->narrowFollowsWidth = true;
+  struct Case {
+    int width, height;
+    bool narrow;
+  };
+  for (const Case& c : {Case{360, 780, true}, Case{450, 800, false}, Case{360, 640, false}, Case{720, 1600, true},
+                        Case{800, 450, false}, Case{360, 780, true}, Case{1080, 1920, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Screen::SetResolution(c.width, c.height);
+    RunFrame();
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.narrow ? 0 : 1);
+    if (c.height > c.width) {
+      const float units =
+          static_cast<float>(c.width) / scaler->ScaleFor(static_cast<float>(c.width), static_cast<float>(c.height));
+      EXPECT_GE(units, 1080 - 0.5f);
+    }
+  }
+  aspect->narrowFollowsWidth = false;
+  Screen::SetResolution(360, 780);
+  RunFrame();
+  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1);
+  EXPECT_LT(360 / scaler->ScaleFor(360, 780), 1000);  // the 1000 units wide box cut at both sides
+  engine::Object::DestroyImmediate(canvas);
+}
+
 // Near square the tall frame can take places of its own and a least height:
 // at 620 x 560 the 880 units wide frame would be 795 tall, so it grows to
 // 890 by 985 and its pieces stand at their near-square places (a piece with
