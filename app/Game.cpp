@@ -116,8 +116,16 @@ void RegisterGame() {
     game::FreePlayController* screen = game::FreePlayScene::BuildScreen(area);
     if (!screen) return nullptr;
     screen->onBack = [self = engine::Ref<game::FreePlayController>(screen)] {
-      if (game::FreePlayController* s = self.get()) s->gameObject()->SetActive(false);
-      if (game::ModeSelectController* hub = game::ModeSelectController::ins) hub->OnCloseSubScreen();
+      game::FreePlayController* s = self.get();
+      if (s) s->gameObject()->SetActive(false);
+      game::ModeSelectController* hub = game::ModeSelectController::ins;
+      if (!hub) return;
+      // MORE's own lists give MORE back, also after a play, whose return
+      // reopened the hub with the list alone and MORE not under it.
+      const bool ofMore =
+          s && (s->gameMode == game::GameMode::FreePlayLandscape || s->gameMode == game::GameMode::BouncewayFreePlay);
+      if (ofMore) hub->OpenSubScreen(game::HomeScenes::kMoreModesName);
+      else hub->OnCloseSubScreen();
     };
     return screen->gameObject();
   };
