@@ -322,14 +322,11 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
       engine::Screen::SetResolution(w, h);
       engine::Canvas::ForceUpdateCanvases();
     };
-    route.pump = [kept, facing = engine::Screen::orientation()]() mutable {
+    route.pump = [kept, facing = engine::Screen::orientation(), turnedWide = false]() mutable {
       auto& [w, h] = *kept;
       if (const engine::ScreenOrientation o = engine::Screen::orientation(); o != facing) {
         facing = o;
-        using engine::ScreenOrientation;
-        const bool wide = o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
-        const bool tall = o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
-        if ((wide && w < h) || (tall && w > h)) std::swap(w, h);
+        if (engine::Screen::TurnsFor(o, w, h, turnedWide)) std::swap(w, h);
       }
       if (engine::Screen::width() != w || engine::Screen::height() != h) {
         engine::Screen::SetResolution(w, h);

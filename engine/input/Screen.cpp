@@ -16,6 +16,7 @@ struct ScreenState {
   std::optional<Rect> safeArea;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
   std::optional<ScreenOrientation> pending;
+  bool turnedWide = false;
   std::vector<Resolution> resolutions{{720, 1280, 60}};
 };
 
@@ -73,15 +74,25 @@ void Screen::SetResolution(int width, int height) {
   s.height = height > 0 ? height : 1;
 }
 
+bool Screen::TurnsFor(ScreenOrientation o, int w, int h, bool& turnedWide) {
+  if (IsLandscape(o)) {
+    if (w >= h) return false;
+    turnedWide = true;
+    return true;
+  }
+  if (!IsPortrait(o) || w <= h) return false;
+  const bool turns = turnedWide;
+  turnedWide = false;
+  return turns;
+}
+
 void Screen::BeginFrame() {
   auto& s = ScreenData();
   if (!s.pending) return;
   ScreenOrientation o = *s.pending;
   s.pending.reset();
   if (o == ScreenOrientation::AutoRotation || o == ScreenOrientation::Unknown) return;
-  // A landscape screen is wider than tall, a portrait one taller than wide.
-  bool swap = (IsLandscape(o) && s.width < s.height) || (IsPortrait(o) && s.width > s.height);
-  if (swap) {
+  if (TurnsFor(o, s.width, s.height, s.turnedWide)) {
     std::swap(s.width, s.height);
     if (s.safeArea) s.safeArea = Rect(s.safeArea->y, s.safeArea->x, s.safeArea->height, s.safeArea->width);
   }

@@ -36,6 +36,11 @@ class Screen {
   // Switching between portrait and landscape swaps width and height at the next
   // frame, as a device does once it has turned.
   static void set_orientation(ScreenOrientation o);
+  // Whether a w x h screen turns for `o`: a landscape one must be wider than
+  // tall; back upright, only a screen the game turned wide (`turnedWide`,
+  // kept by the caller across turns) turns again, so one the player had
+  // wide stays wide.
+  static bool TurnsFor(ScreenOrientation o, int w, int h, bool& turnedWide);
   static std::vector<Resolution> resolutions();
   static void set_resolutions(std::vector<Resolution> r);
   static Resolution currentResolution();

@@ -139,7 +139,7 @@ void DesktopWindow::SyncScreenSize() {
   const engine::ScreenOrientation o = engine::Screen::orientation();
   if (o != orientation_) {
     orientation_ = o;
-    if (DesktopWindowFacesOtherWay(o, w, h)) {
+    if (engine::Screen::TurnsFor(o, w, h, turnedWide_)) {
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_, &ww, &wh);
       SDL_SetWindowSize(window_, wh, ww);

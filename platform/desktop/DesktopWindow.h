@@ -83,6 +83,8 @@ class DesktopWindow {
   // still on its way (the engine sees the turned size until it lands).
   engine::ScreenOrientation orientation_ = engine::ScreenOrientation::Portrait;
   bool turning_ = false;
+  // The game turned the window wide: upright again undoes that turn only.
+  bool turnedWide_ = false;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DesktopText> text_;
   std::unique_ptr<DesktopPresenter> presenter_;

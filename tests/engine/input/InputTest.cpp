@@ -176,6 +176,40 @@ TEST(ScreenTest, OrientationSwapsSizeAtNextFrame) {
   Screen::Reset();
 }
 
+// Back upright, only the game's own turn is undone: a screen the player had
+// wide before a landscape scene stays wide after it.
+TEST(ScreenTest, UprightAgainUndoesOnlyTheGamesTurn) {
+  struct Case {
+    int w, h;
+    int wideW, wideH;        // after the landscape scene
+    int uprightW, uprightH;  // after the upright one that follows
+  };
+  const Case cases[] = {
+      {720, 1280, 1280, 720, 720, 1280},  // turned wide by the game, turned back
+      {800, 450, 800, 450, 800, 450},     // the player's wide window, never turned
+      {600, 600, 600, 600, 600, 600},     // square: neither way
+  };
+  for (const Case& c : cases) {
+    Screen::Reset();
+    Screen::SetResolution(c.w, c.h);
+    Screen::set_orientation(ScreenOrientation::LandscapeLeft);
+    Screen::BeginFrame();
+    EXPECT_EQ(Screen::width(), c.wideW) << c.w << "x" << c.h;
+    EXPECT_EQ(Screen::height(), c.wideH) << c.w << "x" << c.h;
+    Screen::set_orientation(ScreenOrientation::Portrait);
+    Screen::BeginFrame();
+    EXPECT_EQ(Screen::width(), c.uprightW) << c.w << "x" << c.h;
+    EXPECT_EQ(Screen::height(), c.uprightH) << c.w << "x" << c.h;
+  }
+  // A wide screen asked upright with no turn of the game's before it stays wide.
+  Screen::Reset();
+  Screen::SetResolution(1280, 720);
+  Screen::set_orientation(ScreenOrientation::PortraitUpsideDown);
+  Screen::BeginFrame();
+  EXPECT_EQ(Screen::width(), 1280);
+  Screen::Reset();
+}
+
 }  // namespace
 
 #include "engine/testing/EngineTest.h"
