@@ -27,6 +27,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 
 namespace app {
 
@@ -353,6 +354,25 @@ std::string ScreenCheck::PathOf(const GameObject* go) {
   return path;
 }
 
+int ScreenCheck::DrawnTypeSize(const engine::TextLabel& label, float pixelsPerUnit, float width, float height) const {
+  if (!label.resizeTextForBestFit) return label.fontSize;
+  const bool wrap = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
+  if (!measure_ || !(pixelsPerUnit > 0)) {
+    const float unit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+    return engine::BestFitSize(label, width / unit, height / unit, [&](int size) {
+      return engine::EvenAdvanceLayout(label, size, wrap ? width / unit : 0);
+    });
+  }
+  return engine::BestFitSize(label, width, height, [&](int size) {
+    engine::LaidText laid;
+    if (const std::optional<TextBlock> block = measure_(label, pixelsPerUnit, wrap ? std::max(width, 1.0f) : 0, size)) {
+      laid.width = block->width;
+      for (float line : block->lineHeights) laid.height += line;
+    }
+    return laid;
+  });
+}
+
 std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
   std::vector<Finding> found;
   const Rect screen(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
@@ -432,14 +452,17 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
       // A text squeezed under a few pixels is on its way in or out (a notice
       // shrinking away): nothing readable is drawn to measure.
       // Letters drawn under a few pixels cannot be read; one popping in or out is on its way.
-      const float typePx = static_cast<float>(label->fontSize) * scale;
-      if (scale > 0 && std::isfinite(scale) && p.rect.height >= kSqueezed && typePx < kLegible &&
-          !label->resizeTextForBestFit && !inFlight(go))
+      const bool measurable = scale > 0 && std::isfinite(scale) && p.rect.height >= kSqueezed;
+      // Best fit's size, as the window draws it.
+      const int typeSize = measurable ? DrawnTypeSize(*label, scale, p.rect.width, p.rect.height) : label->fontSize;
+      const float typePx = static_cast<float>(typeSize) * scale;
+      if (measurable && typePx < kLegible && !inFlight(go))
         add(go, "text " + Quoted(plain) + " is too small to read",
             std::to_string(static_cast<int>(typePx)) + " px type, under " + std::to_string(Px(kLegible)) + " px");
-      if (measure_ && scale > 0 && std::isfinite(scale) && p.rect.height >= kSqueezed) {
+      if (measure_ && measurable) {
         const bool wrap = label->horizontalOverflow == engine::HorizontalWrapMode::Wrap;
-        const std::optional<TextBlock> block = measure_(*label, scale, wrap ? std::max(p.rect.width, 1.0f) : 0);
+        const std::optional<TextBlock> block =
+            measure_(*label, scale, wrap ? std::max(p.rect.width, 1.0f) : 0, typeSize);
         if (block && !block->lineHeights.empty()) {
           const auto& lines = block->lineHeights;
           // Lines past the bottom are left out, as the window draws them.

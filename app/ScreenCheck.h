@@ -35,15 +35,15 @@ namespace app {
 
 class ScreenCheck {
  public:
-  // How a label lays out at the size it is drawn (`pixelsPerUnit` screen
+  // How a label lays out at type size `fontSize` (`pixelsPerUnit` screen
   // pixels per canvas unit, wrapped at `wrapWidth` pixels when above 0).
   struct TextBlock {
     float width = 0;                 // the widest line, pixels
     std::vector<float> lineHeights;  // each line's height, pixels
     float lastInk = 0;               // the last line's type size: what its letters need of its height
   };
-  using Measure =
-      std::function<std::optional<TextBlock>(const engine::TextLabel& label, float pixelsPerUnit, float wrapWidth)>;
+  using Measure = std::function<std::optional<TextBlock>(const engine::TextLabel& label, float pixelsPerUnit,
+                                                         float wrapWidth, int fontSize)>;
 
   // A panel's own picture covering this much of the screen (of what the
   // overlays leave of it) holds off taps on what is behind it.
@@ -101,6 +101,11 @@ class ScreenCheck {
   // The text holds a word only English uses ("the", "your", "unlock"); a
   // word inside a tag or a placeholder does not count.
   static bool ReadsAsEnglish(const std::string& text);
+
+  // The type size a label is drawn at in a rect `width` x `height` pixels
+  // on the screen: its own, or best fit's in the measure's fonts (the
+  // engine's even advance without one).
+  int DrawnTypeSize(const engine::TextLabel& label, float pixelsPerUnit, float width, float height) const;
 
   // Every fault on the screen as it is now.
   std::vector<Finding> Look() const;

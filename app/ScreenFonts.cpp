@@ -17,10 +17,11 @@ struct Fonts {
   std::vector<platform::DesktopText::Run> runs;
   int measured = 0;
 
-  const std::vector<platform::TextLine>& Lay(const engine::TextLabel& label, float pixelsPerUnit, float wrapWidth) {
+  const std::vector<platform::TextLine>& Lay(const engine::TextLabel& label, float pixelsPerUnit, float wrapWidth,
+                                             int fontSize = 0) {
     // Layouts not asked for again are let go, as the window's are.
     if (++measured % 512 == 0) text.EndFrame(4);
-    platform::DesktopPresenter::LabelRuns(label, pixelsPerUnit, runs);
+    platform::DesktopPresenter::LabelRuns(label, pixelsPerUnit, runs, fontSize);
     return text.Layout(runs, wrapWidth, label.lineSpacing, label.cutsLongWords);
   }
 };
@@ -29,9 +30,9 @@ struct Fonts {
 ScreenCheck::Measure WindowFontsMeasure(std::string fontDir) {
   auto fonts = std::make_shared<Fonts>(std::move(fontDir));
   if (!fonts->text.ready()) return {};
-  return [fonts](const engine::TextLabel& label, float pixelsPerUnit,
-                 float wrapWidth) -> std::optional<ScreenCheck::TextBlock> {
-    const auto& lines = fonts->Lay(label, pixelsPerUnit, wrapWidth);
+  return [fonts](const engine::TextLabel& label, float pixelsPerUnit, float wrapWidth,
+                 int fontSize) -> std::optional<ScreenCheck::TextBlock> {
+    const auto& lines = fonts->Lay(label, pixelsPerUnit, wrapWidth, fontSize);
     if (lines.empty() || fonts->runs.empty()) return std::nullopt;
     ScreenCheck::TextBlock block;
     for (const platform::TextLine& line : lines) {

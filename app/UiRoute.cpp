@@ -584,7 +584,7 @@ std::string Against(double found, const UiStep& step, const std::string& is = "i
 }
 }  // namespace
 
-std::string UiRoute::WhyNotOutcome(const UiStep& step) {
+std::string UiRoute::WhyNotOutcome(const UiStep& step, const ScreenCheck* check) {
   auto missing = [](const std::vector<std::string>& path) -> std::string {
     const std::string name = PathText(path);
     if (!FindAll(path, true).empty()) return name + " is hidden";
@@ -616,6 +616,8 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
       const auto found = FindAll(step.path, false);
       if (found.empty()) return missing(step.path);
       // The type as drawn: its size in its rect's units times the pixels a unit takes on the screen.
+      const ScreenCheck evenAdvance;
+      const ScreenCheck& measured = check ? *check : evenAdvance;
       double smallest = 0;
       std::string which;
       for (engine::GameObject* go : found)
@@ -625,7 +627,10 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step) {
           const auto box = ScreenBox(label->gameObject());
           const float local = label->rectTransform()->rect().height;
           if (!box || local <= 0) continue;
-          const double px = static_cast<double>(label->fontSize) * box->height / local;
+          const float pixelsPerUnit = box->height / local;
+          const double px =
+              static_cast<double>(measured.DrawnTypeSize(*label, pixelsPerUnit, box->width, box->height)) *
+              pixelsPerUnit;
           if (which.empty() || px < smallest) {
             smallest = px;
             which = label->gameObject()->name;
@@ -1254,13 +1259,13 @@ bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
     return held;
   }
   if (step.atOnce) {
-    const std::string why = WhyNotOutcome(step);
+    const std::string why = WhyNotOutcome(step, &screenCheck);
     if (why.empty()) return true;
     error = "line " + std::to_string(step.line) + ": " + why;
     Shoot(scenes_.back() + "-failed");
     return false;
   }
-  return WaitUntilHolds(step, error, [](const UiStep& s) { return WhyNotOutcome(s); });
+  return WaitUntilHolds(step, error, [this](const UiStep& s) { return WhyNotOutcome(s, &screenCheck); });
 }
 
 std::string UiRoute::WhyNotMusic(const UiStep& step, std::optional<double>& heard) {

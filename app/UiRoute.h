@@ -137,8 +137,9 @@ class UiRoute {
   // empty when the step holds.
   static std::string WhyNotExpected(const UiStep& step);
   // Why an outcome step (expect-number, gap, box, stored, coins, best, achievement)
-  // does not hold, naming what was found; empty when it holds.
-  static std::string WhyNotOutcome(const UiStep& step);
+  // does not hold, naming what was found; empty when it holds. A best-fit
+  // text's type is measured in `check`'s fonts (the even advance without one).
+  static std::string WhyNotOutcome(const UiStep& step, const ScreenCheck* check = nullptr);
   // The music step: `heard` keeps the position of the look before.
   static std::string WhyNotMusic(const UiStep& step, std::optional<double>& heard);
   // The sound step: `started` gathers the clips started since the last

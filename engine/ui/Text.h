@@ -51,7 +51,12 @@ class TextLabel : public Graphic {
   float lineSpacing = 1;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  // Best fit: the text is drawn at the largest size from resizeTextMaxSize
+  // down to resizeTextMinSize at which its lines fit the rect (BestFitSize),
+  // in place of fontSize.
   bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
   // Wrapping, a word wider than a whole line (an address in a text box) is
   // cut where the line is full; otherwise it keeps whole and overflows.
   bool cutsLongWords = false;

@@ -97,6 +97,53 @@ int ShrinkToWidth(TextLabel& label, float room, int largest, int smallest, float
   return label.fontSize;
 }
 
+int BestFitSize(const TextLabel& label, float width, float height, const LayoutAtSize& layout) {
+  if (!label.resizeTextForBestFit) return label.fontSize;
+  const int smallest = std::max(1, std::min(label.resizeTextMinSize, label.resizeTextMaxSize));
+  const int largest = std::max(smallest, label.resizeTextMaxSize);
+  // The drawer keeps a line that passes the foot by a unit (rounding).
+  constexpr float kSlack = 1;
+  const bool cut = label.verticalOverflow == VerticalWrapMode::Truncate;
+  // From the top down, not halving: wrapping makes fitting not quite monotone.
+  for (int size = largest; size > smallest; --size) {
+    const LaidText laid = layout(size);
+    if (laid.width <= width + kSlack && (!cut || laid.height <= height + kSlack)) return size;
+  }
+  return smallest;
+}
+
+void ShrinkToFitBox(TextLabel& label, int smallest) {
+  label.resizeTextForBestFit = true;
+  label.resizeTextMaxSize = label.fontSize;
+  label.resizeTextMinSize = std::min(smallest, label.fontSize);
+}
+
+LaidText EvenAdvanceLayout(const TextLabel& label, int fontSize, float wrapWidth) {
+  const float advance = TextLabel::kAdvancePerUnit * static_cast<float>(fontSize);
+  const float space = advance;
+  LaidText laid;
+  int lines = 0;
+  for (const std::string& paragraph : Split(label.PlainText(), '\n')) {
+    float line = -1;  // none begun
+    for (const std::string& word : Split(paragraph, ' ')) {
+      const float w = static_cast<float>(Utf16Length(word)) * advance;
+      if (line >= 0 && (wrapWidth <= 0 || line + space + w <= wrapWidth)) {
+        line += space + w;
+        continue;
+      }
+      if (line >= 0) {
+        laid.width = std::max(laid.width, line);
+        ++lines;
+      }
+      line = w;
+    }
+    laid.width = std::max(laid.width, line);
+    ++lines;
+  }
+  laid.height = static_cast<float>(lines) * static_cast<float>(fontSize) * label.lineSpacing;
+  return laid;
+}
+
 float WidestWord(TextLabel& label, const std::string& text, float widen) {
   return Measure(label, widen).Widest(Split(text, ' '));
 }

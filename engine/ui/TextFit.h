@@ -3,6 +3,7 @@
 // (preferredWidth: the window's fonts once the game measures in them), so a
 // text is broken or set smaller only when it is drawn too wide. Every label
 // that shrinks to its room shrinks by ShrinkToWidth.
+#include <functional>
 #include <string>
 
 #include "engine/ui/Text.h"
@@ -24,5 +25,31 @@ int ShrinkToWidth(TextLabel& label, float room, int largest, int smallest, float
 // The width of the widest of `text`'s words (split at spaces) in the label's
 // type. The label keeps its text.
 float WidestWord(TextLabel& label, const std::string& text, float widen = 1);
+
+// A label's lines laid out at one type size: the widest line and the lines'
+// height, in the units of the box they are fitted to.
+struct LaidText {
+  float width = 0;
+  float height = 0;
+};
+using LayoutAtSize = std::function<LaidText(int fontSize)>;
+
+// The size a label is drawn at in a box `width` x `height`: its fontSize, or
+// with best fit the largest from resizeTextMaxSize down to resizeTextMinSize
+// at which `layout`'s lines fit the box within a unit (their height only
+// while lines past the foot are cut); the smallest when none does. The
+// drawer and whoever measures what it draws pass their own layout, so all
+// agree on the size.
+int BestFitSize(const TextLabel& label, float width, float height, const LayoutAtSize& layout);
+
+// Best fit on, from the label's own size down to `smallest`: a text that
+// fits keeps its size.
+void ShrinkToFitBox(TextLabel& label, int smallest);
+
+// The engine's own layout of a label's plain text at `fontSize`: the even
+// advance of preferredWidth, words wrapped at spaces within `wrapWidth` when
+// above 0 (a longer word whole on its line), each line fontSize x
+// lineSpacing tall.
+LaidText EvenAdvanceLayout(const TextLabel& label, int fontSize, float wrapWidth);
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 
 namespace platform {
 
@@ -817,7 +818,9 @@ void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam, 
   ++stats_.images;
 }
 
-void DesktopPresenter::LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs) {
+void DesktopPresenter::LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs,
+                                 int fontSize) {
+  const int size = fontSize > 0 ? fontSize : label.fontSize;
   const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
   const bool italic =
       label.fontStyle == engine::FontStyle::Italic || label.fontStyle == engine::FontStyle::BoldAndItalic;
@@ -839,12 +842,29 @@ void DesktopPresenter::LabelRuns(const engine::TextLabel& label, float scale, st
   runs.clear();
   if (label.richText) {
     for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text))
-      runs.push_back(DesktopText::Run{
-          std::move(m.text),
-          TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono, face}, m.color});
+      runs.push_back(DesktopText::Run{std::move(m.text),
+                                      TextStyle{px(m.size ? *m.size * size / std::max(label.fontSize, 1) : size),
+                                                bold || m.bold, italic || m.italic, mono, face},
+                                      m.color});
   } else {
-    runs.push_back(DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic, mono, face}, std::nullopt});
+    runs.push_back(DesktopText::Run{label.text, TextStyle{px(size), bold, italic, mono, face}, std::nullopt});
   }
+}
+
+int DesktopPresenter::DrawnSize(const engine::TextLabel& label, float scale, float boxW, float boxH, DesktopText& text,
+                                std::vector<DesktopText::Run>& runs) {
+  if (!label.resizeTextForBestFit) return label.fontSize;
+  const bool wrap = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
+  return engine::BestFitSize(label, boxW, boxH, [&](int size) {
+    LabelRuns(label, scale, runs, size);
+    engine::LaidText laid;
+    for (const TextLine& line :
+         text.Layout(runs, wrap ? std::max(boxW, 1.0f) : 0.0f, label.lineSpacing, label.cutsLongWords)) {
+      laid.width = std::max(laid.width, line.width);
+      laid.height += line.height;
+    }
+    return laid;
+  });
 }
 
 void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bool grouped) {
@@ -859,8 +879,8 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bo
   const float groupAlpha = grouped ? engine::CanvasGroup::EffectiveAlpha(label.gameObject()) : 1.0f;
   if (groupAlpha <= 0) return;
 
-  LabelRuns(label, scale, runs_);
   const float boxW = x1 - x0, boxH = y1 - y0;
+  LabelRuns(label, scale, runs_, DrawnSize(label, scale, boxW, boxH, *text_, runs_));
   const bool wrap = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
   const std::vector<TextLine>& lines =
       text_->Layout(runs_, wrap ? std::max(boxW, 1.0f) : 0.0f, label.lineSpacing, label.cutsLongWords);

@@ -78,8 +78,14 @@ class DesktopPresenter {
   bool software() const { return software_; }
 
   // The runs a label is drawn as at `scale` pixels per canvas unit: the
-  // pieces of its markup in the window's faces and pixel sizes.
-  static void LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs);
+  // pieces of its markup in the window's faces and pixel sizes, at type size
+  // `fontSize` (above 0; its own otherwise), a <size> of the markup in step.
+  static void LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs,
+                        int fontSize = 0);
+  // The type size a label is drawn at in a box `boxW` x `boxH` pixels: its
+  // own, or best fit's laid out in `text`'s fonts as the drawer lays it.
+  static int DrawnSize(const engine::TextLabel& label, float scale, float boxW, float boxH, DesktopText& text,
+                       std::vector<DesktopText::Run>& runs);
 
  private:
   struct Corners {

@@ -22,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextFit.h"
+#include "platform/desktop/DesktopPresenter.h"
 #include "ui/toolkit/ScreenLayout.h"
 
 namespace app {
@@ -100,7 +102,7 @@ TEST_F(ScreenCheckTest, ATextWiderOrTallerThanItsRectDoesNotFit) {
 // the space before the run's word that wrapped takes no room at its end.
 TEST_F(ScreenCheckTest, ALineEndingBeforeAColouredRunFitsItsLetters) {
   Text* head = layout::Label(canvas, "Head", "Play a demo song in", 30, Vector2(0, 0), Vector2(225, 400), {400, 120});
-  const auto measured = WindowFontsMeasure()(*head, 1, 0);
+  const auto measured = WindowFontsMeasure()(*head, 1, 0, 0);
   ASSERT_TRUE(measured.has_value());
   Object::DestroyImmediate(head->gameObject());
   Text* label = layout::Label(canvas, "Label", "Play a demo song in <color=#55ff55>Free Play</color>", 30,
@@ -108,6 +110,38 @@ TEST_F(ScreenCheckTest, ALineEndingBeforeAColouredRunFitsItsLetters) {
   EXPECT_EQ(Findings(), std::vector<std::string>());
   label->text = "Play a demo song in <color=#55ff55>Free Play, then another and another</color>";
   ExpectOnly("Screen/Label", "does not fit its rect");  // more lines than the rect holds are still named
+}
+
+// A best-fit text is measured at the size the window draws it: a long line
+// set smaller fits its box, and as small as its smallest it is still named
+// when it does not fit, or when that size is too small to read.
+TEST_F(ScreenCheckTest, ABestFitTextIsMeasuredAtTheSizeTheWindowDrawsIt) {
+  const char* kLong = "Arrive du réseau, crépitant de lumière : chaque note jette des étincelles sur la scène.";
+  Text* label = layout::Label(canvas, "Label", kLong, 30, Vector2(0, 0), Vector2(225, 400), {300, 100});
+  ExpectOnly("Screen/Label", "does not fit its rect");
+  ShrinkToFitBox(*label, 10);
+  EXPECT_EQ(Findings(), std::vector<std::string>());
+  const int drawn = check.DrawnTypeSize(*label, 1, 300, 100);
+  EXPECT_LT(drawn, 30);
+  EXPECT_GE(drawn, 10);
+  EXPECT_EQ(label->fontSize, 30);
+  // The window's drawer lays it out at the same size.
+  platform::DesktopText fonts(nullptr);
+  ASSERT_TRUE(fonts.ready());
+  std::vector<platform::DesktopText::Run> runs;
+  EXPECT_EQ(platform::DesktopPresenter::DrawnSize(*label, 1, 300, 100, fonts, runs), drawn);
+  // One size larger its lines would pass the foot.
+  label->resizeTextForBestFit = false;
+  label->fontSize = drawn + 1;
+  ExpectOnly("Screen/Label", "does not fit its rect");
+  label->fontSize = 30;
+  // Its smallest too large to fit: named.
+  ShrinkToFitBox(*label, 28);
+  ExpectOnly("Screen/Label", "does not fit its rect");
+  // Fitting only under eight pixels: too small to read.
+  label->rectTransform()->sizeDelta = Vector2(60, 30);
+  ShrinkToFitBox(*label, 4);
+  EXPECT_NE(testing::PrintToString(Findings()).find("too small to read"), std::string::npos);
 }
 
 // Type drawn under eight pixels cannot be read, however well it fits its

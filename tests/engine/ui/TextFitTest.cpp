@@ -1,10 +1,13 @@
 // Breaking and shrinking a label's words to a width, in the engine's even
 // advance (half the type size a letter): the fewest, evened lines; the
 // label's own breaks kept; a word too long for the width whole; the largest
-// type that fits.
+// type that fits; best fit's size for a box, wrapped or on one line.
 #include "engine/ui/TextFit.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -80,6 +83,73 @@ TEST_F(TextFitTest, TypeShrinksToTheLargestSizeThatFitsAndNoFurtherThanTheSmalle
     EXPECT_EQ(ShrinkToWidth(*label, c.room, 40, 12), c.size);
     EXPECT_EQ(label->fontSize, c.size);
   }
+}
+
+TEST_F(TextFitTest, BestFitTakesTheLargestSizeWhoseLinesFitTheBox) {
+  struct Case {
+    const char* what;
+    const char* text;
+    float width, height;  // the box, canvas units
+    int smallest;
+    HorizontalWrapMode wrap;
+    VerticalWrapMode cut;
+    int size;
+  };
+  constexpr auto kWrap = HorizontalWrapMode::Wrap;
+  constexpr auto kOneLine = HorizontalWrapMode::Overflow;
+  constexpr auto kCut = VerticalWrapMode::Truncate;
+  constexpr auto kFlows = VerticalWrapMode::Overflow;
+  // At size s a letter is s/2 wide and a line s tall; sizes 40 down.
+  const Case cases[] = {
+      {"fits at the largest", "short words", 300, 100, 10, kWrap, kCut, 40},
+      // Two lines of "aaaa bbbb" at 20 (90 wide, 40 tall); at 21 they are 42 tall.
+      {"two lines filling the height", "aaaa bbbb cccc dddd", 100, 40, 6, kWrap, kCut, 20},
+      {"one line's height: all on one line", "aaaa bbbb cccc dddd", 100, 20, 6, kWrap, kCut, 10},
+      {"its own breaks kept", "first\nsecond", 200, 40, 6, kWrap, kCut, 20},
+      {"nothing fits: the smallest", "aaaa bbbb cccc dddd", 10, 10, 12, kWrap, kCut, 12},
+      // A word wider than the box stays whole, so the width decides.
+      {"a long word", "supercalifragilistic", 100, 200, 6, kWrap, kCut, 10},
+      {"lines may pass the foot: the width alone", "aaaa bbbb cccc dddd", 100, 10, 6, kWrap, kFlows, 40},
+      {"one line label: its width", "ABCDEFGHIJ", 150, 100, 6, kOneLine, kCut, 30},
+      {"one line label: its height", "ABCDEFGHIJ", 400, 25, 6, kOneLine, kCut, 26},
+      {"markup is not measured", "<b>ABCDEFGHIJ</b>", 150, 100, 6, kOneLine, kCut, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Text* label = Label(c.text, 40);
+    label->horizontalOverflow = c.wrap;
+    label->verticalOverflow = c.cut;
+    ShrinkToFitBox(*label, c.smallest);
+    const float wrapWidth = c.wrap == kWrap ? c.width : 0;
+    const int size =
+        BestFitSize(*label, c.width, c.height, [&](int s) { return EvenAdvanceLayout(*label, s, wrapWidth); });
+    EXPECT_EQ(size, c.size);
+    EXPECT_EQ(label->fontSize, 40) << "the label keeps its own size";
+    // Without best fit the label is drawn at its own size, fitting or not.
+    label->resizeTextForBestFit = false;
+    EXPECT_EQ(BestFitSize(*label, c.width, c.height, [&](int s) { return EvenAdvanceLayout(*label, s, wrapWidth); }),
+              40);
+  }
+}
+
+TEST_F(TextFitTest, BestFitMeasuresInTheLayoutItIsGivenBetweenItsBounds) {
+  Text* label = Label("any words", 26);
+  ShrinkToFitBox(*label, 14);
+  EXPECT_EQ(label->resizeTextMaxSize, 26);
+  EXPECT_EQ(label->resizeTextMinSize, 14);
+  // A layout whose lines grow one unit taller a size: 17 units fit 17.
+  std::vector<int> asked;
+  auto layout = [&](int s) {
+    asked.push_back(s);
+    return LaidText{10, static_cast<float>(s)};
+  };
+  EXPECT_EQ(BestFitSize(*label, 100, 16, layout), 17);  // within a unit of the foot
+  EXPECT_EQ(asked.front(), 26);
+  EXPECT_EQ(BestFitSize(*label, 100, 5, layout), 14);
+  EXPECT_GE(*std::min_element(asked.begin(), asked.end()), 14) << "no size under the smallest is laid out";
+  // A smallest above the label's own size: the label's own.
+  ShrinkToFitBox(*label, 40);
+  EXPECT_EQ(BestFitSize(*label, 100, 5, layout), 26);
 }
 
 }  // namespace
