@@ -8,6 +8,7 @@
 #include "engine/objects/WhileAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextFit.h"
 #include "progression/achievements/AchievementCenterController.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/achievements/ChallengeAchievementItemController.h"
@@ -117,6 +118,8 @@ void BuildAchievementRow(GameObject& root) {
   PlaceRect(row->txtTitle->gameObject(), {0, 1}, {1, 1}, {0, 1}, {150, -16}, {-380, 38});
   row->txtContent = AddLabel(t, "Content", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
   PlaceRect(row->txtContent->gameObject(), {0, 1}, {1, 1}, {0, 1}, {150, -58}, {-380, 90});
+  // A served achievement's longer line set smaller, whole in its row.
+  ShrinkToFitBox(*row->txtContent, 16);
   row->txtReward = AddLabel(t, "Reward", "", 20, TextAnchor::UpperLeft, Color::white());
   PlaceRect(row->txtReward->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-18, -16}, {210, 168});
 
@@ -294,6 +297,7 @@ ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
   PlaceCentred(goals->gameObject(), {0, 160}, {600, 36});
   detail->txtDescription = AddLabel(t, "Description", "", 26, TextAnchor::UpperCenter, Color::white());
   PlaceCentred(detail->txtDescription->gameObject(), {0, 20}, {600, 250});
+  ShrinkToFitBox(*detail->txtDescription, 16);
 
   GameObject* tabs = GameObject::CreateUI("Modes", t);
   PlaceCentred(tabs, {0, 0}, {660, 0});

@@ -12,6 +12,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "ui/toolkit/CanvasAspect.h"
 
@@ -299,6 +300,9 @@ void BuildCommonPopup(GameObject& root) {
   // From under the title to over the buttons: a message of a few paragraphs
   // (the download failure's ids and its two) shows whole.
   popup->messageText = Label(*box, "MessageText", Vector2(0, -5), Vector2(820, 340), 32);
+  // A longer message or title (a served notice's, a translation's) set smaller, whole on the card.
+  engine::ShrinkToFitBox(*popup->titleText, 36);
+  engine::ShrinkToFitBox(*popup->messageText, 24);
 
   using Handler = void (CommonPopup::*)();
   const Handler handlers[CommonPopup::kButtons] = {&CommonPopup::OnClickButton1, &CommonPopup::OnClickButton2,

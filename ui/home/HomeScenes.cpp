@@ -32,6 +32,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "misc/audio/AudioSessionSetter.h"
 #include "online/ads/banners/BannerAdsSlot.h"
@@ -218,6 +219,7 @@ CloudAdsBannerItemController* BuildForceUpdateBanner(Transform* area) {
   // The caption and the id on the left, the copy button on the right, apart.
   PlaceRect(item->content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-66, 20}, {384, 56});
   item->content->fontSize = 24;
+  ShrinkToFitBox(*item->content, 16);
   // Big enough to read in a window near square, where the home frame is at
   // its smallest: the id runs from the card's left edge to the copy button.
   item->backupDataId = AddLabel(card, "BackupId", "", 17, TextAnchor::MiddleCenter, PanelColors::lavender, false);
@@ -973,6 +975,9 @@ void BuildModeSelect() {
                                                 TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripLinesAt,
             kStripLinesSize);
+  // A served event's longer lines set smaller, whole on the strip.
+  ShrinkToFitBox(*regularEvent->eventNameText, 20);
+  ShrinkToFitBox(*regularEvent->eventDescriptionText, 16);
   // In its place while local banners are on: the game's own banners, events among them.
   auto bannerTarget = std::make_shared<Ref<LocalAdsBannerController>>();
   auto onBanner = [bannerTarget](void (LocalAdsBannerController::*method)()) {
@@ -991,6 +996,8 @@ void BuildModeSelect() {
   localBanner->description =
       AddLabel(strip->transform(), "Description", "", 20, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(localBanner->description->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripLinesAt, kStripLinesSize);
+  ShrinkToFitBox(*localBanner->content, 20);
+  ShrinkToFitBox(*localBanner->description, 16);
   {
     Image* icon = AddPicture(strip->transform(), "Icon", nullptr, Color::white());
     icon->raycastTarget = false;

@@ -25,6 +25,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "progression/rewards/SkillBar.h"
 #include "ui/selection/CharacterBuilderView.h"
@@ -222,6 +223,8 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
       AddLabel(panel->transform(), "Description", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -392}, {kTextColumn, 170});
   wide->Add(list->tDescription->gameObject(), {24, -366}, {kTextColumn, 124});
+  // A served character's longer line set smaller, whole in its column.
+  ShrinkToFitBox(*list->tDescription, 16);
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   constexpr float kTallListHeight = 560;

@@ -27,6 +27,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "modes/charactertest/CharacterTestSongUI.h"
 #include "online/stores/ProfileStorage.h"
@@ -160,6 +161,8 @@ Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list, ShapeRects* wi
   list->tName->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 26;
   list->tDescription = AddLabel(card->transform(), "Description", "", 26, TextAnchor::UpperLeft, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -80}, {-56, 90});
+  // A served entry's longer words set smaller, whole over the buttons.
+  ShrinkToFitBox(*list->tDescription, 16);
   // The coin and its number in one, so an owned character can hide both.
   GameObject* pill = GameObject::CreateUI("PricePill", card->transform());
   StretchRect(pill);
@@ -281,6 +284,7 @@ CharacterSelect* BuildSongList(Transform* container, ShapeRects* wide) {
   PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -394}, {680, 36});
   list->tDescription = AddLabel(panel->transform(), "Description", "", 26, TextAnchor::MiddleCenter, Color::white());
   PlaceRect(list->tDescription->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -432}, {680, 44});
+  ShrinkToFitBox(*list->tDescription, 16);
   Ref<CharacterSelect> self(list);
   list->gButtonUse = AddButton(panel->transform(), "Use", "USE", PanelColors::go, {0, 1280 - 556}, {300, 76}, [self] {
     if (self) self->OnPreviewUse();
@@ -474,6 +478,7 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide, MapListTop top) 
 
   list->tDescription = AddLabel(t, "Description", "", 24, TextAnchor::UpperCenter, PanelColors::lavender);
   PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, kMapDescriptionTop - 190});
+  ShrinkToFitBox(*list->tDescription, 16);
   // Under the guide line, its right edge at the left column's.
   const float wideTextTop = top.wide + 100;
   wide->Add(list->tDescription->gameObject(), ShapeRects::Place{{kWideLeftX + 300 - (kWideRightX + 310), -wideTextTop},
