@@ -18,7 +18,10 @@ inline constexpr const char* kRivalDescription = "Sings back every note, louder.
 inline constexpr const char* kPalDescription = "Cheers from the side, every song.";
 inline constexpr const char* kReedDescription = "All bones, and each one keeps time.";
 inline constexpr const char* kGlimDescription = "Flickers brighter on every note.";
-inline constexpr const char* kSparkDescription = "Comes by download, crackling with light.";
+// Longer than the others, as a served character's line may be: the boxes
+// showing it set it smaller to fit.
+inline constexpr const char* kSparkDescription =
+    "Comes by download, crackling with light: each note he sings throws sparks across the stage.";
 
 // The character the content server offers for download, not in the build.
 inline constexpr const char* kServedCharacter = "spark";

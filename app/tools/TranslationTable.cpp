@@ -672,7 +672,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T(kPalDescription, "Encourage depuis le bord, à chaque chanson."),
       T(kReedDescription, "Rien que des os, et chacun bat la mesure."),
       T(kGlimDescription, "Scintille plus fort à chaque note."),
-      T(kSparkDescription, "Arrive du réseau, crépitant de lumière."),
+      T(kSparkDescription,
+        "Arrive du réseau, crépitant de lumière : chaque note qu'il chante jette des étincelles sur toute la scène."),
       T("Use custom song will not submit score to leaderboard", "Chanson perso : pas de score au classement"),
 
       // The backup screen's help line, and the banners the backend sends.
