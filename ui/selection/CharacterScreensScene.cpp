@@ -271,6 +271,9 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 // The hero collection's list, and the custom characters' list behind the "Custom" button.
 void BuildList() {
   GameObject* screen = SelectionHubScene::TitledScreen("CharacterListCanvas", "CHARACTERS", kCharacterBackdrop);
+  // Its tall layout fills the 1280-unit frame (Use and Custom under the title,
+  // the rows on the foot): a tablet's tall window keeps the frame's height.
+  if (auto* squarer = screen->GetComponent<NearSquareKeepsWidth>()) squarer->tallKeepsHeight = true;
   GameObject* preview = GameObject::Create("CharacterShow");
   preview->transform()->set_position(kCollectionTallStage);
   preview->transform()->localScale = Vector3(kCollectionTallStageScale, kCollectionTallStageScale, 1);
