@@ -569,6 +569,8 @@ void BuildHub() {
   // The panel is the hub's: seen from as far as the hub's camera sees it, its
   // previews stand under the tabs as they do there, not behind them.
   GameObject* canvas = Screen("SelectionCanvas", "PICK YOUR LOOK", kHubCameraSize);
+  // Its tabs stand from the 1280-unit frame's foot: a tablet's tall window keeps the frame's height.
+  if (auto* squarer = canvas->GetComponent<NearSquareKeepsWidth>()) squarer->tallKeepsHeight = true;
   // Whole above the advertising banner, the title with the rest; the previews' pin follows its scale.
   Transform* area = BannerArea::ScreenAbove(canvas->transform());
   if (Transform* title = canvas->transform()->Find("Title")) title->SetParent(area, false);
