@@ -299,7 +299,8 @@ void Build() {
   // advertising banner leaves, and grows with a taller phone.
   Transform* p = BannerArea::ScreenAbove(FitCanvasToScreen(root));
   layout::GrowWithScreen(root);
-  root->AddComponent<NearSquareKeepsWidth>();
+  // Its tall column fills the 1280-unit frame: a tablet's tall window keeps the frame's height.
+  root->AddComponent<NearSquareKeepsWidth>()->tallKeepsHeight = true;
   Label(p, "title", "Screen kit", 34, Vector2(0.5f, 1), Vector2(0, -35), Vector2(400, 50));
 
   // The standard click: a sound, then the action at once.
