@@ -192,11 +192,15 @@ ShapeRects::Place WideListPlace(float room) {
           .pivot = Vector2(1, 0.5f)};
 }
 
+// Near square the list keeps 95 units under the frame's top (the name's foot
+// is 78) and 131 over its foot (the buttons'), so a banner shortening the
+// frame shortens the list instead of raising it into the name.
 ShapeRects::Place NearSquareListPlace(float room) {
-  return {.at = Vector2(0, 18 + room / 2),
-          .size = Vector2(440, 474 - room),
-          .anchorMin = Vector2(0.5f, 0.5f),
-          .anchorMax = Vector2(0.5f, 0.5f),
+  constexpr float kHead = 95, kFoot = 131;
+  return {.at = Vector2(0, (kFoot + room - kHead) / 2),
+          .size = Vector2(440, -(kHead + kFoot + room)),
+          .anchorMin = Vector2(0.5f, 0),
+          .anchorMax = Vector2(0.5f, 1),
           .pivot = Vector2(0.5f, 0.5f)};
 }
 
