@@ -12,6 +12,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "misc/ads/BannerArea.h"
 #include "modes/ModeScreens.h"
 #include "modes/webgame/BannerCaptionLayout.h"
 #include "modes/webgame/Html5Game.h"
@@ -68,7 +69,8 @@ LoopGameBanner* WebGameBannerTemplate(Transform* parent) {
 }
 
 void BuildWebGameList() {
-  Transform* safe = MakeModeScreen("WebGameListCanvas", {720, 1280}, kWebBack).area;
+  // Laid out top down: a banner scales the list down whole above it, its last game too.
+  Transform* safe = BannerArea::ScreenAbove(MakeModeScreen("WebGameListCanvas", {720, 1280}, kWebBack).area);
   // A wide window shows the list on a frame a tall one's height, scaled up
   // to the window: its type reads as large as the other screens' there.
   GameObject* frame = GameObject::CreateUI("ListFrame", safe);

@@ -130,7 +130,7 @@ TEST_F(WideScreensTest, ABackAndItsScreensWordsStandAsTheModListsDo) {
                 true,
                 {{"LeaderboardCanvas/SafeArea/BackCorner/btnBack/Label", 12}}},
            Case{game::SceneController::SCENE_WEB_GAME_LIST,
-                "WebGameListCanvas/SafeArea/ListFrame/btnBack",
+                "WebGameListCanvas/SafeArea/ScreenDock/ScreenDockFit/ListFrame/btnBack",
                 false,
                 {{"ListFrame/Heading", 24}, {"ListFrame/txtStatus", 16}}},
        }) {
