@@ -3,6 +3,8 @@
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
+#include "progression/items/BoostItem.h"
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection_screens/FreePlayController.h"
 
@@ -16,6 +18,17 @@ bool BoostItemUI::IsShownInMode(GameMode mode) {
 void BoostItemUI::Start() {
   const LevelController* level = LevelController::ins;
   if (level && !IsShownInMode(level->gameMode)) gameObject()->SetActive(false);
+}
+
+// The hop list opened after free play has no GHOST nor STAR, and free play after it has them again.
+void BoostItemUI::OnEnable() {
+  engine::Transform* bar = transform();
+  for (int i = 0; i < bar->childCount(); ++i) {
+    engine::Transform* child = bar->GetChild(i);
+    if (auto* boost = child->GetComponent<BoostItem>())
+      child->gameObject()->SetActive(
+          BoostItem::IsAvailable(boost->boostType, boost->level ? boost->level : LevelController::ins));
+  }
 }
 
 void BoostItemUI::HideFreePlay() {

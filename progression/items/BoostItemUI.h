@@ -1,7 +1,8 @@
 #pragma once
 // The shortcut bar beside the boosts: each button jumps straight into one
 // list of the character selection view and closes the free-play screen.
-// Hidden in the character test modes.
+// Hidden in the character test modes. The bar's boosts show as its list's
+// mode sells them, each time the bar shows: one list serves several modes.
 #include <functional>
 #include <string>
 
@@ -21,6 +22,7 @@ class BoostItemUI : public engine::Behaviour {
   std::function<void()> showView;
 
   void Start() override;
+  void OnEnable() override;
   void OnClickListSongs();
   void OnClickListMaps();
   void OnClickListNotes();
