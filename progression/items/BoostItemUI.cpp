@@ -4,6 +4,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/Button.h"
 #include "progression/items/BoostItem.h"
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection_screens/FreePlayController.h"
@@ -14,20 +15,20 @@ bool BoostItemUI::IsShownInMode(GameMode mode) {
   return mode != GameMode::CharacterTest && mode != GameMode::CharacterTestV2;
 }
 
-// The mode is read once, as the bar starts.
-void BoostItemUI::Start() {
-  const LevelController* level = LevelController::ins;
-  if (level && !IsShownInMode(level->gameMode)) gameObject()->SetActive(false);
-}
-
-// The hop list opened after free play has no GHOST nor STAR, and free play after it has them again.
+// One list serves several modes (free play, the hop, the sideways play, the
+// voice test): what the bar shows is read from the mode each time it shows.
+// The bar itself stays active, so a mode that hides it does not keep it
+// hidden from the next one.
 void BoostItemUI::OnEnable() {
+  const LevelController* level = LevelController::ins;
+  const bool shown = !level || IsShownInMode(level->gameMode);
   engine::Transform* bar = transform();
   for (int i = 0; i < bar->childCount(); ++i) {
-    engine::Transform* child = bar->GetChild(i);
+    engine::GameObject* child = bar->GetChild(i)->gameObject();
     if (auto* boost = child->GetComponent<BoostItem>())
-      child->gameObject()->SetActive(
-          BoostItem::IsAvailable(boost->boostType, boost->level ? boost->level : LevelController::ins));
+      child->SetActive(shown && BoostItem::IsAvailable(boost->boostType, boost->level ? boost->level : level));
+    else if (child->GetComponent<engine::Button>() || child->name == kBackdrop) child->SetActive(shown);
+    else if (!shown) child->SetActive(false);  // the speed chooser goes with its button
   }
 }
 

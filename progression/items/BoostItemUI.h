@@ -1,8 +1,8 @@
 #pragma once
 // The shortcut bar beside the boosts: each button jumps straight into one
 // list of the character selection view and closes the free-play screen.
-// Hidden in the character test modes. The bar's boosts show as its list's
-// mode sells them, each time the bar shows: one list serves several modes.
+// Its buttons and backdrop hide in the character test modes, and its boosts
+// show as the list's mode sells them, each time the bar shows.
 #include <functional>
 #include <string>
 
@@ -21,7 +21,9 @@ class BoostItemUI : public engine::Behaviour {
   // hub's "character"); none: the view is shown already.
   std::function<void()> showView;
 
-  void Start() override;
+  // The name of the bar's backdrop, shown and hidden with its buttons.
+  static constexpr const char* kBackdrop = "Back";
+
   void OnEnable() override;
   void OnClickListSongs();
   void OnClickListMaps();

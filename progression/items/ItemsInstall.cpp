@@ -90,7 +90,7 @@ void AddSpeedPanel(Transform* bar, BoostItem* speed) {
 void BuildBoostBar(Transform* screen) {
   GameObject* bar = GameObject::CreateUI("BoostBar", screen);
   PlaceRect(bar, {0, 0}, {1, 0}, {0.5f, 0}, {0, 130}, {0, kBoostBarHeight});
-  Image* back = AddPicture(bar->transform(), "Back", nullptr, Color(0.08f, 0.05f, 0.16f, 0.92f), true);
+  Image* back = AddPicture(bar->transform(), BoostItemUI::kBackdrop, nullptr, Color(0.08f, 0.05f, 0.16f, 0.92f), true);
   StretchRect(back->gameObject());
   back->raycastTarget = true;
   Transform* t = bar->transform();
