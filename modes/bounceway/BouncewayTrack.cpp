@@ -151,7 +151,8 @@ Text* HudText(Transform* parent, const std::string& name, const std::string& tex
 Bounceway::GameUI* BouncewayTrack::BuildHud() {
   GameObject* canvasObject = GameObject::CreateUI("BouncewayHud");
   auto* canvas = canvasObject->AddComponent<Canvas>();
-  canvas->sortingOrder = 5;
+  // Under the play's own canvas: its pause card, game over and revival offers stand over the bar.
+  canvas->sortingOrder = -1;
   // Scaled as the play's own canvas is, so the bar keeps clear of its pause row at any window size.
   auto* scaler = canvasObject->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;

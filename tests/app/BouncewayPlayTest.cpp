@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "app/HeadlessPlay.h"
 #include "core/play/session/RunningPlay.h"
+#include "core/play/ui/GameUI.h"
 #include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayGameManager.h"
+#include "modes/bounceway/BouncewayGameUI.h"
 #include "modes/bounceway/BouncewayPieces.h"
 #include "modes/bounceway/BouncewaySceneController.h"
 #include "modes/bounceway/GameTheme.h"
@@ -113,6 +117,32 @@ TEST_F(BouncewayPlayTest, AnUnsteeredBallMissesIntoAGameOver) {
   const PlayReport r = play.Report();
   EXPECT_EQ(r.result, "LOSE") << r.miss << " misses";
   EXPECT_GT(r.miss, 0);
+}
+
+// The track's progress bar is drawn under the play's panels: the game over,
+// and the revival offers stand over it, not crossed by it.
+TEST_F(BouncewayPlayTest, ThePlaysPanelsStandOverTheTracksProgressBar) {
+  RunOptions options;
+  options.mode = game::GameMode::BouncewayFreePlay;
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  play.Step();
+  auto order = [](engine::GameObject* go) {
+    engine::Canvas* canvas = go ? go->GetComponentInParent<engine::Canvas>(true) : nullptr;
+    return canvas ? std::optional<int>(canvas->rootCanvas()->sortingOrder) : std::nullopt;
+  };
+  auto* hud = engine::Object::FindObjectOfType<game::Bounceway::GameUI>(true);
+  auto* ui = engine::Object::FindObjectOfType<game::GameUI>(true);
+  ASSERT_TRUE(hud && hud->progressFrame && ui);
+  const std::optional<int> bar = order(hud->progressFrame->gameObject());
+  ASSERT_TRUE(bar);
+  for (engine::GameObject* panel : {ui->gGameOver.get(), ui->gReplayScreen.get(), ui->gReplayAutoScreen.get()}) {
+    ASSERT_TRUE(panel);
+    const std::optional<int> over = order(panel);
+    ASSERT_TRUE(over) << panel->name;
+    EXPECT_LT(*bar, *over) << panel->name;
+  }
 }
 
 TEST_F(BouncewayPlayTest, DragLinesSteerTheBallByHand) {
