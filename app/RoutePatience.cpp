@@ -1,11 +1,28 @@
 #include "app/RoutePatience.h"
 
+#include <chrono>
+#include <utility>
+
 namespace app {
 
-RoutePatience::RoutePatience(double virtualPatience, double realPatience)
-    : virtualPatience_(virtualPatience), realPatience_(realPatience) {}
+namespace {
 
-void RoutePatience::Count(const Frame& frame) {
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+RoutePatience::RoutePatience(double virtualPatience, double realPatience, std::function<double()> realClock)
+    : virtualPatience_(virtualPatience),
+      realPatience_(realPatience),
+      realClock_(realClock ? std::move(realClock) : SteadySeconds),
+      lastReal_(realClock_()) {}
+
+void RoutePatience::Count(Frame& frame) {
+  const double now = realClock_();
+  frame.realSeconds = now - lastReal_;
+  lastReal_ = now;
   if (!seen_ || frame.state != state_) {
     // The game moved on: what it did before (a load, a dialogue, a song) was no hang.
     seen_ = true;

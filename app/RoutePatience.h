@@ -7,7 +7,12 @@
 // moves on (a scene comes up, a play starts, pauses or ends). A step runs out
 // once both its virtual and its real seconds since the last move are past
 // their patience; a game that keeps moving on without the step holding runs
-// out at ten times that, counted over the whole step.
+// out at ten times that, counted over the whole step. The real seconds are
+// the wall clock's from one count to the next, whatever ran between them: the
+// step's own looks at the screen weigh as much as the frames on a big screen
+// headless, and a wait that counted the frames alone outlasted its patience
+// many times over.
+#include <functional>
 #include <string>
 
 namespace app {
@@ -20,13 +25,16 @@ class RoutePatience {
     bool playing = false;
     bool workInFlight = false;  // work on the real clock ran beside the frame
     double virtualSeconds = 0;
-    double realSeconds = 0;
+    double realSeconds = 0;  // RoutePatience::Count sets it: the real seconds since the last count
   };
   static constexpr double kOverallTimes = 10;
 
-  RoutePatience(double virtualPatience, double realPatience);
+  // `realClock`: seconds on the wall clock (a steady one unless a test gives its own); the
+  // wait's real seconds start at the patience's making.
+  RoutePatience(double virtualPatience, double realPatience, std::function<double()> realClock = {});
 
-  void Count(const Frame& frame);
+  // Counts the frame, with the real seconds since the last count (or the start).
+  void Count(Frame& frame);
   bool RunOut() const;
   // Virtual and real seconds counted since the game last moved on.
   double waited() const { return waited_; }
@@ -34,6 +42,8 @@ class RoutePatience {
 
  private:
   double virtualPatience_, realPatience_;
+  std::function<double()> realClock_;
+  double lastReal_ = 0;
   bool seen_ = false;
   std::string state_;
   double waited_ = 0, waitedReal_ = 0;

@@ -1328,11 +1328,9 @@ RoutePatience::Frame UiRoute::CountedFrame(RoutePatience& patience) {
   RoutePatience::Frame counted;
   counted.playing = Playing();
   const double from = engine::Time::realtimeAsDouble();
-  const auto realFrom = std::chrono::steady_clock::now();
   Frame();
   counted.workInFlight = engine::BackgroundWork::InFlight() > 0;
   counted.virtualSeconds = engine::Time::realtimeAsDouble() - from;
-  counted.realSeconds = RealSecondsSince(realFrom);
   counted.state = GameState();
   patience.Count(counted);
   return counted;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,20 @@ namespace app {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+// The wall clock a patience reads, moved on by hand.
+struct Clock {
+  double now = 0;
+  std::function<double()> Read() {
+    return [this] { return now; };
+  }
+};
+
+// One frame that took `real` seconds on the wall clock, counted.
+void CountFrame(RoutePatience& p, Clock& clock, RoutePatience::Frame frame, double real) {
+  clock.now += real;
+  p.Count(frame);
+}
 
 struct Stretch {
   std::string state;
@@ -23,11 +38,11 @@ struct Stretch {
 
 // Runs the stretches one after another; true when the patience ran out in
 // the last of them (never before it, which would be a flake).
-bool RunsOutAtTheEnd(RoutePatience& p, const std::vector<Stretch>& stretches) {
+bool RunsOutAtTheEnd(RoutePatience& p, Clock& clock, const std::vector<Stretch>& stretches) {
   for (size_t i = 0; i < stretches.size(); ++i) {
     const Stretch& s = stretches[i];
     for (double t = 0; t < s.seconds; t += kFrame) {
-      p.Count({s.state, s.playing, s.work, kFrame, s.realPerFrame});
+      CountFrame(p, clock, {s.state, s.playing, s.work, kFrame}, s.realPerFrame);
       if (p.RunOut()) {
         EXPECT_EQ(i + 1, stretches.size()) << "ran out in stretch " << i << " (" << s.state << ")";
         return i + 1 == stretches.size();
@@ -66,31 +81,49 @@ TEST(RoutePatienceTest, WhatTheGameDidBeforeItMovedOnIsNoHang) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RoutePatience p(10, 10);
-    EXPECT_EQ(c.runsOut, RunsOutAtTheEnd(p, c.stretches));
+    Clock clock;
+    RoutePatience p(10, 10, clock.Read());
+    EXPECT_EQ(c.runsOut, RunsOutAtTheEnd(p, clock, c.stretches));
   }
 }
 
 TEST(RoutePatienceTest, AGameThatKeepsMovingOnWithoutTheStepHoldingStillRunsOut) {
-  RoutePatience p(10, 10);
+  Clock clock;
+  RoutePatience p(10, 10, clock.Read());
   double counted = 0;
   for (int turn = 0; turn < 1000 && !p.RunOut(); ++turn) {
     // A scene that comes up again and again, 5 s each time.
     const std::string state = turn % 2 ? "Home -" : "Loading -";
     for (double t = 0; t < 5 && !p.RunOut(); t += kFrame, counted += kFrame)
-      p.Count({state, false, false, kFrame, kFrame});
+      CountFrame(p, clock, {state, false, false, kFrame}, kFrame);
   }
   EXPECT_TRUE(p.RunOut());
   EXPECT_NEAR(counted, RoutePatience::kOverallTimes * 10, 1);  // the frames that moved on are not counted
 }
 
 TEST(RoutePatienceTest, WorkInFlightCountsOnlyTheRealClock) {
-  RoutePatience p(10, 10);
-  p.Count({"Home -", false, false, kFrame, kFrame});
-  for (int i = 0; i < 600; ++i) p.Count({"Home -", false, true, kFrame, 0.02});
+  Clock clock;
+  RoutePatience p(10, 10, clock.Read());
+  CountFrame(p, clock, {"Home -", false, false, kFrame}, kFrame);
+  for (int i = 0; i < 600; ++i) CountFrame(p, clock, {"Home -", false, true, kFrame}, 0.02);
   EXPECT_DOUBLE_EQ(0, p.waited());
   EXPECT_NEAR(12, p.waitedReal(), 1e-6);
   EXPECT_FALSE(p.RunOut());
+}
+
+// A big screen headless: a frame takes a fraction of a millisecond, the
+// step's look for its object between two frames most of the wall clock's
+// time. The wait runs out once its seconds have passed on the wall clock, the
+// looks' share as much as the frames'.
+TEST(RoutePatienceTest, TheStepsOwnLooksBetweenFramesCountOnTheRealClock) {
+  Clock clock;
+  RoutePatience p(10, 10, clock.Read());
+  for (int frames = 0; frames < 100000 && !p.RunOut(); ++frames) {
+    clock.now += 0.01;  // the look
+    CountFrame(p, clock, {"ModeSelect5 -", false, false, kFrame}, 0.0002);
+  }
+  EXPECT_TRUE(p.RunOut());
+  EXPECT_NEAR(10, clock.now, 0.05) << "ran out after that many seconds on the wall clock";
 }
 
 // A tap? gives up on its popup after two of the game's seconds standing
