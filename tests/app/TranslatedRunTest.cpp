@@ -530,7 +530,7 @@ TEST_F(TranslatedRunTest, TheScreensHooksReachTheGamesPopupToastsAndTranslator) 
   // Toasts from the scene flow, the level load and the character screens share one pool.
   game::SceneFlowServices::ShowToast(game::SceneFlowServices::Translate("text_3006", "Download failed"));
   game::DefaultLevelLoadHost().ShowToast("from the level load");
-  game::SelectionScreenServices::Get().ShowToast(game::SelectionScreenServices::Get().Translate("Not enough coin!"));
+  game::SelectionScreenServices::Get().ShowToast(game::SceneFlowServices::TranslateContent("Not enough coin!"));
   std::vector<std::string> shown;
   for (auto* t : engine::Object::FindObjectsOfType<game::Toast>()) shown.push_back(t->infoText);
   EXPECT_EQ(shown,

@@ -42,7 +42,6 @@ class ResultTranslator : public ITextTranslator {
 class GameSelectionServices : public SelectionScreenServices {
  public:
   void ShowToast(const std::string& message) override { ShowNotice(message); }
-  std::string Translate(const std::string& english) override { return ByContent(english); }
   void ShowPopup(const std::string& title, const std::string& message) override {
     CommonPopup* popup = CommonPopup::ins();
     if (!popup) {

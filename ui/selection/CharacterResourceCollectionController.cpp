@@ -6,6 +6,7 @@
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslator.h"
 #include "base/log/DebugLogger.h"
+#include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/characters/CharacterGif.h"
 #include "content/resources/CharacterDataUnitTest.h"
@@ -184,7 +185,7 @@ RecycledCellView* CharacterResourceCollectionController::GetCellView(RecycledLis
   row->character = character;
   // A reused row says what its own character's record says, in the player's language.
   row->characterDescription =
-      character->description.empty() ? "" : SelectionScreenServices::Get().Translate(character->description);
+      character->description.empty() ? "" : SceneFlowServices::TranslateContent(character->description);
   row->Show(SelectableResource{character->Id(), character->Name, character->Icon()});
   if (row->image) row->image->gameObject()->SetActive(character->Icon() != nullptr);
   // A reused row shows the download of its own character, if one runs.
@@ -233,8 +234,7 @@ Routine CharacterResourceCollectionController::CellClickRoutine(CharacterSelectC
   ShowCellDetails(*row);
   Routine load = LoadPreviewRoutine(row.get());
   co_await std::move(load);
-  if (guideText && row)
-    guideText->text = row->canUnlockByAds ? "" : SelectionScreenServices::Get().Translate(kEventOnly);
+  if (guideText && row) guideText->text = row->canUnlockByAds ? "" : SceneFlowServices::TranslateContent(kEventOnly);
 }
 
 void CharacterResourceCollectionController::ShowCharacterAvatar(CharacterSelectCell* cell) {

@@ -10,10 +10,6 @@ namespace {
 class MissingSelectionServices : public SelectionScreenServices {
  public:
   void ShowToast(const std::string& message) override { Missing("toast \"" + message + "\""); }
-  std::string Translate(const std::string& english) override {
-    Missing("text \"" + english + "\"");
-    return english;
-  }
   void ShowPopup(const std::string& title, const std::string& message) override {
     Missing("popup \"" + title + "\": " + message);
   }

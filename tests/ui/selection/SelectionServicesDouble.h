@@ -1,6 +1,5 @@
 #pragma once
-// The character screens' dialogs for tests: toasts and popups kept in order,
-// every text left in English.
+// The character screens' dialogs for tests: toasts and popups kept in order.
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@ class SelectionServicesDouble : public SelectionScreenServices {
   std::vector<std::string> popups;  // "title: message"
 
   void ShowToast(const std::string& message) override { toasts.push_back(message); }
-  std::string Translate(const std::string& english) override { return english; }
   void ShowPopup(const std::string& title, const std::string& message) override {
     popups.push_back(title + ": " + message);
   }
