@@ -49,6 +49,14 @@ std::string NextWord(std::string_view& rest) {
   return word;
 }
 
+// The next word, read past a "not" that turns `holds` off ("not collected").
+std::string NextWordPastNot(std::string_view& rest, bool& holds) {
+  std::string word = NextWord(rest);
+  if (word != "not") return word;
+  holds = false;
+  return NextWord(rest);
+}
+
 // What is left as a text: trimmed, or inside its double quotes as it stands.
 std::optional<std::string> TextOf(std::string_view rest) {
   while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
@@ -478,20 +486,12 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       const std::string id = NextWord(rest);
       if (id.empty() || !ValidName(id)) return fail("expected 'achievement <id> collected' (or 'not collected')");
       step.text = id;
-      std::string word = NextWord(rest);
-      if (word == "not") {
-        step.collected = false;
-        word = NextWord(rest);
-      }
+      const std::string word = NextWordPastNot(rest, step.collected);
       if (word != "collected") return fail("expected 'achievement <id> collected' (or 'not collected')");
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after collected");
     } else if (verb == "music") {
       step.kind = UiStep::Kind::Music;
-      std::string word = NextWord(rest);
-      if (word == "not") {
-        step.collected = false;
-        word = NextWord(rest);
-      }
+      const std::string word = NextWordPastNot(rest, step.collected);
       if (word != "playing") return fail("expected 'music playing' (or 'music not playing')");
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after playing");
     } else if (verb == "sound") {
@@ -499,11 +499,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       constexpr const char* usage = "expected 'sound <clip> started' or 'sound <clip> playing' (or not)";
       step.text = NextWord(rest);
       if (step.text.empty() || !ValidName(step.text)) return fail(usage);
-      std::string word = NextWord(rest);
-      if (word == "not") {
-        step.collected = false;
-        word = NextWord(rest);
-      }
+      const std::string word = NextWordPastNot(rest, step.collected);
       if (word != "playing" && word != "started") return fail(usage);
       step.started = word == "started";
       step.atOnce = !step.collected;  // what is not heard is not waited for
