@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentHost.h"
 #include "app/tools/SongPlan.h"
 
 namespace content {
@@ -32,26 +33,22 @@ struct BuildResult {
 
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options = {});
 
-// Where the content server's catalogue lies under its folder (and its host).
-inline constexpr const char* kServedCataloguePath = "SongData/catalogue";
+// Where the content server's catalogue lies under its folder (and its host):
+// where the game asks for it, as for the paths below.
+inline constexpr const char* kServedCataloguePath = app::ContentHost::kCataloguePath;
 // The same catalogue with an event whose first week names a reward no record
 // holds (a host's slip the event screen must get past).
 inline constexpr const char* kStrayRewardCataloguePath = "SongData/catalogue-stray-reward";
 // The content server's character manager (an archive holding "resourceManager")
 // and the archive of the character it offers for download.
-inline constexpr const char* kServedCharacterManagerPath = "characters/resourceManager";
+inline constexpr const char* kServedCharacterManagerPath = app::ContentHost::kCharacterManagerPath;
 inline constexpr const char* kServedCharacterArchivePath = "characters/spark";
-// The content server's look collections, where the game asks for them.
-inline constexpr const char* kServedHealthBarCollectionPath =
-    "HealthBarResourceCollection/5.4/com.rhythmbattle.game/Android/HealthBarResourceCollection";
-inline constexpr const char* kServedTouchEffectCollectionPath =
-    "TouchEffectResourceCollection/5.4/com.rhythmbattle.game/Android/TouchEffectResourceCollection";
-inline constexpr const char* kServedNoteThemeCollectionPath =
-    "ListNoteResourceCollection/5.4/com.rhythmbattle.game/Android/ListNoteResourceCollection";
-inline constexpr const char* kServedComboTextCollectionPath =
-    "ComboTextResourceCollection/1.0/com.rhythmbattle.game/Android/ComboTextResourceCollection";
-inline constexpr const char* kServedCountInCollectionPath =
-    "CountDownStartGameResourceCollection/5.4/com.rhythmbattle.game/Android/CountDownStartGameResourceCollection";
+// The content server's look collections.
+inline constexpr const char* kServedHealthBarCollectionPath = app::ContentHost::kHealthBarCollectionPath;
+inline constexpr const char* kServedTouchEffectCollectionPath = app::ContentHost::kTouchEffectCollectionPath;
+inline constexpr const char* kServedNoteThemeCollectionPath = app::ContentHost::kNoteThemeCollectionPath;
+inline constexpr const char* kServedComboTextCollectionPath = app::ContentHost::kComboTextCollectionPath;
+inline constexpr const char* kServedCountInCollectionPath = app::ContentHost::kCountInCollectionPath;
 // Our own mod, served: its catalogues (the host's songs and the mod's week;
 // the same with the song's music left out of its archive; with its charts not
 // JSON), its song and the picture the game ships for it (without ".png").
