@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "bench/MusicBenchHost.h"
 #include "core/music/MusicController.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/settings/Settings.h"
@@ -17,35 +18,14 @@ namespace {
 
 using namespace game;
 
-constexpr int kRate = 48000;
+using BenchHost = bench::MusicBenchHost;
+constexpr int kRate = BenchHost::kRate;
 constexpr double kSongSeconds = 180.0;
 constexpr double kFrame = 1.0 / 60.0;
-
-class BenchHost : public MusicPlayHost {
- public:
-  MusicController* controller = nullptr;
-  std::vector<BoxBaseData> boxes;
-  std::vector<BPMInfo> spans;
-  MusicMapData map;
-  void SkipTime(float) override {}
-  void startGame(int) override {
-    controller->SetCanGenerateNextNote(true);
-    controller->PlayMusic();
-  }
-  MusicMapData* musicMapData() override { return &map; }
-  ChartReadResult LoadChart(LevelData& chart, const Song&, const std::string&) override {
-    chart.boxes = boxes;
-    chart.bpm = 150;
-    chart.numNote = static_cast<int>(boxes.size());
-    chart.listBPMChanged = spans;
-    return {};
-  }
-};
 
 // A play set up on a fresh engine: 4,000 notes spread over the song, with a
 // tempo change half way.
 struct Play {
-  std::shared_ptr<engine::AudioClip> clip;
   BenchHost host;
   Song song;
   MusicController* controller = nullptr;
@@ -53,7 +33,6 @@ struct Play {
   Play() {
     engine::EngineLoop::ResetEngine();
     engine::Settings::UseInMemory();
-    clip = engine::AudioClip::Create("bench-song", static_cast<int>((kSongSeconds + 2) * kRate), 1, kRate);
     for (int i = 0; i < 4000; ++i) {
       BoxBaseData n;
       n.start_time = 1.0f + static_cast<float>(i) * 0.044f;
@@ -64,16 +43,7 @@ struct Play {
     BPMInfo a(0, 90, 150, 150), b(90, 999999, 150, 180);
     b.curStepAtStartTime = 900;
     host.spans = {a, b};
-    host.map.musicInst = Ref<engine::AudioClip>(clip.get());
-    auto* go = engine::GameObject::Create("Music");
-    controller = go->AddComponent<MusicController>();
-    controller->musicPlayer = Ref<MusicPlayer>(engine::GameObject::Create("Player")->AddComponent<MusicPlayer>());
-    host.controller = controller;
-    song.id = "bench";
-    controller->Init(song, &host);
-    controller->LoadMusic(song);
-    engine::EngineLoop::set_frameStep(kFrame);
-    engine::EngineLoop::RunUntil([this] { return controller->CanStartGame(); }, 10);
+    controller = host.StartMusic(song, kSongSeconds, kFrame);
   }
   // What the play controller does each frame with the clock.
   int ReleaseDue() {

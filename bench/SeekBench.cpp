@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/MusicBenchHost.h"
 #include "core/music/MusicController.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
@@ -17,31 +18,11 @@ namespace {
 
 using namespace game;
 
-constexpr int kRate = 48000;
+using BenchHost = bench::MusicBenchHost;
 constexpr double kSongSeconds = 180.0;
 constexpr int kNotes = 20000;
 
-class BenchHost : public MusicPlayHost {
- public:
-  MusicController* controller = nullptr;
-  std::vector<BoxBaseData> boxes;
-  MusicMapData map;
-  void SkipTime(float) override {}
-  void startGame(int) override {
-    controller->SetCanGenerateNextNote(true);
-    controller->PlayMusic();
-  }
-  MusicMapData* musicMapData() override { return &map; }
-  ChartReadResult LoadChart(LevelData& chart, const Song&, const std::string&) override {
-    chart.boxes = boxes;
-    chart.bpm = 150;
-    chart.numNote = static_cast<int>(boxes.size());
-    return {};
-  }
-};
-
 struct Play {
-  std::shared_ptr<engine::AudioClip> clip;
   BenchHost host;
   Song song;
   MusicController* music = nullptr;
@@ -51,22 +32,13 @@ struct Play {
   Play() {
     engine::EngineLoop::ResetEngine();
     engine::Settings::UseInMemory();
-    clip = engine::AudioClip::Create("bench-song", static_cast<int>((kSongSeconds + 2) * kRate), 1, kRate);
     for (int i = 0; i < kNotes; ++i) {
       BoxBaseData n;
       n.start_time = 1.0f + static_cast<float>(i) * 0.0088f;
       n.mustHitSection = (i % 2) == 0;
       host.boxes.push_back(n);
     }
-    host.map.musicInst = Ref<engine::AudioClip>(clip.get());
-    music = engine::GameObject::Create("Music")->AddComponent<MusicController>();
-    music->musicPlayer = Ref<MusicPlayer>(engine::GameObject::Create("Player")->AddComponent<MusicPlayer>());
-    host.controller = music;
-    song.id = "bench";
-    music->Init(song, &host);
-    music->LoadMusic(song);
-    engine::EngineLoop::set_frameStep(1.0 / 60.0);
-    engine::EngineLoop::RunUntil([this] { return music->CanStartGame(); }, 10);
+    music = host.StartMusic(song, kSongSeconds, 1.0 / 60.0);
     link = std::make_unique<MusicControllerLink>(music);
     gc = engine::GameObject::Create("GameController")->AddComponent<GameController>();
     gc->musicController = link.get();
