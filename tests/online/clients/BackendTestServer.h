@@ -3,7 +3,9 @@
 // request (method, target, cloud token, device key, body) and answers
 // with what the test sets, a stall, a cut reply or a huge one among them.
 // The registration path gives the key "key-1", or 404 when told.
+#include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "tests/engine/web/ServerGate.h"
 
 namespace backend_test {
@@ -133,5 +136,22 @@ class BackendTestServer {
   std::vector<std::string> registrationBodies_;
   std::vector<Seen> seen_;
 };
+
+// The last request the server saw is the one a table's case names: its
+// method, target and cloud token, the registered device's key and, when the
+// case names one, the same JSON body.
+inline void ExpectLastRequest(const BackendTestServer& server, const std::string& what, const std::string& method,
+                              const std::string& target, const std::string& token, const std::string& body) {
+  ASSERT_FALSE(server.Requests().empty()) << what;
+  const Seen seen = server.Requests().back();
+  EXPECT_EQ(seen.method, method) << what;
+  EXPECT_EQ(seen.target, target) << what;
+  EXPECT_EQ(seen.cloudToken, token) << what;
+  EXPECT_EQ(seen.deviceKey, "key-1") << what;
+  if (body.empty()) return;
+  auto sent = engine::Json::ParseOrderedDocument(seen.body);
+  ASSERT_TRUE(sent) << what;
+  EXPECT_EQ(sent->dump(), engine::Json::ParseOrderedDocument(body)->dump()) << what;
+}
 
 }  // namespace backend_test

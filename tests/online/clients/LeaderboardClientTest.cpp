@@ -139,17 +139,7 @@ TEST_F(LeaderboardClientTest, EachOperationSendsItsMethodPathTokenKeyAndBody) {
     c.call(outcome);
     Settle(outcome);
     EXPECT_EQ(outcome.ok, 1) << c.what;
-    ASSERT_FALSE(server.Requests().empty()) << c.what;
-    const backend_test::Seen seen = server.Requests().back();
-    EXPECT_EQ(seen.method, c.method) << c.what;
-    EXPECT_EQ(seen.target, c.target) << c.what;
-    EXPECT_EQ(seen.cloudToken, c.token) << c.what;
-    EXPECT_EQ(seen.deviceKey, "key-1") << c.what;
-    if (!c.body.empty()) {
-      auto body = engine::Json::ParseOrderedDocument(seen.body);
-      ASSERT_TRUE(body) << c.what;
-      EXPECT_EQ(body->dump(), engine::Json::ParseOrderedDocument(c.body)->dump()) << c.what;
-    }
+    backend_test::ExpectLastRequest(server, c.what, c.method, c.target, c.token, c.body);
   }
   EXPECT_EQ(server.Registrations(), 1) << "the key is asked for once";
   EXPECT_EQ(engine::Settings::GetString(BackendIdentity::kStoredKey), "key-1");
