@@ -132,7 +132,7 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
                  {"BackupId", {0, -170}},
                  {"btnCopyId", {-250, -250}},
                  {"btnBackup", {0, -250}},
-                 {"btnOpenRestore", {290, -250}, {300, 84}},
+                 {"btnOpenRestore", {250, -250}, {220, 84}},
                  {"BackupNote", {0, -345}, {900, 70}},
                  {"RestoreForm/Heading", {0, -90}},
                  {"RestoreForm/IdInput", {0, -200}},
