@@ -60,12 +60,29 @@ GameObject* NextMark(Transform* parent, Vector2 position) {
   return mark->gameObject();
 }
 
+constexpr int kRowRadius = 18;
+// How far the plate stands in from the frame, and the texts from the plate.
+constexpr float kRowRim = 4;
+constexpr float kRowTextInset = 16;
+
 // A row's rounded frame, white so the claim state's colour tints it.
 Image* RowFrame(RectTransform* row, float w, float h) {
   Image* frame = layout::Fill(row, Color::white());
-  frame->sprite = PanelPictures::Button(static_cast<int>(w), static_cast<int>(h), 18);
+  frame->sprite = PanelPictures::Button(static_cast<int>(w), static_cast<int>(h), kRowRadius);
   return frame;
 }
+
+// The plate inside the frame, rounded as the frame is, so the rim shows at the corners too.
+void RowPlate(RectTransform* row, float w, float h, Color fill) {
+  const Vector2 size(w - 2 * kRowRim, h - 2 * kRowRim);
+  RectTransform* plate = layout::Box("Plate", row, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  Image* face = layout::Fill(plate, Color::white());
+  face->sprite = PanelPictures::Card(static_cast<int>(size.x), static_cast<int>(size.y),
+                                     kRowRadius - static_cast<int>(kRowRim), fill, fill);
+}
+
+// The x of a left-aligned label's centre that keeps its text kRowTextInset in from the plate.
+float LabelCentre(float width) { return kRowRim + kRowTextInset + width / 2; }
 
 // One week row: name, a difficulty icon each, marks and three track labels.
 GameObject* EventWeekTemplate(Transform* templates) {
@@ -73,11 +90,9 @@ GameObject* EventWeekTemplate(Transform* templates) {
       layout::Box("WeekRow", templates, Vector2(0.5f, 1), Vector2(0, 0), Vector2(kEventRowWidth, kEventRowHeight - 10));
   auto* ui = row->gameObject()->AddComponent<WeekEventRegularItemUI>();
   ui->bg = RowFrame(row, kEventRowWidth, kEventRowHeight - 10);
-  RectTransform* plate =
-      layout::Box("Plate", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kEventRowWidth - 8, kEventRowHeight - 18));
-  layout::Fill(plate, Color(0.16f, 0.12f, 0.3f, 1));
-  ui->txtName = layout::CodeLabel(row, "WeekName", "", 28, Vector2(0, 1), Vector2(130, -26), Vector2(240, 36),
-                                  TextAnchor::MiddleLeft);
+  RowPlate(row, kEventRowWidth, kEventRowHeight - 10, Color(0.16f, 0.12f, 0.3f, 1));
+  ui->txtName = layout::CodeLabel(row, "WeekName", "", 28, Vector2(0, 1), Vector2(LabelCentre(240), -26),
+                                  Vector2(240, 36), TextAnchor::MiddleLeft);
   const char* words[] = {"EASY", "NORMAL", "HARD", "HELL"};
   const Color tints[] = {Color(0.4f, 0.9f, 0.5f, 1), Color(0.4f, 0.7f, 1, 1), Color(1, 0.6f, 0.3f, 1),
                          Color(1, 0.3f, 0.35f, 1)};
@@ -88,7 +103,7 @@ GameObject* EventWeekTemplate(Transform* templates) {
   ui->gNext = NextMark(row, Vector2(-70, -44));
   for (int j = 0; j < 3; ++j)
     ui->listTxtTrackName.emplace_back(layout::CodeLabel(row, "Track" + std::to_string(j), "", 20, Vector2(0, 1),
-                                                        Vector2(130, -62 - 26.0f * static_cast<float>(j)),
+                                                        Vector2(LabelCentre(240), -62 - 26.0f * static_cast<float>(j)),
                                                         Vector2(240, 26), TextAnchor::MiddleLeft));
   return row->gameObject();
 }
@@ -100,12 +115,10 @@ GameObject* EventRewardTemplate(Transform* templates) {
                                    Vector2(kEventRowWidth - 40, kEventRowHeight - 20));
   auto* ui = row->gameObject()->AddComponent<WeekEventRewardRegularItemUI>();
   ui->bg = RowFrame(row, kEventRowWidth - 40, kEventRowHeight - 20);
-  RectTransform* plate =
-      layout::Box("Plate", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kEventRowWidth - 48, kEventRowHeight - 28));
-  layout::Fill(plate, Color(0.22f, 0.14f, 0.32f, 1));
+  RowPlate(row, kEventRowWidth - 40, kEventRowHeight - 20, Color(0.22f, 0.14f, 0.32f, 1));
   // Room for the caption in every language, short of the received mark.
-  layout::TranslatedLabel(row, "Caption", "REWARDS", 22, Vector2(0, 1), Vector2(114, -22), Vector2(200, 28),
-                          TextAnchor::MiddleLeft);
+  layout::TranslatedLabel(row, "Caption", "REWARDS", 22, Vector2(0, 1), Vector2(LabelCentre(200), -22),
+                          Vector2(200, 28), TextAnchor::MiddleLeft);
   ui->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 36));
   ui->gNext = NextMark(row, Vector2(-70, -40));
   RectTransform* holder = layout::Box("Rewards", row, Vector2(0, 0.5f), Vector2(160, -10), Vector2(260, 60));
