@@ -649,7 +649,7 @@ void BuildCharacterTest() {
   GameObject* item = GameObject::CreateUI("CharacterItem", screen->transform());
   item->SetActive(false);
   PlaceRect(item, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {215, 190});
-  item->AddComponent<Image>()->sprite = Picture("row");
+  item->AddComponent<Image>()->sprite = Picture("test-tile");
   auto* ui = item->AddComponent<CharacterItemUI>();
   ui->icon = AddPicture(item->transform(), "Icon", nullptr, Color::white());
   PlaceRect(ui->icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {110, 110});
