@@ -43,6 +43,7 @@
 #include "ui/toolkit/LabelFitsScreen.h"
 #include "ui/toolkit/NumberDisplays.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/UnitAfterDigits.h"
 
 namespace game {
 
@@ -151,6 +152,9 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   PlaceRect(tempo, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -44}, {kTempoDigits * kTempoDigitW, kTempoHeight});
   auto* digits = tempo->AddComponent<NumberSprite>();
   digits->numberSprites = PlayHudNumbers::DigitSprites();
+  // BPM right after the tempo's last digit: a two-digit one leaves no empty slot before it.
+  auto* follow = tempo->AddComponent<UnitAfterDigits>();
+  follow->gap = 8;
   for (int i = 0; i < kTempoDigits; ++i) {
     Image* slot = AddPicture(tempo->transform(), "Digit" + std::to_string(i), nullptr, PanelColors::lavender);
     slot->raycastTarget = false;
@@ -158,10 +162,13 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
     PlaceRect(slot->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * kTempoDigitW, 0},
               {kTempoDigitW - 2, kTempoHeight});
     digits->numberImages.emplace_back(slot);
+    follow->slots.emplace_back(static_cast<RectTransform*>(slot->transform()));
   }
   Text* tempoUnit =
       AddLabel(tempo->transform(), "Unit", "BPM", kTempoUnitSize, TextAnchor::MiddleLeft, PanelColors::lavender);
-  PlaceRect(tempoUnit->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {6, 0}, {56, kTempoHeight});
+  PlaceRect(tempoUnit->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kTempoDigits * kTempoDigitW + 6, 0},
+            {56, kTempoHeight});
+  follow->unit = static_cast<RectTransform*>(tempoUnit->transform());
   row->numberSpriteBPM = digits;
 
   GameObject* unlockGroup = GameObject::CreateUI("UnlockGroup", t);
