@@ -388,9 +388,14 @@ void BuildCountInList(Inside inside) {
   cell->txtName = Label(cellRect, "Name", "", 24, Vector2(0.5f, 0), Vector2(0, 30), Vector2(-20, 40));
   static_cast<RectTransform*>(cell->txtName->transform())->anchorMin = Vector2(0, 0);
   static_cast<RectTransform*>(cell->txtName->transform())->anchorMax = Vector2(1, 0);
-  cell->gInUse =
-      Label(cellRect, "InUse", "IN USE", 18, Vector2(1, 1), Vector2(-60, -24), Vector2(110, 30))->gameObject();
-  cell->gLock = Label(cellRect, "Lock", "LOCKED", 18, Vector2(0, 1), Vector2(68, -24), Vector2(126, 30))->gameObject();
+  // The in-use and locked marks share the cell's top-right corner, ending where each other ends.
+  auto cornerMark = [cellRect](const std::string& name, const std::string& word) {
+    Text* t = Label(cellRect, name, word, 18, Vector2(1, 1), Vector2(-83, -24), Vector2(126, 30));
+    t->alignment = TextAnchor::MiddleRight;
+    return t->gameObject();
+  };
+  cell->gInUse = cornerMark("InUse", "IN USE");
+  cell->gLock = cornerMark("Lock", "LOCKED");
 
   auto* controller = holder->AddComponent<CountDownStartGameListController>();
   controller->selectId = "countdown-";
