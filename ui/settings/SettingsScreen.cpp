@@ -9,6 +9,7 @@
 #include "base/localisation/TextTranslatorUI.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/music/DelayScreenScenes.h"
+#include "core/play/scene/CardFollowsRect.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -48,7 +49,7 @@ constexpr float kStepperRowGrowth = 16;
 constexpr float kCaptionInset = 12;  // a half button's caption from each of its ends
 // A row's caption from its left end, and the room its controls take at the
 // right: a check box, the flip button, a stepper's arrows, the output buttons.
-constexpr float kCaptionLeft = 5;
+constexpr float kCaptionLeft = 10;
 constexpr float kCheckBoxRoom = 62;
 constexpr float kFlipRoom = 112;
 constexpr float kArrowsRoom = 179;
@@ -70,8 +71,31 @@ std::vector<std::shared_ptr<Sprite>> Strip(const std::string& name) {
   return frames;
 }
 
+// The panel's, rows' and buttons' cards, in their pictures' colours: drawn at
+// the size each stands at, where the small pictures blown up onto them showed
+// their steps and squashed a square button's corners.
+struct PlateCard {
+  const char* picture;
+  int radius;
+  Color32 fill, rim;
+};
+constexpr PlateCard kPlateCards[] = {
+    {"panel", 36, Color32(24, 22, 48, 245), Color32(120, 110, 220, 255)},
+    {"row", 16, Color32(44, 40, 80, 255), Color32(70, 64, 120, 255)},
+    {"button", 18, Color32(80, 96, 220, 255), Color32(160, 170, 255, 255)},
+};
+
 Image* Plate(RectTransform* r, const std::string& picture, Color fallback) {
   Image* image = Fill(r, fallback);
+  for (const PlateCard& card : kPlateCards) {
+    if (picture != card.picture || !Picture(picture)) continue;
+    image->color = Color(1, 1, 1, 1);
+    auto* follow = r->gameObject()->AddComponent<CardFollowsRect>();
+    follow->radius = card.radius;
+    follow->fill = card.fill.ToColor();
+    follow->rim = card.rim.ToColor();
+    return image;
+  }
   if (auto sprite = Picture(picture)) {
     image->sprite = sprite;
     image->color = Color(1, 1, 1, 1);
