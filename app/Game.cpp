@@ -21,6 +21,7 @@
 #include "engine/objects/Object.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "misc/ads/AdsInstall.h"
 #include "misc/ads/BannerArea.h"
 #include "misc/events/EventService.h"
@@ -65,6 +66,10 @@ void RegisterGame() {
   (void)loaders;
   // Escape goes back on every screen.
   game::BackKey::Install();
+  // A popup or a skipped intro hides at once: a double tap's second, within
+  // the moment a scene change takes, lands on nothing rather than on the
+  // screen it uncovered.
+  engine::EventSystem::SetSecondTapHold(game::GameConfig::ANIM_TIME);
   // The home screen is the game's first scene: registered before any other.
   game::HomeScenes::Register();
   game::RegisterLoadingTemplates();

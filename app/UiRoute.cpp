@@ -278,6 +278,8 @@ std::string WhyNot(engine::GameObject* go, const std::string& name, engine::Vect
   });
   if (disabled) return at + " is disabled";
   if (!listening) return at + " has no listener";
+  // Only a moment after a tap there that took its button away.
+  if (engine::EventSystem::DropsPressAt(*point)) return at + " would take a press as a double tap's second";
   if (landing) *landing = *point;
   return {};
 }
@@ -496,8 +498,15 @@ std::optional<engine::Vector2> UiRoute::ScreenCentre(engine::GameObject* go) {
 
 bool UiRoute::IsTappable(engine::GameObject* go, engine::Vector2 point) {
   const auto hits = engine::EventSystem::RaycastAll(point);
-  return !hits.empty() && (IsUnder(hits.front(), go) || IsUnder(go, hits.front())) &&
-         engine::EventSystem::PressTarget(hits.front()) != nullptr;
+  if (hits.empty() || (!IsUnder(hits.front(), go) && !IsUnder(go, hits.front()))) return false;
+  engine::GameObject* target = engine::EventSystem::PressTarget(hits.front());
+  if (!target) return false;
+  bool disabled = false;  // a card that takes taps a moment after it shows, say
+  target->ForEachComponent([&](engine::Component* c) {
+    auto* selectable = dynamic_cast<engine::Selectable*>(c);
+    if (selectable && selectable->isActiveAndEnabled() && !selectable->IsInteractable()) disabled = true;
+  });
+  return !disabled && !engine::EventSystem::DropsPressAt(point);
 }
 
 std::string UiRoute::WhyNotTappable(const std::vector<std::string>& path, engine::Vector2* point) {

@@ -128,7 +128,8 @@ class UiRoute {
   // What of that box the scroll views it lies in let through, for an object not faded out; none
   // when nothing of it is drawn.
   static std::optional<engine::Rect> ShownBox(engine::GameObject* go);
-  // A click at that point lands on the object and does something.
+  // A click at that point lands on the object and does something (a press
+  // that a tap just before would make a double tap's second does nothing).
   static bool IsTappable(engine::GameObject* go, engine::Vector2 point);
   // Why a tap on that path cannot land now ("btnUse at (225,136) is covered
   // by Popup/Panel"); empty when it can, with the point it lands on.

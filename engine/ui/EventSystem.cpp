@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
@@ -19,8 +20,16 @@ namespace engine {
 
 namespace {
 
+// The last click, for the press that may be its double tap's second.
+struct LastClick {
+  Ref<GameObject> pressed;
+  Vector2 min, max;  // where it stood on the screen as it was clicked
+  double at = -1;    // real seconds; below 0: none that stood on a screen-space canvas
+};
+
 struct State {
   std::map<int, PointerEventData> pointers;
+  LastClick lastClick;
   // Entries of released presses, kept for the next press: a tap allocates
   // nothing once a few have been made.
   std::vector<std::map<int, PointerEventData>::node_type> spare;
@@ -30,6 +39,11 @@ struct State {
 State& S() {
   static State s;
   return s;
+}
+
+float& SecondTapHold() {
+  static float seconds = 0;
+  return seconds;
 }
 
 // A component takes events while it is an enabled behaviour on an active object
@@ -77,8 +91,8 @@ bool IsUnder(GameObject* go, GameObject* ancestor) {
   return false;
 }
 
-// Whether the screen point falls in the rect, drawn on a screen-space canvas.
-bool InRect(RectTransform* rt, Canvas* canvas, Vector2 p) {
+// The screen corners of a rect drawn on a screen-space canvas; false on any other.
+bool ScreenRect(RectTransform* rt, Canvas* canvas, Vector2& lo, Vector2& hi) {
   if (!rt || !canvas || canvas->renderMode == RenderMode::WorldSpace) return false;
   Rect wr = RectGeometry::WorldRect(rt);
   Vector3 a(wr.xMin(), wr.yMin(), 0);
@@ -88,8 +102,39 @@ bool InRect(RectTransform* rt, Canvas* canvas, Vector2 p) {
     a = cam->WorldToScreenPoint(a);
     b = cam->WorldToScreenPoint(b);
   }
-  float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-  return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+  lo = Vector2(std::min(a.x, b.x), std::min(a.y, b.y));
+  hi = Vector2(std::max(a.x, b.x), std::max(a.y, b.y));
+  return true;
+}
+
+bool Within(Vector2 p, Vector2 lo, Vector2 hi) { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
+
+// Whether the screen point falls in the rect, drawn on a screen-space canvas.
+bool InRect(RectTransform* rt, Canvas* canvas, Vector2 p) {
+  Vector2 lo, hi;
+  return ScreenRect(rt, canvas, lo, hi) && Within(p, lo, hi);
+}
+
+void NoteClick(GameObject* pressed) {
+  LastClick& last = S().lastClick;
+  last = LastClick{};
+  auto* rt = dynamic_cast<RectTransform*>(pressed->transform());
+  if (!ScreenRect(rt, pressed->GetComponentInParent<Canvas>(), last.min, last.max)) return;
+  last.pressed = pressed;
+  last.at = Time::realtimeAsDouble();
+}
+
+// A press at p on hit that is a double tap's second: soon after a click,
+// where the clicked object stood, on something else now (the click hid it
+// or put something over it).
+bool RepeatsAGoneClick(GameObject* hit, Vector2 p) {
+  const LastClick& last = S().lastClick;
+  const double since = Time::realtimeAsDouble() - last.at;
+  // A clock set back (a fresh engine's) leaves no click behind.
+  if (SecondTapHold() <= 0 || last.at < 0 || since < 0 || since >= SecondTapHold()) return false;
+  if (!Within(p, last.min, last.max)) return false;
+  GameObject* pressed = last.pressed.get();
+  return !pressed || !hit || !IsUnder(hit, pressed);
 }
 
 // Whether the point falls in the rect where it can be seen: a scroll view's
@@ -150,6 +195,7 @@ void EventSystem::PointerUp(GameObject* obj, Vector2 position, int pointerId) {
   GameObject* clickTarget = HandlerFor<IPointerClickHandler>(obj);
   if (e.eligibleForClick && e.pointerPress && clickTarget == pressed && IsUnder(obj, pressed)) {
     e.clickCount = 1;
+    NoteClick(pressed);  // where it stands before its handlers move it
     Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
   }
 }
@@ -231,11 +277,14 @@ void EventSystem::ProcessInput() {
     RaycastAllInto(*hits, p);
     return hits->empty() ? nullptr : hits->front();
   };
+  auto press = [](GameObject* hit, Vector2 p, int pointerId) {
+    if (!RepeatsAGoneClick(hit, p)) PointerDown(hit, p, pointerId);
+  };
   if (Input::touchCount() > 0) {
     ScratchList<Touch> touches;  // handlers may read input too
     touches->assign(Input::touches().begin(), Input::touches().end());
     for (const Touch& t : *touches) {
-      if (t.phase == TouchPhase::Began) PointerDown(top(t.position), t.position, t.fingerId);
+      if (t.phase == TouchPhase::Began) press(top(t.position), t.position, t.fingerId);
       else if (t.phase == TouchPhase::Moved) Drag(t.deltaPosition, t.fingerId);
       else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
         PointerUp(top(t.position), t.position, t.fingerId);
@@ -243,7 +292,7 @@ void EventSystem::ProcessInput() {
     return;
   }
   Vector2 m(Input::mousePosition().x, Input::mousePosition().y);
-  if (Input::GetMouseButtonDown(0)) PointerDown(top(m), m, -1);
+  if (Input::GetMouseButtonDown(0)) press(top(m), m, -1);
   if (Input::GetMouseButtonUp(0)) PointerUp(top(m), m, -1);
 }
 
@@ -307,5 +356,13 @@ void EventSystem::Scroll(Vector2 p, Vector2 notches) {
 GameObject* EventSystem::currentSelectedGameObject() { return S().selected.get(); }
 void EventSystem::SetSelectedGameObject(GameObject* obj) { S().selected = obj; }
 void EventSystem::Reset() { S() = State{}; }
+void EventSystem::SetSecondTapHold(float seconds) { SecondTapHold() = seconds > 0 ? seconds : 0; }
+float EventSystem::secondTapHold() { return SecondTapHold(); }
+
+bool EventSystem::DropsPressAt(Vector2 p) {
+  ScratchList<GameObject*> hits;
+  RaycastAllInto(*hits, p);
+  return RepeatsAGoneClick(hits->empty() ? nullptr : hits->front(), p);
+}
 
 }  // namespace engine

@@ -102,7 +102,20 @@ class EventSystem {
   static void Scroll(Vector2 screenPoint, Vector2 notches);
   // Feeds Input's first touch (or mouse button 0) through RaycastAll into
   // PointerDown/PointerUp, and the wheel into Scroll. Call once a frame after input is sampled.
+  // A press there that repeats a tap which took away what it pressed (a
+  // popup hidden at once, a panel shown over the button) is dropped, as
+  // SetSecondTapHold says.
   static void ProcessInput();
+  // A press from the mouse or a touch that starts within this many real
+  // seconds of a click, where the clicked object stood, on something that is
+  // not that object any more, is the finger's second tap of a double tap: it
+  // goes to nothing rather than to what the click put or left there. A press
+  // on the clicked object itself still reaches it (a stepper tapped twice
+  // steps twice). 0, as an engine starts: no press is dropped. Kept across Reset.
+  static void SetSecondTapHold(float seconds);
+  static float secondTapHold();
+  // Whether a press from the input at the screen point now would be dropped so.
+  static bool DropsPressAt(Vector2 screenPoint);
 
   // The object a selection key would act on; set by presses.
   static GameObject* currentSelectedGameObject();

@@ -120,6 +120,90 @@ TEST_F(PointerTest, TouchesPressTheTopmostButtonUnderThem) {
   EXPECT_EQ(EventSystem::RaycastAll({460, 740}).front(), back->gameObject());
 }
 
+// A double tap's second press, soon after a click that took its button away
+// (a popup hidden at once, a panel put up over it), goes to nothing, not to
+// what the first left under the finger; the clicked button itself, a later
+// press, or one beside where the button stood reach what is there.
+TEST_F(PointerTest, ADoubleTapsSecondPressReachesNothingTheFirstUncovered) {
+  struct Case {
+    const char* what;
+    float hold;
+    bool mouse;
+    enum class Click { HidePopup, MovePopup, ShowPopup, Stepper } click;
+    Vector2 second;                               // where the second press lands
+    double after;                                 // real seconds from the click's release to it
+    int underClicks, popupClicks, stepperClicks;  // counted after both taps
+  };
+  using C = Case::Click;
+  // The screen's centre is the canvas's: Close spans 410..510 x 690..790, Under
+  // 160..560 x 440..840, Stepper 460..560 x 340..440 (over Under's foot).
+  const Vector2 onClose{460, 740}, besideClose{300, 600}, onStepper{510, 390};
+  const Case cases[] = {
+      {"popup hidden by its close", 0.1f, false, C::HidePopup, onClose, 0.03, 0, 1, 0},
+      {"popup hidden, by the mouse", 0.1f, true, C::HidePopup, onClose, 0.03, 0, 1, 0},
+      {"popup moved off the screen", 0.1f, false, C::MovePopup, onClose, 0.03, 0, 1, 0},
+      {"popup put up over the tapped button", 0.1f, false, C::ShowPopup, onClose, 0.03, 1, 0, 0},
+      {"the same button tapped twice", 0.1f, false, C::Stepper, onStepper, 0.03, 0, 0, 2},
+      {"a second tap after the hold", 0.1f, false, C::HidePopup, onClose, 0.15, 1, 1, 0},
+      {"a press beside where the button stood", 0.1f, false, C::HidePopup, besideClose, 0.03, 1, 1, 0},
+      {"no hold set", 0.0f, false, C::HidePopup, onClose, 0.03, 1, 1, 0},
+  };
+  SetFrameStep(0.01);
+  Screen::SetResolution(720, 1280);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EventSystem::SetSecondTapHold(c.hold);
+    auto* canvasGo = UI("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    auto make = [&](const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int& clicks) {
+      auto* go = UI(name, parent);
+      RT(go)->anchoredPosition = pos;
+      RT(go)->sizeDelta = size;
+      go->AddComponent<Image>();
+      go->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+      return go;
+    };
+    int under = 0, close = 0, stepper = 0;
+    GameObject* underButton = make("Under", canvasGo->transform(), {0, 0}, {400, 400}, under);
+    auto* popup = UI("Popup", canvasGo->transform());
+    RT(popup)->sizeDelta = {720, 1280};
+    GameObject* closeButton = make("Close", popup->transform(), {100, 100}, {100, 100}, close);
+    make("Stepper", canvasGo->transform(), {150, -250}, {100, 100}, stepper);
+    if (c.click == C::ShowPopup) {
+      popup->SetActive(false);
+      underButton->GetComponent<Button>()->onClick.AddListener([popup] { popup->SetActive(true); });
+    } else if (c.click == C::HidePopup) {
+      closeButton->GetComponent<Button>()->onClick.AddListener([popup] { popup->SetActive(false); });
+    } else if (c.click == C::MovePopup) {
+      closeButton->GetComponent<Button>()->onClick.AddListener([popup] { RT(popup)->anchoredPosition = {0, 3000}; });
+    } else {
+      popup->SetActive(false);
+    }
+    RunFrame();
+    auto press = [&](Vector2 p, bool down) {
+      if (c.mouse) {
+        Input::Inject(InputEvent::MouseMove(p));
+        Input::Inject(down ? InputEvent::MouseDown(0, p) : InputEvent::MouseUp(0));
+      } else {
+        Input::Inject(down ? InputEvent::TouchDown(0, p) : InputEvent::TouchUp(0, p));
+      }
+      RunFrame();
+    };
+    const Vector2 first = c.click == C::Stepper ? onStepper : onClose;
+    press(first, true);
+    press(first, false);
+    RunFrames(static_cast<int>(c.after / 0.01 + 0.5) - 1);
+    press(c.second, true);
+    press(c.second, false);
+    EXPECT_EQ(under, c.underClicks);
+    EXPECT_EQ(close, c.popupClicks);
+    EXPECT_EQ(stepper, c.stepperClicks);
+    Object::Destroy(canvasGo);
+    RunFrames(20);  // past any hold: the next case starts afresh
+  }
+  EventSystem::SetSecondTapHold(0);
+}
+
 // A row a list copies from its template takes its press at its own place:
 // the press bound by member follows each copy to its own row, a run-time
 // listener stays with the template it was added to.

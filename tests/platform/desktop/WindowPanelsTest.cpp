@@ -30,6 +30,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
@@ -209,10 +210,12 @@ class WindowPanelsTest : public WindowFixture {
     e.common.timestamp = SDL_GetTicks();
     SDL_PushEvent(&e);
   }
-  // A left click at the middle of the object's rectangle, as the window reports one.
+  // A left click at the middle of the object's rectangle, as the window
+  // reports one, no sooner than a player's next tap after the last comes.
   void Click(GameObject* go) {
     ASSERT_TRUE(go);
     const Rect r = ScreenRect(go);
+    for (int i = 0; i < 30 && EventSystem::DropsPressAt(r.center()); ++i) session->Frame(kStep);
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
