@@ -1,5 +1,6 @@
 #include "progression/rewards/RewardReceivedPopup.h"
 
+#include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslatorUI.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
@@ -106,6 +107,7 @@ void RewardReceivedPopup::ShowRewardPopup(const std::shared_ptr<Sprite>& icon, c
     image->set_enabled(icon != nullptr);
   }
   gameObject()->SetActive(true);
+  StartCoroutine(TakeTapsAfterTheMoment());
 }
 
 void RewardReceivedPopup::ShowRewardPopup(const std::string& text) {
@@ -114,6 +116,16 @@ void RewardReceivedPopup::ShowRewardPopup(const std::string& text) {
   if (Text* t = numText.get()) t->text.clear();
   if (Text* t = guideText.get()) t->text.clear();
   gameObject()->SetActive(true);
+  StartCoroutine(TakeTapsAfterTheMoment());
+}
+
+engine::Routine RewardReceivedPopup::TakeTapsAfterTheMoment() {
+  // Closing a notice shows the next at once in its place, under the finger.
+  auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+  if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
+  group->interactable = false;
+  co_await engine::RealSeconds(GameConfig::ANIM_TIME);
+  if (auto* shown = gameObject()->GetComponent<engine::CanvasGroup>()) shown->interactable = true;
 }
 
 void RewardReceivedPopup::Hide() {

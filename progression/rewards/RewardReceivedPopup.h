@@ -1,7 +1,9 @@
 #pragma once
 // The popup telling the player about one reward just received: an icon
 // with its count and guide lines, or one line of text. It keeps no queue:
-// closing it asks the reward system for the next notice.
+// closing it asks the reward system for the next notice. Each notice takes
+// taps from a moment after it shows, as a new scene does: a double tap on
+// OK closes the one shown, not the next too, unseen.
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,6 +53,9 @@ class RewardReceivedPopup : public engine::CopyableComponent<RewardReceivedPopup
   // in a wide window when `turnsInWideWindow`); its fitted area.
   static engine::RectTransform* BuildOverlayCanvas(engine::GameObject& root, int sortingOrder,
                                                    bool turnsInWideWindow = false);
+
+ private:
+  engine::Routine TakeTapsAfterTheMoment();
 };
 
 }  // namespace game
