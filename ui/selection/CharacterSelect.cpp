@@ -182,6 +182,8 @@ void CharacterSelect::ShowCellDetails(CharacterSelectCell& cell) {
   Ref<CharacterSelectCell> row(&cell);
   ShowObject(gButtonVoice, false);
   ShowUseButtons(*row, true);
+  // A free or owned entry has no price to show: a lone 0 would read as one.
+  ShowObject(pricePill, row->isLock && row->coin > 0 && row->eventId.empty());
   if (GameObject* ads = gButtonUnlockAds.get()) {
     if (Text* label = ads->GetComponentInChildren<Text>(true))
       label->text = SceneFlowServices::TranslateContent(row->eventId.empty() ? "FREE" : "EVENT");

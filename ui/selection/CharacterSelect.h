@@ -63,6 +63,8 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
   engine::Ref<engine::GameObject> gButtonUnlockCoin;
   engine::Ref<engine::GameObject> gButtonVoice;  // optional, carries a CharacterVoiceButton
   engine::Ref<engine::Text> tCoinNumber;
+  // The coin and its price, where they stand apart from BUY: shown with BUY only.
+  engine::Ref<engine::GameObject> pricePill;
   engine::Ref<engine::Text> tName;
   engine::Ref<engine::Text> tDescription;
   engine::Ref<engine::ScrollRect> scrollRect;

@@ -48,11 +48,6 @@ void HeroCardSelect::UpdateState() {
   selectedCell = spare;
 }
 
-Routine HeroCardSelect::SelectCellRoutine(CharacterSelectCell* cell) {
-  if (GameObject* pill = pricePill.get()) pill->SetActive(cell && !IsUnlocked(cell->characterModel));
-  return CharacterSelect::SelectCellRoutine(cell);
-}
-
 Routine HeroCardSelect::LoadPreviewRoutine(CharacterSelectCell* cell) {
   Ref<CharacterSelectCell> row(cell);
   if (!row || row.get() != spareCell.get() || !row->character) {

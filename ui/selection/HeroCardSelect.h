@@ -18,14 +18,11 @@ class HeroCardSelect : public engine::CopyableComponent<HeroCardSelect, Characte
 
   // Filled with the character in use when no icon shows it; never among the icons.
   engine::Ref<CharacterSelectCell> spareCell;
-  // The coin and its number: shown for a locked character only.
-  engine::Ref<engine::GameObject> pricePill;
 
   void UpdateState() override;
   bool ShowsDefaultForUnknown() const override { return true; }
 
  protected:
-  engine::Routine SelectCellRoutine(CharacterSelectCell* cell) override;
   engine::Routine LoadPreviewRoutine(CharacterSelectCell* cell) override;
 
  private:

@@ -166,11 +166,9 @@ Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list, ShapeRects* wi
   // The coin and its number in one, so an owned character can hide both.
   GameObject* pill = GameObject::CreateUI("PricePill", card->transform());
   StretchRect(pill);
-  // Until a locked character is shown: nothing priced, no lone coin.
-  if (auto* hero = dynamic_cast<HeroCardSelect*>(list)) {
-    hero->pricePill = pill;
-    pill->SetActive(false);
-  }
+  // Until an entry for coins is shown: nothing priced, no lone coin.
+  list->pricePill = pill;
+  pill->SetActive(false);
   Image* coinIcon = AddPicture(pill->transform(), "CoinIcon", Picture("coin"), Color::white());
   PlaceRect(coinIcon->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-120, -22}, {44, 44});
   list->tCoinNumber = AddLabel(pill->transform(), "Price", "", 34, TextAnchor::MiddleLeft, PanelColors::gold, true);
