@@ -3,6 +3,7 @@
 
 #include "base/log/DebugLogger.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/StageWidthShare.h"
 #include "core/taps/WorldObjectPositionController.h"
 #include "engine/objects/LayerMask.h"
 #include "engine/render/Animator.h"
@@ -81,9 +82,15 @@ void GameController::OnSizeChange(float oldSize, float newSize) {
   MeasureTapRowRoom();
   UpdateTapAreaPosition(0);
   if (Transform* bg = wiring.background.get()) {
-    bg->localScale = bg->localScale * cameraSizeRatio;
+    // A window narrower than 9:16 sees the stage at its width, not at the
+    // height scale: the singers at its sides would stand past the edges.
+    Camera* main = wiring.mainCamera.get();
+    const float share = StageWidthShare(main ? main->aspect() : kLayoutAspect);
+    const float stage = cameraSizeRatio * share;
+    bg->localScale = bg->localScale * stage;
+    if (MapData* map = mapData.get()) GrowStagePicture(map->transform(), share);
     // A first fit mid-play (the load had no size) finds the stage panned.
-    effectsLink.GetPlayCamera().OnStageScaled(cameraSizeRatio);
+    effectsLink.GetPlayCamera().OnStageScaled(stage);
   }
   FitHitTextToLanes();
 }

@@ -14,6 +14,7 @@
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
+#include "core/play/controller/StageWidthShare.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
@@ -407,6 +408,7 @@ void GameController::OnScreenResized() {
   main->orthographicSize = std::clamp(layout * 0.5625f / aspect, 3.5f, 10.0f);
   mainCameraSize = main->orthographicSize;
   const float step = lastFitAspect_ / aspect;
+  const float stageStep = StageWidthShare(aspect) / StageWidthShare(lastFitAspect_);
   PlayCamera& camera = effectsLink.GetPlayCamera();
   if (wiring.mapCamera) {
     ScaleMapCamera(step);
@@ -421,8 +423,9 @@ void GameController::OnScreenResized() {
   if (wiring.topTransform) topPosition = wiring.topTransform->position();
   if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
   if (Transform* bg = wiring.background.get()) {
-    bg->localScale = bg->localScale * rel;
-    effectsLink.GetPlayCamera().OnStageScaled(rel);
+    bg->localScale = bg->localScale * (rel * stageStep);
+    if (MapData* map = mapData.get()) GrowStagePicture(map->transform(), stageStep);
+    effectsLink.GetPlayCamera().OnStageScaled(rel * stageStep);
   }
   FitHitTextToLanes();
   SettleTapRows();

@@ -1,6 +1,6 @@
 // The level load fits the play to the real screen: both cameras to its
 // aspect, the play field by the same ratio, and the stage map onto the layer
-// the map camera draws; the rival stays whole on the stage through every turn
+// the map camera draws; the singers stay whole on the stage through every turn
 // of the camera, the character it follows whole through its zoom-ins, and the
 // faces on the health bar inside the window.
 #include <gtest/gtest.h>
@@ -54,6 +54,7 @@ TEST_F(ScreenFitTest, TheCamerasFollowTheScreensAspectWithinTheMainCamerasLimits
       {768, 1024, 7.5f * 0.5625f / 0.75f, 2.5f * 0.5625f / 0.75f},
       {1280, 720, 3.5f, 2.5f * 0.5625f / (1280.0f / 720)},   // wide: the main camera stops at 3.5
       {500, 1600, 10.0f, 2.5f * 0.5625f / (500.0f / 1600)},  // narrow: at 10; the map camera has no limits
+      {360, 780, 7.5f * 0.5625f / (360.0f / 780), 2.5f * 0.5625f / (360.0f / 780)},
   };
   for (const Case& c : cases) {
     LoadAt(c.width, c.height);
@@ -68,12 +69,15 @@ TEST_F(ScreenFitTest, TheCamerasFollowTheScreensAspectWithinTheMainCamerasLimits
     EXPECT_NEAR(gc->Wiring().topTransform->localPosition.y, 12 * ratio, 1e-3f);
     EXPECT_NEAR(gc->topPosition.y, 12 * ratio, 1e-3f);
     EXPECT_NEAR(gc->Wiring().bottom1Transform->localPosition.y, -8 * ratio, 1e-3f);
-    EXPECT_NEAR(gc->Wiring().background->localScale.x, ratio, 1e-4f);
+    // Narrower than 9:16 the stage keeps its width in the window instead.
+    const float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
+    EXPECT_NEAR(gc->Wiring().background->localScale.x, ratio * std::min(1.0f, aspect / 0.5625f), 1e-4f);
   }
 }
 
 TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeepsItsPlaceInTheView) {
-  for (auto [width, height] : {std::pair{900, 700}, std::pair{450, 800}, std::pair{1280, 720}, std::pair{2400, 600}}) {
+  for (auto [width, height] :
+       {std::pair{900, 700}, std::pair{450, 800}, std::pair{1280, 720}, std::pair{2400, 600}, std::pair{1080, 2400}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     LoadAt(width, height);
     Transform* picture = gc->StageMap()->transform()->Find("background");
@@ -99,6 +103,9 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
         const float base = gc->Effects().GetPlayCamera().mapCameraBaseSize;
         const float down = (cam->transform()->position().y + base - b.center.y) / (2 * base);
         ASSERT_NEAR(down, 0.28f, 0.01f) << "frame " << frame;
+        // And it spans at least the share of the view's height it spans at
+        // 9:16, so a taller window shows no wider band of bare sky.
+        ASSERT_GE(b.size().y / (2 * base), 0.355f) << "frame " << frame;
         aside = std::max(aside, std::abs(gc->Wiring().background->position().x));
       }
     }
@@ -155,8 +162,9 @@ engine::Bounds DrawnBox(const Component& character, DrawnShares& known) {
   return engine::Bounds((min + max) * 0.5f, max - min);
 }
 
-TEST_F(ScreenFitTest, TheRivalStandsWholeOnTheStageAndHisFaceOnTheBarWhomeverTheCameraFollows) {
-  for (auto [width, height] : {std::pair{1080, 1920}, std::pair{450, 800}, std::pair{800, 450}, std::pair{1280, 600}}) {
+TEST_F(ScreenFitTest, TheSingersStandWholeOnTheStageAndTheirFacesOnTheBarWhomeverTheCameraFollows) {
+  for (auto [width, height] :
+       {std::pair{1080, 1920}, std::pair{450, 800}, std::pair{800, 450}, std::pair{1280, 600}, std::pair{360, 780}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     GameConfig::AUTO_PLAY = true;  // the whole song, every turn of its camera (the last play's going stopped it)
     LoadAt(width, height);
@@ -177,7 +185,7 @@ TEST_F(ScreenFitTest, TheRivalStandsWholeOnTheStageAndHisFaceOnTheBarWhomeverThe
     bar->iconSlider->SetValueWithoutNotify(shown);
 
     MapData* map = gc->StageMap();
-    ASSERT_TRUE(map && map->opPlayer);
+    ASSERT_TRUE(map && map->opPlayer && map->myPlayer);
     Transform* picture = map->transform()->Find("background");
     auto* stage = picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
     ASSERT_TRUE(stage);
@@ -202,12 +210,15 @@ TEST_F(ScreenFitTest, TheRivalStandsWholeOnTheStageAndHisFaceOnTheBarWhomeverThe
       const float halfH = camera.mapCameraBaseSize, halfW = halfH * cam->aspect();
       const engine::Bounds ground = stage->bounds();
       const float left = std::max(home.x - halfW, ground.min().x), right = std::min(home.x + halfW, ground.max().x);
-      const engine::Bounds rival = DrawnBox(*map->opPlayer, known);
-      ASSERT_TRUE(rival.min().x >= left - 1e-3f && rival.max().x <= right + 1e-3f)
-          << when << ": the rival stands off the stage, " << rival.min().x << ".." << rival.max().x << " in a view of "
-          << left << ".." << right;
-      ASSERT_LE(rival.max().y, home.y + halfH) << when << ": the rival's head over the view";
-      ASSERT_GE(rival.min().y, ground.min().y) << when << ": the rival's feet under the stage";
+      for (const Character* singer : {map->opPlayer.get(), map->myPlayer.get()}) {
+        const std::string& who = singer->gameObject()->name;
+        const engine::Bounds box = DrawnBox(*singer, known);
+        ASSERT_TRUE(box.min().x >= left - 1e-3f && box.max().x <= right + 1e-3f)
+            << when << ": " << who << " stands off the stage, " << box.min().x << ".." << box.max().x
+            << " in a view of " << left << ".." << right;
+        ASSERT_LE(box.max().y, home.y + halfH) << when << ": " << who << "'s head over the view";
+        ASSERT_GE(box.min().y, ground.min().y) << when << ": " << who << "'s feet under the stage";
+      }
 
       // The view a zoom-in leaves stays inside that one and holds whole the
       // character the camera follows, once the turn to it is done.
@@ -295,10 +306,13 @@ TEST_F(ScreenFitTest, AfterALiveResizeTheSingersStandWhereAFreshStartAtThatSizeP
   };
   // The resize lands while the camera holds the hero and in a turn to the
   // rival; the places are taken before the chart turns the camera again.
-  for (auto [resizeAt, until] : {std::pair{9.0f, 9.6f}, std::pair{12.3f, 13.0f}}) {
-    SCOPED_TRACE("resized " + std::to_string(resizeAt) + " s into the song");
+  // From a wide window and from one narrower than 9:16.
+  for (auto [resizeAt, until, width, height] :
+       {std::tuple{9.0f, 9.6f, 2400, 1000}, std::tuple{12.3f, 13.0f, 2400, 1000}, std::tuple{9.0f, 9.6f, 360, 780}}) {
+    SCOPED_TRACE("resized from " + std::to_string(width) + "x" + std::to_string(height) + " " +
+                 std::to_string(resizeAt) + " s into the song");
     const auto fresh = placesAt(450, 800, until, 0);
-    const auto resized = placesAt(2400, 1000, until, resizeAt);
+    const auto resized = placesAt(width, height, until, resizeAt);
     ASSERT_EQ(fresh.size(), 3u);
     ASSERT_EQ(resized.size(), 3u);
     for (const auto& [name, p] : fresh) {
