@@ -186,10 +186,12 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
                             &SettingMusicDelayController::OnReplay, Vector2(130, 60));
   MakeButton(p, "btnApply", "Apply", Vector2(0.5f, 0), Vector2(145, 105), grey, c,
              &SettingMusicDelayController::ApplyOffsetTimeToSlider, Vector2(130, 60));
-  c->btnSave = MakeButton(p, "btnSave", "Save", Vector2(0.5f, 0), Vector2(-75, 35), green, c,
-                          &SettingMusicDelayController::SaveOffsetTime, Vector2(130, 50));
+  // Start, TAP and Save show one at a time (before, during and after a run):
+  // they share the row's first place, and Close stands alone centred under it.
+  c->btnSave = MakeButton(p, "btnSave", "Save", Vector2(0.5f, 0), Vector2(-145, 105), green, c,
+                          &SettingMusicDelayController::SaveOffsetTime, Vector2(130, 60));
   c->btnSave->SetActive(false);
-  MakeButton(p, "btnClose", "Close", Vector2(0.5f, 0), Vector2(75, 35), grey, c, &SettingMusicDelayController::OnClose,
+  MakeButton(p, "btnClose", "Close", Vector2(0.5f, 0), Vector2(0, 35), grey, c, &SettingMusicDelayController::OnClose,
              Vector2(130, 50));
   c->btnTouch = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(-145, 105), Color(0.9f, 0.3f, 0.5f, 1), c,
                            &SettingMusicDelayController::HandleTouchInput, Vector2(130, 60));
@@ -214,8 +216,8 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
       {"btnTouch", {210, 185}},
       {"btnReplay", {140, 115}},
       {"btnApply", {280, 115}},
-      {"btnSave", {140, 40}},
-      {"btnClose", {280, 40}},
+      {"btnSave", {210, 185}},
+      {"btnClose", {210, 40}},
   });
 }
 
