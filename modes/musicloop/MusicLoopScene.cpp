@@ -102,7 +102,8 @@ std::vector<WideSpot> LoopWidePlaces(const std::vector<std::string>& icons) {
       {"btnSwap", {465, -560}, {210, 84}},
   };
   for (int i = 0; i < MusicLoopScene::kSlots; ++i)
-    places.push_back({"Stage/Slot" + std::to_string(i), {-270.0f + 130.0f * static_cast<float>(i - 2), -330}});
+    // The tall stage's gap between the slots: 130 apart the 128-wide floors touched.
+    places.push_back({"Stage/Slot" + std::to_string(i), {-270.0f + 140.0f * static_cast<float>(i - 2), -330}});
   for (size_t i = 0; i < icons.size(); ++i) {
     const size_t column = i % 3, row = i / 3;
     places.push_back({"Tray/" + icons[i],
