@@ -168,6 +168,8 @@ std::vector<ContentFile> SelectionScreenFiles() {
   add("map-row-selected", FineCard(320, 270, 22, Color32(0, 0, 0, 0), Color32(255, 216, 76, 255), 8, 2));
   // The character test's tiles, near square: the wide row's card stretched onto them squashed its corners.
   add("test-tile", FineCard(215, 190, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, 2));
+  // Its song rows, long and low: the 320 x 120 row stretched sideways onto them drew its corners long.
+  add("test-song-row", FineCard(640, 90, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, 2));
   add("panel", Card(320, 200, 26, Color32(28, 16, 56, 248), Color32(158, 132, 242, 255), 5));
   add("tab", Card(200, 72, 30, Color32(80, 60, 150, 255), Color32(190, 170, 255, 255), 4));
   add("lock", Lock());

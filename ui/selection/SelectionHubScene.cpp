@@ -686,7 +686,7 @@ void BuildCharacterTest() {
   panel->listSongContainer = songs->transform();
   GameObject* rowTemplate = GameObject::CreateUI("SongRow", screen->transform());
   rowTemplate->SetActive(false);
-  rowTemplate->AddComponent<Image>()->sprite = Picture("row");
+  rowTemplate->AddComponent<Image>()->sprite = Picture("test-song-row");
   auto* songRow = rowTemplate->AddComponent<CharacterTestSongUI>();
   songRow->gameMode = GameMode::CharacterTest;
   songRow->indexTxt = AddLabel(rowTemplate->transform(), "Index", "", 30, TextAnchor::MiddleLeft, PanelColors::gold);
