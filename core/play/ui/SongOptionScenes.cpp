@@ -377,10 +377,26 @@ void BuildCountInList(Inside inside) {
   cellRect->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(cell, &CharacterSelectCell::OnClick,
                                                                                 "OnClick");
   // The mark and the name follow the cell's width: a row in a tall window, a column in a wide one.
-  RectTransform* select = Box("Select", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(-20, 0));
+  // The chosen cell is tinted and framed whole in gold, its four edges boxes
+  // of their own so the rim keeps its width on a row or a column alike.
+  RectTransform* select = Box("Select", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
   select->anchorMin = Vector2(0, 0);
   select->anchorMax = Vector2(1, 1);
   Fill(select, Color(1, 0.8f, 0.2f, 0.35f))->raycastTarget = false;
+  constexpr float kRim = 4;
+  const Color rimColor(1, 0.85f, 0.3f, 1);
+  struct Edge {
+    const char* name;
+    Vector2 anchorMin, anchorMax, size;
+  };
+  for (const Edge& e : {Edge{"RimTop", {0, 1}, {1, 1}, {0, kRim}}, Edge{"RimBottom", {0, 0}, {1, 0}, {0, kRim}},
+                        Edge{"RimLeft", {0, 0}, {0, 1}, {kRim, 0}}, Edge{"RimRight", {1, 0}, {1, 1}, {kRim, 0}}}) {
+    RectTransform* edge = Box(e.name, select, e.anchorMin, Vector2(0, 0), e.size);
+    edge->anchorMin = e.anchorMin;
+    edge->anchorMax = e.anchorMax;
+    edge->pivot = e.anchorMin;
+    Fill(edge, rimColor)->raycastTarget = false;
+  }
   cell->gSelect = select->gameObject();
   Image* icon = Fill(Box("Icon", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 25), Vector2(170, 170)), Color(1, 1, 1, 1));
   icon->raycastTarget = false;
