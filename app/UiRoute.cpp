@@ -104,7 +104,8 @@ void FillFoodRun(PlayReport& r) {
   r.bestDishes = game::PlayerDataStore::GetHighScore(game::GameMode::Food, game::KezGameResultFood::kDiskKey);
   r.highScore =
       std::max(r.score, game::PlayerDataStore::GetHighScore(game::GameMode::Food, game::KezGameResultFood::kScoreKey));
-  r.newHighScore = false;  // the panel shows no new best, only the best
+  // The panel's NEW BEST badge follows the last plate's own song, not the run: the run names no new best.
+  r.newHighScore = false;
 }
 
 game::TwoDrummelGameResult* RouteVersusResult() {
