@@ -211,6 +211,13 @@ void ModeSelectController::OnClickPlayerPPRankingButton() {
   Activate(playerPPRankingScreen);
 }
 
+void ModeSelectController::BeforeSubScreenShown(const std::string& name) {
+  // The week panel reads the mode as it shows: shown in the mode left from
+  // before (a restart reopens it so), its weeks and bests read as another mode's.
+  if (name == "StoryMode") SetMode(GameMode::StoryMode);
+  else if (name == "StoryModeNoteUp") SetMode(GameMode::StoryModeNoteUp);
+}
+
 void ModeSelectController::OpenSubScreen(const std::string& name) {
   SceneController::OpenSubScreen(name);
   if (GameObject* a = achievement.get()) a->SetActive(false);

@@ -112,6 +112,9 @@ class ModeSelectController : public SceneController {
   void OnDestroy() override;
   void RemapRefs(const RefRemap& remap) override;
 
+ protected:
+  void BeforeSubScreenShown(const std::string& name) override;
+
  private:
   // A mode control: the mode first (when named), then its sub-screen.
   void OpenMode(std::optional<GameMode> mode, const std::string& subScreen, const std::string& label,

@@ -131,6 +131,7 @@ void SceneController::OpenSubScreen(const std::string& subScene) {
   if (name.empty()) name = Settings::GetString(key, "");
   else Settings::SetString(key, name);
   currentSubScreen = name;
+  BeforeSubScreenShown(name);
   for (auto& panel : subScenes)
     if (panel != nullptr && panel->name == name) {
       panel->SetActive(true);

@@ -66,6 +66,8 @@ class SceneController : public Behaviour, public SceneNames {
 
   void Awake() override;
   void Start() override;
+  // Runs with the panel's name, the remembered one too, before it shows.
+  virtual void BeforeSubScreenShown(const std::string& /*name*/) {}
 
   // The song start: prepare the song (download, advertisement), hand it to
   // the level controller and, when asked, change to the mode's game scene.
