@@ -904,15 +904,18 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
 
 // A served song's archive: its stage map, charts, event list, background and
 // music; the characters and the count-in are the game's own.
-// A modder's slips, served as archives of their own: the music left out, or
-// charts that are not JSON.
-enum class ArchiveSlip { None, NoMusic, BadChart };
+// A modder's slips, served as archives of their own: the music left out,
+// charts that are not JSON, or a stage whose singer is a character the game
+// does not hold (one the modder meant to bring along).
+enum class ArchiveSlip { None, NoMusic, BadChart, UnknownSinger };
 
 std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& options, std::string& error,
                                       ArchiveSlip slip = ArchiveSlip::None) {
   engine::AssetArchiveWriter archive;
   archive.name = plan.id;
-  archive.AddText("maps/" + plan.id + ".json", StageMapJson(plan, true, false).dump(1, '\t') + "\n");
+  OrderedJson map = StageMapJson(plan, true, false);
+  if (slip == ArchiveSlip::UnknownSinger) map["characters"][0]["resource"] = kOwnModUnknownSinger;
+  archive.AddText("maps/" + plan.id + ".json", map.dump(1, '\t') + "\n");
   for (Difficulty d : kDifficulties)
     archive.AddText("Level/" + plan.id + DifficultySuffix(d) + ".json",
                     slip == ArchiveSlip::BadChart ? std::string("{\"song\": {\"notes\": [\n")
@@ -1044,14 +1047,17 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   // catalogue and one week of the mod's, whole or with one slip a modder makes.
   {
     const SongPlan plan = MakeOwnModSong();
-    const std::pair<ArchiveSlip, std::string> kinds[] = {{ArchiveSlip::None, kOwnModCataloguePath},
-                                                         {ArchiveSlip::NoMusic, kOwnModNoMusicCataloguePath},
-                                                         {ArchiveSlip::BadChart, kOwnModBadChartCataloguePath}};
+    const std::pair<ArchiveSlip, std::string> kinds[] = {
+        {ArchiveSlip::None, kOwnModCataloguePath},
+        {ArchiveSlip::NoMusic, kOwnModNoMusicCataloguePath},
+        {ArchiveSlip::BadChart, kOwnModBadChartCataloguePath},
+        {ArchiveSlip::UnknownSinger, kOwnModUnknownSingerCataloguePath}};
     for (const auto& [slip, path] : kinds) {
       OrderedJson entry;
-      const std::string suffix = slip == ArchiveSlip::NoMusic    ? "-no-music"
-                                 : slip == ArchiveSlip::BadChart ? "-bad-chart"
-                                                                 : "";
+      const std::string suffix = slip == ArchiveSlip::NoMusic         ? "-no-music"
+                                 : slip == ArchiveSlip::BadChart      ? "-bad-chart"
+                                 : slip == ArchiveSlip::UnknownSinger ? "-unknown-singer"
+                                                                      : "";
       if (!served(plan, entry, slip, plan.id + suffix)) return out.result;
       if (slip == ArchiveSlip::None) preview(plan, entry);
       entry["modId"] = kOwnModId;

@@ -55,6 +55,9 @@ inline constexpr const char* kServedCountInCollectionPath = app::ContentHost::kC
 inline constexpr const char* kOwnModCataloguePath = "SongData/catalogue-lune-doree";
 inline constexpr const char* kOwnModNoMusicCataloguePath = "SongData/catalogue-lune-doree-no-music";
 inline constexpr const char* kOwnModBadChartCataloguePath = "SongData/catalogue-lune-doree-bad-chart";
+inline constexpr const char* kOwnModUnknownSingerCataloguePath = "SongData/catalogue-lune-doree-unknown-singer";
+// The character that slip's stage names for its player: none the game holds.
+inline constexpr const char* kOwnModUnknownSinger = "characters/lumen/lumen";
 inline constexpr const char* kOwnModId = "lune-doree";
 inline constexpr const char* kOwnModName = "Lune Dorée";
 inline constexpr const char* kOwnModWeek = "lune-doree-1";

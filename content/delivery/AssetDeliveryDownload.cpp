@@ -238,6 +238,7 @@ Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, b
   }
 
   lastFailure.clear();
+  mapFailure.clear();
   lastFailureShown.clear();
   if (song->NeedToDownloadAsset()) {
     const auto path = song->GetCachedAssetPath(now);
@@ -502,7 +503,7 @@ GameObject* AssetDeliveryDownload::GetMapAssetFromBunlde(const std::string& name
     GameObject* built = nullptr;
     const std::string mapEntry = StageAssetHold::EntryFor(*archive, "maps/" + name);
     if (!mapEntry.empty() && archive->KindOf(mapEntry) == "text")
-      built = StageMapBuilder::BuildFromArchive(archive, mapEntry);
+      built = StageMapBuilder::BuildFromArchive(archive, mapEntry, &mapFailure);
     else if (archive->KindOf(name) == "template") built = archive->LoadTemplate(name);
     if (built) {
       bundle.objects.emplace_back(name, built);

@@ -84,6 +84,9 @@ class AssetDeliveryDownload {
   // The same cause in the player's words (English, a key of the translation
   // table): the popup shows it, the diagnostic above goes to the log.
   std::string lastFailureShown;
+  // Why the open archive's stage map did not build, when it said (a singer
+  // the game does not hold); empty otherwise.
+  std::string mapFailure;
   static inline const std::string kShownNotOnServer = "The song is not on the server";
   static inline const std::string kShownRefused = "The server refused the download";
   static inline const std::string kShownNoConnection = "The connection to the server failed";

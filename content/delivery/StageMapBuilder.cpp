@@ -78,6 +78,9 @@ class Reader {
   const std::string& file() const { return file_; }
   StageAssetHold& hold() { return hold_; }
 
+  // The first singer the stage names that is not on it, in the modder's words.
+  std::string singerMissing;
+
  private:
   const JsonNode& doc_;
   std::string file_;
@@ -99,6 +102,8 @@ void PlaceCharacters(Reader& r, GameObject& root, MapData& map) {
     GameObject* object = StageCharacterReader::Build(path, root.transform(), &r.hold());
     if (!object) {
       Debug::LogError(r.file() + ": character \"" + name + "\" left out");
+      if (r.singerMissing.empty())
+        r.singerMissing = "its stage names a character the game does not hold: \"" + path + "\"";
       continue;
     }
     if (!name.empty()) object->name = name;
@@ -119,6 +124,9 @@ void PlaceCharacters(Reader& r, GameObject& root, MapData& map) {
     for (const auto& [n, c] : byName)
       if (n == node.Value()) return c;
     Debug::LogWarning(r.file() + ": " + key + " names no character of the map: \"" + node.Value() + "\"");
+    if (r.singerMissing.empty())
+      r.singerMissing =
+          std::string("its stage's ") + key + " names no character of the stage: \"" + node.Value() + "\"";
     return {};
   };
   map.myPlayer = find(r.doc()["myPlayer"], "myPlayer");
@@ -662,7 +670,7 @@ void PlaceStartAnimations(Reader& r, GameObject& root, MapData& map) {
 }  // namespace
 
 bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file,
-                           std::shared_ptr<AssetArchive> archive) {
+                           std::shared_ptr<AssetArchive> archive, std::string* singerMissing) {
   if (!doc.IsObject()) {
     Debug::LogError("Stage map " + file + " is not a JSON object");
     return false;
@@ -728,10 +736,12 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   ReadEventHandler(r, root);
   ReadTimedMaps(r, root, *map);
   PlaceStartAnimations(r, root, *map);
+  if (singerMissing) *singerMissing = r.singerMissing;
   return true;
 }
 
-GameObject* StageMapBuilder::BuildFromArchive(const std::shared_ptr<AssetArchive>& archive, const std::string& entry) {
+GameObject* StageMapBuilder::BuildFromArchive(const std::shared_ptr<AssetArchive>& archive, const std::string& entry,
+                                              std::string* why) {
   if (!archive || !archive->IsAlive()) return nullptr;
   const std::string where = archive->name + ": " + entry;
   auto text =
@@ -748,10 +758,18 @@ GameObject* StageMapBuilder::BuildFromArchive(const std::shared_ptr<AssetArchive
   std::string name = entry.substr(entry.find_last_of('/') + 1);
   if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
   bool filled = false;
+  std::string singerMissing;
   GameObject* root = Templates::BuildDormant(name, [&](GameObject& r) {
     r.SetActive(false);
-    filled = Fill(r, *doc, where, archive);
+    filled = Fill(r, *doc, where, archive, &singerMissing);
   });
+  // A delivered stage without one of its singers is broken as it was made:
+  // its play would go on with a gap on the stage and a blank face on the bar.
+  if (filled && !singerMissing.empty()) {
+    Debug::LogError("Stage map " + where + ": " + singerMissing);
+    if (why) *why = singerMissing;
+    filled = false;
+  }
   if (!filled || !root->GetComponent<MapData>()) {
     DestroyImmediate(root);
     return nullptr;

@@ -26,15 +26,18 @@ class StageMapBuilder {
   // template whose clips, charts and pictures come from that archive first
   // (characters and the count-in from the built-in assets). Not registered
   // by name: the caller owns it. Nullptr (logged) when the entry is missing
-  // or does not read as a map.
+  // or does not read as a map, and when the stage names a character the game
+  // does not hold (said in `why`).
   static engine::GameObject* BuildFromArchive(const std::shared_ptr<engine::AssetArchive>& archive,
-                                              const std::string& entry);
+                                              const std::string& entry, std::string* why = nullptr);
 
   // Fills an empty object from a parsed description; false (logged, nothing
   // added) when it is not an object. `file` names it in messages; assets are
   // looked up in `archive` first when one is given.
+  // `singerMissing`, when given, takes the first character the stage names
+  // but could not place.
   static bool Fill(engine::GameObject& root, const engine::JsonNode& doc, const std::string& file,
-                   std::shared_ptr<engine::AssetArchive> archive = nullptr);
+                   std::shared_ptr<engine::AssetArchive> archive = nullptr, std::string* singerMissing = nullptr);
 };
 
 }  // namespace game

@@ -148,7 +148,9 @@ void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
   const std::string id = s ? s->id : std::string();
   IMapDelivery& delivery = services.MapDelivery();
   // Delivered but without a map that builds: a failed download all the same.
-  if (s && delivery.LastFailure().empty()) delivery.DiscardContent(*s, "its stage map does not build");
+  if (s && delivery.LastFailure().empty())
+    delivery.DiscardContent(*s, "its stage map does not build" +
+                                    (delivery.MapFailure().empty() ? std::string() : ": " + delivery.MapFailure()));
   const std::string cause = delivery.LastFailure();
   // The play cannot start: said with its cause, so whoever waits on the
   // load (a headless run, the scene links) stops at once.

@@ -57,6 +57,7 @@ class AssetMapDelivery : public IMapDelivery {
   }
   std::string LastFailure() const override { return AssetDeliveryDownload::Instance().lastFailure; }
   std::string LastFailureShown() const override { return AssetDeliveryDownload::Instance().lastFailureShown; }
+  std::string MapFailure() const override { return AssetDeliveryDownload::Instance().mapFailure; }
   void DiscardContent(const Song& song, const std::string& reason) override {
     AssetDeliveryDownload::Instance().DiscardDelivered(song, reason);
   }

@@ -34,6 +34,8 @@ class IMapDelivery {
   virtual std::string LastFailure() const { return ""; }
   // The same in the player's words (a key of the translation table).
   virtual std::string LastFailureShown() const { return ""; }
+  // Why the song's delivered stage map did not build, when it said.
+  virtual std::string MapFailure() const { return ""; }
   // A downloaded song whose content does not load: its copy goes, as a
   // failed download's does, and `reason` becomes the delivery's failure.
   virtual void DiscardContent(const Song& song, const std::string& reason) {

@@ -334,9 +334,12 @@ TEST(ServedModTest, TheModsCataloguesNameItAndTheirArchivesCarryTheirSlips) {
     const char* path;
     bool music;
     bool chartReads;
+    const char* singer;
   };
-  for (Case c : {Case{kOwnModCataloguePath, true, true}, Case{kOwnModNoMusicCataloguePath, false, true},
-                 Case{kOwnModBadChartCataloguePath, true, false}}) {
+  for (Case c : {Case{kOwnModCataloguePath, true, true, "characters/hero/hero"},
+                 Case{kOwnModNoMusicCataloguePath, false, true, "characters/hero/hero"},
+                 Case{kOwnModBadChartCataloguePath, true, false, "characters/hero/hero"},
+                 Case{kOwnModUnknownSingerCataloguePath, true, true, kOwnModUnknownSinger}}) {
     SCOPED_TRACE(c.path);
     const JsonNode cat = catalogue(c.path);
     ASSERT_EQ(cat["modInfos"].Count(), 1u);
@@ -364,6 +367,9 @@ TEST(ServedModTest, TheModsCataloguesNameItAndTheirArchivesCarryTheirSlips) {
     auto chart = songArchive->LoadAsset<engine::TextAsset>("Level/moonlit-steps.json");
     ASSERT_TRUE(chart);
     EXPECT_EQ(Json::Parse(chart->text).ok(), c.chartReads);
+    auto map = songArchive->LoadAsset<engine::TextAsset>("maps/moonlit-steps.json");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(ParseOrFail(map->text)["characters"][0]["resource"].Value(), c.singer);
   }
   fs::remove_all(tmp);
 }
