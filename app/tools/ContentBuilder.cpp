@@ -386,8 +386,9 @@ StageCharacter ServedCharacter() {
 }
 
 // Its asset archive: the description first (the game takes the first entry
-// naming the character), then its sheet and icons.
-std::vector<uint8_t> ServedCharacterArchive(const BuildOptions& options, std::string& error) {
+// naming the character), then its sheet and icons. A modder's slip: a sheet
+// smaller than the frames the description cuts from it.
+std::vector<uint8_t> ServedCharacterArchive(const BuildOptions& options, std::string& error, bool smallSheet = false) {
   std::vector<ContentFile> files;
   Writer captured("");
   captured.capture = &files;
@@ -401,7 +402,9 @@ std::vector<uint8_t> ServedCharacterArchive(const BuildOptions& options, std::st
   for (const ContentFile& f : files)
     if (f.first.ends_with(".json")) archive.AddTemplate(f.first, std::string(f.second.begin(), f.second.end()));
   for (const ContentFile& f : files)
-    if (f.first.ends_with(".png")) archive.Add(f.first, "texture", f.second);
+    if (f.first.ends_with(".png"))
+      archive.Add(f.first, "texture",
+                  smallSheet && f.first.ends_with("_sheet.png") ? Canvas(64, 64).EncodePNG() : f.second);
   return archive.ToBytes();
 }
 
@@ -1113,10 +1116,15 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
       return out.result;
     }
     out.Bytes(kServedCharacterArchivePath, archive);
-    engine::AssetArchiveWriter manager;
-    manager.name = "resourceManager";
-    manager.AddText("assets/ResourceManager.json", ServedCharacterManager(kServedCharacterArchivePath));
-    out.Bytes(kServedCharacterManagerPath, manager.ToBytes());
+    out.Bytes(kServedCharacterSmallSheetArchivePath, ServedCharacterArchive(options, error, true));
+    for (const auto& [path, archivePath] :
+         {std::pair{kServedCharacterManagerPath, kServedCharacterArchivePath},
+          std::pair{kServedCharacterSmallSheetManagerPath, kServedCharacterSmallSheetArchivePath}}) {
+      engine::AssetArchiveWriter manager;
+      manager.name = "resourceManager";
+      manager.AddText("assets/ResourceManager.json", ServedCharacterManager(archivePath));
+      out.Bytes(path, manager.ToBytes());
+    }
   }
   // Looks to download, and the collections that list them.
   const ServedLookPaths lookPaths{kServedHealthBarCollectionPath, kServedTouchEffectCollectionPath,

@@ -43,6 +43,9 @@ inline constexpr const char* kStrayRewardCataloguePath = "SongData/catalogue-str
 // and the archive of the character it offers for download.
 inline constexpr const char* kServedCharacterManagerPath = app::ContentHost::kCharacterManagerPath;
 inline constexpr const char* kServedCharacterArchivePath = "characters/spark";
+// The same manager and character with a sheet smaller than its frames.
+inline constexpr const char* kServedCharacterSmallSheetManagerPath = "characters/resourceManager-small-sheet";
+inline constexpr const char* kServedCharacterSmallSheetArchivePath = "characters/spark-small-sheet";
 // The content server's look collections.
 inline constexpr const char* kServedHealthBarCollectionPath = app::ContentHost::kHealthBarCollectionPath;
 inline constexpr const char* kServedTouchEffectCollectionPath = app::ContentHost::kTouchEffectCollectionPath;

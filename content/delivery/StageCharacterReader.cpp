@@ -232,8 +232,18 @@ void StageCharacterReader::RegisterArchiveCharacters() {
         const std::string file = archive.source() + ": " + root.name;
         const bool filled = Fill(root, JsonNode(OrderedJson(data)), file, *hold);
         hold->archive.reset();
-        if (!filled) error = "not a character description";
-        return filled;
+        if (!filled) {
+          error = "not a character description";
+          return false;
+        }
+        // A delivered character with no frame on its sheet (one smaller than
+        // its frames, or none) would stand invisible: its download fails.
+        const auto* look = root.GetComponent<StageSpriteFrames>();
+        if (!look || look->frames.empty()) {
+          error = "no frame of its clips is on its sheet";
+          return false;
+        }
+        return true;
       });
 }
 
