@@ -10,6 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/archives/ArchiveAssets.h"
+#include "engine/image/PngCodec.h"
 #include "engine/image/Texture2D.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
@@ -69,6 +70,17 @@ std::map<std::string, AssetArchive::Loader>& Loaders() {
       auto tex = std::make_shared<Texture2D>(2, 2);
       if (!tex->LoadImage(bytes)) {
         error = "not a PNG image";
+        // A picture too large is named so: its maker would look for a broken file.
+        if (PngCodec::IsPng(bytes.data(), bytes.size()) && bytes.size() >= 24) {
+          auto be32 = [&](size_t at) {
+            return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+                   uint32_t{bytes[at + 3]};
+          };
+          const uint32_t w = be32(16), h = be32(20);
+          if (!PngCodec::SizeAllowed(w, h))
+            error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than the " +
+                    std::to_string(PngCodec::kMaxSide) + " a side and 4096 x 4096 in all a picture may have";
+        }
         return nullptr;
       }
       return tex;

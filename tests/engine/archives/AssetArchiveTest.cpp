@@ -247,6 +247,32 @@ TEST_F(AssetArchiveTest, DamagedEntryDataFailsAtLoadNotWithGarbage) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "noise.txt"));
 }
 
+// A picture that does not load says why: a PNG too large is named with its
+// size, so its maker does not go looking for a broken file.
+TEST_F(AssetArchiveTest, APictureThatDoesNotLoadSaysWhetherItIsTooLarge) {
+  std::vector<uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (uint32_t side : {12000u, 12000u})
+    for (int shift : {24, 16, 8, 0}) huge.push_back(static_cast<uint8_t>(side >> shift));
+  huge.insert(huge.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  struct Case {
+    const char* label;
+    std::vector<uint8_t> bytes;
+    const char* said;
+  } cases[] = {{"too large", huge, "a picture of 12000 x 12000 pixels, more than the 8192 a side"},
+               {"not a picture", {'h', 'e', 'l', 'l', 'o'}, "not a PNG image"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AssetArchiveWriter w;
+    w.Add("assets/face.png", "texture", c.bytes);
+    auto a = AssetArchive::LoadFromMemory(w.ToBytes(), std::string("picture ") + c.label);
+    ASSERT_TRUE(a);
+    LogCapture log;
+    EXPECT_EQ(a->LoadAsset("face"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.said));
+    a->Unload(true);
+  }
+}
+
 TEST_F(AssetArchiveTest, SecondOpenOfTheSameFileIsRefusedUntilUnloaded) {
   std::string path = Write(Sample());
   auto first = AssetArchive::LoadFromFile(path);
