@@ -87,6 +87,9 @@ void SettingController::OnClearData() {
                   Settings::Save();
                   ResetProcessValues();
                   ApplyVolume();
+                  // As the restart: the home screen's held hub load would keep the
+                  // reload (and this panel's old values) waiting until ENTER.
+                  SceneManager::DropPendingLoads();
                   SceneManager::LoadScene(SceneController::SCENE_HOME);
                 }},
                {SceneFlowServices::TranslateContent("No"),
