@@ -71,6 +71,8 @@ void GameController::LoadConfig() {
 void GameController::LoadTapAreaPositionConfig() {
   tapAreaPositionY = CalculateTapAreaPositionY();
   perfectLinePositionY = GameConfig::PERFECT_LINE_POS_Y;
+  // A height chosen mid-play: the room the rows keep follows the setting.
+  MeasureTapRowRoom();
 }
 
 void GameController::LoadNoteTimeDelayConfig() {

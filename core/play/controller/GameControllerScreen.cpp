@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/log/DebugLogger.h"
+#include "base/settings/StoredSettings.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/StageWidthShare.h"
 #include "core/taps/WorldObjectPositionController.h"
@@ -97,14 +98,15 @@ void GameController::OnSizeChange(float oldSize, float newSize) {
 
 void GameController::MeasureTapRowRoom() {
   tapRowRoom_ = {};
-  // On the layout's own shape its lines keep the rows clear of the display.
   // In a wider window the display scales by the mean of the window's sides
   // while the camera keeps at least its least size: the arrows, the strip
   // along the top and the health bar at the foot all stand taller on the
   // screen, and the layout's lines can put the arrows' tips under the strip
-  // or the bar's faces.
+  // or the bar's faces. A player's custom height may stand there on any
+  // shape; the layout's own lines stand clear on its shape.
   Camera* main = wiring.mainCamera.get();
-  if (!main || !(main->aspect() > kLayoutAspect + 1e-3f) || !wiring.gameUI) return;
+  if (!main || !wiring.gameUI) return;
+  if (!(main->aspect() > kLayoutAspect + 1e-3f) && StoredSettings::TapAreaPositionSetting() != 3) return;
   tapRowRoom_ = wiring.gameUI->RoomForTapRows();
 }
 
