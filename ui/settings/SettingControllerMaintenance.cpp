@@ -20,6 +20,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
+#include "engine/time/Time.h"
 #include "online/clients/BackendIdentity.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
@@ -36,6 +37,22 @@ bool Step(const char* what, const std::function<void()>& step) {
     Debug::LogError(std::string("[Settings] clearing ") + what + " failed: " + e.what());
   }
   return false;
+}
+
+// The home scene loaded as at a start: the song data fetched again.
+void RestartAtHome() {
+  if (SongDataLoaderController* loader = SongDataLoaderController::ins) {
+    loader->isStartDownloadSongData = false;
+    loader->isDownloadedSongData = false;
+    loader->isStartDownloadSongDataAds = false;
+    loader->isDownloadedSongDataAds = false;
+  }
+  // The home screen holds the hub's load ready until ENTER: a restart from
+  // there would wait behind it for ever.
+  SceneManager::DropPendingLoads();
+  // From a paused play the clock stands still: home's loading cover would never lift.
+  Time::set_timeScale(1);
+  SceneManager::LoadScene(SceneController::SCENE_HOME);
 }
 }  // namespace
 
@@ -87,10 +104,9 @@ void SettingController::OnClearData() {
                   Settings::Save();
                   ResetProcessValues();
                   ApplyVolume();
-                  // As the restart: the home screen's held hub load would keep the
-                  // reload (and this panel's old values) waiting until ENTER.
-                  SceneManager::DropPendingLoads();
-                  SceneManager::LoadScene(SceneController::SCENE_HOME);
+                  // A new player's start, as the restart makes it: not behind the home
+                  // screen's held hub load, the song data fetched again.
+                  RestartAtHome();
                 }},
                {SceneFlowServices::TranslateContent("No"),
                 [] {
@@ -99,18 +115,7 @@ void SettingController::OnClearData() {
               true);
 }
 
-void SettingController::OnRestartApp() {
-  if (SongDataLoaderController* loader = SongDataLoaderController::ins) {
-    loader->isStartDownloadSongData = false;
-    loader->isDownloadedSongData = false;
-    loader->isStartDownloadSongDataAds = false;
-    loader->isDownloadedSongDataAds = false;
-  }
-  // The home screen holds the hub's load ready until ENTER: a restart from
-  // there would wait behind it for ever.
-  SceneManager::DropPendingLoads();
-  SceneManager::LoadScene(SceneController::SCENE_HOME);
-}
+void SettingController::OnRestartApp() { RestartAtHome(); }
 
 bool SettingController::DebugModeAllowed() {
   return DebugBuild::toolsEnabled >= 1 && GameConfig::DEBUG_MODE_ENABLE >= 1;
