@@ -14,6 +14,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "online/gateway/ApplicationClient.h"
 #include "online/leaderboards/LeaderboardProviderRegistry.h"
@@ -58,6 +59,9 @@ LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) 
   item->avatar->set_enabled(false);
   item->txtPlayerName = AddLabel(row->transform(), "Name", "", 32, TextAnchor::MiddleLeft, Color::white(), true);
   PlaceRect(item->txtPlayerName->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, 18}, {260, 60});
+  // The longest name the popup takes stands on one line over YOU, smaller.
+  item->txtPlayerName->horizontalOverflow = HorizontalWrapMode::Overflow;
+  ShrinkToFitBox(*item->txtPlayerName, 16);
   Text* you = AddLabel(row->transform(), "You", "YOU", 24, TextAnchor::MiddleLeft, Color(0, 1, 0, 1), true);
   TextTranslatorUI::AddTo(you);
   PlaceRect(you->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, -30}, {200, 40});

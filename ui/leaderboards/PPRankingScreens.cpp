@@ -5,6 +5,7 @@
 #include "core/play/scene/PanelPictures.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
 #include "ui/leaderboards/PlayerStatisticsUI.h"
@@ -69,16 +70,20 @@ PlayerPPRankingItemUI* BuildPlayerPPRow(Transform* parent, const std::string& na
   if (wide) {
     PlaceRect(item->avatarImg->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 0}, {100, 100});
     PlaceRect(item->playerNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, 18}, {260, 60});
+    // The longest name the popup takes stands on one line over YOU, smaller.
+    item->playerNameTxt->horizontalOverflow = HorizontalWrapMode::Overflow;
     PlaceRect(you->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, -30}, {100, 40});
     PlaceRect(item->ppTxt->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 60});
   } else {
     PlaceRect(item->avatarImg->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {70, 70});
     PlaceRect(item->playerNameTxt->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {size.x - 16, 40});
+    // A podium's narrow card takes a long name on two lines.
     PlaceRect(item->ppTxt->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, {size.x - 16, 40});
     // In the corner beside the avatar, clear of the card's rim.
     you->fontSize = 20;
     PlaceRect(you->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -16}, {52, 26});
   }
+  ShrinkToFitBox(*item->playerNameTxt, 12);
   PPRankingRowPress(row, item);
   return item;
 }
