@@ -45,8 +45,9 @@ void PlaceToastRoom(RectTransform* room, float top, float bottom) {
 
 // Tall and wide: under the lowest piece of the screen (RESTORE; the note), over BACK.
 constexpr float kScreenRoomTop = 665, kScreenRoomTopWide = 390, kOverBack = 110;
-// The form's: under DISCORD, down to the dock's foot (BACK is under the form).
-constexpr float kFormRoomTop = 715, kFormRoomTopWide = 562, kOverFoot = 20;
+// The form's: under DISCORD, down to the dock's foot (BACK is under the form);
+// wide, the form stands high enough to leave a banner's dock room for two lines.
+constexpr float kFormRoomTop = 715, kFormRoomTopWide = 507, kOverFoot = 20;
 
 GameObject* BackupCover(GameObject* panel) {
   Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kBackupBackdrop, true);
@@ -134,12 +135,12 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
                  {"btnBackup", {0, -250}},
                  {"btnOpenRestore", {250, -250}, {220, 84}},
                  {"BackupNote", {0, -345}, {900, 70}},
-                 {"RestoreForm/Heading", {0, -90}},
-                 {"RestoreForm/IdInput", {0, -200}},
-                 {"RestoreForm/btnRestore", {-130, -320}},
-                 {"RestoreForm/btnClose", {130, -320}},
-                 {"RestoreForm/HelpNote", {0, -430}},
-                 {"RestoreForm/btnSupportHelp", {0, -510}}},
+                 {"RestoreForm/Heading", {0, -70}},
+                 {"RestoreForm/IdInput", {0, -170}},
+                 {"RestoreForm/btnRestore", {-130, -280}},
+                 {"RestoreForm/btnClose", {130, -280}},
+                 {"RestoreForm/HelpNote", {0, -380}},
+                 {"RestoreForm/btnSupportHelp", {0, -455}}},
                 720,
                 // Wide, RESTORE joins the row of the other two at their type size; tall, it is a
                 // larger button of its own again.
