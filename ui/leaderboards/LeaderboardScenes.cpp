@@ -304,17 +304,35 @@ SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
   return board;
 }
 
+namespace {
+constexpr int kSongBoardLayerOrder = 1000;
+}  // namespace
+
 void LeaderboardScenes::OpenSongBoard(const Song& song) {
   SongLeaderboardController* board = Object::FindObjectOfType<SongLeaderboardController>(true);
   if (!board) {
     Canvas* canvas = Object::FindObjectOfType<Canvas>();
     if (!canvas) return;
-    board = BuildSongBoard(canvas->transform());
-    board->somethingWentWrong = BoardWarning(canvas->transform());
+    // Over a result or a free-play list the board, its warning and the name
+    // popup stand on a layer of their own, in front of the result's rating
+    // prompt (999) and under the banner strip and the modal popups.
+    GameObject* layer = GameObject::CreateUI("SongBoardLayer", canvas->transform());
+    StretchRect(layer);
+    auto* sorting = layer->AddComponent<Canvas>();
+    sorting->overrideSorting = true;
+    sorting->sortingOrder = kSongBoardLayerOrder;
+    board = BuildSongBoard(layer->transform());
+    // Above the advertising banner as on the rankings' screen, its cover still reaching under it.
+    BannerArea::StandAboveFitted(board->gameObject(), "SongBoardDock", 690, {0.5f, 1});
+    if (auto* frame = board->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
+    BannerArea::ReachUnder(board->transform()->Find("Cover"));
+    board->somethingWentWrong = BoardWarning(layer->transform());
     PlayerNamePopup* popup = Object::FindObjectOfType<PlayerNamePopup>(true);
-    board->playerNamePopup = popup ? popup : PlayerNamePopup::Build(canvas->transform());
+    board->playerNamePopup = popup ? popup : PlayerNamePopup::Build(layer->transform());
   }
   board->transform()->SetAsLastSibling();
+  // In front of what the screen raised since (a result's rating prompt).
+  BannerArea::RaiseOverSiblings(board->transform());
   board->Show(song);
 }
 
