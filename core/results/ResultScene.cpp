@@ -166,8 +166,13 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   controller->gWeekClearXmas = Panel("WeekClearXmas", root->transform(), false);
   AddBoostOffers(*controller, *root);
   DressResultScreen(*screen);
-  // The points ranking opens over everything the looks added.
-  if (GameObject* points = screen->ppRankingPanel.get()) points->transform()->SetAsLastSibling();
+  // The points ranking opens over everything the looks added: what holds it
+  // on the result (its dock above the banner) is drawn last.
+  if (GameObject* points = screen->ppRankingPanel.get()) {
+    Transform* holder = points->transform();
+    while (holder->parent() && holder->parent() != t) holder = holder->parent();
+    holder->SetAsLastSibling();
+  }
 }
 }  // namespace
 

@@ -290,6 +290,10 @@ PlayerPPRankingController* PPRankingScreens::BuildInto(GameObject* panel) {
   auto* layer = panel->AddComponent<Canvas>();
   layer->overrideSorting = true;
   layer->sortingOrder = 1000;
+  // Above the advertising banner as on the rankings' screen, its cover still
+  // reaching under it.
+  BannerArea::StandAboveFitted(panel, "PPRankingDock", 690, {0.5f, 1});
+  BannerArea::ReachUnder(panel->transform()->Find("Cover"));
   return panel->GetComponent<PlayerPPRankingController>();
 }
 
