@@ -327,8 +327,8 @@ void LeaderboardScenes::OpenSongBoard(const Song& song) {
     if (auto* frame = board->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
     BannerArea::ReachUnder(board->transform()->Find("Cover"));
     board->somethingWentWrong = BoardWarning(layer->transform());
-    PlayerNamePopup* popup = Object::FindObjectOfType<PlayerNamePopup>(true);
-    board->playerNamePopup = popup ? popup : PlayerNamePopup::Build(layer->transform());
+    // A name popup of its own on the layer: the screen's (the hub's) stands under the board.
+    board->playerNamePopup = PlayerNamePopup::Build(layer->transform());
   }
   board->transform()->SetAsLastSibling();
   // In front of what the screen raised since (a result's rating prompt).
