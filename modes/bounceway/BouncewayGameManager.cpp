@@ -28,7 +28,9 @@ void BouncewayGameManager::StartGame() {
 
 Routine BouncewayGameManager::StartRoutine() {
   BouncewayGameController* gc = gameController.get();
-  if (gc && gc->musicController) gc->musicController->PlayMusic();
+  // The play's own start has set the music going, from where a revival or a
+  // pause left it: a second play would rewind a sounding track to the song's start.
+  if (gc && gc->musicController && !gc->musicController->IsMusicRunning()) gc->musicController->PlayMusic();
   Ref<BouncewayGameController> play(gc);
   auto past = Until([play] {
     BouncewayGameController* c = play.get();

@@ -3,6 +3,7 @@
 // steered by the auto-play finger, by nobody, or by a touch script's drags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -248,6 +249,7 @@ TEST_F(BouncewayPlayTest, PauseParksTheBallOnItsLastPlatformAndResumeRunsItOn) {
   EXPECT_FLOAT_EQ(ball->transform()->position().z, last->position().z);
   EXPECT_FLOAT_EQ(ball->lateralOffset, last->position().x);
   EXPECT_NEAR(gc->songClock.Now(), last->GetComponent<game::Platform>()->timePlay, 0.02);
+  const double parkedAt = gc->songClock.Now();
   ASSERT_TRUE(PlayerTap("PauseScreen/btnResume"));
   bool runs = false;
   for (int i = 0; i < 60 * 10 && !runs; ++i) {
@@ -255,6 +257,46 @@ TEST_F(BouncewayPlayTest, PauseParksTheBallOnItsLastPlatformAndResumeRunsItOn) {
     runs = ball->isMoving;
   }
   EXPECT_TRUE(runs);
+  // The music goes on from where the ball was parked, not from the song's start.
+  for (int i = 0; i < 30; ++i) play.Step();
+  EXPECT_GE(gc->songClock.Now(), parkedAt);
+}
+
+// A revival puts the ball back on its last platform and the song on from there:
+// the platforms come on again at once and the misses cost health again.
+TEST_F(BouncewayPlayTest, ARevivedBallRunsOnFromWhereItFellWithTheMusic) {
+  RunOptions options;
+  options.mode = game::GameMode::BouncewayFreePlay;
+  options.inputFile = Script("nobody.txt", "# nobody drags the ball\n");
+  HeadlessPlay play(options);
+  play.declineRevival = false;
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  game::BouncewayGameController* gc = nullptr;
+  for (int i = 0; i < HeadlessPlay::kDefaultFrameLimit && !play.isResultShown(); ++i) {
+    play.Step();
+    gc = Hop();
+    if (gc && gc->gameState == game::GameState::GAME_OVER) break;
+  }
+  ASSERT_TRUE(gc && gc->gameState == game::GameState::GAME_OVER);
+  const double lostAt = gc->songClock.Now();
+  ASSERT_GT(lostAt, 5.0);
+  gc->Revival(false);  // the offer's advertisement paid
+  game::Player* ball = gc->player.get();
+  bool runs = false;
+  for (int i = 0; i < 60 * 10 && !runs; ++i) {
+    play.Step();
+    runs = ball->isMoving;
+  }
+  ASSERT_TRUE(runs);
+  const int missesBack = gc->tally.missCount;
+  double earliest = gc->songClock.Now();
+  for (int i = 0; i < 60 * 8 && gc->tally.missCount <= missesBack + 2; ++i) {
+    play.Step();
+    earliest = std::min(earliest, gc->songClock.Now());
+  }
+  EXPECT_GT(earliest, lostAt - 4.0) << "the music went back to the song's start";
+  EXPECT_GT(gc->tally.missCount, missesBack + 2) << "the track ran empty after the revival";
 }
 
 // A chosen note skin dresses the platforms: its arrows in the tint stored for it.
