@@ -72,8 +72,10 @@ void AddSpeedPanel(Transform* bar, BoostItem* speed) {
   StretchRect(panel->transform()->GetChild(0)->gameObject());
   GameObject* track = GameObject::CreateUI("SpeedSlider", panel->transform());
   PlaceRect(track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -30});
-  AddPicture(track->transform(), "Track", nullptr, PanelColors::muted, true);
-  StretchRect(track->transform()->GetChild(0)->gameObject());
+  Image* face = AddPicture(track->transform(), "Track", nullptr, PanelColors::muted, true);
+  StretchRect(face->gameObject());
+  // The track takes the finger: without it a tap on the chooser falls through to the screen behind.
+  face->raycastTarget = true;
   auto* slider = track->AddComponent<Slider>();
   slider->set_maxValue(2);
   slider->set_minValue(1);
