@@ -67,14 +67,17 @@ BoostItem* AddBoost(Transform* bar, BoostType type, const std::string& label, fl
 // The speed chooser above the bar: a slider from 1 to 2.
 void AddSpeedPanel(Transform* bar, BoostItem* speed) {
   GameObject* panel = GameObject::CreateUI("SpeedPanel", bar);
-  PlaceRect(panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 6}, {420, 60});
-  AddPicture(panel->transform(), "Back", nullptr, PanelColors::cardFill, true);
-  StretchRect(panel->transform()->GetChild(0)->gameObject());
+  // Standing on the bar, its track clear of the song rows above it in a low window.
+  PlaceRect(panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {420, 60});
+  // Its card and track take the finger: a tap on the chooser must not fall
+  // through to the song row or the screen behind it.
+  Image* back = AddPicture(panel->transform(), "Back", nullptr, PanelColors::cardFill, true);
+  StretchRect(back->gameObject());
+  back->raycastTarget = true;
   GameObject* track = GameObject::CreateUI("SpeedSlider", panel->transform());
   PlaceRect(track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -30});
   Image* face = AddPicture(track->transform(), "Track", nullptr, PanelColors::muted, true);
   StretchRect(face->gameObject());
-  // The track takes the finger: without it a tap on the chooser falls through to the screen behind.
   face->raycastTarget = true;
   auto* slider = track->AddComponent<Slider>();
   slider->set_maxValue(2);
