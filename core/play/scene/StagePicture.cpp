@@ -1,5 +1,7 @@
 #include "core/play/scene/StagePicture.h"
 
+#include <algorithm>
+
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
@@ -37,8 +39,14 @@ void StagePicture::Place() {
   // A screen-space display: its world units are screen pixels.
   const Vector3 local = RectGeometry::InverseTransformPoint(parent, Vector3(screen.x, screen.y, 0));
   const Rect area = parent->rect();
+  // Kept whole on the display: a stage point near its edge (the hop's stage
+  // centre high in its top band) would leave the picture standing past it.
+  const Vector2 size = rt->sizeDelta, pivot = rt->pivot;
+  auto within = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); };
+  const float x = within(local.x, area.x + size.x * pivot.x, area.x + area.width - size.x * (1 - pivot.x));
+  const float y = within(local.y, area.y + size.y * pivot.y, area.y + area.height - size.y * (1 - pivot.y));
   const Vector2 anchor(area.x + area.width * rt->anchorMin.x, area.y + area.height * rt->anchorMin.y);
-  rt->anchoredPosition = Vector2(local.x - anchor.x, local.y - anchor.y);
+  rt->anchoredPosition = Vector2(x - anchor.x, y - anchor.y);
 }
 
 }  // namespace game
