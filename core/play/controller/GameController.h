@@ -29,6 +29,7 @@
 #include "core/play/controller/PlayState.h"
 #include "core/play/controller/PlayWiringAccess.h"
 #include "core/play/controller/StageMapMedia.h"
+#include "core/play/controller/StageWidthShare.h"
 #include "core/play/controller/TouchInput.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -737,6 +738,8 @@ class GameController : public SceneController,
   void ReleaseNotesOnScreen();
   void MoveNoteContainer(float seconds);
   void ScaleMapCamera(float ratio);
+  // The world y of the map camera's top edge at zoom 1.
+  float MapViewTop();
   // The cameras and the play field to the screen's aspect; false, changing
   // nothing, while there is no main camera or no aspect. `playing`: the
   // first fit comes with a resize after the load.
@@ -749,8 +752,9 @@ class GameController : public SceneController,
   int healthBarDieListener_ = 0;
   int audioChangedListener_ = 0;
   int bannerListener_ = 0;
-  float lastFitAspect_ = 0;    // the aspect the cameras were fitted to
-  float laidOutTapLineY_ = 0;  // the tap line's height before a banner raises it, as last placed
+  float lastFitAspect_ = 0;        // the aspect the cameras were fitted to
+  StagePictureRest stagePicture_;  // the stage's picture as laid out, which each fit grows
+  float laidOutTapLineY_ = 0;      // the tap line's height before a banner raises it, as last placed
   // The display's room for the tap rows, measured at each fit to the screen:
   // the rows' later moves (the count-in's slide, a banner) keep to the same.
   IPlayScreens::TapRowRoom tapRowRoom_;

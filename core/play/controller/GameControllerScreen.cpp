@@ -89,7 +89,7 @@ void GameController::OnSizeChange(float oldSize, float newSize) {
     const float share = StageWidthShare(main ? main->aspect() : kLayoutAspect);
     const float stage = cameraSizeRatio * share;
     bg->localScale = bg->localScale * stage;
-    if (MapData* map = mapData.get()) GrowStagePicture(map->transform(), share);
+    if (MapData* map = mapData.get()) GrowStagePicture(map->transform(), MapViewTop(), share, stagePicture_);
     // A first fit mid-play (the load had no size) finds the stage panned.
     effectsLink.GetPlayCamera().OnStageScaled(stage);
   }
@@ -119,6 +119,11 @@ void GameController::FitHitTextToLanes() {
   if (wiring.feedback)
     wiring.feedback->PlaceHitTexts(map->transform(), textScoreBonusEffectPosition + Vector3(0, tapRowLift_, 0),
                                    textScoreBonusEffectScale);
+}
+
+float GameController::MapViewTop() {
+  Camera* map = wiring.mapCamera.get();
+  return map ? map->transform()->position().y + effectsLink.GetPlayCamera().mapCameraBaseSize : 0.0f;
 }
 
 void GameController::ScaleMapCamera(float ratio) {

@@ -424,7 +424,8 @@ void GameController::OnScreenResized() {
   if (wiring.bottom1Transform) bottom1Position = wiring.bottom1Transform->position();
   if (Transform* bg = wiring.background.get()) {
     bg->localScale = bg->localScale * (rel * stageStep);
-    if (MapData* map = mapData.get()) GrowStagePicture(map->transform(), stageStep);
+    if (MapData* map = mapData.get())
+      GrowStagePicture(map->transform(), MapViewTop(), StageWidthShare(aspect), stagePicture_);
     effectsLink.GetPlayCamera().OnStageScaled(rel * stageStep);
   }
   FitHitTextToLanes();

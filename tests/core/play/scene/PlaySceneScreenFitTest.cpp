@@ -85,6 +85,7 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
     auto* stage = picture->GetComponent<SpriteRenderer>();
     ASSERT_TRUE(stage && stage->sprite);
     Camera* cam = gc->Wiring().mapCamera.get();
+    const float share = std::min(1.0f, static_cast<float>(width) / static_cast<float>(height) / 0.5625f);
     RunFrames(360);  // past the opening zoom, which holds the focus in the middle
     float aside = 0;
     // The chart's own focus moves, then each side in turn as a chart event would.
@@ -98,14 +99,14 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
         const engine::Bounds b = stage->bounds();
         ASSERT_LE(b.min().x, x - halfW) << "frame " << frame << ": the stage starts inside the view";
         ASSERT_GE(b.max().x, x + halfW) << "frame " << frame << ": the stage ends inside the view";
-        // At zoom 1 the stage stands in the view's upper part as the 9:16
-        // layout puts it, its middle 28% down from the top.
+        // At zoom 1 the stage spans the view's upper part at least as the
+        // 9:16 layout has it, from 10% down to 46% down. In a narrower window
+        // the room over it shrinks as the play's top strip does, so no band of
+        // bare sky shows under the strip.
         const float base = gc->Effects().GetPlayCamera().mapCameraBaseSize;
-        const float down = (cam->transform()->position().y + base - b.center.y) / (2 * base);
-        ASSERT_NEAR(down, 0.28f, 0.01f) << "frame " << frame;
-        // And it spans at least the share of the view's height it spans at
-        // 9:16, so a taller window shows no wider band of bare sky.
-        ASSERT_GE(b.size().y / (2 * base), 0.355f) << "frame " << frame;
+        const float viewTop = cam->transform()->position().y + base;
+        ASSERT_GE((viewTop - b.min().y) / (2 * base), 0.455f) << "frame " << frame;
+        ASSERT_LE((viewTop - b.max().y) / (2 * base), 0.1f * share + 0.003f) << "frame " << frame;
         aside = std::max(aside, std::abs(gc->Wiring().background->position().x));
       }
     }
@@ -114,6 +115,32 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
     if (width * 16 > height * 9) {
       EXPECT_GT(aside, 0.3f) << "the focus moved the stage aside";
     }
+  }
+}
+
+TEST_F(ScreenFitTest, TheStagesPictureSpansTheViewAsAFreshStartDoesAfterEachLiveResize) {
+  // Where the picture's top and foot stand down the view at zoom 1, as shares of its height.
+  auto span = [&] {
+    const engine::Bounds b = gc->StageMap()->transform()->Find("background")->GetComponent<SpriteRenderer>()->bounds();
+    Camera* cam = gc->Wiring().mapCamera.get();
+    const float base = gc->Effects().GetPlayCamera().mapCameraBaseSize;
+    const float viewTop = cam->transform()->position().y + base;
+    return std::pair{(viewTop - b.max().y) / (2 * base), (viewTop - b.min().y) / (2 * base)};
+  };
+  const std::pair<int, int> route[] = {{360, 780}, {1080, 2400}, {800, 450}, {450, 800}, {360, 780}};
+  std::vector<std::pair<float, float>> fresh;
+  for (auto [width, height] : route) {
+    LoadAt(width, height);
+    fresh.push_back(span());
+  }
+  LoadAt(450, 800);
+  RunFrames(60);
+  for (size_t i = 0; i < std::size(route); ++i) {
+    SCOPED_TRACE(std::to_string(route[i].first) + "x" + std::to_string(route[i].second));
+    Screen::SetResolution(route[i].first, route[i].second);
+    RunFrames(10);
+    EXPECT_NEAR(span().first, fresh[i].first, 1e-3f) << "the picture's top";
+    EXPECT_NEAR(span().second, fresh[i].second, 1e-3f) << "the picture's foot";
   }
 }
 
