@@ -20,6 +20,7 @@
 #include "modes/textgame/TextGameOutcome.h"
 #include "ui/toolkit/AnimationTool.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasAspect.h"
 
 namespace game {
 using namespace engine;
@@ -76,6 +77,8 @@ TextGameController* TextGamePanel::Build() {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
+  // The card is nearly as wide as the reference: a narrower window takes it by the width.
+  root->AddComponent<NarrowFollowsWidth>();
   GameObject* holder = GameObject::CreateUI("TextGame", root->transform());
   StretchRect(holder);
   auto* game = holder->AddComponent<TextGameController>();
