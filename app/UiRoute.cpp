@@ -1418,9 +1418,11 @@ bool UiRoute::Run(std::string& error) {
         Frame();
         break;
       case UiStep::Kind::Key:
+        for (engine::KeyCode held : step.held) key(held, true);
         key(step.key, true);
         Frame();
         key(step.key, false);
+        for (auto held = step.held.rbegin(); held != step.held.rend(); ++held) key(*held, false);
         Frame();
         break;
       case UiStep::Kind::Wait: RunFor(step.seconds); break;

@@ -289,11 +289,22 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.kind = UiStep::Kind::Key;
       auto word = onlyWord("<key name>");
       if (!word) return std::nullopt;
-      auto key = engine::ParseKeyCode(*word);
-      const bool named = key && engine::KeyCodeName(*key) == *word && *key != engine::KeyCode::None &&
-                         (*key < engine::KeyCode::Mouse0 || *key > engine::KeyCode::Mouse2);
-      if (!named) return fail("'" + *word + "' is not a key name (Return, Escape, Backspace, A, Alpha1, F1, ...)");
-      step.key = *key;
+      // "LeftControl+V": the keys before the last held while it is pressed.
+      std::vector<engine::KeyCode> keys;
+      for (size_t at = 0;;) {
+        const size_t plus = word->find('+', at);
+        const std::string name = word->substr(at, plus == std::string::npos ? std::string::npos : plus - at);
+        auto key = engine::ParseKeyCode(name);
+        const bool named = key && engine::KeyCodeName(*key) == name && *key != engine::KeyCode::None &&
+                           (*key < engine::KeyCode::Mouse0 || *key > engine::KeyCode::Mouse2);
+        if (!named) return fail("'" + name + "' is not a key name (Return, Escape, Backspace, A, Alpha1, F1, ...)");
+        keys.push_back(*key);
+        if (plus == std::string::npos) break;
+        at = plus + 1;
+      }
+      step.key = keys.back();
+      keys.pop_back();
+      step.held = std::move(keys);
     } else if (verb == "wait") {
       step.kind = UiStep::Kind::Wait;
       auto word = onlyWord("<seconds>");

@@ -188,9 +188,10 @@ struct UiStep {
   bool drawn = false;     // inside: what of the first its scroll views let be drawn (drawn-inside)
   bool up = false;        // network: the hosts answer again, or (false) stop
   engine::KeyCode key = engine::KeyCode::None;
-  double seconds = 0;                // wait
-  int width = 0, height = 0;         // resize: the window's new size
-  Measure measure = Measure::Width;  // box: what is measured
+  std::vector<engine::KeyCode> held;  // key: held down while the key is pressed (LeftControl+V)
+  double seconds = 0;                 // wait
+  int width = 0, height = 0;          // resize: the window's new size
+  Measure measure = Measure::Width;   // box: what is measured
   int line = 0;
   std::string PathText() const { return app::PathText(path); }
 };

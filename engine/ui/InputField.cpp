@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/app/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
@@ -167,6 +168,8 @@ void InputField::ProcessKeyboard() {
   const bool back = Input::GetKeyDown(KeyCode::Backspace);
   const bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
   const bool escape = Input::GetKeyDown(KeyCode::Escape);
+  const bool paste =
+      Input::GetKeyDown(KeyCode::V) && (Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl));
   for (int k = 0; k <= static_cast<int>(KeyCode::KeypadEnter); ++k)
     if (FieldKey(static_cast<KeyCode>(k))) Input::UseKeyDown(static_cast<KeyCode>(k));
 
@@ -175,6 +178,8 @@ void InputField::ProcessKeyboard() {
     field->Show();
   }
   if (!Input::inputString().empty()) field->Type(Input::inputString());
+  // Pasted text passes the same filter and limit as typed text.
+  if (paste && keep && field->composition_.empty()) field->Type(Clipboard::Text());
   // While an input method composes, Backspace is its own.
   if (back && keep && field->composition_.empty()) field->DeleteLastCharacter();
   if (escape && keep) {

@@ -10,8 +10,9 @@
 // composing after its own, and answers the editing keys as any text field
 // does: Backspace deletes the last character, Return submits a single-line
 // field (a new line in a MultiLineNewline one), Escape puts back the text the
-// editing began with and ends it. Those keys and the ones that type are kept
-// from the rest of the frame's readers while the field has the focus.
+// editing began with and ends it, Control+V pastes the clipboard's text as if
+// typed. Those keys and the ones that type are kept from the rest of the
+// frame's readers while the field has the focus.
 #include <string>
 
 #include "engine/objects/SceneEvent.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/app/Clipboard.h"
 #include "engine/image/ScreenCapture.h"
 
 #include <cstdlib>
@@ -177,6 +178,14 @@ void DesktopWindow::Attach() {
   engine::ScreenCapture::requester = [this](engine::ScreenCapture::FrameCallback onFrame) {
     frameRequests_.push_back(std::move(onFrame));
   };
+  // A copied id reaches the player's other programs, and their copies paste here.
+  engine::Clipboard::system.read = [] {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+  };
+  engine::Clipboard::system.write = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
 }
 
 void DesktopWindow::Detach() {
@@ -184,6 +193,7 @@ void DesktopWindow::Detach() {
   engine::EngineLoop::RemoveHook(hook_);
   hook_ = 0;
   engine::ScreenCapture::requester = nullptr;
+  engine::Clipboard::system = {};
   // No frame is drawn any more: the callers get none.
   for (auto& request : std::exchange(frameRequests_, {}))
     if (request) request(nullptr);

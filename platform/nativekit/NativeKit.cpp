@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/app/Clipboard.h"
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
@@ -64,7 +65,8 @@ void NativeKit::RequestStoreReview() {
 
 void NativeKit::SetClipboardText(const std::string& text) {
   clipboard_ = text;
-  Report("SetClipboardText");  // the text may be a backup id: not repeated here
+  engine::Clipboard::SetText(text);  // in the window, the desktop's clipboard too
+  Report("SetClipboardText");        // the text may be a backup id: not repeated here
 }
 
 std::shared_ptr<WebView> NativeKit::CreateWebView() {

@@ -109,6 +109,23 @@ TEST(UiScriptTest, AResizeStepGivesTheWindowItsNewWidthAndHeight) {
   EXPECT_DOUBLE_EQ(s[1].time, 3);
 }
 
+TEST(UiScriptTest, AKeyStepHoldsTheKeysNamedBeforeItsLast) {
+  std::string error;
+  auto script = UiScript::Parse("key LeftControl+V\nkey LeftShift+RightControl+Alpha1\nkey V\n", "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].key, engine::KeyCode::V);
+  EXPECT_EQ(s[0].held, std::vector<engine::KeyCode>{engine::KeyCode::LeftControl});
+  EXPECT_EQ(s[1].key, engine::KeyCode::Alpha1);
+  EXPECT_EQ(s[1].held, (std::vector<engine::KeyCode>{engine::KeyCode::LeftShift, engine::KeyCode::RightControl}));
+  EXPECT_TRUE(s[2].held.empty());
+  for (const char* wrong : {"key Ctrl+V\n", "key LeftControl+\n"}) {
+    EXPECT_FALSE(UiScript::Parse(wrong, "s", &error)) << wrong;
+    EXPECT_NE(error.find("is not a key name"), std::string::npos) << error;
+  }
+}
+
 TEST(UiScriptTest, AWheelStepTurnsDownThePageOrUpItOverItsObject) {
   std::string error;
   auto script = UiScript::Parse("wheel songList 4\n3 wheel Panel/List -2.5  # back up\n", "s", &error);

@@ -15,6 +15,7 @@
 #include "app/WindowPlay.h"
 #include "core/play/controller/GameController.h"
 #include "engine/app/Application.h"
+#include "engine/app/Clipboard.h"
 #include "engine/files/File.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -274,6 +275,34 @@ TEST_F(DesktopInputTest, TextGoesToTheFocusedFieldAndItsEditingKeysStayThere) {
   Frame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "with no field focused the key is the screen's again";
   EXPECT_EQ(field->text(), "echo");
+}
+
+// Control+V pastes the clipboard into the field that has the keyboard, as
+// typing would: through its filter and limit, one line for a one-line field.
+TEST_F(DesktopInputTest, ControlVPastesTheClipboardIntoTheFocusedFieldAsTyped) {
+  auto* field = Create("BackupId")->AddComponent<InputField>();
+  field->characterLimit = 12;
+  Clipboard::SetText("6b1f3c2e-8d4a\r\n");
+  auto press = [&](std::vector<SDL_Keycode> keys) {
+    for (SDL_Keycode k : keys) Key(k, true);
+    Frame();
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) Key(*k, false);
+    Frame();
+  };
+  field->ActivateInputField();
+  Frame();
+  press({SDLK_v});
+  EXPECT_EQ(field->text(), "") << "V alone types by its text event, not by the key";
+  press({SDLK_LCTRL, SDLK_v});
+  EXPECT_EQ(field->text(), "6b1f3c2e-8d4") << "the line end dropped and the rest cut at the limit";
+  field->SetTextWithoutNotify("");
+  field->contentType = InputField::ContentType::Alphanumeric;
+  press({SDLK_RCTRL, SDLK_v});
+  EXPECT_EQ(field->text(), "6b1f3c2e8d4a");
+  field->DeactivateInputField();
+  field->SetTextWithoutNotify("");
+  press({SDLK_LCTRL, SDLK_v});
+  EXPECT_EQ(field->text(), "") << "no field has the keyboard: nothing pasted";
 }
 
 // The events a journey queues for a player's hand come back through Handle.
