@@ -1,10 +1,12 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/app/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -75,8 +77,40 @@ void InputField::Show() {
   if (auto* t = textComponent.get()) {
     if (hidden) t->text = std::string(CodePoints(text_).size(), '*');
     else t->text = text_ + composition_;
+    auto* rect = dynamic_cast<RectTransform*>(t->transform());
+    shownWidth_ = rect ? rect->rect().width : 0;
+    if (lineType == LineType::SingleLine && shownWidth_ > 0) {
+      t->horizontalOverflow = HorizontalWrapMode::Overflow;  // one line, never a second
+      // Measured at the smallest size a best-fit label takes, where it stops shrinking, with a
+      // tenth to spare: type drawn small is hinted wider than it measures.
+      const float room = shownWidth_ * 0.9f;
+      const int size = t->fontSize;
+      if (t->resizeTextForBestFit) t->fontSize = std::min(size, t->resizeTextMinSize);
+      if (t->preferredWidth() > room) {
+        // The longest end that fits, found by halves: a long paste measures a few times, not once a character.
+        const std::string whole = t->text;
+        const auto cps = CodePoints(whole);
+        std::vector<size_t> at{0};
+        for (const auto& cp : cps) at.push_back(at.back() + cp.size());
+        size_t fits = cps.size(), over = 0;  // the end from `fits` fits, the one from `over` does not
+        while (fits - over > 1) {
+          const size_t mid = over + (fits - over) / 2;
+          t->text = whole.substr(at[mid]);
+          (t->preferredWidth() > room ? over : fits) = mid;
+        }
+        t->text = whole.substr(at[std::min(fits, cps.size() - 1)]);  // the last character at least
+      }
+      t->fontSize = size;
+    }
   }
   if (auto* p = placeholder.get()) p->set_enabled(text_.empty() && (composition_.empty() || hidden));
+}
+
+// A window resized gives the line another width: the end that shows is fitted again.
+void InputField::LateUpdate() {
+  auto* t = textComponent.get();
+  auto* rect = t ? dynamic_cast<RectTransform*>(t->transform()) : nullptr;
+  if (rect && rect->rect().width != shownWidth_) Show();
 }
 
 bool InputField::Accepts(const std::string& current, char32_t c) const {

@@ -11,8 +11,10 @@
 // does: Backspace deletes the last character, Return submits a single-line
 // field (a new line in a MultiLineNewline one), Escape puts back the text the
 // editing began with and ends it, Control+V pastes the clipboard's text as if
-// typed. Those keys and the ones that type are kept from the rest of the
-// frame's readers while the field has the focus.
+// typed. Those keys and the ones that type are kept
+// from the rest of the frame's readers while the field has the focus. A
+// one-line field shows the end of a text too long for its line, as the caret
+// keeps in sight.
 #include <string>
 
 #include "engine/objects/SceneEvent.h"
@@ -79,6 +81,7 @@ class InputField : public CopyableComponent<InputField, Selectable>, public IPoi
   static void PointerPressed(GameObject* pressed);
 
   void OnPointerClick(PointerEventData& e) override;
+  void LateUpdate() override;
   void OnDisable() override;
   void RemapRefs(const RefRemap& remap) override;
 
@@ -92,6 +95,7 @@ class InputField : public CopyableComponent<InputField, Selectable>, public IPoi
   std::string originalText_;  // as it was when the editing began
   std::string composition_;
   bool focused_ = false;
+  float shownWidth_ = -1;  // the text's rect width the shown text was fitted to
 };
 
 }  // namespace engine

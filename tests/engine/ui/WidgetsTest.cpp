@@ -209,6 +209,31 @@ TEST_F(WidgetsTest, InputFieldNotifiesLimitsAndFiltersTyping) {
   EXPECT_EQ(f->text(), "1.52");
 }
 
+// A one-line field keeps to its line: a text too long for it shows its end,
+// fitted again when the field's width changes; the field's text stays whole.
+TEST_F(WidgetsTest, AOneLineFieldShowsTheEndOfATextTooLongForIt) {
+  GameObject* box = UI("Search");
+  auto* f = box->AddComponent<InputField>();
+  auto* shown = UI("text", box->transform())->AddComponent<Text>();
+  shown->fontSize = 20;  // 10 units a character
+  auto* rect = dynamic_cast<RectTransform*>(shown->transform());
+  rect->sizeDelta = Vector2(100, 30);
+  f->textComponent = shown;
+  f->Type("neon");
+  EXPECT_EQ(shown->text, "neon");
+  f->Type("stride echo bloom");
+  EXPECT_EQ(f->text(), "neonstride echo bloom");
+  EXPECT_EQ(shown->text, "cho bloom") << "the end that fits, a tenth of the line to spare";
+  EXPECT_EQ(shown->horizontalOverflow, HorizontalWrapMode::Overflow) << "never wrapped onto a second line";
+  rect->sizeDelta = Vector2(50, 30);
+  RunFrames(1);
+  EXPECT_EQ(shown->text, "loom") << "a narrower window: a shorter end";
+  shown->resizeTextForBestFit = true;  // shrinks to 10 at the least: 5 units a character
+  shown->resizeTextMinSize = 10;
+  f->Type("!");
+  EXPECT_EQ(shown->text, "ho bloom!") << "a best-fit label shrinks first";
+}
+
 // One field has the keyboard: a click on a field takes it, a press on
 // anything else (another field, a button) ends the editing.
 TEST_F(WidgetsTest, AClickFocusesAFieldAndAPressElsewhereEndsItsEditing) {
