@@ -125,6 +125,7 @@ UiRoute::UiRoute(RunOptions options, UiScript script) : options_(std::move(optio
   wheel = [](engine::Vector2 p, engine::Vector2 notches) {
     engine::Input::Inject(engine::InputEvent::Scroll(notches, p));
   };
+  move = [](engine::Vector2 p) { engine::Input::Inject(engine::InputEvent::TouchMove(kTapFinger, p)); };
   typeText = [](const std::string& text) { engine::Input::Inject(engine::InputEvent::Text(text)); };
   key = [](engine::KeyCode k, bool down) {
     engine::Input::Inject(down ? engine::InputEvent::KeyDown(k) : engine::InputEvent::KeyUp(k));
@@ -1250,6 +1251,35 @@ bool UiRoute::Wheel(const UiStep& step, std::string& error) {
   return true;
 }
 
+bool UiRoute::Drag(const UiStep& step, std::string& error) {
+  const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
+  while (engine::Time::realtimeAsDouble() < settled && !engine::Application::isQuitting()) Frame();
+  UiStep shown = step;
+  shown.kind = UiStep::Kind::Expect;
+  auto onScreen = [](const UiStep& s) -> std::string {
+    if (std::string why = WhyNotExpected(s); !why.empty()) return why;
+    const auto at = ScreenCentre(FindTarget(s.path));
+    const auto w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (!at || at->x < 0 || at->y < 0 || at->x > w || at->y > h) return s.PathText() + " has its centre off the screen";
+    return {};
+  };
+  if (!WaitUntilHolds(shown, error, onScreen)) return false;
+  // A finger's swipe: pressed at the centre, slid over a few frames (a fling at this pace), let go where it ends.
+  const engine::Vector2 from = *ScreenCentre(FindTarget(step.path));
+  const engine::Vector2 by(static_cast<float>(step.dx), static_cast<float>(-step.dy));
+  constexpr int kSlideFrames = 8;
+  click(from, true);
+  Frame();
+  for (int i = 1; i <= kSlideFrames; ++i) {
+    move(from + by * (static_cast<float>(i) / kSlideFrames));
+    Frame();
+  }
+  click(from + by, false);
+  Frame();
+  checkDueAt_ = engine::Time::realtimeAsDouble() + kTapSettle;
+  return true;
+}
+
 bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
   if (step.kind == UiStep::Kind::Music) {
     // Playing is a position that moves on between two looks.
@@ -1412,6 +1442,9 @@ bool UiRoute::Run(std::string& error) {
         break;
       case UiStep::Kind::Wheel:
         if (!Wheel(step, error)) return false;
+        break;
+      case UiStep::Kind::Drag:
+        if (!Drag(step, error)) return false;
         break;
       case UiStep::Kind::Type:
         typeText(step.text);

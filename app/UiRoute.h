@@ -86,6 +86,8 @@ class UiRoute {
   // window events.
   std::function<void(engine::Vector2 point, bool down)> click;
   std::function<void(engine::Vector2 point, engine::Vector2 notches)> wheel;
+  // The pressed finger (the mouse with its button down) moved to the point.
+  std::function<void(engine::Vector2 point)> move;
   std::function<void(const std::string& text)> typeText;
   std::function<void(engine::KeyCode key, bool down)> key;
   // The window made this size, as a player drags its corner; by default the
@@ -160,6 +162,7 @@ class UiRoute {
   bool Tap(const UiStep& step, std::string& error, bool* tapped = nullptr, double patience = kIfShownPatience);
   bool Expect(const UiStep& step, std::string& error);
   bool Wheel(const UiStep& step, std::string& error);
+  bool Drag(const UiStep& step, std::string& error);
   // network down/up: the journey runner stops or starts the hosts while the game runs on.
   bool SwitchNetwork(const UiStep& step, std::string& error);
   bool CheckOutcome(const UiStep& step, std::string& error);

@@ -101,7 +101,8 @@ bool ShotName(const std::string& name) {
 }
 
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, tap2, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
+    "tap, tap?, tap*, tap2, wheel, drag, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
+    "resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
     "box, stretch, picture, corner, "
@@ -279,6 +280,21 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
         return fail("unexpected '" + extra + "' after the notches");
       step.path = std::move(*path);
       step.number = *notches;
+    } else if (verb == "drag") {
+      step.kind = UiStep::Kind::Drag;
+      const std::string usage = "expected 'drag <object path> <pixels across> <pixels down>'";
+      const std::string word = NextWord(rest), across = NextWord(rest), down = NextWord(rest);
+      if (down.empty()) return fail(usage);
+      auto path = PathOf(word);
+      if (!path) return fail("'" + word + "' is not an object path");
+      const auto dx = NumberOf(across), dy = NumberOf(down);
+      auto pixels = [](const std::optional<double>& d) { return d && std::fabs(*d) <= kMaxDrag; };
+      if (!pixels(dx) || !pixels(dy) || (*dx == 0 && *dy == 0))
+        return fail("'" + across + " " + down + "' is not a drag (pixels across and down, up to 10000 either way)");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the drag");
+      step.path = std::move(*path);
+      step.dx = *dx;
+      step.dy = *dy;
     } else if (verb == "type") {
       step.kind = UiStep::Kind::Type;
       auto typed = TextOf(rest);

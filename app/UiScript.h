@@ -130,6 +130,7 @@ struct UiStep {
   enum class Kind {
     Tap,
     Wheel,
+    Drag,
     Type,
     Key,
     Wait,
@@ -189,6 +190,7 @@ struct UiStep {
   bool up = false;        // network: the hosts answer again, or (false) stop
   engine::KeyCode key = engine::KeyCode::None;
   std::vector<engine::KeyCode> held;  // key: held down while the key is pressed (LeftControl+V)
+  double dx = 0, dy = 0;              // drag: pixels across and down the screen
   double seconds = 0;                 // wait
   int width = 0, height = 0;          // resize: the window's new size
   Measure measure = Measure::Width;   // box: what is measured
@@ -206,6 +208,7 @@ class UiScript {
  public:
   static constexpr size_t kMaxFileBytes = 1u << 20;
   static constexpr double kMaxNotches = 100;  // a wheel step's turn at most, either way
+  static constexpr double kMaxDrag = 10000;   // a drag step's pixels at most, either way
 
   static std::optional<UiScript> Parse(const std::string& text, const std::string& source,
                                        std::string* error = nullptr);

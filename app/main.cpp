@@ -294,6 +294,7 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
     route.pump = [window] { return window->Pump(); };
     route.click = [](engine::Vector2 p, bool down) { platform::DesktopInput::QueueClick(p, down); };
     route.wheel = [](engine::Vector2 p, engine::Vector2 notches) { platform::DesktopInput::QueueWheel(p, notches); };
+    route.move = [](engine::Vector2 p) { platform::DesktopInput::QueueMotion(p); };
     route.typeText = [](const std::string& text) { platform::DesktopInput::QueueText(text); };
     route.key = [](engine::KeyCode k, bool down) { platform::DesktopInput::QueueKey(k, down); };
     route.resize = [window](int w, int h) { window->Resize(w, h); };

@@ -36,11 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       RB_FUZZ_CHECK(std::isfinite(step.time) && step.time >= 0 && step.line >= 1);
       using Kind = app::UiStep::Kind;
       const bool paired = step.kind == Kind::Gap || step.kind == Kind::Inside || step.kind == Kind::Covers;
-      const bool pathed = paired || step.kind == Kind::Tap || step.kind == Kind::Wheel || step.kind == Kind::Expect ||
-                          step.kind == Kind::Absent || step.kind == Kind::ExpectNumber || step.kind == Kind::Count ||
-                          step.kind == Kind::TypeSize || step.kind == Kind::LineShare || step.kind == Kind::Room ||
-                          step.kind == Kind::Contrast || step.kind == Kind::Shadow || step.kind == Kind::Box ||
-                          step.kind == Kind::Stretch || step.kind == Kind::Picture || step.kind == Kind::Corner;
+      const bool pathed = paired || step.kind == Kind::Tap || step.kind == Kind::Wheel || step.kind == Kind::Drag ||
+                          step.kind == Kind::Expect || step.kind == Kind::Absent || step.kind == Kind::ExpectNumber ||
+                          step.kind == Kind::Count || step.kind == Kind::TypeSize || step.kind == Kind::LineShare ||
+                          step.kind == Kind::Room || step.kind == Kind::Contrast || step.kind == Kind::Shadow ||
+                          step.kind == Kind::Box || step.kind == Kind::Stretch || step.kind == Kind::Picture ||
+                          step.kind == Kind::Corner;
       RB_FUZZ_CHECK(pathed == !step.path.empty());
       RB_FUZZ_CHECK(paired == !step.other.empty() || step.kind == Kind::Room);
       for (const auto* path : {&step.path, &step.other})

@@ -105,6 +105,14 @@ void DesktopInput::QueueWheel(engine::Vector2 point, engine::Vector2 notches) {
   Queue(e);
 }
 
+void DesktopInput::QueueMotion(engine::Vector2 point) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = static_cast<int>(std::lround(point.x));
+  e.motion.y = engine::Screen::height() - static_cast<int>(std::lround(point.y));
+  Queue(e);
+}
+
 void DesktopInput::QueueText(const std::string& text) {
   // A text event holds at most its buffer less the end byte; cut between characters.
   constexpr size_t kRoom = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;

@@ -45,6 +45,7 @@ class DesktopInput {
   // pointer moved to a screen point first.
   static void QueueClick(engine::Vector2 point, bool down);
   static void QueueWheel(engine::Vector2 point, engine::Vector2 notches);
+  static void QueueMotion(engine::Vector2 point);
   static void QueueText(const std::string& text);
   static void QueueKey(engine::KeyCode key, bool down);
 

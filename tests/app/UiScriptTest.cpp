@@ -12,7 +12,8 @@ namespace {
 
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
-    "tap, tap?, tap*, tap2, wheel, type, key, wait, expect, absent, shot, page, touches, autoplay, background, resize, "
+    "tap, tap?, tap*, tap2, wheel, drag, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
+    "resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
     "box, stretch, picture, corner, "
@@ -138,6 +139,22 @@ TEST(UiScriptTest, AWheelStepTurnsDownThePageOrUpItOverItsObject) {
   EXPECT_EQ(s[1].PathText(), "Panel/List");
   EXPECT_DOUBLE_EQ(s[1].number, -2.5);
   EXPECT_DOUBLE_EQ(s[1].time, 3);
+}
+
+TEST(UiScriptTest, ADragStepSlidesAFingerFromItsObjectAcrossAndDown) {
+  std::string error;
+  auto script = UiScript::Parse("drag SongScroll 0 -600\ndrag TabStrip 120.5 0\n", "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].kind, Kind::Drag);
+  EXPECT_EQ(s[0].PathText(), "SongScroll");
+  EXPECT_DOUBLE_EQ(s[0].dx, 0);
+  EXPECT_DOUBLE_EQ(s[0].dy, -600);
+  EXPECT_DOUBLE_EQ(s[1].dx, 120.5);
+  for (const char* wrong : {"drag SongScroll 0\n", "drag SongScroll 0 0\n", "drag SongScroll 0 20000\n",
+                            "drag SongScroll up 10\n", "drag SongScroll 0 10 more\n"})
+    EXPECT_FALSE(UiScript::Parse(wrong, "s", &error)) << wrong;
 }
 
 TEST(UiScriptTest, APageStepCarriesTheAddressThePageGoesTo) {
