@@ -189,6 +189,10 @@ void EventSystem::PointerUp(GameObject* obj, Vector2 position, int pointerId) {
   S().spare.push_back(std::move(node));
   e.position = position;
   e.pointerEnter = obj;
+  // The drag this press began ends with it: a list let go settles and slows down again.
+  if (!e.eligibleForClick)
+    if (GameObject* dragged = HandlerFor<IDragHandler>(e.rawPointerPress.get()))
+      Execute<IEndDragHandler>(dragged, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
   GameObject* pressed = e.pointerPress.get();
   if (!pressed) return;
   Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });

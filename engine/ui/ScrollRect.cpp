@@ -107,6 +107,12 @@ void ScrollRect::OnBeginDrag(PointerEventData&) {
 
 void ScrollRect::OnDrag(PointerEventData& e) {
   Vector2 d(horizontal ? e.delta.x : 0, vertical ? e.delta.y : 0);
+  // Content the view shows whole has nowhere to scroll: dragged, it would stay where the finger left it.
+  Vector2 cMin, cMax, vMin, vMax;
+  if (movementType != MovementType::Unrestricted && Bounds2(cMin, cMax, vMin, vMax)) {
+    if (cMax.x - cMin.x <= vMax.x - vMin.x) d.x = 0;
+    if (cMax.y - cMin.y <= vMax.y - vMin.y) d.y = 0;
+  }
   if (d == Vector2()) return;
   Vector2 before = normalizedPosition();
   MoveContent(d);

@@ -69,6 +69,8 @@ class ScrollRect : public CopyableComponent<ScrollRect, Behaviour>,
   float ViewSize(int axis) const;
 
   void OnBeginDrag(PointerEventData& e) override;
+  // Moves the content with the finger, along an axis where it is longer than
+  // the view (unless its movement is unrestricted).
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
   // The wheel moves the content along the axes it scrolls (a view that

@@ -503,6 +503,40 @@ TEST_F(PointerTest, ScrollRectNormalizedPositions) {
   EXPECT_EQ(sr->velocity, Vector2());
 }
 
+// A finger drags a list along where it is longer than its view; let go past
+// an end, it settles back inside. A list its view shows whole stays put.
+TEST_F(PointerTest, ADraggedListSettlesInsideItsEndsAndAShortOneStaysPut) {
+  struct Case {
+    const char* what;
+    float contentHeight;
+    Vector2 drag;
+    float settledY;  // the content's position once let go and settled
+  };
+  for (const Case& c : {Case{"a long list dragged a little way down it", 1300, {0, 200}, 200},
+                        Case{"a long list dragged far past its foot", 1300, {0, 5000}, 1000},
+                        Case{"a long list pulled down past its top", 1300, {0, -800}, 0},
+                        Case{"a short list dragged up", 200, {0, 400}, 0},
+                        Case{"a short list dragged down and sideways", 200, {150, -400}, 0}}) {
+    auto* view = UI("View");
+    RT(view)->sizeDelta = {200, 300};
+    auto* content = UI("Content", view->transform());
+    auto* crt = RT(content);
+    crt->anchorMin = crt->anchorMax = crt->pivot = {0, 1};
+    crt->sizeDelta = {200, c.contentHeight};
+    auto* sr = view->AddComponent<ScrollRect>();
+    sr->content = crt;
+    sr->viewport = RT(view);
+    sr->inertia = false;
+    EventSystem::PointerDown(content, {100, 100});
+    EventSystem::Drag(c.drag);
+    EventSystem::PointerUp(content, Vector2(100, 100) + c.drag);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(crt->anchoredPosition.y, c.settledY) << c.what;
+    EXPECT_FLOAT_EQ(crt->anchoredPosition.x, 0) << c.what;
+    Object::DestroyImmediate(view);
+  }
+}
+
 // A list's rows take taps only where its view shows them: a tap on the
 // header or footer that a row scrolled out of the view lies over goes to the
 // header or footer, one where a row lies over nothing reaches nothing, and a
