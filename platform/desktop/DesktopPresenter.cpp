@@ -167,30 +167,34 @@ void DesktopPresenter::Draw() {
           if (auto* m = static_cast<engine::SpriteMask*>(c); m->isVisible() && m->sprite) masks_.push_back(m);
           break;
         case Kind::Canvas:
-          if (auto* cv = static_cast<Canvas*>(c); cv->isActiveAndEnabled() && cv->isRootCanvas())
-            canvases_.push_back(cv);
+          // A nested canvas with a sorting order of its own is drawn at that
+          // order among the others, as taps find it, not in its parent's place.
+          if (auto* cv = static_cast<Canvas*>(c); cv->isActiveAndEnabled() && SortsAlone(*cv)) canvases_.push_back(cv);
           break;
         default: break;
       }
     });
   std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+                   [](Canvas* a, Canvas* b) { return a->effectiveSortingOrder() < b->effectiveSortingOrder(); });
 
   ++frame_;
   for (Camera* cam : cameras_) {
     if (!DrawZoomedCamera(*cam)) DrawCamera(*cam);
     // Canvases placed in front of this camera, or in its world.
     for (Canvas* c : canvases_) {
-      const bool ownCamera = c->renderMode == engine::RenderMode::ScreenSpaceCamera && c->worldCamera.get() == cam;
-      const bool inWorld = c->renderMode == engine::RenderMode::WorldSpace &&
-                           (cam->cullingMask & (1 << (c->gameObject()->layer & 31))) != 0;
+      const Canvas* root = c->rootCanvas();
+      const bool ownCamera =
+          root->renderMode == engine::RenderMode::ScreenSpaceCamera && root->worldCamera.get() == cam;
+      const bool inWorld = root->renderMode == engine::RenderMode::WorldSpace &&
+                           (cam->cullingMask & (1 << (root->gameObject()->layer & 31))) != 0;
       if (ownCamera || inWorld) DrawCanvas(*c, cam);
     }
   }
   SetClip(nullptr);
   for (Canvas* c : canvases_) {
-    const bool overlay = c->renderMode == engine::RenderMode::ScreenSpaceOverlay ||
-                         (c->renderMode == engine::RenderMode::ScreenSpaceCamera && !c->worldCamera);
+    const Canvas* root = c->rootCanvas();
+    const bool overlay = root->renderMode == engine::RenderMode::ScreenSpaceOverlay ||
+                         (root->renderMode == engine::RenderMode::ScreenSpaceCamera && !root->worldCamera);
     if (overlay) DrawCanvas(*c, nullptr);
   }
   Flush();
@@ -648,6 +652,8 @@ bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corn
   return true;
 }
 
+bool DesktopPresenter::SortsAlone(Canvas& canvas) { return canvas.isRootCanvas() || canvas.overrideSorting; }
+
 void DesktopPresenter::DrawCanvas(Canvas& canvas, const Camera* cam) {
   if (cam) {
     const SDL_Rect view = View(*cam);
@@ -709,7 +715,9 @@ void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam, bool gr
   if (image && image->enabled()) DrawImage(*image, cam, grouped);
   if (raw && raw->enabled()) DrawRawImage(*raw, cam, grouped);
   if (label && label->enabled()) DrawLabel(*label, cam, grouped);
-  for (engine::Transform* child : t->children()) DrawTree(child, cam, grouped);
+  for (engine::Transform* child : t->children())
+    if (auto* own = child->gameObject()->GetComponent<Canvas>(); !own || !own->enabled() || !SortsAlone(*own))
+      DrawTree(child, cam, grouped);  // one sorting alone is drawn at its own order
   if (viewport && viewport != t) viewports_.pop_back();
   if (clips) SetClip(wasClipped ? &before : nullptr);
 }

@@ -108,6 +108,8 @@ class DesktopPresenter {
   // A mesh's quads, each its own textured quad.
   void DrawMesh(const engine::MeshRenderer& r, const engine::Camera& cam);
   void DrawCanvas(engine::Canvas& canvas, const engine::Camera* cam);
+  // A root canvas, or a nested one keeping a sorting order of its own.
+  static bool SortsAlone(engine::Canvas& canvas);
   // grouped: a canvas group sits on the object or above it.
   void DrawTree(engine::Transform* t, const engine::Camera* cam, bool grouped);
   // Narrows the clip to the rect's box on the screen; false when nothing of it is left.

@@ -494,6 +494,39 @@ TEST_F(PresenterTest, ImagesFillTheirShareAndFadeWithTheirGroups) {
   EXPECT_COLOR(wide.At(290, 140), kGreen);
 }
 
+// A nested canvas keeping its own sorting order stands among the other
+// canvases at that order, where taps find it, not in its parent's place.
+TEST_F(PresenterTest, ANestedCanvasWithItsOwnOrderIsDrawnAtThatOrder) {
+  GameObject* low = MakeCanvas();
+  GameObject* layer = GameObject::CreateUI("layer", low->transform());
+  Place(layer, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* sorting = layer->AddComponent<Canvas>();
+  sorting->overrideSorting = true;
+  sorting->sortingOrder = 10;
+  GameObject* red = GameObject::CreateUI("red", layer->transform());
+  Place(red, {0, 0}, {0, 0}, {60, 50}, {40, 40});  // 40..80
+  red->AddComponent<Image>()->color = Color(1, 0, 0);
+  GameObject* high = MakeCanvas();
+  high->GetComponent<Canvas>()->sortingOrder = 5;
+  GameObject* blue = GameObject::CreateUI("blue", high->transform());
+  Place(blue, {0, 0}, {0, 0}, {80, 50}, {40, 40});  // 60..100
+  blue->AddComponent<Image>()->color = Color(0, 0, 1);
+  GameObject* green = GameObject::CreateUI("green", low->transform());
+  Place(green, {0, 0}, {0, 0}, {150, 50}, {20, 20});
+  green->AddComponent<Image>()->color = Color(0, 1, 0);
+  RunFrames(1);
+  screen().Draw();
+  EXPECT_COLOR(screen().At(70, 50), kRed) << "the layer (10) over the canvas at 5";
+  EXPECT_COLOR(screen().At(90, 50), kBlue);
+  EXPECT_COLOR(screen().At(150, 50), kGreen) << "the parent canvas still draws the rest";
+  // Without its own order the layer is its parent's again, under the one at 5.
+  sorting->overrideSorting = false;
+  RunFrames(1);
+  screen().Draw();
+  EXPECT_COLOR(screen().At(70, 50), kBlue);
+  EXPECT_COLOR(screen().At(50, 50), kRed);
+}
+
 // Where a label's ink lands: the box around its non-black pixels.
 struct Ink {
   int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, red = 0, green = 0;
