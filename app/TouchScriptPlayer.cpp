@@ -7,6 +7,8 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/TutorialController.h"
 
 namespace app {
 
@@ -30,14 +32,46 @@ std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameCont
   return engine::Vector2(screen.x, screen.y);
 }
 
+bool TouchScriptPlayer::AnswerHint(game::GameController& controller, bool justLetGo) {
+  game::TutorialController* tutorial = controller.GetComponent<game::TutorialController>();
+  if (!tutorial) return false;
+  for (game::Dialog* d : engine::Object::FindObjectsOfType<game::Dialog>())
+    if (d->gameObject()->activeInHierarchy()) return true;
+  engine::GameObject* hand = tutorial->marker.get();
+  if (!hand || hand->name.rfind(game::TutorialController::kHandTemplate, 0) != 0) {
+    handSeen_ = 0;
+    return true;
+  }
+  // The player's reaction, as the route's taps wait for theirs.
+  handSeen_ += engine::Time::unscaledDeltaTime();
+  // A press and a release in one frame would never be seen: touch again on the next.
+  if (justLetGo || handSeen_ < kHandReaction) return true;
+  const engine::Vector3 world = hand->transform()->position();
+  engine::Camera* camera = controller.Wiring().mainCamera.get();
+  const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+  handPoint_ = engine::Vector2(screen.x, screen.y);
+  // A finger of its own, past the timeline's lanes, so no held lane lets go.
+  engine::Input::Inject(engine::InputEvent::TouchDown(TouchScript::kLanes, handPoint_));
+  handTouched_ = true;
+  handSeen_ = 0;
+  return true;
+}
+
 void TouchScriptPlayer::Update() {
+  const bool letGo = handTouched_;
+  if (handTouched_) {
+    engine::Input::Inject(engine::InputEvent::TouchUp(TouchScript::kLanes, handPoint_));
+    handTouched_ = false;
+  }
   game::GameController* controller = game::RunningPlay::Controller();
   if (!controller || !controller->musicController) return;
-  // A play halted until the next tap (the character test's line) stops the
-  // music but not the player: while it waits the timeline's clock runs on
-  // from the halt, and once the play goes on it follows the song again.
   const bool halted = controller->gameState == game::GameState::PAUSE_TUTORIAL;
   if (!controller->isPlaying() && !halted) return;
+  // A tutorial hint holds the song's clock, and the timeline with it.
+  if (halted && AnswerHint(*controller, letGo)) return;
+  // A halt with no hint (the character test's line) waits for the next note's
+  // tap: the timeline's clock runs on from the halt until that touch, and
+  // once the play goes on it follows the song again.
   waited_ = halted ? waited_ + engine::Time::deltaTime() : 0;
   const auto& touches = script.touches();
   // Input is sampled at the start of a frame, so a touch due before the next

@@ -3,7 +3,10 @@
 // area of its lane, as a screen point through the main camera, on the frame
 // the play's music clock reaches its time; a drag puts the first finger at
 // its screen x on the tap line's height. Lives across scene loads and
-// follows whichever play controller is current.
+// follows whichever play controller is current. The timeline follows the
+// play's own clock, which stands still while a hint halts the play: the
+// player reads a hint's dialogue (the route taps it through) and touches
+// where a hint's hand points.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -33,8 +36,18 @@ class TouchScriptPlayer : public engine::Behaviour {
   static std::optional<engine::Vector2> LaneScreenPoint(game::GameController& controller, int lane);
 
  private:
+  // What a player does at a tutorial hint: true when the hint holds the
+  // timeline (a dialogue to read, a hand to answer).
+  bool AnswerHint(game::GameController& controller, bool justLetGo);
+
   size_t next_ = 0;
-  // Seconds the play has stood halted at the line this time, waiting for a tap.
+  static constexpr double kHandReaction = 0.5;
+  double handSeen_ = 0;  // seconds the hand has shown this time
+  // The finger that touched under a hand, let go on the next frame.
+  bool handTouched_ = false;
+  engine::Vector2 handPoint_;
+  // Seconds the play has stood halted at the line this time, waiting for a
+  // tap (a halt with no hint: the character test's line).
   double waited_ = 0;
   std::array<bool, TouchScript::kLanes> held_{};
 };
