@@ -7,6 +7,7 @@
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/delivery/SongArchiveCheck.h"
+#include "content/delivery/SongPlayableProbe.h"
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageMapBuilder.h"
 #include "content/resources/SelectionStore.h"
@@ -402,6 +403,13 @@ Routine AssetDeliveryDownload::DownloadMap(std::shared_ptr<Song> song, bool auto
           Routine check = CheckArchive(song, *path, onProgress, good);
           co_await std::move(check);
         }
+        // Whole but not playable (a singer the game lacks, a chart that does not
+        // read): the play would call it damaged, so the download fails here.
+        if (*good)
+          if (const std::string why = SongPlayableProbe::WhyNot(*song, *path); !why.empty()) {
+            DiscardDelivered(*song, why);
+            *good = false;
+          }
         if (*good) {
           DebugLogger::LogInfo("Download file completed :: " + song->id);
           isDone = true;
