@@ -120,8 +120,10 @@ class ChallengeGameSteps : public Mode, public GameActivityHandler {
     dt->matchRecorder = this->playResultRecord;
     dt->coinBonus = 0;
     // The task's mark goes into its coins' save: a stop keeps both or neither.
-    if (result == GameResult::WIN && BaseChallenge::PlayingChallenge())
-      BaseChallenge::PlayingChallengeAchievement()->MarkGotOver(BaseChallenge::PlayingChallenge()->id);
+    // A challenge no play passes pays the coins and keeps its task to do.
+    const std::shared_ptr<BaseChallenge>& playing = BaseChallenge::PlayingChallenge();
+    if (result == GameResult::WIN && playing && playing->PassesByPlay())
+      BaseChallenge::PlayingChallengeAchievement()->MarkGotOver(playing->id);
     this->GrantCoinBonus(result);
     PlayerDataStore::FlushGranted("the challenge play's coins and its task");
   }

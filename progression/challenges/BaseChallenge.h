@@ -37,6 +37,8 @@ class BaseChallenge : public engine::DataAsset, public std::enable_shared_from_t
   // Read from the stored flags on every call.
   bool IsGotOver() const;
   bool Locked() const { return !CanPlay && !IsGotOver(); }
+  // Whether a play that meets a task gets the task over (an advertisement always can).
+  virtual bool PassesByPlay() const { return true; }
 
   // The challenge and task being played, kept by the run (GameRun): a new
   // run starts with nothing being played.
@@ -74,6 +76,7 @@ class EmptyChallenge : public BaseChallenge {
  public:
   std::string TypeName() const override { return "EmptyChallenge"; }
   bool IsMet(const GameActivity& /*activity*/) override { return false; }
+  bool PassesByPlay() const override { return false; }
 };
 
 }  // namespace game

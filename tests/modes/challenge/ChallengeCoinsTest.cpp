@@ -104,6 +104,27 @@ TEST_F(ChallengeCoinsTest, AWonPlayPaysTheTableOrTheSongsValueOnlyWhenTheGoalIsM
   }
 }
 
+// A met goal marks its task got over, saved with the coins, except in a
+// challenge only an advertisement passes: that one pays and stays to do.
+TEST_F(ChallengeCoinsTest, AWonPlayMarksItsTaskOnlyWhereAPlayPassesTheChallenge) {
+  for (const bool empty : {false, true}) {
+    const ChallengePtr challenge = empty ? ChallengePtr(engine::CreateInstance<EmptyChallenge>())
+                                         : ChallengePtr(engine::CreateInstance<GeneralChallenge>());
+    challenge->id = empty ? "quiet" : "open";
+    auto goal = engine::CreateInstance<ChallengeAchievement>();
+    goal->id = "any";
+    challenge->challengeAchievements = {goal};
+    challenge->SelectForPlay(goal);
+    DataTransaction* dt = DataTransaction::Instance();
+    ChallengeGameController* gc = Controller(Difficulty::normal, -1, false);
+    dt->onFinishedSongActivity = std::make_shared<FinishedSongActivity>(gc->playResultRecord);
+    gc->SaveGameResult(GameResult::WIN);
+    EXPECT_EQ(dt->coinBonus, 10) << challenge->id;
+    EXPECT_EQ(goal->HasGotOver(challenge->id), !empty) << challenge->id;
+    EXPECT_EQ(challenge->IsGotOver(), !empty) << challenge->id;
+  }
+}
+
 // The hop pays one amount on every difficulty (or the song's own) and
 // leaves the multiplier of the play before alone.
 TEST_F(ChallengeCoinsTest, AHopChallengePaysTheSameOnEveryDifficultyAndKeepsTheMultiplier) {
