@@ -35,7 +35,13 @@ void EndLoading() {
 }  // namespace
 
 void ChallengeAchievementDetail::Show(ChallengePtr shownChallenge, ChallengeAchievementPtr task) {
+  const bool shownLocked = shownChallenge && shownChallenge->Locked();
+  Show(std::move(shownChallenge), std::move(task), shownLocked);
+}
+
+void ChallengeAchievementDetail::Show(ChallengePtr shownChallenge, ChallengeAchievementPtr task, bool shownLocked) {
   challenge = std::move(shownChallenge);
+  locked = shownLocked;
   achievement = std::move(task);
   txtDescription->text = achievement->Description();
   txtTitle->text = achievement->ShownTitle();
@@ -78,7 +84,7 @@ void ChallengeAchievementDetail::SelectShootingGameMode() { SetChallengeMode(Gam
 void ChallengeAchievementDetail::OnPlayButtonClicked() {
   if (!achievement || !challenge) return;
   // A locked challenge's tasks can be read, not played.
-  if (challenge->Locked()) {
+  if (locked) {
     SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Pass a challenge before this one to play it"));
     return;
   }

@@ -28,6 +28,9 @@ class ChallengeAchievementDetail : public engine::CopyableComponent<ChallengeAch
   engine::Ref<engine::Image> imgIcon;
   ChallengeAchievementPtr achievement;
   ChallengePtr challenge;
+  // The lock of the road map's copy the panel was opened from: a challenge
+  // reached by two paths is open on one and locked on the other.
+  bool locked = false;
   engine::Ref<TabHeader> noteDownButton;
   engine::Ref<TabHeader> noteUpButton;
   engine::Ref<TabHeader> bouncewayButton;
@@ -37,7 +40,9 @@ class ChallengeAchievementDetail : public engine::CopyableComponent<ChallengeAch
   engine::Ref<engine::GameObject> gameDificultModeHard;
   engine::Ref<engine::GameObject> gameDificultModeHell;
 
+  // Locked as the challenge stands after the map's last walk.
   void Show(ChallengePtr shownChallenge, ChallengeAchievementPtr task);
+  void Show(ChallengePtr shownChallenge, ChallengeAchievementPtr task, bool shownLocked);
   void SelectNoteDownMode();
   void SelectNoteUpMode();
   void SelectBouncewayMode();

@@ -23,7 +23,8 @@ void ChallengeItemController::Show(ChallengePtr shown, const ItemPosition& posit
   detailPanel = std::move(detail);
   ChallengeItemAlpha(left, position == ItemPosition::Right() || position == ItemPosition::Center());
   ChallengeItemAlpha(right, position == ItemPosition::Left() || position == ItemPosition::Center());
-  if (engine::GameObject* lock = lockObject.get()) lock->SetActive(challenge && challenge->Locked());
+  shownLocked = challenge && challenge->Locked();
+  if (engine::GameObject* lock = lockObject.get()) lock->SetActive(shownLocked);
   if (engine::GameObject* b = bottom.get()) b->SetActive(challenge && challenge->HasNextChallenge());
   ShowGoals();
 }
@@ -53,7 +54,8 @@ void ChallengeItemController::OnChallengeItemClickedCallback() {
 
 void ChallengeItemController::OnGoalTapped(ChallengeAchievementPtr goal) {
   OnChallengeItemClickedCallback();
-  if (ChallengeAchievementDetail* panel = detailPanel.get()) panel->Show(challenge, std::move(goal));
+  // The panel plays as this copy shows: its path's lock, not the last walked.
+  if (ChallengeAchievementDetail* panel = detailPanel.get()) panel->Show(challenge, std::move(goal), shownLocked);
 }
 
 }  // namespace game

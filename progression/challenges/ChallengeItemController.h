@@ -45,6 +45,8 @@ class ChallengeItemController : public engine::CopyableComponent<ChallengeItemCo
   ChallengePtr challenge;
   engine::Ref<ChallengeAchievementDetail> detailPanel;
   std::vector<std::function<void()>> OnChallengeItemClickedEvent;
+  // The lock this copy showed when it was made.
+  bool shownLocked = false;
 
   void Show(ChallengePtr shown, const ItemPosition& position, engine::Ref<ChallengeAchievementDetail> detail);
   const std::string& Id() const;

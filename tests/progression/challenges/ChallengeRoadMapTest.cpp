@@ -191,6 +191,15 @@ TEST_F(ChallengeRoadMapTest, TheScreenBuildsOneItemPerPathWithItsOwnLock) {
   EXPECT_EQ(screen->items[1]->left->color.a, ChallengeItemController::kHiddenAlpha);
   // Each item shows its goal as a tile.
   EXPECT_TRUE(screen->items[0]->challengeAchievementContainer->Find("TaskItem:start-goal"));
+  // A goal tapped on a copy of d opens the panel with that copy's lock.
+  ChallengeAchievementDetail* panel = screen->challengeAchievementDetail.get();
+  ASSERT_TRUE(panel);
+  for (const size_t i : {size_t{2}, size_t{4}}) {
+    ChallengeItemController* copy = screen->items[i].get();
+    copy->OnGoalTapped(copy->challenge->challengeAchievements[0]);
+    EXPECT_EQ(panel->challenge, made["d"]) << i;
+    EXPECT_EQ(panel->locked, i == 4) << i;
+  }
 }
 
 TEST_F(ChallengeRoadMapTest, BackFromAPlayTheMapScrollsToWhereItsTaskWasTapped) {
