@@ -203,7 +203,8 @@ void AddBoostOffers(GameResultSceneController& controller, GameObject& root) {
   using Icon = PanelPictures::Icon;
   controller.itemBoostUseAutoPopup =
       popup("BoostHealthPopup", BoostType::Health, "HEALTH", static_cast<int>(Icon::Heart));
-  controller.itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup", BoostType::GhostTap, "GHOST", -1);
+  controller.itemGhostTappingBoostUseAutoPopup =
+      popup("BoostGhostTapPopup", BoostType::GhostTap, "GHOST", static_cast<int>(Icon::Ghost));
   controller.itemLuckyStarBoostUseAutoPopup =
       popup("BoostLuckyStarPopup", BoostType::LuckyStar, "STAR", static_cast<int>(Icon::Star));
 }

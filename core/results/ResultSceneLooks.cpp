@@ -487,7 +487,9 @@ void DressBoostOffer(GameObject* popup, const std::string& name, int icon) {
   PlaceCentred(line->gameObject(), {0, 185}, {520, 44});
   if (icon >= 0) {
     const auto kind = static_cast<Icon>(icon);
-    const Color tint = kind == Icon::Heart ? PanelColors::danger : PanelColors::gold;
+    const Color tint = kind == Icon::Heart   ? PanelColors::danger
+                       : kind == Icon::Ghost ? PanelColors::lavender
+                                             : PanelColors::gold;
     Image* picture = AddPicture(t, "Picture", PanelPictures::IconSprite(kind), tint);
     PlaceCentred(picture->gameObject(), {0, 50}, {160, 160});
   }

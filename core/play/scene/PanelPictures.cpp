@@ -152,13 +152,21 @@ bool IconShape(PanelPictures::Icon icon, float u, float v) {
       const bool sides = std::fabs(u) >= 0.64f && std::fabs(u) <= 0.8f && v >= -0.82f && v <= -0.3f;
       return shaft || head || floor || sides;
     }
+    case Icon::Ghost: {
+      // A dome on a body whose hem waves in three scallops, two eyes cut out.
+      const bool dome = v >= 0.1f && std::hypot(u, v - 0.1f) <= 0.62f;
+      const float hem = -0.58f - 0.2f * std::fabs(std::cos(u * 3.0f * 3.14159265f / 1.24f));
+      const bool body = std::fabs(u) <= 0.62f && v < 0.1f && v >= hem;
+      const bool eyes = std::hypot(std::fabs(u) - 0.24f, v - 0.16f) <= 0.12f;
+      return (dome || body) && !eyes;
+    }
   }
   return false;
 }
 
 const char* IconName(PanelPictures::Icon icon) {
-  static const char* names[] = {"pause", "play", "replay", "home",       "next", "heart",  "advert",
-                                "skip",  "lock", "star",   "starHollow", "coin", "podium", "download"};
+  static const char* names[] = {"pause", "play", "replay",     "home", "next",   "heart",    "advert", "skip",
+                                "lock",  "star", "starHollow", "coin", "podium", "download", "ghost"};
   return names[static_cast<int>(icon)];
 }
 

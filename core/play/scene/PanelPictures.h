@@ -27,7 +27,8 @@ class PanelPictures {
     StarHollow,
     Coin,
     Podium,
-    Download
+    Download,
+    Ghost
   };
 
   // A w x h box (in pixels, one per canvas unit) with rounded corners of

@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/core/results/ResultFixture.h"
 
 namespace game::testing {
@@ -194,6 +195,10 @@ TEST_F(GameResultSceneControllerTest, ABoostOfferIsAnsweredOnItsCardAndTheReplay
                                                                 : controller->itemLuckyStarBoostUseAutoPopup.get();
     ASSERT_TRUE(popup && popup->activeSelf()) << BoostItemName(c.type);
     RunFrame();
+    // Each card shows what its boost is, not an empty band over its buttons.
+    engine::Transform* picture = popup->transform()->Find("Picture");
+    auto* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
+    EXPECT_TRUE(image && image->sprite) << BoostItemName(c.type);
     auto button = [&](const char* name) {
       engine::Transform* t = popup->transform()->Find(name);
       auto* rect = t ? dynamic_cast<engine::RectTransform*>(t) : nullptr;
