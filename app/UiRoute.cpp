@@ -68,6 +68,7 @@
 #include "online/ads/banners/LoopBannerListScreen.h"
 #include "online/backup/DataTransaction.h"
 #include "online/clients/BackendSettings.h"
+#include "online/play/MatchRecorder.h"
 #include "platform/PlatformServices.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/popups/ToastManager.h"
@@ -1038,9 +1039,19 @@ void UiRoute::Observe() {
   const auto challengeLines = ChallengeResultLines();
   if (challengeLines && !challengeResultShown_) {
     PlayReport r;
-    if (const game::DataTransaction* data = game::DataTransaction::Instance())
+    if (const game::DataTransaction* data = game::DataTransaction::Instance()) {
       r = PlayReport::FromFinishedPlay(*data, maxCombo_);
+      // A challenge play leaves its figures in its record only.
+      if (const game::MatchRecorder* rec = data->matchRecorder.get()) {
+        r.perfect = rec->PerfectCount;
+        r.good = rec->GoodCount;
+        r.cool = rec->CoolCount;
+        r.miss = rec->MissCount;
+        r.accuracy = rec->Accuracy;
+      }
+    }
     r.autoplay = playAuto_;
+    r.playerCoin = game::LevelProgress::GetPlayerCoin();
     maxCombo_ = 0;
     results_.push_back(r);
     if (onLine) {
