@@ -116,6 +116,8 @@ void BuildAchievementRow(GameObject& root) {
   row->secondaryIcon->gameObject()->SetActive(false);
   row->txtTitle = AddLabel(t, "Title", "", 28, TextAnchor::UpperLeft, PanelColors::gold, true);
   PlaceRect(row->txtTitle->gameObject(), {0, 1}, {1, 1}, {0, 1}, {150, -16}, {-380, 38});
+  // A long title (French's "Deux fois aujourd'hui") set smaller, on its one line.
+  ShrinkToFitBox(*row->txtTitle, 20);
   row->txtContent = AddLabel(t, "Content", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
   PlaceRect(row->txtContent->gameObject(), {0, 1}, {1, 1}, {0, 1}, {150, -58}, {-380, 90});
   // A served achievement's longer line set smaller, whole in its row.
