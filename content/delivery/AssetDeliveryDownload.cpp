@@ -7,7 +7,6 @@
 #include "base/store/PlayerDataStore.h"
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/delivery/SongArchiveCheck.h"
-#include "content/delivery/SongPlayableProbe.h"
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageMapBuilder.h"
 #include "content/resources/SelectionStore.h"
@@ -405,8 +404,8 @@ Routine AssetDeliveryDownload::DownloadMap(std::shared_ptr<Song> song, bool auto
         }
         // Whole but not playable (a singer the game lacks, a chart that does not
         // read): the play would call it damaged, so the download fails here.
-        if (*good)
-          if (const std::string why = SongPlayableProbe::WhyNot(*song, *path); !why.empty()) {
+        if (*good && playableCheck)
+          if (const std::string why = playableCheck(*song, *path); !why.empty()) {
             DiscardDelivered(*song, why);
             *good = false;
           }

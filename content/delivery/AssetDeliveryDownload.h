@@ -38,6 +38,9 @@ class AssetDeliveryDownload {
   // The download client: the game installs the gateway's (InstallSongDelivery).
   // Empty, every download logs an error naming the slot and fails.
   static inline std::function<IAssetClient&()> assetClient;
+  // Why a whole downloaded archive would not play (empty when it plays);
+  // the play's side sets it. Unset, a whole archive counts as downloaded.
+  static inline std::function<std::string(const Song&, const std::string& path)> playableCheck;
 
   // Makes the song's content available: the open bundle, a built-in song's
   // map files, or its archive from the cache or its (main or backup)

@@ -9,6 +9,7 @@
 #include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/charts/SideNoteStats.h"
+#include "content/delivery/AssetDeliveryDownload.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/skins/ImageAnimate.h"
@@ -19,6 +20,7 @@
 #include "core/music/MusicPlayer.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/notes/INoteHost.h"
+#include "core/play/chart/SongPlayableProbe.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/PlayHostInstall.h"
@@ -542,6 +544,8 @@ const Color kEmber(1.0f, 0.55f, 0.2f, 1);
 void RegisterPlaySceneAs(const std::string& sceneName) { SceneManager::Register(sceneName, BuildPlayScene); }
 
 void RegisterPlayScene() {
+  // A downloaded song is called downloaded only once its stage and chart read as the play reads them.
+  AssetDeliveryDownload::playableCheck = SongPlayableProbe::WhyNot;
   RegisterCommonPopupTemplate();
   RegisterPlayTemplates();
   RegisterTutorialTemplates();

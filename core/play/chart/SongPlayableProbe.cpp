@@ -1,4 +1,4 @@
-#include "content/delivery/SongPlayableProbe.h"
+#include "core/play/chart/SongPlayableProbe.h"
 
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/delivery/StageAssetHold.h"
