@@ -1357,9 +1357,11 @@ std::string UiRoute::WhyNotSound(const UiStep& step, std::vector<engine::AudioSo
 bool UiRoute::WaitUntilHolds(const UiStep& step, std::string& error,
                              const std::function<std::string(const UiStep&)>& whyNot) {
   RoutePatience waited(kExpectPatience, kRealPatience);
+  std::string kept;
   for (;;) {
-    const std::string why = whyNot(step);
-    if (why.empty()) return true;
+    const std::string met = whyNot(step);
+    if (met.empty()) return true;
+    const std::string why = kept = KeptReason(kept, met);
     if (waited.RunOut() || engine::Application::isQuitting()) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");
@@ -1367,6 +1369,12 @@ bool UiRoute::WaitUntilHolds(const UiStep& step, std::string& error,
     }
     CountedFrame(waited);
   }
+}
+
+std::string UiRoute::KeptReason(const std::string& kept, const std::string& met) {
+  const bool absent = (met.rfind("no ", 0) == 0 && met.find(" on scene ") != std::string::npos) ||
+                      met.find(" is hidden") != std::string::npos;
+  return absent && !kept.empty() ? kept : met;
 }
 
 std::string UiRoute::GameState() {

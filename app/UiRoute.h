@@ -151,6 +151,9 @@ class UiRoute {
                                  uint64_t& mark);
   // The first number in a text ("Score: 1,250" reads 1250); none without one.
   static std::optional<double> FirstNumber(const std::string& text);
+  // The reason a waiting step keeps after meeting `met`: one measured while its objects stood is not
+  // overwritten by their later absence (a play's gap failing, then the result screen replacing it).
+  static std::string KeptReason(const std::string& kept, const std::string& met);
 
  private:
   void Frame();

@@ -203,6 +203,33 @@ TEST_F(UiRouteTest, AGapIsMeasuredFromTheFirstsRightEdgeToTheSecondsLeftOrDownFr
   });
 }
 
+// A gap that fails during play and then loses its objects to the next scene
+// still names the measured gap; an absence is told only when they never stood.
+TEST_F(UiRouteTest, AFailedWaitKeepsTheReasonMetWhileItsObjectsStood) {
+  Button* left = MakeButton("Left", Vector2(50, 400));
+  Button* below = MakeButton("Below", Vector2(50, 290));
+  RunFrame();
+  std::string error;
+  auto script = UiScript::Parse("gap-down Left Below >= 60", "s", &error);
+  ASSERT_TRUE(script) << error;
+  const UiStep& step = script->steps()[0];
+  const std::string measured = "the gap down from Left to Below is 50, not >= 60";
+  std::string kept = UiRoute::KeptReason("", UiRoute::WhyNotOutcome(step));
+  EXPECT_EQ(kept, measured);
+  below->gameObject()->SetActive(false);
+  RunFrame();
+  kept = UiRoute::KeptReason(kept, UiRoute::WhyNotOutcome(step));
+  EXPECT_EQ(kept, measured);  // hidden
+  Object::DestroyImmediate(left->gameObject());
+  RunFrame();
+  kept = UiRoute::KeptReason(kept, UiRoute::WhyNotOutcome(step));
+  EXPECT_EQ(kept, measured);  // gone with the scene
+  const std::string gone = "no Left on scene " + SceneManager::GetActiveScene().name;
+  EXPECT_EQ(UiRoute::KeptReason("", UiRoute::WhyNotOutcome(step)), gone);
+  EXPECT_EQ(UiRoute::KeptReason(measured, "the gap down from Left to Below is 40, not >= 60"),
+            "the gap down from Left to Below is 40, not >= 60");  // a newer measure replaces the old
+}
+
 // The smallest type a player sees under a panel drawn at half its size: a
 // hidden text, an empty one and one left see-through do not count.
 TEST_F(UiRouteTest, TheSmallestTypeUnderAnObjectIsMeasuredAsDrawn) {
