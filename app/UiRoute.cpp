@@ -1241,7 +1241,7 @@ bool UiRoute::Expect(const UiStep& step, std::string& error) {
   return WaitUntilHolds(step, error, [](const UiStep& s) { return WhyNotExpected(s); });
 }
 
-bool UiRoute::Wheel(const UiStep& step, std::string& error) {
+bool UiRoute::WaitCentreOnScreen(const UiStep& step, std::string& error) {
   // Never on the screen the last tap is leaving.
   const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
   while (engine::Time::realtimeAsDouble() < settled && !engine::Application::isQuitting()) Frame();
@@ -1254,7 +1254,11 @@ bool UiRoute::Wheel(const UiStep& step, std::string& error) {
     if (!at || at->x < 0 || at->y < 0 || at->x > w || at->y > h) return s.PathText() + " has its centre off the screen";
     return {};
   };
-  if (!WaitUntilHolds(shown, error, onScreen)) return false;
+  return WaitUntilHolds(shown, error, onScreen);
+}
+
+bool UiRoute::Wheel(const UiStep& step, std::string& error) {
+  if (!WaitCentreOnScreen(step, error)) return false;
   // Down the page is the wheel turned towards the player.
   wheel(*ScreenCentre(FindTarget(step.path)), engine::Vector2(0, static_cast<float>(-step.number)));
   Frame();
@@ -1263,18 +1267,7 @@ bool UiRoute::Wheel(const UiStep& step, std::string& error) {
 }
 
 bool UiRoute::Drag(const UiStep& step, std::string& error) {
-  const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
-  while (engine::Time::realtimeAsDouble() < settled && !engine::Application::isQuitting()) Frame();
-  UiStep shown = step;
-  shown.kind = UiStep::Kind::Expect;
-  auto onScreen = [](const UiStep& s) -> std::string {
-    if (std::string why = WhyNotExpected(s); !why.empty()) return why;
-    const auto at = ScreenCentre(FindTarget(s.path));
-    const auto w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    if (!at || at->x < 0 || at->y < 0 || at->x > w || at->y > h) return s.PathText() + " has its centre off the screen";
-    return {};
-  };
-  if (!WaitUntilHolds(shown, error, onScreen)) return false;
+  if (!WaitCentreOnScreen(step, error)) return false;
   // A finger's swipe: pressed at the centre, slid over a few frames (a fling at this pace), let go where it ends.
   const engine::Vector2 from = *ScreenCentre(FindTarget(step.path));
   const engine::Vector2 by(static_cast<float>(step.dx), static_cast<float>(-step.dy));

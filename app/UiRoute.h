@@ -164,6 +164,8 @@ class UiRoute {
   // `tapped`: whether the tap landed (a tap? whose popup did not come: not).
   bool Tap(const UiStep& step, std::string& error, bool* tapped = nullptr, double patience = kIfShownPatience);
   bool Expect(const UiStep& step, std::string& error);
+  // Waits, past the last tap's settling, for the step's object to show with its centre on the screen.
+  bool WaitCentreOnScreen(const UiStep& step, std::string& error);
   bool Wheel(const UiStep& step, std::string& error);
   bool Drag(const UiStep& step, std::string& error);
   // network down/up: the journey runner stops or starts the hosts while the game runs on.
