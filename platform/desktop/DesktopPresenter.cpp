@@ -665,7 +665,7 @@ void DesktopPresenter::DrawCanvas(Canvas& canvas, const Camera* cam) {
   bool grouped = false;
   for (const engine::GameObject* o = canvas.gameObject(); o && !grouped; o = o->ParentObject())
     grouped = o->GetComponent<engine::CanvasGroup>() != nullptr;
-  DrawTree(canvas.transform(), cam, grouped);
+  DrawTree(canvas.transform(), cam, grouped, &canvas);
 }
 
 bool DesktopPresenter::ClipTo(engine::Transform* t, const Camera* cam) {
@@ -680,22 +680,14 @@ bool DesktopPresenter::ClipTo(engine::Transform* t, const Camera* cam) {
   return true;
 }
 
-void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam, bool grouped) {
+void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam, bool grouped, const Canvas* drawing) {
   engine::GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
-  // A scroll view's content shows only through its viewport.
-  engine::Transform* viewport = nullptr;
-  if (auto* scroll = go->GetComponent<engine::ScrollRect>(); scroll && scroll->enabled() && scroll->content)
-    viewport = scroll->viewport ? scroll->viewport.get() : t;
-  const bool clips = viewport == t || std::find(viewports_.begin(), viewports_.end(), t) != viewports_.end();
-  const bool wasClipped = clipped_;
-  const SDL_Rect before = clip_;
-  if (clips && !ClipTo(t, cam)) return;  // nothing of it shows
-  if (viewport && viewport != t) viewports_.push_back(viewport);
   // The first of each kind, drawn in this order whatever the components' order.
   engine::Image* image = nullptr;
   engine::RawImage* raw = nullptr;
   engine::TextLabel* label = nullptr;
+  bool sortsAlone = false;
   go->ForEachComponent([&](engine::Component* c) {
     switch (KindOf(*c)) {
       case Kind::Image:
@@ -708,16 +700,28 @@ void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam, bool gr
         if (!label) label = dynamic_cast<engine::TextLabel*>(c);
         break;
       case Kind::Group: grouped = true; break;
+      case Kind::Canvas:
+        if (auto* own = static_cast<Canvas*>(c); own != drawing && own->enabled() && SortsAlone(*own))
+          sortsAlone = true;
+        break;
       default: break;
     }
   });
+  if (sortsAlone) return;  // drawn at its own order
+  // A scroll view's content shows only through its viewport.
+  engine::Transform* viewport = nullptr;
+  if (auto* scroll = go->GetComponent<engine::ScrollRect>(); scroll && scroll->enabled() && scroll->content)
+    viewport = scroll->viewport ? scroll->viewport.get() : t;
+  const bool clips = viewport == t || std::find(viewports_.begin(), viewports_.end(), t) != viewports_.end();
+  const bool wasClipped = clipped_;
+  const SDL_Rect before = clip_;
+  if (clips && !ClipTo(t, cam)) return;  // nothing of it shows
+  if (viewport && viewport != t) viewports_.push_back(viewport);
   // Without a group on the way up the alphas are the graphics' own, no walk needed.
   if (image && image->enabled()) DrawImage(*image, cam, grouped);
   if (raw && raw->enabled()) DrawRawImage(*raw, cam, grouped);
   if (label && label->enabled()) DrawLabel(*label, cam, grouped);
-  for (engine::Transform* child : t->children())
-    if (auto* own = child->gameObject()->GetComponent<Canvas>(); !own || !own->enabled() || !SortsAlone(*own))
-      DrawTree(child, cam, grouped);  // one sorting alone is drawn at its own order
+  for (engine::Transform* child : t->children()) DrawTree(child, cam, grouped, drawing);
   if (viewport && viewport != t) viewports_.pop_back();
   if (clips) SetClip(wasClipped ? &before : nullptr);
 }

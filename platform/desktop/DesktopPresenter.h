@@ -111,7 +111,8 @@ class DesktopPresenter {
   // A root canvas, or a nested one keeping a sorting order of its own.
   static bool SortsAlone(engine::Canvas& canvas);
   // grouped: a canvas group sits on the object or above it.
-  void DrawTree(engine::Transform* t, const engine::Camera* cam, bool grouped);
+  // `drawing`: the canvas the walk is drawing; a nested one sorting alone is left for its own turn.
+  void DrawTree(engine::Transform* t, const engine::Camera* cam, bool grouped, const engine::Canvas* drawing);
   // Narrows the clip to the rect's box on the screen; false when nothing of it is left.
   bool ClipTo(engine::Transform* t, const engine::Camera* cam);
   void DrawImage(engine::Image& image, const engine::Camera* cam, bool grouped);
