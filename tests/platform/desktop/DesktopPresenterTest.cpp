@@ -506,6 +506,10 @@ TEST_F(PresenterTest, ANestedCanvasWithItsOwnOrderIsDrawnAtThatOrder) {
   GameObject* red = GameObject::CreateUI("red", layer->transform());
   Place(red, {0, 0}, {0, 0}, {60, 50}, {40, 40});  // 40..80
   red->AddComponent<Image>()->color = Color(1, 0, 0);
+  // Half see-through over the black: drawn once, not in its parent's place as well.
+  GameObject* veil = GameObject::CreateUI("veil", layer->transform());
+  Place(veil, {0, 0}, {0, 0}, {20, 20}, {20, 20});
+  veil->AddComponent<Image>()->color = Color(1, 0, 0, 0.5f);
   GameObject* high = MakeCanvas();
   high->GetComponent<Canvas>()->sortingOrder = 5;
   GameObject* blue = GameObject::CreateUI("blue", high->transform());
@@ -519,6 +523,7 @@ TEST_F(PresenterTest, ANestedCanvasWithItsOwnOrderIsDrawnAtThatOrder) {
   EXPECT_COLOR(screen().At(70, 50), kRed) << "the layer (10) over the canvas at 5";
   EXPECT_COLOR(screen().At(90, 50), kBlue);
   EXPECT_COLOR(screen().At(150, 50), kGreen) << "the parent canvas still draws the rest";
+  EXPECT_COLOR_NEAR(screen().At(20, 20), Color32(128, 0, 0), 8) << "drawn once";
   // Without its own order the layer is its parent's again, under the one at 5.
   sorting->overrideSorting = false;
   RunFrames(1);
