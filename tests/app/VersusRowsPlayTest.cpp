@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -117,6 +118,52 @@ TEST_F(VersusRowsPlayTest, TheUpperPlayersHitTextsStandWholeUnderTheStripAtEvery
       }
     }
     EXPECT_GE(seen, 20) << "the upper half's hits showed their ratings";
+    play.Stop();
+  }
+}
+
+// A long note's hold bar trails its head, the way the note came: above a
+// lower note, below an upper one (turned to face player 2), and once held it
+// runs from the note's line back along the way still to come.
+TEST_F(VersusRowsPlayTest, EachHalfsLongNotesTrailTheirHeadsAndShrinkFromTheirOwnLine) {
+  engine::Screen::SetResolution(450, 800);
+  for (int side : {1, 2}) {
+    SCOPED_TRACE("side " + std::to_string(side));
+    RunOptions options;
+    options.mode = game::GameMode::TwoDrummel;
+    options.side = side;
+    HeadlessPlay play(options);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    int seen[2] = {0, 0}, held = 0;
+    for (int i = 0; i < 60 * 60 && !play.isResultShown(); ++i) {
+      play.Step();
+      game::GameController* gc = game::RunningPlay::Controller();
+      if (!gc || !gc->isPlaying()) continue;
+      gc->ForEachLiveBox([&](game::BoxBase* b) {
+        engine::GameObject* tail = b->lineObj.get();
+        if (!b->IsLongNote() || !tail || !tail->activeInHierarchy()) return;
+        const engine::Transform* bar = tail->transform();
+        if (!(std::abs(bar->localScale.y) > 0.5f)) return;
+        const bool up = b->isNoteDownToUp;
+        const float line = gc->GetPerfectAreaPosition(up).y;
+        // The bar runs from its start to its far end, the side its head came from.
+        const float start = bar->position().y, end = bar->TransformPoint(engine::Vector3(0, 1, 0)).y;
+        if (b->isTouched && !b->IsTouchEnd()) {
+          ++held;
+          EXPECT_NEAR(start, line, 0.2f) << "frame " << i << " note " << b->boxID << ": held from its line";
+          EXPECT_TRUE(up ? end < line : end > line) << "frame " << i << " note " << b->boxID << ": to " << end;
+        } else if (!b->isTouched) {
+          ++seen[up];
+          const float head = b->transform()->position().y;
+          EXPECT_TRUE(up ? end < head : end > head) << "frame " << i << " note " << b->boxID << ": to " << end;
+        }
+      });
+      if (HasFailure()) break;
+    }
+    EXPECT_GT(seen[0], 0) << "lower long notes on their way";
+    EXPECT_GT(seen[1], 0) << "upper long notes on their way";
+    EXPECT_GT(held, 0) << "the played half held its long notes";
     play.Stop();
   }
 }

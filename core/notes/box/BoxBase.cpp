@@ -103,7 +103,7 @@ void BoxBase::SetScaleBoxForLongNote(float size) {
   transform()->localScale = Vector3(r, r, 1);
   // The body stretches to the note's length, behind the head: above a falling
   // note, below a rising one; the end cap is scaled back so it keeps its size.
-  const float body = isNoteDownToUp ? -size : size;
+  const float body = TailDirection() * size;
   if (lineEnd && size != 0) {
     Transform* t = lineEnd->transform();
     t->localScale = Vector3(t->localScale.x, -1.0f / size, 0);
@@ -114,6 +114,13 @@ void BoxBase::SetScaleBoxForLongNote(float size) {
     t->localScale = Vector3(t->localScale.x, body, 0);
   }
   ShowTail(isShowNote);
+}
+
+float BoxBase::TailDirection() const {
+  // Versus turns the upper player's notes to face them: in its own frame such a
+  // note is a falling one, so its tail runs up there and down on the screen.
+  const bool turned = isNoteDownToUp && host() && host()->IsTwoDrummelPlay();
+  return isNoteDownToUp && !turned ? -1.0f : 1.0f;
 }
 
 void BoxBase::ShowHead(bool shown) {
@@ -332,7 +339,7 @@ void BoxBase::longTouchedBox(float held) {
     const Vector3 at = t->position();
     t->set_position(Vector3(at.x, p, at.z));
     const float left = std::max(sizeY - held, 0.0f);
-    t->localScale = Vector3(t->localScale.x, isNoteDownToUp ? -left : left, 1);
+    t->localScale = Vector3(t->localScale.x, TailDirection() * left, 1);
     if (left != 0 && lineEnd) {
       Transform* e = lineEnd->transform();
       e->localScale = Vector3(e->localScale.x, -1.0f / left, e->localScale.z);

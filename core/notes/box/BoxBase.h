@@ -110,6 +110,8 @@ class BoxBase : public PoolItemComponent {
                float length, Vector3 localPosition, float startTime, int midiKey);
   void setScaleBox(float size);
   void SetScaleBoxForLongNote(float size);
+  // -1 when the tail runs down the note's own frame: a rising note drawn upright.
+  float TailDirection() const;
   bool touchedBox(float distance, float containerY);
   void longTouchedBox(float held);
   void touchEnd();
