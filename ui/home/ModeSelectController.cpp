@@ -212,10 +212,12 @@ void ModeSelectController::OnClickPlayerPPRankingButton() {
 }
 
 void ModeSelectController::BeforeSubScreenShown(const std::string& name) {
-  // The week panel reads the mode as it shows: shown in the mode left from
-  // before (a restart reopens it so), its weeks and bests read as another mode's.
+  // The week panel and the shooting list read the mode as they show: shown in
+  // the mode left from before (a restart reopens them so), their heading, weeks
+  // and bests read as another mode's.
   if (name == "StoryMode") SetMode(GameMode::StoryMode);
   else if (name == "StoryModeNoteUp") SetMode(GameMode::StoryModeNoteUp);
+  else if (name == "FreePlayShotting") SetMode(GameMode::FreePlayShottingGame);
 }
 
 void ModeSelectController::OpenSubScreen(const std::string& name) {
