@@ -11,6 +11,9 @@ class HealthBarListController : public engine::CopyableComponent<HealthBarListCo
 
  protected:
   std::shared_ptr<CustomObjectCollection> GetCollection() override;
+  // The previewed bar carries the faces a play puts on it: the hero in use
+  // and the opponent's, not the template's blank discs.
+  void OnPreviewCreated(engine::GameObject* preview) override;
 };
 
 }  // namespace game
