@@ -333,11 +333,11 @@ Routine CharacterResourceCollectionController::UseCellRoutine(CharacterSelectCel
     co_return;
   }
   std::shared_ptr<CharacterResource> resource = ResourceOf(cell);
-  // Only a character on the device can be in use.
-  while (row && resource && !resource->IsDownloaded()) co_await NextFrame();
-  if (!row) co_return;
+  // Only a character on the device can be in use: the base waits for its
+  // content, and gives up with a toast when it never comes.
   Routine store = CharacterSelect::UseCellRoutine(row.get());
   co_await std::move(store);
+  if (!row || (resource && !resource->IsDownloaded())) co_return;
   SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
   if (!resource) resource = std::make_shared<CharacterResource>();
   if (selectId.empty()) selected.SetHero(SelectedCharacter::ForHero(resource));

@@ -514,6 +514,31 @@ TEST_F(CharacterScreensTest, ACharacterInUseIsThePlayersUntilAnotherIsUsed) {
   EXPECT_FALSE(PlayerDataStore::IsResourceUnlocked("", "rival"));
 }
 
+// Use of an owned character whose content is not on the device and never
+// comes (Glim without a content host): the list does not wait for ever; it
+// gives up with the failure toast and the hero stays in use, in the store
+// and for the play.
+TEST_F(CharacterScreensTest, AUseWhoseContentNeverComesGivesUpWithTheToastAndKeepsTheHero) {
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
+  std::vector<std::string> toasts;
+  SceneFlowServices::showToast = [&toasts](const std::string& m) { toasts.push_back(m); };
+  PlayerDataStore::SetResourceUnlocked("", "glim", 1);
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+  RunFrames(3);
+  auto* list = engine::Object::FindObjectOfType<CharacterResourceCollectionController>();
+  ASSERT_NE(list, nullptr);
+  list->scroller->JumpToDataIndex(list->GetItemCount() - 1);
+  RunFrames(2);
+  CharacterSelectCell* glim = Row(list, "glim");
+  ASSERT_NE(glim, nullptr);
+  ASSERT_FALSE(glim->Resource()->IsDownloaded());
+  list->UseCell(glim);
+  RunFrames(static_cast<int>(CharacterSelect::kUseWaitSeconds * 60) + 10);
+  EXPECT_EQ(toasts, std::vector<std::string>{CharacterSelect::kNoAdsText});
+  EXPECT_EQ(Settings::GetString("InUseCharacter", ""), "hero");
+  EXPECT_EQ(SelectedCharacterResource::Instance().Hero()->Resource()->Id(), "hero");
+}
+
 // A downloaded character whose collection went with the cached data (the
 // built-in heroes know no such id): the list shows the default hero in use,
 // as the play then has it, and a character the heroes know stays in use.
