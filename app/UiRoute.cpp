@@ -25,6 +25,7 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "core/notes/box/BoxBase.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -898,6 +899,35 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step, const ScreenCheck* check)
       const std::string why = Against(std::round(*found), step);
       return why.empty() ? why : "the clear corner of " + PathText(step.path) + "'s picture" + why;
     }
+    case UiStep::Kind::OnNote: {
+      engine::GameObject* go = FindTarget(step.path);
+      if (!go) return missing(step.path);
+      game::GameController* play = game::RunningPlay::Controller();
+      if (!play) return "no play runs for " + PathText(step.path) + " to stand on a note of";
+      const engine::Camera* cam = DrawingCamera(go);
+      if (!cam) return "no camera draws " + PathText(step.path);
+      const engine::Vector3 at = cam->WorldToScreenPoint(go->transform()->position());
+      // A note head drawn under the object's point: in its lane, and no more than
+      // a head's height off it down the screen (a hint stops a note near the
+      // line, not on it); a hidden head (the play creates some notes undrawn)
+      // does not count.
+      bool drawn = false;
+      std::string hidden;
+      play->ForEachLiveBox([&](game::BoxBase* box) {
+        engine::SpriteRenderer* head = box->icon.get();
+        if (drawn || !head || !head->gameObject()->activeInHierarchy()) return;
+        const engine::Vector3 a = cam->WorldToScreenPoint(head->bounds().min());
+        const engine::Vector3 b = cam->WorldToScreenPoint(head->bounds().max());
+        const float height = std::abs(b.y - a.y);
+        if (at.x < std::min(a.x, b.x) || at.x > std::max(a.x, b.x) || at.y < std::min(a.y, b.y) - height ||
+            at.y > std::max(a.y, b.y) + height)
+          return;
+        if (DrawnBox(head->gameObject())) drawn = true;
+        else hidden = box->isOpponent ? "the rival's note there is not drawn" : "the note there is not drawn";
+      });
+      if (drawn) return {};
+      return PathText(step.path) + " stands on no drawn note (" + (hidden.empty() ? "none there" : hidden) + ")";
+    }
     case UiStep::Kind::ExpectNumber: {
       const std::string name = PathText(step.path);
       const auto found = FindAll(step.path, false);
@@ -1528,6 +1558,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Stretch:
       case UiStep::Kind::Picture:
       case UiStep::Kind::Corner:
+      case UiStep::Kind::OnNote:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:
       case UiStep::Kind::Best:

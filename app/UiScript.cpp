@@ -105,7 +105,7 @@ constexpr const char* kVerbs =
     "resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
-    "box, stretch, picture, corner, "
+    "box, stretch, picture, corner, on-note, "
     "stored, "
     "coins, "
     "best, "
@@ -392,6 +392,14 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the name");
       step.path = std::move(*path);
       step.text = name;
+    } else if (verb == "on-note") {
+      step.kind = UiStep::Kind::OnNote;
+      const std::string word = NextWord(rest);
+      if (word.empty()) return fail("expected 'on-note <object path>'");
+      auto path = PathOf(word);
+      if (!path) return fail("'" + word + "' is not an object path");
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after the path");
+      step.path = std::move(*path);
     } else if (verb == "covers") {
       step.kind = UiStep::Kind::Covers;
       const std::string first = NextWord(rest), second = NextWord(rest);

@@ -162,7 +162,8 @@ struct UiStep {
     Box,
     Stretch,
     Picture,
-    Corner
+    Corner,
+    OnNote
   };
   enum class Measure { Left, Right, Top, Bottom, Width, Height };
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };

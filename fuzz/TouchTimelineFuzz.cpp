@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           step.kind == Kind::Count || step.kind == Kind::TypeSize || step.kind == Kind::LineShare ||
                           step.kind == Kind::Room || step.kind == Kind::Contrast || step.kind == Kind::Shadow ||
                           step.kind == Kind::Box || step.kind == Kind::Stretch || step.kind == Kind::Picture ||
-                          step.kind == Kind::Corner;
+                          step.kind == Kind::Corner || step.kind == Kind::OnNote;
       RB_FUZZ_CHECK(pathed == !step.path.empty());
       RB_FUZZ_CHECK(paired == !step.other.empty() || step.kind == Kind::Room);
       for (const auto* path : {&step.path, &step.other})

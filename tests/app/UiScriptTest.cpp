@@ -16,7 +16,7 @@ constexpr const char* kVerbs =
     "resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
-    "box, stretch, picture, corner, "
+    "box, stretch, picture, corner, on-note, "
     "stored, "
     "coins, "
     "best, "
@@ -253,6 +253,9 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"picture Tile/Icon\n", "s:1: expected 'picture <object path> <name>'"},
            Case{"picture a//b coin\n", "s:1: 'a//b' is not an object path"},
            Case{"picture Tile/Icon coin ticket\n", "s:1: unexpected 'ticket' after the name"},
+           Case{"on-note\n", "s:1: expected 'on-note <object path>'"},
+           Case{"on-note a//b\n", "s:1: 'a//b' is not an object path"},
+           Case{"on-note Hand Note\n", "s:1: unexpected 'Note' after the path"},
            Case{"box A\n", "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
            Case{"box A middle >= 3\n",
                 "s:1: expected 'box <object path> <left|right|top|bottom|width|height> <op> <pixels>'"},
@@ -350,11 +353,14 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "corner PreviewRow:echo-bloom/Card >= 4\n"
       "sound clickSong started\n"
       "sound * not started\n"
-      "sound hub not playing\n",
+      "sound hub not playing\n"
+      "on-note tutorial-hand(Clone)\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 30u);
+  ASSERT_EQ(s.size(), 31u);
+  EXPECT_EQ(s[30].kind, Kind::OnNote);
+  EXPECT_EQ(s[30].PathText(), "tutorial-hand(Clone)");
   for (size_t i : {27u, 28u, 29u}) EXPECT_EQ(s[i].kind, Kind::Sound);
   EXPECT_EQ(s[27].text, "clickSong");
   EXPECT_TRUE(s[27].started && s[27].collected && !s[27].atOnce);
