@@ -401,7 +401,11 @@ SongPlan MakeTutorial() {
   plan.seed = 0x54555452ull;
   plan.keyRoot = 48;  // C major
   plan.minorKey = false;
-  plan.tempo.segments = {{0, 120}};
+  // Slower than 120 BPM: the play hides a rival note that comes half a
+  // second or less after the player's, and the rival answers on the very
+  // next beat, so only a beat longer than that lets the first of its notes
+  // show (the hint on the rival's notes points at it).
+  plan.tempo.segments = {{0, 100}};
   // A bar of count-in kicks, then a note on every beat, so the delay screen's
   // taps are matched against notes the ear finds at once. The tutorial
   // play teaches with it: the player's notes first, then the rival's answer,

@@ -148,7 +148,7 @@ SongPlan MakeEchoBloom();   // 96 BPM, instruments and voices apart
 // The song that is not in the build: the content server hands it out.
 SongPlan MakeCinderDrift();   // 132 BPM, one mixed track, short
 SongPlan MakeMoonlitSteps();  // 120 BPM, one mixed track, short: the served mod's song
-// The catalogue's practice song and the tutorial's: 120 BPM, a note on each
+// The catalogue's practice song and the tutorial's: 100 BPM, a note on each
 // of 27 beats, the rival's in two bars, one of the player's held.
 SongPlan MakeTutorial();
 // A long song for measuring: `seconds` of music at 150 BPM (every 16th a

@@ -175,8 +175,8 @@ class TutorialPlayTest : public engine::EngineTest {
 };
 
 TEST_F(TutorialPlayTest, ThreeNotesLetPassPauseWithAHandAndEachDialogueHintComesOnce) {
-  // A wrong tap on an empty lane between the fifth and sixth notes.
-  GameController* gc = StartTutorialWeek(TimelineFromChart(3, "4.975 down 0\n5.0 up 0\n"));
+  // A wrong tap on an empty lane between the sixth and seventh notes.
+  GameController* gc = StartTutorialWeek(TimelineFromChart(3, "5.925 down 0\n5.95 up 0\n"));
   ASSERT_NE(gc, nullptr);
   auto* tutorial = gc->GetComponent<TutorialController>();
   EXPECT_EQ(game::GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL, 0) << "the rival's notes wait at first";
@@ -186,6 +186,7 @@ TEST_F(TutorialPlayTest, ThreeNotesLetPassPauseWithAHandAndEachDialogueHintComes
   std::set<int> seenDialogues;
   std::map<int, int> opponentOrders;  // box id -> icon order, a frame behind
   std::optional<std::pair<game::BoxBase*, int>> raised;
+  bool raisedDrawn = false;          // ... and drawn, not a hidden note's place
   std::optional<int> restoredOrder;  // the raised note's order as its dialogue ends
   int maxMarkers = 0;
   bool musicHeldInEveryPause = true;
@@ -201,8 +202,10 @@ TEST_F(TutorialPlayTest, ThreeNotesLetPassPauseWithAHandAndEachDialogueHintComes
           ++dialogues[name];
           if (name == TutorialController::kOpponentNoteTemplate)
             gc->ForEachLiveBox([&](game::BoxBase* b) {
-              if (b->isOpponent && b->icon && b->icon->sortingOrder == TutorialController::kRaisedNoteOrder)
+              if (b->isOpponent && b->icon && b->icon->sortingOrder == TutorialController::kRaisedNoteOrder) {
                 raised = std::make_pair(b, opponentOrders[b->boxID]);
+                raisedDrawn = b->icon->isVisible();
+              }
             });
         }
         // The player reads each line and taps on.
@@ -237,6 +240,7 @@ TEST_F(TutorialPlayTest, ThreeNotesLetPassPauseWithAHandAndEachDialogueHintComes
   EXPECT_TRUE(musicHeldInEveryPause);
   EXPECT_EQ(game::GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL, 1) << "a touch ended a tutorial pause";
   ASSERT_TRUE(raised) << "the rival's note was drawn above its hint";
+  EXPECT_TRUE(raisedDrawn) << "the hint points at a rival note the play draws";
   EXPECT_NE(raised->second, TutorialController::kRaisedNoteOrder);
   EXPECT_EQ(restoredOrder, raised->second) << "its own order came back, not 0";
   EXPECT_EQ(gc->tally.wrongPressCount, 1);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/FormsContent.h"
 #include "app/tools/Synth.h"
+#include "base/config/GameConfig.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
@@ -228,6 +230,42 @@ TEST(ChartTest, LongSongHoldsTheAskedNotesAtEveryDifficultyOverItsMinutes) {
     std::set<std::string> cues;
     for (const EventCue& e : plan.events) cues.insert(e.name);
     EXPECT_TRUE(cues.count("Change Scroll Speed")) << what;
+  }
+}
+
+// The tutorial's hint on the rival's notes points at one, so the play must
+// draw them: a rival note too soon after the player's is hidden. The note-delay
+// screen plays the same chart and matches taps to notes, so every beat keeps one.
+TEST(ChartTest, TutorialShowsEveryRivalNoteAndKeepsANoteOnEveryBeat) {
+  const SongPlan plan = MakeTutorial();
+  const double beat = plan.tempo.TimeAtBeat(1);
+  for (Difficulty d : kDifficulties) {
+    const std::string what = "tutorial" + DifficultySuffix(d);
+    const auto notes = ReadSectionChart(ParseOrFail(ChartSectionFormat(plan, d).dump()), nullptr);
+    ASSERT_FALSE(notes.empty()) << what;
+    // As the play creates them, in chart order.
+    std::optional<double> lastMineEnds;
+    int rivals = 0;
+    for (const auto& n : notes) {
+      if (n.mustHit) {
+        lastMineEnds = n.start + n.length;
+        continue;
+      }
+      ++rivals;
+      if (lastMineEnds) {
+        EXPECT_GT(static_cast<float>(n.start) - static_cast<float>(*lastMineEnds),
+                  game::GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE)
+            << what << ": the rival's note at " << n.start << " s is hidden";
+      }
+    }
+    EXPECT_GT(rivals, 0) << what;
+    for (double t = notes.front().start; t <= notes.back().start + 1e-9; t += beat) {
+      const bool met = std::any_of(notes.begin(), notes.end(), [&](const ReadNote& n) {
+        return std::abs(n.start - t) < 1e-6 ||
+               (n.length > 0 && n.start < t && t < n.start + n.length + 1e-6);  // a held one
+      });
+      EXPECT_TRUE(met) << what << ": no note on the beat at " << t << " s";
+    }
   }
 }
 

@@ -108,26 +108,28 @@ TEST_F(DelayScreensTest, ATapTakesTheNearestUntouchedNoteWithinASecond) {
   c->musicPlayer->Pause();
   const float first = c->musicNotes[0]->startTime;
   const float gap = c->musicNotes[1]->startTime - first;
-  ASSERT_EQ(first, 2.0f);
-  ASSERT_EQ(gap, 0.5f);
+  ASSERT_FLOAT_EQ(first, 2.4f);
+  ASSERT_FLOAT_EQ(gap, 0.6f);
   auto tapAt = [&](float t) {
     c->musicPlayer->ChangeTime(t);
     const size_t before = c->touchOffsets.size();
     c->HandleTouchInput();
     return c->touchOffsets.size() > before;
   };
-  EXPECT_FALSE(tapAt(first - 1.0005f));  // just outside the window
-  EXPECT_TRUE(tapAt(first - 1.0f));      // the window's edge belongs to it
+  // Half a millisecond either side of the window's edge (the note's time is
+  // no whole number of the music's samples).
+  EXPECT_FALSE(tapAt(first - 1.0005f));
+  EXPECT_TRUE(tapAt(first - 0.9995f));
   EXPECT_TRUE(c->musicNotes[0]->isTouched);
-  EXPECT_FLOAT_EQ(c->touchOffsets.back(), -1000.0f);
+  EXPECT_NEAR(c->touchOffsets.back(), -999.5f, 0.1f);
   // Halfway between the next two: the earlier one.
-  EXPECT_TRUE(tapAt(first + 0.75f));
+  EXPECT_TRUE(tapAt(first + 1.5f * gap));
   EXPECT_TRUE(c->musicNotes[1]->isTouched);
   EXPECT_FALSE(c->musicNotes[2]->isTouched);
   // Again at the same time: note 1 is taken, so the next nearest one.
-  EXPECT_TRUE(tapAt(first + 0.75f));
+  EXPECT_TRUE(tapAt(first + 1.5f * gap));
   EXPECT_TRUE(c->musicNotes[2]->isTouched);
-  EXPECT_EQ(c->offsetText->text, "OffsetTime: -334ms");  // (-1000 + 250 - 250) / 3, floored
+  EXPECT_EQ(c->offsetText->text, "OffsetTime: -334ms");  // (-999.5 + 300 - 300) / 3, floored
   // Taps outside a run are not recorded.
   c->OnReplay();
   EXPECT_FALSE(tapAt(first));
@@ -181,13 +183,19 @@ TEST_F(DelayScreensTest, ShowingThePanelAgainResetsTheRunToTheStoredDelay) {
   EXPECT_EQ(c->offsetText->text, "OffsetTime: 0ms");
   EXPECT_FALSE(c->musicNotes[0]->isTouched);
   EXPECT_EQ(LocalPositionOf(*c->musicNotes[20]->transform()).y, 500.0f);
-  // With a second of delay the first marker is already on its way at time 0.
-  EXPECT_FLOAT_EQ(LocalPositionOf(*c->musicNotes[0]->transform()).y,
-                  c->timeLineSpeed * (c->musicNotes[0]->startTime + 1));
   EXPECT_EQ(c->MusicTime(), 0.0f);
   EXPECT_FALSE(c->musicPlayer->IsPlaying());
   EXPECT_EQ(c->offsetTimeSlider->value(), 1000.0f);
   EXPECT_EQ(StoredSettings::GetTimeNoteDelay(""), 1500.0f);
+  // The clamped second of delay, not the stored one and a half: the first
+  // marker falls from its lead time before its chart time and that second.
+  MusicNoteUI* first = c->musicNotes[0].get();
+  const float falls = first->startTime + 1 - c->timeMoving;
+  ASSERT_GT(falls, 0.02f);
+  c->musicPlayer->ChangeTime(falls - 0.01f);
+  EXPECT_FALSE(first->IsMoving());
+  c->musicPlayer->ChangeTime(falls + 0.01f);
+  EXPECT_TRUE(first->IsMoving());
 }
 
 // One marker of the shipped screen, the music paused at whole samples: when
@@ -201,7 +209,11 @@ TEST_F(DelayScreensTest, AMarkerFallsOnItsLeadTimeAndReadsTheTapInWholeMilliseco
   ASSERT_TRUE(source && source->clip());
   const int f = source->clip()->frequency();
   MusicNoteUI* note = c->musicNotes[0].get();
-  ASSERT_EQ(note->startTime, 2.0f);
+  ASSERT_FLOAT_EQ(note->startTime, 2.4f);
+  const int n = f * 12 / 5;  // the note's chart time
+  // Its time is no whole number of samples: the marker starts to fall
+  // within one, and falls that sample's height in it.
+  const float sample = 1000.0f / static_cast<float>(f);
   c->timeLineSpeed = 1000;
   c->timeMoving = 0.5f;
   auto at = [&](int samples) {
@@ -215,9 +227,13 @@ TEST_F(DelayScreensTest, AMarkerFallsOnItsLeadTimeAndReadsTheTapInWholeMilliseco
     float height;  // after the frame, when moving
   };
   const Fall falls[] = {
-      {0, f * 3 / 2 - 1, false, 500}, {0, f * 3 / 2, true, 500},    {0, f * 2, true, 0},
-      {0, f * 5 / 2, true, -500},     {100, f * 3 / 2, false, 500}, {100, f * 8 / 5, true, 500},
-      {100, f * 21 / 10, true, 0},
+      {0, n - f / 2 - 1, false, 500},
+      {0, n - f / 2 + 1, true, 500 - sample},
+      {0, n, true, 0},
+      {0, n + f / 2, true, -500},
+      {100, n - f / 2, false, 500},
+      {100, n - f * 2 / 5 + 1, true, 500 - sample},
+      {100, n + f / 10, true, 0},
   };
   for (const Fall& k : falls) {
     SCOPED_TRACE(std::to_string(k.offsetMs) + " ms, sample " + std::to_string(k.samples));
@@ -243,7 +259,7 @@ TEST_F(DelayScreensTest, AMarkerFallsOnItsLeadTimeAndReadsTheTapInWholeMilliseco
     SCOPED_TRACE(k.reads);
     c->ResetNote(*note);
     EXPECT_EQ(note->offsetTimeText->text, "");
-    source->set_timeSamples(2 * f + k.samplesFromNote);
+    source->set_timeSamples(n + k.samplesFromNote);
     note->OnTouchedNote();
     EXPECT_EQ(note->offsetTimeText->text, k.reads);
     // Stopped whatever the music does, until it is placed again.
