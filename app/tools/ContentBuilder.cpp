@@ -908,9 +908,10 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
 // A served song's archive: its stage map, charts, event list, background and
 // music; the characters and the count-in are the game's own.
 // A modder's slips, served as archives of their own: the music left out,
-// charts that are not JSON, or a stage whose singer is a character the game
+// music that does not decode (a file cut to its first bytes), charts that
+// are not JSON, or a stage whose singer is a character the game
 // does not hold (one the modder meant to bring along).
-enum class ArchiveSlip { None, NoMusic, BadChart, UnknownSinger };
+enum class ArchiveSlip { None, NoMusic, BadMusic, BadChart, UnknownSinger };
 
 std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& options, std::string& error,
                                       ArchiveSlip slip = ArchiveSlip::None) {
@@ -935,6 +936,7 @@ std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& 
       error = plan.id + ": " + err;
       return {};
     }
+    if (slip == ArchiveSlip::BadMusic) music.resize(std::min<size_t>(music.size(), 64));
     archive.Add("MusicData/" + MusicFileNames(plan)[0] + ".mp3", "audio", std::move(music));
   }
   return archive.ToBytes();
@@ -1053,11 +1055,13 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
     const std::pair<ArchiveSlip, std::string> kinds[] = {
         {ArchiveSlip::None, kOwnModCataloguePath},
         {ArchiveSlip::NoMusic, kOwnModNoMusicCataloguePath},
+        {ArchiveSlip::BadMusic, kOwnModBadMusicCataloguePath},
         {ArchiveSlip::BadChart, kOwnModBadChartCataloguePath},
         {ArchiveSlip::UnknownSinger, kOwnModUnknownSingerCataloguePath}};
     for (const auto& [slip, path] : kinds) {
       OrderedJson entry;
       const std::string suffix = slip == ArchiveSlip::NoMusic         ? "-no-music"
+                                 : slip == ArchiveSlip::BadMusic      ? "-bad-music"
                                  : slip == ArchiveSlip::BadChart      ? "-bad-chart"
                                  : slip == ArchiveSlip::UnknownSinger ? "-unknown-singer"
                                                                       : "";

@@ -53,10 +53,11 @@ inline constexpr const char* kServedNoteThemeCollectionPath = app::ContentHost::
 inline constexpr const char* kServedComboTextCollectionPath = app::ContentHost::kComboTextCollectionPath;
 inline constexpr const char* kServedCountInCollectionPath = app::ContentHost::kCountInCollectionPath;
 // Our own mod, served: its catalogues (the host's songs and the mod's week;
-// the same with the song's music left out of its archive; with its charts not
-// JSON), its song and the picture the game ships for it (without ".png").
+// the same with the song's music left out of its archive; with music that does
+// not decode; with its charts not JSON), its song and the picture the game ships for it (without ".png").
 inline constexpr const char* kOwnModCataloguePath = "SongData/catalogue-lune-doree";
 inline constexpr const char* kOwnModNoMusicCataloguePath = "SongData/catalogue-lune-doree-no-music";
+inline constexpr const char* kOwnModBadMusicCataloguePath = "SongData/catalogue-lune-doree-bad-music";
 inline constexpr const char* kOwnModBadChartCataloguePath = "SongData/catalogue-lune-doree-bad-chart";
 inline constexpr const char* kOwnModUnknownSingerCataloguePath = "SongData/catalogue-lune-doree-unknown-singer";
 // The character that slip's stage names for its player: none the game holds.

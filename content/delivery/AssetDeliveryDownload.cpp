@@ -403,7 +403,7 @@ Routine AssetDeliveryDownload::DownloadMap(std::shared_ptr<Song> song, bool auto
           co_await std::move(check);
         }
         // Whole but not playable (a singer the game lacks, a chart that does not
-        // read): the play would call it damaged, so the download fails here.
+        // read, no music): the play would call it damaged, so the download fails here.
         if (*good && playableCheck)
           if (const std::string why = playableCheck(*song, *path); !why.empty()) {
             DiscardDelivered(*song, why);

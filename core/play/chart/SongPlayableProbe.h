@@ -1,7 +1,7 @@
 #pragma once
 // Whether a downloaded song archive, already checked whole, plays: its stage
-// map builds with every singer it names and the chart of the difficulty to
-// play reads. The queue's download asks it (`AssetDeliveryDownload::
+// map builds with every singer it names, the chart of the difficulty to
+// play reads and its music is there and decodes. The queue's download asks it (`AssetDeliveryDownload::
 // playableCheck`, set with the play scene) before it says the download
 // succeeded, so a modder's slip is a failed download, not a success the play
 // then calls damaged.

@@ -376,6 +376,7 @@ TEST(ServedModTest, TheModsCataloguesNameItAndTheirArchivesCarryTheirSlips) {
   };
   for (Case c : {Case{kOwnModCataloguePath, true, true, "characters/hero/hero"},
                  Case{kOwnModNoMusicCataloguePath, false, true, "characters/hero/hero"},
+                 Case{kOwnModBadMusicCataloguePath, true, true, "characters/hero/hero"},
                  Case{kOwnModBadChartCataloguePath, true, false, "characters/hero/hero"},
                  Case{kOwnModUnknownSingerCataloguePath, true, true, kOwnModUnknownSinger}}) {
     SCOPED_TRACE(c.path);
