@@ -48,12 +48,21 @@ std::shared_ptr<TextAsset> Dialog::FindScript(const std::string& name) const {
 }
 
 void Dialog::Load(const std::string& name, std::function<void()> onEndAction) {
-  std::shared_ptr<TextAsset> script = FindScript(name);
-  if (!script) {
+  if (!ReadScript(name)) {
     Debug::LogError("Error load text assets " + name);
     End();
     return;
   }
+  onEnd = std::move(onEndAction);
+  ShowNextLine();
+  gameObject()->SetActive(true);
+}
+
+bool Dialog::ReadScript(const std::string& name) {
+  std::shared_ptr<TextAsset> script = FindScript(name);
+  if (!script) return false;
+  loadedName_ = name;
+  loadedLanguage_ = StoredSettings::CurrentLanguageCode();
   if (GameConfig::SETTING_LANGUAGE_ENABLE >= 1 && StoredSettings::CurrentLanguageCode() != "en") {
     // The designed font lacks the other languages' letters; Japanese,
     // Korean and Chinese need a face of their own.
@@ -79,13 +88,33 @@ void Dialog::Load(const std::string& name, std::function<void()> onEndAction) {
       }
     }
     if (isRandomText && !lines.empty()) {
-      const int pick = Random::Range(0, static_cast<int>(lines.size()));
-      lines = {lines[static_cast<size_t>(pick)]};
+      // The same pick in every language the box is read in again.
+      if (randomPick_ < 0 || randomPick_ >= static_cast<int>(lines.size()))
+        randomPick_ = Random::Range(0, static_cast<int>(lines.size()));
+      lines = {lines[static_cast<size_t>(randomPick_)]};
     }
   }
-  onEnd = std::move(onEndAction);
-  ShowNextLine();
-  gameObject()->SetActive(true);
+  return true;
+}
+
+void Dialog::FollowLanguage() {
+  const int at = lineIndex;
+  if (!ReadScript(loadedName_)) return;  // no script in the new one: the old words stay
+  if (at < 0 || at >= GetLineCount()) return;
+  // The line shown before, where the box shows it, then the one on screen,
+  // typed again in the new words by the same speaker in the same box.
+  if (Text* before = dialogTextBefore.get(); before && at > 0) {
+    for (int i = at - 1; i >= 0; --i)
+      if (ReadLine(i)) {
+        before->text = currentText;
+        break;
+      }
+  }
+  lineIndex = at;
+  if (!ReadLine(at)) return;
+  speakerChanged = false;
+  boxStateChanged = false;
+  ShowCurrentLine();
 }
 
 // ---------------------------------------------------------------- playback
@@ -105,26 +134,39 @@ void Dialog::CompleteOrReplace() {
 
 void Dialog::ShowNextLine() {
   for (;;) {
-    if (entries) {
-      ShowNextEntry();
-      return;
-    }
     if (EndOrCompleteTyping()) return;
     CompleteOrReplace();
     ++lineIndex;
-    currentText = lines[static_cast<size_t>(lineIndex)];
-    if (Str::Utf16Length(currentText) <= (hasExpression ? 3u : 2u)) continue;
-    std::vector<std::string> pieces = DialogScript::SplitColons(std::string_view(currentText).substr(1));
-    speakerChanged = !speaker || pieces[0] != *speaker;
-    speaker = pieces[0];
-    const size_t textFrom = hasExpression ? 2 : 1;
-    expression = hasExpression ? pieces[1] : "";
-    std::vector<std::string> rest(pieces.begin() + static_cast<std::ptrdiff_t>(textFrom), pieces.end());
-    currentText = Str::Join(":", rest);
-    isPlayerSpeaking = *speaker == kPlayerSpeaker;
+    if (!ReadLine(lineIndex)) continue;
     ShowCurrentLine();
     return;
   }
+}
+
+bool Dialog::ReadLine(int index) {
+  if (entries) {
+    const DialogEntry& e = (*entries)[static_cast<size_t>(index)];
+    speakerChanged = !speaker || e.portrait != *speaker;
+    speaker = e.portrait;
+    expression = e.expression;
+    currentText = e.text;
+    soundName = e.sound;
+    boxStateChanged = e.boxState != boxState;
+    boxState = e.boxState;
+    isPlayerSpeaking = *speaker == kPlayerSpeaker;
+    return true;
+  }
+  currentText = lines[static_cast<size_t>(index)];
+  if (Str::Utf16Length(currentText) <= (hasExpression ? 3u : 2u)) return false;
+  std::vector<std::string> pieces = DialogScript::SplitColons(std::string_view(currentText).substr(1));
+  speakerChanged = !speaker || pieces[0] != *speaker;
+  speaker = pieces[0];
+  const size_t textFrom = hasExpression ? 2 : 1;
+  expression = hasExpression ? pieces[1] : "";
+  std::vector<std::string> rest(pieces.begin() + static_cast<std::ptrdiff_t>(textFrom), pieces.end());
+  currentText = Str::Join(":", rest);
+  isPlayerSpeaking = *speaker == kPlayerSpeaker;
+  return true;
 }
 
 // The last line ends the dialogue (even while it types); a line still
@@ -140,22 +182,6 @@ bool Dialog::EndOrCompleteTyping() {
     return true;
   }
   return false;
-}
-
-void Dialog::ShowNextEntry() {
-  if (EndOrCompleteTyping()) return;
-  CompleteOrReplace();
-  ++lineIndex;
-  const DialogEntry& e = (*entries)[static_cast<size_t>(lineIndex)];
-  speakerChanged = !speaker || e.portrait != *speaker;
-  speaker = e.portrait;
-  expression = e.expression;
-  currentText = e.text;
-  soundName = e.sound;
-  boxStateChanged = e.boxState != boxState;
-  boxState = e.boxState;
-  isPlayerSpeaking = *speaker == kPlayerSpeaker;
-  ShowCurrentLine();
 }
 
 void Dialog::ShowCurrentLine() {
@@ -336,6 +362,10 @@ void Dialog::OnSkip() {
 }
 
 void Dialog::Update() {
+  // A language chosen while the box stands (the pause's settings) shows at once.
+  if (lineIndex >= 0 && GameConfig::SETTING_LANGUAGE_ENABLE >= 1 &&
+      StoredSettings::CurrentLanguageCode() != loadedLanguage_)
+    FollowLanguage();
   // A focused text field has had these keys already.
   if (!Input::GetKeyDown(KeyCode::Return) && !Input::GetKeyDown(KeyCode::Space)) return;
   Input::UseKeyDown(KeyCode::Return);

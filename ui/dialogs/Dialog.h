@@ -117,7 +117,15 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
   // The play above, asked at each tap and kept between them.
   Dependency<GameController> play_;
   std::shared_ptr<TextAsset> FindScript(const std::string& name) const;
-  void ShowNextEntry();
+  // Reads the script for the player's language into lines or entries; false
+  // when there is none.
+  bool ReadScript(const std::string& name);
+  // Reads the script again in the language chosen since, the line on screen
+  // kept and shown in the new words.
+  void FollowLanguage();
+  // Takes the speaker, expression and text of line `index`; false for a
+  // plain line too short to show.
+  bool ReadLine(int index);
   bool EndOrCompleteTyping();
   void CompleteOrReplace();
   void ShowCurrentLine();
@@ -139,6 +147,10 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
     Running& operator=(const Running&) = delete;
   };
   Running run_;
+  // The script's name and the language it was read in.
+  std::string loadedName_;
+  std::string loadedLanguage_;
+  int randomPick_ = -1;
 };
 
 }  // namespace game

@@ -437,6 +437,67 @@ TEST_F(DialogTest, RandomTextPlaysOneLineThenEnds) {
   EXPECT_EQ(ended, 1);
 }
 
+// A language chosen while the box stands (the pause's settings over a story
+// stage or a tutorial hint) shows at once: the line on screen and the one
+// before in the new words, the same line, speaker and box, no end action.
+TEST_F(DialogTest, ALanguageChosenWhileTheBoxStandsRewritesItsLinesInPlace) {
+  auto JsonScript = [](std::vector<std::string> texts) {
+    std::string out = R"({"dialogue": [)";
+    const char* speakers[] = {"rival", "hero", "rival"};
+    for (size_t i = 0; i < texts.size(); ++i)
+      out += std::string(i ? ", " : "") + R"({"portrait": ")" + speakers[i] + R"(", "expression": "", "text": ")" +
+             texts[i] + R"(", "boxState": "talk", "sound": ""})";
+    return out + "]}";
+  };
+  struct Case {
+    const char* what;
+    std::string english, french;
+    bool random;
+  };
+  const std::vector<Case> cases = {
+      {"plain", ":rival:One\n:hero:Two\n:rival:Three", ":rival:Un\n:hero:Deux\n:rival:Trois", false},
+      {"json", JsonScript({"One", "Two", "Three"}), JsonScript({"Un", "Deux", "Trois"}), false},
+      {"a random line keeps its pick", ":rival:One\n:rival:Two\n:rival:Three", ":rival:Un\n:rival:Deux\n:rival:Trois",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeBox();
+    scripts = {{"maps/songDialogue", c.english}, {"maps/songDialogue-fr", c.french}};
+    Use("en");
+    dialog->isRandomText = c.random;
+    int ended = 0;
+    dialog->Load("maps/songDialogue", [&] { ++ended; });
+    if (!c.random) {
+      dialog->ShowNextLine();  // the first typed out
+      dialog->ShowNextLine();  // then the second
+    }
+    const int at = dialog->lineIndex;
+    const std::string english = dialog->currentText;
+    RunSeconds(1.0);
+    const size_t opened = Triggers().size();
+    Use("fr");
+    RunSeconds(1.0);
+    EXPECT_EQ(dialog->lineIndex, at);
+    const std::map<std::string, std::string> inFrench = {{"One", "Un"}, {"Two", "Deux"}, {"Three", "Trois"}};
+    EXPECT_EQ(Shown(), inFrench.at(english));
+    if (!c.random) {
+      EXPECT_EQ(dialog->dialogTextBefore->text, "Un");
+    }
+    EXPECT_EQ(Triggers().size(), opened) << "the box does not open again";
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(box->activeSelf());
+    dialog->ShowNextLine();
+    if (c.random) {
+      EXPECT_EQ(ended, 1);
+      continue;
+    }
+    RunSeconds(1.0);
+    EXPECT_EQ(Shown(), "Trois");
+    EXPECT_EQ(dialog->dialogTextBefore->text, "Deux");
+  }
+}
+
 TEST_F(DialogTest, AnotherLanguageSwitchesToAFontThatDrawsIt) {
   struct Case {
     const char* code;
