@@ -290,7 +290,10 @@ void GameUI::HideSkipButton() { SetActive(gButtonSkip, false); }
 
 void GameUI::ApplySetting() {
   ApplyHudVisibility();
+  // The line in the language chosen, now: before the song starts nothing
+  // else rewrites it.
   ForgetScoreLineTexts();
+  UpdateScoreInfo();
   if (PlayScreenServices::showFpsCounter) PlayScreenServices::showFpsCounter(IsShowFPSStatus());
   if (IGameUIHost* host = Host()) {
     host->SetVolume(true, 1);

@@ -91,6 +91,10 @@ TEST_F(GameUITest, TranslatedTemplateIsUsedUnlessItsPlaceholdersDoNotFit) {
   EXPECT_EQ(score->text, "CHOI TU DONG\nNight Run - Kit x2");
   EXPECT_EQ(asked.size(), 1u);
   host->scoreInfo.speedRate = 1;
+  // The settings closed on another language: the line is rewritten at once.
+  translation = "JEU AUTO\n{3} x{5:0.#}";
+  ui->ApplySetting();
+  EXPECT_EQ(score->text, "JEU AUTO\nKit x1");
 
   // Bot play formats only {0}..{5}: a {7} is not expected there.
   for (const char* bad : {"BOT {7}", "BOT {3", "BOT {x}"}) {
