@@ -33,6 +33,10 @@ void LevelController::AddScore(int score, bool hasCustomSong, bool ranked) {
   LevelProgress::SetHighScoreIfHigher(gameMode, event + "mode-story", currentScore);
   LevelProgress::SetHighScoreIfHigher(gameMode, event + "week-" + song->weekId, weekScore);
   isNewHighScore = LevelProgress::SetHighScoreIfHigher(songMode, songKey, score).written;
+  // A food run is many plates, its best the run's: the last plate (often the
+  // one lost, worth nothing) does not tell it.
+  if (gameMode == GameMode::Food)
+    isNewHighScore = currentScore > 0 && currentScore >= LevelProgress::GetHighScore(gameMode, event + "mode-story");
 
   int highScore = LevelProgress::GetHighScore(songMode, songKey);
   auto& board = LevelServices::songLeaderboard;

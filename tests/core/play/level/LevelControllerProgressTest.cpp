@@ -245,6 +245,27 @@ TEST_F(LevelTest, StoryRunRecordsRunWeekAndSongBests) {
   EXPECT_EQ(c->GetHighScore(10, "b2"), 250);
 }
 
+// A food run's NEW BEST is the run's: a lost last plate worth nothing keeps
+// it, and a later poorer run's plate that beats its song's plate best does
+// not bring it.
+TEST_F(LevelTest, AFoodRunsNewBestFollowsTheRunNotItsLastPlate) {
+  auto* c = ThreeWeeks();
+  c->StartGame(GameMode::Food, "a1", false);
+  c->AddScore(500, false);
+  EXPECT_TRUE(c->isNewHighScore);
+  ASSERT_TRUE(c->NextSong());
+  c->AddScore(0, false);  // the plate lost at once
+  EXPECT_TRUE(c->isNewHighScore) << "the run's 500 is still the best";
+
+  c->StartGame(GameMode::Food, "a1", false);
+  c->AddScore(100, false);
+  EXPECT_FALSE(c->isNewHighScore);
+  ASSERT_TRUE(c->NextSong());
+  c->AddScore(50, false);  // above that plate's 0 of the first run
+  EXPECT_FALSE(c->isNewHighScore) << "the run's 150 is below its best of 500";
+  EXPECT_EQ(Settings::GetInt("high_score_Food_mode-story", 0), 500);
+}
+
 TEST_F(LevelTest, BotPracticeAndCustomSectionsStoreNothing) {
   auto* c = ThreeWeeks();
   c->StartGame(GameMode::FreePlay, "a1", false);
