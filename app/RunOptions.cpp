@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include <cstdlib>
@@ -25,6 +26,25 @@ bool IsPlatformOption(const std::string& a) {
 }
 
 }  // namespace
+
+std::pair<int, int> ReadableWindowSize(int width, int height) {
+  if (width <= 0 || height <= 0) return {width, height};
+  const double shortNow = std::min(width, height), longNow = std::max(width, height);
+  const double grow = std::max({1.0, kSmallestWindowShortSide / shortNow, kSmallestWindowLongSide / longNow});
+  if (grow <= 1.0) return {width, height};
+  // A hair under: the ratio's float noise adds no pixel.
+  return {static_cast<int>(std::ceil(width * grow - 1e-6)), static_cast<int>(std::ceil(height * grow - 1e-6))};
+}
+
+std::string GrowToReadableWindow(RunOptions& options) {
+  const auto [w, h] = ReadableWindowSize(options.windowWidth, options.windowHeight);
+  if (w == options.windowWidth && h == options.windowHeight) return {};
+  const std::string asked = std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight);
+  options.windowWidth = w;
+  options.windowHeight = h;
+  return "--size " + asked + " would draw type too small to read; the window is " + std::to_string(w) + "x" +
+         std::to_string(h) + ", the smallest of that shape";
+}
 
 std::optional<game::Difficulty> DifficultyFromName(const std::string& name) {
   using game::Difficulty;
@@ -95,7 +115,8 @@ std::string UsageText() {
       "  --tap-area WHERE     tap line height: low, medium, high, or a custom height in pixels from the bottom\n"
       "  --note-skin ID       play with this note skin (glow-note ships with the game)\n"
       "  --banner N           a bottom banner N pixels high; the low tap line keeps clear of it\n"
-      "  --size WxH           window size in pixels (default 450x800); the play fits any aspect\n"
+      "  --size WxH           window size in pixels (default 450x800); the play fits any aspect; a size\n"
+      "                       under 338 on its short side or 600 on its long one is grown at its aspect\n"
       "  --screen NAME        show one screen alone in the window instead of a play:\n";
   for (const WindowScene::Screen& s : WindowScene::Screens())
     text += "                         " + std::string(s.name) + ": " + s.help + "\n";

@@ -8,6 +8,7 @@
 // timeline is given.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/config/LevelModes.h"
@@ -74,6 +75,17 @@ struct RunOptions {
   // nothing asked for one play, one screen, a route or a boot check.
   bool wholeGame() const { return !playAsked && screen.empty() && !route() && !bootFrames && screenshot.empty(); }
 };
+
+// The smallest window whose screens draw no type under 8 pixels: the screens'
+// 450x800 frame at three quarters, its smallest labels (10 units) at 8 px.
+// Its short side and its long side, whichever way the window stands.
+inline constexpr int kSmallestWindowShortSide = 338;
+inline constexpr int kSmallestWindowLongSide = 600;
+// The size grown at its own aspect until both sides reach that floor; the
+// same size when they do already.
+std::pair<int, int> ReadableWindowSize(int width, int height);
+// --size below the floor is grown so; the line that says so, empty when it was not.
+std::string GrowToReadableWindow(RunOptions& options);
 
 enum class ParseOutcome { Run, Help, Error };
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -297,7 +298,10 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
     route.move = [](engine::Vector2 p) { platform::DesktopInput::QueueMotion(p); };
     route.typeText = [](const std::string& text) { platform::DesktopInput::QueueText(text); };
     route.key = [](engine::KeyCode k, bool down) { platform::DesktopInput::QueueKey(k, down); };
-    route.resize = [window](int w, int h) { window->Resize(w, h); };
+    route.resize = [window](int w, int h) {
+      const auto [rw, rh] = app::ReadableWindowSize(w, h);
+      window->Resize(rw, rh);
+    };
     if (!options.shotsDir.empty())
       route.shoot = [&](const std::string& name) {
         window->CaptureNextFrame();
@@ -319,6 +323,7 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
     // A resize step changes the size the screens keep.
     auto kept = std::make_shared<std::pair<int, int>>(options.windowWidth, options.windowHeight);
     route.resize = [kept](int w, int h) {
+      std::tie(w, h) = app::ReadableWindowSize(w, h);
       *kept = {w, h};
       engine::Screen::SetResolution(w, h);
       engine::Canvas::ForceUpdateCanvases();
@@ -358,6 +363,8 @@ std::unique_ptr<platform::DesktopWindow> OpenWindow(const app::RunOptions& optio
     w.width = options.windowWidth;
     w.height = options.windowHeight;
   }
+  w.minShortSide = app::kSmallestWindowShortSide;
+  w.minLongSide = app::kSmallestWindowLongSide;
   auto window = platform::DesktopWindow::Open(w, &why);
   if (!window) error = why;
   return window;
@@ -382,6 +389,8 @@ int main(int argc, char** argv) {
       return 2;
     case app::ParseOutcome::Run: break;
   }
+  if (const std::string grown = app::GrowToReadableWindow(options); !grown.empty())
+    std::fprintf(stderr, "rhythmbattle: %s\n", grown.c_str());
   // Asked for on the command line, the log lines show whatever level the environment quiets to.
   if (options.verbose) engine::Debug::SetMinimumLevel(engine::LogLevel::Info);
   if (const std::string unknown = UnknownBenchCharacter(options); !unknown.empty()) return Fail(unknown);

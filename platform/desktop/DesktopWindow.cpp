@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopWindow.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/app/Clipboard.h"
@@ -67,9 +68,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& o, std::string
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail(std::string("the display does not open: ") + SDL_GetError());
   std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+  w->minShortSide_ = o.minShortSide;
+  w->minLongSide_ = o.minLongSide;
+  // Opened no smaller than the floor, as a drag would leave it.
+  const bool tall = o.width < o.height;
+  const int width = std::max(o.width, tall ? o.minShortSide : o.minLongSide);
+  const int height = std::max(o.height, tall ? o.minLongSide : o.minShortSide);
   Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  w->window_ =
-      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!w->window_) {
     std::string why = std::string("the window does not open: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -100,6 +106,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& o, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail(why);
   }
+  w->KeepFloor(width, height);
   w->text_ = std::make_unique<DesktopText>(w->renderer_, o.fontDir);
   w->presenter_ = std::make_unique<DesktopPresenter>(w->renderer_, w->text_.get());
   w->orientation_ = engine::Screen::orientation();
@@ -124,6 +131,16 @@ std::string DesktopWindow::rendererName() const {
   return "none";
 }
 
+void DesktopWindow::KeepFloor(int w, int h) {
+  if (!window_ || (minShortSide_ <= 0 && minLongSide_ <= 0)) return;
+  // A square stands wide, as the game lays it out.
+  const bool tall = w < h;
+  if (floorSet_ && tall == floorTall_) return;
+  floorSet_ = true;
+  floorTall_ = tall;
+  SDL_SetWindowMinimumSize(window_, tall ? minShortSide_ : minLongSide_, tall ? minLongSide_ : minShortSide_);
+}
+
 namespace {
 bool DesktopWindowFacesOtherWay(engine::ScreenOrientation o, int w, int h) {
   using engine::ScreenOrientation;
@@ -143,6 +160,7 @@ void DesktopWindow::SyncScreenSize() {
     if (engine::Screen::TurnsFor(o, w, h, turnedWide_)) {
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_, &ww, &wh);
+      KeepFloor(wh, ww);  // else the floor of the way it stood would stop the turn
       SDL_SetWindowSize(window_, wh, ww);
       turning_ = true;
     }
@@ -151,6 +169,7 @@ void DesktopWindow::SyncScreenSize() {
     if (DesktopWindowFacesOtherWay(o, w, h)) std::swap(w, h);
     else turning_ = false;
   }
+  if (!turning_) KeepFloor(w, h);
   if (w == engine::Screen::width() && h == engine::Screen::height()) return;
   engine::Screen::SetResolution(w, h);
   engine::Screen::set_resolutions({engine::Resolution{w, h, 60}});
@@ -158,6 +177,7 @@ void DesktopWindow::SyncScreenSize() {
 }
 
 void DesktopWindow::Resize(int width, int height) {
+  KeepFloor(width, height);
   SDL_SetWindowSize(window_, width, height);
   SyncScreenSize();
 }

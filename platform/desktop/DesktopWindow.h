@@ -28,6 +28,11 @@ class DesktopWindow {
     // The framebuffer path even when SDL_RENDER_DRIVER names another.
     bool softwareRenderer = false;
     bool resizable = true;
+    // The smallest the window shrinks to, as its short side and its long side
+    // whichever way it stands (0: no floor); a size asked below it opens, or
+    // is resized to, that floor.
+    int minShortSide = 0;
+    int minLongSide = 0;
     std::string fontDir = DesktopText::kDefaultFontDir;
   };
 
@@ -55,7 +60,8 @@ class DesktopWindow {
   // When the game turns the screen (portrait to landscape or back) the window
   // turns with it: its width and height swap.
   void SyncScreenSize();
-  // The window made this size (a player's drag of its corner), the screen following at once.
+  // The window made this size (a player's drag of its corner), the screen
+  // following at once; a drag stops at the window's floor.
   void Resize(int width, int height);
 
   // Draws and shows the engine's state at every frame's Present stage until
@@ -77,6 +83,8 @@ class DesktopWindow {
 
  private:
   DesktopWindow() = default;
+  // The floor for a window standing as w x h: a tall one keeps a tall floor, a wide one a wide floor.
+  void KeepFloor(int w, int h);
 
   SDL_Window* window_ = nullptr;
   // The orientation the window was last turned for, and whether a turn is
@@ -85,6 +93,8 @@ class DesktopWindow {
   bool turning_ = false;
   // The game turned the window wide: upright again undoes that turn only.
   bool turnedWide_ = false;
+  int minShortSide_ = 0, minLongSide_ = 0;
+  bool floorTall_ = false, floorSet_ = false;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DesktopText> text_;
   std::unique_ptr<DesktopPresenter> presenter_;

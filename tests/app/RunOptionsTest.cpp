@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/WindowScene.h"
 
@@ -190,6 +191,39 @@ TEST(RunOptionsTest, TapAreaSkinBannerAndWindowSize) {
   EXPECT_EQ(o.bannerPixels, 150);
   EXPECT_EQ(o.windowWidth, 900);
   EXPECT_EQ(o.windowHeight, 700);
+}
+
+// A window too small for readable type grows at its own shape until both of
+// its sides reach the floor; one at the floor or above keeps its size.
+TEST(RunOptionsTest, ASizeUnderTheReadableFloorGrowsAtItsShape) {
+  struct Case {
+    int w, h, wantW, wantH;
+  };
+  const Case cases[] = {
+      {320, 480, 400, 600},                        // 2:3, its long side short
+      {480, 320, 600, 400},                        // sideways
+      {320, 568, 339, 600},                        // 9:16 just under
+      {300, 700, 338, 789},                        // 9:21, its short side short
+      {338, 600, 338, 600},                        // the floor itself
+      {600, 338, 600, 338}, {450, 600, 450, 600},  // 3:4
+      {600, 600, 600, 600}, {1080, 1920, 1080, 1920},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadableWindowSize(c.w, c.h), std::pair(c.wantW, c.wantH)) << c.w << "x" << c.h;
+    const auto [w, h] = ReadableWindowSize(c.wantW, c.wantH);
+    EXPECT_EQ(std::pair(w, h), std::pair(c.wantW, c.wantH)) << "grown once, never again";
+  }
+  RunOptions o;
+  std::string error;
+  ASSERT_EQ(ParseArgs({"--size", "320x480"}, o, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(GrowToReadableWindow(o),
+            "--size 320x480 would draw type too small to read; the window is 400x600, the smallest of that shape");
+  EXPECT_EQ(o.windowWidth, 400);
+  EXPECT_EQ(o.windowHeight, 600);
+  EXPECT_EQ(GrowToReadableWindow(o), "");
+  RunOptions unsized;
+  EXPECT_EQ(GrowToReadableWindow(unsized), "") << "no --size: the default window";
+  EXPECT_EQ(unsized.windowWidth, 0);
 }
 
 TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {

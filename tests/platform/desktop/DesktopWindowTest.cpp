@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "app/HeadlessPlay.h"
 #include "app/WindowPlay.h"
@@ -269,6 +270,45 @@ TEST_F(WindowTest, TheWindowTurnsWithTheGamesScreenAndAPlayersResizeStays) {
   EXPECT_EQ(w, 500);
   EXPECT_EQ(h, 900);
   EXPECT_LT(Screen::width(), Screen::height());
+}
+
+// The window's floor: a size asked under it opens at it, a drag under it stops
+// there, a size above it stays, and a turn the game asks for turns the floor.
+TEST_F(WindowTest, TheWindowShrinksNoSmallerThanItsFloorWhicheverWayItStands) {
+  DesktopWindow::Options o;
+  o.softwareRenderer = true;
+  o.vsync = false;
+  o.width = 320;
+  o.height = 480;
+  o.minShortSide = 338;
+  o.minLongSide = 600;
+  std::string error;
+  window = DesktopWindow::Open(o, &error);
+  ASSERT_TRUE(window) << error;
+  auto settle = [&] {
+    for (int i = 0; i < 30; ++i) {
+      Screen::BeginFrame();
+      window->Pump();
+      SDL_Delay(5);
+    }
+  };
+  auto size = [&] {
+    settle();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->window(), &w, &h);
+    EXPECT_EQ(Screen::width(), w);
+    EXPECT_EQ(Screen::height(), h);
+    return std::pair(w, h);
+  };
+  EXPECT_EQ(size(), std::pair(338, 600));
+  window->Resize(300, 500);
+  EXPECT_EQ(size(), std::pair(338, 600));
+  window->Resize(500, 700);
+  EXPECT_EQ(size(), std::pair(500, 700));
+  Screen::set_orientation(ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(size(), std::pair(700, 500)) << "the tall floor does not stop the turn";
+  window->Resize(620, 300);
+  EXPECT_EQ(size(), std::pair(620, 338)) << "wide, the floor is wide";
 }
 
 TEST_F(WindowTest, TheGameSavesItsWindowAfterTheAskedFrame) {
