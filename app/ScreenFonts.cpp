@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopPresenter.h"
 
@@ -54,6 +55,10 @@ void MeasureLabelsInWindowFonts(std::string fontDir) {
     float widest = 0;
     for (const platform::TextLine& line : fonts->Lay(label, 1, 0)) widest = std::max(widest, line.width);
     return widest;
+  });
+  // A field takes only what its label's face draws: an emoji would show as an empty box.
+  engine::InputField::SetDrawsCharacter([fonts](const engine::TextLabel& label, char32_t c) {
+    return fonts->text.Draws(c, platform::DesktopPresenter::LabelStyle(label, label.fontSize));
   });
 }
 

@@ -12,7 +12,8 @@ namespace app {
 // No measure when the fonts cannot be opened (said once in the log).
 ScreenCheck::Measure WindowFontsMeasure(std::string fontDir = platform::DesktopText::kDefaultFontDir);
 // Labels sized to their text (a fitted toast, a button's face) take the
-// width the window draws them at, headless too; unchanged without the fonts.
+// width the window draws them at, headless too; and a text field takes only
+// the characters its label's face draws. Unchanged without the fonts.
 void MeasureLabelsInWindowFonts(std::string fontDir = platform::DesktopText::kDefaultFontDir);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Clipboard.h"
@@ -45,6 +46,11 @@ bool FieldKey(KeyCode k) {
          (v >= static_cast<int>(KeyCode::Keypad0) && v <= static_cast<int>(KeyCode::Keypad9)) || k == KeyCode::Space ||
          k == KeyCode::Backspace || k == KeyCode::Return || k == KeyCode::KeypadEnter || k == KeyCode::Escape ||
          k == KeyCode::Delete;
+}
+
+InputField::DrawsCharacter& Draws() {
+  static InputField::DrawsCharacter draws;
+  return draws;
 }
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -113,7 +119,11 @@ void InputField::LateUpdate() {
   if (rect && rect->rect().width != shownWidth_) Show();
 }
 
+void InputField::SetDrawsCharacter(DrawsCharacter draws) { Draws() = std::move(draws); }
+
 bool InputField::Accepts(const std::string& current, char32_t c) const {
+  // A line break and a tab are laid out, not drawn from a glyph.
+  if (c != '\n' && c != '\t' && Draws() && textComponent.get() && !Draws()(*textComponent.get(), c)) return false;
   switch (contentType) {
     case ContentType::IntegerNumber:
     case ContentType::Pin:

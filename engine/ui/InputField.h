@@ -2,7 +2,9 @@
 // A one-line (or multi-line) text entry. Text set from code raises
 // onValueChanged when it changes, as typing does; code-set text is cut to
 // characterLimit but not filtered by contentType (callers still parse it).
-// Typed characters are filtered by contentType.
+// Typed characters are filtered by contentType, and a character the fonts
+// cannot draw in the field's label (an emoji) is dropped as the filter drops
+// a letter in a number: it would show as an empty box.
 //
 // One field at a time has the keyboard: a click on a field gives it the
 // focus, a press anywhere else takes it away. The focused field takes the
@@ -15,6 +17,7 @@
 // from the rest of the frame's readers while the field has the focus. A
 // one-line field shows the end of a text too long for its line, as the caret
 // keeps in sight.
+#include <functional>
 #include <string>
 
 #include "engine/objects/SceneEvent.h"
@@ -24,6 +27,7 @@
 namespace engine {
 
 class Text;
+class TextLabel;
 
 class InputField : public CopyableComponent<InputField, Selectable>, public IPointerClickHandler {
  public:
@@ -67,6 +71,11 @@ class InputField : public CopyableComponent<InputField, Selectable>, public IPoi
   // Ends editing: raises onEndEdit with the text when it was focused.
   // Disabling the field ends editing without it.
   void DeactivateInputField();
+
+  // Whether the fonts draw a character in a label; the game sets it to the
+  // fonts it draws with. None (as in tests): every character is drawn.
+  using DrawsCharacter = std::function<bool(const TextLabel&, char32_t)>;
+  static void SetDrawsCharacter(DrawsCharacter draws);
 
   // A player typing: focuses, then adds each character that the content type
   // and limit allow. Nothing happens when not interactable or read-only.

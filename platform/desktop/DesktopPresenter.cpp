@@ -830,9 +830,7 @@ void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam, 
   ++stats_.images;
 }
 
-void DesktopPresenter::LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs,
-                                 int fontSize) {
-  const int size = fontSize > 0 ? fontSize : label.fontSize;
+TextStyle DesktopPresenter::LabelStyle(const engine::TextLabel& label, int pixelSize) {
   const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
   const bool italic =
       label.fontStyle == engine::FontStyle::Italic || label.fontStyle == engine::FontStyle::BoldAndItalic;
@@ -848,18 +846,27 @@ void DesktopPresenter::LabelRuns(const engine::TextLabel& label, float scale, st
   if (!fontName.empty() && fontName[0] == '/' &&
       (fontName.ends_with(".ttf") || fontName.ends_with(".ttc") || fontName.ends_with(".otf")))
     face = font->name;
+  return TextStyle{pixelSize, bold, italic, mono, face};
+}
+
+void DesktopPresenter::LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs,
+                                 int fontSize) {
+  const int size = fontSize > 0 ? fontSize : label.fontSize;
   auto px = [&](int size) {
     return std::clamp(static_cast<int>(std::lround(size * scale)), 1, DesktopText::kMaxPixelSize);
   };
+  const TextStyle base = LabelStyle(label, px(size));
   runs.clear();
   if (label.richText) {
-    for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text))
-      runs.push_back(DesktopText::Run{std::move(m.text),
-                                      TextStyle{px(m.size ? *m.size * size / std::max(label.fontSize, 1) : size),
-                                                bold || m.bold, italic || m.italic, mono, face},
-                                      m.color});
+    for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text)) {
+      TextStyle style = base;
+      style.pixelSize = px(m.size ? *m.size * size / std::max(label.fontSize, 1) : size);
+      style.bold = base.bold || m.bold;
+      style.italic = base.italic || m.italic;
+      runs.push_back(DesktopText::Run{std::move(m.text), std::move(style), m.color});
+    }
   } else {
-    runs.push_back(DesktopText::Run{label.text, TextStyle{px(size), bold, italic, mono, face}, std::nullopt});
+    runs.push_back(DesktopText::Run{label.text, base, std::nullopt});
   }
 }
 

@@ -82,6 +82,8 @@ class DesktopPresenter {
   // `fontSize` (above 0; its own otherwise), a <size> of the markup in step.
   static void LabelRuns(const engine::TextLabel& label, float scale, std::vector<DesktopText::Run>& runs,
                         int fontSize = 0);
+  // The face and style a label's plain text is drawn in, at that pixel size.
+  static TextStyle LabelStyle(const engine::TextLabel& label, int pixelSize);
   // The type size a label is drawn at in a box `boxW` x `boxH` pixels: its
   // own, or best fit's laid out in `text`'s fonts as the drawer lays it.
   static int DrawnSize(const engine::TextLabel& label, float scale, float boxW, float boxH, DesktopText& text,

@@ -69,6 +69,11 @@ TTF_Font* DesktopText::Font(const TextStyle& style) {
   return font;
 }
 
+bool DesktopText::Draws(char32_t c, const TextStyle& style) {
+  TTF_Font* font = ready_ ? Font(style) : nullptr;
+  return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
+}
+
 float DesktopText::Measure(const std::string& text, const TextStyle& style) {
   TTF_Font* font = text.empty() ? nullptr : Font(style);
   int w = 0, h = 0;

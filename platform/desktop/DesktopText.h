@@ -85,6 +85,9 @@ class DesktopText {
   };
   Drawn Piece(const std::string& text, const TextStyle& style);
 
+  // The style's face has a glyph for the character (else it draws an empty box).
+  bool Draws(char32_t c, const TextStyle& style);
+
   // Lets go of pieces and layouts not used for `frames` calls; once a frame.
   void EndFrame(int frames = 120);
 

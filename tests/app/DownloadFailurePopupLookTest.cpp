@@ -12,6 +12,7 @@
 #include "content/songs/Song.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/InputField.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -30,6 +31,7 @@ class DownloadFailurePopupLookTest : public EngineTest {
   }
   void TearDown() override {
     TextLabel::SetWidthMeasure(nullptr);
+    InputField::SetDrawsCharacter(nullptr);
     EngineTest::TearDown();
   }
   std::vector<std::string> Findings() {

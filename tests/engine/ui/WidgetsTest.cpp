@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Instantiate.h"
@@ -207,6 +210,41 @@ TEST_F(WidgetsTest, InputFieldNotifiesLimitsAndFiltersTyping) {
   f->interactable = false;
   EXPECT_FALSE(f->Type("9"));
   EXPECT_EQ(f->text(), "1.52");
+}
+
+// A character the label's font has no glyph for (an emoji) is dropped as a
+// filtered one is: it takes no room under the limit, and what follows it stays.
+TEST_F(WidgetsTest, AFieldDropsWhatItsFontCannotDraw) {
+  GameObject* box = UI("Name");
+  auto* f = box->AddComponent<InputField>();
+  auto* shown = UI("text", box->transform())->AddComponent<Text>();
+  f->textComponent = shown;
+  std::vector<char32_t> asked;
+  struct Unset {
+    ~Unset() { InputField::SetDrawsCharacter(nullptr); }
+  } unset;  // the next case's fields ask no fonts
+  InputField::SetDrawsCharacter([&](const TextLabel& label, char32_t c) {
+    EXPECT_EQ(&label, shown) << "asked about the field's own label";
+    asked.push_back(c);
+    return c < 0x1F000;  // a font with Latin and accents, no emoji
+  });
+  f->characterLimit = 6;
+  f->Type("h\xC3\xA9\xF0\x9F\x98\x80llo\xF0\x9F\x91\x8D!");  // hé😀llo👍!
+  EXPECT_EQ(f->text(), "h\xC3\xA9llo!");
+  EXPECT_EQ(shown->text, "h\xC3\xA9llo!");
+  EXPECT_NE(std::find(asked.begin(), asked.end(), U'\U0001F600'), asked.end());
+
+  f->lineType = InputField::LineType::MultiLineNewline;
+  f->characterLimit = 0;
+  f->SetTextWithoutNotify("");
+  asked.clear();
+  f->Type("a\nb\tc");
+  EXPECT_EQ(f->text(), "a\nb\tc") << "a line break and a tab are not glyphs to ask about";
+  EXPECT_EQ(asked, (std::vector<char32_t>{U'a', U'b', U'c'}));
+
+  InputField::SetDrawsCharacter(nullptr);
+  f->Type("\xF0\x9F\x98\x80");
+  EXPECT_EQ(f->text(), "a\nb\tc\xF0\x9F\x98\x80") << "without fonts to ask, every character is taken";
 }
 
 // A one-line field keeps to its line: a text too long for it shows its end,
