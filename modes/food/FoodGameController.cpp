@@ -382,6 +382,33 @@ void FoodGameController::FollowSeat() {
   op->transform()->localScale = seatSize_ * grown;
 }
 
+void FoodGameController::FitScreen() {
+  Camera* main = Wiring().mainCamera.get();
+  Camera* stage = Wiring().mapCamera.get();
+  Transform* bottom1 = Wiring().bottom1Transform.get();
+  Transform* top = Wiring().topTransform.get();
+  SceneFit& f = sceneFit_;
+  if (!f.kept) {
+    f.kept = true;
+    if (main) f.mainSize = main->orthographicSize;
+    if (stage) {
+      f.stageSize = stage->orthographicSize;
+      f.stagePlace = stage->transform()->localPosition;
+    }
+    if (bottom1) f.bottom1 = bottom1->localPosition;
+    if (top) f.top = top->localPosition;
+  } else {
+    if (main) main->orthographicSize = f.mainSize;
+    if (stage) {
+      stage->orthographicSize = f.stageSize;
+      stage->transform()->localPosition = f.stagePlace;
+    }
+    if (bottom1) bottom1->localPosition = f.bottom1;
+    if (top) top->localPosition = f.top;
+  }
+  GameController::FitScreen();
+}
+
 void FoodGameController::LateUpdate() {
   GameController::LateUpdate();
   FitLanesToTable();

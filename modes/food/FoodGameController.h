@@ -82,6 +82,12 @@ class FoodGameController : public GameController {
   // Keeps the seated opponent at its plate as the table's canvas moves and scales.
   void FollowSeat();
   void LateUpdate() override;
+  // Every plate fits the screen from the scene's own layout, as the first
+  // did: the base fit scales from what it finds, and after a plate it would
+  // find the lanes' zoom and its own last fit (the notes' exit line scaled
+  // once more each plate, in a wide window up past the line they are missed
+  // at, so a note let by cost nothing).
+  void FitScreen() override;
   // The play camera's size and centre that draw the lanes, from the first
   // lane to the last and half a lane past each, within the table's width
   // (screen pixels, a margin kept) and centred on it; a camera that already
@@ -119,6 +125,12 @@ class FoodGameController : public GameController {
   Ref<Character> seated_;
   // The camera as the play left it, and as the lanes' fit last set it.
   float baseSize_ = 0, baseX_ = 0, fitSize_ = -1, fitX_ = 0;
+  // What the screen fit scales, as the scene laid it out.
+  struct SceneFit {
+    bool kept = false;
+    float mainSize = 0, stageSize = 0;
+    Vector3 stagePlace, bottom1, top;
+  } sceneFit_;
   Vector3 seatSize_;
   float seatUnit_ = 0;
 };
