@@ -177,7 +177,7 @@ Routine KezGameResult::RevealResult() {
   auto* level = Level();
   auto song = CurrentSong();
   const int score = level ? level->currentScore : 0;
-  const std::string title = song ? song->singer + " - " + song->songName + " - " : "";
+  const std::string title = song ? song->singer + " - " + song->songName : "";
 
   if (gameResultText.get()) {
     SetText(gameResultText,
@@ -187,12 +187,16 @@ Routine KezGameResult::RevealResult() {
   }
   SetText(txtScore, ScoreText(score));
   SetText(txtSongName, title);
-  // A name too wide for its line runs across it.
+  // A name too wide for its line runs across it; the trailing separator parts one pass from the next, so a
+  // name that stands still goes without it.
   if (Text* name = txtSongName.get())
     if (auto* scroller = name->gameObject()->GetComponent<TextScroller>()) {
       scroller->Init();
       scroller->Stop();
-      if (scroller->IsOverflow()) scroller->OnTextChange();
+      if (scroller->IsOverflow()) {
+        SetText(txtSongName, title + " - ");
+        scroller->OnTextChange();
+      }
     }
   const bool custom = data && data->hasCustomSong;
   Show(gNewHighScore, level && level->isNewHighScore && !custom);

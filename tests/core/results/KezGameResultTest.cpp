@@ -13,6 +13,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "misc/ads/BannerArea.h"
 #include "tests/core/results/ResultFixture.h"
+#include "ui/toolkit/TextScroller.h"
 
 namespace game::testing {
 namespace {
@@ -79,9 +80,30 @@ TEST_F(KezGameResultTest, RevealShowsTheJudgementBlockOneLineEveryStep) {
   EXPECT_TRUE(screen->isResultShown);
   EXPECT_EQ(Result(), expected);
   EXPECT_EQ(screen->gameResultText->text, "<color=#FBEF73>VICTORY</color>");
-  EXPECT_EQ(screen->txtSongName->text, "Singer wa - Song a1 - ");
+  EXPECT_EQ(screen->txtSongName->text, "Singer wa - Song a1");
   EXPECT_EQ(services->Count("Banner:result-Singer wa"), 1);
   EXPECT_EQ(services->Count("HoldAppOpen"), 1);
+}
+
+// The title's trailing separator parts one pass of a running title from the
+// next; a title that fits its line stands still without it.
+TEST_F(KezGameResultTest, SongTitleEndsOnItsSeparatorOnlyWhileItRuns) {
+  struct Case {
+    float width;
+    std::string title;
+    bool runs;
+  };
+  for (const Case& c : std::vector<Case>{{10, "Singer wa - Song a1", false}, {5000, "Singer wa - Song a1 - ", true}}) {
+    engine::TextLabel::SetWidthMeasure([w = c.width](const engine::TextLabel&) { return w; });
+    SetPlay(true);
+    OpenResult();
+    RunFrames(2);
+    auto* scroller = screen->txtSongName->gameObject()->GetComponent<TextScroller>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(screen->txtSongName->text, c.title) << c.width;
+    EXPECT_EQ(scroller->runningPass() != nullptr, c.runs) << c.width;
+  }
+  engine::TextLabel::SetWidthMeasure(nullptr);
 }
 
 TEST_F(KezGameResultTest, PracticeAndBotPlaysLeadWithTheirNoteAndDropTheTopLine) {
