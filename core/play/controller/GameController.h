@@ -579,6 +579,9 @@ class GameController : public SceneController,
   // The rows' local y, the first raised over the display's foot and the
   // second lowered under its top as far as their arrows need.
   virtual void KeepRowsClearOfDisplay(float& mainY, float& secondY);
+  // The rows' lane strips grown with a view taller than 9:16, so they still
+  // run from the stage's foot to the screen's foot.
+  void FitLaneStrips();
   MapData* GetMapData() override { return mapData.get(); }
   virtual void SetVolume(bool isVoice, float factor);
   virtual bool IsCameraEffectEnable() const;

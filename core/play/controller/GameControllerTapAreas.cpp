@@ -16,6 +16,7 @@
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/controller/StageWidthShare.h"
 #include "core/play/ui/PlayBannerArea.h"
+#include "core/taps/LaneStrip.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
@@ -198,6 +199,7 @@ Routine GameController::SetUpTapAreas() {
   }
   SetTapAreaTransparent();
   ResetTapAreaLayers();
+  FitLaneStrips();
   UseTapAreaAsPerfectArea();
   if (tTapArea) tTapAreaPosition = tTapArea->position();
   if (tTapArea2) tTapArea2Position = tTapArea2->position();
@@ -244,6 +246,7 @@ void GameController::ChangeTapArea(GameObject* templ) {
   }
   SetTapAreaTransparent();
   ResetTapAreaLayers();
+  FitLaneStrips();
   tTapAreaPosition = copy->transform()->position();
 }
 
@@ -303,6 +306,7 @@ void GameController::UpdateTapAreaPosition(float duration) {
   };
   float y = tapAreaPositionY * cameraSizeRatio, y2 = perfectLinePositionY * cameraSizeRatio;
   KeepRowsClearOfDisplay(y, y2);
+  FitLaneStrips();
   // The hit text moves with the row (where the row is going, not where a
   // slide has it now), so it stays over the lanes clear of the arrows.
   const Transform* parent = tap->parent();
@@ -362,6 +366,13 @@ void GameController::KeepRowsClearOfDisplay(float& mainY, float& secondY) {
     const float highest = tapRowRoom_.top - ArrowsReach(*second, *tapAreaController2, true) - kRowClearance;
     secondY = std::min(secondY, LocalY(*second, highest));
   }
+}
+
+void GameController::FitLaneStrips() {
+  // The rows stand at their 9:16 share of the view; a wider window's shorter
+  // view keeps the strips' laid-out length, which reaches past its edges.
+  const float grow = std::max(1.0f, cameraSizeRatio);
+  for (Transform* row : {tTapArea.get(), tTapArea2.get()}) LaneStrip::FitRow(row, grow);
 }
 
 void GameController::OnBannerSizeChanged() {

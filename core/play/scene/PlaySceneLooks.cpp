@@ -19,6 +19,7 @@
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/HealthBar.h"
+#include "core/taps/LaneStrip.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/objects/LayerMask.h"
 #include "engine/objects/Transform.h"
@@ -146,8 +147,9 @@ void DressTapArea(TapAreaController& row) {
     // The lane's strip: decoration under the target, from below the screen
     // up to the stage, which stays clear.
     GameObject* strip = GameObject::Create(kLaneStripName, area);
-    strip->transform()->localPosition = Vector3(target->transform()->localPosition.x, -0.8f, 0);
-    strip->transform()->localScale = Vector3(1.8f, 9, 1);
+    strip->transform()->localPosition = Vector3(target->transform()->localPosition.x, 0, 0);
+    strip->transform()->localScale = Vector3(1.8f, 1, 1);
+    LaneStrip::Lay(strip->transform(), -0.8f, 9);
     auto* r = strip->AddComponent<SpriteRenderer>();
     r->sprite = PlayPictures::White();
     r->color = Color(0, 0, 0, 0.35f);
