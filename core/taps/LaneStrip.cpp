@@ -1,5 +1,7 @@
 #include "core/taps/LaneStrip.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;
@@ -14,12 +16,26 @@ void LaneStrip::Lay(Transform* strip, float y, float length) {
   strip->localScale.y = length;
 }
 
-void LaneStrip::FitRow(Transform* row, float grow) {
+void LaneStrip::FitRow(Transform* row, float grow, float footY, float topY) {
+  // Past the edge by a little, so no line of sky shows at it.
+  constexpr float kPast = 0.25f;
   if (!row || !(grow > 0)) return;
   for (LaneStrip* strip : row->gameObject()->GetComponentsInChildren<LaneStrip>(true)) {
     Transform* t = strip->transform();
-    t->localPosition.y = strip->restY * grow;
-    t->localScale.y = strip->restLength * grow;
+    float y = strip->restY * grow, length = strip->restLength * grow;
+    if (Transform* parent = t->parent(); parent && std::isfinite(footY) && std::isfinite(topY)) {
+      // The strip's far end is its lower one: the screen's foot for an
+      // upright row, its top for a row turned over.
+      const float foot = parent->InverseTransformPoint(Vector3(0, footY, 0)).y;
+      const float top = parent->InverseTransformPoint(Vector3(0, topY, 0)).y;
+      const float edge = std::min(foot, top) - kPast, near = y + length / 2;
+      if (y - length / 2 > edge) {
+        length = near - edge;
+        y = (near + edge) / 2;
+      }
+    }
+    t->localPosition.y = y;
+    t->localScale.y = length;
   }
 }
 

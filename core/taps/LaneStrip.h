@@ -3,6 +3,7 @@
 // below the screen's foot up over the stage's foot. A taller window's fit
 // moves the row lower on a taller view; the strip keeps its share of the
 // screen only if it grows about the row as the view did.
+#include <cmath>
 #include <string>
 
 #include "engine/objects/Behaviour.h"
@@ -19,8 +20,10 @@ class LaneStrip : public engine::CopyableComponent<LaneStrip, engine::Behaviour>
 
   // Places a strip at its 9:16 middle and length and keeps them as its rest.
   static void Lay(engine::Transform* strip, float y, float length);
-  // Every strip of the row at the view's growth over 9:16 (1 for 9:16 and wider).
-  static void FitRow(engine::Transform* row, float grow);
+  // Every strip of the row at the view's growth over 9:16 (1 for 9:16 and
+  // wider); given the world y of the screen's foot and top, a strip whose far
+  // end falls short of the edge beyond it (a row set high) runs on past it.
+  static void FitRow(engine::Transform* row, float grow, float footY = NAN, float topY = NAN);
 };
 
 }  // namespace game

@@ -580,8 +580,8 @@ class GameController : public SceneController,
   // second lowered under its top as far as their arrows need.
   virtual void KeepRowsClearOfDisplay(float& mainY, float& secondY);
   // The rows' lane strips grown with a view taller than 9:16, so they still
-  // run from the stage's foot to the screen's foot.
-  void FitLaneStrips();
+  // run from the stage's foot to the screen's foot (the rows' local y given).
+  void FitLaneStrips(float mainY, float secondY);
   MapData* GetMapData() override { return mapData.get(); }
   virtual void SetVolume(bool isVoice, float factor);
   virtual bool IsCameraEffectEnable() const;

@@ -199,7 +199,7 @@ Routine GameController::SetUpTapAreas() {
   }
   SetTapAreaTransparent();
   ResetTapAreaLayers();
-  FitLaneStrips();
+  FitLaneStrips(tTapArea ? tTapArea->localPosition.y : 0, tTapArea2 ? tTapArea2->localPosition.y : 0);
   UseTapAreaAsPerfectArea();
   if (tTapArea) tTapAreaPosition = tTapArea->position();
   if (tTapArea2) tTapArea2Position = tTapArea2->position();
@@ -246,7 +246,7 @@ void GameController::ChangeTapArea(GameObject* templ) {
   }
   SetTapAreaTransparent();
   ResetTapAreaLayers();
-  FitLaneStrips();
+  FitLaneStrips(tTapArea->localPosition.y, tTapArea2 ? tTapArea2->localPosition.y : 0);
   tTapAreaPosition = copy->transform()->position();
 }
 
@@ -306,7 +306,7 @@ void GameController::UpdateTapAreaPosition(float duration) {
   };
   float y = tapAreaPositionY * cameraSizeRatio, y2 = perfectLinePositionY * cameraSizeRatio;
   KeepRowsClearOfDisplay(y, y2);
-  FitLaneStrips();
+  FitLaneStrips(y, y2);
   // The hit text moves with the row (where the row is going, not where a
   // slide has it now), so it stays over the lanes clear of the arrows.
   const Transform* parent = tap->parent();
@@ -368,11 +368,23 @@ void GameController::KeepRowsClearOfDisplay(float& mainY, float& secondY) {
   }
 }
 
-void GameController::FitLaneStrips() {
+void GameController::FitLaneStrips(float mainY, float secondY) {
   // The rows stand at their 9:16 share of the view; a wider window's shorter
   // view keeps the strips' laid-out length, which reaches past its edges.
   const float grow = std::max(1.0f, cameraSizeRatio);
-  for (Transform* row : {tTapArea.get(), tTapArea2.get()}) LaneStrip::FitRow(row, grow);
+  Camera* main = wiring.mainCamera.get();
+  for (auto [row, y] : {std::pair{tTapArea.get(), mainY}, std::pair{tTapArea2.get(), secondY}}) {
+    if (!row) continue;
+    if (!main) {
+      LaneStrip::FitRow(row, grow);
+      continue;
+    }
+    // A row set high (HIGH, a custom height) ends its strips short of the screen's
+    // edge: they reach it from where the row is going, not where a slide has it.
+    const float shift = (row->parent() ? row->parent()->TransformPoint(Vector3(0, y, 0)).y : y) - row->position().y;
+    const float eye = main->transform()->position().y, size = main->orthographicSize;
+    LaneStrip::FitRow(row, grow, eye - size - shift, eye + size - shift);
+  }
 }
 
 void GameController::OnBannerSizeChanged() {

@@ -45,5 +45,26 @@ TEST_F(LaneStripTest, EachFitGrowsFromTheLaidOutStripAlsoOnACopiedRow) {
   ExpectStrip(copy->transform(), -0.88f, 9.9f);
 }
 
+// A row set high leaves its strip's far end over the screen's foot; turned
+// over (versus's upper row), the far end is the top one.
+TEST_F(LaneStripTest, AStripShortOfTheScreensEdgeRunsOnPastIt) {
+  struct Case {
+    const char* name;
+    float rowY, turn, footY, topY, y, length;
+  } cases[] = {
+      {"reaching past already", -2.9f, 0, -7.5f, 7.5f, -0.8f, 9},
+      {"a high row", 2, 0, -3.5f, 3.5f, -1.025f, 9.45f},
+      {"turned over, low", -2, 180, -3.5f, 3.5f, -1.025f, 9.45f},
+  };
+  for (const Case& c : cases) {
+    Transform* row = Row();
+    row->set_position(engine::Vector3(0, c.rowY, 0));
+    row->localRotation = engine::Quaternion::Euler(0, 0, c.turn);
+    LaneStrip::FitRow(row, 1, c.footY, c.topY);
+    SCOPED_TRACE(c.name);
+    ExpectStrip(row, c.y, c.length);
+  }
+}
+
 }  // namespace
 }  // namespace game
