@@ -582,6 +582,9 @@ class GameController : public SceneController,
   // The rows' lane strips grown with a view taller than 9:16, so they still
   // run from the stage's foot to the screen's foot (the rows' local y given).
   void FitLaneStrips(float mainY, float secondY);
+  // A custom tap-area height (screen pixels) as the layout's line y at the
+  // cameras' fit; the stored conversion until the first fit.
+  float CustomTapLineY(float stored);
   MapData* GetMapData() override { return mapData.get(); }
   virtual void SetVolume(bool isVoice, float factor);
   virtual bool IsCameraEffectEnable() const;
@@ -756,6 +759,7 @@ class GameController : public SceneController,
   int audioChangedListener_ = 0;
   int bannerListener_ = 0;
   float lastFitAspect_ = 0;        // the aspect the cameras were fitted to
+  float fitLayoutSize_ = 0;        // the main camera's size as the scene laid it out, before the first fit
   StagePictureRest stagePicture_;  // the stage's picture as laid out, which each fit grows
   float laidOutTapLineY_ = 0;      // the tap line's height before a banner raises it, as last placed
   // The display's room for the tap rows, measured at each fit to the screen:

@@ -54,6 +54,7 @@ bool GameController::FitSizes(bool playing) {
   const float aspect = main ? main->aspect() : 0.0f;
   if (!main || !(aspect > 0)) return false;
   const float old = main->orthographicSize;
+  if (!(lastFitAspect_ > 0)) fitLayoutSize_ = old;
   lastFitAspect_ = aspect;
   main->orthographicSize = std::clamp(old * kLayoutAspect / aspect, kMinMainSize, kMaxMainSize);
   mainCameraSize = main->orthographicSize;

@@ -270,7 +270,7 @@ void GameController::AlignLaneAnchorDepth(Transform* anchor) {
 
 float GameController::CalculateTapAreaPositionY() {
   const bool fromBelow = IsHasNoteDownToUp();
-  const float y = fromBelow ? GameConfig::LINE_POS_Y : StoredSettings::TapAreaPosition();
+  const float y = fromBelow ? GameConfig::LINE_POS_Y : CustomTapLineY(StoredSettings::TapAreaPosition());
   laidOutTapLineY_ = y;
   IBannerArea& banner = PlayBannerArea::Current();
   if (fromBelow || StoredSettings::TapAreaPositionSetting() != 0 || !banner.IsShown()) return y;
@@ -283,6 +283,19 @@ float GameController::CalculateTapAreaPositionY() {
   // same layout units, or a screen taller than 9:16 would push it into the banner.
   const float ratio = cameraSizeRatio > 0 ? cameraSizeRatio : 1.0f;
   return std::max(y, limit / ratio);
+}
+
+float GameController::CustomTapLineY(float stored) {
+  // The stored setting takes the view to grow as 9:16 over the window's
+  // aspect; a wide window's camera stops at its least size, and the row
+  // would stand higher than the height the player set, under the top strip
+  // in a short one. The fit's own ratio puts it at that height.
+  Camera* main = wiring.mainCamera.get();
+  if (StoredSettings::TapAreaPositionSetting() != 3 || !StoredSettings::HasCustomTapAreaPosition() || !main ||
+      !(fitLayoutSize_ > 0) || !(main->orthographicSize > 0))
+    return stored;
+  const float world = main->ScreenToWorldPoint(Vector3(0, StoredSettings::CustomTapAreaPosition(), 0)).y;
+  return std::trunc(world * fitLayoutSize_ / main->orthographicSize * 100.0f) / 100.0f;
 }
 
 float GameController::TapLineShiftFromLayout() {
@@ -360,6 +373,11 @@ void GameController::KeepRowsClearOfDisplay(float& mainY, float& secondY) {
   if (Transform* tap = tTapArea.get(); tap && tapAreaController && std::isfinite(tapRowRoom_.bottom)) {
     const float lowest = tapRowRoom_.bottom + ArrowsReach(*tap, *tapAreaController, false) + kRowClearance;
     mainY = std::max(mainY, LocalY(*tap, lowest));
+    // A custom height may set the row high: its arrows keep under the top strip too.
+    if (std::isfinite(tapRowRoom_.top)) {
+      const float highest = tapRowRoom_.top - ArrowsReach(*tap, *tapAreaController, true) - kRowClearance;
+      mainY = std::min(mainY, LocalY(*tap, highest));
+    }
   }
   Transform* second = tTapArea2.get();
   if (HasSecondTapArea() && second && tapAreaController2 && std::isfinite(tapRowRoom_.top)) {
