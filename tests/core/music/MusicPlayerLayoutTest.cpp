@@ -53,7 +53,8 @@ class MusicPlayerLayoutTest : public engine::EngineTest {
     Screen::SetResolution(450, 800);
     EngineTest::TearDown();
   }
-  void Open(int width, int height, std::vector<std::string> ids = {"a", "b", "c"}, bool withPreviews = false) {
+  void Open(int width, int height, std::vector<std::string> ids = {"a", "b", "c"}, bool withPreviews = false,
+            int frames = 3) {
     Screen::SetResolution(width, height);
     MusicPlayerScene::Register(BannerArea::ScreenAbove);
     SceneManager::LoadSceneNow(MusicPlayerScene::kSceneName);
@@ -68,7 +69,7 @@ class MusicPlayerLayoutTest : public engine::EngineTest {
       songs.push_back(s);
     }
     LevelController::ins->listSong = songs;
-    RunFrames(3);
+    RunFrames(frames);
   }
   static Rect At(const std::string& name) {
     GameObject* go = GameObject::Find(name);
@@ -216,6 +217,44 @@ TEST_F(MusicPlayerLayoutTest, APanelStaysShownOrHiddenWhenTheWindowTurns) {
   const Rect panel = At("container");
   EXPECT_TRUE(OnScreen(panel));
   EXPECT_NEAR(panel.width, 450, 1) << "the panel spans a tall window";
+}
+
+// The first frame drawn, on opening and after the window changes shape, is
+// the settled one: a narrow tall window's canvas follows its width before the
+// banner's fit frame lays the screen out, not a frame after.
+TEST_F(MusicPlayerLayoutTest, TheFirstFrameStandsWhereTheScreenSettles) {
+  const char* parts[] = {"ScreenDockFit", "container", "btnHide", "songList", "btnShowPlayer", "btnBack"};
+  const auto places = [&parts] {
+    std::vector<Rect> at;
+    for (const char* part : parts) at.push_back(At(part));
+    return at;
+  };
+  const auto expectSettled = [&](const std::vector<Rect>& first) {
+    RunFrames(10);
+    const std::vector<Rect> settled = places();
+    for (size_t i = 0; i < settled.size(); ++i) {
+      SCOPED_TRACE(parts[i]);
+      EXPECT_NEAR(first[i].xMin(), settled[i].xMin(), 0.5f);
+      EXPECT_NEAR(first[i].yMin(), settled[i].yMin(), 0.5f);
+      EXPECT_NEAR(first[i].width, settled[i].width, 0.5f);
+      EXPECT_NEAR(first[i].height, settled[i].height, 0.5f);
+    }
+    EXPECT_LT(first[2].xMax(), 0) << "the hidden panel's Hide off the left edge";
+  };
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{390, 844}, Size{360, 800}, Size{450, 800}, Size{800, 450}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Open(size.width, size.height, {"a", "b", "c"}, false, 1);
+    expectSettled(places());
+    // Turned from a 9:16 window into a narrower one while open.
+    Screen::SetResolution(450, 800);
+    RunFrames(3);
+    Screen::SetResolution(size.width, size.height);
+    RunFrames(1);
+    expectSettled(places());
+  }
 }
 
 // Wider than tall, the shown panel's card stands clear of the window's left
