@@ -38,7 +38,6 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
-#include "ui/toolkit/CanvasAspect.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -301,6 +300,12 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
   Ref<MusicPlayerScreen> screen;
   Ref<Text> title;
 
+  // Set in Update, before the banner's fit frame reads the canvas in
+  // LateUpdate: set later, the first frame drew the screen fitted to the
+  // blend's canvas.
+  void Awake() override { FollowWidthWhenNarrow(); }
+  void Update() override { FollowWidthWhenNarrow(); }
+
   void LateUpdate() override {
     FitTitle();
     auto* canvas = dynamic_cast<RectTransform*>(transform());
@@ -354,6 +359,18 @@ class MusicPlayerShape : public CopyableComponent<MusicPlayerShape, Behaviour> {
     if (hidden) s->SlideTo(-(width + 10), 0);
   }
 
+  // A tall window narrower than 9:16 keeps the 720 units across that the
+  // blend would cut at both sides (BACK and Player over the title).
+  void FollowWidthWhenNarrow() {
+    auto* scaler = GetComponent<CanvasScaler>();
+    if (!scaler) return;
+    const long w = Screen::width(), h = Screen::height();
+    const float match = w < h && w * 16 < h * 9 ? 0.0f : 0.5f;
+    if (scaler->matchWidthOrHeight == match) return;
+    scaler->matchWidthOrHeight = match;
+    Canvas::ForceUpdateCanvases();
+  }
+
   // Once its translator has written it: set smaller until its line fits.
   void FitTitle() {
     Text* t = title.get();
@@ -386,11 +403,6 @@ void Build(Transform* (*inside)(Transform* area)) {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
-  // A tall window narrower than 9:16 keeps the 720 units across that the
-  // blend would cut at both sides (BACK and Player over the title). Set in
-  // Update, before the banner's fit frame reads the canvas in LateUpdate:
-  // set later, the first frame drew the screen fitted to the blend's canvas.
-  root->AddComponent<NarrowFollowsWidth>();
   StretchRect(root);
   // A banner scales the whole screen down above it, the panel's row of controls with it.
   Transform* r = inside ? inside(root->transform()) : root->transform();
