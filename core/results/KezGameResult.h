@@ -107,7 +107,8 @@ class KezGameResult : public Behaviour {
   virtual Routine ShowResultText();
   // How wide the result text's box is, in the layout's canvas units: the
   // judgement table's, clear of the clear counter at its right.
-  virtual float ResultTextWidth() const { return 380; }
+  static constexpr float kJudgementTableWidth = 380;
+  virtual float ResultTextWidth() const { return kJudgementTableWidth; }
   // Its type size, in the same units: larger in a wide window, whose left
   // column draws the layout's units smaller than a tall window its width.
   virtual int ResultTextSize(bool wide) const { return wide ? 27 : 24; }

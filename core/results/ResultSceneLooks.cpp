@@ -363,9 +363,11 @@ void ResultShape::KeepSwellInside(KezGameResult& screen, bool wide) {
     if (auto b = box(score->gameObject()))
       room.top = std::max(room.top, (b->top + b->foot) / 2 + score->preferredHeight() * k / 2 + margin);
   if (auto b = box(screen.gNewHighScore.get())) room.top = std::max(room.top, b->foot + margin);
+  // Right of the judgement table's width, where every mode's result shows
+  // it: a wider table (the food run's lines) comes only once it is gone.
   if (Text* table = screen.txtResult.get())
     if (auto b = box(table->gameObject())) {
-      room.left = b->right + margin;
+      room.left = std::min(b->right, b->left + KezGameResult::kJudgementTableWidth * k) + margin;
       room.foot = b->foot - margin;
     }
   if (auto b = box(screen.coinRewardInfo.get()))
