@@ -91,6 +91,23 @@ std::string BreakToWidth(TextLabel& label, float room, float widen) {
   return Joined(lines, '\n');
 }
 
+int BreakToLines(TextLabel& label, float room, int lines, int largest, int smallest, float widen) {
+  const std::string text = label.text;
+  std::string broken = text;
+  int size = largest;
+  for (; size >= smallest; --size) {
+    label.fontSize = size;
+    label.text = text;
+    broken = BreakToWidth(label, room, widen);
+    if (static_cast<int>(Split(broken, '\n').size()) <= lines || size == smallest) break;
+  }
+  size = std::max(size, smallest);
+  label.fontSize = size;
+  if (label.resizeTextForBestFit) label.resizeTextMaxSize = size;
+  label.text = broken;
+  return size;
+}
+
 int ShrinkToWidth(TextLabel& label, float room, int largest, int smallest, float widen) {
   label.fontSize = largest;
   while (label.fontSize > smallest && label.preferredWidth() * widen > room) --label.fontSize;

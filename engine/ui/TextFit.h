@@ -22,6 +22,13 @@ std::string BreakToWidth(TextLabel& label, float room, float widen = 1);
 // is. Returns the size set.
 int ShrinkToWidth(TextLabel& label, float room, int largest, int smallest, float widen = 1);
 
+// Sets the label's type, and its best fit's largest size, to the largest
+// size from `largest` down to `smallest` at which BreakToWidth breaks its
+// text into at most `lines` lines no wider than `room`, and its text to
+// those lines; at `smallest` broken so however many lines that takes.
+// Returns the size set.
+int BreakToLines(TextLabel& label, float room, int lines, int largest, int smallest, float widen = 1);
+
 // The width of the widest of `text`'s words (split at spaces) in the label's
 // type. The label keeps its text.
 float WidestWord(TextLabel& label, const std::string& text, float widen = 1);

@@ -755,11 +755,14 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
 
 // The event strip and the banner strip: a title line over a description of
 // up to two lines, both inside the strip's 120 units, the lines kept 12 units
-// over its foot so the second stays off the face's darker rim.
-constexpr Vector2 kStripTitleAt{0, -34};
-constexpr Vector2 kStripTitleSize{440, 44};
-constexpr Vector2 kStripLinesAt{0, -83};
-constexpr Vector2 kStripLinesSize{440, 50};
+// over its foot so the second stays off the face's darker rim. The lines'
+// type is as large as two lines of it allow: a small phone draws it at
+// half size.
+constexpr Vector2 kStripTitleAt{0, -29};
+constexpr Vector2 kStripTitleSize{440, 40};
+constexpr Vector2 kStripLinesAt{0, -78};
+constexpr Vector2 kStripLinesSize{440, 60};
+constexpr int kStripLinesType = 24;
 
 // The hub menu in a wide window: a 1280 x 720 frame, the modes in a left
 // column and the smaller buttons in rows on the right (centres, from the top middle).
@@ -971,7 +974,7 @@ void BuildModeSelect() {
       AddLabel(eventButton->transform(), "EventName", "", 30, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(regularEvent->eventNameText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripTitleAt,
             kStripTitleSize);
-  regularEvent->eventDescriptionText = AddLabel(eventButton->transform(), "EventDescription", "", 20,
+  regularEvent->eventDescriptionText = AddLabel(eventButton->transform(), "EventDescription", "", kStripLinesType,
                                                 TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripLinesAt,
             kStripLinesSize);
@@ -993,8 +996,8 @@ void BuildModeSelect() {
   localBanner->content =
       AddLabel(strip->transform(), "Content", "", 30, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(localBanner->content->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripTitleAt, kStripTitleSize);
-  localBanner->description =
-      AddLabel(strip->transform(), "Description", "", 20, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  localBanner->description = AddLabel(strip->transform(), "Description", "", kStripLinesType, TextAnchor::MiddleCenter,
+                                      PanelColors::cardFill, true);
   PlaceRect(localBanner->description->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, kStripLinesAt, kStripLinesSize);
   ShrinkToFitBox(*localBanner->content, 20);
   ShrinkToFitBox(*localBanner->description, 16);

@@ -10,6 +10,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/AdsBannerStore.h"
 #include "misc/ads/BannerText.h"
 #include "misc/events/EventService.h"
@@ -56,6 +57,13 @@ void LocalAdsBannerController::Show(int index) {
   if (engine::Text* t = content.get()) t->text = b.Content;
   if (engine::Text* t = description.get()) t->text = b.Description;
   ShowIcon(b);
+  // Two lines of about one length, no last word left alone on one, in the
+  // width the icon leaves, at the largest type that keeps it to two;
+  // measured a shade wide for the window's rounding.
+  if (engine::Text* t = description.get()) {
+    if (linesType_ < 0) linesType_ = t->fontSize;
+    engine::BreakToLines(*t, t->rectTransform()->rect().width, 2, linesType_, t->resizeTextMinSize, kLinesRoom);
+  }
   if (engine::GameObject* g = btnNext.get()) g->SetActive(n > 1);
   if (engine::GameObject* g = btnPrev.get()) g->SetActive(n > 1);
   // A view is counted for a banner shown, by its id; events carry none.

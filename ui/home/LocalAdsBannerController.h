@@ -26,6 +26,8 @@ class LocalAdsBannerController : public engine::CopyableComponent<LocalAdsBanner
   static constexpr const char* kEventScreenType = "event_REGULAR";
   // What a shown icon takes of the texts' width.
   static constexpr float kIconRoom = 100;
+  // How much wider than measured a description's line may be drawn.
+  static constexpr float kLinesRoom = 1.05f;
 
   engine::Ref<engine::Text> content;
   engine::Ref<engine::Text> description;
@@ -49,6 +51,8 @@ class LocalAdsBannerController : public engine::CopyableComponent<LocalAdsBanner
   static std::shared_ptr<Song> SongOfScreen(const std::string& screenId);
 
  private:
+  // The description's own type size, the largest its lines are set at.
+  int linesType_ = -1;
   // The icon the banner shows; none hides the icon and gives its room to the texts.
   void ShowIcon(const CloudAdsBanner& b);
   float textWidth_ = -1;  // the texts' width as built, across the strip

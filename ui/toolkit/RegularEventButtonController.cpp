@@ -7,6 +7,7 @@
 #include "core/play/level/LevelServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/ui/TextFit.h"
 #include "ui/toolkit/RemoteConfigLoad.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -41,7 +42,12 @@ void RegularEventButtonController::UpdateInfo() {
   gameObject()->SetActive(true);
   // The catalogue's event texts are English; the player's language has its own.
   if (Text* t = eventNameText.get()) t->text = SceneFlowServices::TranslateContent(event->eventName);
-  if (Text* t = eventDescriptionText.get()) t->text = SceneFlowServices::TranslateContent(event->eventDescription);
+  if (Text* t = eventDescriptionText.get()) {
+    // Two lines of about one length, as the banner strip's.
+    t->text = SceneFlowServices::TranslateContent(event->eventDescription);
+    if (linesType_ < 0) linesType_ = t->fontSize;
+    BreakToLines(*t, t->rectTransform()->rect().width, 2, linesType_, t->resizeTextMinSize, kLinesRoom);
+  }
 }
 
 void RegularEventButtonController::OnClick() {

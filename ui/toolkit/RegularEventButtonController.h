@@ -17,6 +17,8 @@ class LevelController;
 class RegularEventButtonController : public engine::CopyableComponent<RegularEventButtonController, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "RegularEventButtonController"; }
+  // How much wider than measured a description's line may be drawn.
+  static constexpr float kLinesRoom = 1.05f;
 
   engine::Ref<engine::Text> eventNameText;
   engine::Ref<engine::Text> eventDescriptionText;
@@ -29,6 +31,8 @@ class RegularEventButtonController : public engine::CopyableComponent<RegularEve
   void OnClick();
 
  private:
+  // The description's own type size, the largest its lines are set at.
+  int linesType_ = -1;
   const EventDataMaster* ActiveRegularEvent() const;
   int loadToken_ = 0;
 };
