@@ -1,7 +1,8 @@
 // Breaking and shrinking a label's words to a width, in the engine's even
 // advance (half the type size a letter): the fewest, evened lines; the
 // label's own breaks kept; a word too long for the width whole; the largest
-// type that fits; best fit's size for a box, wrapped or on one line.
+// type that fits; the largest type that keeps a text to so many lines;
+// best fit's size for a box, wrapped or on one line.
 #include "engine/ui/TextFit.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,29 @@ TEST_F(TextFitTest, TypeShrinksToTheLargestSizeThatFitsAndNoFurtherThanTheSmalle
     Text* label = Label("ABCDEFGHIJ", 8);
     EXPECT_EQ(ShrinkToWidth(*label, c.room, 40, 12), c.size);
     EXPECT_EQ(label->fontSize, c.size);
+  }
+}
+
+TEST_F(TextFitTest, LinesKeepTheLargestTypeThatBreaksIntoSoManyLines) {
+  struct Case {
+    float room;
+    int size;
+    const char* broken;
+  };
+  // Half the size a letter: at 15 the first three words are 105 wide.
+  const Case cases[] = {{1000, 20, "aaaa bbbb cccc dddd eeee"},
+                        {100, 14, "aaaa bbbb cccc\ndddd eeee"},
+                        // None keeps it to two: the smallest, on as many lines as it takes.
+                        {40, 10, "aaaa\nbbbb\ncccc\ndddd\neeee"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    Text* label = Label("aaaa bbbb cccc dddd eeee", 20);
+    ShrinkToFitBox(*label, 10);
+    EXPECT_EQ(BreakToLines(*label, c.room, 2, 20, 10), c.size);
+    EXPECT_EQ(label->fontSize, c.size);
+    // Best fit grows it no larger again over the lines set at that size.
+    EXPECT_EQ(label->resizeTextMaxSize, c.size);
+    EXPECT_EQ(label->text, c.broken);
   }
 }
 
