@@ -17,6 +17,9 @@ class CharacterResourceCollection : public engine::DataAsset {
   static inline const std::string HERO_PREFIX = "";
   static inline const std::string PARTNER_PREFIX = "PT-";
   static inline const std::string OP_PREFIX = "OP-";
+  // The hero every player owns from the start, stored as owned only once a
+  // heroes screen opens: a prize never gives it.
+  static inline const std::string DEFAULT_HERO = "hero";
 
   std::vector<std::shared_ptr<CharacterResource>> characterResources;
 

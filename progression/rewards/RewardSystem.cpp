@@ -304,7 +304,11 @@ void RewardSystem::UnlockCharacters(const IReward& reward, const std::string& pr
   const auto chosen = RewardChoose(
       collection->characterResources, reward,
       [](const CharacterResource& r, const std::string& id) { return r.Id() == id; },
-      [&](const CharacterResource& r) { return RewardUnlockable(r, prefix); });
+      [&](const CharacterResource& r) {
+        const bool owned =
+            prefix == CharacterResourceCollection::HERO_PREFIX && r.Id() == CharacterResourceCollection::DEFAULT_HERO;
+        return !owned && RewardUnlockable(r, prefix);
+      });
   for (const auto& c : chosen) {
     PlayerDataStore::SetResourceUnlocked(prefix, c->Id(), 1);
     DebugLogger::LogInfo("REWARD UNLOCK character :: " + prefix + " -- " + c->Id());

@@ -9,6 +9,7 @@
 
 #include "base/localisation/TextTranslatorUI.h"
 #include "content/characters/CharacterGif.h"
+#include "content/resources/CharacterResourceCollection.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
@@ -289,7 +290,7 @@ void BuildList() {
   auto* heroes =
       BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false, wide);
   heroes->collectionResourcePath = SelectedCharacterResource::kCollectionFolder + "heroes";
-  heroes->listSpriteDefault = {"hero"};  // the collection's first character, free from the start
+  heroes->listSpriteDefault = {CharacterResourceCollection::DEFAULT_HERO};
   // Small, between the buttons and the preview's head.
   heroes->skillContainer = BuildSkillBar(screen->transform(), {0, 338});
   heroes->skillContainer->transform()->localScale = Vector3(0.6f, 0.6f, 1);

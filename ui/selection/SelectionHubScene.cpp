@@ -8,6 +8,7 @@
 #include "base/sceneflow/SceneFlowServices.h"
 #include "content/resources/CharacterConfig.h"
 #include "content/resources/CharacterResource.h"
+#include "content/resources/CharacterResourceCollection.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/CardFollowsRect.h"
 #include "core/play/scene/PanelLooks.h"
@@ -202,7 +203,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage, ShapeRect
   StretchRect(panel);
   auto* list = panel->AddComponent<HeroCardSelect>();
   list->selectId = "";
-  list->listSpriteDefault = {"hero"};
+  list->listSpriteDefault = {CharacterResourceCollection::DEFAULT_HERO};
   list->tCharacterShow = stage;
   list->isLoadAsync = true;
   Image* card = BuildDetailsCard(panel, list, wide);

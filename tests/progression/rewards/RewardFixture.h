@@ -30,7 +30,7 @@ class RewardFixture : public engine::EngineTest {
     GameConfig::CUSTOM_MAP_OR_SONG_ENABLE = 1;
     SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
     selected.partners = Characters({"pal", "fox", "owl"});
-    selected.heroes = Characters({"hero", "default-hero"});
+    selected.heroes = Characters({"hero", "default-hero", "rival"});
     auto notes = std::make_shared<ListNoteResourceCollection>();
     for (const char* id : {"neon", "wood"}) {
       auto n = std::make_shared<NoteThemeDataResource>();
