@@ -864,7 +864,7 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     e["hasNoteUpMode"] = false;
     c["listSong"].push_back(e);
     OrderedJson rewards = OrderedJson::array();
-    if (i == 0) rewards = {"event-coins-50", "event-partner-pal"};
+    if (i == 0) rewards = {"event-coins-50", "event-hero-pal"};
     eventWeeks.push_back({{"weekId", weekId},
                           {"weekName", i == 0 ? "Opening Night" : "Encore"},
                           {"gameDifficultMode", i == 0 ? 1 : 2},

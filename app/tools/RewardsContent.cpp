@@ -16,11 +16,11 @@ using engine::Color32;
 using Json = nlohmann::ordered_json;
 
 // Reward kinds as the records store them.
-constexpr int kRewardUnlockPartner = 7, kRewardUnlockNote = 9, kRewardCoins = 12, kRewardItems = 13,
+constexpr int kRewardUnlockHero = 6, kRewardUnlockNote = 9, kRewardCoins = 12, kRewardItems = 13,
               kRewardUnlockHealthBar = 16;
 constexpr const char* kRewardCoinIcon = "rewards/icons/coin";
 constexpr const char* kRewardTicketIcon = "rewards/icons/ticket";
-constexpr const char* kRewardPartnerIcon = "rewards/icons/partner";
+constexpr const char* kRewardHeroIcon = "rewards/icons/hero";
 constexpr const char* kRewardNoteIcon = "rewards/icons/note";
 constexpr const char* kRewardHealthBarIcon = "rewards/icons/healthbar";
 
@@ -39,12 +39,16 @@ Canvas RewardTicket() {
   return c;
 }
 
-// A partner joining: a head over shoulders.
-Canvas RewardPartner() {
+// A hero joining: a head over shoulders, a microphone held up beside it.
+// Heroes, not partners: the CHARACTERS screens list heroes, where a player
+// sees the new one and can use it.
+Canvas RewardHero() {
   Canvas c(128, 128);
-  c.FillEllipse(64, 112, 46, 40, Color32(150, 110, 230, 255));
-  c.FillEllipse(64, 46, 28, 28, Color32(150, 110, 230, 255));
-  c.FillEllipse(64, 46, 20, 20, Color32(255, 214, 170, 255));
+  c.FillEllipse(58, 112, 44, 40, Color32(150, 110, 230, 255));
+  c.FillEllipse(58, 46, 28, 28, Color32(150, 110, 230, 255));
+  c.FillEllipse(58, 46, 20, 20, Color32(255, 214, 170, 255));
+  c.Line(104, 96, 104, 50, 8, Color32(60, 60, 70, 255));
+  c.FillEllipse(104, 40, 13, 13, Color32(200, 200, 210, 255));
   return c;
 }
 
@@ -73,9 +77,8 @@ Json LoginBonusJson() {
                kRewardTicketIcon),
       LoginDay(3, Json::array({RewardEntry("login-coins", kRewardCoins, 100, "100 coins", kRewardCoinIcon)}),
                kRewardCoinIcon),
-      LoginDay(
-          4, Json::array({RewardEntry("login-partner", kRewardUnlockPartner, 1, "A new partner", kRewardPartnerIcon)}),
-          kRewardPartnerIcon),
+      LoginDay(4, Json::array({RewardEntry("login-hero", kRewardUnlockHero, 1, "A new hero", kRewardHeroIcon)}),
+               kRewardHeroIcon),
       LoginDay(
           5,
           Json::array({RewardEntry("login-note", kRewardUnlockNote, 1, "A note skin", kRewardNoteIcon, "ember-note")}),
@@ -100,18 +103,18 @@ Json LoginBonusJson() {
 
 // What the watched interstitials earn, in turn.
 Json AdRewardPoolJson() {
-  return Json{{"listRewardData",
-               Json::array({RewardEntry("ad-coins", kRewardCoins, 40, "40 coins", kRewardCoinIcon),
-                            RewardEntry("ticket", kRewardItems, 1, "A ticket", kRewardTicketIcon),
-                            RewardEntry("ad-partner", kRewardUnlockPartner, 1, "A new partner", kRewardPartnerIcon)})}};
+  return Json{
+      {"listRewardData", Json::array({RewardEntry("ad-coins", kRewardCoins, 40, "40 coins", kRewardCoinIcon),
+                                      RewardEntry("ticket", kRewardItems, 1, "A ticket", kRewardTicketIcon),
+                                      RewardEntry("ad-hero", kRewardUnlockHero, 1, "A new hero", kRewardHeroIcon)})}};
 }
 
 // The demo event's week rewards, found by the ids its weeks list.
 Json EventRewardsJson() {
   return Json{
-      {"listRewardData", Json::array({RewardEntry("event-coins-50", kRewardCoins, 50, "50 coins", kRewardCoinIcon),
-                                      RewardEntry("event-partner-pal", kRewardUnlockPartner, 1, "Pal joins",
-                                                  kRewardPartnerIcon, "pal")})}};
+      {"listRewardData",
+       Json::array({RewardEntry("event-coins-50", kRewardCoins, 50, "50 coins", kRewardCoinIcon),
+                    RewardEntry("event-hero-pal", kRewardUnlockHero, 1, "Pal joins", kRewardHeroIcon, "pal")})}};
 }
 
 Json GachaPrize(const std::string& name, Json reward, const std::string& icon, float weight, Json colour) {
@@ -137,15 +140,15 @@ Json GachaCollectionJson() {
                  kRewardCoinIcon, 2, cool),
       GachaPrize("jackpot", RewardEntry("wheel-coins-1000", kRewardCoins, 1000, "1000 coins", kRewardCoinIcon),
                  kRewardCoinIcon, 1, warm),
-      GachaPrize("partner", RewardEntry("wheel-partner", kRewardUnlockPartner, 1, "A new partner", kRewardPartnerIcon),
-                 kRewardPartnerIcon, 1, cool),
+      GachaPrize("hero", RewardEntry("wheel-hero", kRewardUnlockHero, 1, "A new hero", kRewardHeroIcon),
+                 kRewardHeroIcon, 1, cool),
   });
   // The prize that gives tickets back names the ticket it adds.
   prizes[1]["reward"]["specialRewardId"] = "ticket";
   Json lucky{{"id", "lucky-wheel"},
              {"itemRequire", ticket},
              {"numItemPerRound", 5},
-             {"description", "Spin for coins and tickets,T_Tor win a new partner!"},
+             {"description", "Spin for coins and tickets,T_Tor win a new hero!"},
              {"listRewards", prizes}};
   Json summer{
       {"id", "summer-wheel"},
@@ -203,7 +206,7 @@ std::vector<ContentFile> RewardFiles() {
           {"rewards/collections/event_rewards.json", RewardText(EventRewardsJson())},
           {"rewards/icons/coin.png", RewardCoin().EncodePNG()},
           {"rewards/icons/ticket.png", RewardTicket().EncodePNG()},
-          {"rewards/icons/partner.png", RewardPartner().EncodePNG()},
+          {"rewards/icons/hero.png", RewardHero().EncodePNG()},
           {"rewards/icons/note.png", RewardNote().EncodePNG()},
           {"rewards/icons/healthbar.png", RewardHealthBar().EncodePNG()},
           {"ui/events/next.png", EventNextMark().EncodePNG()}};

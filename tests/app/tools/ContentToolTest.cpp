@@ -659,7 +659,7 @@ TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
 TEST_F(AssetsTest, EveryWheelTileAndLoginDayShowsThePictureOfItsPrize) {
   const std::map<int, std::string> kindPicture = {{12, "rewards/icons/coin"},
                                                   {13, "rewards/icons/ticket"},
-                                                  {7, "rewards/icons/partner"},
+                                                  {6, "rewards/icons/hero"},
                                                   {9, "rewards/icons/note"},
                                                   {16, "rewards/icons/healthbar"}};
   size_t offers = 0;
@@ -682,6 +682,39 @@ TEST_F(AssetsTest, EveryWheelTileAndLoginDayShowsThePictureOfItsPrize) {
     for (const JsonNode& day : bonus["days"].AsArray())
       check(day["iconReward"].Value(), day["rewards"][0], bonus["id"].Value() + " day " + day["day"].Value());
   EXPECT_GE(offers, 12u);
+}
+
+// A prize that unlocks a character gives a hero, whom CHARACTERS lists and
+// lets the player use (no screen lists partners), and one the unlock can
+// pick: offered to adverts, not a "default-" one, not the hero owned from the
+// start. A random one finds such heroes to pick from.
+TEST_F(AssetsTest, ACharacterPrizeGivesAHeroTheUnlockCanPick) {
+  std::set<std::string> pickable;
+  for (const JsonNode& h :
+       ParseOrFail(ReadFile(root / "characters/collections/heroes.json"))["characterResources"].AsArray())
+    if (h["canUnlockByAds"].AsBool() && h["id"].Value().find("default-") == std::string::npos &&
+        h["id"].Value() != "hero")
+      pickable.insert(h["id"].Value());
+  size_t heroes = 0;
+  auto check = [&](const JsonNode& reward) {
+    const int kind = reward["rewardType"].AsInt();
+    const std::string id = reward["id"].Value(), named = reward["specialRewardId"].Value();
+    EXPECT_TRUE(kind != 7 && kind != 8) << id << ": unlocks a character no screen lists";
+    if (kind != 6) return;
+    ++heroes;
+    if (named.empty()) EXPECT_GE(pickable.size(), 2u) << id << ": too few heroes to pick from";
+    else EXPECT_TRUE(pickable.count(named)) << id << ": names " << named << ", whom the unlock cannot give";
+  };
+  for (const JsonNode& wheel :
+       ParseOrFail(ReadFile(root / "gacha/GachaMasterCollection.json"))["listGachaMaster"].AsArray())
+    for (const JsonNode& prize : wheel["listRewards"].AsArray()) check(prize["reward"]);
+  for (const JsonNode& bonus :
+       ParseOrFail(ReadFile(root / "loginbonus/LoginBonusCollection.json"))["bonuses"].AsArray())
+    for (const JsonNode& day : bonus["days"].AsArray())
+      for (const JsonNode& reward : day["rewards"].AsArray()) check(reward);
+  for (const char* pool : {"rewards/collections/ad_accumulate_reward.json", "rewards/collections/event_rewards.json"})
+    for (const JsonNode& reward : ParseOrFail(ReadFile(root / pool))["listRewardData"].AsArray()) check(reward);
+  EXPECT_GE(heroes, 4u);  // the wheel's, the login day's, the advert's and the event's
 }
 
 // A reward that names a song's background or music grants that song's: it
