@@ -351,6 +351,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("GOOD", "BIEN"),
       T("COOL", "MOYEN"),
       T("BAD", "RATÉ"),
+      // A won result's rating stamp: the words of the hits, and these.
+      T("EXCELLENT", "EXCELLENT"),
+      T("GREAT", "SUPER"),
       T("HOME", "ACCUEIL"),
       T("BACK", "RETOUR"),
       T("SKIP", "PASSER"),

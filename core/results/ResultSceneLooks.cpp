@@ -12,6 +12,7 @@
 #include "core/play/scene/SameTypeSize.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultLayouts.h"
+#include "core/results/ResultStamp.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
@@ -51,6 +52,9 @@ constexpr float kBestLabelLeast = 8.5f;
 constexpr int kCountSize = 34;
 constexpr float kCountLeast = 8.5f;
 constexpr float kCountMargin = 3;
+// A rating's stamp: its pill, in canvas units at rest, and its word's type.
+constexpr Vector2 kStampPill{264, 68};
+constexpr int kStampSize = 34;
 
 // Canvas units of a 720 x 1280 screen, from the top edge down.
 void Row(Text* t, float top, float height, int size, TextAnchor alignment, float width = 660) {
@@ -220,6 +224,38 @@ void DressResultScreen(KezGameResult& screen) {
     InScriptTextTranslatorUI::AddTo(counter);
   }
 
+  // Each rating's stamp stands where the count ends: its word in the
+  // rating's colour on a faint pill of it, unlike a button's solid face; a
+  // lost play has its title alone.
+  struct Stamp {
+    GameObject* group;
+    const char* word;
+    Color ink;
+  };
+  const Stamp stamps[] = {
+      {screen.groupPerfect.get(), "PERFECT", PanelColors::gold},
+      {screen.groupExcellent.get(), "EXCELLENT", Color(0.35f, 0.85f, 1, 1)},
+      {screen.groupGreat.get(), "GREAT", Color(0.35f, 0.9f, 0.5f, 1)},
+      {screen.groupGood.get(), "GOOD", Color(0.45f, 0.7f, 1, 1)},
+      {screen.groupShit.get(), "BAD", PanelColors::lavender},
+  };
+  for (const Stamp& stamp : stamps) {
+    if (!stamp.group) continue;
+    PlaceRect(stamp.group, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-194, -310}, {276, 120});
+    GameObject* pill = GameObject::CreateUI("Stamp", stamp.group->transform());
+    PlaceRect(pill, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kStampPill);
+    auto* face = pill->AddComponent<Image>();
+    face->sprite = PanelPictures::Button(static_cast<int>(kStampPill.x), static_cast<int>(kStampPill.y), 24);
+    face->color = Color(stamp.ink.r, stamp.ink.g, stamp.ink.b, 0.2f);
+    face->raycastTarget = false;
+    Text* word = AddLabel(pill->transform(), "Word", stamp.word, kStampSize, TextAnchor::MiddleCenter, stamp.ink, true);
+    TextTranslatorUI::AddTo(word);
+    PlaceRect(word->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {-16, -8});
+    auto* lands = stamp.group->AddComponent<ResultStamp>();
+    if (Text* counter = screen.accuracyNumberRunning.get()) lands->counter = Ref<GameObject>(counter->gameObject());
+    lands->face = Ref<Transform>(pill->transform());
+  }
+
   // The recommended songs below the table.
   if (Transform* list = screen.container.get()) {
     Text* header = AddLabel(t, "txtRecommended", "MORE SONGS", 24, TextAnchor::MiddleLeft, PanelColors::lavender, true);
@@ -305,6 +341,29 @@ void ResultShape::LateUpdate() {
     Place(*result, wide == 1);
   }
   KeepSwellInside(*result, wide == 1);
+  PlaceStamps(*result, wide == 1);
+}
+
+void ResultShape::PlaceStamps(KezGameResult& screen, bool wide) {
+  Text* counter = screen.accuracyNumberRunning.get();
+  RectTransform* count = counter ? counter->rectTransform() : nullptr;
+  if (!count) return;
+  // The room the count took at its peak, which it leaves to the stamp; a
+  // room smaller than the pill shrinks it whole.
+  const Vector2 size = count->sizeDelta;
+  const float fit = std::clamp(std::min(size.x / kStampPill.x, size.y / kStampPill.y), 0.0f, 1.0f);
+  const float k = ColumnScale(screen, wide) * fit;
+  for (const Ref<GameObject>* group :
+       {&screen.groupPerfect, &screen.groupExcellent, &screen.groupGreat, &screen.groupGood, &screen.groupShit}) {
+    auto* rect = group->get() ? dynamic_cast<RectTransform*>((*group)->transform()) : nullptr;
+    if (!rect) continue;
+    rect->anchorMin = count->anchorMin;
+    rect->anchorMax = count->anchorMax;
+    rect->pivot = count->pivot;
+    rect->anchoredPosition = count->anchoredPosition;
+    rect->sizeDelta = fit > 0 ? size / fit : size;
+    rect->localScale = Vector3(k, k, 1);
+  }
 }
 
 float ResultShape::ListFloor(KezGameResult& screen) {

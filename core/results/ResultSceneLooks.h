@@ -45,6 +45,8 @@ class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behavi
   // stays on the screen, off the score, its new-best pill, the table and
   // the coin panel.
   static void KeepSwellInside(KezGameResult& screen, bool wide);
+  // Puts the rating stamps in the room the clear count swelled into.
+  static void PlaceStamps(KezGameResult& screen, bool wide);
 
  private:
   int wide_ = -1;

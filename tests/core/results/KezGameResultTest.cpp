@@ -684,6 +684,98 @@ TEST_F(KezGameResultTest, AccuracyCountEndsOnTheDecorationAndGivesWay) {
   EXPECT_EQ(screen->accuracyNumberRunning->text, "COMPLETE\n75");
 }
 
+// A won play's rating stamp: nothing of it is drawn while the clear count
+// stands; then its group's word lands in the room the count left, in tall,
+// wide, 4:3 and square windows, clear of the score's line, the new best's
+// pill, the coin panel and the judgement table's lines, in type a player reads.
+TEST_F(KezGameResultTest, TheRatingStampLandsWhereTheCountEndsClearOfItsNeighbours) {
+  MeasureBoldLines();
+  auto world = [](engine::GameObject* go) {
+    return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(go->transform()));
+  };
+  struct Case {
+    RatingLevel level;
+    engine::Ref<engine::GameObject> KezGameResult::*group;
+    const char* word;
+  };
+  const Case cases[] = {
+      {RatingLevel::PerfectGold, &KezGameResult::groupPerfect, "PERFECT"},
+      {RatingLevel::Excellent, &KezGameResult::groupExcellent, "EXCELLENT"},
+      {RatingLevel::Great, &KezGameResult::groupGreat, "GREAT"},
+      {RatingLevel::Good, &KezGameResult::groupGood, "GOOD"},
+      {RatingLevel::Bad, &KezGameResult::groupShit, "BAD"},
+  };
+  for (auto [w, h] : {std::pair{450, 800}, {1080, 1920}, {800, 450}, {1024, 768}, {700, 700}})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << w << "x" << h << " " << c.word);
+      engine::Screen::SetResolution(w, h);
+      SetPlay(true);
+      data->ratingLevel = c.level;
+      data->coinBonus = 5;
+      level->isNewHighScore = true;
+      OpenResult();
+      engine::GameObject* counter = screen->accuracyNumberRunning->gameObject();
+      engine::GameObject* group = ((*screen).*c.group).get();
+      ASSERT_NE(group, nullptr);
+      engine::Transform* pill = group->transform()->Find("Stamp");
+      ASSERT_NE(pill, nullptr);
+      for (int frame = 0; frame < 240 && counter->activeSelf(); ++frame) {
+        RunFrame();
+        if (group->activeInHierarchy() && counter->activeSelf()) {
+          EXPECT_EQ(pill->localScale.x, 0) << "frame " << frame << ": drawn over the count";
+        }
+      }
+      ASSERT_FALSE(counter->activeSelf());
+      // As it lands, it grows inside the screen.
+      for (int frame = 0; frame < 40; ++frame) {
+        RunFrame();
+        const engine::Rect stamp = world(pill->gameObject()), space = world(screen->gameObject());
+        EXPECT_TRUE(stamp.xMin() >= space.xMin() - 0.5f && stamp.xMax() <= space.xMax() + 0.5f)
+            << "frame " << frame << " of its landing: off the screen";
+      }
+      ASSERT_TRUE(group->activeInHierarchy());
+      EXPECT_EQ(pill->localScale.x, 1) << "landed";
+      for (const Case& other : cases) {
+        if (other.group == c.group) continue;
+        EXPECT_FALSE(Active((*screen).*other.group)) << other.word;
+      }
+      auto* word = pill->Find("Word")->gameObject()->GetComponent<engine::Text>();
+      ASSERT_NE(word, nullptr);
+      EXPECT_EQ(word->text, c.word);
+
+      const engine::Rect stamp = world(pill->gameObject());
+      const engine::Rect space = world(screen->gameObject());
+      EXPECT_TRUE(stamp.xMin() >= space.xMin() && stamp.xMax() <= space.xMax() && stamp.yMin() >= space.yMin() &&
+                  stamp.yMax() <= space.yMax())
+          << "on the screen";
+      const engine::Rect room = world(counter);
+      EXPECT_TRUE(stamp.xMin() >= room.xMin() - 1 && stamp.xMax() <= room.xMax() + 1 &&
+                  stamp.yMin() >= room.yMin() - 1 && stamp.yMax() <= room.yMax() + 1)
+          << "in the room the count left";
+      const engine::Rect row = world(screen->txtScore->gameObject());
+      const float scoreUnit = row.width / screen->txtScore->rectTransform()->rect().width;
+      EXPECT_LE(stamp.yMax(), row.center().y - screen->txtScore->preferredHeight() * scoreUnit / 2) << "over the score";
+      EXPECT_FALSE(stamp.Overlaps(world(screen->gNewHighScore.get()))) << "over the pill";
+      EXPECT_FALSE(stamp.Overlaps(world(screen->coinRewardInfo.get()))) << "over the coins";
+      engine::Text* table = screen->txtResult.get();
+      const engine::Rect sheet = world(table->gameObject());
+      const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
+      const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
+      const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
+        if (foot >= stamp.yMax() || top <= stamp.yMin()) continue;
+        EXPECT_GE(stamp.xMin(), sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
+            << "covers \"" << lines[i] << "\"";
+      }
+      const engine::Rect letters = world(word->gameObject());
+      const float wordUnit = letters.width / word->rectTransform()->rect().width;
+      EXPECT_GE(static_cast<float>(word->fontSize) * wordUnit, 8) << "pixels of its type";
+      EXPECT_LE(BoldWidth(word->text, word->fontSize) * wordUnit, letters.width) << "its word fits its pill";
+    }
+  engine::TextLabel::SetWidthMeasure(nullptr);
+}
+
 TEST_F(KezGameResultTest, RecommendedRowsUseTheModesTemplateOnce) {
   level->SetGameMode(GameMode::FreePlayShottingGame);
   level->currentSongId = 0;

@@ -1,0 +1,33 @@
+#pragma once
+// A rating's stamp on the result: the word of the rating group it dresses,
+// standing where the clear count ends. It lands once the count has given
+// way, so the two are never drawn over each other.
+#include <string>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
+#include "engine/objects/Transform.h"
+
+namespace game {
+
+class ResultStamp : public engine::CopyableComponent<ResultStamp, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "ResultStamp"; }
+  // The clear count it waits for; none: it lands at once.
+  engine::Ref<engine::GameObject> counter;
+  // The pill and its word, grown from nothing when it lands.
+  engine::Ref<engine::Transform> face;
+
+  void OnEnable() override;
+  void Update() override;
+  void RemapRefs(const engine::RefRemap& remap) override;
+  bool Landed() const { return landed_; }
+
+ private:
+  void Land();
+  bool landed_ = false;
+};
+
+}  // namespace game
