@@ -148,6 +148,8 @@ void KezGameResult::OnAccuracyCountFinished() {
   }
 }
 
+bool KezGameResult::PlayRated() { return !Data() || Data()->ratingLevel != RatingLevel::None; }
+
 void KezGameResult::ShowRatingGroup() {
   auto* data = Data();
   const float accuracy = data && data->matchRecorder ? data->matchRecorder->Accuracy : 0.f;

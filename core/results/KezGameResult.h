@@ -118,6 +118,8 @@ class KezGameResult : public Behaviour {
   void OnClickBtnUnlockAndReplay();
 
   void ShowRatingGroup();
+  // Whether the finished play was given a rating (not a practice or a bot's play).
+  static bool PlayRated();
   void OnAccuracyCountFinished();
   void ShowRecommendedSongs(const std::shared_ptr<Song>& song);
   void OnClickButtonLeaderboard();

@@ -254,6 +254,7 @@ void DressResultScreen(KezGameResult& screen) {
     auto* lands = stamp.group->AddComponent<ResultStamp>();
     if (Text* counter = screen.accuracyNumberRunning.get()) lands->counter = Ref<GameObject>(counter->gameObject());
     lands->face = Ref<Transform>(pill->transform());
+    lands->unratedShowsNone = stamp.group == screen.groupShit.get();
   }
 
   // The recommended songs below the table.

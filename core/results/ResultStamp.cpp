@@ -1,5 +1,6 @@
 #include "core/results/ResultStamp.h"
 
+#include "core/results/KezGameResult.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/TransformTweens.h"
 
@@ -15,7 +16,10 @@ constexpr float kLandTime = 0.25f;
 
 void ResultStamp::OnEnable() {
   landed_ = false;
-  if (Transform* t = face.get()) t->localScale = Vector3(0, 0, 1);
+  Transform* t = face.get();
+  if (!t) return;
+  t->gameObject()->SetActive(!(unratedShowsNone && !KezGameResult::PlayRated()));
+  t->localScale = Vector3(0, 0, 1);
   Update();
 }
 

@@ -19,6 +19,9 @@ class ResultStamp : public engine::CopyableComponent<ResultStamp, engine::Behavi
   engine::Ref<engine::GameObject> counter;
   // The pill and its word, grown from nothing when it lands.
   engine::Ref<engine::Transform> face;
+  // The group below Good also stands for a play rated nothing (practice, a
+  // bot's): such a play earned no band, so its stamp shows no word.
+  bool unratedShowsNone = false;
 
   void OnEnable() override;
   void Update() override;

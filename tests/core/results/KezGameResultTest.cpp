@@ -776,6 +776,22 @@ TEST_F(KezGameResultTest, TheRatingStampLandsWhereTheCountEndsClearOfItsNeighbou
   engine::TextLabel::SetWidthMeasure(nullptr);
 }
 
+// A won play rated nothing (practice, a bot's) earned no band: its group
+// below Good stands as the decoration, with no word of a rating on it.
+TEST_F(KezGameResultTest, AWonPlayRatedNothingShowsNoStampWord) {
+  for (RatingLevel rating : {RatingLevel::None, RatingLevel::Bad}) {
+    SCOPED_TRACE(static_cast<int>(rating));
+    SetPlay(true);
+    data->ratingLevel = rating;
+    OpenResult();
+    RunSeconds(screen->accuracyTimeRun + 1.5);
+    ASSERT_TRUE(Active(screen->groupShit));
+    engine::Transform* pill = screen->groupShit->transform()->Find("Stamp");
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(pill->gameObject()->activeSelf(), rating == RatingLevel::Bad);
+  }
+}
+
 TEST_F(KezGameResultTest, RecommendedRowsUseTheModesTemplateOnce) {
   level->SetGameMode(GameMode::FreePlayShottingGame);
   level->currentSongId = 0;
