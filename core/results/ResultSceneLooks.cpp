@@ -346,24 +346,24 @@ void ResultShape::LateUpdate() {
 }
 
 void ResultShape::PlaceStamps(KezGameResult& screen, bool wide) {
-  Text* counter = screen.accuracyNumberRunning.get();
-  RectTransform* count = counter ? counter->rectTransform() : nullptr;
-  if (!count) return;
-  // The room the count took at its peak, which it leaves to the stamp; a
-  // room smaller than the pill shrinks it whole.
-  const Vector2 size = count->sizeDelta;
-  const float fit = std::clamp(std::min(size.x / kStampPill.x, size.y / kStampPill.y), 0.0f, 1.0f);
-  const float k = ColumnScale(screen, wide) * fit;
+  // In the room the count swells into, which it leaves to the stamp, at its
+  // top and in the middle across; a room smaller than the pill shrinks it whole.
+  Room room;
+  if (!CountRoom(screen, wide, room)) return;
+  const float k = ColumnScale(screen, wide);
+  const float across = room.right - room.left, down = room.foot - room.top;
+  const float fit = std::clamp(std::min(across / (kStampPill.x * k), down / (kStampPill.y * k)), 0.0f, 1.0f);
+  const float high = kStampPill.y * k * fit;
+  const Canvas* canvas = screen.GetComponent<Canvas>();
+  const bool readable = (canvas ? canvas->scaleFactor() : 1) * k * fit * kStampSize >= kCountLeast;
   for (const Ref<GameObject>* group :
        {&screen.groupPerfect, &screen.groupExcellent, &screen.groupGreat, &screen.groupGood, &screen.groupShit}) {
     auto* rect = group->get() ? dynamic_cast<RectTransform*>((*group)->transform()) : nullptr;
     if (!rect) continue;
-    rect->anchorMin = count->anchorMin;
-    rect->anchorMax = count->anchorMax;
-    rect->pivot = count->pivot;
-    rect->anchoredPosition = count->anchoredPosition;
-    rect->sizeDelta = fit > 0 ? size / fit : size;
-    rect->localScale = Vector3(k, k, 1);
+    PlaceRect(rect->gameObject(), {0, 1}, {0, 1}, {0.5f, 0.5f}, {(room.left + room.right) / 2, -(room.top + high / 2)},
+              kStampPill);
+    rect->localScale = Vector3(k * fit, k * fit, 1);
+    if (auto* stamp = rect->gameObject()->GetComponent<ResultStamp>()) stamp->roomy = readable;
   }
 }
 
@@ -394,30 +394,25 @@ float ResultShape::ColumnScale(KezGameResult& screen, bool wide) {
                                   KezGameResult::kWideSongsWidth);
 }
 
-void ResultShape::KeepSwellInside(KezGameResult& screen, bool wide) {
-  Text* counter = screen.accuracyNumberRunning.get();
-  RectTransform* rect = counter ? counter->rectTransform() : nullptr;
+bool ResultShape::CountRoom(KezGameResult& screen, bool wide, Room& room) {
   auto* space = dynamic_cast<RectTransform*>(screen.transform());
-  if (!rect || !space || rect->parent() != space || !counter->gameObject()->activeInHierarchy()) return;
-  // The room its punch may swell into, in the screen's units from its top
-  // left corner: under the score and its new-best pill, over the coin panel,
-  // right of the table and inside the screen (the column when wide).
+  if (!space) return false;
+  // Under the score and its new-best pill, over the coin panel, right of
+  // the table and inside the screen (the column when wide), in the screen's
+  // units from its top left corner.
   const Rect screenBox = RectGeometry::WorldRect(space);
   const float unit = screenBox.width / space->rect().width;
-  if (!(unit > 0)) return;
-  struct Box {
-    float left, top, right, foot;
-  };
-  auto box = [&](GameObject* go) -> std::optional<Box> {
+  if (!(unit > 0)) return false;
+  auto box = [&](GameObject* go) -> std::optional<Room> {
     auto* r = go && go->activeSelf() ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
     if (!r) return std::nullopt;
     const Rect b = RectGeometry::WorldRect(r);
-    return Box{(b.xMin() - screenBox.xMin()) / unit, (screenBox.yMax() - b.yMax()) / unit,
-               (b.xMax() - screenBox.xMin()) / unit, (screenBox.yMax() - b.yMin()) / unit};
+    return Room{(b.xMin() - screenBox.xMin()) / unit, (screenBox.yMax() - b.yMax()) / unit,
+                (b.xMax() - screenBox.xMin()) / unit, (screenBox.yMax() - b.yMin()) / unit};
   };
   const float k = ColumnScale(screen, wide), margin = kCountMargin * k;
   const float width = space->rect().width;
-  Box room{0, 0, (wide ? KezGameResult::kWideColumnWidth * k : width) - margin, 0};
+  room = Room{0, 0, (wide ? KezGameResult::kWideColumnWidth * k : width) - margin, 0};
   // The score's one line stands in the middle of its row, whose foot it does not reach.
   if (Text* score = screen.txtScore.get())
     if (auto b = box(score->gameObject()))
@@ -432,6 +427,19 @@ void ResultShape::KeepSwellInside(KezGameResult& screen, bool wide) {
     }
   if (auto b = box(screen.coinRewardInfo.get()))
     if (b->right > room.left && b->left < room.right) room.foot = std::min(room.foot, b->top - margin);
+  return true;
+}
+
+void ResultShape::KeepSwellInside(KezGameResult& screen, bool wide) {
+  Text* counter = screen.accuracyNumberRunning.get();
+  RectTransform* rect = counter ? counter->rectTransform() : nullptr;
+  auto* space = dynamic_cast<RectTransform*>(screen.transform());
+  if (!rect || !space || rect->parent() != space || !counter->gameObject()->activeInHierarchy()) return;
+  // The room its punch may swell into.
+  Room room;
+  if (!CountRoom(screen, wide, room)) return;
+  const float k = ColumnScale(screen, wide);
+  const float width = space->rect().width;
 
   // Its type at the largest size whose peak (1 + the punch times its size
   // at rest) fits that room, no larger than its own, and never drawn

@@ -45,7 +45,13 @@ class ResultShape : public engine::CopyableComponent<ResultShape, engine::Behavi
   // stays on the screen, off the score, its new-best pill, the table and
   // the coin panel.
   static void KeepSwellInside(KezGameResult& screen, bool wide);
-  // Puts the rating stamps in the room the clear count swelled into.
+  // The room the clear count may swell into, in the screen's units from
+  // its top left corner; false without a screen to measure it on.
+  struct Room {
+    float left = 0, top = 0, right = 0, foot = 0;
+  };
+  static bool CountRoom(KezGameResult& screen, bool wide, Room& room);
+  // Puts the rating stamps in that room, which the count leaves to them.
   static void PlaceStamps(KezGameResult& screen, bool wide);
 
  private:

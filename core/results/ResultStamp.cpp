@@ -18,12 +18,16 @@ void ResultStamp::OnEnable() {
   landed_ = false;
   Transform* t = face.get();
   if (!t) return;
-  t->gameObject()->SetActive(!(unratedShowsNone && !KezGameResult::PlayRated()));
+  t->gameObject()->SetActive(Shows());
   t->localScale = Vector3(0, 0, 1);
   Update();
 }
 
+bool ResultStamp::Shows() const { return roomy && !(unratedShowsNone && !KezGameResult::PlayRated()); }
+
 void ResultStamp::Update() {
+  if (Transform* t = face.get())
+    if (t->gameObject()->activeSelf() != Shows()) t->gameObject()->SetActive(Shows());
   if (landed_) return;
   GameObject* count = counter.get();
   if (count && count->activeInHierarchy()) return;

@@ -22,6 +22,9 @@ class ResultStamp : public engine::CopyableComponent<ResultStamp, engine::Behavi
   // The group below Good also stands for a play rated nothing (practice, a
   // bot's): such a play earned no band, so its stamp shows no word.
   bool unratedShowsNone = false;
+  // Whether the room it is given draws its word large enough to read; a
+  // result laid out without that room shows no stamp.
+  bool roomy = true;
 
   void OnEnable() override;
   void Update() override;
@@ -30,6 +33,7 @@ class ResultStamp : public engine::CopyableComponent<ResultStamp, engine::Behavi
 
  private:
   void Land();
+  bool Shows() const;
   bool landed_ = false;
 };
 

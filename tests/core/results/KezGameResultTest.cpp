@@ -743,35 +743,47 @@ TEST_F(KezGameResultTest, TheRatingStampLandsWhereTheCountEndsClearOfItsNeighbou
       ASSERT_NE(word, nullptr);
       EXPECT_EQ(word->text, c.word);
 
-      const engine::Rect stamp = world(pill->gameObject());
-      const engine::Rect space = world(screen->gameObject());
-      EXPECT_TRUE(stamp.xMin() >= space.xMin() && stamp.xMax() <= space.xMax() && stamp.yMin() >= space.yMin() &&
-                  stamp.yMax() <= space.yMax())
-          << "on the screen";
-      const engine::Rect room = world(counter);
-      EXPECT_TRUE(stamp.xMin() >= room.xMin() - 1 && stamp.xMax() <= room.xMax() + 1 &&
-                  stamp.yMin() >= room.yMin() - 1 && stamp.yMax() <= room.yMax() + 1)
-          << "in the room the count left";
-      const engine::Rect row = world(screen->txtScore->gameObject());
-      const float scoreUnit = row.width / screen->txtScore->rectTransform()->rect().width;
-      EXPECT_LE(stamp.yMax(), row.center().y - screen->txtScore->preferredHeight() * scoreUnit / 2) << "over the score";
-      EXPECT_FALSE(stamp.Overlaps(world(screen->gNewHighScore.get()))) << "over the pill";
-      EXPECT_FALSE(stamp.Overlaps(world(screen->coinRewardInfo.get()))) << "over the coins";
-      engine::Text* table = screen->txtResult.get();
-      const engine::Rect sheet = world(table->gameObject());
-      const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
-      const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
-      const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
-      for (size_t i = 0; i < lines.size(); ++i) {
-        const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
-        if (foot >= stamp.yMax() || top <= stamp.yMin()) continue;
-        EXPECT_GE(stamp.xMin(), sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
-            << "covers \"" << lines[i] << "\"";
-      }
-      const engine::Rect letters = world(word->gameObject());
-      const float wordUnit = letters.width / word->rectTransform()->rect().width;
-      EXPECT_GE(static_cast<float>(word->fontSize) * wordUnit, 8) << "pixels of its type";
-      EXPECT_LE(BoldWidth(word->text, word->fontSize) * wordUnit, letters.width) << "its word fits its pill";
+      auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const engine::Rect stamp = world(pill->gameObject());
+        const engine::Rect space = world(screen->gameObject());
+        EXPECT_TRUE(stamp.xMin() >= space.xMin() && stamp.xMax() <= space.xMax() && stamp.yMin() >= space.yMin() &&
+                    stamp.yMax() <= space.yMax())
+            << "on the screen";
+        const engine::Rect room = world(counter);
+        if (std::string(when) == "as it lands") {
+          EXPECT_TRUE(stamp.xMin() >= room.xMin() - 1 && stamp.xMax() <= room.xMax() + 1 &&
+                      stamp.yMin() >= room.yMin() - 1 && stamp.yMax() <= room.yMax() + 1)
+              << "in the room the count left";
+        }
+        const engine::Rect row = world(screen->txtScore->gameObject());
+        const float scoreUnit = row.width / screen->txtScore->rectTransform()->rect().width;
+        EXPECT_LE(stamp.yMax(), row.center().y - screen->txtScore->preferredHeight() * scoreUnit / 2)
+            << "over the score";
+        EXPECT_FALSE(stamp.Overlaps(world(screen->gNewHighScore.get()))) << "over the pill";
+        EXPECT_FALSE(stamp.Overlaps(world(screen->coinRewardInfo.get()))) << "over the coins";
+        engine::Text* table = screen->txtResult.get();
+        const engine::Rect sheet = world(table->gameObject());
+        const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
+        const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
+        const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
+        for (size_t i = 0; i < lines.size(); ++i) {
+          const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
+          if (foot >= stamp.yMax() || top <= stamp.yMin()) continue;
+          EXPECT_GE(stamp.xMin(), sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
+              << "covers \"" << lines[i] << "\"";
+        }
+        const engine::Rect letters = world(word->gameObject());
+        const float wordUnit = letters.width / word->rectTransform()->rect().width;
+        EXPECT_GE(static_cast<float>(word->fontSize) * wordUnit, 8) << "pixels of its type";
+        EXPECT_LE(BoldWidth(word->text, word->fontSize) * wordUnit, letters.width) << "its word fits its pill";
+      };
+      check("as it lands");
+      // The window resized once the count is gone: the stamp keeps clear.
+      engine::Screen::SetResolution(w + 40, h + 20);
+      RunFrame();
+      RunFrame();
+      check("after a resize");
     }
   engine::TextLabel::SetWidthMeasure(nullptr);
 }
