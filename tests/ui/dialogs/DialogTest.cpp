@@ -9,8 +9,10 @@
 #include "base/config/GameConfig.h"
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslator.h"
+#include "core/play/controller/GameController.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Dependencies.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -280,6 +282,35 @@ TEST_F(DialogTest, ReturnAndSpaceCompleteTheLineThenMoveOnLikeATap) {
   press(KeyCode::Space);
   EXPECT_FALSE(box->activeSelf());
   EXPECT_EQ(ended, 1);
+}
+
+// A story stage's box under the pause: neither a tap on it nor Enter or
+// Space moves it on until the play goes on again.
+TEST_F(DialogTest, APausedPlaysBoxTakesNoTapNorKeyUntilItGoesOn) {
+  auto* play = Create("Play")->AddComponent<GameController>();
+  engine::Dependencies::OfScene().Provide<GameController>(play);
+  scripts = {{"maps/songDialogue", ":rival:" + kForty + "\n:hero:" + kForty + "\n:rival:" + kForty}};
+  dialog->Load("maps/songDialogue", nullptr);
+  RunSeconds(2.5);
+  ASSERT_EQ(Shown(), kForty);
+  auto press = [](KeyCode k) {
+    Input::Inject(InputEvent::KeyDown(k));
+    RunFrame();
+    Input::Inject(InputEvent::KeyUp(k));
+    RunFrame();
+  };
+  play->PauseGame();
+  for (KeyCode k : {KeyCode::Return, KeyCode::Space}) press(k);
+  engine::EventSystem::PointerClick(box);
+  RunSeconds(0.5);
+  EXPECT_EQ(dialog->lineIndex, 0) << "nothing read on under the pause";
+  EXPECT_EQ(Shown(), kForty);
+  play->ResumeGame();
+  press(KeyCode::Return);
+  EXPECT_EQ(dialog->lineIndex, 1);
+  RunSeconds(2.5);
+  engine::EventSystem::PointerClick(box);
+  EXPECT_EQ(dialog->lineIndex, 2);
 }
 
 TEST_F(DialogTest, TheBoxOpensTowardsTheSpeakerFromTheCentreOrTurned) {
