@@ -259,6 +259,7 @@ void GameUI::SetTapAreasActive(bool active) {
 }
 
 void GameUI::StartAnimation() {
+  startAnimationShowing_ = true;
   SetActive(gButtonSkip, true);
   for (auto& item : listStartGame) SetActive(item, false);
   SetTapAreasActive(false);
@@ -269,6 +270,7 @@ void GameUI::StartAnimation() {
 }
 
 void GameUI::EndAnimation() {
+  startAnimationShowing_ = false;
   SetActive(gButtonSkip, false);
   ApplyHudVisibility();
   IGameUIHost* host = Host();
@@ -289,7 +291,9 @@ void GameUI::EndAnimation() {
 void GameUI::HideSkipButton() { SetActive(gButtonSkip, false); }
 
 void GameUI::ApplySetting() {
-  ApplyHudVisibility();
+  // The settings closed over the pause of a stage's opening (a story
+  // dialogue): the HUD comes out with the song, not over the dialogue.
+  if (!startAnimationShowing_) ApplyHudVisibility();
   // The line in the language chosen, now: before the song starts nothing
   // else rewrites it.
   ForgetScoreLineTexts();

@@ -113,6 +113,8 @@ class GameUI : public Behaviour {
   GameUIScoreLine scoreLines_[static_cast<int>(ScoreLineKind::Count)];
   std::string autoPlayMark_;
   bool autoPlayMarkReady_ = false;
+  // Between StartAnimation and EndAnimation the HUD waits for the song.
+  bool startAnimationShowing_ = false;
   std::string scoreLineText_;  // kept: each update writes over it
   std::string clearRating_;    // "Clear" in the player's language, once a play reaches it
   const GameUIScoreLine& ScoreLineFor(ScoreLineKind kind);

@@ -298,7 +298,7 @@ TEST_F(GameUITest, StartAndEndAnimationsHideAndRestoreThePlayField) {
   auto* skip = Create("Skip");
   ui->gButtonSkip = skip;
   auto* hud = Create("Hud");
-  ui->listStartGame = {hud};
+  ui->listStartGame = {hud, score->gameObject()};
   auto* tap = Create("Tap");
   tap->transform()->localPosition = Vector3(1, 2, 3);
   host->tapAreas[0] = tap->transform();
@@ -306,12 +306,17 @@ TEST_F(GameUITest, StartAndEndAnimationsHideAndRestoreThePlayField) {
   EXPECT_TRUE(skip->activeSelf());
   EXPECT_FALSE(hud->activeSelf());
   EXPECT_FALSE(tap->activeSelf());
+  ui->ApplySetting();  // the settings closed over the pause of a story's opening dialogue
+  EXPECT_FALSE(hud->activeSelf()) << "the HUD waits for the song";
+  EXPECT_FALSE(score->gameObject()->activeSelf());
   ui->EndAnimation();
   EXPECT_FALSE(skip->activeSelf());
   EXPECT_TRUE(hud->activeSelf());
   EXPECT_TRUE(tap->activeSelf());
   EXPECT_EQ(tap->transform()->localPosition, Vector3(1, -10, 3));
-  EXPECT_EQ(calls, (std::vector<std::string>{"UpdateTapAreaPosition(0.5)", "hideBanner"}));
+  EXPECT_TRUE(score->gameObject()->activeSelf());
+  EXPECT_EQ(calls, (std::vector<std::string>{"SetVolume(voice,1.0)", "SetVolume(inst,1.0)",
+                                             "UpdateTapAreaPosition(0.5)", "hideBanner"}));
 }
 
 TEST_F(GameUITest, SkipTutorialAndPauseButtonsBeforeTheFirstFrame) {
