@@ -7,6 +7,7 @@
 #include "core/play/level/LevelServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/TextFit.h"
 #include "ui/toolkit/RemoteConfigLoad.h"
 #include "ui/toolkit/SceneController.h"
