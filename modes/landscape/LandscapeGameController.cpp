@@ -419,8 +419,11 @@ void LandscapeGameController::UpdateMapLayers() {
 
 void LandscapeGameController::OnLevelLoaded() {
   GameController::OnLevelLoaded();
-  // Hit texts a little lower, clear of the stage.
-  textScoreBonusEffectPosition.y -= kScoreTextDrop;
+  // Hit texts over the arrows, and grown: the stage stands small here, and at
+  // its scale the rating's letters drew under a pixel each.
+  textScoreBonusEffectPosition.y += kScoreTextLift;
+  textScoreBonusEffectScale = Vector3(textScoreBonusEffectScale.x * kHitTextGrowth,
+                                      textScoreBonusEffectScale.y * kHitTextGrowth, textScoreBonusEffectScale.z);
   if (Wiring().feedback && StageMap())
     Wiring().feedback->PlaceHitTexts(StageMap()->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
   // Held notes always show their long-touch effect here.

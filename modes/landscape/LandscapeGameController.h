@@ -23,8 +23,11 @@ class LandscapeGameController : public GameController {
   static constexpr float kTapSpriteLift = 0.9f;
   // The lowest of the map's text lines stands at this local height.
   static constexpr float kTextLineBottom = -100.0f;
-  // Hit texts show this much lower than the map places them.
-  static constexpr float kScoreTextDrop = 1.5f;
+  // Hit texts show this much higher than the map places them: over the
+  // arrows, clear of the opponent's lanes in the middle of the split layouts.
+  static constexpr float kScoreTextLift = 1.5f;
+  // Hit texts grow by this over the stage's scale, to read as the upright play's.
+  static constexpr float kHitTextGrowth = 3.0f;
   static constexpr const char* kMissingTapAreaController = "TapArea missing script TapAreaController, please add it";
 
   // The play controller maker of the sideways free play: the controller with
