@@ -28,6 +28,37 @@ void MeasureBoldLines() {
   });
 }
 
+// `drawn` (a world rect right of the judgement table) covers none of the
+// result's other pieces: the score's one line in the middle of its row, the
+// new best's pill, the coin panel, and each table line beside it, run down
+// from the table's top left corner as wide as bold type sets it. Returns how
+// many table lines stand beside it.
+int ExpectClearOfTheResultsPieces(const KezGameResult& screen, const engine::Rect& drawn) {
+  auto world = [](engine::GameObject* go) {
+    return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(go->transform()));
+  };
+  engine::Text* score = screen.txtScore.get();
+  engine::Text* table = screen.txtResult.get();
+  const engine::Rect row = world(score->gameObject());
+  const float scoreUnit = row.width / score->rectTransform()->rect().width;
+  EXPECT_LE(drawn.yMax(), row.center().y - score->preferredHeight() * scoreUnit / 2) << "over the score";
+  EXPECT_FALSE(drawn.Overlaps(world(screen.gNewHighScore.get()))) << "over the pill";
+  EXPECT_FALSE(drawn.Overlaps(world(screen.coinRewardInfo.get()))) << "over the coins";
+  const engine::Rect sheet = world(table->gameObject());
+  const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
+  const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
+  const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
+  int beside = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
+    if (foot >= drawn.yMax() || top <= drawn.yMin()) continue;
+    ++beside;
+    EXPECT_GE(drawn.xMin(), sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
+        << "covers \"" << lines[i] << "\"";
+  }
+  return beside;
+}
+
 // The result's "COMPLETE" read as `complete` while that is set.
 struct CompleteWord : ITextTranslator {
   std::string complete;
@@ -349,9 +380,6 @@ TEST_F(KezGameResultTest, TheClearCountSwellsWithinTheScreen) {
 TEST_F(KezGameResultTest, TheClearCountSwellsClearOfTheScoreThePillTheTableAndTheCoins) {
   MeasureBoldLines();
   auto word = TranslateComplete();
-  auto world = [](engine::GameObject* go) {
-    return engine::RectGeometry::WorldRect(static_cast<engine::RectTransform*>(go->transform()));
-  };
   for (const char* complete : {"", "TERMINÉ"})
     for (auto [w, h] :
          {std::pair{450, 800}, {1080, 1920}, {800, 450}, {1024, 768}, {800, 600}, {620, 560}, {700, 700}, {600, 600}}) {
@@ -376,24 +404,8 @@ TEST_F(KezGameResultTest, TheClearCountSwellsClearOfTheScoreThePillTheTableAndTh
         const float halfWide = counter->preferredWidth() * unit / 2, halfHigh = counter->preferredHeight() * unit / 2;
         const engine::Rect drawn(box.center().x - halfWide, box.center().y - halfHigh, 2 * halfWide, 2 * halfHigh);
         if (frame == 0) smallest = static_cast<float>(counter->fontSize) * unit;  // world units are pixels
-        // The score's one line, in the middle of its row.
-        const engine::Rect row = world(score->gameObject());
-        const float scoreUnit = row.width / score->rectTransform()->rect().width;
-        const float scoreHalf = score->preferredHeight() * scoreUnit / 2;
-        EXPECT_LE(drawn.yMax(), row.center().y - scoreHalf) << "frame " << frame << ": over the score";
-        EXPECT_FALSE(drawn.Overlaps(world(screen->gNewHighScore.get()))) << "frame " << frame << ": over the pill";
-        EXPECT_FALSE(drawn.Overlaps(world(screen->coinRewardInfo.get()))) << "frame " << frame << ": over the coins";
-        const engine::Rect sheet = world(table->gameObject());
-        const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
-        const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
-        const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
-        for (size_t i = 0; i < lines.size(); ++i) {
-          const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
-          if (foot >= drawn.yMax() || top <= drawn.yMin()) continue;
-          ++beside;
-          EXPECT_GE(drawn.xMin(), sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
-              << "frame " << frame << ": " << counter->text << " covers \"" << lines[i] << "\"";
-        }
+        SCOPED_TRACE(::testing::Message() << "frame " << frame << ": " << counter->text);
+        beside += ExpectClearOfTheResultsPieces(*screen, drawn);
       }
       EXPECT_GT(beside, 0) << "the counter stands beside the table's first lines";
       EXPECT_GE(smallest, 8) << "pixels of its type at rest";
@@ -756,23 +768,7 @@ TEST_F(KezGameResultTest, TheRatingStampLandsWhereTheCountEndsClearOfItsNeighbou
                       stamp.yMin() >= room.yMin() - 1 && stamp.yMax() <= room.yMax() + 1)
               << "in the room the count left";
         }
-        const engine::Rect row = world(screen->txtScore->gameObject());
-        const float scoreUnit = row.width / screen->txtScore->rectTransform()->rect().width;
-        EXPECT_LE(stamp.yMax(), row.center().y - screen->txtScore->preferredHeight() * scoreUnit / 2)
-            << "over the score";
-        EXPECT_FALSE(stamp.Overlaps(world(screen->gNewHighScore.get()))) << "over the pill";
-        EXPECT_FALSE(stamp.Overlaps(world(screen->coinRewardInfo.get()))) << "over the coins";
-        engine::Text* table = screen->txtResult.get();
-        const engine::Rect sheet = world(table->gameObject());
-        const float sheetUnit = sheet.width / table->rectTransform()->rect().width;
-        const float lineHigh = static_cast<float>(table->fontSize) * table->lineSpacing * sheetUnit;
-        const std::vector<std::string> lines = engine::Str::Split(table->PlainText(), '\n');
-        for (size_t i = 0; i < lines.size(); ++i) {
-          const float top = sheet.yMax() - static_cast<float>(i) * lineHigh, foot = top - lineHigh;
-          if (foot >= stamp.yMax() || top <= stamp.yMin()) continue;
-          EXPECT_GE(stamp.xMin(), sheet.xMin() + BoldWidth(lines[i], table->fontSize) * sheetUnit)
-              << "covers \"" << lines[i] << "\"";
-        }
+        ExpectClearOfTheResultsPieces(*screen, stamp);
         const engine::Rect letters = world(word->gameObject());
         const float wordUnit = letters.width / word->rectTransform()->rect().width;
         EXPECT_GE(static_cast<float>(word->fontSize) * wordUnit, 8) << "pixels of its type";
