@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
@@ -497,8 +498,9 @@ TEST_F(DialogTest, ALanguageChosenWhileTheBoxStandsRewritesItsLinesInPlace) {
     scripts = {{"maps/songDialogue", c.english}, {"maps/songDialogue-fr", c.french}};
     Use("en");
     dialog->isRandomText = c.random;
-    int ended = 0;
-    dialog->Load("maps/songDialogue", [&] { ++ended; });
+    // Held by the box, which outlives the case: it ends at the teardown.
+    auto ended = std::make_shared<int>(0);
+    dialog->Load("maps/songDialogue", [ended] { ++*ended; });
     if (!c.random) {
       dialog->ShowNextLine();  // the first typed out
       dialog->ShowNextLine();  // then the second
@@ -516,11 +518,11 @@ TEST_F(DialogTest, ALanguageChosenWhileTheBoxStandsRewritesItsLinesInPlace) {
       EXPECT_EQ(dialog->dialogTextBefore->text, "Un");
     }
     EXPECT_EQ(Triggers().size(), opened) << "the box does not open again";
-    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(*ended, 0);
     EXPECT_TRUE(box->activeSelf());
     dialog->ShowNextLine();
     if (c.random) {
-      EXPECT_EQ(ended, 1);
+      EXPECT_EQ(*ended, 1);
       continue;
     }
     RunSeconds(1.0);
