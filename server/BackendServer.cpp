@@ -120,6 +120,20 @@ std::optional<std::string> Text(const OrderedJson& body, const char* name, httpl
   return it->get<std::string>();
 }
 
+// A text member that may be left out (empty then); none (and a 400) when of
+// another kind or too long.
+std::optional<std::string> OptionalText(const OrderedJson& body, const char* name, httplib::Response& res) {
+  if (!body.contains(name)) return std::string();
+  return Text(body, name, res);
+}
+
+// A flag member: set only by a boolean true; a member of another kind is no
+// flag (reading it as one would throw, a 500 for the caller's slip).
+bool Flag(const OrderedJson& body, const char* name) {
+  auto it = body.find(name);
+  return it != body.end() && it->is_boolean() && it->get<bool>();
+}
+
 // A finite number of at least 0; none (and a 400) otherwise.
 std::optional<double> Score(const OrderedJson& body, const char* name, httplib::Response& res) {
   auto it = body.find(name);
@@ -433,8 +447,8 @@ void BackendServer::Routes() {
     if (!bodyDevice) return;
     auto value = Score(*body, "value", res);
     if (!value) return;
-    std::string package = body->value("gamePackageId", std::string());
-    if (package.size() > kMaxTextBytes) return Refuse(res, 400, "bad gamePackageId");
+    auto package = OptionalText(*body, "gamePackageId", res);
+    if (!package) return;
     const std::vector<std::string> parts = engine::Str::Split(*userKey, '_');
     const size_t ownAt = board->rfind(ppOwn);
     const size_t infoAt = board->rfind(info);
@@ -455,7 +469,8 @@ void BackendServer::Routes() {
     }
     if (auto it = body->find("maxRank"); it != body->end() && it->is_number_integer())
       maxRank = static_cast<int>(std::clamp<int64_t>(it->get<int64_t>(), 1, config_.maxTop));
-    if (!store_->PostBoard(*board, owner, *userKey, package, *value, keepHigher)) return Refuse(res, 500, "not stored");
+    if (!store_->PostBoard(*board, owner, *userKey, *package, *value, keepHigher))
+      return Refuse(res, 500, "not stored");
     Reply(res, 200, OrderedJson{{"success", true}, {"board", boardJson(*board, store_->BoardTop(*board, maxRank))}});
   });
 
@@ -493,11 +508,11 @@ void BackendServer::Routes() {
     auto request = backupRequest(req, res);
     if (!request) return;
     auto& [device, body, id] = *request;
-    std::string package = body.value("gamePackageId", std::string());
-    if (package.size() > kMaxTextBytes) return Refuse(res, 400, "bad gamePackageId");
+    auto package = OptionalText(body, "gamePackageId", res);
+    if (!package) return;
     auto entries = BackupEntries(body);
     if (!entries) return Refuse(res, 400, "bad backupDatas");
-    switch (store_->StoreBackup(id, device, package, entries->dump(), NowSeconds())) {
+    switch (store_->StoreBackup(id, device, *package, entries->dump(), NowSeconds())) {
       case BackupStored::Stored: return Reply(res, 200, OrderedJson{{"success", true}});
       case BackupStored::NotOwner: return Refuse(res, 403, "the backup id belongs to another device");
       case BackupStored::Failed: return Refuse(res, 500, "not stored");
@@ -570,11 +585,11 @@ void BackendServer::Routes() {
     auto body = BodyObject(req, res);
     if (!body) return;
     const OrderedJson& seed = config_.seed;
-    if (body->value("get_banner_ads", false)) {
+    if (Flag(*body, "get_banner_ads")) {
       auto ads = seed.find("ads_master");
       return Reply(res, 200, ads != seed.end() ? *ads : OrderedJson::object());
     }
-    if (body->value("get_song_data", false)) {
+    if (Flag(*body, "get_song_data")) {
       auto songs = seed.find("songs");
       auto id = body->find("song_id");
       if (songs != seed.end() && songs->is_object() && id != body->end() && id->is_string()) {
@@ -584,7 +599,7 @@ void BackendServer::Routes() {
       res.set_content("No have function", "text/plain");
       return;
     }
-    if (body->value("get_all_song_data", false)) {
+    if (Flag(*body, "get_all_song_data")) {
       OrderedJson list = OrderedJson::array();
       if (auto songs = seed.find("songs"); songs != seed.end() && songs->is_object())
         for (const auto& [id, song] : songs->items()) list.push_back(song);

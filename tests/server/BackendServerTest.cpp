@@ -440,6 +440,17 @@ TEST_F(BackendServerTest, PerformancePointBoardsRankAndGuardTheirOwners) {
                       {"maxRank", 1000}};
     EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", total, Key(keys[i])), 200);
   }
+  // A package id of another kind is refused, not a fault of the server's.
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard",
+                       {{"deviceId", "devA"},
+                        {"gamePackageId", 7},
+                        {"os", "android"},
+                        {"userKey", "devA_Player_"},
+                        {"leaderboardKey", "pkg_pp10"},
+                        {"value", 1},
+                        {"maxRank", 1000}},
+                       Key(keys[0])),
+            400);
   auto res =
       Client().Get("/songLeaderboard/leaderboard?leaderboardKey=pkg_pp10&deviceId=devC&top=1&before=1", Key(keys[2]));
   ASSERT_TRUE(res);
@@ -496,6 +507,10 @@ TEST_F(BackendServerTest, GatewayAnswersFromTheSeedBehindItsSecret) {
   EXPECT_NE(call("/callback/api1/CR/secret1", {{"get_song_data", true}, {"song_id", "s1"}}).second.find("s1"),
             std::string::npos);
   EXPECT_EQ(call("/callback/api1/CR/secret1", {{"get_song_data", true}, {"song_id", "zz"}}).second, "No have function");
+  // A flag of another kind is no flag, not a fault of the server's.
+  const auto notAFlag = call("/callback/api1/CR/secret1", {{"get_song_data", "s1"}, {"get_banner_ads", 1}});
+  EXPECT_EQ(notAFlag.first, 200);
+  EXPECT_EQ(notAFlag.second, "No have function");
   EXPECT_NE(Client().Get("/ads_master.json")->body.find("ad1"), std::string::npos);
 }
 
