@@ -83,9 +83,15 @@ void ButtonRow::Arrange() {
 void SongRowList::Arrange() {
   RectTransform* area = Rt(gameObject());
   if (!area) return;
+  // The rows this list set aside for want of room count as its own: they come back when it grows.
+  auto setAside = [this](GameObject* go) {
+    return std::any_of(setAside_.begin(), setAside_.end(), [go](const Ref<GameObject>& r) { return r.get() == go; });
+  };
   std::vector<GameObject*> rows;
-  for (GameObject* go : ShownChildren(area))
-    if (go->GetComponent<SongUI>()) rows.push_back(go);
+  for (Transform* child : area->children()) {
+    GameObject* go = child->gameObject();
+    if (go->GetComponent<SongUI>() && (go->activeSelf() || setAside(go))) rows.push_back(go);
+  }
   const Rect r = area->rect();
   // Too low for a row to read: none is drawn or takes a tap, and no header.
   const bool room = r.height >= leastHeight;
@@ -105,12 +111,22 @@ void SongRowList::Arrange() {
   if (n == 0) return;
   const float oneColumnRow = (r.height - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
   const int columns = n <= oneColumnUpTo && (n == 1 || oneColumnRow >= minRowHeight) ? 1 : 2;
-  const int lines = (n + columns - 1) / columns;
+  // No more lines than stay tall enough to read: the songs past them wait
+  // until the list has room again.
+  const int fit = std::max(1, static_cast<int>(std::floor((r.height + gap) / (minRowHeight + gap))));
+  const int lines = std::min((n + columns - 1) / columns, fit);
+  const int shown = std::min(n, lines * columns);
   const float h = std::max(1.0f, std::min(rowHeight, (r.height - gap * (lines - 1)) / lines));
   const float w = (r.width - gap * (columns - 1)) / columns;
-  for (int i = 0; i < n; ++i) {
+  setAside_.clear();
+  for (int i = shown; i < n; ++i) {
+    rows[static_cast<size_t>(i)]->SetActive(false);
+    setAside_.emplace_back(rows[static_cast<size_t>(i)]);
+  }
+  for (int i = 0; i < shown; ++i) {
     const int line = i / columns, column = i % columns;
     GameObject* row = rows[static_cast<size_t>(i)];
+    row->SetActive(true);
     PlaceRect(row, {0, 1}, {0, 1}, {0, 1}, {column * (w + gap), -line * (h + gap)}, {w, h});
     if (auto* song = row->GetComponent<SongUI>()) FitRow(*song, w, h);
   }
@@ -144,7 +160,8 @@ void SongRowList::FitRow(SongUI& row, float w, float h) {
     // A language's longer word ("NOUV.") is set smaller to stay on the pill,
     // down to a size still read in a small window (8 px at 360 x 640); the pill widens past that.
     constexpr int kLeast = 18;
-    Vector2 size(h * 0.72f, h * 0.3f);
+    // Never lower than its type: a short row's pill still holds its word.
+    Vector2 size(h * 0.72f, std::max(h * 0.3f, kLeast + 2.0f));
     const std::vector<Text*> words = fresh->GetComponentsInChildren<Text>(true);
     for (Text* t : words) size.x = std::max(size.x, BoldWidth(t->text, kLeast) + 8);
     PlaceRect(fresh, {1, 0}, {1, 0}, {1, 0}, {-right, h * 0.13f}, size);

@@ -50,9 +50,13 @@ class SongRowList : public engine::CopyableComponent<SongRowList, engine::Behavi
   // Places a row's pieces for its size.
   static void FitRow(SongUI& row, float width, float height);
 
-  void RemapRefs(const engine::RefRemap& remap) override { remap(header); }
+  void RemapRefs(const engine::RefRemap& remap) override {
+    remap(header);
+    for (engine::Ref<engine::GameObject>& row : setAside_) remap(row);
+  }
 
  private:
+  std::vector<engine::Ref<engine::GameObject>> setAside_;
   std::vector<engine::GameObject*> laidOut_;
   float width_ = -1, height_ = -1;
 };

@@ -72,10 +72,14 @@ TEST_F(ResultLayoutsTest, TheListKeepsAnyNumberOfRowsInsideItsSpace) {
   struct Case {
     int rows;
     int columns;
+    int shown;
     float height = 446;
   };
-  // A list a banner leaves short takes two columns of rows it can still read.
-  for (Case c : {Case{1, 1}, Case{4, 1}, Case{5, 2}, Case{10, 2}, Case{23, 2}, Case{4, 2, 206}, Case{1, 1, 60}}) {
+  // A list a banner leaves short takes two columns of rows it can still read,
+  // and no more lines than stay that tall (a rating question over the buttons
+  // leaves a 480x854 result one line).
+  for (Case c : {Case{1, 1, 1}, Case{4, 1, 4}, Case{5, 2, 5}, Case{10, 2, 10}, Case{23, 2, 12}, Case{4, 2, 4, 206},
+                 Case{1, 1, 1, 60}, Case{1, 1, 1, 50}, Case{4, 2, 2, 70}}) {
     SCOPED_TRACE(::testing::Message() << c.rows << " rows in " << c.height);
     GameObject* area = Area({664, c.height});
     GameObject* header = GameObject::CreateUI("header");
@@ -91,21 +95,32 @@ TEST_F(ResultLayoutsTest, TheListKeepsAnyNumberOfRowsInsideItsSpace) {
       song->singerTxt = GameObject::CreateUI("singer", go->transform())->AddComponent<Text>();
       song->songNameTxt->text = "A Rather Long Song Name";
       song->singerTxt->text = "hero";
+      song->gNewIcon = GameObject::CreateUI("new", go->transform());
+      GameObject::CreateUI("word", song->gNewIcon->transform())->AddComponent<Text>()->text = "NEW";
       song->isUnlocked = true;
       rows.push_back(go);
     }
     list->Arrange();
     EXPECT_TRUE(header->activeSelf());
-    ExpectInsideAndApart(area, rows);
+    std::vector<GameObject*> shown;
+    for (GameObject* r : rows)
+      if (r->activeSelf()) shown.push_back(r);
+    ASSERT_EQ(static_cast<int>(shown.size()), c.shown);
+    for (int i = 0; i < c.shown; ++i)
+      EXPECT_EQ(shown[static_cast<size_t>(i)], rows[static_cast<size_t>(i)]) << "in order";
+    ExpectInsideAndApart(area, shown);
     std::set<float> lefts;
-    for (GameObject* r : rows) lefts.insert(Box(r).x);
+    for (GameObject* r : shown) lefts.insert(Box(r).x);
     EXPECT_EQ(static_cast<int>(lefts.size()), c.columns);
     EXPECT_LE(Box(rows.front()).height, list->rowHeight + 0.01f);
+    EXPECT_GE(Box(rows.front()).height, std::min(c.height, list->minRowHeight) - 0.01f) << "tall enough to read";
     // The texts stay inside their row.
-    for (GameObject* r : rows) {
+    for (GameObject* r : shown) {
       auto* song = r->GetComponent<SongUI>();
       for (Text* t : {song->songNameTxt.get(), song->singerTxt.get()})
         EXPECT_TRUE(Within(Box(r), Box(t->gameObject())));
+      Text* word = song->gNewIcon->GetComponentInChildren<Text>();
+      EXPECT_GE(Box(song->gNewIcon.get()).height + 0.01f, word->fontSize) << "the new mark's pill holds its word";
       Text* name = song->songNameTxt.get();
       EXPECT_LE(BoldWidth(name->text, name->fontSize), Box(name->gameObject()).width)
           << "a long name is set smaller to fit";
@@ -143,6 +158,25 @@ TEST_F(ResultLayoutsTest, ASingerShowsWholeOrGivesWayToALockedRowsPrices) {
       }
     }
     EXPECT_EQ(rows[0]->singerTxt->enabled(), width > 1000) << "in a narrow row the price takes the singer's line";
+  }
+}
+
+TEST_F(ResultLayoutsTest, RowsSetAsideForWantOfRoomComeBackWhenTheListGrows) {
+  GameObject* area = Area({664, 446});
+  auto* list = area->AddComponent<SongRowList>();
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 5; ++i) {
+    rows.push_back(GameObject::CreateUI("row" + std::to_string(i), area->transform()));
+    rows.back()->AddComponent<SongUI>();
+  }
+  rows[4]->SetActive(false);  // hidden by the screen itself: the list leaves it so
+  auto* rect = static_cast<RectTransform*>(area->transform());
+  // The result's buttons take a rating question, then lose it again.
+  for (auto [height, shown] : {std::pair{446.0f, 4}, {70.0f, 2}, {150.0f, 4}, {446.0f, 4}}) {
+    SCOPED_TRACE(::testing::Message() << "height " << height);
+    rect->sizeDelta.y = height;
+    list->Arrange();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[static_cast<size_t>(i)]->activeSelf(), i < shown) << i;
   }
 }
 
