@@ -859,8 +859,12 @@ std::string UiRoute::WhyNotOutcome(const UiStep& step, const ScreenCheck* check)
       }
       const std::string found = sprite ? sprite->name : std::string();
       if (found == step.text) return {};
-      return PathText(step.path) + " shows " + (found.empty() ? std::string("no picture") : "the picture " + found) +
-             ", not " + step.text;
+      // A frame cut from a sheet (a stage character's) is known by its sheet's file too.
+      const std::string sheet = sprite && sprite->texture() ? sprite->texture()->name : std::string();
+      if (!sheet.empty() && sheet == step.text) return {};
+      const std::string of = sheet.empty() || sheet == found ? std::string() : " of " + sheet;
+      return PathText(step.path) + " shows " +
+             (found.empty() ? std::string("no picture") : "the picture " + found + of) + ", not " + step.text;
     }
     case UiStep::Kind::Box: {
       engine::GameObject* go = FindTarget(step.path);

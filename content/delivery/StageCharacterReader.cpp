@@ -108,6 +108,11 @@ std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const st
   return controller;
 }
 
+// Whose look a character built from a description is: "characters/pal/pal" is pal.
+void MarkId(GameObject& object, const std::string& id) {
+  if (auto* character = object.GetComponent<Character>()) character->characterId = id;
+}
+
 }  // namespace
 
 std::string StageCharacterReader::PathOf(const std::string& name) {
@@ -221,6 +226,7 @@ GameObject* StageCharacterReader::Build(const std::string& path, Transform* pare
     DestroyImmediate(object);
     return nullptr;
   }
+  MarkId(*object, path.substr(path.find_last_of('/') + 1));
   return object;
 }
 
@@ -236,6 +242,7 @@ void StageCharacterReader::RegisterArchiveCharacters() {
           error = "not a character description";
           return false;
         }
+        MarkId(root, root.name);
         // A delivered character with no frame on its sheet (one smaller than
         // its frames, or none) would stand invisible: its download fails.
         const auto* look = root.GetComponent<StageSpriteFrames>();
@@ -256,7 +263,7 @@ GameObject* StageCharacterReader::LoadTemplate(const std::string& name) {
       root.name = name;
       auto doc = ReadDescription(path, "Stage character");
       if (!doc) return;
-      Fill(root, *doc, path + ".json", *root.AddComponent<StageAssetHold>());
+      if (Fill(root, *doc, path + ".json", *root.AddComponent<StageAssetHold>())) MarkId(root, name);
     });
   }
   GameObject* root = Templates::Get(path);

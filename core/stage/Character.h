@@ -106,6 +106,9 @@ struct CharacterFields {
   std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderers;
   bool isPlayingNamedAnimation = false;
   std::shared_ptr<ISelectedCharacterVoice> characterResource;
+  // Whose look this is: the character file's name, or the id the player
+  // chose; it goes with the look when another character takes it over.
+  std::string characterId;
   bool isSingingLong = false;
   float singLongTimer = 0;
   float singDuration = 4;

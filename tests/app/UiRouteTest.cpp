@@ -649,14 +649,19 @@ TEST_F(UiRouteTest, APicturesClearCornerIsMeasuredAlongItsBottomEdgeAsDrawn) {
   });
 }
 
-// A picture is named by its sprite's file; a skeleton's figure by the atlas
-// regions its slots draw: a part faded out, one whose region the atlas lacks
-// and a figure whose mesh is switched off draw none. An object draws none
-// only when nothing of it is drawn.
+// A picture is named by its sprite's file (a frame cut from a sheet by the
+// sheet's too); a skeleton's figure by the atlas regions its slots draw: a
+// part faded out, one whose region the atlas lacks and a figure whose mesh is
+// switched off draw none. An object draws none only when nothing of it is drawn.
 TEST_F(UiRouteTest, APictureNamesTheSpriteShownOrThePartsAFigureDraws) {
   auto sprite = Sprite::Create(std::make_shared<Texture2D>(8, 8), Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f));
   sprite->name = "coin";
   Create("Coin")->AddComponent<SpriteRenderer>()->sprite = sprite;
+  auto sheet = std::make_shared<Texture2D>(16, 8);
+  sheet->name = "pal_sheet";
+  auto frame = Sprite::Create(sheet, Rect(8, 0, 8, 8), Vector2(0.5f, 0.5f));
+  frame->name = "idle_1";
+  Create("Frame")->AddComponent<SpriteRenderer>()->sprite = frame;
   auto data = SkeletonData::Parse(R"({
     "bones": [{"name": "root"}, {"name": "head", "parent": "root", "y": 1}],
     "slots": [{"name": "head", "bone": "head", "attachment": {"region": "head", "width": 0.4, "height": 0.4}},
@@ -689,6 +694,9 @@ TEST_F(UiRouteTest, APictureNamesTheSpriteShownOrThePartsAFigureDraws) {
       StepCase{"picture Coin none", "Coin shows the picture coin, not none"},
       StepCase{"picture Coin coin", ""},
       StepCase{"picture Coin note", "Coin shows the picture coin, not note"},
+      StepCase{"picture Frame idle_1", ""},
+      StepCase{"picture Frame pal_sheet", ""},
+      StepCase{"picture Frame hero_sheet", "Frame shows the picture idle_1 of pal_sheet, not hero_sheet"},
       StepCase{"picture Figure head", ""},
       StepCase{"picture Figure hair", "Figure's figure shows head, not hair"},
       StepCase{"picture Figure hat", "Figure's figure shows head, not hat"},

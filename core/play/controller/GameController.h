@@ -753,6 +753,9 @@ class GameController : public SceneController,
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;
+  // The stage's own hero as it stood before the chosen one took its place:
+  // the partner takes it when the chosen hero is the stage's partner.
+  Ref<Character> stageHeroLook_;
   std::shared_ptr<PlayScoringLink> scoringLink_;
   std::shared_ptr<HealthBarLink> healthBarLink_;
   int healthBarDieListener_ = 0;

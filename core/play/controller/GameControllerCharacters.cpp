@@ -86,7 +86,9 @@ Routine ApplyLoadedCharacter(GameController* gc, GameObject* loaded, CharacterTy
     fresh = Object::Instantiate(loaded)->GetComponent<Character>();
   }
   if (!fresh || !map) co_return;
-  fresh->characterResource = SelectedCharacterResource::Instance().Entry(SelectionSlot(kind));
+  SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
+  fresh->characterResource = selected.Entry(SelectionSlot(kind));
+  fresh->characterId = selected.SelectedId(SelectionSlot(kind));
   map->ChangeCharacterInfo(SlotOf(*map, kind).main->get(), fresh, kind);
 }
 
@@ -154,6 +156,37 @@ void ActivateMain(const Ref<MapData>& map, CharacterType kind) {
   c->gameObject()->SetActive(true);
 }
 
+// Before the chosen hero takes the stage's hero's place: a hidden copy of the
+// stage's hero, for the partner should the two be one character.
+void KeepStageHeroLook(MapData& map, Ref<Character>& kept) {
+  if (kept) Object::DestroyImmediate(kept->gameObject());
+  kept = Ref<Character>();
+  Character* hero = map.myPlayer.get();
+  if (!hero || !map.partnerPlayer) return;
+  hero->gameObject()->SetActive(false);
+  GameObject* copy = Object::Instantiate(hero->gameObject(), hero->transform()->parent());
+  copy->name = hero->gameObject()->name + "-own";
+  kept = Ref<Character>(copy->GetComponent<Character>());
+}
+
+// The chosen hero is the partner too (Pal as hero on a stage whose partner is
+// Pal): one of her stands, in the hero's place, and the partner's place takes
+// the stage's own hero, as though the two had changed places.
+void GiveStageHeroLookToTwin(MapData& map, Ref<Character>& kept) {
+  Character* look = kept.get();
+  kept = Ref<Character>();
+  if (!look) return;
+  Character* hero = map.myPlayer.get();
+  Character* partner = map.partnerPlayer.get();
+  if (hero && partner && !hero->characterId.empty() && hero->characterId == partner->characterId) {
+    DebugLogger::LogInfo("Chosen hero " + hero->characterId + " is the stage's partner: the partner's place takes " +
+                         look->characterId);
+    map.ChangeCharacterInfo(partner, look, CharacterType::Partner);
+    return;
+  }
+  Object::DestroyImmediate(look->gameObject());
+}
+
 // Loads the resources of every character of the side's list, then shows the side's main one.
 Routine LoadSideAndActivate(Ref<MapData> map, CharacterType kind) {
   if (!map) co_return;
@@ -182,6 +215,7 @@ Routine GameController::LoadMyPlayer(MapData* tMapCharacter) {
   Ref<MapData> own(tMapCharacter);
   if (!map) co_return;
   if (SelectedCharacterResource::Instance().IsCustom(CharacterSlot::Hero) && map->isAllowChangeCharacter) {
+    KeepStageHeroLook(*map, stageHeroLook_);
     Routine load = LoadCustomCharacter(this, CharacterType::Hero, &GameController::OnLoadHeroSuccess);
     co_await std::move(load);
   } else if (own && map) {
@@ -200,6 +234,7 @@ Routine GameController::LoadPartnerPlayer(MapData* tMapCharacter) {
   } else if (own && own->partnerPlayer) {
     ReplaceByOwnMap(*map, map->partnerPlayer.get(), own->partnerPlayer.get(), CharacterType::Partner, false);
   }
+  GiveStageHeroLookToTwin(*map, stageHeroLook_);
   Routine finish = LoadSideAndActivate(map, CharacterType::Partner);
   co_await std::move(finish);
 }

@@ -193,6 +193,49 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   EXPECT_EQ(frames->frames.front()->texture()->name, "rival_sheet");
 }
 
+// The shipped stage with its character files: the hero the player chose, and
+// what the partner's place shows then. Pal chosen as hero stands once, in the
+// hero's place; the partner's place takes the stage's own hero.
+struct ChosenHeroCase {
+  const char* chosen;
+  const char* partnerLook;
+};
+class ChosenHeroOnStageTest : public CharacterLoadTest, public ::testing::WithParamInterface<ChosenHeroCase> {};
+
+TEST_P(ChosenHeroOnStageTest, TheChosenHeroStandsOnceAndThePartnersPlaceIsFilled) {
+  const ChosenHeroCase& c = GetParam();
+  auto song = std::find_if(catalogue.begin(), catalogue.end(), [](auto& s) { return s->id == "neon-stride"; });
+  ASSERT_NE(song, catalogue.end());
+  level->listSong = {*song};
+  PlayWiringStandIn::Services(*gc).mapDelivery = nullptr;
+  SelectedCharacterResource::Instance().builtInCharacter = nullptr;
+  SelectedCharacterResource::Instance().heroes = nullptr;
+  engine::RegisterImageLoaders();
+  Select("InUseCharacter", c.chosen);
+  RunLoad();
+  ASSERT_TRUE(gc->LevelLoaded()) << (host.failures.empty() ? "" : host.failures[0]);
+  MapData* map = gc->StageMap();
+  Character* hero = map->myPlayer.get();
+  Character* partner = map->partnerPlayer.get();
+  ASSERT_TRUE(hero && partner);
+  auto sheetOf = [](Character* ch) {
+    auto* frames = ch->GetComponent<StageSpriteFrames>();
+    return frames && !frames->frames.empty() ? frames->frames.front()->texture()->name : std::string("none");
+  };
+  EXPECT_EQ(hero->characterId, c.chosen);
+  EXPECT_EQ(sheetOf(hero), std::string(c.chosen) + "_sheet");
+  EXPECT_EQ(partner->characterId, c.partnerLook);
+  EXPECT_EQ(sheetOf(partner), std::string(c.partnerLook) + "_sheet");
+  EXPECT_TRUE(partner->gameObject()->activeSelf());
+  EXPECT_NE(partner->characterId, hero->characterId) << "the partner's place never shows the hero twice";
+  EXPECT_EQ(map->GetComponentsInChildren<Character>(true).size(), 3u) << "no hidden copy is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, ChosenHeroOnStageTest,
+                         ::testing::Values(ChosenHeroCase{"pal", "hero"}, ChosenHeroCase{"rival", "pal"},
+                                           ChosenHeroCase{"hero", "pal"}),
+                         [](const ::testing::TestParamInfo<ChosenHeroCase>& info) { return info.param.chosen; });
+
 TEST_F(CharacterLoadTest, CustomTouchEffectGoesToTheStageAndBothNoteTemplates) {
   MakeMap("song-a");
   GameObject* shortBox = Create("box");
