@@ -33,6 +33,8 @@ constexpr float kTransparentAlpha = 155.0f / 255.0f;
 bool IsAbsent(const Ref<GameObject>& go) { return !go.get(); }
 
 // Every child of the old tap area that is not one of its lane targets: the map's decoration.
+// The lanes' strips are the row's own look: they stay with it when the new
+// row brings strips of its own, so no lane shows two.
 void MoveDecoration(Transform* from, Transform* to) {
   auto* row = from->GetComponent<TapAreaController>();
   if (!row) return;
@@ -40,9 +42,13 @@ void MoveDecoration(Transform* from, Transform* to) {
   for (auto* layer : {&row->sNotesLayer1, &row->sNotesLayer2})
     for (auto& r : *layer)
       if (r) targets.push_back(r->transform());
+  const bool ownStrips = !to->gameObject()->GetComponentsInChildren<LaneStrip>(true).empty();
   std::vector<Transform*> children = from->children();
-  for (Transform* child : children)
-    if (std::find(targets.begin(), targets.end(), child) == targets.end()) child->SetParent(to, false);
+  for (Transform* child : children) {
+    if (std::find(targets.begin(), targets.end(), child) != targets.end()) continue;
+    if (ownStrips && child->GetComponent<LaneStrip>()) continue;
+    child->SetParent(to, false);
+  }
 }
 
 NoteThemeData* SkinOf(GameObject* go) { return go ? go->GetComponent<NoteThemeData>() : nullptr; }

@@ -20,6 +20,7 @@
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/MapData.h"
+#include "core/taps/LaneStrip.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -66,6 +67,8 @@ class PlaySceneTapAreaTest : public DemoPlayFixture {
     for (auto& r : t->GetComponent<TapAreaController>()->sNotesLayer1) out.push_back(r->color.a);
     return out;
   }
+  // The lane strips a row draws: one a lane.
+  static size_t Strips(Transform* row) { return row->gameObject()->GetComponentsInChildren<LaneStrip>(true).size(); }
   TestBanner banner;
 };
 
@@ -162,6 +165,7 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   EXPECT_EQ(gc->ShortNoteTemplate()->GetComponent<BoxBase>()->customColors[2].b, 1);
 
   // A stage animation swaps both rows; the main row keeps its decoration.
+  EXPECT_EQ(Strips(gc->TapArea()), 0u) << "this skin draws no strips";
   GameObject* deco = GameObject::Create("deco", gc->TapArea());
   GameObject* deco2 = GameObject::Create("deco2", gc->SecondTapArea());
   Ref<GameObject> deco2Ref(deco2);
@@ -171,8 +175,14 @@ TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColour
   EXPECT_NE(gc->SecondTapArea(), oldSecond);
   EXPECT_NEAR(gc->SecondTapArea()->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
   EXPECT_EQ(gc->TapRow()->sNotesLayer1.size(), 4u);
+  EXPECT_EQ(Strips(gc->TapArea()), 4u) << "the new row's own strips";
   RunFrame();
   EXPECT_FALSE(deco2Ref) << "the second row's decoration goes with it";
+
+  // Swapped again for the same design: each lane still shows one strip.
+  gc->ChangeTapArea(gc->Wiring().gDefaultTapArea.get());
+  EXPECT_EQ(deco->transform()->parent(), gc->TapArea());
+  EXPECT_EQ(Strips(gc->TapArea()), 4u);
 }
 
 TEST_F(PlaySceneTapAreaTest, AMissingSkinLogsAndPlaysOnTheDefault) {
@@ -222,6 +232,7 @@ TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin)
   ASSERT_TRUE(gc->TapArea());
   EXPECT_EQ(gc->TapArea()->gameObject()->name.rfind("GlowTapArea", 0), 0u);
   EXPECT_NE(gc->TapArea()->Find("mapDeco"), nullptr) << "the map's decoration stays";
+  EXPECT_EQ(Strips(gc->TapArea()), 4u) << "the skin's strips, not the map's as well";
   ASSERT_TRUE(map->tapArea);
   EXPECT_EQ(map->tapArea->name, "GlowTapArea") << "the skin's row, for later copies";
   EXPECT_EQ(map->perfectArea.get(), map->tapArea.get());
