@@ -158,12 +158,20 @@ void CharacterBuilderView::PlaceCharacter() {
   t->localPosition = tFloor->localPosition - foot * previewScale;
 }
 
+bool CharacterBuilderView::IsSavableId(const std::string& id) {
+  if (!SafePath::IsSafeId(id) || id.find(',') != std::string::npos) return false;
+  int letters = 0;
+  for (const char c : id)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
+  return letters <= kIdLetters;
+}
+
 void CharacterBuilderView::OnSaveButtonClick() {
   auto data = ParseDataBox();
   if (!data || !character || !inputFieldId) return;
   const std::string id = inputFieldId->text().empty() ? data->id : inputFieldId->text();
   // The id names the file: one that is not a plain name changes nothing and is never listed.
-  if (!SafePath::IsSafeId(id)) {
+  if (!IsSavableId(id)) {
     Toast("Character not saved: {0}", id);
     return;
   }

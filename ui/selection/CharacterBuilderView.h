@@ -51,6 +51,13 @@ class CharacterBuilderView : public engine::CopyableComponent<CharacterBuilderVi
   std::string RolePrefix() const;
   std::string RoleWord() const;
 
+  // The most letters an id may have: it stands whole in the toasts, on its
+  // list row and over the preview, and the id box takes no more.
+  static constexpr int kIdLetters = 12;
+  // An id Save takes: a plain file name of at most kIdLetters letters, and
+  // no comma, which would split it in two on the saved list.
+  static bool IsSavableId(const std::string& id);
+
   void Start() override;
   void OnUpdateButtonClick();
   // The character at the preview's scale, its foot on the floor.

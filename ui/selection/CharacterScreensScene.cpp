@@ -170,7 +170,10 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   cell->image = AddPicture(row->transform(), "Icon", nullptr, Color::white());
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {200, 200});
   cell->txtName = AddLabel(row->transform(), "Name", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
-  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {250, 0}, {-360, 0});
+  // Its right end short of the in-use star, which stands 90 to 146 in from the row's side.
+  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {250, 0}, {-410, 0});
+  // A made character's name of a dozen wide letters set smaller, clear of the marks.
+  ShrinkToFitBox(*cell->txtName, 18);
   auto mark = [&](const std::string& name, std::shared_ptr<Sprite> sprite, Color color, float x) {
     Image* m = AddPicture(row->transform(), name, std::move(sprite), color);
     PlaceRect(m->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {x, 0}, {56, 56});
@@ -218,7 +221,8 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   Text* title = AddLabel(panel->transform(), "Name", "", 34, TextAnchor::UpperLeft, PanelColors::gold, true);
   PlaceRect(title->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -340}, {kTextColumn, 48});
   wide->Add(title->gameObject(), {24, -318}, {kTextColumn, 44});
-  title->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 20;
+  // Smaller still for a made character's name of a dozen wide letters.
+  title->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 13;
   list->tName = title;
   list->tDescription =
       AddLabel(panel->transform(), "Description", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
@@ -609,6 +613,9 @@ void BuildBuilder() {
     return input;
   };
   view->inputFieldId = field("IdBox", {0, 470}, {660, 60}, 28);
+  // One line, a name's length: a longer id ran off every screen that shows it.
+  view->inputFieldId->lineType = InputField::LineType::SingleLine;
+  view->inputFieldId->characterLimit = CharacterBuilderView::kIdLetters;
   view->inputFieldData = field("DataBox", {0, 170}, {660, 290}, kDataFontSize);
   // A record's addresses are longer than the box is wide.
   if (Text* lines = view->inputFieldData->textComponent.get()) lines->cutsLongWords = true;

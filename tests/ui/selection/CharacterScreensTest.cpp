@@ -622,6 +622,38 @@ TEST_F(GifBuilderTest, SaveLoadRemoveUseAndReset) {
       << "the default partner plays again";
 }
 
+// An id is a file's name, an entry of the comma-joined saved list and a
+// name the toasts, rows and preview show whole.
+TEST_F(GifBuilderTest, AnIdSavesOnlyAsANameTheListAndTheScreensHoldWhole) {
+  CharacterBuilderView* view = Open();
+  ASSERT_NE(view, nullptr);
+  // The id box takes a dozen letters, accents counted as one each.
+  view->inputFieldId->set_text("\u00c9lo\u00efse-Brul\u00e9e-et-plus");
+  EXPECT_EQ(view->inputFieldId->text(), "\u00c9lo\u00efse-Brul\u00e9");
+  // An id the data box names with the id box empty is held to the same.
+  const std::string sample = view->inputFieldData->text();
+  struct Case {
+    std::string id;
+    bool saved;
+  } cases[] = {
+      {"\u00c9lo\u00efse-Brul\u00e9", true},    // twelve letters
+      {"\u00c9lo\u00efse-Brul\u00e9e", false},  // thirteen
+      {"zo\u00e9,pal", false},                  // the comma would split it on the saved list
+  };
+  for (const Case& c : cases) {
+    Settings::DeleteKey("GifHeroes");
+    auto record = CharacterGifData::FromJson(sample);
+    ASSERT_NE(record, nullptr);
+    record->id = c.id;
+    view->inputFieldId->set_text("");
+    view->inputFieldData->set_text(record->ToJson());
+    view->OnSaveButtonClick();
+    EXPECT_EQ(services->toasts.back(), (c.saved ? "Character saved: " : "Character not saved: ") + c.id) << c.id;
+    EXPECT_EQ(Settings::GetString("GifHeroes", ""), c.saved ? c.id : "") << c.id;
+    EXPECT_EQ(CharacterGifData::LoadSaved(c.id) != nullptr, c.saved) << c.id;
+  }
+}
+
 // In French the builder's toasts are French sentences with the character's
 // id in its place, whatever the id and the role.
 TEST_F(GifBuilderTest, ToastsSpeakThePlayersLanguage) {
