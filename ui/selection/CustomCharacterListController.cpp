@@ -1,6 +1,7 @@
 #include "ui/selection/CustomCharacterListController.h"
 
 #include "base/config/GameConfig.h"
+#include "base/localisation/TextTranslator.h"
 #include "base/log/DebugLogger.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/resources/SelectedCharacterResource.h"
@@ -200,7 +201,7 @@ Routine CustomCharacterListController::UseCellRoutine(CharacterSelectCell* cell)
   std::shared_ptr<CharacterResource> resource = ResourceOf(cell);
   if (!resource || !resource->IsGifCharacter()) co_return;
   if (resource->gifCharacterData->isPartnerOnly() && selectId != "PT-") {
-    SelectionScreenServices::Get().ShowToast(kPartnerOnly);
+    SelectionScreenServices::Get().ShowToast(TextTranslator::InPlayerLanguage(kPartnerOnly));
     co_return;
   }
   Routine base = CharacterResourceCollectionController::UseCellRoutine(cell);

@@ -235,6 +235,27 @@ TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPart
 // player's words, the shipped ones: the sign follows each press of the
 // switch, the mark the role a character is selected in, and both follow a
 // change of language.
+// In French the refusal of a partner-only character as the hero is French.
+TEST_F(CharacterScreensTest, ThePartnerOnlyRefusalSpeaksThePlayersLanguage) {
+  const int switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
+  GameConfig::SETTING_LANGUAGE_ENABLE = 1;
+  auto table = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/TextTranslator.json");
+  ASSERT_TRUE(table && TextTranslator::Instance()->LoadTable(*table));
+  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  Save("spark", false);
+  CustomCharacterListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  CharacterSelectCell* spark = Row(list, "spark");
+  ASSERT_NE(spark, nullptr);
+  PlayerDataStore::SetResourceUnlocked("", "spark", 1);
+  list->OnCellClick(spark);
+  list->UseCharacter(spark);
+  RunFrames(2);
+  EXPECT_EQ(services->toasts, Ids{"Ce personnage est uniquement PARTENAIRE"});
+  LanguageChoice::Store(LanguageChoice::IndexOf("en"));
+  GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
+}
+
 TEST_F(CharacterScreensTest, TheRoleSignsSayTheRoleInThePlayersLanguage) {
   const int switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
   GameConfig::SETTING_LANGUAGE_ENABLE = 1;
