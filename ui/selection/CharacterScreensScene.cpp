@@ -173,7 +173,7 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   // Its right end short of the in-use star, which stands 90 to 146 in from the row's side.
   PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {250, 0}, {-410, 0});
   // A made character's name of a dozen wide letters set smaller, clear of the marks.
-  ShrinkToFitBox(*cell->txtName, 18);
+  ShrinkToFitBox(*cell->txtName, 13);
   auto mark = [&](const std::string& name, std::shared_ptr<Sprite> sprite, Color color, float x) {
     Image* m = AddPicture(row->transform(), name, std::move(sprite), color);
     PlaceRect(m->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {x, 0}, {56, 56});
