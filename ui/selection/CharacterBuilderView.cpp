@@ -42,11 +42,12 @@ class FormBuilder {
     go->SetActive(true);
     go->GetComponent<Text>()->text = TextTranslator::InPlayerLanguage(text);
   }
-  void TextInput(const std::string& value, std::function<void(const std::string&)> write) {
+  void TextInput(const std::string& value, std::function<void(const std::string&)> write, int letters = 0) {
     if (!view_.inputFieldTemplate) return;
     GameObject* go = Object::Instantiate(view_.inputFieldTemplate->gameObject(), holder_, false);
     go->SetActive(true);
     auto* field = go->GetComponent<InputField>();
+    field->characterLimit = letters;
     field->SetTextWithoutNotify(value);
     field->onEndEdit.AddListener([write](std::string text) { write(text); });
   }
@@ -284,7 +285,9 @@ void CharacterBuilderView::LoadListCharacterDataIntoTextField() {
     if (k < list.size()) list[k] = v;
   };
   form.Label("Id");
-  form.TextInput(r->id, [r](const std::string& t) { r->id = t; });
+  // The id box's length here too: Use names the character by the record's id.
+  form.TextInput(
+      r->id, [r](const std::string& t) { r->id = t; }, kIdLetters);
   form.Label("Health Icon");
   form.TextInput(r->health_icon_url, [r](const std::string& t) { r->health_icon_url = t; });
   form.Label("Health Die Icon");

@@ -925,6 +925,10 @@ TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
   edit(17, "2.5");   // camera Y
   edit(16, "abc");   // camera X: not a number
   edit(27, "-0.5");  // the animation's Y Offset
+  // A typed id takes the id box's length.
+  fields[1]->set_text("a-name-of-many-letters");
+  fields[1]->onEndEdit.Invoke(fields[1]->text());
+  EXPECT_EQ(record->id, "a-name-of-ma");
   EXPECT_EQ(record->healthbar_colors, (std::vector<int>{1, 2, 200}));
   EXPECT_EQ(record->camera_position, (std::vector<float>{1, 2.5f}));
   EXPECT_FLOAT_EQ(record->animations[0].yOffset, -0.5f);
