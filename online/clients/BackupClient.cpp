@@ -17,6 +17,12 @@ void BackupClient::Backup(const std::string& backupDataId, std::function<void(co
                           std::function<void()> onFailed) {
   auto collection = std::make_shared<BackupDataCollection>(backupDataId);
   collection->CollectBackupData();
+  // After a backup the progress is off the device: an upload of nothing
+  // would replace the backup the player still means to restore.
+  if (collection->backupDatas.empty()) {
+    if (onFailed) onFailed();
+    return;
+  }
   const BackendSettings& s = BackendSettings::Current();
   HttpHeaders headers;
   headers.Add("cloudToken", s.generalToken);

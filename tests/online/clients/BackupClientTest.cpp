@@ -126,6 +126,11 @@ TEST_F(BackupClientTest, BackupMovesTheProgressToTheBackendAndARestoreElsewhereB
   EXPECT_TRUE(Snapshot().empty()) << "the progress left the device";
   EXPECT_EQ(Settings::GetString("GetBackupDataIdKey"), kBackupId);
   EXPECT_TRUE(Settings::HasKey("RemoteConfig/NCOINBES"));
+  // BACKUP pressed again with nothing left to send keeps the backup there.
+  Calls twice;
+  Backup(twice);
+  Settle(twice);
+  EXPECT_EQ(twice.failed, 1);
 
   // A second install: its own data, device and key, and a "," culture.
   Settings::DeleteAll();
