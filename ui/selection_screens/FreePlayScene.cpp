@@ -237,9 +237,10 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
 
   // Under the singer, right of the tempo: clear of the difficulty, the
   // star and PLAY of an unlocked row and of the lock and offers of a locked one.
+  // Wide enough for the French word to read on a small phone.
   GameObject* download =
-      AddButton(t, "Download", {"GET", PanelColors::replay, std::nullopt, {96, 40}, ButtonLook::Shape::Wide, 22});
-  PlaceRect(download, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {200, -44}, {96, 40});
+      AddButton(t, "Download", {"GET", PanelColors::replay, std::nullopt, {130, 40}, ButtonLook::Shape::Wide, 22});
+  PlaceRect(download, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {152, -44}, {130, 40});
   auto* downloadButton = download->AddComponent<DownloadButtonUI>();
   GameObject* spinner = GameObject::CreateUI("Loading", download->transform());
   Image* spin = AddPicture(spinner->transform(), "Disc", PanelPictures::Disc(40), PanelColors::lavender);
