@@ -278,6 +278,8 @@ ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
   Transform* t = panel->transform();
   detail->txtTitle = AddLabel(t, "Title", "", 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceCentred(detail->txtTitle->gameObject(), {0, 420}, {600, 50});
+  // One line between the rim and the face: a long name (French) is set smaller.
+  ShrinkToFitBox(*detail->txtTitle, 20);
   detail->imgIcon = AddPicture(t, "Icon", nullptr, Color::white());
   PlaceCentred(detail->imgIcon->gameObject(), {-200, 280}, {160, 160});
   GameObject* difficulty = GameObject::CreateUI("Difficulty", t);
