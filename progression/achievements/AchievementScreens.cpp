@@ -191,8 +191,9 @@ const Color kConnector(0.95f, 0.8f, 0.35f, 1);
 // A task on a map item: the same tile, small.
 void BuildGoalTile(GameObject& root) {
   // The face and the mark kept small, so the name has the width of its
-  // words: a large window's pixels set them wider, yet in three lines.
-  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 44, 6, 54, 82, 6, 26, 2, 18});
+  // words: a large window's pixels set them wider, yet in three lines. The
+  // mark stands inside the rim, not on it.
+  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 44, 6, 54, 82, 6, 20, 8, 18});
 }
 
 // One challenge of the map: its name, connectors, task tiles and lock.
