@@ -11,8 +11,13 @@ void LoginBonusItem::Init(const std::string& bonus, const LoginBonusDayMaster& d
   dayData = &day;
   onClaimed = std::move(claimed);
   WriteDayLabel();
+  // A day's own picture shows in its own colours, as the reward popup shows it;
+  // only the template's plain disc carries the template's colour.
   if (day.iconReward)
-    if (engine::Image* i = iconReward.get()) i->sprite = day.iconReward;
+    if (engine::Image* i = iconReward.get()) {
+      i->sprite = day.iconReward;
+      i->color = engine::Color::white();
+    }
   const bool done = PlayerDataStore::IsLoginBonusRewardClaimed(bonusId, day.day);
   if (engine::GameObject* mark = iconRewardClaimed.get()) mark->SetActive(done);
   if (engine::Image* i = iconDay.get())

@@ -90,6 +90,8 @@ TEST_F(LoginBonusDataTest, TheHubPopupTintsItsTilesAndClaimsOneDayPerPress) {
   ASSERT_TRUE(popup);
   auto bonus = Bonus("spring", "", "");
   bonus->days[6].dayText = "FINALE";
+  bonus->days[1].iconReward =
+      engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), {0.5f, 0.5f}, 100);
   PlayerDataStore::SetLoginDay("spring", 3);
   PlayerDataStore::SetLoginBonusRewardClaimed("spring", 1, 1);
   RunFrames(1);
@@ -101,6 +103,11 @@ TEST_F(LoginBonusDataTest, TheHubPopupTintsItsTilesAndClaimsOneDayPerPress) {
   EXPECT_EQ(tile(1)->iconDay->color, LoginBonusItem::kClaimableTint);
   EXPECT_EQ(tile(2)->iconDay->color, LoginBonusItem::kClaimableTint);
   EXPECT_EQ(tile(3)->iconDay->color, LoginBonusItem::kLockedTint);
+  // A day's own picture is drawn as it is (a pink ticket stays pink on the
+  // yellow tile); a day without one keeps the template's gold disc.
+  EXPECT_EQ(tile(1)->iconReward->sprite, bonus->days[1].iconReward);
+  EXPECT_EQ(tile(1)->iconReward->color, engine::Color::white());
+  EXPECT_NE(tile(0)->iconReward->color, engine::Color::white());
   EXPECT_EQ(tile(0)->txtDay->text, "DAY 1");
   EXPECT_EQ(tile(6)->txtDay->text, "FINALE");
   EXPECT_EQ(popup->loginDayTxt->text, "Login Day: 3");
