@@ -168,7 +168,7 @@ Json CollectionJson() {
                   {"three-week-plays"}, Json::array({Reward("coins-30", kCoins, 30, "30 coins")})),
       Achievement("GeneralAchievement", "twice-today", "Twice Today", "Finish a demo song twice in one sitting", note,
                   {"two-plays-today"}),
-      Achievement("GeneralAchievement", "cheered-on", "Cheered On", "Hear pal cheer on the stage", star, {"cheer"},
+      Achievement("GeneralAchievement", "cheered-on", "Cheered On", "Hear Pal cheer on the stage", star, {"cheer"},
                   Json::array({Reward("coins-20", kCoins, 20, "20 coins")})),
       Achievement("GeneralAchievement", "two-fingers", "Two Fingers", "Finish a song pressing only two lanes", note,
                   {"two-lanes"}),

@@ -726,7 +726,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Twice Today", "Deux fois aujourd'hui"),
       T("Finish a demo song twice in one sitting", "Termine deux fois une chanson de démo d'affilée"),
       T("Cheered On", "Encouragé"),
-      T("Hear pal cheer on the stage", "Entends pal t'encourager sur scène"),
+      T("Hear Pal cheer on the stage", "Entends Pal t'encourager sur scène"),
       T("Two Fingers", "Deux doigts"),
       T("Finish a song pressing only two lanes", "Termine une chanson en ne touchant que deux pistes"),
       T("Saturday Night", "Samedi soir"),
