@@ -128,6 +128,9 @@ void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
   PlaceCentred(back->gameObject(), {0, rows.progress}, {440, 28});
   popup->progressImg = AddPicture(t, "Progress", PanelPictures::Button(440, 28, 14), PanelColors::go);
   popup->progressImg->type = ImageType::Filled;
+  // The bar fills from its left end as the adverts are counted (an image's
+  // own fill turns about its centre, a wedge across a bar this long).
+  popup->progressImg->fillMethod = FillMethod::Horizontal;
   PlaceCentred(popup->progressImg->gameObject(), {0, rows.progress}, {440, 28});
   for (int i = 0; i < 5; ++i) {
     GameObject* box = GameObject::CreateUI("Check" + std::to_string(i), t);

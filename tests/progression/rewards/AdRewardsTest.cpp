@@ -90,6 +90,9 @@ TEST_F(AdRewardsTest, TheFirstUseResetsTheDayAndTwoCountedAdsShowTwoTicksOfThree
   EXPECT_EQ(Ticks(), (std::vector<bool>{true, true, false}));
   ExpectBoxesInARow();
   EXPECT_FLOAT_EQ(Popup()->progressImg->fillAmount(), 2.0f / 3);
+  // Two thirds of the bar from its left end, not a wedge about its centre.
+  EXPECT_EQ(Popup()->progressImg->fillMethod, engine::FillMethod::Horizontal);
+  EXPECT_EQ(Popup()->progressImg->fillOrigin, 0);
   EXPECT_EQ(Popup()->titleTxt->text, "Thank for watching ads\nReceive an reward after 1 more ads");
   EXPECT_EQ(Popup()->rewardDescriptionTxt->text, "40 coins");
   EXPECT_EQ(Popup()->numRewardRemainTxt->text, "Daily limit reward\n0/7");
