@@ -50,6 +50,16 @@ GameObject* EventMark(Transform* parent, const std::string& name, const std::str
   return t->gameObject();
 }
 
+// The glow mark of a prize waiting for its tap: a gold star in the corner.
+GameObject* GlowMark(Transform* parent, Vector2 position) {
+  RectTransform* mark = layout::Box("Glow", parent, Vector2(1, 0.5f), position, Vector2(36, 36));
+  Image* picture = layout::Fill(mark, PanelColors::gold);
+  picture->sprite = PanelPictures::IconSprite(PanelPictures::Icon::Star);
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
+  return mark->gameObject();
+}
+
 // The next mark: a chevron up the list, towards the row that follows.
 GameObject* NextMark(Transform* parent, Vector2 position) {
   RectTransform* mark = layout::Box("Next", parent, Vector2(1, 0.5f), position, Vector2(32, 20));
@@ -154,7 +164,7 @@ WeekEventItem* EventDataOffer(Transform* area) {
   // As wide as the card's top leaves beside the glow, so the caption keeps on one line in a narrow window.
   layout::TranslatedLabel(row, "Title", "EVENT BONUS: TAP", 22, Vector2(0, 1), Vector2(150, -20), Vector2(280, 30),
                           TextAnchor::MiddleLeft);
-  item->gGlow = EventMark(row, "Glow", "*", PanelColors::gold, Vector2(-30, -20));
+  item->gGlow = GlowMark(row, Vector2(-30, -20));
   item->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 40));
   item->gNext = NextMark(row, Vector2(-70, -40));
   // The items' pictures stand under the title with their captions above the
@@ -181,7 +191,7 @@ WeekEventItem* EventRewardPanel(Transform* area, Ref<GameObject>& cover) {
   auto* item = panel->gameObject()->AddComponent<WeekEventItem>();
   item->type = WeekEventItem::RowType::reward;
   layout::TranslatedLabel(panel, "Title", "REWARD RECEIVED", 30, Vector2(0.5f, 1), Vector2(0, -40), Vector2(380, 44));
-  item->gGlow = EventMark(panel, "Glow", "*", PanelColors::gold, Vector2(-40, -40));
+  item->gGlow = GlowMark(panel, Vector2(-40, -40));
   item->gFinished = EventMark(panel, "Received", "RECEIVED", PanelColors::gold, Vector2(-80, 120));
   item->gNext = NextMark(panel, Vector2(-80, -120));
   RectTransform* holder = layout::Box("Rewards", panel, Vector2(0.5f, 0.5f), Vector2(0, -10), Vector2(360, 120));

@@ -271,6 +271,10 @@ TEST_F(EventSceneTest, TheRecordsRewardsOfTheClearedWeekAreClaimedOnceFromTheirO
   ASSERT_NE(offer, nullptr);
   ASSERT_TRUE(offer->gameObject()->activeSelf());
   EXPECT_TRUE(offer->gGlow->activeSelf());
+  // Its glow is a picture, not a typed asterisk.
+  EXPECT_EQ(offer->gGlow->GetComponent<engine::Text>(), nullptr);
+  ASSERT_NE(offer->gGlow->GetComponent<engine::Image>(), nullptr);
+  EXPECT_TRUE(offer->gGlow->GetComponent<engine::Image>()->sprite);
   EXPECT_EQ(offer->tRewardHolder->GetComponentInChildren<engine::Text>()->text, "OPPONENT");
   EXPECT_FALSE(game::PlayerDataStore::IsResourceUnlocked("OP-", "reed"));
 
