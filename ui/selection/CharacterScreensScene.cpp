@@ -80,6 +80,19 @@ GameObject* AddButton(Transform* parent, const std::string& label, Color color, 
   return AddButton(parent, label, label, color, at, size, std::move(onClick));
 }
 
+// Tall, a piece of the block under the title hangs from the canvas's top: a
+// window narrower than 9:16 makes the canvas taller than its 1280-unit frame,
+// and that room goes to the preview about the middle, not between the title
+// and the buttons (which would come down over a locked row's face). Its wide
+// place keeps the anchors it was built on.
+ShapeRects::Place HangFromTop(GameObject* go, Vector2 wideAt, Vector2 wideSize) {
+  auto* rect = static_cast<RectTransform*>(go->transform());
+  ShapeRects::Place wide{wideAt, wideSize, rect->anchorMin, rect->anchorMax, rect->pivot};
+  rect->anchoredPosition.y += (rect->anchorMin.y - 1) * 1280;
+  rect->anchorMin.y = rect->anchorMax.y = 1;
+  return wide;
+}
+
 // A locked row's FREE (an advert) and BUY (coins, its price beside it), on
 // the guide's line: the guide speaks only of a row neither may unlock.
 void AddUnlockButtons(CharacterSelect* list, ShapeRects* wide) {
@@ -299,7 +312,8 @@ void BuildList() {
   heroes->skillContainer = BuildSkillBar(screen->transform(), {0, 338});
   heroes->skillContainer->transform()->localScale = Vector3(0.6f, 0.6f, 1);
   if (auto* bar = dynamic_cast<RectTransform*>(heroes->skillContainer->transform()))
-    wide->Add(bar->gameObject(), {kCollectionLeftX, 68}, bar->sizeDelta);  // just under the builder
+    wide->Add(bar->gameObject(), HangFromTop(bar->gameObject(), {kCollectionLeftX, 68},
+                                             bar->sizeDelta));  // just under the builder
   auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true, wide);
   const auto signs = RoleBadges(kSignW, kSignH);
   custom->spritesIcon = Sprites(signs);
@@ -308,9 +322,9 @@ void BuildList() {
   // Wide: the second row of the left column, the role sign, its switch and the builder.
   constexpr float kCollectionWideRow = 470;
   wide->Add(custom->imgIconType->gameObject(), {-530, -(kCollectionWideHeight - kCollectionWideRow - 64)}, {190, 64});
-  wide->Add(AddButton(custom->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64},
-                      [custom] { custom->OnSwitchCharacterType(); }),
-            {-340, kCollectionWideRow}, {150, 64});
+  GameObject* role = AddButton(custom->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64},
+                               [custom] { custom->OnSwitchCharacterType(); });
+  wide->Add(role, HangFromTop(role, {-340, kCollectionWideRow}, {150, 64}));
 
   // The list on screen, shared by the two buttons.
   auto shown = std::make_shared<Ref<CharacterResourceCollectionController>>(heroes);
@@ -338,7 +352,8 @@ void BuildList() {
   };
   for (const WideButton& b : {WideButton{"Use", {-480, 550}, {280, 76}}, WideButton{"Custom", {-180, 550}, {280, 76}},
                               WideButton{"Builder", {-150, kCollectionWideRow + 2}, {170, 60}}})
-    if (Transform* button = screen->transform()->Find(b.name)) wide->Add(button->gameObject(), b.at, b.size);
+    if (Transform* button = screen->transform()->Find(b.name))
+      wide->Add(button->gameObject(), HangFromTop(button->gameObject(), b.at, b.size));
   // The preview stands in the world: wide, in the left column under the
   // buttons, grown to the column (each list's pin keeps it on its mark there).
   Ref<Transform> stage(preview->transform());
