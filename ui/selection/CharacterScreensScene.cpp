@@ -254,6 +254,7 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   under->rows = static_cast<RectTransform*>(view->transform());
   under->height = kTallListHeight;
   under->clearance = 1280.0f / 2 - kTallListHeight - BannerArea::kBareStrip;
+  under->floor = BannerArea::kBareStrip;
   // The rows stand above the advertising banner, a wide window's column scaled down whole to the room it leaves.
   BannerFitFrame* fit = BannerArea::StandAboveFitted(view, "ScrollDock", kCollectionWideHeight, {0.5f, 0.5f});
   // Wide, the preview's floor is a mark of that frame in the left column, so

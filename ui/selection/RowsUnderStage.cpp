@@ -15,7 +15,8 @@ void RowsUnderStage::LateUpdate() {
   const engine::Rect drawn = engine::RectTransformUtility::ScreenRect(view);
   if (units <= 0 || drawn.height <= 0) return;
   const float perUnit = drawn.height / units;
-  const float top = static_cast<float>(engine::Screen::height()) / 2 - clearance * perUnit;
+  const float top =
+      std::min(static_cast<float>(engine::Screen::height()) / 2 - clearance * perUnit, (floor + height) * perUnit);
   const float wanted = std::clamp((top - drawn.y) / perUnit, 0.0f, height);
   if (std::abs(wanted - view->sizeDelta.y) > 0.5f) view->sizeDelta.y = wanted;
 }
