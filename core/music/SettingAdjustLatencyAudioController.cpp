@@ -74,6 +74,8 @@ void SettingAdjustLatencyAudioController::Update() {
   if (!isSoundPlayed && cycleTime > noteArriveTime - soundLeadTime) {
     isSoundPlayed = true;
     if (AudioSource* s = audioSource.get()) {
+      // At the game's volume, as the tap test's song: nothing when it is at nothing.
+      s->volume = StoredSettings::StoredVolume();
       s->set_time(0);
       s->PlayOneShot(clip.get());
     }

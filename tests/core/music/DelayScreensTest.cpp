@@ -494,5 +494,24 @@ TEST_F(AdjustLatencyTest, TheSoundStartsItsLeadBeforeTheArrivalInEveryCycle) {
   EXPECT_LT(Y(c->noteTransform), Y(c->defaultNoteTransform));
 }
 
+// The test beat is heard at the game's volume, as the tap test's song is:
+// a player who turned the volume to nothing hears nothing here either.
+TEST_F(AdjustLatencyTest, TheSoundIsHeardAtTheGameVolume) {
+  for (const auto& [level, heard] : {std::tuple{0, 0.0f}, {4, 0.4f}, {10, 1.0f}}) {
+    SCOPED_TRACE("volume level " + std::to_string(level));
+    StoredSettings::SetVolumeLevel(level);
+    SettingAdjustLatencyAudioController* c = Open();
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->clip);
+    uint64_t mark = 0;
+    (void)AudioSource::StartedSince(mark);
+    ASSERT_TRUE(RunUntil([c] { return c->isSoundPlayed; }, 600));
+    const auto started = AudioSource::StartedSince(mark);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].clip, c->clip->name);
+    EXPECT_NEAR(started[0].volume, heard, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace game
