@@ -132,6 +132,8 @@ void GunController::PlayShotEffect(bool loop) {
   if (ParticleSystem* burst = gunShotEff.get()) burst->Play();
   if (StoredSettings::IsGunSFXOn())
     if (AudioSource* sound = audioSource.get()) {
+      // At the game's volume, as the song: nothing when it is at nothing.
+      sound->volume = StoredSettings::StoredVolume();
       sound->set_time(0);
       sound->Play();
     }

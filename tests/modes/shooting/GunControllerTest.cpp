@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+
+#include "base/settings/StoredSettings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/image/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -172,6 +178,27 @@ TEST_F(GunControllerTest, ASingleShotPulsesOnceAndALoopRestartsItsBurstEachCycle
   gun->PlayShotEff();
   RunFrames(30);
   EXPECT_FALSE(Tweens::IsTweening(gun->ShotTweenId()));
+}
+
+// A shot is heard at the game's volume, as the play's song: nothing with the
+// volume at nothing.
+TEST_F(GunControllerTest, AShotSoundsAtTheGameVolume) {
+  auto clip = AudioClip::Create("shot", 4800, 1, 48000);
+  auto* sound = gun->gameObject()->AddComponent<AudioSource>();
+  sound->set_clip(clip.get());
+  gun->audioSource = sound;
+  for (const auto& [level, heard] : {std::tuple{0, 0.0f}, {3, 0.3f}, {10, 1.0f}}) {
+    SCOPED_TRACE("volume level " + std::to_string(level));
+    StoredSettings::SetVolumeLevel(level);
+    uint64_t mark = 0;
+    (void)AudioSource::StartedSince(mark);
+    gun->PlayShotEff();
+    const auto started = AudioSource::StartedSince(mark);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].clip, "shot");
+    EXPECT_NEAR(started[0].volume, heard, 1e-6);
+    RunFrames(30);
+  }
 }
 
 }  // namespace
