@@ -1,5 +1,6 @@
 #include "ui/music_loop/LoopCharacterSlot.h"
 
+#include "base/settings/StoredSettings.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/text/Str.h"
 #include "engine/tweens/TransformTweens.h"
@@ -56,6 +57,7 @@ void LoopCharacterSlot::PlayMusic(int loopIndex) {
   AudioClip* clip = character->ClipFor(loopIndex);
   if (!clip) return;
   audioSource->set_clip(clip);
+  audioSource->volume = Volume();
   audioSource->set_time(0);
   audioSource->Play();
 }
@@ -77,9 +79,12 @@ void LoopCharacterSlot::OnClick() {
 
 void LoopCharacterSlot::SetMute(bool mute) {
   isMute = mute;
-  if (audioSource) audioSource->volume = mute ? 0.0f : 1.0f;
+  if (audioSource) audioSource->volume = Volume();
   if (character) character->SetMute(mute);
 }
+
+// Unmuted, at the game's volume: nothing when the player turned it to nothing.
+float LoopCharacterSlot::Volume() const { return isMute ? 0.0f : StoredSettings::StoredVolume(); }
 
 void LoopCharacterSlot::ToggleMute() {
   if (!character) return;

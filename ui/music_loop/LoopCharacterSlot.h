@@ -35,6 +35,8 @@ class LoopCharacterSlot : public engine::CopyableComponent<LoopCharacterSlot, en
   void OnClick();
   void SetMute(bool mute);
   void ToggleMute();
+  // The player's volume: 0 muted, else the game's volume.
+  float Volume() const;
   void SetSolo(bool solo) { isSolo = solo; }
   void ToggleSolo() { isSolo = !isSolo; }
   bool IsDefaultCharacter() const;

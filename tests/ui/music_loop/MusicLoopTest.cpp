@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/settings/StoredSettings.h"
 #include "base/store/PlayerDataStore.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
@@ -169,6 +170,24 @@ TEST_F(MusicLoopTest, ALoopNumberPlaysItsClipInTurnAndACharacterWithoutClipsStay
   slot->ToggleMute();
   EXPECT_EQ(slot->audioSource->volume, 1);
   EXPECT_EQ(slot->character->spriteRenderer->color.a, 1);
+}
+
+// A slot sings at the game's volume, a muted one not at all: with the volume
+// turned to nothing the loop is silent.
+TEST_F(MusicLoopTest, ASlotSingsAtTheGameVolume) {
+  LoopCharacterSlot* slot = mode->slots[0];
+  slot->SetCharacter(Template("drummer", Loops(2)));
+  for (const auto& [level, heard] : {std::pair{0, 0.0f}, {3, 0.3f}, {10, 1.0f}}) {
+    SCOPED_TRACE("volume level " + std::to_string(level));
+    StoredSettings::SetVolumeLevel(level);
+    slot->PlayMusic(1);
+    EXPECT_TRUE(slot->audioSource->isPlaying());
+    EXPECT_NEAR(slot->audioSource->volume, heard, 1e-6);
+    slot->SetMute(true);
+    EXPECT_EQ(slot->audioSource->volume, 0);
+    slot->SetMute(false);
+    EXPECT_NEAR(slot->audioSource->volume, heard, 1e-6);
+  }
 }
 
 TEST_F(MusicLoopTest, TheAnimationTimelineCarriesTheLastEntryIntoTheNextRun) {
