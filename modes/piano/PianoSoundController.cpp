@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "base/settings/StoredSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/tweens/Tweens.h"
@@ -106,7 +107,8 @@ void PianoSoundController::PlaySound(BoxBaseData& note, ISoundFontSinger* charac
   AudioSource* src = SourceOf(voice);
   src->set_clip(clip);
   src->Stop();
-  src->volume = 1;
+  // Every voice at the game's volume, as the song: nothing when it is at nothing.
+  src->volume = StoredSettings::StoredVolume();
   src->set_pitch(known ? PitchFor(static_cast<float>(note.midi - InstOffsets[static_cast<size_t>(instrument)])) : 1.0f);
   if (clip) src->Play();
   ReleaseVoice(voice, note.length);
@@ -135,7 +137,7 @@ void PianoSoundController::PlaySoundFont(BoxBaseData& note, ISoundFontSinger* ch
   src->set_clip(character->SoundFontClip());
   src->set_pitch(pitch);
   if (src->isPlaying()) src->Stop();
-  src->volume = 1;
+  src->volume = StoredSettings::StoredVolume();
   src->set_time(SamplesToSeconds(static_cast<float>(region->offset)));
   src->Play();
   ReleaseSoundFontVoice(voice, length, *region);
@@ -158,7 +160,7 @@ void PianoSoundController::PlayPianoKey(int k, float length) {
     src->set_clip(listPianoNotes[static_cast<size_t>(k - START_INDEX_NOTE)].get());
     src->set_pitch(1);
   }
-  src->volume = keyVolume;
+  src->volume = keyVolume * StoredSettings::StoredVolume();
   src->Play();
   ReleaseVoice(voice, length);
 }

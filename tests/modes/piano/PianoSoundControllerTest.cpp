@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/settings/StoredSettings.h"
+
 #include <cmath>
 #include <limits>
 
@@ -162,6 +164,32 @@ TEST_F(PianoSoundControllerTest, PianoKeysAndTheFallbackInstrument) {
   EXPECT_EQ(src->clip(), fallback.get());
   EXPECT_NEAR(src->pitch(), std::pow(2.0f, 4.0f / 12), 1e-5f);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PLAY UNWANT NOTE ID 109"));
+}
+
+// Every voice is heard at the game's volume: with it at nothing the singing is silent.
+TEST_F(PianoSoundControllerTest, VoicesSoundAtTheGameVolume) {
+  auto key = AudioClip::Create("key60", 4800, 1, 48000);
+  piano->listPianoNotes[60 - 21] = Ref<AudioClip>(key.get());
+  auto inst = AudioClip::Create("inst", 48000, 1, 48000);
+  piano->customInstruments = {Ref<AudioClip>(inst.get())};
+  FontSinger singer(R"([{"key":60,"end":48000}])", oneSecond);
+  for (const auto& [level, scale] : {std::pair{0, 0.0f}, {5, 0.5f}, {10, 1.0f}}) {
+    SCOPED_TRACE("volume level " + std::to_string(level));
+    StoredSettings::SetVolumeLevel(level);
+    piano->playSound(60, 0.5f, 0, 0.8f);
+    ASSERT_NE(LastVoice(), nullptr);
+    EXPECT_NEAR(LastVoice()->volume, 0.8f * scale, 1e-6) << "piano key";
+    piano->StopSound();
+    BoxBaseData n = SungNote(60, 0.5f);
+    piano->PlaySound(n, nullptr, 0);
+    ASSERT_NE(LastVoice(), nullptr);
+    EXPECT_NEAR(LastVoice()->volume, scale, 1e-6) << "instrument";
+    piano->StopSound();
+    piano->PlaySoundFont(n, &singer);
+    ASSERT_NE(LastVoice(), nullptr);
+    EXPECT_NEAR(LastVoice()->volume, scale, 1e-6) << "sound font";
+    piano->StopSound();
+  }
 }
 
 TEST_F(PianoSoundControllerTest, InstrumentsAndTheirBaseKeys) {
