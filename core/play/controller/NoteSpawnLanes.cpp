@@ -16,14 +16,20 @@ bool NoteSpawnLanes::Drops(int lane, float start, float length, const std::strin
              it != lastSpecialNoteTimes.end() && start - it->second < minSpecialGap) {
     drop = true;
   }
-  const BoxBase* last = lastNoteBoxes[l].get();
+  const BoxBase* last = LaneBox(l);
   if (last && !last->isOpponent && last->noteStartTime == start) drop = true;
   return drop;
 }
 
+BoxBase* NoteSpawnLanes::LaneBox(size_t lane) const {
+  // Boxes are pooled: a box judged and taken again carries another note, maybe of another lane.
+  BoxBase* box = lastNoteBoxes[lane].get();
+  return box && box->noteStartTime == lastNoteStartTimes[lane] ? box : nullptr;
+}
+
 BoxBase* NoteSpawnLanes::HoldCutBy(int lane, float start, float length) const {
   const size_t l = static_cast<size_t>(lane);
-  BoxBase* last = lastNoteBoxes[l].get();
+  BoxBase* last = LaneBox(l);
   if (last && start < lastNoteStartTimes[l] + lastNoteLengths[l] && last->IsLongNote() && length > 0) return last;
   return nullptr;
 }

@@ -44,6 +44,10 @@ class NoteSpawnLanes {
   bool OpponentClear(float start) const;
   // The notes are spawned anew (a seek, a reset); the box chain stays.
   void Forget();
+
+ private:
+  // The lane's last box while it still carries the lane's last note.
+  BoxBase* LaneBox(size_t lane) const;
 };
 
 }  // namespace game

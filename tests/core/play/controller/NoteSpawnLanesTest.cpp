@@ -63,6 +63,22 @@ TEST_F(NoteSpawnLanesTest, ANoteAtItsLanesLastPlayerBoxIsDroppedAndCutsOnlyAHold
   EXPECT_EQ(lanes.HoldCutBy(0, 6.0f, 0.5f), nullptr) << "a tap is not cut";
 }
 
+TEST_F(NoteSpawnLanesTest, ABoxTakenAgainFromThePoolNoLongerStandsForItsLane) {
+  // Lane 3's last note was judged and its box went back to the pool; a chord's
+  // first note on lane 1 took it again: the chord's lane 3 note is kept.
+  BoxBase* box = Box(57.8f, 0);
+  lanes.Remember(3, 57.8f, 0, box, "", false);
+  box->initBox(1, 1, 0, false, true, "", 0, 0, Vector3(), 59.2f, 0);
+  lanes.Remember(1, 59.2f, 0, box, "", false);
+  EXPECT_FALSE(lanes.Drops(3, 59.2f, 0, "", false, -1, -1));
+  EXPECT_TRUE(lanes.Drops(1, 59.2f, 0, "x", true, -1, -1)) << "on its own lane it still counts";
+  // Nor does a reused hold get cut by the lane it left.
+  BoxBase* hold = Box(10.0f, 2.0f);
+  lanes.Remember(0, 10.0f, 2.0f, hold, "", false);
+  hold->initBox(1, 2, 0, false, true, "", 0, 1.0f, Vector3(), 10.5f, 0);
+  EXPECT_EQ(lanes.HoldCutBy(0, 11.0f, 0.5f), nullptr);
+}
+
 TEST_F(NoteSpawnLanesTest, OpponentNotesWaitForThePlayersNoteToEndAndASeekForgetsTheLanes) {
   lanes.KeepPlayerNote(3.0f, 1.0f);
   const float after = GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE;
