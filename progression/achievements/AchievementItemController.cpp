@@ -105,6 +105,7 @@ void AchievementItemController::OnClick() {
       value = "search_" + song->songName;
     }
     engine::Settings::SetString(SceneController::SCENE_MODE_SELECT + "subScene", value);
+    ModeSelectController::RememberMode(GameMode::FreePlay);
     if (level) level->SetGameMode(GameMode::FreePlay);
     if (hub) hub->OpenSubScreen("");
   } else if (mode == GameMode::StoryMode) {

@@ -1,5 +1,7 @@
 #include "ui/home/ModeSelectController.h"
 
+#include <vector>
+
 #include "base/audio/AudioManager2.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
@@ -9,6 +11,8 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/GameRun.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/reflect/EnumTable.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "ui/home/HomeServices.h"
@@ -38,7 +42,30 @@ void SetMode(GameMode mode) {
 void Activate(const Ref<GameObject>& go) {
   if (GameObject* g = go.get()) g->SetActive(true);
 }
+
+// The modes a sub-screen shows, its own first: the song list serves free play
+// and the hop mode alike, so the name alone cannot say which to reopen.
+std::vector<GameMode> ModesOfSubScreen(const std::string& name) {
+  using enum GameMode;
+  if (name == "StoryMode") return {StoryMode};
+  if (name == "StoryModeNoteUp") return {StoryModeNoteUp};
+  if (name == "FreePlay") return {FreePlay, BouncewayFreePlay};
+  if (name == "FreePlayLandscape") return {FreePlayLandscape};
+  if (name == "FreePlayNoteUp") return {FreePlayNoteUp};
+  if (name == "FreePlayShotting") return {FreePlayShottingGame};
+  if (name == "TwoDrummel") return {TwoDrummel};
+  if (name == "CharacterTest") return {CharacterTestV2, CharacterTest};
+  if (name == "Challenge") return {Challenge};
+  if (name == "PracticeFreePlay") return {PracticeFreePlay};
+  return {};
+}
 }  // namespace
+
+std::string ModeSelectController::SubScreenModeKey() { return SCENE_MODE_SELECT + "subSceneMode"; }
+
+void ModeSelectController::RememberMode(GameMode mode) {
+  engine::Settings::SetString(SubScreenModeKey(), engine::EnumTable<GameMode>::ToString(mode));
+}
 
 std::optional<std::string>& ModeSelectController::PreSubscene() {
   return engine::GameRun::Part<PreSubsceneOfRun>().name;
@@ -108,6 +135,7 @@ void ModeSelectController::OpenMode(std::optional<GameMode> mode, const std::str
                                     const std::string& label, bool ignoredWhileLoading) {
   if (ignoredWhileLoading && isLoadingGame) return;
   if (mode) SetMode(*mode);
+  chosenMode_ = mode;
   OpenSubScreen(subScreen);
   ReportMenuClick(label);
 }
@@ -212,15 +240,26 @@ void ModeSelectController::OnClickPlayerPPRankingButton() {
 }
 
 void ModeSelectController::BeforeSubScreenShown(const std::string& name) {
-  // The week panel and the shooting list read the mode as they show: shown in
-  // the mode left from before (a restart reopens them so), their heading, weeks
-  // and bests read as another mode's.
-  if (name == "StoryMode") SetMode(GameMode::StoryMode);
-  else if (name == "StoryModeNoteUp") SetMode(GameMode::StoryModeNoteUp);
-  else if (name == "FreePlayShotting") SetMode(GameMode::FreePlayShottingGame);
+  // Every list reads the mode as it wakes, so the mode is set first: the one
+  // its control chose (kept over a restart) where the sub-screen shows it,
+  // else the sub-screen's own. Left from before, the heading and bests would
+  // read as another mode's. The sub-screen's own mode follows once it shows.
+  const std::vector<GameMode> modes = ModesOfSubScreen(name);
+  if (modes.empty()) return;
+  const std::optional<GameMode> chosen =
+      engine::EnumTable<GameMode>::Parse(engine::Settings::GetString(SubScreenModeKey(), ""));
+  GameMode mode = modes.front();
+  for (GameMode m : modes)
+    if (chosen && m == *chosen) mode = m;
+  SetMode(mode);
 }
 
 void ModeSelectController::OpenSubScreen(const std::string& name) {
+  // A sub-screen named (not reopened) shows the mode its control chose, or its own.
+  if (!name.empty())
+    if (const std::vector<GameMode> modes = ModesOfSubScreen(name); !modes.empty())
+      RememberMode(chosenMode_.value_or(modes.front()));
+  chosenMode_.reset();
   SceneController::OpenSubScreen(name);
   if (GameObject* a = achievement.get()) a->SetActive(false);
   const std::string& s = currentSubScreen;

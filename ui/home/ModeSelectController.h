@@ -106,6 +106,9 @@ class ModeSelectController : public SceneController {
   void OpenSubScreen(const std::string& name) override;
 
   static void ReportMenuClick(const std::string& label);
+  // The mode a mode control chose, kept for the sub-screen it opens.
+  static void RememberMode(GameMode mode);
+  static std::string SubScreenModeKey();
 
   void Awake() override;
   void Start() override;
@@ -119,6 +122,8 @@ class ModeSelectController : public SceneController {
   // A mode control: the mode first (when named), then its sub-screen.
   void OpenMode(std::optional<GameMode> mode, const std::string& subScreen, const std::string& label,
                 bool ignoredWhileLoading);
+  // The mode the control opening a sub-screen chose, until that sub-screen opens.
+  std::optional<GameMode> chosenMode_;
   // The current week's first song; none (with a warning) for a week without songs.
   std::shared_ptr<Song> FirstSongOfCurrentWeek() const;
   bool StartStoryPlay(bool isTryWeek, bool isChangeSceneAfterLoaded, std::function<void()> onLoadedSceneCb,

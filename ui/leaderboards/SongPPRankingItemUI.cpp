@@ -77,6 +77,7 @@ void SongPPRankingItemUI::OnClick() {
   const std::string key = SceneController::SCENE_MODE_SELECT + "subScene";
   if (shownSongId.empty()) {
     engine::Settings::SetString(key, "FreePlay");
+    ModeSelectController::RememberMode(GameMode::FreePlay);
   } else if (LevelController* level = LevelController::ins) {
     if (auto song = level->GetSong(shownSongId)) engine::Settings::SetString(key, "search_" + song->songName);
   }
