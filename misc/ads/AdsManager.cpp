@@ -351,8 +351,13 @@ void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, st
   std::weak_ptr<AdsManager> weak = weak_from_this();
   AdAccumulateRewardController::Instance()->OnWatchAd([weak, request, isMain] {
     auto self = weak.lock();
-    // A newer request took its place while the popup was up.
-    if (!self || self->fullScreen_ != request) return;
+    if (!self) return;
+    // A newer request took its place while the popup was up: the newer one
+    // has the advertisement, and this one's caller goes on without it.
+    if (self->fullScreen_ != request) {
+      if (request->cb) request->cb(false);
+      return;
+    }
     self->TryShowInterstitial(isMain, true);
   });
 }

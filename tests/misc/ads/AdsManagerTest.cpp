@@ -133,6 +133,33 @@ TEST_F(AdsManagerTest, AnInterstitialWaitsForTheAdRewardPopupAndCountsOnceShown)
   EXPECT_EQ(PlayerDataStore::GetNumAdAccumulate(), 2);
 }
 
+TEST_F(AdsManagerTest, ASecondRequestWhileTheOfferIsOpenSharesItAndTheFirstIsStillAnswered) {
+  GameConfig::NUM_REWARD_OF_AD_ACCUMULATE_PER_DAY = 7;
+  AdAccumulateRewardController::RegisterTemplates();
+  AdsManager& ads = Start(AdOutcome::Completed);
+  now += 1000;
+  std::vector<std::string> got;
+  const auto ask = [&](const std::string& who) {
+    ads.ShowAdsAndLoading(
+        true, [&got, who](bool ok) { got.emplace_back(who + (ok ? " shown" : " not shown")); },
+        [&got, who] { got.emplace_back(who + " closed"); });
+  };
+  ask("first");
+  Settle();
+  AdAccumulateRewardController& offer = *AdAccumulateRewardController::Instance();
+  ASSERT_TRUE(offer.isShowing);
+  ask("second");
+  Settle();
+  EXPECT_TRUE(got.empty()) << "both wait for the one offer";
+  EXPECT_EQ(offer.landscapePopup.get(), nullptr) << "one offer on the screen";
+  offer.portraitPopup->Hide();
+  Settle();
+  // The earlier one goes on without an advertisement; the later one has it.
+  EXPECT_EQ(got, (std::vector<std::string>{"first not shown", "second shown", "second closed"}));
+  EXPECT_EQ(PlayerDataStore::GetNumAdAccumulate(), 1);
+  EXPECT_FALSE(offer.isShowing);
+}
+
 TEST_F(AdsManagerTest, AReplacedRewardedRequestFailsAndASecondInitDoesNothing) {
   AdsManager& ads = Start(AdOutcome::Completed, DeliveryMode::MainThread);
   ads.Init();
