@@ -15,8 +15,9 @@ class LandscapeMode {
   static void Install();
   // The chooser, hidden, over the whole free-play screen.
   static void BuildControlModePanel(engine::Transform* screen);
-  // A sideways row's note-direction toggle, FALL or RISE, in place of the
-  // difficulty the sideways play does not read.
+  // A sideways row's note-direction selector, FALL or RISE, in place of the
+  // difficulty the sideways play does not read; the row hides it as it fills,
+  // and its play reads the direction it holds.
   static void BuildDirectionToggle(SongUI& row);
 };
 

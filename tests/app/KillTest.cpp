@@ -1667,8 +1667,9 @@ TEST_F(UnlockKillTest, AKilledSongOrModeUnlockKeepsWhatTheRowShowedAndChargesOnc
     engine::Transform* button = row ? row->transform()->Find(way.button) : nullptr;
     if (!button) _exit(5);
     // A tap on the button while it shows: once the unlock is made it is gone.
-    auto tap = [button] {
-      if (button->gameObject()->activeInHierarchy())
+    // The sideways row keeps its direction selector hidden: it is driven as it stands.
+    auto tap = [button, hidden = way.path == RisingByAd] {
+      if (hidden || button->gameObject()->activeInHierarchy())
         button->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
     };
     Send(out, 'r');

@@ -1,5 +1,7 @@
 #include "ui/selection_screens/GameLandscapeSongUI.h"
 
+#include <utility>
+
 #include "base/audio/AudioManager2.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "core/play/level/LevelController.h"
@@ -24,6 +26,12 @@ SelectTapAreaControlMode* OwnChooser(const GameObject* row) {
 }
 
 }  // namespace
+
+void GameLandscapeSongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars,
+                                  int adsRemaining, bool isLiked, bool unlocked, int totalAdsToUnlock) {
+  SongUI::SetInfo(indexText, std::move(shown), highScoreStars, adsRemaining, isLiked, unlocked, totalAdsToUnlock);
+  if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->gameObject()->SetActive(false);
+}
 
 void GameLandscapeSongUI::StartGameWithSong() {
   if (SelectTapAreaControlMode* chooser = OwnChooser(gameObject())) chooser->Show(this);

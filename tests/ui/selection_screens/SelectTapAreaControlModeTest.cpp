@@ -78,7 +78,7 @@ TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysMode)
   song->id = "neon-stride";
   song->hasNoteUpMode = true;
   entry->SetInfo("1", song, 0, 0, false, true, 0);
-  EXPECT_TRUE(direction->gameObject()->activeSelf()) << "the sideways row offers the direction";
+  EXPECT_FALSE(direction->gameObject()->activeSelf()) << "a sideways row offers no direction, even with a rising chart";
   for (auto [way, mode] : {std::pair{NoteDirection::UP_TO_DOWN, GameMode::FreePlayLandscape},
                            std::pair{NoteDirection::DOWN_TO_UP, GameMode::FreePlayNoteUpLandscape}}) {
     direction->noteDirection = way;
