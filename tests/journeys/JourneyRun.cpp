@@ -7,7 +7,8 @@
 //              [--server EXE --server-folder DIR] [--backend-server EXE]
 //
 // Lines of the script starting "#!" tell the runner more (the game reads
-// them as comments):
+// them as comments; app/JourneyDirectives reads them, a "# comment" after
+// their words cut off, and a line it cannot take fails the run):
 //   #! args ARG...       more options for the game (--language fr, --screen settings, ...);
 //                        "{content-host}" in them is the content server's address
 //   #! server            a content server on 127.0.0.1; the game gets --content-host
@@ -79,6 +80,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/JourneyDirectives.h"
 #include "app/NetworkSwitch.h"
 #include "engine/app/Application.h"
 #include "engine/image/PngCodec.h"
@@ -99,125 +101,7 @@ std::string ReadAll(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-struct Directives {
-  std::vector<std::string> args;
-  bool server = false;
-  bool serverQuiet = false;  // no --content-host for the game
-  bool serverSlow = false;   // the server sends at a slow line's pace
-  std::string serverRate;    // or at this many bytes a second
-  std::vector<std::string> prints;
-  bool quiet = false;
-  std::optional<std::string> fails;
-  std::vector<std::string> data;
-  std::vector<std::pair<std::string, std::string>> settings;
-  std::vector<std::pair<std::string, int>> numbers;
-  bool backend = false;
-  std::string backendSeed;  // tests/journeys/data/FILE: the operators' content rb_backend starts with
-  struct Install {
-    std::string name;
-    std::vector<std::vector<std::string>> runs;  // the options of each run
-    std::vector<std::pair<std::string, std::string>> settings;
-    std::vector<std::pair<std::string, int>> numbers;
-    std::vector<std::string> data;  // files of tests/journeys/data/
-  };
-  std::vector<Install> installs;
-  std::string dataFrom;
-  std::vector<std::string> screens;
-  // Files of the assets' copy: taken out (no source) or replaced by a data file.
-  std::vector<std::pair<std::string, std::string>> assetChanges;
-
-  Install& InstallNamed(const std::string& name) {
-    for (Install& i : installs)
-      if (i.name == name) return i;
-    installs.push_back({name, {}, {}, {}, {}});
-    return installs.back();
-  }
-};
-
-Directives Read(const std::string& script) {
-  Directives d;
-  std::istringstream in(script);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("#!", 0) != 0) continue;
-    std::istringstream words(line.substr(2));
-    std::string verb;
-    words >> verb;
-    std::string rest;
-    std::getline(words, rest);
-    rest.erase(0, rest.find_first_not_of(' '));
-    if (verb == "args") {
-      std::istringstream parts(rest);
-      for (std::string a; parts >> a;) d.args.push_back(a);
-    } else if (verb == "server") {
-      d.server = true;
-      std::istringstream parts(rest);
-      for (std::string w; parts >> w;) {
-        if (w == "quiet") d.serverQuiet = true;
-        if (w == "slow") d.serverSlow = true;
-        if (w == "rate") parts >> d.serverRate;
-      }
-    } else if (verb == "prints") {
-      d.prints.push_back(rest);
-    } else if (verb == "quiet") {
-      d.quiet = true;
-    } else if (verb == "fails") {
-      d.fails = rest;
-    } else if (verb == "data") {
-      d.data.push_back(rest);
-    } else if (verb == "screens") {
-      std::istringstream names(rest);
-      for (std::string n; names >> n;) d.screens.push_back(n);
-    } else if (verb == "setting") {
-      const size_t space = rest.find(' ');
-      d.settings.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
-    } else if (verb == "backend") {
-      d.backend = true;
-    } else if (verb == "backend-seed") {
-      d.backend = true;
-      d.backendSeed = rest;
-    } else if (verb == "install") {
-      std::istringstream parts(rest);
-      std::string name;
-      parts >> name;
-      std::vector<std::string>& run = d.InstallNamed(name).runs.emplace_back();
-      for (std::string a; parts >> a;) run.push_back(a);
-    } else if (verb == "install-setting") {
-      std::istringstream parts(rest);
-      std::string name, key;
-      parts >> name >> key;
-      std::string value;
-      std::getline(parts, value);
-      value.erase(0, value.find_first_not_of(' '));
-      d.InstallNamed(name).settings.emplace_back(key, value);
-    } else if (verb == "install-number") {
-      std::istringstream parts(rest);
-      std::string name, key;
-      int value = 0;
-      parts >> name >> key >> value;
-      d.InstallNamed(name).numbers.emplace_back(key, value);
-    } else if (verb == "install-data") {
-      std::istringstream parts(rest);
-      std::string name, file;
-      parts >> name >> file;
-      d.InstallNamed(name).data.push_back(file);
-    } else if (verb == "asset-missing") {
-      d.assetChanges.emplace_back(rest, "");
-    } else if (verb == "asset-file") {
-      std::istringstream parts(rest);
-      std::string path, file;
-      parts >> path >> file;
-      d.assetChanges.emplace_back(path, file.empty() ? "-" : file);
-    } else if (verb == "data-from") {
-      d.dataFrom = rest;
-    } else if (verb == "number") {
-      const size_t space = rest.find(' ');
-      d.numbers.emplace_back(rest.substr(0, space),
-                             space == std::string::npos ? 0 : std::atoi(rest.c_str() + space + 1));
-    }
-  }
-  return d;
-}
+using Directives = app::JourneyDirectives;
 
 // Starts a program with its output into `log`; its process id.
 pid_t Spawn(const std::vector<std::string>& argv, const fs::path& log, const std::map<std::string, std::string>& env) {
@@ -289,7 +173,9 @@ int main(int argc, char** argv) {
   const bool window = opt["--mode"] == "window";
   const std::string script = ReadAll(opt["--script"]);
   if (script.empty()) return Fail(opt["--script"] + " is empty or missing");
-  const Directives d = Read(script);
+  const app::JourneyDirectivesRead read = app::ReadJourneyDirectives(script);
+  if (!read.error.empty()) return Fail("the script's " + read.error);
+  const Directives& d = read.directives;
 
   const fs::path out = fs::path(opt["--out"]);
   std::error_code ec;
@@ -437,10 +323,7 @@ int main(int argc, char** argv) {
       return Fail("cannot copy the install " + d.dataFrom + ": " + ec.message());
     }
   }
-  for (const std::string& line : d.data) {
-    std::istringstream parts(line);
-    std::string file, folder;
-    parts >> file >> folder;
+  for (const auto& [file, folder] : d.data) {
     const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
     std::string text = ReadAll(from);
     if (text.empty()) return Fail("cannot read " + from.string());
