@@ -72,7 +72,9 @@ PlayerPPRankingItemUI* BuildPlayerPPRow(Transform* parent, const std::string& na
     PlaceRect(item->playerNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, 18}, {260, 60});
     // The longest name the popup takes stands on one line over YOU, smaller.
     item->playerNameTxt->horizontalOverflow = HorizontalWrapMode::Overflow;
-    PlaceRect(you->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, -30}, {100, 40});
+    // Under the name from its left edge, as on the song board.
+    you->alignment = TextAnchor::MiddleLeft;
+    PlaceRect(you->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, -30}, {200, 40});
     PlaceRect(item->ppTxt->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 60});
   } else {
     PlaceRect(item->avatarImg->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {70, 70});

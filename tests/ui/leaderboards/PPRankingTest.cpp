@@ -12,6 +12,8 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SlotRestore.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Text.h"
 #include "online/clients/BackendSettings.h"
 #include "online/clients/ServiceClientBase.h"
 #include "tests/content/net/HttpTestSupport.h"
@@ -178,6 +180,22 @@ TEST_F(PPRankingTest, TheOwnRowIsYellowWithItsNameAndAReusedRowTurnsWhite) {
   PlayerPPRankingItemUI* blank = ranking->playerPPRankingItemPrefab.get();
   blank->OnClick();
   EXPECT_FALSE(songs->gameObject()->activeSelf());
+}
+
+// On a wide row YOU stands under the name from its left edge, as on the song
+// board, not centred in a box of its own a little right of it.
+TEST_F(PPRankingTest, AWideRowsYouStandsUnderTheNameFromItsLeftEdge) {
+  for (PlayerPPRankingItemUI* row : {ranking->playerPPRankingItemPrefab.get(), ranking->myPlayerPPRankingItem.get()}) {
+    ASSERT_NE(row, nullptr);
+    auto* you = row->highlightObj->GetComponent<Text>();
+    ASSERT_NE(you, nullptr);
+    const Rect name = RectGeometry::WorldRect(row->playerNameTxt->rectTransform());
+    const Rect mark = RectGeometry::WorldRect(you->rectTransform());
+    EXPECT_FLOAT_EQ(mark.x, name.x) << row->gameObject()->name;
+    EXPECT_TRUE(you->alignment == TextAnchor::MiddleLeft || you->alignment == TextAnchor::UpperLeft ||
+                you->alignment == TextAnchor::LowerLeft)
+        << row->gameObject()->name;
+  }
 }
 
 TEST_F(PPRankingTest, UnnamedEachShowingAsksTheNameAndASavedNameBringsThePinnedRowFromTheStoredCopy) {
