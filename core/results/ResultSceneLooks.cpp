@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "ui/selection_screens/SongUI.h"
@@ -596,6 +597,10 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
     StyleLabel(result, 30, TextAnchor::MiddleCenter, Color::white(), true);
     InScriptTextTranslatorUI::AddTo(result);
     PlaceCentred(result->gameObject(), {0, 370}, {620, 130});
+    // The score and the best read whole on their line, the dash between them,
+    // set smaller where a language's line is wider than the card.
+    result->horizontalOverflow = HorizontalWrapMode::Overflow;
+    ShrinkToFitBox(*result, 18);
   }
   // The coin panel on the left, the unlocked week beside it.
   if (GameObject* coins = screen.coinRewardInfo.get()) PlaceCentred(coins, {-200, 160}, {220, 272});

@@ -7,6 +7,8 @@
 #include "base/store/PlayerDataStore.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "tests/core/results/ResultFixture.h"
@@ -152,6 +154,25 @@ TEST_F(WeekClearTest, WithoutAMapTheRevealStillShowsItsLinesCoinsAndTheWeekItOpe
   EXPECT_TRUE(Shown(clear->coinRewardInfo));
   EXPECT_TRUE(Shown(clear->gUnlockWeek));
   EXPECT_TRUE(level->IsWeekUnlocked(GameMode::StoryMode, 1));
+}
+
+// The French score line is wider than the card at the week clear's size:
+// it reads whole on its line, set smaller, not broken with the dash left at
+// the end of the line and the best under it.
+TEST_F(WeekClearTest, ALongScoreLineReadsWholeOnItsLineSetSmaller) {
+  KezWeekClear* clear = ClearWeekA(false);
+  RunSeconds(3.2);
+  engine::Text& label = *clear->txtResult;
+  label.text = "RIVAL - NORMAL\nScore :\u00A0888,840 - <color=#FBEF73>Meilleur\u00A0score :\u00A02,500,000</color>";
+  const float width = label.rectTransform()->rect().width, height = label.rectTransform()->rect().height;
+  const bool wraps = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
+  const auto layout = [&](int size) { return engine::EvenAdvanceLayout(label, size, wraps ? width : 0); };
+  const int size = engine::BestFitSize(label, width, height, layout);
+  const engine::LaidText laid = layout(size);
+  EXPECT_NEAR(laid.height, 2 * size * label.lineSpacing, 0.5f) << "two lines: the song and the whole score line";
+  EXPECT_LE(laid.width, width + 1);
+  EXPECT_GT(engine::EvenAdvanceLayout(label, label.fontSize, 0).width, width) << "the line is wider than the card";
+  EXPECT_GE(size, 18);
 }
 
 }  // namespace
