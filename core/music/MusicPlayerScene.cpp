@@ -420,6 +420,10 @@ void Build(Transform* (*inside)(Transform* area)) {
   // scrolled, and a tap reaches a cut row only where the view shows it.
   GameObject* list = GameObject::CreateUI("songList", r);
   shape->list = dynamic_cast<RectTransform*>(list->transform());
+  // A clear face takes the finger on a row's name and between rows, so a swipe anywhere on the list carries it.
+  Image* listFace = list->AddComponent<Image>();
+  listFace->color = Color(0, 0, 0, 0);
+  listFace->raycastTarget = true;
   auto* scroll = list->AddComponent<ScrollRect>();
   scroll->horizontal = false;
   scroll->movementType = ScrollRect::MovementType::Clamped;
