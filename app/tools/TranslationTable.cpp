@@ -239,6 +239,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("FREE PLAY", "JEU LIBRE"),
       T("Free Play", "Jeu libre"),  // a mode named in an achievement's text
       T("NOTE UP", "INVERSÉ"),
+      T("NOTE UP STORY", "HISTOIRE INVERSÉE"),
       T("MORE", "PLUS"),
       T("MORE MODES", "AUTRES MODES"),
       T("FOOD", "REPAS"),

@@ -704,6 +704,10 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
              On(hub, &ModeSelectController::OnClickMusicLoop));
   MakeButton(t, "btnWebGames", "WEB GAMES", PanelColors::replay, {0, -360}, {210, 84},
              [] { ScreenTrip::Go(SceneController::SCENE_WEB_GAME_LIST); });
+  // The story weeks played with the notes rising; their bests are their own.
+  // A row of its own, two cells wide, so its longer name stands whole.
+  MakeButton(t, "btnStoryNoteUp", "NOTE UP STORY", PanelColors::go, {0, -690}, {440, 84},
+             On(hub, &ModeSelectController::OnClickStoryModeNoteUp));
   // The support screen: community pages, e-mail news and feedback.
   AddMoreSubScreen(hub, menu, SupportScreen::Build(area, CloseMoreSubScreen(hub, SupportScreen::kName)));
   MakeButton(t, "btnSupport", "SUPPORT", PanelColors::replay, {0, -580}, {210, 84}, [hub] {
@@ -748,6 +752,7 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
                         {"btnProfile", {0, -360}},
                         {"btnBackup", {230, -360}},
                         {"btnSupport", {460, -360}},
+                        {"btnStoryNoteUp", {0, -490}},
                         {"btnBack", {0, 100}}});  // from the foot, as tall
   panel->SetActive(false);
   return t;

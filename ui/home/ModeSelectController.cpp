@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/audio/AudioManager2.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/songs/Song.h"
@@ -254,6 +255,18 @@ void ModeSelectController::BeforeSubScreenShown(const std::string& name) {
   SetMode(mode);
 }
 
+void ModeSelectController::HeadWeekPanel(const std::string& heading) {
+  WeekSelect* w = weekSelect.get();
+  Transform* t = w ? w->transform()->Find("Heading") : nullptr;
+  Text* text = t ? t->gameObject()->GetComponent<Text>() : nullptr;
+  if (!text) return;
+  text->text = heading;
+  if (auto* translated = text->GetComponent<TextTranslatorUI>()) {
+    translated->originText = heading;
+    translated->OnUpdateTextLandguage();
+  }
+}
+
 void ModeSelectController::OpenSubScreen(const std::string& name) {
   // A sub-screen named (not reopened) shows the mode its control chose, or its own.
   if (!name.empty())
@@ -273,9 +286,11 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
   if (s == "StoryMode") {
     SetMode(GameMode::StoryMode);
     if (WeekSelect* w = weekSelect.get()) w->gameObject()->SetActive(true);
+    HeadWeekPanel("STORY MODE");
   } else if (s == "StoryModeNoteUp") {
     SetMode(GameMode::StoryModeNoteUp);
     if (WeekSelect* w = weekSelect.get()) w->gameObject()->SetActive(true);
+    HeadWeekPanel("NOTE UP STORY");
   } else if (s == "FreePlay") {
     SetMode(GameMode::FreePlay);
     freePlay();

@@ -119,6 +119,8 @@ class ModeSelectController : public SceneController {
   void BeforeSubScreenShown(const std::string& name) override;
 
  private:
+  // The week panel serves both story modes: its heading names the one shown.
+  void HeadWeekPanel(const std::string& heading);
   // A mode control: the mode first (when named), then its sub-screen.
   void OpenMode(std::optional<GameMode> mode, const std::string& subScreen, const std::string& label,
                 bool ignoredWhileLoading);
