@@ -62,28 +62,30 @@ ContentFile TextFile(const std::string& path, const std::string& text) {
   return {path, std::vector<uint8_t>(text.begin(), text.end())};
 }
 
-// A cream speech box with a dark rim and its tail down on the right; the
-// game turns it for a speaker on the left.
+// A cream speech box with a dark rim and its tail up on the right, at the
+// speaker: an upright window stands the portraits above the box, a near
+// square one on its end. The game turns it for a speaker on the left.
 Canvas DrawBox() {
-  constexpr int kW = 500, kH = 190, kR = 28, kRim = 6;
+  constexpr int kW = 500, kH = 190, kR = 28, kRim = 6, kTail = 30;
   Canvas c(kW, kH);
   const Color32 rim(40, 30, 70, 255);
   const Color32 fill(250, 244, 228, 255);
   auto rounded = [&](int inset, Color32 colour) {
     const int r = kR - inset;
-    c.FillRect(inset + r, inset, kW - inset - r, kH - 30 - inset, colour);
-    c.FillRect(inset, inset + r, kW - inset, kH - 30 - inset - r, colour);
+    c.FillRect(inset + r, kTail + inset, kW - inset - r, kH - inset, colour);
+    c.FillRect(inset, kTail + inset + r, kW - inset, kH - inset - r, colour);
     for (float cx : {static_cast<float>(inset + r), static_cast<float>(kW - inset - r)})
-      for (float cy : {static_cast<float>(inset + r), static_cast<float>(kH - 30 - inset - r)})
+      for (float cy : {static_cast<float>(kTail + inset + r), static_cast<float>(kH - inset - r)})
         c.FillEllipse(cx, cy, static_cast<float>(r), static_cast<float>(r), colour);
   };
   rounded(0, rim);
   rounded(kRim, fill);
-  // The tail, a wedge narrowing downwards.
-  for (int y = 0; y < 30; ++y) {
+  // The tail, a wedge narrowing upwards.
+  for (int y = 0; y < kTail; ++y) {
     const int x0 = 380 + y, x1 = 440 - y / 3;
-    c.FillRect(x0 - kRim, kH - 30 - kRim + y, x1 + kRim, kH - 30 - kRim + y + 1, rim);
-    if (x1 - x0 > 2 * kRim) c.FillRect(x0, kH - 30 - kRim + y, x1, kH - 30 - kRim + y + 1, fill);
+    const int row = kTail + kRim - 1 - y;
+    c.FillRect(x0 - kRim, row, x1 + kRim, row + 1, rim);
+    if (x1 - x0 > 2 * kRim) c.FillRect(x0, row, x1, row + 1, fill);
   }
   return c;
 }

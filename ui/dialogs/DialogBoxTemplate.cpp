@@ -146,7 +146,8 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
   beside->box = RectOf(box);
 
   // The lines are siblings of the box, so turning the box leaves them readable.
-  auto* line = Node("DialogText", *canvasObject, Vector2(0, 290), Vector2(860, 260))->AddComponent<Text>();
+  // In the box's body, clear of the tail along its top.
+  auto* line = Node("DialogText", *canvasObject, Vector2(0, 256), Vector2(860, 240))->AddComponent<Text>();
   line->fontSize = 46;
   line->color = Color(0.12f, 0.1f, 0.2f, 1);
   line->alignment = TextAnchor::UpperLeft;

@@ -812,6 +812,39 @@ TEST_F(AssetsTest, EachWeekCardPicturesTheCharacterWhoLeadsTheWeek) {
   }
 }
 
+// The dialogue box's tail stands on its top edge, at the right (the game
+// turns the box for a speaker on the left): an upright window stands the
+// speaker above the box, and the tail points at them.
+TEST_F(AssetsTest, TheDialogueBoxTailPointsUpAtTheSpeaker) {
+  const auto bytes = ReadFile(root / "ui/dialogue/box.png");
+  engine::Texture2D box(2, 2);
+  ASSERT_TRUE(box.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  const int w = box.width(), h = box.height();
+  // The first and last column drawn on a row, or -1 for an empty row.
+  struct Span {
+    int first, last;
+  };
+  auto drawn = [&](int y) {
+    int first = -1, last = -1;
+    for (int x = 0; x < w; ++x)
+      if (box.GetPixel32(x, y).a > 128) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    return Span{first, last};
+  };
+  int top = h - 1, bottom = 0;  // row 0 is the bottom row
+  while (top > 0 && drawn(top).first < 0) --top;
+  while (bottom < h - 1 && drawn(bottom).first < 0) ++bottom;
+  ASSERT_GT(top, bottom);
+  // The top's tip stands narrow, right of the middle; the foot runs straight across.
+  const auto tip = drawn(top), foot = drawn(bottom);
+  EXPECT_GT(tip.first, w / 2) << "the highest row is the tail's tip, right of the middle";
+  EXPECT_LT(tip.last - tip.first, w / 8);
+  EXPECT_LT(foot.first, w / 8);
+  EXPECT_GT(foot.last, w - w / 8) << "the foot is the box's straight edge, with no tail under it";
+}
+
 // Everything an atlas animation file can hold, gathered over all its timelines.
 struct AtlasFeatures {
   std::set<std::string> layouts;  // "graphic loop", "graphic playonce", "movieclip", ...
