@@ -676,8 +676,28 @@ void BuildBuilder() {
   });
   panel->SetActive(true);
   ScreenTrip::AddBackButton(screen->transform());
+  // Tall, the row beside the role sign and Form and JSON under it hang from
+  // the top with the sign and icons, as the collection's block does (see
+  // HangFromTop): a phone narrower than 9:16 left a gap under the sign.
+  std::vector<WideSpot> wideSpots = GifBuilderWidePlaces();
+  std::vector<std::pair<std::string, ShapeRects::Place>> hung;
+  for (auto spot = wideSpots.begin(); spot != wideSpots.end();) {
+    Transform* t = screen->transform()->Find(spot->path);
+    const bool underSign = spot->path == "Builder/Role" || spot->path == "Builder/Use" ||
+                           spot->path == "Builder/Reset" || spot->path == "Builder/Form" ||
+                           spot->path == "Builder/JSON";
+    if (!t || !underSign) {
+      ++spot;
+      continue;
+    }
+    const Vector2 tallSize = static_cast<RectTransform*>(t)->sizeDelta;
+    hung.emplace_back(spot->path,
+                      HangFromTop(t->gameObject(), spot->at, spot->size == Vector2(0, 0) ? tallSize : spot->size));
+    spot = wideSpots.erase(spot);
+  }
   auto* places = screen->AddComponent<ShapeRects>();
-  places->Add(GifBuilderWidePlaces());
+  places->Add(wideSpots);
+  for (const auto& [path, place] : hung) places->Add(path, place);
   // A wide window gives the title one line. Anchored at the top it would
   // move down with the layout when the canvas grows taller near square,
   // so it is widened here instead of placed with the others.
