@@ -82,6 +82,16 @@ void TouchScriptPlayer::Update() {
   while (next_ < touches.size() && touches[next_].time <= reach) {
     const ScriptedTouch& t = touches[next_];
     const size_t lane = static_cast<size_t>(t.lane);
+    if (away_) {
+      // Not made while away; a held lane is let go.
+      if (held_[lane]) {
+        if (auto point = LaneScreenPoint(*controller, t.lane))
+          engine::Input::Inject(engine::InputEvent::TouchUp(t.lane, *point));
+        held_[lane] = false;
+      }
+      ++next_;
+      continue;
+    }
     // A press and its release (or a drag on from it) in one sample would never be seen as held.
     if ((t.drag || !t.down) && pressedNow[lane]) break;
     auto point = LaneScreenPoint(*controller, t.lane);

@@ -28,6 +28,8 @@ class TouchScriptPlayer : public engine::Behaviour {
   TouchScript script;
 
   void Update() override;
+  // The window put away: the hand cannot reach the game until it is back.
+  void OnApplicationPause(bool paused) override { away_ = paused; }
 
   size_t played() const { return next_; }
   bool finished() const { return next_ >= script.touches().size(); }
@@ -50,6 +52,7 @@ class TouchScriptPlayer : public engine::Behaviour {
   // tap (a halt with no hint: the character test's line).
   double waited_ = 0;
   std::array<bool, TouchScript::kLanes> held_{};
+  bool away_ = false;
 };
 
 }  // namespace app

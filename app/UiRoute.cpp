@@ -6,6 +6,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -78,6 +79,13 @@
 namespace app {
 
 namespace {
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g s", seconds);
+  return text;
+}
+
 bool PathEndsWith(engine::GameObject* go, const std::vector<std::string>& path) {
   engine::Transform* t = go->transform();
   for (auto it = path.rbegin(); it != path.rend(); ++it) {
@@ -1532,6 +1540,29 @@ bool UiRoute::Run(std::string& error) {
         engine::EngineLoop::RaiseApplicationPause(true);
         Frame();
         engine::EngineLoop::RaiseApplicationPause(false);
+        Frame();
+        break;
+      case UiStep::Kind::Hidden: {
+        // Away as long as asked: frames keep being offered, as the window's
+        // loop offers them, for the game to run or to stand still.
+        onLine("hidden: " + SecondsText(step.seconds));
+        if (minimise) minimise(true);
+        else engine::EngineLoop::RaiseApplicationPause(true);
+        const int frames = static_cast<int>(std::ceil(step.seconds / engine::EngineLoop::frameStep() - 1e-9));
+        for (int i = 0; i <= frames && !engine::Application::isQuitting(); ++i) Frame();
+        if (minimise) minimise(false);
+        else engine::EngineLoop::RaiseApplicationPause(false);
+        Frame();
+        break;
+      }
+      case UiStep::Kind::Unfocused:
+        onLine("unfocused: " + SecondsText(step.seconds));
+        if (focus) focus(false);
+        else engine::EngineLoop::RaiseApplicationFocus(false);
+        Frame();
+        RunFor(step.seconds);
+        if (focus) focus(true);
+        else engine::EngineLoop::RaiseApplicationFocus(true);
         Frame();
         break;
       case UiStep::Kind::Network:

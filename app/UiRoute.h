@@ -93,6 +93,10 @@ class UiRoute {
   // The window made this size, as a player drags its corner; by default the
   // engine's screen takes it straight away.
   std::function<void(int width, int height)> resize;
+  // The window minimised or shown again, its focus lost or back; by default
+  // straight to the engine as the desktop's window events reach it.
+  std::function<void(bool minimised)> minimise;
+  std::function<void(bool focused)> focus;
 
   // Looks at the screen at each picture (before each tap too) and a moment
   // after each scene change and tap. Each fault is said once ("screen check:

@@ -102,6 +102,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, tap2, wheel, drag, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
+    "hidden, unfocused, "
     "resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
@@ -321,8 +322,10 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.key = keys.back();
       keys.pop_back();
       step.held = std::move(keys);
-    } else if (verb == "wait") {
-      step.kind = UiStep::Kind::Wait;
+    } else if (verb == "wait" || verb == "hidden" || verb == "unfocused") {
+      step.kind = verb == "wait"     ? UiStep::Kind::Wait
+                  : verb == "hidden" ? UiStep::Kind::Hidden
+                                     : UiStep::Kind::Unfocused;
       auto word = onlyWord("<seconds>");
       if (!word) return std::nullopt;
       auto seconds = Seconds(*word);

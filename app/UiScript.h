@@ -141,6 +141,8 @@ struct UiStep {
     Touches,
     AutoPlay,
     Background,
+    Hidden,     // the window minimised for `seconds`, then shown again
+    Unfocused,  // the window's focus lost for `seconds`, then back
     Network,
     Resize,
     ExpectNumber,
@@ -192,7 +194,7 @@ struct UiStep {
   engine::KeyCode key = engine::KeyCode::None;
   std::vector<engine::KeyCode> held;  // key: held down while the key is pressed (LeftControl+V)
   double dx = 0, dy = 0;              // drag: pixels across and down the screen
-  double seconds = 0;                 // wait
+  double seconds = 0;                 // wait, hidden, unfocused
   int width = 0, height = 0;          // resize: the window's new size
   Measure measure = Measure::Width;   // box: what is measured
   int line = 0;

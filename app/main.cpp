@@ -298,6 +298,8 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
     route.move = [](engine::Vector2 p) { platform::DesktopInput::QueueMotion(p); };
     route.typeText = [](const std::string& text) { platform::DesktopInput::QueueText(text); };
     route.key = [](engine::KeyCode k, bool down) { platform::DesktopInput::QueueKey(k, down); };
+    route.minimise = [](bool minimised) { platform::DesktopInput::QueueMinimised(minimised); };
+    route.focus = [](bool focused) { platform::DesktopInput::QueueFocus(focused); };
     route.resize = [window](int w, int h) {
       const auto [rw, rh] = app::ReadableWindowSize(w, h);
       window->Resize(rw, rh);

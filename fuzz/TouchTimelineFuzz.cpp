@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const auto* path : {&step.path, &step.other})
         for (const auto& name : *path) RB_FUZZ_CHECK(!name.empty() && name.find('/') == std::string::npos);
       if (step.kind == app::UiStep::Kind::Type) RB_FUZZ_CHECK(!step.text.empty());
-      if (step.kind == app::UiStep::Kind::Wait) RB_FUZZ_CHECK(std::isfinite(step.seconds) && step.seconds >= 0);
+      if (step.kind == app::UiStep::Kind::Wait || step.kind == app::UiStep::Kind::Hidden ||
+          step.kind == app::UiStep::Kind::Unfocused)
+        RB_FUZZ_CHECK(std::isfinite(step.seconds) && step.seconds >= 0);
       // An outcome compares with a finite number, or (a stored text) with a word.
       const bool outcome = step.kind == Kind::ExpectNumber || step.kind == Kind::Stored || step.kind == Kind::Coins ||
                            step.kind == Kind::Best || step.kind == Kind::Count || step.kind == Kind::Gap ||

@@ -1,10 +1,12 @@
 #include "engine/time/EngineLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/World.h"
@@ -27,6 +29,8 @@ struct LoopState {
   int nextHook = 0;
   bool inFrame = false;
   bool quitting = false;
+  bool paused = false;     // the application is in the background
+  bool wasHalted = false;  // a frame was skipped for it since the last one ran
 };
 LoopState& L() {
   static LoopState s;
@@ -50,6 +54,16 @@ void EngineLoop::RunFrame(double dt) {
   if (st.inFrame) {
     Debug::LogError("RunFrame called inside a frame; ignored");
     return;
+  }
+  // Put away, the game stands still as a phone's does: no frame, no clock,
+  // no sound mixed; the absence is not played on its return.
+  if (halted()) {
+    st.wasHalted = true;
+    return;
+  }
+  if (st.wasHalted) {
+    st.wasHalted = false;
+    dt = std::min(dt, st.frameStep);
   }
   st.inFrame = true;
   auto& world = detail::World::Get();
@@ -139,7 +153,11 @@ void EngineLoop::RemoveHook(int id) {
   std::erase_if(L().hooks, [id](const Hook& h) { return h.id == id; });
 }
 
-void EngineLoop::RaiseApplicationPause(bool paused) { detail::World::Get().BroadcastApplication(0, paused); }
+void EngineLoop::RaiseApplicationPause(bool paused) {
+  L().paused = paused;
+  detail::World::Get().BroadcastApplication(0, paused);
+}
+bool EngineLoop::halted() { return L().paused && !Application::runInBackground; }
 void EngineLoop::RaiseApplicationFocus(bool focused) { detail::World::Get().BroadcastApplication(1, focused); }
 void EngineLoop::RaiseApplicationQuit() {
   L().quitting = true;
@@ -162,6 +180,7 @@ void EngineLoop::ResetEngine() {
   detail::GetClock() = detail::Clock{};
   st.frameStep = 1.0 / 60.0;
   st.quitting = false;
+  st.paused = st.wasHalted = false;
   SceneManager::Reset();  // whatever the resets made, then a fresh "Untitled" scene
   routines.Reset();
   MainThread::Clear();

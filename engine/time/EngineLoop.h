@@ -44,6 +44,9 @@ class EngineLoop {
   static void RaiseApplicationPause(bool paused);
   static void RaiseApplicationFocus(bool focused);
   static void RaiseApplicationQuit();
+  // In the background (paused, Application::runInBackground off): RunFrame
+  // does nothing, and the first frame back steps at most frameStep().
+  static bool halted();
   static bool isQuitting();
 
   static bool inFrame();

@@ -138,6 +138,20 @@ void DesktopInput::QueueKey(KeyCode key, bool down) {
   Queue(e);
 }
 
+void DesktopInput::QueueMinimised(bool minimised) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+  Queue(e);
+}
+
+void DesktopInput::QueueFocus(bool focused) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  Queue(e);
+}
+
 bool DesktopInput::BindKeyTouch(KeyCode key, PointFn point) {
   auto it = keyTouches_.find(key);
   if (it != keyTouches_.end()) {

@@ -48,6 +48,9 @@ class DesktopInput {
   static void QueueMotion(engine::Vector2 point);
   static void QueueText(const std::string& text);
   static void QueueKey(engine::KeyCode key, bool down);
+  // The window's own events: minimised or restored, its focus lost or gained.
+  static void QueueMinimised(bool minimised);
+  static void QueueFocus(bool focused);
 
   // Hands one event to the engine's input for its next sample. Returns false
   // when it was a request to close the window.

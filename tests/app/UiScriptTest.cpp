@@ -13,6 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, tap2, wheel, drag, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
+    "hidden, unfocused, "
     "resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
@@ -190,6 +191,8 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"key A B\n", "s:1: unexpected 'B' after the key name"},
            Case{"wait\n", "s:1: expected 'wait <seconds>'"},
            Case{"wait soon\n", "s:1: 'soon' is not a time in seconds from 0"},
+           Case{"hidden\n", "s:1: expected 'hidden <seconds>'"},
+           Case{"unfocused -2\n", "s:1: '-2' is not a time in seconds from 0"},
            Case{"shot ../up\n", "s:1: '../up' is not a picture name (letters, digits, '-', '_', '.')"},
            Case{"resize\n", "s:1: expected 'resize <width>x<height>'"},
            Case{"resize 99x800\n", "s:1: '99x800' is not a window size (WIDTHxHEIGHT in pixels, 100 to 8000 each)"},
@@ -454,6 +457,18 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
   EXPECT_EQ(PathText(s[14].other), "Bar/BoostLuckyStar");
   EXPECT_EQ(s[14].op, UiStep::Op::Le);
   EXPECT_DOUBLE_EQ(s[14].number, 8);
+}
+
+TEST(UiScriptTest, ReadsTheWindowPutAwayForATime) {
+  std::string error;
+  auto script = UiScript::Parse("hidden 8\nunfocused 0.5\n", "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].kind, Kind::Hidden);
+  EXPECT_DOUBLE_EQ(s[0].seconds, 8);
+  EXPECT_EQ(s[1].kind, Kind::Unfocused);
+  EXPECT_DOUBLE_EQ(s[1].seconds, 0.5);
 }
 
 TEST(UiScriptTest, ReadsTheNetworkGoingAndComing) {

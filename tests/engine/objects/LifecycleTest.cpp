@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
 #include "tests/engine/objects/Recorder.h"
 
 namespace engine {
@@ -243,6 +246,36 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveBehaviours) {
   EXPECT_EQ(q->quits, 1);
   EXPECT_EQ(q2->pauses + q2->focus + q2->quits, 0);
   EXPECT_TRUE(EngineLoop::isQuitting());
+}
+
+// In the background the game stands still: no callback, no clock, and the
+// absence is not played as one long step on its return.
+TEST_F(LifecycleTest, APausedApplicationRunsNoFrameUnlessItRunsInBackground) {
+  auto* go = Create("A");
+  go->AddComponent<Recorder>();
+  RunFrame();
+  const double before = Time::timeAsDouble();
+  CallLog().clear();
+  EngineLoop::RaiseApplicationPause(true);
+  EXPECT_TRUE(EngineLoop::halted());
+  for (int i = 0; i < 30; ++i) EngineLoop::RunFrame(0.5);
+  EXPECT_TRUE(CallLog().empty());
+  EXPECT_DOUBLE_EQ(Time::timeAsDouble(), before);
+  EngineLoop::RaiseApplicationPause(false);
+  EngineLoop::RunFrame(3.0);  // the wall clock's step over the absence
+  EXPECT_EQ(CallLog(), (Log{"R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+  EXPECT_NEAR(Time::timeAsDouble() - before, EngineLoop::frameStep(), 1e-9);
+  EngineLoop::RunFrame(0.1);
+  EXPECT_NEAR(Time::timeAsDouble() - before, EngineLoop::frameStep() + 0.1, 1e-9);
+
+  Application::runInBackground = true;
+  EngineLoop::RaiseApplicationPause(true);
+  CallLog().clear();
+  RunFrame();
+  EXPECT_FALSE(EngineLoop::halted());
+  EXPECT_EQ(CallLog(), (Log{"R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+  EngineLoop::RaiseApplicationPause(false);
+  Application::runInBackground = false;
 }
 
 }  // namespace
