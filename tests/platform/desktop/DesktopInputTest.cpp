@@ -22,6 +22,7 @@
 #include "engine/json/Json.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -345,6 +346,22 @@ TEST_F(DesktopInputTest, FocusMinimisingAndClosingReachTheGame) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(Frame());
+}
+
+// A journey's hidden and unfocused steps queue the window's own events.
+TEST_F(DesktopInputTest, QueuedWindowStatesTakeTheWindowEventsWay) {
+  auto* listener = Create("listener")->AddComponent<Listener>();
+  DesktopInput::QueueFocus(false);
+  DesktopInput::QueueMinimised(true);
+  EXPECT_TRUE(Frame());
+  EXPECT_TRUE(input.minimised());
+  EXPECT_TRUE(EngineLoop::halted());
+  DesktopInput::QueueMinimised(false);
+  DesktopInput::QueueFocus(true);
+  EXPECT_TRUE(Frame());
+  EXPECT_FALSE(input.minimised());
+  EXPECT_FALSE(EngineLoop::halted());
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
 
 TEST_F(DesktopInputTest, KeysBoundToAPointPressThereInTheSameFrame) {
