@@ -88,9 +88,14 @@ Canvas NoConnectionIcon() {
   return c;
 }
 
-Canvas Logo() {
+// The home screen stands it 480 x 240 units: three times its pixels in a 4K
+// window, so it ships `fine` times as many and stays crisp there.
+constexpr int kLogoFine = 3;
+
+Canvas Logo(int fine = 1) {
   constexpr int w = 480, h = 240;
-  Canvas c(w, h);
+  Canvas canvas(w * fine, h * fine);
+  const Fine c{canvas, static_cast<float>(fine)};
   // A disc with a beat ring and two crossed notes: the game's sign.
   c.FillEllipse(w / 2.0f, h / 2.0f, 110, 110, Color32(60, 30, 120, 255));
   c.FillEllipse(w / 2.0f, h / 2.0f, 96, 96, Color32(250, 90, 170, 255));
@@ -106,7 +111,7 @@ Canvas Logo() {
     c.FillRect(w - static_cast<int>(x) - 10, h / 2 - 8 * (i % 3 + 1), w - static_cast<int>(x), h / 2 + 8 * (i % 3 + 1),
                Color32(120, 230, 255, 220));
   }
-  return c;
+  return canvas;
 }
 
 // The intro's frame: the logo over a stage of lane stripes.
@@ -146,7 +151,7 @@ std::vector<ContentFile> HomeScreenFiles() {
   const CharacterLook rival = StageLook("rival");
   const CharacterLook pal = StageLook("pal");
   std::vector<ContentFile> files;
-  files.emplace_back("home/logo.png", Logo().EncodePNG());
+  files.emplace_back("home/logo.png", Logo(kLogoFine).EncodePNG());
   files.emplace_back("home/intro.png", IntroFrame().EncodePNG());
   files.emplace_back("home/game-intro.json", IntroList());
   files.emplace_back("ui/popup/icon-game.png", GameIcon().EncodePNG());
