@@ -72,8 +72,13 @@ Canvas FineCard(int w, int h, int radius, Color32 fill, Color32 rim, int rimWidt
   return c;
 }
 
+// The badges (lock, star, coin, voice) are drawn on a 64-px grid and stand
+// up to 72 units: over 200 pixels in a 4K window, so they ship this much finer.
+constexpr int kBadgeFine = 4;
+
 Canvas Lock() {
-  Canvas c(64, 64);
+  Canvas canvas(64 * kBadgeFine, 64 * kBadgeFine);
+  const Fine c{canvas, kBadgeFine};
   const Color32 body(236, 226, 255, 255), dark(70, 50, 120, 255);
   // The shackle: two posts and a bar over the body.
   c.Line(20, 30, 20, 14, 6, body);
@@ -82,11 +87,12 @@ Canvas Lock() {
   c.FillRect(12, 28, 52, 60, body);
   c.FillEllipse(32, 42, 5, 5, dark);
   c.FillRect(30, 42, 34, 52, dark);
-  return c;
+  return canvas;
 }
 
 Canvas Star(Color32 color) {
-  Canvas c(64, 64);
+  Canvas canvas(64 * kBadgeFine, 64 * kBadgeFine);
+  const Fine c{canvas, kBadgeFine};
   // Five points around the centre, filled as triangles by thick lines.
   const float pi = 3.14159265f;
   for (int i = 0; i < 5; ++i) {
@@ -94,19 +100,21 @@ Canvas Star(Color32 color) {
     c.Line(32, 34, 32 + 28 * std::cos(a), 34 + 28 * std::sin(a), 9, color);
   }
   c.FillEllipse(32, 34, 13, 13, color);
-  return c;
+  return canvas;
 }
 
 Canvas Coin() {
-  Canvas c(64, 64);
+  Canvas canvas(64 * kBadgeFine, 64 * kBadgeFine);
+  const Fine c{canvas, kBadgeFine};
   c.FillEllipse(32, 32, 29, 29, Color32(200, 140, 20, 255));
   c.FillEllipse(32, 32, 23, 23, Color32(255, 214, 70, 255));
   c.FillRect(28, 18, 36, 46, Color32(200, 140, 20, 255));
-  return c;
+  return canvas;
 }
 
 Canvas Voice(bool on) {
-  Canvas c(64, 64);
+  Canvas canvas(64 * kBadgeFine, 64 * kBadgeFine);
+  const Fine c{canvas, kBadgeFine};
   const Color32 ink = on ? Color32(120, 240, 160, 255) : Color32(150, 140, 170, 255);
   c.FillRect(10, 24, 24, 40, ink);
   for (int i = 0; i < 16; ++i) c.Line(24, 24 - i * 0.6f, 38, 10 - i * 0.2f, 2, ink);
@@ -117,7 +125,7 @@ Canvas Voice(bool on) {
   } else {
     c.Line(44, 20, 58, 44, 4, Color32(255, 80, 90, 255));
   }
-  return c;
+  return canvas;
 }
 
 Canvas Floor() {
