@@ -56,13 +56,17 @@ Canvas CheckStrip(bool on) {
   return strip;
 }
 
-// A right-pointing arrow in white, so the screen can tint it.
+// A right-pointing arrow in white, so the screen can tint it. It stands 40
+// units tall, 120 pixels in a 4K window, so it is drawn three times finer
+// than its 48-px grid.
+constexpr int kArrowFine = 3;
+
 Canvas Arrow() {
-  constexpr int side = 48;
-  Canvas c = RoundedBox(side, side, 12, Color32(255, 255, 255, 70), Color32(255, 255, 255, 160), 2);
-  for (int y = 10; y < 38; ++y) {
-    const float half = 14.0f - std::abs(static_cast<float>(y) - 24.0f);
-    for (int x = 16; x < 16 + static_cast<int>(half * 1.2f); ++x) c.Blend(x, y, Color32(255, 255, 255, 255));
+  constexpr int k = kArrowFine, side = 48 * k;
+  Canvas c = RoundedBox(side, side, 12 * k, Color32(255, 255, 255, 70), Color32(255, 255, 255, 160), 2 * k);
+  for (int y = 10 * k; y < 38 * k; ++y) {
+    const float half = 14.0f * k - std::abs(static_cast<float>(y) + 0.5f - 24.0f * k);
+    for (int x = 16 * k; x < 16 * k + static_cast<int>(half * 1.2f); ++x) c.Blend(x, y, Color32(255, 255, 255, 255));
   }
   return c;
 }
