@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/selection_screens/CoinLabel.h"
@@ -472,7 +473,9 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   PlaceRect(coinIcon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48});
   auto* coinLabel = coins->AddComponent<CoinLabel>();
   coinLabel->text = AddLabel(coins->transform(), "Balance", "0", 30, TextAnchor::MiddleRight, Color::white(), true);
-  StretchRect(coinLabel->text->gameObject());
+  // Beside the icon, never over it: a balance of seven digits is set smaller.
+  PlaceRect(coinLabel->text->gameObject(), {0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {-52, 0});
+  engine::ShrinkToFitBox(*coinLabel->text, 18);
 
   // The tab strip under the title, with its pin and search; the practice
   // bar stands in its place in practice free play.
