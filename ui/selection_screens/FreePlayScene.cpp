@@ -178,6 +178,8 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   // The song's best in the row's mode, over the play button; hidden without one.
   Text* best = AddLabel(unlockGroup->transform(), "Highscore", "", 18, TextAnchor::MiddleRight, PanelColors::gold);
   PlaceRect(best->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 54}, {180, 24});
+  // A best of seven digits keeps to one line, in smaller type.
+  engine::ShrinkToFitBox(*best, 15);
   best->raycastTarget = false;
   best->gameObject()->AddComponent<HighScore>();
   GameObject* play = AddButton(unlockGroup->transform(), "Play", {"PLAY", PanelColors::go, std::nullopt, {150, 80}});
