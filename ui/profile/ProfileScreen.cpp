@@ -8,6 +8,7 @@
 #include "ui/profile/PlayerInfo.h"
 #include "ui/profile/PlayerNameButtonController.h"
 #include "ui/toolkit/CanvasAspect.h"
+#include "ui/toolkit/LabelFitsScreen.h"
 
 namespace game {
 using namespace engine;
@@ -40,6 +41,8 @@ GameObject* ProfileScreen::Build(Transform* area, std::function<void()> onBack) 
   HubLabel(nameButton->transform(), "NameCaption", "NAME", 26, {0, -630}, {400, 40}, PanelColors::lavender);
   Text* name = AddLabel(nameButton->transform(), "PlayerName", "", 40, TextAnchor::MiddleCenter, Color::white(), true);
   PlaceRect(name->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -680}, {560, 60});
+  // A name at its longest, of wide letters, is set smaller to keep within the screen.
+  name->gameObject()->AddComponent<LabelFitsScreen>()->smallest = 24;
   button->playerName = name;
   HubButton(nameButton->transform(), "btnPlayerName", "CHANGE NAME", PanelColors::go, {0, -760}, {320, 80}, [ref] {
     if (PlayerNameButtonController* b = ref.get()) b->OnPlayerNameEdittingButtonClicked();
