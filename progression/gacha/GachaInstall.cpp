@@ -9,6 +9,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EvenLines.h"
+#include "engine/ui/TextFit.h"
 #include "misc/ads/BannerArea.h"
 #include "progression/gacha/GachaController.h"
 #include "progression/rewards/RewardSystem.h"
@@ -108,7 +109,10 @@ void BuildGachaPopup(GameObject& root) {
   PlaceCentred(popup->iconItemInfo->gameObject(), {-50, 30}, {72, 72});
   popup->numPlayerItemText =
       AddLabel(ring->transform(), "Owned", "0", 44, TextAnchor::MiddleLeft, Color::white(), true);
-  PlaceCentred(popup->numPlayerItemText->gameObject(), {40, 30}, {120, 60});
+  // Clear of its icon, with room for four digits of tickets; more are set
+  // smaller, short of the tiles.
+  PlaceCentred(popup->numPlayerItemText->gameObject(), {70, 30}, {160, 60});
+  engine::ShrinkToFitBox(*popup->numPlayerItemText, 28);
   // Under the wheel's centre here; a wide window stands it beside the wheel, with room for a larger type.
   popup->descriptionText = AddLabel(t, "Description", "", 22, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceCentred(popup->descriptionText->gameObject(), {0, 0}, {340, 90});
