@@ -58,8 +58,9 @@ LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) 
   PlaceRect(item->avatar->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 0}, {100, 100});
   item->avatar->set_enabled(false);
   item->txtPlayerName = AddLabel(row->transform(), "Name", "", 32, TextAnchor::MiddleLeft, Color::white(), true);
-  PlaceRect(item->txtPlayerName->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, 18}, {260, 60});
-  // The longest name the popup takes stands on one line over YOU, smaller.
+  // The longest name the popup takes stands on one line over YOU and the
+  // score, smaller, across the row to its right side.
+  PlaceRect(item->txtPlayerName->gameObject(), {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {225, 18}, {-245, 60});
   item->txtPlayerName->horizontalOverflow = HorizontalWrapMode::Overflow;
   ShrinkToFitBox(*item->txtPlayerName, 16);
   Text* you = AddLabel(row->transform(), "You", "YOU", 24, TextAnchor::MiddleLeft, Color(0, 1, 0, 1), true);
@@ -67,7 +68,7 @@ LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) 
   PlaceRect(you->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, -30}, {200, 40});
   item->ownMark = you->gameObject();
   item->textPlayerScore = AddLabel(row->transform(), "Score", "", 34, TextAnchor::MiddleRight, PanelColors::gold, true);
-  PlaceRect(item->textPlayerScore->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 60});
+  PlaceRect(item->textPlayerScore->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, -30}, {200, 40});
   return item;
 }
 

@@ -69,17 +69,20 @@ PlayerPPRankingItemUI* BuildPlayerPPRow(Transform* parent, const std::string& na
   you->gameObject()->SetActive(false);
   if (wide) {
     PlaceRect(item->avatarImg->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 0}, {100, 100});
-    PlaceRect(item->playerNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, 18}, {260, 60});
-    // The longest name the popup takes stands on one line over YOU, smaller.
+    // The longest name the popup takes stands on one line over YOU and the
+    // points, smaller, across the row to its right side.
+    PlaceRect(item->playerNameTxt->gameObject(), {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {225, 18}, {-245, 60});
     item->playerNameTxt->horizontalOverflow = HorizontalWrapMode::Overflow;
     // Under the name from its left edge, as on the song board.
     you->alignment = TextAnchor::MiddleLeft;
     PlaceRect(you->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, -30}, {200, 40});
-    PlaceRect(item->ppTxt->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 60});
+    PlaceRect(item->ppTxt->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, -30}, {200, 40});
   } else {
     PlaceRect(item->avatarImg->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {70, 70});
     PlaceRect(item->playerNameTxt->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {size.x - 16, 40});
-    // A podium's narrow card takes a long name on two lines.
+    // A podium's narrow card takes a long name on two lines, one word of
+    // wide letters cut where the first line is full.
+    item->playerNameTxt->cutsLongWords = true;
     PlaceRect(item->ppTxt->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, {size.x - 16, 40});
     // In the corner beside the avatar, clear of the card's rim.
     you->fontSize = 20;
