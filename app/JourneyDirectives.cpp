@@ -9,16 +9,6 @@ namespace directives {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// The words after the verb without their comment, as the step lines take theirs.
-std::string Uncommented(const std::string& raw) {
-  bool quoted = false;
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '"') quoted = !quoted;
-    if (raw[i] == '#' && !quoted && (i == 0 || IsSpace(raw[i - 1]))) return raw.substr(0, i);
-  }
-  return raw;
-}
-
 std::string Trimmed(const std::string& text) {
   size_t begin = 0, end = text.size();
   while (begin < end && IsSpace(text[begin])) ++begin;
@@ -73,7 +63,7 @@ JourneyDirectivesRead ReadJourneyDirectives(const std::string& script) {
     verbAndRest >> verb;
     std::string tail;
     std::getline(verbAndRest, tail);
-    const std::string rest = Trimmed(Uncommented(tail));
+    const std::string rest = Trimmed(WithoutComment(tail));
     const std::vector<std::string> w = Words(rest);
     std::string error;
     const auto wordCount = [&](size_t least, size_t most) {
@@ -144,6 +134,15 @@ JourneyDirectivesRead ReadJourneyDirectives(const std::string& script) {
     }
   }
   return read;
+}
+
+std::string WithoutComment(const std::string& raw) {
+  bool quoted = false;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '"') quoted = !quoted;
+    if (raw[i] == '#' && !quoted && (i == 0 || directives::IsSpace(raw[i - 1]))) return raw.substr(0, i);
+  }
+  return raw;
 }
 
 }  // namespace app

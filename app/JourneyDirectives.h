@@ -55,4 +55,8 @@ struct JourneyDirectivesRead {
 // quotes.
 JourneyDirectivesRead ReadJourneyDirectives(const std::string& script);
 
+// A script line without its comment: '#' at the start or after a space,
+// outside quotes. The step lines and the "#!" lines share it.
+std::string WithoutComment(const std::string& line);
+
 }  // namespace app

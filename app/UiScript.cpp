@@ -1,5 +1,7 @@
 #include "app/UiScript.h"
 
+#include "app/JourneyDirectives.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -27,16 +29,6 @@ bool ValidName(const std::string& name) {
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// The line without its comment: '#' at the start or after a space, outside quotes.
-std::string Uncommented(const std::string& raw) {
-  bool quoted = false;
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '"') quoted = !quoted;
-    if (raw[i] == '#' && !quoted && (i == 0 || IsSpace(raw[i - 1]))) return raw.substr(0, i);
-  }
-  return raw;
-}
 
 // Cuts the next word off `rest`; empty when none is left.
 std::string NextWord(std::string_view& rest) {
@@ -201,7 +193,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     if (!IsUtf8(raw)) return fail("not UTF-8 text");
     for (unsigned char c : raw)
       if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) return fail("a control character");
-    const std::string line = Uncommented(raw);
+    const std::string line = WithoutComment(raw);
     std::string_view rest(line);
     std::string verb = NextWord(rest);
     if (verb.empty()) continue;

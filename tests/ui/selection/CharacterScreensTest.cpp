@@ -62,6 +62,29 @@ using Ids = std::vector<std::string>;
 
 using RecordingServices = test::SelectionServicesDouble;
 
+// The shipped texts read and French chosen for one case; English and the
+// language switch as they were after it.
+class InFrench {
+ public:
+  InFrench() : switchBefore_(GameConfig::SETTING_LANGUAGE_ENABLE) {
+    GameConfig::SETTING_LANGUAGE_ENABLE = 1;
+    auto table = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/TextTranslator.json");
+    loaded_ = table && TextTranslator::Instance()->LoadTable(*table);
+    LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  }
+  ~InFrench() {
+    LanguageChoice::Store(LanguageChoice::IndexOf("en"));
+    GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore_;
+  }
+  InFrench(const InFrench&) = delete;
+  InFrench& operator=(const InFrench&) = delete;
+  bool loaded() const { return loaded_; }
+
+ private:
+  int switchBefore_;
+  bool loaded_ = false;
+};
+
 class CharacterScreensTest : public engine::EngineTest {
  protected:
   void SetUp() override {
@@ -231,17 +254,10 @@ TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPart
     EXPECT_TRUE(PlayerDataStore::IsResourceUnlocked(prefix, "spark")) << prefix;
 }
 
-// The role sign over the list and a row's role mark say the role in the
-// player's words, the shipped ones: the sign follows each press of the
-// switch, the mark the role a character is selected in, and both follow a
-// change of language.
 // In French the refusal of a partner-only character as the hero is French.
 TEST_F(CharacterScreensTest, ThePartnerOnlyRefusalSpeaksThePlayersLanguage) {
-  const int switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
-  GameConfig::SETTING_LANGUAGE_ENABLE = 1;
-  auto table = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/TextTranslator.json");
-  ASSERT_TRUE(table && TextTranslator::Instance()->LoadTable(*table));
-  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  InFrench french;
+  ASSERT_TRUE(french.loaded());
   Save("spark", false);
   CustomCharacterListController* list = OpenList();
   ASSERT_NE(list, nullptr);
@@ -252,16 +268,15 @@ TEST_F(CharacterScreensTest, ThePartnerOnlyRefusalSpeaksThePlayersLanguage) {
   list->UseCharacter(spark);
   RunFrames(2);
   EXPECT_EQ(services->toasts, Ids{"Ce personnage est uniquement PARTENAIRE"});
-  LanguageChoice::Store(LanguageChoice::IndexOf("en"));
-  GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
 }
 
+// The role sign over the list and a row's role mark say the role in the
+// player's words, the shipped ones: the sign follows each press of the
+// switch, the mark the role a character is selected in, and both follow a
+// change of language.
 TEST_F(CharacterScreensTest, TheRoleSignsSayTheRoleInThePlayersLanguage) {
-  const int switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
-  GameConfig::SETTING_LANGUAGE_ENABLE = 1;
-  auto table = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/TextTranslator.json");
-  ASSERT_TRUE(table && TextTranslator::Instance()->LoadTable(*table));
-  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  InFrench french;
+  ASSERT_TRUE(french.loaded());
   Save("glow", true);
   Save("spark", true);
   CustomCharacterListController* list = OpenList();
@@ -297,7 +312,6 @@ TEST_F(CharacterScreensTest, TheRoleSignsSayTheRoleInThePlayersLanguage) {
   RunFrames(1);
   EXPECT_EQ(word(list->imgIconType.get()), "PARTNER");
   EXPECT_EQ(mark("glow"), "PARTNER");
-  GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
 }
 
 TEST_F(CharacterScreensTest, ALockedCharacterShowsTheFirstCellOfItsServedIconStrip) {
@@ -678,11 +692,8 @@ TEST_F(GifBuilderTest, AnIdSavesOnlyAsANameTheListAndTheScreensHoldWhole) {
 // In French the builder's toasts are French sentences with the character's
 // id in its place, whatever the id and the role.
 TEST_F(GifBuilderTest, ToastsSpeakThePlayersLanguage) {
-  const int switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
-  GameConfig::SETTING_LANGUAGE_ENABLE = 1;
-  auto table = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/TextTranslator.json");
-  ASSERT_TRUE(table && TextTranslator::Instance()->LoadTable(*table));
-  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  InFrench french;
+  ASSERT_TRUE(french.loaded());
   CharacterBuilderView* view = Open();
   ASSERT_NE(view, nullptr);
   const std::string colon = "\xC2\xA0:";  // French sets the colon off by a no-break space
@@ -708,8 +719,6 @@ TEST_F(GifBuilderTest, ToastsSpeakThePlayersLanguage) {
   }
   view->OnRemoveButtonClick();
   EXPECT_EQ(services->toasts.back(), "Personnage retiré" + colon + " glimmer");
-  LanguageChoice::Store(LanguageChoice::IndexOf("en"));
-  GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
 }
 
 TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
