@@ -1,7 +1,5 @@
 #include "app/UiScript.h"
 
-#include "app/JourneyDirectives.h"
-
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/JourneyDirectives.h"
 #include "engine/text/Str.h"
 
 namespace app {
