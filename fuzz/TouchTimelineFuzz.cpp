@@ -1,8 +1,10 @@
 // Touch timelines the player hands the headless game ("--input"), the ui
-// scripts of a route from home ("--ui-script"), and the engine's replay files. A text reads as touches in time order
-// with lanes and times in range, or fails with a message naming the line.
+// scripts of a route from home ("--ui-script") and their "#!" heads, and the
+// engine's replay files. A text reads as touches in time order with lanes and
+// times in range, or fails with a message naming the line.
 #include <cmath>
 
+#include "app/JourneyDirectives.h"
 #include "app/TouchScript.h"
 #include "app/UiScript.h"
 #include "engine/input/InputTimeline.h"
@@ -81,5 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     RB_FUZZ_CHECK(error.rfind("line ", 0) == 0);
   }
+
+  // A route's head: read whole, or refused naming its line.
+  const std::string head = app::ReadJourneyDirectives(text).error;
+  RB_FUZZ_CHECK(head.empty() || head.rfind("line ", 0) == 0);
   return 0;
 }
