@@ -118,6 +118,14 @@ class CharacterScreensTest : public engine::EngineTest {
     CustomCharacterListController::AddNewCharacter(id);
   }
   // The list scene, switched to the custom characters with its button.
+  // The row unlocked, tapped, then Use, and the frames that follow.
+  void UseUnlocked(CustomCharacterListController* list, CharacterSelectCell* cell, const std::string& id) {
+    PlayerDataStore::SetResourceUnlocked("", id, 1);
+    list->OnCellClick(cell);
+    list->UseCharacter(cell);
+    RunFrames(2);
+  }
+
   CustomCharacterListController* OpenList() {
     EXPECT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
     RunFrames(2);
@@ -215,10 +223,7 @@ TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPart
 
   CharacterSelectCell* spark = Row(list, "spark");
   ASSERT_NE(spark, nullptr);
-  PlayerDataStore::SetResourceUnlocked("", "spark", 1);
-  list->OnCellClick(spark);
-  list->UseCharacter(spark);
-  RunFrames(2);
+  UseUnlocked(list, spark, "spark");
   EXPECT_EQ(services->toasts, Ids{"This character is PARTNER only"});
   EXPECT_NE(Settings::GetString("InUseCharacter", ""), "spark");
   {
@@ -263,10 +268,7 @@ TEST_F(CharacterScreensTest, ThePartnerOnlyRefusalSpeaksThePlayersLanguage) {
   ASSERT_NE(list, nullptr);
   CharacterSelectCell* spark = Row(list, "spark");
   ASSERT_NE(spark, nullptr);
-  PlayerDataStore::SetResourceUnlocked("", "spark", 1);
-  list->OnCellClick(spark);
-  list->UseCharacter(spark);
-  RunFrames(2);
+  UseUnlocked(list, spark, "spark");
   EXPECT_EQ(services->toasts, Ids{"Ce personnage est uniquement PARTENAIRE"});
 }
 
