@@ -57,6 +57,14 @@ bool TouchScriptPlayer::AnswerHint(game::GameController& controller, bool justLe
   return true;
 }
 
+void TouchScriptPlayer::OnDestroy() {
+  if (handTouched_) engine::Input::Inject(engine::InputEvent::TouchUp(TouchScript::kLanes, handPoint_));
+  handTouched_ = false;
+  for (size_t lane = 0; lane < held_.size(); ++lane)
+    if (held_[lane]) engine::Input::Inject(engine::InputEvent::TouchUp(static_cast<int>(lane), heldAt_[lane]));
+  held_.fill(false);
+}
+
 void TouchScriptPlayer::Update() {
   const bool letGo = handTouched_;
   if (handTouched_) {
@@ -100,12 +108,14 @@ void TouchScriptPlayer::Update() {
       if (held_[lane]) engine::Input::Inject(engine::InputEvent::TouchMove(t.lane, *point));
       else engine::Input::Inject(engine::InputEvent::TouchDown(t.lane, *point));
       held_[lane] = pressedNow[lane] = true;
+      heldAt_[lane] = *point;
     } else if (!point) {
       engine::Debug::LogWarning("touch script line " + std::to_string(t.line) + ": the play has no lane " +
                                 std::to_string(t.lane));
     } else if (t.down) {
       engine::Input::Inject(engine::InputEvent::TouchDown(t.lane, *point));
       held_[lane] = pressedNow[lane] = true;
+      heldAt_[lane] = *point;
     } else {
       engine::Input::Inject(engine::InputEvent::TouchUp(t.lane, *point));
       held_[lane] = false;

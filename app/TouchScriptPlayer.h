@@ -28,6 +28,9 @@ class TouchScriptPlayer : public engine::Behaviour {
   TouchScript script;
 
   void Update() override;
+  // A play left mid-song (Exit, Home, a scene change) takes the hand away:
+  // every finger still down lifts, as a player's does.
+  void OnDestroy() override;
   // The window put away: the hand cannot reach the game until it is back.
   void OnApplicationPause(bool paused) override { away_ = paused; }
 
@@ -52,6 +55,7 @@ class TouchScriptPlayer : public engine::Behaviour {
   // tap (a halt with no hint: the character test's line).
   double waited_ = 0;
   std::array<bool, TouchScript::kLanes> held_{};
+  std::array<engine::Vector2, TouchScript::kLanes> heldAt_{};  // where each held finger is
   bool away_ = false;
 };
 
