@@ -44,7 +44,7 @@ std::optional<std::pair<std::string, std::string>> KeyAndText(const std::string&
 JourneyDirectives::Install& JourneyDirectives::InstallNamed(const std::string& name) {
   for (Install& i : installs)
     if (i.name == name) return i;
-  installs.push_back({name, {}, {}, {}, {}});
+  installs.push_back({name, {}, {}, {}, {}, {}});
   return installs.back();
 }
 
@@ -116,6 +116,20 @@ JourneyDirectivesRead ReadJourneyDirectives(const std::string& script) {
       if (wordCount(3, 3)) {
         if (const auto n = WholeNumber(w[2])) d.InstallNamed(w[0]).numbers.emplace_back(w[1], *n);
         else error = "\"" + w[2] + "\" is not a whole number";
+      }
+    } else if (verb == "install-clock") {
+      if (wordCount(2, 2)) {
+        if (const auto n = WholeNumber(w[1])) {
+          JourneyDirectives::Install& install = d.InstallNamed(w[0]);
+          install.clockDays.emplace_back(install.runs.size(), *n);
+        } else {
+          error = "\"" + w[1] + "\" is not a whole number of days";
+        }
+      }
+    } else if (verb == "clock") {
+      if (wordCount(1, 1)) {
+        if (const auto n = WholeNumber(w[0])) d.clockDays = *n;
+        else error = "\"" + w[0] + "\" is not a whole number of days";
       }
     } else if (verb == "install-data") {
       if (wordCount(2, 2)) d.InstallNamed(w[0]).data.push_back(w[1]);

@@ -35,9 +35,13 @@ struct JourneyDirectives {
     std::vector<std::pair<std::string, std::string>> settings;
     std::vector<std::pair<std::string, int>> numbers;
     std::vector<std::string> data;  // files of tests/journeys/data/
+    // The device's clock moved this many days from today before a run (its
+    // index): the player coming back on later days, or setting the date back.
+    std::vector<std::pair<size_t, int>> clockDays;
   };
   std::vector<Install> installs;
   std::string dataFrom;
+  std::optional<int> clockDays;  // the journey's own run: the device's clock this many days from today
   std::vector<std::string> screens;
   // Files of the assets' copy: taken out (no source) or replaced by a data file.
   std::vector<std::pair<std::string, std::string>> assetChanges;

@@ -64,12 +64,33 @@ TEST(JourneyDirectivesTest, LinesTheRunnerCannotTakeAreErrors) {
       {"#! server fast", "is not quiet, slow or rate N"},
       {"#! setting  # only a comment", "no key"},
       {"#! install-number first Coins lots", "is not a whole number"},
+      {"#! install-clock first tomorrow", "is not a whole number of days"},
+      {"#! clock", "too few words"},
   };
   for (const Case& c : cases) {
     const auto read = ReadJourneyDirectives(std::string("tap btnEnter\n") + c.line + "\n");
     EXPECT_NE(read.error.find("line 2"), std::string::npos) << c.line << ": " << read.error;
     EXPECT_NE(read.error.find(c.why), std::string::npos) << c.line << ": " << read.error;
   }
+}
+
+// A clock line stands before the install's next run: the runs before it keep
+// the clock they had.
+TEST(JourneyDirectivesTest, InstallClockGoesBeforeTheNextRun) {
+  const auto read = ReadJourneyDirectives(
+      "#! install-clock first -2  # two days ago\n"
+      "#! install first --ui-script a.ui\n"
+      "#! install first --ui-script b.ui\n"
+      "#! install-clock first -1\n"
+      "#! install first --ui-script c.ui\n"
+      "#! clock 0\n");
+  ASSERT_EQ(read.error, "");
+  const JourneyDirectives& d = read.directives;
+  ASSERT_EQ(d.installs.size(), 1u);
+  using Shift = std::pair<size_t, int>;
+  EXPECT_EQ(d.installs[0].clockDays, (std::vector<Shift>{{0, -2}, {2, -1}}));
+  EXPECT_EQ(d.clockDays, 0);
+  EXPECT_FALSE(ReadJourneyDirectives("tap btnEnter\n").directives.clockDays.has_value());
 }
 
 // Every shipped journey's head reads whole.

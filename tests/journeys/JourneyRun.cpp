@@ -46,7 +46,11 @@
 //   #! install-data NAME FILE         tests/journeys/data/FILE in that install's data folder
 //                        before its runs (the operators' remote configuration, say;
 //                        "{content-host}" in it replaced as in "data")
+//   #! install-clock NAME DAYS        the device's clock DAYS days from today (negative: back)
+//                        for that install's runs from the next "install NAME" line on
+//                        (they run in the game's debug mode, which moves its clock)
 //   #! data-from NAME    the journey plays on a copy of that install's data folder
+//   #! clock DAYS        the same for the journey's own run (after data-from's copy)
 //   #! asset-missing PATH  the game plays on a copy of its assets without that file
 //                        (a song shipped without its music, a picture left out)
 //   #! asset-file PATH FILE  the same copy, that file of it replaced by
@@ -133,6 +137,14 @@ std::string ServerAddress(const fs::path& log) {
 }
 
 // Each picture must show more than one colour; returns how many were looked at.
+// The device's clock `days` from today for the next run on that data folder,
+// as the testers' time shift stores it (a tick is a tenth of a microsecond).
+void SetClockDays(const fs::path& folder, int days) {
+  engine::Application::set_persistentDataPath(folder.string());
+  engine::Settings::SetString("debug-offset-time", std::to_string(static_cast<long long>(days) * 864000000000LL));
+  engine::Settings::Close();
+}
+
 int CheckPictures(const fs::path& dir, std::string& error) {
   int count = 0;
   if (!fs::is_directory(dir)) return 0;
@@ -293,9 +305,16 @@ int main(int argc, char** argv) {
       for (size_t at; (at = text.find("{content-host}")) != std::string::npos;) text.replace(at, 14, host);
       std::ofstream(folder / fs::path(file).filename(), std::ios::binary) << text;
     }
+    std::optional<int> clockDays;
     for (size_t n = 0; n < install.runs.size(); ++n) {
       std::vector<std::string> run = {opt["--game"], "--assets",      opt["--assets"],
                                       "--data-dir",  folder.string(), "--headless"};
+      for (const auto& [before, days] : install.clockDays)
+        if (before == n) {
+          SetClockDays(folder, days);
+          clockDays = days;
+        }
+      if (clockDays) run.push_back("--debug-mode");  // the game moves its clock only in its debug mode
       for (std::string a : install.runs[n]) {
         for (size_t at; (at = a.find("{data}")) != std::string::npos;) a.replace(at, 6, journeyData.string());
         for (size_t at; (at = a.find("{content-host}")) != std::string::npos;) a.replace(at, 14, host);
@@ -322,6 +341,10 @@ int main(int argc, char** argv) {
       stopBackend();
       return Fail("cannot copy the install " + d.dataFrom + ": " + ec.message());
     }
+  }
+  if (d.clockDays) {
+    SetClockDays(data, *d.clockDays);
+    game.push_back("--debug-mode");
   }
   for (const auto& [file, folder] : d.data) {
     const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
