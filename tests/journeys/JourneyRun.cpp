@@ -42,6 +42,8 @@
 //                        a run of its own, in order, on the same data folder (a --ui-script that names the player, then
 //                        a --song that plays)
 //   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
+//                        ("{day}", "{day+N}", "{day-N}" in TEXT, here and in "setting": today
+//                        or N days on or back, as the game stores a day)
 //   #! install-number NAME KEY N      the same for a stored whole number
 //   #! install-data NAME FILE         tests/journeys/data/FILE in that install's data folder
 //                        before its runs (the operators' remote configuration, say;
@@ -54,7 +56,9 @@
 //   #! asset-missing PATH  the game plays on a copy of its assets without that file
 //                        (a song shipped without its music, a picture left out)
 //   #! asset-file PATH FILE  the same copy, that file of it replaced by
-//                        tests/journeys/data/FILE (a chart that is not JSON)
+//                        tests/journeys/data/FILE (a chart that is not JSON); "{date}",
+//                        "{date+N}", "{date-N}" in it: local midnight today and N days on or
+//                        back, in an event window's form (MM/dd/yyyy hh:mm:sstt)
 // The script's steps "network down" and "network up" reach the runner through
 // the folder RB_JOURNEY_HOSTS names (app/NetworkSwitch): down kills the content
 // server and the backend (a download or an answer under way is cut off); up
@@ -89,6 +93,7 @@
 #include "engine/app/Application.h"
 #include "engine/image/PngCodec.h"
 #include "engine/settings/Settings.h"
+#include "engine/text/DateTime.h"
 #include "tests/platform/desktop/XvfbServer.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +148,27 @@ void SetClockDays(const fs::path& folder, int days) {
   engine::Application::set_persistentDataPath(folder.string());
   engine::Settings::SetString("debug-offset-time", std::to_string(static_cast<long long>(days) * 864000000000LL));
   engine::Settings::Close();
+}
+
+// "{date}", "{date+N}" and "{date-N}" become local midnight of today and N days
+// on or back as an event's window is written; "{day}", "{day+N}" and
+// "{day-N}" that day as the game stores a day (the short date): an event that
+// opens and closes, or a day's counts last reset, around the days a journey
+// moves its clock to.
+std::string WithDates(std::string text) {
+  static const std::regex date(R"(\{(date|day)(?:([+-])(\d+))?\})");
+  std::string out;
+  auto from = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), date), end; it != end; ++it) {
+    const std::smatch& m = *it;
+    const int days = m[3].matched ? std::stoi(m[3].str()) * (m[2].str() == "-" ? -1 : 1) : 0;
+    const engine::DateTime day = engine::DateTime::Today().AddDays(days);
+    out.append(from, m[0].first);
+    out += m[1].str() == "date" ? day.ToString("MM/dd/yyyy hh:mm:sstt", engine::Culture::Invariant) : day.ToString("d");
+    from = m[0].second;
+  }
+  out.append(from, text.cend());
+  return out;
 }
 
 int CheckPictures(const fs::path& dir, std::string& error) {
@@ -210,14 +236,14 @@ int main(int argc, char** argv) {
       if (file.empty()) continue;
       const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
       if (!fs::is_regular_file(from)) return Fail("cannot read " + from.string());
-      fs::copy_file(from, target, ec);
-      if (ec) return Fail("cannot replace the asset " + path + ": " + ec.message());
+      std::ofstream(target, std::ios::binary) << WithDates(ReadAll(from));
+      if (!fs::is_regular_file(target)) return Fail("cannot replace the asset " + path);
     }
     opt["--assets"] = copy.string();
   }
   if (!d.settings.empty() || !d.numbers.empty()) {
     engine::Application::set_persistentDataPath(data.string());
-    for (const auto& [key, value] : d.settings) engine::Settings::SetString(key, value);
+    for (const auto& [key, value] : d.settings) engine::Settings::SetString(key, WithDates(value));
     for (const auto& [key, value] : d.numbers) engine::Settings::SetInt(key, value);
     engine::Settings::Close();
   }
@@ -292,7 +318,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     if (!install.settings.empty() || !install.numbers.empty()) {
       engine::Application::set_persistentDataPath(folder.string());
-      for (const auto& [key, value] : install.settings) engine::Settings::SetString(key, value);
+      for (const auto& [key, value] : install.settings) engine::Settings::SetString(key, WithDates(value));
       for (const auto& [key, value] : install.numbers) engine::Settings::SetInt(key, value);
       engine::Settings::Close();
     }
