@@ -62,10 +62,12 @@ void GachaController::AutoOpenGachaIfReady() {
 
 void GachaController::OnClickGachaButton() {
   if (GameConfig::GACHA_SYSTEM_ENABLE == 0) return;
-  if (listActiveGachas.empty()) return;
-  // Several at once: the first opens (there is one button).
-  if (listActiveGachas.size() > 1) DebugLogger::LogInfo("Several gachas are active; the first one opens");
-  OpenGachaPopup(listActiveGachas.front());
+  // One button cannot choose among several wheels: it opens one only while one runs.
+  if (listActiveGachas.size() == 1) {
+    OpenGachaPopup(listActiveGachas.front());
+    return;
+  }
+  if (!listActiveGachas.empty()) DebugLogger::LogError("There are multi gacha opening, not support now! haha");
 }
 
 GachaPopup* GachaController::OpenGachaPopup(const std::shared_ptr<GachaMaster>& gacha) {

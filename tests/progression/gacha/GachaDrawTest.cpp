@@ -424,7 +424,11 @@ TEST_F(GachaControllerTest, TheHubOpensTheFirstUnshownAffordableGachaOncePerId) 
   c->listOpenedPopups[0]->Close();
   c = Hub({GachaTestWheel({1}, "a"), GachaTestWheel({1}, "b")});
   EXPECT_TRUE(c->listOpenedPopups.empty());
-  // Several active: the button opens the first; twice makes one popup.
+  // Several active: the button opens none of them.
+  c->OnClickGachaButton();
+  EXPECT_TRUE(c->listOpenedPopups.empty());
+  // One active: it opens; twice makes one popup.
+  c = Hub({GachaTestWheel({1}, "a")});
   c->OnClickGachaButton();
   c->OnClickGachaButton();
   ASSERT_EQ(c->listOpenedPopups.size(), 1u);
