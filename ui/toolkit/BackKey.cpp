@@ -114,6 +114,11 @@ void BackKey::Mark(GameObject* button) {
   if (button && !button->GetComponent<BackKeyButton>()) button->AddComponent<BackKeyButton>();
 }
 
+void BackKey::MarkDrawer(GameObject* button) {
+  Mark(button);
+  if (button) button->GetComponent<BackKeyButton>()->drawer = true;
+}
+
 bool BackKey::Reachable(GameObject* go) {
   auto* rect = dynamic_cast<RectTransform*>(go->transform());
   if (!rect || !go->activeInHierarchy()) return false;
@@ -136,18 +141,24 @@ bool BackKey::Reachable(GameObject* go) {
 GameObject* BackKey::Target() {
   GameObject* best = nullptr;
   int bestOrder = 0;
+  bool bestDrawer = false;
   std::vector<int> bestPlace;
   for (Transform* t : Object::FindObjectsOfType<Transform>(false)) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) continue;
-    if (!BackKeySaysBack(go->name) && !go->GetComponent<BackKeyButton>()) continue;
+    auto* mark = go->GetComponent<BackKeyButton>();
+    if (!BackKeySaysBack(go->name) && !mark) continue;
     if (EventSystem::PressTarget(go) != go || !BackKeyInteractable(go) || !Reachable(go)) continue;
-    // The one drawn in front: the higher canvas, then the later in the hierarchy.
+    // The one drawn in front: the higher canvas, then a drawer on it, then
+    // the later in the hierarchy.
     const int order = BackKeySortingOrder(go);
+    const bool drawer = mark && mark->drawer;
     std::vector<int> place = BackKeyPlace(go);
-    if (!best || order > bestOrder || (order == bestOrder && place > bestPlace)) {
+    const bool before = order != bestOrder ? order > bestOrder : (drawer != bestDrawer ? drawer : place > bestPlace);
+    if (!best || before) {
       best = go;
       bestOrder = order;
+      bestDrawer = drawer;
       bestPlace = std::move(place);
     }
   }

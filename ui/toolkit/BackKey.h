@@ -21,6 +21,9 @@ class BackKey {
   static constexpr float kHoldSeconds = 1;
   // The back key presses this button though its name does not say so.
   static void Mark(engine::GameObject* button);
+  // A drawer's close (the music player's Hide), drawn beside its screen's
+  // BACK rather than over it: while it is on the screen it goes first.
+  static void MarkDrawer(engine::GameObject* button);
   // Answers this frame's back key, if it went down, and uses it up when it
   // found something to do; left down, nothing on the screen took it.
   static void Answer();
@@ -41,6 +44,7 @@ class BackKey {
 class BackKeyButton : public engine::Component {
  public:
   std::string TypeName() const override { return "BackKeyButton"; }
+  bool drawer = false;
 };
 
 }  // namespace game

@@ -108,6 +108,21 @@ TEST_F(BackKeyTest, OfTwoOnOneCanvasTheOneDrawnLaterGoesFirst) {
   EXPECT_EQ(pressed, (std::vector<std::string>{"btnResume", "btnPause"}));
 }
 
+// A drawer laid beside the screen's BACK, drawn before it: its close goes
+// first while it stands on the screen, BACK once it slid out past the edge.
+TEST_F(BackKeyTest, ADrawerOnTheScreenClosesBeforeTheBackDrawnAfterIt) {
+  RectTransform* screen = Layer("Screen", 0);
+  RectTransform* drawer = layout::Box("Drawer", screen, Vector2(0.5f, 0.5f), Vector2(0, -400), Vector2(600, 300));
+  layout::Fill(drawer, Color(0.1f, 0.1f, 0.2f, 1));
+  BackKey::MarkDrawer(Press(drawer, "btnHide", Vector2(200, 100)));
+  Press(screen, "btnBack", Vector2(-250, 500));
+  Escape();
+  EXPECT_EQ(pressed, std::vector<std::string>{"btnHide"});
+  drawer->anchoredPosition = Vector2(-2000, -400);  // slid out
+  Escape();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"btnHide", "btnBack"}));
+}
+
 // What a back button is: its name says so, or it is marked; it takes the
 // press itself, is enabled and on the screen. A popup's dim that closes it
 // counts, though its card covers its middle.
