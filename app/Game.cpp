@@ -111,6 +111,8 @@ void RegisterGame() {
   game::KitScene::Register();
   game::SongOptionScenes::Register(game::BannerArea::ScreenAbove);
   game::FreePlayTabsScene::Register();
+  // The music player's Hide slides its panel out before BACK leaves the screen.
+  game::MusicPlayerScene::markHideButton = [](engine::GameObject* button) { game::BackKey::MarkDrawer(button); };
   game::MusicPlayerScene::Register(game::BannerArea::ScreenAbove);
   game::FreePlayScene::Register();
   // The hub's regular event button opens it.

@@ -38,7 +38,6 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
-#include "ui/toolkit/BackKey.h"
 #include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -527,9 +526,9 @@ void Build(Transform* (*inside)(Transform* area)) {
   PlaceRect(screen->repeatTypeTxt->gameObject(), mid, mid, {0.5f, 0.5f}, {222, row - 60}, {150, 36});
   // The back key slides the player out first, as a drawer closes before its
   // screen; slid off the window's side, Hide is out of reach and BACK takes it.
-  BackKey::MarkDrawer(MakeButton(p, "btnHide", "Hide", {1, 1}, {-80, -48}, {128, 56}, PanelColors::muted,
-                                 On(screen, &MusicPlayerScreen::OnClickButtonHide), 22)
-                          ->gameObject());
+  Button* hide = MakeButton(p, "btnHide", "Hide", {1, 1}, {-80, -48}, {128, 56}, PanelColors::muted,
+                            On(screen, &MusicPlayerScreen::OnClickButtonHide), 22);
+  if (MusicPlayerScene::markHideButton) MusicPlayerScene::markHideButton(hide->gameObject());
   Button* show = MakeButton(r, "btnShowPlayer", "Player", {1, 1}, {-91, -48}, {150, 64}, PanelColors::replay,
                             On(screen, &MusicPlayerScreen::OnClickButtonShow));
   // Its own key: the song options' "Player" is the one who plays.
