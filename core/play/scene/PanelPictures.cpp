@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/play/scene/PlayTemplates.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/GameRun.h"
 
 namespace game {
@@ -23,14 +24,21 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kIconPixels = 96;
 
-// Drawn when first shown (a panel few players open costs nothing).
-std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, std::function<Color(int, int)> paint) {
+// Drawn when first shown (a panel few players open costs nothing). A w x h
+// picture painted `fine` pixels a unit keeps its size in units.
+std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, std::function<Color(int, int)> paint,
+                             int fine = 1) {
   auto tex = Texture2D::Painted(w, h, std::move(paint));
   tex->name = name;
-  auto sprite = Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), Vector2(0.5f, 0.5f), 100);
+  auto sprite = Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), Vector2(0.5f, 0.5f),
+                               100.0f * static_cast<float>(fine));
   if (sprite) sprite->name = name;
   return sprite;
 }
+
+// The cache's key for a picture painted `fine` pixels a unit; its name stays
+// the same at any fineness.
+std::string FineKey(const std::string& name, int fine) { return fine > 1 ? name + "@" + std::to_string(fine) : name; }
 
 // Painted once a run (GameRun): a new run, or a test, paints its own.
 struct PanelsOfRun {
@@ -172,68 +180,102 @@ const char* IconName(PanelPictures::Icon icon) {
 
 }  // namespace
 
+int PanelPictures::Fineness() {
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  if (w <= 0 || h <= 0) return 1;
+  // What a 450 x 800 canvas, the screens' own, shows a unit at: the most any
+  // of the game's canvases does, so a picture on one made for 1080 x 1920 is
+  // painted finer than it needs and drawn smaller.
+  const double shown = std::sqrt(w / 450.0 * (h / 800.0));
+  // A hair over a whole number stays on it.
+  return std::clamp(static_cast<int>(std::ceil(shown - 0.02)), 1, kMostFine);
+}
+
 std::shared_ptr<Sprite> PanelPictures::Button(int w, int h, int radius) {
-  const std::string key = "button" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius);
-  return CachedPanel(key, [=] {
-    return Make(key, w, h, [=](int x, int y) {
-      auto box = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius); };
-      const float cover = CoverageByDistance(x, y, box);
-      if (cover <= 0) return Color(0, 0, 0, 0);
-      const float d = box(x + 0.5f, y + 0.5f);
-      const float t = (y + 0.5f) / h;  // 0 at the bottom
-      float shade = 0.8f + 0.2f * t;
-      if (t > 0.55f) shade += 0.06f;                      // the upper half catches the light
-      if (y < 6) shade = 0.62f;                           // a lip under the face
-      if (d > -3) shade = std::min(1.0f, shade + 0.12f);  // a light edge
-      return Grey(std::min(shade, 1.0f), cover);
-    });
+  const std::string name = "button" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius);
+  const int k = Fineness();
+  return CachedPanel(FineKey(name, k), [=] {
+    // Every length in units, painted k pixels to one.
+    const int fw = w * k, fh = h * k, fr = radius * k;
+    return Make(
+        name, fw, fh,
+        [=](int x, int y) {
+          auto box = [&](float px, float py) { return RoundBoxDistance(px, py, fw / 2.0f, fh / 2.0f, fw, fh, fr); };
+          const float cover = CoverageByDistance(x, y, box);
+          if (cover <= 0) return Color(0, 0, 0, 0);
+          const float d = box(x + 0.5f, y + 0.5f);
+          const float t = (y + 0.5f) / fh;  // 0 at the bottom
+          float shade = 0.8f + 0.2f * t;
+          if (t > 0.55f) shade += 0.06f;                             // the upper half catches the light
+          if (y < 6 * k) shade = 0.62f;                              // a lip under the face
+          if (d > -3.0f * k) shade = std::min(1.0f, shade + 0.12f);  // a light edge
+          return Grey(std::min(shade, 1.0f), cover);
+        },
+        k);
   });
 }
 
 std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill, Color rim) {
   const Color32 f = Color32::From(fill), e = Color32::From(rim);
-  const std::string key = "card" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius) + "-" +
-                          std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b) + "." +
-                          std::to_string(f.a) + "-" + std::to_string(e.r) + "." + std::to_string(e.g) + "." +
-                          std::to_string(e.b) + "." + std::to_string(e.a);
-  return CachedPanel(key, [=] {
-    return Make(key, w, h, [=](int x, int y) {
-      auto box = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius); };
-      const float cover = CoverageByDistance(x, y, box);
-      if (cover <= 0) return Color(0, 0, 0, 0);
-      const float d = box(x + 0.5f, y + 0.5f);
-      Color c = d > -4 ? rim : fill;
-      c.a *= cover;
-      return c;
-    });
+  const std::string name = "card" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius) + "-" +
+                           std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b) + "." +
+                           std::to_string(f.a) + "-" + std::to_string(e.r) + "." + std::to_string(e.g) + "." +
+                           std::to_string(e.b) + "." + std::to_string(e.a);
+  const int k = Fineness();
+  return CachedPanel(FineKey(name, k), [=] {
+    const int fw = w * k, fh = h * k, fr = radius * k;
+    return Make(
+        name, fw, fh,
+        [=](int x, int y) {
+          auto box = [&](float px, float py) { return RoundBoxDistance(px, py, fw / 2.0f, fh / 2.0f, fw, fh, fr); };
+          const float cover = CoverageByDistance(x, y, box);
+          if (cover <= 0) return Color(0, 0, 0, 0);
+          const float d = box(x + 0.5f, y + 0.5f);
+          Color c = d > -4.0f * k ? rim : fill;
+          c.a *= cover;
+          return c;
+        },
+        k);
   });
 }
 
 std::shared_ptr<Sprite> PanelPictures::Disc(int size) {
-  const std::string key = "disc" + std::to_string(size);
-  return CachedPanel(key, [=] {
-    return Make(key, size, size, [=](int x, int y) {
-      const float c = size / 2.0f;
-      const float cover = CoverageByDistance(x, y, [&](float px, float py) { return std::hypot(px - c, py - c) - c; });
-      if (cover <= 0) return Color(0, 0, 0, 0);
-      const float t = (y + 0.5f) / size;
-      const float d = c - std::hypot(x + 0.5f - c, y + 0.5f - c);
-      float shade = 0.8f + 0.2f * t;
-      if (d < 3) shade = 1;
-      return Grey(shade, cover);
-    });
+  const std::string name = "disc" + std::to_string(size);
+  const int k = Fineness();
+  return CachedPanel(FineKey(name, k), [=] {
+    const int fs = size * k;
+    return Make(
+        name, fs, fs,
+        [=](int x, int y) {
+          const float c = fs / 2.0f;
+          const float cover =
+              CoverageByDistance(x, y, [&](float px, float py) { return std::hypot(px - c, py - c) - c; });
+          if (cover <= 0) return Color(0, 0, 0, 0);
+          const float t = (y + 0.5f) / fs;
+          const float d = c - std::hypot(x + 0.5f - c, y + 0.5f - c);
+          float shade = 0.8f + 0.2f * t;
+          if (d < 3.0f * k) shade = 1;
+          return Grey(shade, cover);
+        },
+        k);
   });
 }
 
 std::shared_ptr<Sprite> PanelPictures::Ring(int size, float thickness) {
-  const std::string key = "ring" + std::to_string(size) + "t" + std::to_string(static_cast<int>(thickness));
-  return CachedPanel(key, [=] {
-    return Make(key, size, size, [=](int x, int y) {
-      const float c = size / 2.0f, rOut = c - 1;
-      return Grey(1, CoverageByDistance(x, y, [&](float px, float py) {
-                    return std::fabs(std::hypot(px - c, py - c) - (rOut - thickness / 2)) - thickness / 2;
-                  }));
-    });
+  const std::string name = "ring" + std::to_string(size) + "t" + std::to_string(static_cast<int>(thickness));
+  const int k = Fineness();
+  return CachedPanel(FineKey(name, k), [=] {
+    const int fs = size * k;
+    const float ft = thickness * static_cast<float>(k);
+    return Make(
+        name, fs, fs,
+        [=](int x, int y) {
+          const float c = fs / 2.0f, rOut = c - static_cast<float>(k);
+          return Grey(1, CoverageByDistance(x, y, [&](float px, float py) {
+                        return std::fabs(std::hypot(px - c, py - c) - (rOut - ft / 2)) - ft / 2;
+                      }));
+        },
+        k);
   });
 }
 

@@ -31,8 +31,15 @@ class PanelPictures {
     Ghost
   };
 
-  // A w x h box (in pixels, one per canvas unit) with rounded corners of
-  // `radius`, lighter at the top: a button's face.
+  // Pixels a canvas unit the boxes, discs and rings are painted at: as many
+  // as the window shows a unit of the screens' 450 x 800 canvas, the most
+  // any canvas shows, so a large window draws them at their size instead of
+  // stretching them soft. One at 450 x 800.
+  static int Fineness();
+  static constexpr int kMostFine = 6;
+
+  // A w x h box (in canvas units, Fineness() pixels each) with rounded
+  // corners of `radius`, lighter at the top: a button's face.
   static std::shared_ptr<engine::Sprite> Button(int w, int h, int radius);
   // A panel's card: a flat fill in `fill` with a `rim` border.
   static std::shared_ptr<engine::Sprite> Card(int w, int h, int radius, engine::Color fill, engine::Color rim);
