@@ -86,10 +86,22 @@ std::string SecondsText(double seconds) {
   return text;
 }
 
+// "rival|pal" names either: a step that holds whoever of them stands there
+// (the opponent a food plate's song seats); a name that is the whole text matches too.
+bool NameMatches(const std::string& name, const std::string& wanted) {
+  if (name == wanted) return true;
+  for (size_t from = 0;;) {
+    const size_t bar = wanted.find('|', from);
+    if (bar == std::string::npos) return from > 0 && wanted.compare(from, std::string::npos, name) == 0;
+    if (wanted.compare(from, bar - from, name) == 0) return true;
+    from = bar + 1;
+  }
+}
+
 bool PathEndsWith(engine::GameObject* go, const std::vector<std::string>& path) {
   engine::Transform* t = go->transform();
   for (auto it = path.rbegin(); it != path.rend(); ++it) {
-    if (!t || t->gameObject()->name != *it) return false;
+    if (!t || !NameMatches(t->gameObject()->name, *it)) return false;
     t = t->parent();
   }
   return true;
@@ -215,7 +227,7 @@ std::vector<engine::GameObject*> FindAll(const std::vector<std::string>& path, b
   if (path.empty()) return found;
   for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(includeInactive)) {
     engine::GameObject* go = t->gameObject();
-    if ((includeInactive || go->activeInHierarchy()) && go->name == path.back() && PathEndsWith(go, path))
+    if ((includeInactive || go->activeInHierarchy()) && NameMatches(go->name, path.back()) && PathEndsWith(go, path))
       found.push_back(go);
   }
   return found;

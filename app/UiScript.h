@@ -111,7 +111,8 @@
 // The leading seconds of the run's virtual clock (a decimal number, not
 // below 0) hold the step back until then. An object path names an object by
 // its object names, parent first, joined by '/', matched against the end of
-// the object's path ("btnNext" or "WeekPanel/btnBack"). A text runs to the
+// the object's path ("btnNext" or "WeekPanel/btnBack"); a name with '|'
+// stands for any of its words ("rival|pal": whichever stands there). A text runs to the
 // end of the line; in double quotes it keeps its outer spaces and may hold
 // '#'. The file comes from outside: a bad line is reported with file and
 // number.

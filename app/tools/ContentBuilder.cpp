@@ -583,16 +583,20 @@ OrderedJson StageMapHead(const SongPlan& plan) {
   m["backgroundParallax"] = 0.8;
   OrderedJson chars = OrderedJson::array();
   chars.push_back(StageCharacterEntry("hero", 1.0, -0.9, false, 3));
-  chars.push_back(StageCharacterEntry("rival", -1.0, -0.9, false, 2));
-  OrderedJson pal = StageCharacterEntry("pal", 0.0, -0.7, false, 1);
-  // She stands between the two singers: her turn aims at her middle, which
-  // keeps both of them on the stage, rather than past her side at the hero.
-  pal["offsetShowCam"] = 0;
-  chars.push_back(pal);
+  chars.push_back(StageCharacterEntry(plan.opponent, -1.0, -0.9, false, 2));
+  // Where pal sings against the hero she is not the partner as well.
+  const bool partner = plan.opponent != "pal";
+  if (partner) {
+    OrderedJson pal = StageCharacterEntry("pal", 0.0, -0.7, false, 1);
+    // She stands between the two singers: her turn aims at her middle, which
+    // keeps both of them on the stage, rather than past her side at the hero.
+    pal["offsetShowCam"] = 0;
+    chars.push_back(pal);
+  }
   m["characters"] = chars;
   m["myPlayer"] = "hero";
-  m["opPlayer"] = "rival";
-  m["partnerPlayer"] = "pal";
+  m["opPlayer"] = plan.opponent;
+  if (partner) m["partnerPlayer"] = "pal";
   return m;
 }
 
@@ -600,8 +604,8 @@ OrderedJson StageMapHead(const SongPlan& plan) {
 OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoiceChart) {
   OrderedJson m = StageMapHead(plan);
   m["myPlayers"] = OrderedJson::array({"hero"});
-  m["opPlayers"] = OrderedJson::array({"rival"});
-  m["partnerPlayers"] = OrderedJson::array({"pal"});
+  m["opPlayers"] = OrderedJson::array({plan.opponent});
+  m["partnerPlayers"] = m.contains("partnerPlayer") ? OrderedJson::array({"pal"}) : OrderedJson::array();
   OrderedJson charts = OrderedJson::array();
   for (Difficulty d : kDifficulties) charts.push_back("Level/" + plan.id + DifficultySuffix(d));
   m["noteDatas"] = charts;
@@ -768,7 +772,7 @@ OrderedJson SongEntry(const SongPlan& plan, int week) {
   s["week"] = week;
   s["weekId"] = kDemoWeek;
   s["myCharacterIcon"] = AvatarIconPath("hero");
-  s["opCharacterIcon"] = AvatarIconPath("rival");
+  s["opCharacterIcon"] = AvatarIconPath(plan.opponent);
   s["isIncludeInBuild"] = true;
   s["hasNoteUpMode"] = true;
   s["isFreePlayOnly"] = false;
@@ -845,7 +849,6 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     OrderedJson e = entry(p, 0);
     e["weekId"] = kPracticeWeek;
     e["hasNoteUpMode"] = false;
-    e["opCharacterIcon"] = AvatarIconPath("pal");  // pal coaches the practice
     c["listSong"].push_back(e);
   }
   // The demo event plays the demo songs again, each in an event week of its

@@ -398,6 +398,7 @@ SongPlan MakeTutorial() {
   plan.id = "tutorial";
   plan.songName = "First Steps";
   plan.singer = "Coach Lumi";
+  plan.opponent = "pal";  // she coaches the practice week
   plan.seed = 0x54555452ull;
   plan.keyRoot = 48;  // C major
   plan.minorKey = false;

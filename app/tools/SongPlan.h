@@ -114,6 +114,8 @@ struct SongPlan {
   std::string id;
   std::string songName;
   std::string singer;
+  // Who sings against the player on its stage (and in its row): the singer named.
+  std::string opponent = "rival";
   uint64_t seed = 1;
   int keyRoot = 57;  // MIDI note of the key
   bool minorKey = true;

@@ -62,10 +62,11 @@ std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t
 const std::vector<TutorialScript>& TutorialScripts() {
   static const std::vector<TutorialScript> scripts = {
       {"tutorial-opponent-note",
-       ":pal:See that note? It belongs to the rival.\n"
-       ":pal:Leave the rival's notes alone and wait for your own.\n",
-       ":pal:Tu vois cette note ? Elle est au rival.\n"
-       ":pal:Laisse les notes du rival et attends les tiennes.\n"},
+       // Pal coaches the practice singing against the player: its notes are hers.
+       ":pal:See that note? It is mine, here I sing against you.\n"
+       ":pal:Leave my notes alone and wait for your own.\n",
+       ":pal:Tu vois cette note ? Elle est à moi, ici je chante contre toi.\n"
+       ":pal:Laisse mes notes et attends les tiennes.\n"},
       {"tutorial-long-note",
        ":pal:This one is a long note.\n"
        ":pal:Touch it on the line and hold on until its tail has passed.\n",

@@ -94,6 +94,12 @@ TEST_F(UiRouteTest, ATapThatCannotLandSaysWhatStopsIt) {
   EXPECT_EQ(Why("Plate"), "Plate at (100,700) takes no clicks");
   EXPECT_EQ(Why("btnNone"), "no btnNone to tap on scene " + SceneManager::GetActiveScene().name);
   EXPECT_EQ(Why("Other/btnOpen"), "no Other/btnOpen to tap on scene " + SceneManager::GetActiveScene().name);
+  // A name with bars names any of its words: whoever of them stands there.
+  EXPECT_EQ(Why("btnNone|btnOpen"), "");
+  EXPECT_EQ(Why("Other|Screen/btnNone|btnOpen"), "") << "in a parent's place too";
+  EXPECT_EQ(Why("btnNone|btnOther"), "no btnNone|btnOther to tap on scene " + SceneManager::GetActiveScene().name);
+  EXPECT_EQ(Why("btnOpe|n"), "no btnOpe|n to tap on scene " + SceneManager::GetActiveScene().name)
+      << "each word whole";
 }
 
 TEST_F(UiRouteTest, OfRowsAlikeTheFirstThatCanBeTappedIsTaken) {

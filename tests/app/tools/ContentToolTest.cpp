@@ -812,6 +812,27 @@ TEST_F(AssetsTest, EachWeekCardPicturesTheCharacterWhoLeadsTheWeek) {
   }
 }
 
+// A song's stage sets against the player the singer its row names: the row's
+// opponent face, the stage's opponent and the one it lists, with no one else
+// standing for them (the practice: pal alone, not the rival with her).
+TEST_F(AssetsTest, EachStageSetsTheOpponentItsRowPictures) {
+  std::set<std::string> checked;
+  for (const JsonNode& song : ParseOrFail(ReadFile(root / "SongData.json"))["listSong"].AsArray()) {
+    const std::string id = song["id"].Value(), icon = song["opCharacterIcon"].Value();
+    if (!checked.insert(id).second || !fs::exists(root / ("maps/" + id + ".json"))) continue;
+    const std::string face = icon.substr(icon.rfind('/') + 1);
+    JsonNode map = ParseOrFail(ReadFile(root / ("maps/" + id + ".json")));
+    EXPECT_EQ(map["opPlayer"].Value(), face) << id << " (" << song["singer"].Value() << ")";
+    ASSERT_EQ(map["opPlayers"].Count(), 1u) << id;
+    EXPECT_EQ(map["opPlayers"][0].Value(), face) << id;
+    int standing = 0;
+    for (const JsonNode& c : map["characters"].AsArray()) standing += c["name"].Value() == face;
+    EXPECT_EQ(standing, 1) << id << ": " << face << " stands once on the stage";
+    EXPECT_NE(map["partnerPlayer"].Value(), face) << id;
+  }
+  EXPECT_TRUE(checked.count("tutorial"));
+}
+
 // The dialogue box's tail stands on its top edge, at the right (the game
 // turns the box for a speaker on the left): an upright window stands the
 // speaker above the box, and the tail points at them.
