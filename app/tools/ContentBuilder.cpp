@@ -630,7 +630,9 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
   lyric["fontSize"] = 28;
   lyric["timeDisplayBeforeHide"] = 2;
   m["lyricTexts"] = OrderedJson::array({lyric});
-  m["atlasAnimations"] = OrderedJson::array({AtlasAnimationEntry(plan.hasVoice)});
+  // Pal singing against the hero does not cheer from the backdrop as well.
+  m["atlasAnimations"] =
+      plan.opponent == "pal" ? OrderedJson::array() : OrderedJson::array({AtlasAnimationEntry(plan.hasVoice)});
   // The story's songs open with their dialogue ("maps/<id>Dialogue").
   const auto& talking = StoryDialogueSongs();
   if (std::find(talking.begin(), talking.end(), plan.id) != talking.end())

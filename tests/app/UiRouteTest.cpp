@@ -98,8 +98,7 @@ TEST_F(UiRouteTest, ATapThatCannotLandSaysWhatStopsIt) {
   EXPECT_EQ(Why("btnNone|btnOpen"), "");
   EXPECT_EQ(Why("Other|Screen/btnNone|btnOpen"), "") << "in a parent's place too";
   EXPECT_EQ(Why("btnNone|btnOther"), "no btnNone|btnOther to tap on scene " + SceneManager::GetActiveScene().name);
-  EXPECT_EQ(Why("btnOpe|n"), "no btnOpe|n to tap on scene " + SceneManager::GetActiveScene().name)
-      << "each word whole";
+  EXPECT_EQ(Why("btnOpe|n"), "no btnOpe|n to tap on scene " + SceneManager::GetActiveScene().name) << "each word whole";
 }
 
 TEST_F(UiRouteTest, OfRowsAlikeTheFirstThatCanBeTappedIsTaken) {

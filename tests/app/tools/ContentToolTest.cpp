@@ -814,7 +814,8 @@ TEST_F(AssetsTest, EachWeekCardPicturesTheCharacterWhoLeadsTheWeek) {
 
 // A song's stage sets against the player the singer its row names: the row's
 // opponent face, the stage's opponent and the one it lists, with no one else
-// standing for them (the practice: pal alone, not the rival with her).
+// standing for them (the practice: pal alone, not the rival with her, nor
+// her cheer over the backdrop).
 TEST_F(AssetsTest, EachStageSetsTheOpponentItsRowPictures) {
   std::set<std::string> checked;
   for (const JsonNode& song : ParseOrFail(ReadFile(root / "SongData.json"))["listSong"].AsArray()) {
@@ -829,6 +830,12 @@ TEST_F(AssetsTest, EachStageSetsTheOpponentItsRowPictures) {
     for (const JsonNode& c : map["characters"].AsArray()) standing += c["name"].Value() == face;
     EXPECT_EQ(standing, 1) << id << ": " << face << " stands once on the stage";
     EXPECT_NE(map["partnerPlayer"].Value(), face) << id;
+    if (face == "pal") {
+      EXPECT_EQ(map["atlasAnimations"].Count(), 0u) << id << ": she does not cheer behind herself";
+    }
+    if (id == "tutorial") {
+      EXPECT_EQ(face, "pal") << "Coach Lumi sings First Steps";
+    }
   }
   EXPECT_TRUE(checked.count("tutorial"));
 }
