@@ -133,10 +133,11 @@ OrderedJson ChartSectionFormat(const SongPlan& plan, Difficulty d) {
   song["speed"] = d == Difficulty::Hard ? 1.1 : d == Difficulty::Hell ? 1.2 : 1.0;
   song["needsVoices"] = plan.hasVoice ? "true" : "false";
   song["player1"] = "hero";
-  song["player2"] = "rival";
+  // The singers as the stage stands them: where pal sings against the hero, no partner.
+  song["player2"] = plan.opponent;
   song["player3"] = "";
   song["player4"] = "";
-  song["partner"] = "pal";
+  song["partner"] = plan.opponent == "pal" ? "" : "pal";
   song["partnerVersion"] = "";
   song["splashSkin"] = "";
   song["arrowSkin"] = "";

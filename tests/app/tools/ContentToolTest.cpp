@@ -830,6 +830,12 @@ TEST_F(AssetsTest, EachStageSetsTheOpponentItsRowPictures) {
     for (const JsonNode& c : map["characters"].AsArray()) standing += c["name"].Value() == face;
     EXPECT_EQ(standing, 1) << id << ": " << face << " stands once on the stage";
     EXPECT_NE(map["partnerPlayer"].Value(), face) << id;
+    // A chart in the section format names the same singers in its header.
+    const JsonNode chart = ParseOrFail(ReadFile(root / ("Level/" + id + ".json")));
+    if (chart.HasKey("song")) {
+      EXPECT_EQ(chart["song"]["player2"].Value(), face) << id;
+      EXPECT_NE(chart["song"]["partner"].Value(), face) << id;
+    }
     if (face == "pal") {
       EXPECT_EQ(map["atlasAnimations"].Count(), 0u) << id << ": she does not cheer behind herself";
     }
