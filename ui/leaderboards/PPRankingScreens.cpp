@@ -249,17 +249,22 @@ void FillPPRanking(GameObject* panel) {
       true, 24);
   // Wide: the podium, the own row and the buttons on the left beside the rows,
   // the heading right of BACK's corner; the podium's cards a little narrower so
-  // the second place keeps clear of the window's edge.
-  PlaceWhenWide(panel, {{"Heading", {-260, -70}},
-                        {"Top1", {-320, -120}, {200, 190}},
-                        {"Top2", {-524, -160}, {200, 190}},
-                        {"Top3", {-116, -160}, {200, 190}},
-                        {"btnSetName", {-320, -385}},
-                        {"MyPPRow", {-320, -430}, {620, 150}},
-                        {"btnClosePPRanking", {-530, -640}, {200, 80}},
-                        {"btnMyPPRank", {-320, -640}, {200, 80}},
-                        {"btnPPHelp", {-110, -640}, {200, 80}},
-                        {"Board", {300, -50}}});
+  // the second place keeps clear of the window's edge. The rows, narrower too,
+  // start right of the left side's widest piece (the own row) with room
+  // between, so no card of the podium stands over them.
+  PlaceWhenWide(panel,
+                {{"Heading", {-260, -70}},
+                 {"Top1", {-320, -120}, {200, 190}},
+                 {"Top2", {-524, -160}, {200, 190}},
+                 {"Top3", {-116, -160}, {200, 190}},
+                 {"btnSetName", {-320, -385}},
+                 {"MyPPRow", {-320, -430}, {620, 150}},
+                 {"btnClosePPRanking", {-530, -640}, {200, 80}},
+                 {"btnMyPPRank", {-320, -640}, {200, 80}},
+                 {"btnPPHelp", {-110, -640}, {200, 80}},
+                 {"Board",
+                  {320, -50},
+                  {620, PlayerPPRankingController::kRowsInView * (PlayerPPRankingController::kRowHeight + 10) - 10}}});
   SongPPRankingController* songs = BuildSongPP(t);
   songs->playerPPRankingController = screen;
   screen->songPPRankingController = songs;
