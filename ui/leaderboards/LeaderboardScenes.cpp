@@ -325,7 +325,12 @@ void LeaderboardScenes::OpenSongBoard(const Song& song) {
     board = BuildSongBoard(layer->transform());
     // Above the advertising banner as on the rankings' screen, its cover still reaching under it.
     BannerArea::StandAboveFitted(board->gameObject(), "SongBoardDock", 690, {0.5f, 1});
-    if (auto* frame = board->GetComponent<WideFrame>()) frame->tallHeight = 1280 - BannerArea::kBareStrip;
+    if (auto* frame = board->GetComponent<WideFrame>()) {
+      frame->tallHeight = 1280 - BannerArea::kBareStrip;
+      // A result's canvas in a window near square is narrower than the wide
+      // layout: the board shrinks whole to it, its rows on the screen.
+      frame->shrinkToWidth = true;
+    }
     BannerArea::ReachUnder(board->transform()->Find("Cover"));
     board->somethingWentWrong = BoardWarning(layer->transform());
     // A name popup of its own on the layer: the screen's (the hub's) stands under the board.
