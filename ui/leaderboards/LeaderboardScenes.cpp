@@ -49,6 +49,8 @@ LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) 
   Image* back = AddPicture(row->transform(), "Background",
                            PanelPictures::Card(640, 140, 20, Color::white(), PanelColors::cardRim), Color::white());
   StretchRect(back->gameObject());
+  // The card takes the finger, so a drag on a row scrolls its list.
+  back->raycastTarget = true;
   item->background = back;
   Image* shade = AddPicture(row->transform(), "Shade", nullptr, Color(0.11f, 0.06f, 0.22f, 0.85f));
   StretchRect(shade->gameObject(), {-10, -10});
