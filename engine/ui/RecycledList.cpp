@@ -202,13 +202,28 @@ void RecycledList::ApplyScroll() {
   if (auto* s = scrollRect.get()) s->StopMovement();
 }
 
-void RecycledList::ReadScrollRect() {
+bool RecycledList::ReadScrollRect() {
   auto* c = ContainerRect();
-  if (!c || layout_.count() == 0) return;
+  if (!c || layout_.count() == 0) return false;
   float p = scrollDirection == ScrollDirection::Vertical ? c->anchoredPosition.y : -c->anchoredPosition.x;
-  if (std::fabs(p - position_) < 1e-3f) return;
+  if (std::fabs(p - position_) < 1e-3f) return false;
   position_ = p;  // the view was dragged: follow it (a pull past the ends included)
   RefreshVisible();
+  return true;
+}
+
+void RecycledList::FollowFreeScroll(bool moved) {
+  if (moved && !freeScrolling_) {
+    freeScrolling_ = true;
+    scrollingChanged.Invoke(this, true);
+    return;
+  }
+  if (moved || !freeScrolling_) return;
+  // A finger held still on the view, or a fling still gliding, is not a stop.
+  if (ScrollRect* s = scrollRect.get())
+    if (s->isDragging() || s->velocity != Vector2()) return;
+  freeScrolling_ = false;
+  scrollingChanged.Invoke(this, false);
 }
 
 void RecycledList::set_scrollPosition(float p) {
@@ -291,7 +306,9 @@ void RecycledList::JumpToDataIndex(int dataIndex, float scrollerOffset, float ce
     if (onComplete) onComplete();
     return;
   }
-  bool was = tween_.active;
+  // A jump during a drag's glide takes the scroll over: one start, one stop.
+  bool was = tween_.active || freeScrolling_;
+  freeScrolling_ = false;
   tween_ = Tween{true, position_, to, tweenTime, 0, tweenType, std::move(onComplete)};
   if (!was) scrollingChanged.Invoke(this, true);
 }
@@ -321,7 +338,7 @@ void RecycledList::FollowViewSize() {
 void RecycledList::Update() {
   if (needsReload_ && Delegate()) ReloadData();
   if (!tween_.active) {
-    ReadScrollRect();
+    FollowFreeScroll(ReadScrollRect());
     FollowViewSize();
     return;
   }

@@ -60,7 +60,8 @@ class RecycledList : public CopyableComponent<RecycledList, Behaviour> {
   float lookAhead = 100;   // extra length kept alive on each side of the view
   Ref<ScrollRect> scrollRect;
   Ref<RectTransform> Container;  // parent of the cell views (the scroll content when none)
-  // Raised with true when a jump animation starts and false when it ends.
+  // Raised with true when the list starts scrolling (a jump animation, or a
+  // finger's drag, fling or wheel moving its view) and false when it stops.
   Event<RecycledList*, bool> scrollingChanged;
 
   IRecycledListDataSource* Delegate() const;
@@ -117,7 +118,11 @@ class RecycledList : public CopyableComponent<RecycledList, Behaviour> {
   void RefreshVisible();
   void Recycle(RecycledCellView* v);
   void Place(RecycledCellView* v, int dataIndex);
-  void ReadScrollRect();
+  // Follows the view the scroll rect moved; true when it moved.
+  bool ReadScrollRect();
+  // Raises the scrolling events of a move by the scroll rect: its start, and
+  // its stop once the view rests, let go and without speed.
+  void FollowFreeScroll(bool moved);
   void FollowViewSize();
   std::string PoolKey(const RecycledCellView* v) const;
 
@@ -140,8 +145,9 @@ class RecycledList : public CopyableComponent<RecycledList, Behaviour> {
   Tween tween_;
   // Views of the list this one was copied from; their copies join this pool.
   std::vector<std::pair<Ref<RecycledCellView>, std::string>> adopt_;
-  bool refreshing_ = false;  // inside the source's GetCellView
-  float viewSize_ = -1;      // the view's length the rows were last placed for
+  bool refreshing_ = false;     // inside the source's GetCellView
+  float viewSize_ = -1;         // the view's length the rows were last placed for
+  bool freeScrolling_ = false;  // the scroll rect moves the view (not a jump)
 };
 
 }  // namespace engine

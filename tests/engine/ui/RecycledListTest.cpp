@@ -120,6 +120,26 @@ TEST_F(RecycledListTest, JumpsImmediatelyAndAnimated) {
   EXPECT_EQ(list->StartDataIndex(), 0);
 }
 
+// A finger's drag or fling moves the view through the scroll rect: the list
+// says it started, and stopped only once the view rests without speed.
+TEST_F(RecycledListTest, ScrollRectMovesRaiseScrollingEvents) {
+  RunFrame();
+  std::vector<bool> scrolling;
+  list->scrollingChanged.Add([&](RecycledList*, bool on) { scrolling.push_back(on); });
+  RunFrames(2);
+  EXPECT_TRUE(scrolling.empty());  // at rest: nothing said
+  scroll->content->anchoredPosition = {0, 1200};
+  scroll->velocity = {0, 50};  // still gliding
+  RunFrame();
+  EXPECT_EQ(scrolling, (std::vector<bool>{true}));
+  EXPECT_EQ(list->StartDataIndex(), 10);
+  scroll->velocity = {};
+  RunFrames(2);
+  EXPECT_EQ(scrolling, (std::vector<bool>{true, false}));
+  RunFrames(2);
+  EXPECT_EQ(scrolling.size(), 2u);
+}
+
 TEST_F(RecycledListTest, ReloadKeepsFactorAndRefreshesActiveViews) {
   list->ReloadData(0.5f);
   EXPECT_FLOAT_EQ(list->scrollPosition(), list->ScrollSize() * 0.5f);
