@@ -162,6 +162,10 @@ void BuildRankingScene() {
     if (!c || songs->empty()) return;
     const auto count = static_cast<int>(songs->size());
     *shown = static_cast<size_t>(((static_cast<int>(*shown) + step) % count + count) % count);
+    // Over BACK's corner as the points ranking stands, so the back key closes
+    // the board before it leaves the screen; its warning still in front of it.
+    BannerArea::RaiseOverSiblings(c->transform());
+    if (SomethingWentWrong* warning = c->somethingWentWrong.get()) BannerArea::RaiseOverSiblings(warning->transform());
     c->Show(*(*songs)[*shown]);
   };
   GameObject* songsButton = LeaderboardScenes::BoardButton(t, "btnSongBoards", "SONGS", PanelColors::go, {-130, -1125},
