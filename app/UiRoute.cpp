@@ -1567,6 +1567,16 @@ bool UiRoute::Run(std::string& error) {
         Frame();
         break;
       }
+      case UiStep::Kind::Close:
+        // The last step: the game ends now, with no settling frames that
+        // would let a spin or a count run out first.
+        onLine("close");
+        if (closeWindow) {
+          closeWindow();
+          Frame();
+        }
+        if (!engine::Application::isQuitting()) engine::Application::Quit();
+        return ScreenCheckPassed(error);
       case UiStep::Kind::Unfocused:
         onLine("unfocused: " + SecondsText(step.seconds));
         if (focus) focus(false);
@@ -1618,6 +1628,10 @@ bool UiRoute::Run(std::string& error) {
   }
   RunFor(kSettleSeconds);
   Shoot(scenes_.back());
+  return ScreenCheckPassed(error);
+}
+
+bool UiRoute::ScreenCheckPassed(std::string& error) const {
   if (options_.screenCheck && !faults_.empty()) {
     error = "the screen check found " + std::to_string(faults_.size()) + " fault" + (faults_.size() == 1 ? "" : "s") +
             ", the first: " + faults_.front().Text();

@@ -97,6 +97,8 @@ class UiRoute {
   // straight to the engine as the desktop's window events reach it.
   std::function<void(bool minimised)> minimise;
   std::function<void(bool focused)> focus;
+  // The window closed, as its close button does; by default the game quits.
+  std::function<void()> closeWindow;
 
   // Looks at the screen at each picture (before each tap too) and a moment
   // after each scene change and tap. Each fault is said once ("screen check:
@@ -160,6 +162,8 @@ class UiRoute {
   static std::string KeptReason(const std::string& kept, const std::string& met);
 
  private:
+  // False, with the first finding, when the screen check found faults.
+  bool ScreenCheckPassed(std::string& error) const;
   void Frame();
   void Observe();
   void Shoot(const std::string& what);

@@ -93,7 +93,7 @@ bool ShotName(const std::string& name) {
 
 constexpr const char* kVerbs =
     "tap, tap?, tap*, tap2, wheel, drag, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
-    "hidden, unfocused, "
+    "hidden, unfocused, close, "
     "resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
@@ -341,6 +341,9 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     } else if (verb == "autoplay" || verb == "background") {
       step.kind = verb == "autoplay" ? UiStep::Kind::AutoPlay : UiStep::Kind::Background;
       if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after " + verb);
+    } else if (verb == "close") {
+      step.kind = UiStep::Kind::Close;
+      if (std::string extra = NextWord(rest); !extra.empty()) return fail("unexpected '" + extra + "' after close");
     } else if (verb == "network") {
       step.kind = UiStep::Kind::Network;
       const std::string word = NextWord(rest);
@@ -536,6 +539,8 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     } else {
       return fail("unknown action '" + verb + "' (" + kVerbs + ")");
     }
+    if (!script.steps_.empty() && script.steps_.back().kind == UiStep::Kind::Close)
+      return fail("a step after close: the game has ended");
     script.steps_.push_back(std::move(step));
   }
   if (script.steps_.empty()) return fail("no steps");

@@ -27,6 +27,9 @@
 //                                       the journeys data folder (RB_JOURNEY_DATA)
 //   [<seconds>] autoplay                the next play is played by the game's own auto play
 //   [<seconds>] background              the game goes to the background and comes back
+//   [<seconds>] close                   the window is closed (headless: the game quits) there and then,
+//                                       as a player ends the game: it saves what it saves on quit and
+//                                       the route ends, with no settling time after; no step may follow
 //   [<seconds>] network down            the backend and the content host stop, as the player's network
 //                                       drops: what they were sending is cut off (the journey runner
 //                                       does it, named by RB_JOURNEY_HOSTS)
@@ -144,6 +147,7 @@ struct UiStep {
     Background,
     Hidden,     // the window minimised for `seconds`, then shown again
     Unfocused,  // the window's focus lost for `seconds`, then back
+    Close,      // the game ended here, as its window closes
     Network,
     Resize,
     ExpectNumber,

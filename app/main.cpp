@@ -300,6 +300,7 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
     route.key = [](engine::KeyCode k, bool down) { platform::DesktopInput::QueueKey(k, down); };
     route.minimise = [](bool minimised) { platform::DesktopInput::QueueMinimised(minimised); };
     route.focus = [](bool focused) { platform::DesktopInput::QueueFocus(focused); };
+    route.closeWindow = [] { platform::DesktopInput::QueueClose(); };
     route.resize = [window](int w, int h) {
       const auto [rw, rh] = app::ReadableWindowSize(w, h);
       window->Resize(rw, rh);

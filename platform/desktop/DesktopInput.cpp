@@ -152,6 +152,13 @@ void DesktopInput::QueueFocus(bool focused) {
   Queue(e);
 }
 
+void DesktopInput::QueueClose() {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  Queue(e);
+}
+
 bool DesktopInput::BindKeyTouch(KeyCode key, PointFn point) {
   auto it = keyTouches_.find(key);
   if (it != keyTouches_.end()) {

@@ -51,6 +51,7 @@ class DesktopInput {
   // The window's own events: minimised or restored, its focus lost or gained.
   static void QueueMinimised(bool minimised);
   static void QueueFocus(bool focused);
+  static void QueueClose();  // the window's close button
 
   // Hands one event to the engine's input for its next sample. Returns false
   // when it was a request to close the window.

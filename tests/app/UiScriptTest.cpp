@@ -13,7 +13,7 @@ namespace {
 using Kind = UiStep::Kind;
 constexpr const char* kVerbs =
     "tap, tap?, tap*, tap2, wheel, drag, type, key, wait, expect, absent, shot, page, touches, autoplay, background, "
-    "hidden, unfocused, "
+    "hidden, unfocused, close, "
     "resize, "
     "network, expect-number, count, gap, gap-down, type-size, line-share, room, contrast, shadow, inside, "
     "drawn-inside, covers, "
@@ -469,6 +469,21 @@ TEST(UiScriptTest, ReadsTheWindowPutAwayForATime) {
   EXPECT_DOUBLE_EQ(s[0].seconds, 8);
   EXPECT_EQ(s[1].kind, Kind::Unfocused);
   EXPECT_DOUBLE_EQ(s[1].seconds, 0.5);
+}
+
+TEST(UiScriptTest, CloseEndsTheScriptAndNothingMayFollowIt) {
+  std::string error;
+  auto script = UiScript::Parse("tap btnSpin\nclose  # mid-spin\n", "s", &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps().size(), 2u);
+  EXPECT_EQ(script->steps()[1].kind, Kind::Close);
+  for (const char* bad : {"close\nwait 1\n", "close now\n"}) {
+    error.clear();
+    EXPECT_FALSE(UiScript::Parse(bad, "s", &error)) << bad;
+    EXPECT_NE(error.find("s:"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(UiScript::Parse("close\ntap btnEnter\n", "s", &error));
+  EXPECT_NE(error.find("after close"), std::string::npos) << error;
 }
 
 TEST(UiScriptTest, ReadsTheNetworkGoingAndComing) {
