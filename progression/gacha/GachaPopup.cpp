@@ -7,6 +7,7 @@
 #include "base/audio/AudioManager2.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "base/store/PlayerDataStore.h"
+#include "engine/app/Application.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Str.h"
@@ -229,9 +230,14 @@ void GachaPopup::FinishDraw() {
   UpdateInfo();
 }
 
-// Closed mid-spin: the wait is cut and the prize granted now.
+// Closed mid-spin: the wait is cut and the prize granted now. Gone with the
+// game's end, the claim stays waiting: the next start hands it over with the
+// popup the player would never see now.
 void GachaPopup::OnDisable() {
-  if (!drawMark_.empty()) FinishDraw();
+  if (!drawMark_.empty()) {
+    if (engine::Application::isQuitting()) drawMark_.clear();
+    else FinishDraw();
+  }
   // A closed popup drops an offer still counting; an advert already showing still pays.
   if (RewardFullAutoShow* offer = adOffer.get(); offer && offer->gameObject()->activeSelf()) {
     offerMark_.clear();

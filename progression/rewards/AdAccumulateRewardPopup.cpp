@@ -5,6 +5,7 @@
 #include "base/config/GameConfig.h"
 #include "base/localisation/TextTranslator.h"
 #include "base/store/PlayerDataStore.h"
+#include "engine/app/Application.h"
 #include "engine/text/Format.h"
 #include "engine/tweens/WidgetTweens.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
@@ -131,11 +132,13 @@ engine::Routine AdAccumulateRewardPopup::PlayRewardRoutine() {
   }
 }
 
-// Gone mid-reward: the wait is cut, the reward granted now.
+// Gone mid-reward: the wait is cut, the reward granted now; gone with the
+// game's end, it stays waiting for the next start to hand over with its popup.
 void AdAccumulateRewardPopup::OnDestroy() {
   if (rewardMark_.empty()) return;
   const std::string mark = std::move(rewardMark_);
   rewardMark_.clear();
+  if (engine::Application::isQuitting()) return;
   if (RewardSystem* system = RewardSystem::Existing()) system->FinishPendingClaim(mark);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/time/EngineLoop.h"
 #include "progression/gacha/GachaController.h"
 #include "progression/gacha/GachaInstall.h"
 #include "tests/progression/rewards/RewardFixture.h"
@@ -318,6 +319,28 @@ TEST_F(GachaPopupTest, ClosingMidSpinGrantsThePrizeAndItemsOpenPopupsShowAtOnce)
   for (const auto& [key, value] : settings().committed())
     if (key.rfind("GachaDraw-", 0) == 0) ++marks;
   EXPECT_EQ(marks, 1);
+}
+
+TEST_F(GachaPopupTest, TheGameEndingMidSpinLeavesThePrizeWaitingForTheNextStart) {
+  auto g = GachaTestWheel({1});
+  g->listRewards[0].reward = std::make_shared<RewardData>("coins", RewardKind::GET_COIN, 30);
+  GachaPopup* popup = ShippedPopup(g);
+  const int coins = PlayerDataStore::GetPlayerCoin();
+  PlayerDataStore::AddGachaItem("ticket", 5);
+  ASSERT_TRUE(popup->DrawGacha());
+  RunFrames(3);
+  ASSERT_TRUE(popup->isSpinning);
+  engine::EngineLoop::RaiseApplicationQuit();
+  popup->gameObject()->SetActive(false);
+  // Nothing granted unseen: the claim waits, its price spent, for the next
+  // start to hand over with its popup.
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins);
+  EXPECT_EQ(RewardSystem::PendingMarks().size(), 1u);
+  EXPECT_EQ(settings().committed().at("gachaItem_ticket").intValue, 0);
+  EXPECT_EQ(RewardSystem::ins()->FinishAllPendingClaims(), 1);
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + 30);
+  EXPECT_EQ(RewardSystem::ins()->FinishAllPendingClaims(), 0);
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + 30);
 }
 
 // A rewarded interstitial the test answers by hand.
