@@ -11,6 +11,7 @@
 #include "base/store/GameClock.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/DateTime.h"
+#include "engine/time/EngineLoop.h"
 #include "engine/ui/RectGeometry.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/AdBannerRewardController.h"
@@ -130,6 +131,23 @@ TEST_F(AdRewardsTest, TheFourthAdPlaysTheLastStepAndGrantsTheNextRewardOnce) {
   EXPECT_EQ(shownAds, 2);
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + 40);
   EXPECT_EQ(PlayerDataStore::GetNumAdAccumulate(), 2);
+}
+
+TEST_F(AdRewardsTest, ARewardCutOffByTheGamesEndWaitsForTheNextStart) {
+  Ads();
+  PlayerDataStore::SetNumAdAccumulate(3);
+  const int coins = PlayerDataStore::GetPlayerCoin();
+  Interstitial();
+  RunFrames(30);  // mid-animation, nothing granted yet
+  engine::EngineLoop::RaiseApplicationQuit();
+  engine::Object::DestroyImmediate(Popup()->gameObject());
+  // Not granted unseen: the claim waits on disk for the next start's popup.
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins);
+  EXPECT_EQ(RewardSystem::PendingMarks(), std::vector<std::string>{"AdAccumulateReward-07/04/2026-0"});
+  EXPECT_EQ(RewardSystem::ins()->FinishAllPendingClaims(), 1);
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + 40);
+  EXPECT_EQ(RewardSystem::ins()->FinishAllPendingClaims(), 0);
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + 40);
 }
 
 TEST_F(AdRewardsTest, TheDaysLastRewardClosesThePopupAndLaterAdsGoOnWithoutIt) {
