@@ -317,6 +317,34 @@ std::string ScreenCheck::WhyNotCovered(const engine::Image& cover, const GameObj
   return out.str();
 }
 
+std::string ScreenCheck::WithoutNames(const std::string& text, std::vector<std::string> names) {
+  // The longest first: a name holding another goes whole.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  std::string rest = text;
+  for (const std::string& name : names) {
+    if (name.empty()) continue;
+    for (size_t at = rest.find(name); at != std::string::npos; at = rest.find(name, at))
+      rest.replace(at, name.size(), " ");
+  }
+  static const std::string kCut = "\u2026";
+  for (size_t cut = rest.find(kCut); cut != std::string::npos; cut = rest.find(kCut, cut + 1)) {
+    // The longest run of words before the mark that starts a name.
+    for (size_t from = 0; from < cut; ++from) {
+      if (from > 0 && rest[from - 1] != ' ') continue;
+      const std::string head = rest.substr(from, cut - from);
+      if (head.empty()) continue;
+      const bool starts = std::any_of(names.begin(), names.end(),
+                                      [&](const std::string& n) { return n.compare(0, head.size(), head) == 0; });
+      if (starts) {
+        rest.replace(from, cut - from, " ");
+        cut = from + 1;  // the mark's place now
+        break;
+      }
+    }
+  }
+  return rest;
+}
+
 bool ScreenCheck::ReadsAsEnglish(const std::string& text) {
   // Tags and placeholders are no words of the text.
   static const std::regex markup(R"(<[^<>]*>|~[A-Za-z_][A-Za-z0-9_.]*~|\{[^{}]*\})");
@@ -445,7 +473,8 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
           english.push_back({&p, plain, "there: " + Quoted(*theirs)});
         else if (const auto line = TranslatedLine(plain))
           english.push_back({&p, plain, "its line " + Quoted(line->first) + ", there: " + Quoted(line->second)});
-        else if (ReadsAsEnglish(plain)) english.push_back({&p, plain, "it reads as English"});
+        else if (ReadsAsEnglish(outsideNames ? WithoutNames(plain, outsideNames()) : plain))
+          english.push_back({&p, plain, "it reads as English"});
       }
       const float localHeight = g->rectTransform()->rect().height;
       const float scale = localHeight > 0 ? p.rect.height / localHeight : 0;

@@ -85,6 +85,13 @@ class ScreenCheck {
   // Texts a run in another language shows as they are (names of songs and
   // players, say), though they read as English.
   std::vector<std::string> alike;
+  // Names from outside data the run holds now (a mod's song, singer and mod
+  // names): shown as written in every language, so a text is judged without
+  // them (a name cut short with "…" as well).
+  std::function<std::vector<std::string>()> outsideNames;
+  // `text` with each of `names` in it taken out, and a head of one cut short
+  // before "…".
+  static std::string WithoutNames(const std::string& text, std::vector<std::string> names);
   // The colour a face shows in its middle, its tint over what its sprite draws
   // there; none for a see-through face or a frame with an open middle.
   static std::optional<engine::Color> FaceColour(const engine::Image& face);

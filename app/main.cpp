@@ -28,6 +28,7 @@
 #include "base/config/GameConfig.h"
 #include "base/localisation/LanguageChoice.h"
 #include "base/localisation/TextTranslator.h"
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "engine/app/Application.h"
@@ -276,6 +277,14 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   };
   route.screenCheck.otherLanguage = [] {
     return game::LanguageChoice::TranslationOn() && game::LanguageChoice::Code() != "en";
+  };
+  route.screenCheck.outsideNames = [] {
+    std::vector<std::string> names;
+    if (const game::LevelController* level = game::LevelController::ins)
+      for (const auto& song : level->allSongs)
+        if (song && !song->isIncludeInBuild)
+          for (const std::string* name : {&song->songName, &song->singer, &song->modName}) names.push_back(*name);
+    return names;
   };
   route.screenCheck.translation = [](const std::string& english) -> std::optional<std::string> {
     const game::TextTranslator* table = game::TextTranslator::Instance();

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -916,27 +917,60 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
 // music that does not decode (a file cut to its first bytes), charts that
 // are not JSON, or a stage whose singer is a character the game
 // does not hold (one the modder meant to bring along).
-enum class ArchiveSlip { None, NoMusic, BadMusic, BadChart, UnknownSinger };
+// The rest are slips in the archive itself: a file that is not a zip, a zip
+// without its manifest or with one that is not JSON, the charts left out, a
+// background that is not a picture, a member named outside the archive.
+enum class ArchiveSlip {
+  None,
+  NoMusic,
+  BadMusic,
+  BadChart,
+  UnknownSinger,
+  NotZip,
+  NoManifest,
+  ManifestNotJson,
+  NoCharts,
+  BadPicture,
+  DotDotPath,
+  AbsolutePath
+};
 
+// `music`: the song's encoded music when the caller has it already (one
+// encoding for the archives of the same song).
 std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& options, std::string& error,
-                                      ArchiveSlip slip = ArchiveSlip::None) {
+                                      ArchiveSlip slip = ArchiveSlip::None,
+                                      const std::vector<uint8_t>* encoded = nullptr) {
+  if (slip == ArchiveSlip::NotZip) {
+    const std::string text = "A song renamed from a text file: " + plan.songName + "\n";
+    return std::vector<uint8_t>(text.begin(), text.end());
+  }
   engine::AssetArchiveWriter archive;
   archive.name = plan.id;
+  if (slip == ArchiveSlip::NoManifest) archive.OmitManifest();
+  if (slip == ArchiveSlip::ManifestNotJson)
+    archive.OverrideManifest("{\"name\": \"" + plan.id + "\", \"entries\": [\n");
   OrderedJson map = StageMapJson(plan, true, false);
   if (slip == ArchiveSlip::UnknownSinger) map["characters"][0]["resource"] = kOwnModUnknownSinger;
   archive.AddText("maps/" + plan.id + ".json", map.dump(1, '\t') + "\n");
-  for (Difficulty d : kDifficulties)
-    archive.AddText("Level/" + plan.id + DifficultySuffix(d) + ".json",
-                    slip == ArchiveSlip::BadChart ? std::string("{\"song\": {\"notes\": [\n")
-                                                  : ChartSectionFormat(plan, d).dump() + "\n");
+  if (slip != ArchiveSlip::NoCharts)
+    for (Difficulty d : kDifficulties)
+      archive.AddText("Level/" + plan.id + DifficultySuffix(d) + ".json",
+                      slip == ArchiveSlip::BadChart ? std::string("{\"song\": {\"notes\": [\n")
+                                                    : ChartSectionFormat(plan, d).dump() + "\n");
   archive.AddText("Level/" + plan.id + "-events.json", EventList(plan).dump(1, '\t') + "\n");
-  archive.Add(
-      "stages/" + plan.id + "/background.png", "texture",
-      DrawBackground(plan.seed, Color32(20, 24, 40, 255), Color32(230, 110, 40, 255), kBackdropFine).EncodePNG());
+  if (slip == ArchiveSlip::BadPicture)
+    archive.Add("stages/" + plan.id + "/background.png", "texture", std::vector<uint8_t>(64, 0x2A));
+  else
+    archive.Add(
+        "stages/" + plan.id + "/background.png", "texture",
+        DrawBackground(plan.seed, Color32(20, 24, 40, 255), Color32(230, 110, 40, 255), kBackdropFine).EncodePNG());
+  if (slip == ArchiveSlip::DotDotPath) archive.AddText("../../" + plan.id + "-escaped.json", "{}\n");
+  if (slip == ArchiveSlip::AbsolutePath) archive.AddText("/tmp/" + plan.id + "-escaped.json", "{}\n");
   if (options.audio && slip != ArchiveSlip::NoMusic) {
     std::string err;
-    auto music =
-        engine::AudioFile::Encode(engine::AudioFileFormat::Mp3, RenderInstrumental(plan), 1, kSampleRate, &err);
+    auto music = encoded ? *encoded
+                         : engine::AudioFile::Encode(engine::AudioFileFormat::Mp3, RenderInstrumental(plan), 1,
+                                                     kSampleRate, &err);
     if (music.empty()) {
       error = plan.id + ": " + err;
       return {};
@@ -996,9 +1030,9 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   // there (relative to the catalogue's own host) at the normal difficulty,
   // which every difficulty takes unless it has an entry of its own.
   auto served = [&](const SongPlan& plan, OrderedJson& entry, ArchiveSlip slip = ArchiveSlip::None,
-                    const std::string& bundle = "") {
+                    const std::string& bundle = "", const std::vector<uint8_t>* music = nullptr) {
     std::string error;
-    const std::vector<uint8_t> bytes = SongArchiveBytes(plan, options, error, slip);
+    const std::vector<uint8_t> bytes = SongArchiveBytes(plan, options, error, slip, music);
     if (bytes.empty()) {
       out.result.error = error.empty() ? plan.id + ": the archive could not be written" : error;
       return false;
@@ -1087,6 +1121,72 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
                                  {"listWeekId", OrderedJson::array({kOwnModWeek})}});
       writeCatalogue(mod, path);
     }
+  }
+  // Mods a modder gets wrong, on one catalogue beside our good one: a second
+  // mod record under Lune Dorée's id, a mod under a shipped character's id
+  // whose archives each hold one slip (and one song with a name far too long),
+  // and a mod whose song takes a shipped song's id.
+  {
+    std::vector<uint8_t> music;
+    if (options.audio) {
+      std::string err;
+      music = engine::AudioFile::Encode(engine::AudioFileFormat::Mp3, RenderInstrumental(MakeOwnModSong()), 1,
+                                        kSampleRate, &err);
+      if (music.empty()) {
+        out.result.error = std::string(kOwnModSong) + ": " + err;
+        return out.result;
+      }
+    }
+    OrderedJson mods = c;
+    auto mod = [&](const std::string& modId, const std::string& modName, const std::string& weekId) {
+      mods["modInfos"].push_back({{"modId", modId},
+                                  {"modName", modName},
+                                  {"icon", kOwnModIconPath},
+                                  {"tags", OrderedJson::array()},
+                                  {"listWeekId", OrderedJson::array({weekId})}});
+    };
+    auto song = [&](const std::string& id, const std::string& songName, ArchiveSlip slip, const std::string& modId,
+                    const std::string& modName, const std::string& weekId) {
+      SongPlan plan = MakeOwnModSong();
+      plan.id = id;
+      plan.songName = songName;
+      plan.singer = modName;
+      OrderedJson entry;
+      if (!served(plan, entry, slip, "mod-slips/" + id, &music)) return false;
+      entry["modId"] = modId;
+      entry["modName"] = modName;
+      entry["weekId"] = weekId;
+      entry["opCharacterIcon"] = kOwnModIconPath;
+      entry["modIcon"] = kOwnModIconPath;
+      mods["listSong"].push_back(entry);
+      return true;
+    };
+    bool ok = song(kOwnModSong, MakeOwnModSong().songName, ArchiveSlip::None, kOwnModId, kOwnModName, kOwnModWeek);
+    mod(kOwnModId, kOwnModName, kOwnModWeek);
+    ok = ok && song(kTwinModSong, "Twin Steps", ArchiveSlip::None, kOwnModId, kTwinModName, kTwinModWeek);
+    mod(kOwnModId, kTwinModName, kTwinModWeek);
+    const std::pair<const char*, ArchiveSlip> slips[] = {{"Not A Zip", ArchiveSlip::NotZip},
+                                                         {"No Manifest", ArchiveSlip::NoManifest},
+                                                         {"Manifest Not JSON", ArchiveSlip::ManifestNotJson},
+                                                         {"No Charts", ArchiveSlip::NoCharts},
+                                                         {"No Music", ArchiveSlip::NoMusic},
+                                                         {"Bad Picture", ArchiveSlip::BadPicture},
+                                                         {"Dot Dot Path", ArchiveSlip::DotDotPath},
+                                                         {"Absolute Path", ArchiveSlip::AbsolutePath}};
+    for (const auto& [name, slip] : slips) {
+      std::string id = std::string("slip-") + name;
+      std::transform(id.begin(), id.end(), id.begin(),
+                     [](char ch) { return ch == ' ' ? '-' : static_cast<char>(std::tolower(ch)); });
+      ok = ok && song(id, name, slip, kSlipsModId, kSlipsModName, kSlipsModWeek);
+    }
+    std::string huge;
+    while (huge.size() < 4000) huge += "Endless Moonlit Steps Over The Long Road ";
+    ok = ok && song(kHugeNameSong, huge, ArchiveSlip::None, kSlipsModId, kSlipsModName, kSlipsModWeek);
+    mod(kSlipsModId, kSlipsModName, kSlipsModWeek);
+    ok = ok && song(kClashModSong, "Neon Stride Copy", ArchiveSlip::None, kClashModId, kClashModName, kClashModWeek);
+    mod(kClashModId, kClashModName, kClashModWeek);
+    if (!ok) return out.result;
+    writeCatalogue(mods, kModSlipsCataloguePath);
   }
   {
     OrderedJson stray = c;

@@ -67,6 +67,23 @@ inline constexpr const char* kOwnModName = "Lune Dorée";
 inline constexpr const char* kOwnModWeek = "lune-doree-1";
 inline constexpr const char* kOwnModSong = "moonlit-steps";
 inline constexpr const char* kOwnModIconPath = "ui/mods/lune-doree";
+// Mods as modders get them wrong, on one catalogue with our own good mod: a
+// second mod record under our mod's id (its own week and song), a mod under a
+// shipped character's id whose songs' archives each hold one slip (and a song
+// whose name runs to thousands of letters), and a mod whose song has a
+// shipped song's id.
+inline constexpr const char* kModSlipsCataloguePath = "SongData/catalogue-mod-slips";
+inline constexpr const char* kTwinModName = "Lune Jumelle";
+inline constexpr const char* kTwinModWeek = "lune-jumelle-1";
+inline constexpr const char* kTwinModSong = "twin-steps";
+inline constexpr const char* kSlipsModId = "hero";
+inline constexpr const char* kSlipsModName = "Faux Pas";
+inline constexpr const char* kSlipsModWeek = "faux-pas-1";
+inline constexpr const char* kHugeNameSong = "slip-huge-name";
+inline constexpr const char* kClashModId = "neon-clash";
+inline constexpr const char* kClashModName = "Neon Copy";
+inline constexpr const char* kClashModWeek = "neon-clash-1";
+inline constexpr const char* kClashModSong = "neon-stride";
 // The served song whose hard map the host lists but does not serve.
 inline constexpr const char* kHalfServedSong = "cinder-echo";
 // How long the songs' previews ("previews/<id>.ogg", shipped and served) run at most, in seconds.

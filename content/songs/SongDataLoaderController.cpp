@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <regex>
+#include <unordered_set>
 #include <utility>
 
 #include "base/config/GameConfig.h"
@@ -195,6 +196,7 @@ engine::Routine SongDataLoaderController::InstallSongData(bool fromCache) {
                          kShownDamaged);
     co_return;
   }
+  DropClashingSongs(*data);
   KeepPracticeSong(*data);
   if (LevelController* level = LevelController::ins) level->PrepareListSong(data);
   else Debug::LogWarning("No level controller to take the song catalogue from " + url);
@@ -214,6 +216,31 @@ void SongDataLoaderController::KeepPracticeSong(SongData& served) const {
     if (s && s->id == Song::TutorialId) return;
   for (const auto& s : defaultSongData->listSong)
     if (s && s->id == Song::TutorialId) served.listSong.push_back(s);
+}
+
+void SongDataLoaderController::DropClashingSongs(SongData& served) const {
+  std::unordered_set<std::string> shipped;
+  for (const SongData* list :
+       {static_cast<const SongData*>(defaultSongData.get()), static_cast<const SongData*>(&served)})
+    if (list)
+      for (const auto& s : list->listSong)
+        if (s && s->isIncludeInBuild) shipped.insert(s->id);
+  std::unordered_set<std::string> seen;
+  decltype(served.listSong) kept;
+  for (const auto& s : served.listSong) {
+    if (s && !s->isIncludeInBuild && shipped.count(s->id)) {
+      Debug::LogError("Song catalogue entry " + s->id + " (" + s->songName +
+                      ") is left out: its id is a shipped song's");
+      continue;
+    }
+    if (s && !seen.insert(s->id).second) {
+      Debug::LogError("Song catalogue entry " + s->id + " (" + s->songName +
+                      ") is left out: its id is an earlier entry's");
+      continue;
+    }
+    kept.push_back(s);
+  }
+  served.listSong = std::move(kept);
 }
 
 const std::string& SongDataLoaderController::ShownFetchCause(const std::string& cause) {

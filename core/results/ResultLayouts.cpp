@@ -6,6 +6,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/TextFit.h"
 #include "ui/selection_screens/SongUI.h"
 
 namespace game {
@@ -172,7 +173,15 @@ void SongRowList::FitRow(SongUI& row, float w, float h) {
   if (Text* name = row.songNameTxt.get()) {
     Band(name->gameObject(), left, nameRight, 0.46f, 0.98f);
     // A long name takes a smaller size rather than run under the star.
-    name->fontSize = FittingSize(name->PlainText(), FontFor(h, 0.34f, 16, 30), w - left - nameRight - 10, 12);
+    const float room = w - left - nameRight - 10;
+    const int largest = FontFor(h, 0.34f, 16, 30);
+    name->fontSize = FittingSize(name->PlainText(), largest, room, 12);
+    // A name too long even then (a mod's may run to any length) is cut short
+    // in the row's least size of type rather than shrunk past reading.
+    if (BoldWidth(name->PlainText(), name->fontSize) > room && name->text == name->PlainText()) {
+      name->fontSize = std::min(largest, 16);
+      name->text = engine::CutToWidth(*name, "", name->text, room, 1.05f);
+    }
   }
   if (Text* singer = row.singerTxt.get()) {
     Band(singer->gameObject(), left, singerRight, 0.04f, 0.48f);

@@ -114,6 +114,29 @@ int ShrinkToWidth(TextLabel& label, float room, int largest, int smallest, float
   return label.fontSize;
 }
 
+std::string CutToWidth(TextLabel& label, const std::string& lead, const std::string& text, float room, float widen) {
+  Measure measure(label, widen);
+  if (measure(lead + text) <= room) return lead + text;
+  static const std::string kMark = "\u2026";
+  // Where each letter starts (UTF-8), so a cut never splits one.
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  auto cut = [&](size_t letters) {
+    std::string head = text.substr(0, letters < starts.size() ? starts[letters] : text.size());
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    return lead + head + kMark;
+  };
+  // The most letters that fit, found by halving: a longer head is never narrower.
+  size_t lo = 0, hi = starts.size();
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (measure(cut(mid)) <= room) lo = mid;
+    else hi = mid - 1;
+  }
+  return cut(lo);
+}
+
 int BestFitSize(const TextLabel& label, float width, float height, const LayoutAtSize& layout) {
   if (!label.resizeTextForBestFit) return label.fontSize;
   const int smallest = std::max(1, std::min(label.resizeTextMinSize, label.resizeTextMaxSize));

@@ -29,6 +29,12 @@ int ShrinkToWidth(TextLabel& label, float room, int largest, int smallest, float
 // Returns the size set.
 int BreakToLines(TextLabel& label, float room, int lines, int largest, int smallest, float widen = 1);
 
+// `lead` then `text` on one line no wider than `room` at the label's type
+// size: `text` cut at a letter, with "…" after it, when it is too long (a
+// name from outside data); as it is when it fits. `lead` (markup, say) is
+// kept whole. The label is left as it was.
+std::string CutToWidth(TextLabel& label, const std::string& lead, const std::string& text, float room, float widen = 1);
+
 // The width of the widest of `text`'s words (split at spaces) in the label's
 // type. The label keeps its text.
 float WidestWord(TextLabel& label, const std::string& text, float widen = 1);

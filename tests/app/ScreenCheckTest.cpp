@@ -203,6 +203,7 @@ TEST_F(ScreenCheckTest, AnEnglishTextInAnotherLanguagesRunIsNamed) {
     return std::nullopt;
   };
   check.alike = {"Off the Wall"};
+  check.outsideNames = [] { return std::vector<std::string>{"Not A Zip", "Over The Long Road", "Faux Pas"}; };
   struct Case {
     const char* text;
     const char* rule;  // empty: no finding
@@ -218,6 +219,10 @@ TEST_F(ScreenCheckTest, AnEnglishTextInAnotherLanguagesRunIsNamed) {
       {"Default Map\n---\nRival",
        "is not in the player's language (its line \"Default Map\", there: \"Décor par défaut\")"},
       {"Décor par défaut\n---\nRival", ""},
+      {"Not A Zip", ""},                       // a mod's song, as written
+      {"Faux Pas | Not A Zip | Vitesse", ""},  // within a line of the game's
+      {"Over The Lo\u2026", ""},               // cut short
+      {"Not A Zip and the rest", "is not in the player's language (it reads as English)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -142,6 +142,7 @@ SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::func
   row->backgroundColor = {Color(0.55f, 0.5f, 0.65f, 1), Color::white()};
   row->indexTxt = AddLabel(t, "Index", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(row->indexTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 60});
+  row->fitsNamesToBoxes = true;
   row->songNameTxt = AddLabel(t, "SongName", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
   PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kNameLeft, 34},
             {kNameRight - kNameLeft, 44});

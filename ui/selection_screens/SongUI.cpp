@@ -11,6 +11,7 @@
 #include "core/scoring/PlayOutcome.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/ui/LabelLayout.h"
+#include "engine/ui/TextFit.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/selection/SwapCharacterSelect.h"
 #include "ui/selection_screens/SelectGameNoteDirection.h"
@@ -32,6 +33,23 @@ void SetText(const Ref<Text>& label, const std::string& value) {
   if (GameObject* face = t->gameObject()->ParentObject())
     if (auto* layout = face->GetComponent<ILabelLayout>()) layout->LabelChanged(*t);
 }
+// A name on one line of its label: set smaller down to `smallest`, then cut
+// short. A mod's song and week names may run to any length. `size`: the
+// label's own type size, taken the first time (rows are reused).
+std::string FitLine(const Ref<Text>& label, int& size, const std::string& lead, const std::string& text, int smallest) {
+  Text* t = label.get();
+  auto* rect = t ? dynamic_cast<engine::RectTransform*>(t->transform()) : nullptr;
+  if (!rect) return lead + text;
+  if (size <= 0) size = t->fontSize;
+  const std::string kept = t->text;
+  // With the window's rounding to spare.
+  const float widen = engine::TextLabel::MeasuresFonts() ? 1.05f : 1.1f;
+  const float room = rect->rect().width;
+  t->text = lead + text;
+  engine::ShrinkToWidth(*t, room, size, std::min(smallest, size), widen);
+  t->text = kept;
+  return engine::CutToWidth(*t, lead, text, room, widen);
+}
 bool OffersAds(SongUnlockType type) { return type == SongUnlockType::ALL || type == SongUnlockType::BY_ADS; }
 bool OffersCoins(SongUnlockType type) { return type == SongUnlockType::ALL || type == SongUnlockType::BY_COIN; }
 }  // namespace
@@ -45,8 +63,12 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->Init(song, this);
   SetText(indexTxt, indexText);
   if (PlayerDataStore::ThisRun().debugMode) SetText(songNameTxt, indexText + "." + song->songName);
+  else if (fitsNamesToBoxes)
+    SetText(songNameTxt, FitLine(songNameTxt, nameSize_, song->songType == SongType::ADS ? ADS_TAG : "", song->songName,
+                                 kSmallestName));
   else SetText(songNameTxt, (song->songType == SongType::ADS ? ADS_TAG : "") + song->songName);
-  SetText(singerTxt, song->singer);
+  SetText(singerTxt,
+          fitsNamesToBoxes ? FitLine(singerTxt, singerSize_, "", song->singer, kSmallestSinger) : song->singer);
   if (TabHeader* star = favoriteStar.get()) star->setActive(isLiked);
   updateSongStatus(unlocked, adsRemaining);
   totalNumAdsToUnlock = totalAdsToUnlock;

@@ -51,6 +51,10 @@ class SongUI : public RecycledCellView {
   static inline std::function<bool(GameMode)> songLeaderboardApplies;
 
   Ref<Text> indexTxt, songNameTxt, singerTxt;
+  // Set by a row whose name and singer boxes are fixed when it is built: a
+  // name too wide for its box is set smaller, down to these sizes, then cut short.
+  bool fitsNamesToBoxes = false;
+  static constexpr int kSmallestName = 22, kSmallestSinger = 18;
   Ref<TabHeader> favoriteStar;  // selected while the song is liked
   Ref<GameObject> unlockGroup, unlockButton, iconLock;
   Ref<Text> numAdsRemainText;
@@ -149,6 +153,7 @@ class SongUI : public RecycledCellView {
   virtual std::string WatchAdsEventPrefix() const { return "FreePlay:WatchAds:"; }
 
  private:
+  int nameSize_ = 0, singerSize_ = 0;  // the labels' own type sizes, taken at the first fill
   void CountUnlockAd(bool autoPlay);
   void ChargeCoinUnlock(int coinNeed);
 };
