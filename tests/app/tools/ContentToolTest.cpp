@@ -23,6 +23,7 @@
 #include "app/tools/FormsContent.h"
 #include "app/tools/Synth.h"
 #include "base/config/GameConfig.h"
+#include "content/delivery/SongArchiveCheck.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
@@ -410,6 +411,60 @@ TEST(ServedModTest, TheModsCataloguesNameItAndTheirArchivesCarryTheirSlips) {
     ASSERT_TRUE(map);
     EXPECT_EQ(ParseOrFail(map->text)["characters"][0]["resource"].Value(), c.singer);
   }
+  fs::remove_all(tmp);
+}
+
+// The catalogue of slips: our mod twice under one id, Faux Pas under a
+// shipped character's id, a copy under a shipped song's id; each Faux Pas
+// archive fails the game's check the way its name says, or passes it when
+// its slip is found later, as the song loads.
+TEST(ServedModTest, TheSlipsCatalogueServesEachSlipInItsOwnArchive) {
+  const fs::path tmp = fs::temp_directory_path() / ("rb_mod_slips_" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  ASSERT_TRUE(BuildContentServer(tmp.string(), BuildOptions{true, true}).ok);
+  const std::string bytes = ReadFile(tmp / kModSlipsCataloguePath);
+  auto archive = engine::AssetArchive::LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(archive);
+  auto text = archive->LoadAsset<engine::TextAsset>("SongData.asset");
+  ASSERT_TRUE(text);
+  const JsonNode cat = ParseOrFail(text->text);
+  std::vector<std::string> mods;
+  for (const JsonNode& m : cat["modInfos"].AsArray()) mods.push_back(m["modId"].Value());
+  EXPECT_EQ(mods, (std::vector<std::string>{kOwnModId, kOwnModId, kSlipsModId, kClashModId}));
+  struct Case {
+    const char* id;
+    const char* refusal;  // empty: the check passes
+  };
+  const Case cases[] = {
+      {"slip-not-a-zip", "not"},
+      {"slip-no-manifest", "manifest"},
+      {"slip-manifest-not-json", "manifest"},
+      {"slip-dot-dot-path", "names an entry outside the archive: ../../slip-dot-dot-path-escaped.json"},
+      {"slip-absolute-path", "names an entry outside the archive: /tmp/slip-absolute-path-escaped.json"},
+      {"slip-no-charts", ""},
+      {"slip-no-music", ""},
+      {"slip-bad-picture", ""},
+      {kHugeNameSong, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    JsonNode song;
+    for (const JsonNode& s : cat["listSong"].AsArray())
+      if (s["id"].Value() == c.id) song = s;
+    ASSERT_TRUE(song.IsObject());
+    EXPECT_EQ(song["modId"].Value(), kSlipsModId);
+    const JsonNode url = song["songUrlCollection"]["songUrls"][1];
+    const auto result = game::SongArchiveCheck::Check((tmp / url["assetUrl"].Value().substr(1)).string(), {c.id},
+                                                      url["sha256"].Value());
+    EXPECT_EQ(result.ok, !*c.refusal) << result.error;
+    if (*c.refusal) {
+      EXPECT_NE(result.error.find(c.refusal), std::string::npos) << result.error;
+    }
+  }
+  bool clash = false;
+  for (const JsonNode& s : cat["listSong"].AsArray())
+    if (s["id"].Value() == kClashModSong && s["modId"].Value() == kClashModId) clash = !s["isIncludeInBuild"].AsBool();
+  EXPECT_TRUE(clash) << "a served song under the shipped song's id";
   fs::remove_all(tmp);
 }
 

@@ -245,6 +245,38 @@ TEST_F(SongDataLoaderTest, AServedCatalogueKeepsTheBuiltInPracticeSong) {
   EXPECT_EQ(level->GetSong(Song::TutorialId), practice);
 }
 
+// A mod's song under a shipped song's id, or one the catalogue lists twice,
+// would share the best and the downloaded copy the game keeps by id: the
+// later entry is left out, the shipped song and the first entry kept.
+TEST_F(SongDataLoaderTest, AServedSongUnderAShippedOrEarlierEntrysIdIsLeftOut) {
+  AssetArchiveWriter w;
+  w.name = "songdata";
+  w.AddText("SongData.asset",
+            R"({"listSong": [)"
+            R"({"id": "neon-stride", "songName": "Neon Stride"},)"
+            R"({"id": "far", "songName": "Far Away", "isIncludeInBuild": false, "songUrlCollection":)"
+            R"( {"songUrls": [{"difficultMode": 1, "assetUrl": "/files/far"}]}},)"
+            R"({"id": "far", "songName": "Far Again", "isIncludeInBuild": false, "songUrlCollection":)"
+            R"( {"songUrls": [{"difficultMode": 1, "assetUrl": "/files/again"}]}},)"
+            R"({"id": "tutorial-copy", "songName": "Copy", "isIncludeInBuild": false,)"
+            R"( "songUrlCollection": {"songUrls": [{"difficultMode": 1, "assetUrl": "/files/c"}]}},)"
+            R"({"id": "neon-stride", "songName": "Neon Copy", "isIncludeInBuild": false,)"
+            R"( "songUrlCollection": {"songUrls": [{"difficultMode": 1, "assetUrl": "/files/n"}]}}]})");
+  server.Serve("main", w.ToBytes());
+  MakeLoader("/files/main", "");
+  loader->defaultSongDataAds.reset();
+  auto shipped = std::make_shared<Song>();
+  shipped->id = "tutorial-copy";
+  loader->defaultSongData->listSong.push_back(shipped);  // shipped, though this catalogue does not list it so
+  ASSERT_TRUE(RunUntilSettled());
+  std::vector<std::string> listed;
+  for (const auto& s : level->songData->listSong) listed.push_back(s->songName);
+  EXPECT_EQ(listed, (std::vector<std::string>{"Neon Stride", "Far Away"}));
+  ASSERT_NE(level->GetSong("neon-stride"), nullptr);
+  EXPECT_TRUE(level->GetSong("neon-stride")->isIncludeInBuild) << "the shipped song, not the copy";
+  EXPECT_TRUE(loader->songDataError.empty()) << loader->songDataError;
+}
+
 TEST_F(SongDataLoaderTest, ProgressShowsTwoDecimalsAndNothingAtZero) {
   EXPECT_EQ(SongDataLoaderController::ProgressText(0), "");
   EXPECT_EQ(SongDataLoaderController::ProgressText(0.425f), "Loading Song Data: 42.50%");

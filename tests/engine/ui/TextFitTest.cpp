@@ -86,6 +86,29 @@ TEST_F(TextFitTest, TypeShrinksToTheLargestSizeThatFitsAndNoFurtherThanTheSmalle
   }
 }
 
+TEST_F(TextFitTest, ATextTooLongIsCutAtALetterWithAMarkAfterItsLeadKeptWhole) {
+  struct Case {
+    const char* lead;
+    const char* text;
+    float room;  // 10 units a letter, the mark one letter
+    const char* cut;
+  };
+  const Case cases[] = {
+      {"", "short words", 110, "short words"},                                 // fits
+      {"", "short words", 80, "short w\u2026"},                                // as wide as the room
+      {"", "short words", 70, "short\u2026"},                                  // no space before the mark
+      {"[AD]", "abcdef", 70, "[AD]ab\u2026"},                                  // the lead whole
+      {"", "\u00e9\u00e9\u00e9\u00e9\u00e9", 40, "\u00e9\u00e9\u00e9\u2026"},  // a letter of two bytes never split
+      {"", "abc", 5, "\u2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text* label = Label("kept", 20);
+    EXPECT_EQ(CutToWidth(*label, c.lead, c.text, c.room), c.cut);
+    EXPECT_EQ(label->text, "kept");
+  }
+}
+
 TEST_F(TextFitTest, LinesKeepTheLargestTypeThatBreaksIntoSoManyLines) {
   struct Case {
     float room;
