@@ -133,6 +133,9 @@ void DressHitText(GameObject& root) {
   combo->transform()->localPosition = Vector3(0, -0.45f, 0);
   fx->comboContainer = combo;
   fx->numSprites = DigitSlots(combo->transform(), 0.3f);
+  // A fourth child the start step takes as a fourth slot: a combo in the
+  // thousands shows whole, not its first three digits.
+  SpriteChild("num3", combo->transform(), nullptr, Vector3(0.6f, 0, 0))->gameObject()->SetActive(false);
   fx->numSpritesSource = DigitSprites(Color::white());
   GameObject* line = GameObject::Create("txtTiming", container->transform());
   line->transform()->localPosition = Vector3(0, 0.45f, 0);
