@@ -1188,6 +1188,17 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
     if (!ok) return out.result;
     writeCatalogue(mods, kModSlipsCataloguePath);
   }
+  // A long song beside the host's: a combo in the thousands and a time bar
+  // over minutes, with no long song in the build.
+  {
+    const SongPlan plan = MakeLongSong(kLongSong, kLongSongSeconds, kLongSongNotes);
+    OrderedJson entry;
+    if (!served(plan, entry)) return out.result;
+    OrderedJson withLong = c;
+    withLong["listSong"].push_back(entry);
+    withLong["listNewSongsID"].push_back(plan.id);
+    writeCatalogue(withLong, kLongSongCataloguePath);
+  }
   {
     OrderedJson stray = c;
     OrderedJson weeks = OrderedJson::array();

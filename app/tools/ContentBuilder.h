@@ -84,6 +84,11 @@ inline constexpr const char* kClashModId = "neon-clash";
 inline constexpr const char* kClashModName = "Neon Copy";
 inline constexpr const char* kClashModWeek = "neon-clash-1";
 inline constexpr const char* kClashModSong = "neon-stride";
+// A long song on a catalogue of its own (the host's and it): some 1,800 notes
+// in a hundred seconds, so a play on hard counts a combo past a thousand.
+inline constexpr const char* kLongSongCataloguePath = "SongData/catalogue-long-run";
+inline constexpr const char* kLongSong = "long-run";
+inline constexpr int kLongSongSeconds = 100, kLongSongNotes = 1800;
 // The served song whose hard map the host lists but does not serve.
 inline constexpr const char* kHalfServedSong = "cinder-echo";
 // How long the songs' previews ("previews/<id>.ogg", shipped and served) run at most, in seconds.
