@@ -468,6 +468,56 @@ TEST(ServedModTest, TheSlipsCatalogueServesEachSlipInItsOwnArchive) {
   fs::remove_all(tmp);
 }
 
+// The long song the host serves on a catalogue of its own: its hard chart
+// holds more than a thousand of the player's notes, none of a lane starting
+// before the lane's previous note ends, so a play without a miss counts a
+// combo in the thousands.
+TEST(ServedLongSongTest, ItsCatalogueListsItAndItsHardChartHoldsAThousandPlayerNotes) {
+  const fs::path tmp = fs::temp_directory_path() / ("rb_served_long_" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  ASSERT_TRUE(BuildContentServer(tmp.string(), BuildOptions{false, false}).ok);
+  auto archive = [&](const std::string& rel) {
+    const std::string bytes = ReadFile(tmp / rel);
+    return engine::AssetArchive::LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  };
+  auto cat = archive(kLongSongCataloguePath);
+  ASSERT_TRUE(cat);
+  auto text = cat->LoadAsset<engine::TextAsset>("SongData.asset");
+  ASSERT_TRUE(text);
+  JsonNode song;
+  size_t songs = 0;
+  for (const JsonNode& s : ParseOrFail(text->text)["listSong"].AsArray()) {
+    ++songs;
+    if (s["id"].Value() == kLongSong) song = s;
+  }
+  ASSERT_TRUE(song.IsObject());
+  EXPECT_GT(songs, 1u);  // beside the host's own
+  EXPECT_FALSE(song["isIncludeInBuild"].AsBool());
+  const JsonNode url = song["songUrlCollection"]["songUrls"][1];
+  const std::string rel = url["assetUrl"].Value().substr(1);
+  const std::string bytes = ReadFile(tmp / rel);
+  EXPECT_EQ(url["sha256"].Value(), Sha256Hex(std::vector<uint8_t>(bytes.begin(), bytes.end())));
+  auto songArchive = archive(rel);
+  ASSERT_TRUE(songArchive);
+  auto chart = songArchive->LoadAsset<engine::TextAsset>(std::string("Level/") + kLongSong + "-hard.json");
+  ASSERT_TRUE(chart);
+  std::map<int, std::vector<ReadNote>> lanes;
+  size_t mine = 0;
+  for (const ReadNote& n : ReadSectionChart(ParseOrFail(chart->text), nullptr)) {
+    if ((n.id < 4) != n.mustHit) continue;
+    ++mine;
+    lanes[n.id % 4].push_back(n);
+  }
+  EXPECT_GT(mine, 1000u);
+  for (auto& [lane, notes] : lanes) {
+    std::sort(notes.begin(), notes.end(), [](const ReadNote& a, const ReadNote& b) { return a.start < b.start; });
+    for (size_t i = 1; i < notes.size(); ++i)
+      EXPECT_GT(notes[i].start, notes[i - 1].start + notes[i - 1].length - 1e-6)
+          << "lane " << lane << " at " << notes[i].start;
+  }
+  fs::remove_all(tmp);
+}
+
 TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADamagedFile) {
   fs::path tmp = fs::temp_directory_path() / ("rb_catalogue_" + std::to_string(::getpid()));
   fs::remove_all(tmp);

@@ -58,6 +58,12 @@ TEST_F(PlaySceneFeedbackTest, AHitShowsItsJudgementAndTimingWhereTheLevelsHitTex
   ASSERT_GE(timing.size(), 3u);
   EXPECT_EQ(timing.substr(timing.size() - 2), "ms");
   EXPECT_EQ(Drawn(shown->numSprites, shown->numSpritesSource), "001");
+  // A combo in the thousands, as a long song counts, shows whole.
+  ASSERT_TRUE(RunUntil([&] { return shown->numSprites.size() == 4; }, 10));
+  shown->PlayEffectByState(TextScoreBonusEffect::RatingState::PERFECT, "1234", "", 1);
+  EXPECT_EQ(Drawn(shown->numSprites, shown->numSpritesSource), "1234");
+  shown->PlayEffectByState(TextScoreBonusEffect::RatingState::PERFECT, "57", "", 1);
+  EXPECT_EQ(Drawn(shown->numSprites, shown->numSpritesSource), "057");
   // The level's place for hit texts: the play's template stands there, under the stage.
   Transform* place = gc->Wiring().defaultTextScoreBonusEffect->transform();
   EXPECT_EQ(shown->transform()->parent(), gc->StageMap()->transform());
