@@ -363,6 +363,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("COLLECTION", "COLLECTION"),
       T("ACHIEVEMENTS", "SUCCÈS"),
       T("CHALLENGE", "DÉFI"),
+      T("CHALLENGE BROKEN", "DÉFI ÉCHOUÉ"),
       T("GOALS", "OBJECTIFS"),
       T("BOUNCE", "REBOND"),
       T("SHOOT", "TIR"),
