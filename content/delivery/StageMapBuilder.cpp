@@ -4,12 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "base/localisation/TextTranslator.h"
 #include "content/delivery/AllModLoader.h"
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "core/play/countin/IntroData.h"
-#include "core/scoring/GameCounter.h"
+#include "core/scoring/CounterSignTranslator.h"
 #include "core/scoring/GameHealthChangeEventHandler.h"
 #include "core/stage/MapData.h"
 #include "core/stage/ParallaxBackground.h"
@@ -300,13 +299,6 @@ void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
     number("minCount", counter->minCount);
     number("maxCount", counter->maxCount);
     number("offsetCountDisplay", counter->offsetCountDisplay);
-    // The sign's words are the stage's own texts: they read in the player's language.
-    auto words = [&e](const char* key) {
-      const std::string english = e[key].Value();
-      return english.empty() ? english : TextTranslator::InPlayerLanguage(english);
-    };
-    counter->prefixCounterText = words("prefixCounterText");
-    counter->afterFixCounterText = words("afterFixCounterText");
     if (const JsonNode label = e["label"]; label.IsObject()) {
       // A sign in the stage's own world, drawn by the stage's camera: a
       // canvas unit is a hundredth of a stage unit.
@@ -321,6 +313,9 @@ void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
       if (label["fontSize"].IsNumber()) text->fontSize = label["fontSize"].AsInt();
       counter->counterText = Ref<Text>(text);
     }
+    // The sign's words are the stage's own texts: they read in the player's
+    // language, also after it is changed during the play.
+    CounterSignTranslator::AddTo(*counter, e["prefixCounterText"].Value(), e["afterFixCounterText"].Value());
     for (const JsonNode& range : e["ranges"]) {
       if (!range.IsObject() || !range["countMin"].IsNumber() || !range["countMax"].IsNumber()) {
         Debug::LogWarning(r.file() + ": a range of counter \"" + go->name + "\" without its bounds is left out");

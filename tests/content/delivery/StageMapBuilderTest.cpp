@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/localisation/LanguageChoice.h"
+#include "base/localisation/TextTranslatorUI.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/GameCounter.h"
 #include "core/scoring/GameHealthChangeEventHandler.h"
@@ -298,6 +300,16 @@ TEST_F(StageMapBuilderTest, TheNeonStrideStageCheersAndCountsEachFallUnderItsHea
   bands->OnGameValueChange(0.2f);
   EXPECT_EQ(counter->counterText->text, "Close calls: 2");
   EXPECT_FLOAT_EQ(BandsOf(root, "closeCalls").counter->currentCount, 0) << "the template counts nothing";
+
+  // French chosen during the play (from the pause): the counted sign reads
+  // French at once, and its next count too.
+  LanguageChoice::Store(LanguageChoice::IndexOf("fr"));
+  TextTranslatorUI::RefreshAll();
+  EXPECT_EQ(counter->counterText->text, "Frayeurs\u00A0: 2");
+  bands->OnGameValueChange(0.6f);
+  bands->OnGameValueChange(0.2f);
+  EXPECT_EQ(counter->counterText->text, "Frayeurs\u00A0: 3");
+  LanguageChoice::Store(LanguageChoice::kEnglish);
 }
 
 TEST_F(StageMapBuilderTest, HealthBandsAndCounterRangesAreReadInOrderAndBadOnesNamed) {
