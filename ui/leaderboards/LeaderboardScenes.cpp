@@ -295,11 +295,12 @@ SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
                                  [p = Ref<GameObject>(panel)] {
                                    if (GameObject* g = p.get()) g->SetActive(false);
                                  });
-  // Wide: the song and its buttons on the left beside four rows; the own row under them.
+  // Wide: the song and its buttons on the left beside four rows; the own row
+  // under them, as wide as the two buttons, clear of the rows.
   PlaceWhenWide(panel,
                 {{"Heading", {-310, -110}, {640, 60}},
                  {"Title", {-330, -180}, {310, 50}},
-                 {"MyRow", {-330, -270}, {560, 140}},
+                 {"MyRow", {-330, -270}, {510, 140}},
                  {"btnCloseSongBoard", {-465, -560}},
                  {"btnMyRank", {-195, -560}},
                  {"Board", {280, -45}, {kBoardWidth, kModeBoardHeight}}},

@@ -224,8 +224,9 @@ void FillPPRanking(GameObject* panel) {
       BuildPlayerPPRow(t, "PPRow", {660, PlayerPPRankingController::kRowHeight - 10}, true);
   rowTemplate->gameObject()->SetActive(false);
   screen->playerPPRankingItemPrefab = rowTemplate;
-  PlayerPPRankingItemUI* mine = BuildPlayerPPRow(t, "MyPPRow", {660, 150}, true);
-  PlaceRect(mine->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1030}, {660, 150});
+  // Between the rows and the buttons with room both sides, as the song board's.
+  PlayerPPRankingItemUI* mine = BuildPlayerPPRow(t, "MyPPRow", {660, 140}, true);
+  PlaceRect(mine->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1030}, {660, 140});
   mine->gameObject()->SetActive(false);
   screen->myPlayerPPRankingItem = mine;
   Ref<PlayerPPRankingController> ref(screen);
@@ -258,7 +259,7 @@ void FillPPRanking(GameObject* panel) {
                  {"Top2", {-524, -160}, {200, 190}},
                  {"Top3", {-116, -160}, {200, 190}},
                  {"btnSetName", {-320, -385}},
-                 {"MyPPRow", {-320, -430}, {620, 150}},
+                 {"MyPPRow", {-320, -430}, {620, 140}},
                  {"btnClosePPRanking", {-530, -640}, {200, 80}},
                  {"btnMyPPRank", {-320, -640}, {200, 80}},
                  {"btnPPHelp", {-110, -640}, {200, 80}},
