@@ -64,6 +64,7 @@ TEST_F(PlayPanelWiringTest, TheGameFillsEveryPlayScreenSlot) {
                               PlayScreenServices::translateContent,
                               PlayScreenServices::translateKey,
                               PlayScreenServices::showCommonPopup,
+                              PlayScreenServices::hideCommonPopup,
                               game::IntroData::playSfx};
   PlayScreenServices::ads = nullptr;
   PlayScreenServices::playSfxClip = nullptr;
@@ -72,6 +73,7 @@ TEST_F(PlayPanelWiringTest, TheGameFillsEveryPlayScreenSlot) {
   PlayScreenServices::translateContent = nullptr;
   PlayScreenServices::translateKey = nullptr;
   PlayScreenServices::showCommonPopup = nullptr;
+  PlayScreenServices::hideCommonPopup = nullptr;
   game::IntroData::playSfx = nullptr;
   platform::PlatformServices::Start({});
   RegisterGame();
@@ -85,6 +87,7 @@ TEST_F(PlayPanelWiringTest, TheGameFillsEveryPlayScreenSlot) {
   EXPECT_EQ(PlayScreenServices::TranslateKey("text_3014", "OK"), "OK");
   EXPECT_EQ(PlayScreenServices::TranslateContent("AUTO PLAY"), "AUTO PLAY");
   PlayScreenServices::ShowCommonPopup("Error", "No advert", "OK", nullptr);
+  PlayScreenServices::HideCommonPopup("No advert");
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PlayScreenServices::"));
   EXPECT_TRUE(game::IntroData::playSfx);
 }

@@ -91,6 +91,11 @@ void InstallMessageServices() {
       if (onButton) onButton();
     });
   });
+  fill(PlayScreenServices::hideCommonPopup, [](const std::string& message) {
+    CommonPopup* popup = CommonPopup::ins();
+    if (!popup || !popup->isShown()) return;
+    if (Text* shown = popup->messageText.get(); shown && shown->text == message) popup->Hide();
+  });
   fill(TimeCountDown::translate, ByContent);
   if (!ResultServices::translator) ResultServices::translator = std::make_shared<ResultTranslator>();
   SelectionScreenServices::Install(std::make_shared<GameSelectionServices>());

@@ -47,6 +47,13 @@ void ReplayGame::OnEnable() {
   btnRevival->SetActive(!free);
 }
 
+void ReplayGame::OnDisable() {
+  if (!onGone) return;
+  auto gone = std::move(onGone);
+  onGone = nullptr;
+  gone();
+}
+
 void ReplayGame::OnCountDownFinished(bool finished) {
   (void)finished;
   ShowAdsRewardToRevival();

@@ -34,8 +34,13 @@ class ReplayGame : public Behaviour {
   const PlaySession* Session() const;
   IRevivalController* Play() const { return RevivalAbove(*this, revival_); }
 
+  // Run once when the offer goes: what it opened (a message about its
+  // advert) goes with it instead of standing over what comes next.
+  std::function<void()> onGone;
+
   // Panel shown.
   void OnEnable() override;
+  void OnDisable() override;
   void OnCountDownFinished(bool finished);
   void ShowAdsRewardToRevival();
   void FreeRevival();

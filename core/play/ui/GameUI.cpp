@@ -6,6 +6,7 @@
 #include "content/songs/Song.h"
 #include "core/play/controller/ScoreTally.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "core/play/revive/ReplayGame.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/BoostState.h"
@@ -412,10 +413,16 @@ void GameUI::OnRevivalAdRewarded() {
 }
 
 void GameUI::OnRevivalAdFailed() {
-  PlayScreenServices::ShowCommonPopup(
-      PlayScreenServices::TranslateKey("text_3009", "Error"),
-      PlayScreenServices::TranslateKey("text_3001", "No ads or network is not available, please try again later"),
-      PlayScreenServices::TranslateKey("text_3014", "OK"), nullptr);
+  const std::string message =
+      PlayScreenServices::TranslateKey("text_3001", "No ads or network is not available, please try again later");
+  PlayScreenServices::ShowCommonPopup(PlayScreenServices::TranslateKey("text_3009", "Error"), message,
+                                      PlayScreenServices::TranslateKey("text_3014", "OK"), nullptr);
+  // The message speaks of the open offer's advert: once the offer goes (its
+  // count ran out, the play ended) it must not stand over the result.
+  for (GameObject* offer : {gReplayScreen.get(), gReplayAutoScreen.get()})
+    if (offer && offer->activeSelf())
+      if (auto* replay = offer->GetComponent<ReplayGame>())
+        replay->onGone = [message] { PlayScreenServices::HideCommonPopup(message); };
   PlayPanelServices::EndLoading(0.5f);
 }
 

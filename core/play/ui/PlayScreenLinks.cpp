@@ -95,6 +95,10 @@ void PlayScreenServices::ShowCommonPopup(const std::string& title, const std::st
     showCommonPopup(title, message, button, std::move(onButton));
 }
 
+void PlayScreenServices::HideCommonPopup(const std::string& message) {
+  if (ScreenSlotInstalled(static_cast<bool>(hideCommonPopup), "hideCommonPopup")) hideCommonPopup(message);
+}
+
 void PlayScreenClip(AudioClip* clip) {
   if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(clip, "");
 }

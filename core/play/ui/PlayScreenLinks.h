@@ -131,6 +131,8 @@ struct PlayScreenServices {
   static inline std::function<void(const std::string& title, const std::string& message, const std::string& button,
                                    std::function<void()> onButton)>
       showCommonPopup;
+  // Hides the message box while it still shows that message; another's stays.
+  static inline std::function<void(const std::string& message)> hideCommonPopup;
   // The frame-rate overlay, which the play scene builds; none: absent.
   static inline std::function<void(bool)> showFpsCounter;
 
@@ -143,6 +145,7 @@ struct PlayScreenServices {
   static std::string TranslateKey(const std::string& key, const std::string& def);
   static void ShowCommonPopup(const std::string& title, const std::string& message, const std::string& button,
                               std::function<void()> onButton);
+  static void HideCommonPopup(const std::string& message);
   // The play's hosts above a screen, as the play scene hands them down; none
   // without a play.
   static IGameUIHost* HostAbove(const engine::Component& screen);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/store/PlayerDataStore.h"
+#include "core/play/revive/ReplayGame.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/Character.h"
@@ -423,6 +424,28 @@ TEST_F(EndScreensTest, RevivalAdvertOutcomes) {
   ads.rewardedOutcome = RecordingScreenAds::Outcome::Skipped;
   ui->ShowAdsRewardToRevival();
   EXPECT_EQ(calls, (std::vector<std::string>{"ShowRewardedAd(hide loading)", "gameOver", "EndLoading(0.5)"}));
+}
+
+// The failed advert's message speaks of the offer it was tapped on: when the
+// offer goes (its count ran out into the result), the message goes too, once,
+// and only while it is still the one shown.
+TEST_F(EndScreensTest, AFailedAdvertsMessageGoesWithItsOffer) {
+  std::vector<std::string> hidden;
+  int shown = 0;
+  PlayScreenServices::showCommonPopup = [&](const std::string&, const std::string&, const std::string&,
+                                            std::function<void()>) { ++shown; };
+  PlayScreenServices::hideCommonPopup = [&](const std::string& message) { hidden.push_back(message); };
+  replayAuto->AddComponent<ReplayGame>();
+  replayAuto->SetActive(true);
+  ads.rewardedOutcome = RecordingScreenAds::Outcome::Failed;
+  ui->ShowAdsRewardToRevival();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(hidden.empty()) << "the offer stays open, its message over it";
+  replayAuto->SetActive(false);
+  EXPECT_EQ(hidden, std::vector<std::string>{"No ads or network is not available, please try again later"});
+  replayAuto->SetActive(true);
+  replayAuto->SetActive(false);
+  EXPECT_EQ(hidden.size(), 1u) << "a later closing of the offer hides nothing more";
 }
 
 TEST_F(EndScreensTest, GameOverScreenWithoutPanelGoesStraightToTheRevivalCheck) {

@@ -121,12 +121,12 @@ class RecordingScreenAds : public IPlayScreenAds {
 
 class PlayScreenTest : public engine::EngineTest {
  protected:
-  engine::SlotRestore keep{PlayPanelServices::endLoading,     PlayPanelServices::stopBGM,
-                           PlayPanelServices::songTime,       PlayScreenServices::ads,
-                           PlayScreenServices::playSfxClip,   PlayScreenServices::playSfx,
-                           PlayScreenServices::playBgmTemp,   PlayScreenServices::translateContent,
-                           PlayScreenServices::translateKey,  PlayScreenServices::showCommonPopup,
-                           PlayScreenServices::showFpsCounter};
+  engine::SlotRestore keep{PlayPanelServices::endLoading,       PlayPanelServices::stopBGM,
+                           PlayPanelServices::songTime,         PlayScreenServices::ads,
+                           PlayScreenServices::playSfxClip,     PlayScreenServices::playSfx,
+                           PlayScreenServices::playBgmTemp,     PlayScreenServices::translateContent,
+                           PlayScreenServices::translateKey,    PlayScreenServices::showCommonPopup,
+                           PlayScreenServices::hideCommonPopup, PlayScreenServices::showFpsCounter};
   void SetUp() override {
     EngineTest::SetUp();
     PlayerDataStore::ThisRun().freeRevivalUsed = false;
