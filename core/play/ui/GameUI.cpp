@@ -413,16 +413,20 @@ void GameUI::OnRevivalAdRewarded() {
 }
 
 void GameUI::OnRevivalAdFailed() {
-  const std::string message =
-      PlayScreenServices::TranslateKey("text_3001", "No ads or network is not available, please try again later");
-  PlayScreenServices::ShowCommonPopup(PlayScreenServices::TranslateKey("text_3009", "Error"), message,
-                                      PlayScreenServices::TranslateKey("text_3014", "OK"), nullptr);
   // The message speaks of the open offer's advert: once the offer goes (its
-  // count ran out, the play ended) it must not stand over the result.
+  // count ran out, the play ended) it must not stand over the result, nor come
+  // after it when the failure is told late.
+  std::vector<ReplayGame*> open;
   for (GameObject* offer : {gReplayScreen.get(), gReplayAutoScreen.get()})
-    if (offer && offer->activeSelf())
-      if (auto* replay = offer->GetComponent<ReplayGame>())
-        replay->onGone = [message] { PlayScreenServices::HideCommonPopup(message); };
+    if (offer && offer->activeInHierarchy()) open.push_back(offer->GetComponent<ReplayGame>());
+  if (!open.empty()) {
+    const std::string message =
+        PlayScreenServices::TranslateKey("text_3001", "No ads or network is not available, please try again later");
+    PlayScreenServices::ShowCommonPopup(PlayScreenServices::TranslateKey("text_3009", "Error"), message,
+                                        PlayScreenServices::TranslateKey("text_3014", "OK"), nullptr);
+    for (ReplayGame* replay : open)
+      if (replay) replay->onGone = [message] { PlayScreenServices::HideCommonPopup(message); };
+  }
   PlayPanelServices::EndLoading(0.5f);
 }
 

@@ -446,6 +446,10 @@ TEST_F(EndScreensTest, AFailedAdvertsMessageGoesWithItsOffer) {
   replayAuto->SetActive(true);
   replayAuto->SetActive(false);
   EXPECT_EQ(hidden.size(), 1u) << "a later closing of the offer hides nothing more";
+
+  // Told late, after the offer's count already ended the play: no message comes over the result.
+  ui->ShowAdsRewardToRevival();
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(EndScreensTest, GameOverScreenWithoutPanelGoesStraightToTheRevivalCheck) {
