@@ -23,16 +23,10 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "ui/dialogs/TutorialController.h"
 
 namespace game {
-
-namespace {
-// Kept built: a setting read for every note should not build its key each time.
-const std::string kShowOpponentNotesKey = "IsShowOpponentNote";
-}  // namespace
 
 GameController::GameController() {
   health.hooks.spared = [this] { return notDie || IsUnDying(); };
@@ -163,7 +157,7 @@ void GameController::GenerateNotes() {
     bool shown = true;
     if (!player && !isTwoDrummelMode) {
       const bool tutorialHides = songID == "tutorial" && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL != 1;
-      shown = spawnLanes.OpponentClear(start) && Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides &&
+      shown = spawnLanes.OpponentClear(start) && StoredSettings::isDisplayOpNote() && !tutorialHides &&
               (!mapData || mapData->isShowOpNote);
     }
     const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * speed.boxSpeed);

@@ -6,6 +6,7 @@
 
 #include "base/audio/AudioManager2.h"
 #include "base/config/GameConfig.h"
+#include "base/settings/StoredSettings.h"
 #include "core/events/EventHandler.h"
 #include "core/events/IChartEventTarget.h"
 #include "core/play/controller/GameController.h"
@@ -315,6 +316,30 @@ TEST_F(PlaySceneTest, AnOpponentNoteReachingTheLineTurnsTheFocusToTheOpponent) {
   gc->OnBoxTriggerPrefectLine(opponentNote);
   EXPECT_EQ(camera.focusedCharacter.get(), map->opPlayer.get());
   EXPECT_TRUE(opponentNote->isTriggerPerfect);
+}
+
+TEST_F(PlaySceneTest, TheOpponentNotesSettingOffLeavesTheRivalsNotesUndrawn) {
+  StoredSettings::SetIsDisplayOpNote(false);  // as the settings screen's switch stores it
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  int rivals = 0, heroes = 0, rivalsDrawn = 0, heroesUndrawn = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        gc->ForEachLiveBox([&](BoxBase* b) {
+          const bool drawn = b->isShowNote && b->icon && b->icon->enabled();
+          if (b->isOpponent) {
+            ++rivals;
+            rivalsDrawn += drawn;
+          } else {
+            ++heroes;
+            heroesUndrawn += !drawn;
+          }
+        });
+        return rivals > 0 && heroes > 0;
+      },
+      60 * 30));
+  EXPECT_EQ(rivalsDrawn, 0);
+  EXPECT_EQ(heroesUndrawn, 0) << "the hero's notes stay drawn";
 }
 
 }  // namespace
