@@ -9,6 +9,7 @@
 #include "core/play/scene/PlayTemplates.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameRun.h"
+#include "engine/time/EngineLoop.h"
 
 namespace game {
 
@@ -36,19 +37,72 @@ std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, std::functio
   return sprite;
 }
 
-// The cache's key for a picture painted `fine` pixels a unit; its name stays
-// the same at any fineness.
-std::string FineKey(const std::string& name, int fine) { return fine > 1 ? name + "@" + std::to_string(fine) : name; }
+// How a picture's pixels a unit follow the window's fineness.
+enum class Follows { Window, Icon, Never };
+
+// The 96-pixel icons stand at most about a quarter of a unit each: finer
+// only once the window shows a unit past four pixels.
+int IconFine(int fine) { return (fine + 3) / 4; }
+
+int FineFor(Follows follows, int fine) {
+  switch (follows) {
+    case Follows::Window: return fine;
+    case Follows::Icon: return IconFine(fine);
+    case Follows::Never: break;
+  }
+  return 1;
+}
+
+struct Panel {
+  std::shared_ptr<Sprite> sprite;
+  Follows follows = Follows::Never;
+  int fine = 0;  // the pixels a unit it was painted at
+  std::function<std::shared_ptr<Sprite>(int)> make;
+};
 
 // Painted once a run (GameRun): a new run, or a test, paints its own.
 struct PanelsOfRun {
-  std::map<std::string, std::shared_ptr<Sprite>> cache;
+  std::map<std::string, Panel> cache;
+  int fine = 0;  // the window's fineness the pictures were last fitted to
 };
 
-std::shared_ptr<Sprite> CachedPanel(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
-  auto& slot = engine::GameRun::Part<PanelsOfRun>().cache[key];
-  if (!slot) slot = make();
-  return slot;
+// Paints the panel again at `fine` into the sprite its holders already
+// share, so every face on show, and every one kept for later, turns finer.
+void Repaint(Panel& panel, int fine) {
+  if (panel.fine == fine) return;
+  if (auto fresh = panel.make(fine)) panel.sprite->TakePicture(*fresh);
+  panel.fine = fine;
+}
+
+// Once a frame: when the window's fineness changes, pictures nobody holds
+// are let go and those held are painted again (lazily, when next drawn).
+void FollowWindowFineness() {
+  auto& run = engine::GameRun::Part<PanelsOfRun>();
+  const int fine = PanelPictures::Fineness();
+  if (fine == run.fine) return;
+  run.fine = fine;
+  for (auto it = run.cache.begin(); it != run.cache.end();) {
+    if (it->second.sprite.use_count() == 1) {
+      it = run.cache.erase(it);
+      continue;
+    }
+    Repaint(it->second, FineFor(it->second.follows, fine));
+    ++it;
+  }
+}
+
+std::shared_ptr<Sprite> CachedPanel(const std::string& key, Follows follows,
+                                    const std::function<std::shared_ptr<Sprite>(int)>& make) {
+  static const int hook = engine::EngineLoop::AddHook(engine::FrameStage::BeginFrame, FollowWindowFineness);
+  (void)hook;
+  Panel& slot = engine::GameRun::Part<PanelsOfRun>().cache[key];
+  const int fine = FineFor(follows, PanelPictures::Fineness());
+  if (!slot.sprite) {
+    slot = Panel{make(fine), follows, fine, make};
+    if (!slot.sprite) return nullptr;
+  }
+  Repaint(slot, fine);
+  return slot.sprite;
 }
 
 // Share of a pixel's 4 x 4 samples for which inside(x, y) holds, in pixel units.
@@ -193,8 +247,7 @@ int PanelPictures::Fineness() {
 
 std::shared_ptr<Sprite> PanelPictures::Button(int w, int h, int radius) {
   const std::string name = "button" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius);
-  const int k = Fineness();
-  return CachedPanel(FineKey(name, k), [=] {
+  return CachedPanel(name, Follows::Window, [=](int k) {
     // Every length in units, painted k pixels to one.
     const int fw = w * k, fh = h * k, fr = radius * k;
     return Make(
@@ -221,8 +274,7 @@ std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill
                            std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b) + "." +
                            std::to_string(f.a) + "-" + std::to_string(e.r) + "." + std::to_string(e.g) + "." +
                            std::to_string(e.b) + "." + std::to_string(e.a);
-  const int k = Fineness();
-  return CachedPanel(FineKey(name, k), [=] {
+  return CachedPanel(name, Follows::Window, [=](int k) {
     const int fw = w * k, fh = h * k, fr = radius * k;
     return Make(
         name, fw, fh,
@@ -241,8 +293,7 @@ std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill
 
 std::shared_ptr<Sprite> PanelPictures::Disc(int size) {
   const std::string name = "disc" + std::to_string(size);
-  const int k = Fineness();
-  return CachedPanel(FineKey(name, k), [=] {
+  return CachedPanel(name, Follows::Window, [=](int k) {
     const int fs = size * k;
     return Make(
         name, fs, fs,
@@ -263,8 +314,7 @@ std::shared_ptr<Sprite> PanelPictures::Disc(int size) {
 
 std::shared_ptr<Sprite> PanelPictures::Ring(int size, float thickness) {
   const std::string name = "ring" + std::to_string(size) + "t" + std::to_string(static_cast<int>(thickness));
-  const int k = Fineness();
-  return CachedPanel(FineKey(name, k), [=] {
+  return CachedPanel(name, Follows::Window, [=](int k) {
     const int fs = size * k;
     const float ft = thickness * static_cast<float>(k);
     return Make(
@@ -281,12 +331,15 @@ std::shared_ptr<Sprite> PanelPictures::Ring(int size, float thickness) {
 
 std::shared_ptr<Sprite> PanelPictures::IconSprite(Icon icon) {
   const std::string key = std::string("icon-") + IconName(icon);
-  return CachedPanel(key, [=] {
-    const int n = kIconPixels;
-    return Make(key, n, n, [=](int x, int y) {
-      return Grey(1,
-                  Coverage(x, y, [&](float px, float py) { return IconShape(icon, px / n * 2 - 1, py / n * 2 - 1); }));
-    });
+  return CachedPanel(key, Follows::Icon, [=](int k) {
+    const int n = kIconPixels * k;
+    return Make(
+        key, n, n,
+        [=](int x, int y) {
+          return Grey(
+              1, Coverage(x, y, [&](float px, float py) { return IconShape(icon, px / n * 2 - 1, py / n * 2 - 1); }));
+        },
+        k);
   });
 }
 
@@ -294,7 +347,7 @@ std::shared_ptr<Sprite> PanelPictures::Sign(const std::string& word, Color fill)
   const Color32 f = Color32::From(fill);
   const std::string key =
       "sign-" + word + "-" + std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b);
-  return CachedPanel(key, [=] {
+  return CachedPanel(key, Follows::Never, [=](int) {
     constexpr int kBorder = 6;
     std::shared_ptr<Texture2D> src = WordSprite(word, fill, 12)->sharedTexture();
     const int sw = src->width(), sh = src->height();

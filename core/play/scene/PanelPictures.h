@@ -2,7 +2,8 @@
 // Pictures of the play's panels and the result screen, drawn in code: the
 // rounded boxes buttons and cards are made of, the icons on the buttons and
 // the count-in signs. Boxes and icons are white (shaded) so an image's colour
-// tints them; each is made once per run and shared.
+// tints them; each is made once per run and shared, and painted again into
+// the same sprite when the window's fineness changes.
 #include <memory>
 #include <string>
 
@@ -46,7 +47,7 @@ class PanelPictures {
   // A shaded disc and a ring, `size` across.
   static std::shared_ptr<engine::Sprite> Disc(int size);
   static std::shared_ptr<engine::Sprite> Ring(int size, float thickness);
-  // 96 x 96, white on clear.
+  // 96 x 96 (finer past four pixels a unit: twice at 4K), white on clear.
   static std::shared_ptr<engine::Sprite> IconSprite(Icon icon);
   // The word in the play's block letters (digits and the judgement letters),
   // `fill` inside a dark border: the built-in count-in signs.

@@ -67,8 +67,12 @@ TEST_F(PlayPicturesDrawnTest, ALargeWindowPaintsTheSameBoxesFiner) {
   };
   for (const auto& [what, make] : pictures) {
     Screen::SetResolution(450, 800);
-    const std::shared_ptr<Sprite> coarse = make();
-    ASSERT_TRUE(coarse && coarse->texture()) << what;
+    const std::shared_ptr<Sprite> coarseSprite = make();
+    ASSERT_TRUE(coarseSprite && coarseSprite->texture()) << what;
+    // The sprite is painted again in place, so keep what it showed.
+    const std::string coarseName = coarseSprite->name;
+    const Vector3 coarseSize = coarseSprite->bounds().size();
+    const std::shared_ptr<Texture2D> coarse = coarseSprite->sharedTexture();
     ASSERT_EQ(PanelPictures::Fineness(), 1);
     for (const Case c : {Case{2160, 3840, 5}, Case{3840, 2160, 5}, Case{1080, 1920, 3}, Case{460, 810, 1}}) {
       SCOPED_TRACE(std::string(what) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -76,9 +80,10 @@ TEST_F(PlayPicturesDrawnTest, ALargeWindowPaintsTheSameBoxesFiner) {
       ASSERT_EQ(PanelPictures::Fineness(), c.fine);
       const std::shared_ptr<Sprite> fine = make();
       ASSERT_TRUE(fine && fine->texture());
-      EXPECT_EQ(fine->name, coarse->name);
-      EXPECT_EQ(fine->bounds().size(), coarse->bounds().size()) << "as large in units";
-      const Texture2D& a = *coarse->texture();
+      EXPECT_EQ(fine, coarseSprite) << "the same sprite, painted finer";
+      EXPECT_EQ(fine->name, coarseName);
+      EXPECT_EQ(fine->bounds().size(), coarseSize) << "as large in units";
+      const Texture2D& a = *coarse;
       const Texture2D& b = *fine->texture();
       ASSERT_EQ(b.width(), a.width() * c.fine);
       ASSERT_EQ(b.height(), a.height() * c.fine);
@@ -92,6 +97,37 @@ TEST_F(PlayPicturesDrawnTest, ALargeWindowPaintsTheSameBoxesFiner) {
           ASSERT_TRUE(one.r == mid.r && one.g == mid.g && one.b == mid.b) << "at " << x << "," << y;
         }
       EXPECT_GT(compared, a.width() * a.height() / 2);
+    }
+  }
+}
+
+// A window dragged larger (or smaller) while a screen is up: the faces and
+// icons already handed out are painted again at the new fineness on the next
+// frame, as large in units, and only when the fineness number changes.
+TEST_F(PlayPicturesDrawnTest, HeldPicturesFollowTheWindowsFineness) {
+  Screen::SetResolution(450, 800);
+  RunSeconds(0.05);
+  const auto face = PanelPictures::Button(57, 31, 10);
+  const auto icon = PanelPictures::IconSprite(PanelPictures::Icon::Play);
+  ASSERT_TRUE(face && icon);
+  const Vector3 faceSize = face->bounds().size(), iconSize = icon->bounds().size();
+  struct Case {
+    int width, height, fine, iconPixels;
+  };
+  for (const Case c : {Case{3840, 2160, 5, 192}, Case{1080, 1920, 3, 96}, Case{2160, 3840, 5, 192},
+                       Case{2200, 3900, 5, 192}, Case{450, 800, 1, 96}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const Texture2D* before = face->texture().get();
+    Screen::SetResolution(c.width, c.height);
+    RunSeconds(0.05);
+    ASSERT_TRUE(face->texture() && icon->texture());
+    EXPECT_EQ(face->texture()->width(), 57 * c.fine);
+    EXPECT_EQ(face->texture()->height(), 31 * c.fine);
+    EXPECT_EQ(icon->texture()->width(), c.iconPixels);
+    EXPECT_EQ(face->bounds().size(), faceSize) << "as large in units";
+    EXPECT_EQ(icon->bounds().size(), iconSize);
+    if (c.width == 2200) {
+      EXPECT_EQ(face->texture().get(), before) << "the same fineness paints nothing again";
     }
   }
 }
