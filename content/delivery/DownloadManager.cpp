@@ -72,6 +72,13 @@ bool DownloadManager::IsDownloadingCharacter(const std::shared_ptr<CharacterReso
   });
 }
 
+bool DownloadManager::IsDownloadingCharacterId(const std::string& id) const {
+  return std::any_of(listItemDownloads_.begin(), listItemDownloads_.end(), [&](const auto& item) {
+    auto* info = dynamic_cast<const CharacterDownloadInfo*>(item.get());
+    return info && info->characterResource && info->characterResource->Id() == id;
+  });
+}
+
 void DownloadManager::StartNextDownload() {
   isDownloading_ = true;
   std::shared_ptr<ItemDownloadInfo> head = listItemDownloads_.front();

@@ -89,6 +89,8 @@ class DownloadManager : public engine::CopyableComponent<DownloadManager, engine
   void DownloadCharacter(std::shared_ptr<CharacterResource> character, CharacterDownloadInfo::Callback onSuccess,
                          CharacterDownloadInfo::Callback onFailure, std::function<void(float)> onProgress);
   bool IsDownloadingCharacter(const std::shared_ptr<CharacterResource>& character) const;
+  // Any record of a character of that id queued (or downloading).
+  bool IsDownloadingCharacterId(const std::string& id) const;
 
   bool isDownloading() const { return isDownloading_; }
   const std::vector<std::shared_ptr<ItemDownloadInfo>>& listItemDownloads() const { return listItemDownloads_; }

@@ -90,26 +90,44 @@ void CharacterSelectCell::Show(std::shared_ptr<game::CharacterResource> resource
   if (downloadButton && GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON < 1) downloadButton->SetActive(false);
 }
 
+namespace {
+// A list opened again holds new records of the same characters: a download
+// started on an earlier visit is known by its id.
+bool DownloadRuns(const std::shared_ptr<game::CharacterResource>& character) {
+  DownloadManager* manager = DownloadManager::Instance.get();
+  return character && manager &&
+         (manager->IsDownloadingCharacter(character) || manager->IsDownloadingCharacterId(character->Id()));
+}
+}  // namespace
+
 void CharacterSelectCell::ShowDownloadState() {
   if (downloadButton) downloadButton->SetActive(character && !character->IsDownloaded());
-  DownloadManager* manager = DownloadManager::Instance.get();
-  ShowMark(iconLoading, character && manager && manager->IsDownloadingCharacter(character));
+  showsDownload_ = DownloadRuns(character);
+  ShowMark(iconLoading, showsDownload_);
+}
+
+void CharacterSelectCell::Update() {
+  // The download's own callbacks reach only the cell that started it.
+  if (showsDownload_ && !DownloadRuns(character)) ShowDownloadState();
 }
 
 void CharacterSelectCell::OnClickDownloadButton() {
   if (!character) return;
   DownloadManager* manager = DownloadManager::EnsureInstance();
   if (!manager) return;
-  Ref<CharacterSelectCell> self(this);
-  manager->DownloadCharacter(
-      character,
-      [self](std::shared_ptr<game::CharacterResource>) {
-        if (self && self->downloadButton) self->downloadButton->SetActive(false);
-      },
-      [self](std::shared_ptr<game::CharacterResource>) {
-        if (self) ShowMark(self->iconLoading, false);
-      },
-      nullptr);
+  if (!DownloadRuns(character)) {
+    Ref<CharacterSelectCell> self(this);
+    manager->DownloadCharacter(
+        character,
+        [self](std::shared_ptr<game::CharacterResource>) {
+          if (self && self->downloadButton) self->downloadButton->SetActive(false);
+        },
+        [self](std::shared_ptr<game::CharacterResource>) {
+          if (self) ShowMark(self->iconLoading, false);
+        },
+        nullptr);
+  }
+  showsDownload_ = true;
   ShowMark(iconLoading, true);
 }
 

@@ -51,6 +51,7 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
 
   void RefreshCellView() override;
   void Start() override;
+  void Update() override;
   virtual void UpdateStatus(bool locked, bool selected, bool inUse);
   virtual void Show(const SelectableResource& resource);
   // Fills the cell from a character record, with its download button.
@@ -58,7 +59,8 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
   // The download arrow while the cell's record is not on the device, and the
   // circling dot while its download runs.
   void ShowDownloadState();
-  // Queues the record's download (once) and shows the loading icon.
+  // Queues the record's download (once, none while one for its id runs) and
+  // shows the loading icon.
   virtual void OnClickDownloadButton();
   // The cell's button: selects it in its list.
   void OnClick();
@@ -68,6 +70,7 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
 
  private:
   SelectableResource resource_;
+  bool showsDownload_ = false;  // the dot is up: the cell looks each frame for the download's end
 };
 
 }  // namespace game
