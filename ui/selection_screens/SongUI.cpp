@@ -78,19 +78,7 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
     if (Transform* label = transform()->Find("UnlockGroup/Highscore"))
       highScore = label->gameObject()->GetComponent<HighScore>();
   if (HighScore* best = highScore.get()) best->RefreshInfo(gameMode, songID);
-  if (DownloadButtonUI* download = downloadButton.get()) {
-    const bool onDevice = song->isIncludeInBuild || (SongServices::isDownloaded && SongServices::isDownloaded(*song));
-    DownloadManager* queue = DownloadManager::Instance.get();
-    if (onDevice) {
-      download->gameObject()->SetActive(false);
-    } else if (GameConfig::ENABLE_DOWNLOAD_SONG_BUTTON >= 1 && queue) {
-      download->gameObject()->SetActive(true);
-      Show(download->iconLoading, queue->IsDownloadingSong(song));
-    } else {
-      download->gameObject()->SetActive(false);
-      Show(download->iconLoading, false);
-    }
-  }
+  ShowDownloadState();
   if (gNewIcon) Show(gNewIcon, song->IsNew());
   if (SwapCharacterSelect* swap = swapCharacterSelect.get()) swap->Init(song);
   if (btnPreviewMusic)
@@ -104,6 +92,32 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   };
   showNumber(numberSpriteDifficulty, song->maxPP > 0 ? song->maxPP / 10 : 0);
   showNumber(numberSpriteBPM, song->bpm);
+}
+
+void SongUI::ShowDownloadState() {
+  showsDownload_ = false;
+  DownloadButtonUI* download = downloadButton.get();
+  if (!download || !song) return;
+  const bool onDevice = song->isIncludeInBuild || (SongServices::isDownloaded && SongServices::isDownloaded(*song));
+  DownloadManager* queue = DownloadManager::Instance.get();
+  if (onDevice) {
+    download->gameObject()->SetActive(false);
+  } else if (GameConfig::ENABLE_DOWNLOAD_SONG_BUTTON >= 1 && queue) {
+    download->gameObject()->SetActive(true);
+    showsDownload_ = queue->IsDownloadingSong(song);
+    Show(download->iconLoading, showsDownload_);
+  } else {
+    download->gameObject()->SetActive(false);
+    Show(download->iconLoading, false);
+  }
+}
+
+void SongUI::Update() {
+  // The download's own callbacks reach only the row that started it: a row
+  // made on a later visit of the list looks for its end itself.
+  if (!showsDownload_) return;
+  DownloadManager* queue = DownloadManager::Instance.get();
+  if (!queue || !queue->IsDownloadingSong(song)) ShowDownloadState();
 }
 
 void SongUI::CopySwapChoiceToLevel() const {

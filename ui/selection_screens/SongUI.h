@@ -97,6 +97,10 @@ class SongUI : public RecycledCellView {
   virtual void SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars, int adsRemaining,
                        bool isLiked, bool unlocked, int totalAdsToUnlock);
   void updateSongStatus(bool unlocked, int adsRemaining);
+  // The download button while the song is not on the device, its dot while
+  // the song's download is queued or running.
+  void ShowDownloadState();
+  void Update() override;
   // Just before the row starts its song: the play takes the row's swap choice.
   void CopySwapChoiceToLevel() const;
   // Re-fills the row from its last values, the liked state read again.
@@ -154,6 +158,7 @@ class SongUI : public RecycledCellView {
 
  private:
   int nameSize_ = 0, singerSize_ = 0;  // the labels' own type sizes, taken at the first fill
+  bool showsDownload_ = false;  // the dot is up: the row looks each frame for the download's end
   void CountUnlockAd(bool autoPlay);
   void ChargeCoinUnlock(int coinNeed);
 };

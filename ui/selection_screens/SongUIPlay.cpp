@@ -306,6 +306,7 @@ void SongUI::StartDownloadSong() {
       nullptr);
   if (DownloadButtonUI* button = downloadButton.get())
     if (GameObject* spinner = button->iconLoading.get()) spinner->SetActive(true);
+  showsDownload_ = true;
 }
 
 // ---- advertised songs ----
