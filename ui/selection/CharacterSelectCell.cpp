@@ -120,10 +120,14 @@ void CharacterSelectCell::OnClickDownloadButton() {
     manager->DownloadCharacter(
         character,
         [self](std::shared_ptr<game::CharacterResource>) {
-          if (self && self->downloadButton) self->downloadButton->SetActive(false);
+          if (!self) return;
+          self->showsDownload_ = false;
+          if (self->downloadButton) self->downloadButton->SetActive(false);
         },
         [self](std::shared_ptr<game::CharacterResource>) {
-          if (self) ShowMark(self->iconLoading, false);
+          if (!self) return;
+          self->showsDownload_ = false;
+          ShowMark(self->iconLoading, false);
         },
         nullptr);
   }

@@ -296,10 +296,12 @@ void SongUI::StartDownloadSong() {
       song,
       [self](std::shared_ptr<Song> done) {
         SongUI* row = self.get();
+        if (row && row->song == done) row->showsDownload_ = false;
         if (row && row->song == done && row->downloadButton) row->downloadButton->gameObject()->SetActive(false);
       },
       [self](std::shared_ptr<Song> failed) {
         SongUI* row = self.get();
+        if (row && row->song == failed) row->showsDownload_ = false;
         if (row && row->song == failed && row->downloadButton)
           if (GameObject* spinner = row->downloadButton->iconLoading.get()) spinner->SetActive(false);
       },

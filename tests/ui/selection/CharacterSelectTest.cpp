@@ -157,4 +157,38 @@ TEST_F(CharacterSelectTest, TheDownloadButtonShowsForContentAwayAndQueuesOneDown
   game::GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON = saved;
 }
 
+// A record whose content is on the device once `here` is set.
+class ArrivingResource : public game::CharacterResource {
+ public:
+  bool here = false;
+  bool IsDownloaded() const override { return here; }
+};
+
+TEST_F(CharacterSelectTest, AListOpenedAgainFollowsTheDownloadOfAnEarlierRecordOfTheSameCharacter) {
+  auto* go = GameObject::CreateUI("Cell");
+  auto* cell = go->AddComponent<CharacterSelectCell>();
+  cell->downloadButton = GameObject::CreateUI("Download", go->transform());
+  cell->iconLoading = GameObject::CreateUI("Loading", cell->downloadButton->transform());
+  auto earlier = std::make_shared<ArrivingResource>();
+  earlier->id = "drifter";
+  game::DownloadManager* manager = game::DownloadManager::EnsureInstance();
+  ASSERT_NE(manager, nullptr);
+  manager->DownloadCharacter(earlier, nullptr, nullptr, nullptr);  // started on the list's earlier visit
+  auto again = std::make_shared<ArrivingResource>();
+  again->id = "drifter";
+  cell->character = again;
+  cell->ShowDownloadState();
+  EXPECT_TRUE(cell->downloadButton->activeSelf());
+  EXPECT_TRUE(cell->iconLoading->activeSelf()) << "the running download shows on the new record";
+  cell->OnClickDownloadButton();
+  EXPECT_EQ(manager->listItemDownloads().size(), 1u) << "the same character is not fetched twice";
+  cell->Update();
+  EXPECT_TRUE(cell->iconLoading->activeSelf()) << "still coming";
+  again->here = true;  // it arrived: the queue is done with it
+  Object::DestroyImmediate(manager->gameObject());
+  cell->Update();
+  EXPECT_FALSE(cell->iconLoading->activeSelf());
+  EXPECT_FALSE(cell->downloadButton->activeSelf()) << "nothing left to fetch";
+}
+
 }  // namespace
