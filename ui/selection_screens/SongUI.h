@@ -158,7 +158,7 @@ class SongUI : public RecycledCellView {
 
  private:
   int nameSize_ = 0, singerSize_ = 0;  // the labels' own type sizes, taken at the first fill
-  bool showsDownload_ = false;  // the dot is up: the row looks each frame for the download's end
+  bool showsDownload_ = false;         // the dot is up: the row looks each frame for the download's end
   void CountUnlockAd(bool autoPlay);
   void ChargeCoinUnlock(int coinNeed);
 };

@@ -255,6 +255,8 @@ void SongUI::ChargeCoinUnlock(int coinNeed) {
 // ---- download ahead ----
 
 void SongUI::DownloadSong() {
+  // A song already coming is not offered again for another advert.
+  if (DownloadManager* queue = DownloadManager::Instance.get(); queue && song && queue->IsDownloadingSong(song)) return;
   ICommonPopup* popup = SceneFlowServices::Popup();
   if (!popup) {
     WatchAdToDownload();
