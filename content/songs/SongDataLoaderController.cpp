@@ -233,7 +233,9 @@ void SongDataLoaderController::DropClashingSongs(SongData& served) const {
                       ") is left out: its id is a shipped song's");
       continue;
     }
-    if (s && !seen.insert(s->id).second) {
+    // A shipped song may stand in several weeks (an event's); a served one
+    // under an id already served is another song's download clashing.
+    if (s && !s->isIncludeInBuild && !seen.insert(s->id).second) {
       Debug::LogError("Song catalogue entry " + s->id + " (" + s->songName +
                       ") is left out: its id is an earlier entry's");
       continue;

@@ -81,9 +81,10 @@ class SongDataLoaderController : public engine::CopyableComponent<SongDataLoader
   engine::Routine InstallSongData(bool fromCache);
   // Adds the built-in practice song to a served catalogue that lacks it.
   void KeepPracticeSong(SongData& served) const;
-  // Drops a served entry whose id is an earlier entry's, or a shipped song's
-  // while it is not one itself: the two would share the best, the stored
-  // flags and the downloaded copy the game keeps by id.
+  // Drops a served entry whose id is an earlier served entry's, or a shipped
+  // song's while it is not one itself: the two would share the best, the
+  // stored flags and the downloaded copy the game keeps by id. A shipped song
+  // listed again (in an event's week) stays.
   void DropClashingSongs(SongData& served) const;
   engine::Routine InstallSongDataAds(bool fromCache);
 

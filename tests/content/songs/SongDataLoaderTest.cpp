@@ -254,6 +254,7 @@ TEST_F(SongDataLoaderTest, AServedSongUnderAShippedOrEarlierEntrysIdIsLeftOut) {
   w.AddText("SongData.asset",
             R"({"listSong": [)"
             R"({"id": "neon-stride", "songName": "Neon Stride"},)"
+            R"({"id": "neon-stride", "songName": "Neon Event", "weekId": "event-week-1"},)"
             R"({"id": "far", "songName": "Far Away", "isIncludeInBuild": false, "songUrlCollection":)"
             R"( {"songUrls": [{"difficultMode": 1, "assetUrl": "/files/far"}]}},)"
             R"({"id": "far", "songName": "Far Again", "isIncludeInBuild": false, "songUrlCollection":)"
@@ -271,7 +272,7 @@ TEST_F(SongDataLoaderTest, AServedSongUnderAShippedOrEarlierEntrysIdIsLeftOut) {
   ASSERT_TRUE(RunUntilSettled());
   std::vector<std::string> listed;
   for (const auto& s : level->songData->listSong) listed.push_back(s->songName);
-  EXPECT_EQ(listed, (std::vector<std::string>{"Neon Stride", "Far Away"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"Neon Stride", "Neon Event", "Far Away"}));
   ASSERT_NE(level->GetSong("neon-stride"), nullptr);
   EXPECT_TRUE(level->GetSong("neon-stride")->isIncludeInBuild) << "the shipped song, not the copy";
   EXPECT_TRUE(loader->songDataError.empty()) << loader->songDataError;
