@@ -245,26 +245,41 @@ int PanelPictures::Fineness() {
   return std::clamp(static_cast<int>(std::ceil(shown - 0.02)), 1, kMostFine);
 }
 
+namespace {
+
+// A w x h box with rounded corners of `radius` (in units, painted k pixels to
+// one); each pixel inside takes `paint`'s colour (given its place and its
+// distance to the edge, in pixels), its alpha times the share it covers.
+std::shared_ptr<Sprite> RoundBox(const std::string& name, int w, int h, int radius, int k,
+                                 std::function<Color(int x, int y, float d)> paint) {
+  const int fw = w * k, fh = h * k, fr = radius * k;
+  return Make(
+      name, fw, fh,
+      [=](int x, int y) {
+        auto box = [&](float px, float py) { return RoundBoxDistance(px, py, fw / 2.0f, fh / 2.0f, fw, fh, fr); };
+        const float cover = CoverageByDistance(x, y, box);
+        if (cover <= 0) return Color(0, 0, 0, 0);
+        Color c = paint(x, y, box(x + 0.5f, y + 0.5f));
+        c.a *= cover;
+        return c;
+      },
+      k);
+}
+
+}  // namespace
+
 std::shared_ptr<Sprite> PanelPictures::Button(int w, int h, int radius) {
   const std::string name = "button" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius);
   return CachedPanel(name, Follows::Window, [=](int k) {
-    // Every length in units, painted k pixels to one.
-    const int fw = w * k, fh = h * k, fr = radius * k;
-    return Make(
-        name, fw, fh,
-        [=](int x, int y) {
-          auto box = [&](float px, float py) { return RoundBoxDistance(px, py, fw / 2.0f, fh / 2.0f, fw, fh, fr); };
-          const float cover = CoverageByDistance(x, y, box);
-          if (cover <= 0) return Color(0, 0, 0, 0);
-          const float d = box(x + 0.5f, y + 0.5f);
-          const float t = (y + 0.5f) / fh;  // 0 at the bottom
-          float shade = 0.8f + 0.2f * t;
-          if (t > 0.55f) shade += 0.06f;                             // the upper half catches the light
-          if (y < 6 * k) shade = 0.62f;                              // a lip under the face
-          if (d > -3.0f * k) shade = std::min(1.0f, shade + 0.12f);  // a light edge
-          return Grey(std::min(shade, 1.0f), cover);
-        },
-        k);
+    const float fh = static_cast<float>(h * k);
+    return RoundBox(name, w, h, radius, k, [=](int, int y, float d) {
+      const float t = (y + 0.5f) / fh;  // 0 at the bottom
+      float shade = 0.8f + 0.2f * t;
+      if (t > 0.55f) shade += 0.06f;                             // the upper half catches the light
+      if (y < 6 * k) shade = 0.62f;                              // a lip under the face
+      if (d > -3.0f * k) shade = std::min(1.0f, shade + 0.12f);  // a light edge
+      return Grey(std::min(shade, 1.0f), 1);
+    });
   });
 }
 
@@ -275,19 +290,7 @@ std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill
                            std::to_string(f.a) + "-" + std::to_string(e.r) + "." + std::to_string(e.g) + "." +
                            std::to_string(e.b) + "." + std::to_string(e.a);
   return CachedPanel(name, Follows::Window, [=](int k) {
-    const int fw = w * k, fh = h * k, fr = radius * k;
-    return Make(
-        name, fw, fh,
-        [=](int x, int y) {
-          auto box = [&](float px, float py) { return RoundBoxDistance(px, py, fw / 2.0f, fh / 2.0f, fw, fh, fr); };
-          const float cover = CoverageByDistance(x, y, box);
-          if (cover <= 0) return Color(0, 0, 0, 0);
-          const float d = box(x + 0.5f, y + 0.5f);
-          Color c = d > -4.0f * k ? rim : fill;
-          c.a *= cover;
-          return c;
-        },
-        k);
+    return RoundBox(name, w, h, radius, k, [=](int, int, float d) { return d > -4.0f * k ? rim : fill; });
   });
 }
 
