@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/image/Texture2D.h"
@@ -208,9 +207,7 @@ TEST_F(CommonPopupTest, TheCardIsOpaqueInItsRimAndTheButtonsWearFacesOfTheirSize
       SCOPED_TRACE(i);
       auto* buttonFace = popup->buttons[i]->GetComponent<engine::Image>();
       ASSERT_NE(buttonFace->sprite, nullptr) << "a drawn face, not a flat box";
-      // In units: a large window paints it finer.
-      EXPECT_EQ(std::lround(buttonFace->sprite->bounds().size().x * 100),
-                static_cast<int>(BoxOf(popup->buttons[i].get()).width));
+      EXPECT_EQ(buttonFace->sprite->sharedTexture()->width(), static_cast<int>(BoxOf(popup->buttons[i].get()).width));
     }
     popup->Hide();
   }
