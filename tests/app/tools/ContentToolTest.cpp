@@ -51,6 +51,12 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
+// An archive the content host serves, read from its folder.
+auto ArchiveAt(const fs::path& p) {
+  const std::string bytes = ReadFile(p);
+  return engine::AssetArchive::LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
 JsonNode ParseOrFail(const std::string& text) {
   auto r = Json::Parse(text);
   EXPECT_TRUE(r.ok()) << r.error;
@@ -359,10 +365,7 @@ TEST(ServedModTest, TheModsCataloguesNameItAndTheirArchivesCarryTheirSlips) {
   const fs::path tmp = fs::temp_directory_path() / ("rb_served_mod_" + std::to_string(::getpid()));
   fs::remove_all(tmp);
   ASSERT_TRUE(BuildContentServer(tmp.string(), BuildOptions{true, true}).ok);
-  auto archive = [&](const std::string& rel) {
-    const std::string bytes = ReadFile(tmp / rel);
-    return engine::AssetArchive::LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-  };
+  auto archive = [&](const std::string& rel) { return ArchiveAt(tmp / rel); };
   auto catalogue = [&](const std::string& rel) {
     auto a = archive(rel);
     auto text = a ? a->LoadAsset<engine::TextAsset>("SongData.asset") : nullptr;
@@ -476,10 +479,7 @@ TEST(ServedLongSongTest, ItsCatalogueListsItAndItsHardChartHoldsAThousandPlayerN
   const fs::path tmp = fs::temp_directory_path() / ("rb_served_long_" + std::to_string(::getpid()));
   fs::remove_all(tmp);
   ASSERT_TRUE(BuildContentServer(tmp.string(), BuildOptions{false, false}).ok);
-  auto archive = [&](const std::string& rel) {
-    const std::string bytes = ReadFile(tmp / rel);
-    return engine::AssetArchive::LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-  };
+  auto archive = [&](const std::string& rel) { return ArchiveAt(tmp / rel); };
   auto cat = archive(kLongSongCataloguePath);
   ASSERT_TRUE(cat);
   auto text = cat->LoadAsset<engine::TextAsset>("SongData.asset");
