@@ -57,6 +57,15 @@ auto ArchiveAt(const fs::path& p) {
   return engine::AssetArchive::LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
+// A served song entry's normal archive, its digest checked against the entry.
+auto ServedSongArchive(const fs::path& folder, const JsonNode& song) {
+  const JsonNode url = song["songUrlCollection"]["songUrls"][1];
+  const fs::path at = folder / url["assetUrl"].Value().substr(1);
+  const std::string bytes = ReadFile(at);
+  EXPECT_EQ(url["sha256"].Value(), Sha256Hex(std::vector<uint8_t>(bytes.begin(), bytes.end())));
+  return ArchiveAt(at);
+}
+
 JsonNode ParseOrFail(const std::string& text) {
   auto r = Json::Parse(text);
   EXPECT_TRUE(r.ok()) << r.error;
@@ -397,11 +406,7 @@ TEST(ServedModTest, TheModsCataloguesNameItAndTheirArchivesCarryTheirSlips) {
     EXPECT_EQ(song["modName"].Value(), "Lune Dorée");
     EXPECT_EQ(song["weekId"].Value(), kOwnModWeek);
     EXPECT_EQ(song["opCharacterIcon"].Value(), kOwnModIconPath);
-    const JsonNode url = song["songUrlCollection"]["songUrls"][1];
-    const std::string rel = url["assetUrl"].Value().substr(1);
-    const std::string bytes = ReadFile(tmp / rel);
-    EXPECT_EQ(url["sha256"].Value(), Sha256Hex(std::vector<uint8_t>(bytes.begin(), bytes.end())));
-    auto songArchive = archive(rel);
+    auto songArchive = ServedSongArchive(tmp, song);
     ASSERT_TRUE(songArchive);
     const auto names = songArchive->GetAllAssetNames();
     auto holds = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
@@ -493,11 +498,7 @@ TEST(ServedLongSongTest, ItsCatalogueListsItAndItsHardChartHoldsAThousandPlayerN
   ASSERT_TRUE(song.IsObject());
   EXPECT_GT(songs, 1u);  // beside the host's own
   EXPECT_FALSE(song["isIncludeInBuild"].AsBool());
-  const JsonNode url = song["songUrlCollection"]["songUrls"][1];
-  const std::string rel = url["assetUrl"].Value().substr(1);
-  const std::string bytes = ReadFile(tmp / rel);
-  EXPECT_EQ(url["sha256"].Value(), Sha256Hex(std::vector<uint8_t>(bytes.begin(), bytes.end())));
-  auto songArchive = archive(rel);
+  auto songArchive = ServedSongArchive(tmp, song);
   ASSERT_TRUE(songArchive);
   auto chart = songArchive->LoadAsset<engine::TextAsset>(std::string("Level/") + kLongSong + "-hard.json");
   ASSERT_TRUE(chart);
