@@ -205,9 +205,6 @@ bool HeadlessPlay::Start(std::string& error) {
   if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
 
   started_ = true;
-  // The play's random picks (which notes of a crowded row stay, say) start
-  // from one seed: a play without a person is a function of its inputs.
-  if (!options_.livePlayer) engine::Random::InitState(kRandomSeed);
   // --debug-mode: the game's debug mode is on for the whole run, its load included.
   debugModeBefore_ = game::PlayerDataStore::ThisRun().debugMode;
   game::PlayerDataStore::ThisRun().debugMode = debugModeBefore_ || options_.debugMode;
@@ -241,6 +238,10 @@ bool HeadlessPlay::Start(std::string& error) {
   if (!game::LevelController::ins) engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
   game::LevelController* level = game::LevelController::ins;
   if (!options_.contentHost.empty()) WaitForCatalogue();
+  // The play's random picks (which notes of a crowded row stay, say) start
+  // from one seed, after the waits above: a play without a person is a
+  // function of its inputs, however long the preload and catalogue took.
+  if (!options_.livePlayer) engine::Random::InitState(kRandomSeed);
   if (!options_.challengeId.empty() && !SelectChallenge(error)) return false;
   const auto song = level ? level->GetSong(options_.song) : nullptr;
   if (!song) {

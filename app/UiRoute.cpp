@@ -1149,6 +1149,9 @@ void UiRoute::TakeNextInput(game::GameController& gc) {
   nextInput_ = PlayInput::Chart;
   nextTouches_ = TouchScript{};
   playAuto_ = playInput_ == PlayInput::Auto;
+  // Each play picks from a seed of its own (its number on the route): its
+  // lucky stars never follow how long the screens before it took.
+  engine::Random::InitState(HeadlessPlay::kRandomSeed + ++plays_);
   // What the auto-play skill does, before the play loads (its notes are laid out for it).
   if (playAuto_) gc.AutoPlay();
 }

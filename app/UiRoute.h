@@ -222,6 +222,7 @@ class UiRoute {
   bool playerGiven_ = false;
   bool songEnded_ = false;  // the followed controller ended a song; its next takes the next input
   bool playAuto_ = false;   // the last play was an auto play
+  int plays_ = 0;           // plays started so far, numbering their seeds
   engine::Ref<engine::GameObject> player_;
   engine::Ref<game::LevelData> playedChart_;
   int sceneLoaded_ = 0;

@@ -31,6 +31,7 @@
 #include "engine/files/File.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
@@ -1197,6 +1198,54 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   ASSERT_FALSE(game::FreePlayController::TabStates().empty());
   EXPECT_EQ(game::FreePlayController::TabStates()[0].tab, game::ListSongController::ALL_SONGS);
   EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", "x"), "") << "the list's back closed it for good";
+}
+
+// Draws from the game's chance each frame while no play's scene is up, as a
+// load's looks once did for as many frames as the load lasted.
+class ChanceDrawer : public engine::Behaviour {
+ public:
+  int perFrame = 0;
+  void Update() override {
+    if (engine::SceneManager::GetActiveScene().name == game::SceneController::SCENE_GAME) return;
+    for (int i = 0; i < perFrame; ++i) engine::Random::value();
+  }
+};
+
+// However much the screens before a play drew from the game's chance (a load
+// lasting longer on a busy machine), each play of a route picks alike: the
+// same taps score the same and bring the same rewards.
+TEST_F(HomeScreensTest, APlayPicksAlikeHoweverMuchWasDrawnBeforeIt) {
+  auto script = UiScript::Parse(
+      "0 tap btnEnter\n0 tap? LoginBonusPopup/btnCloseLogin\n0 tap btnStoryMode\n0 tap btnStartWeek\n"
+      "0 tap* RewardReceivedPopup/btnClose\n0 tap btnNext\n0 tap* RewardReceivedPopup/btnClose\n",
+      "two tracks");
+  ASSERT_TRUE(script);
+  auto play = [&](int drawsPerFrame) {
+    // Each run on a fresh device.
+    TearDown();
+    SetUp();
+    game::SceneFlowServices::ads.reset();
+    game::SceneFlowServices::popup.reset();
+    auto* drawer = engine::GameObject::Create("ChanceDrawer");
+    engine::Object::DontDestroyOnLoad(drawer);
+    drawer->AddComponent<ChanceDrawer>()->perFrame = drawsPerFrame;
+    UiRoute route(RunOptions{}, *script);
+    std::string error;
+    EXPECT_TRUE(route.Start(error) && route.Run(error)) << error;
+    return route.results();
+  };
+  const std::vector<PlayReport> calm = play(0);
+  const std::vector<PlayReport> busy = play(7);
+  ASSERT_EQ(calm.size(), 2u);
+  ASSERT_EQ(busy.size(), calm.size());
+  for (size_t i = 0; i < calm.size(); ++i) {
+    EXPECT_GT(calm[i].score, 0);
+    EXPECT_EQ(busy[i].score, calm[i].score) << "play " << i;
+    EXPECT_EQ(busy[i].perfect, calm[i].perfect) << "play " << i;
+    EXPECT_EQ(busy[i].miss, calm[i].miss) << "play " << i;
+    EXPECT_EQ(busy[i].coins, calm[i].coins) << "play " << i;
+    EXPECT_EQ(busy[i].rewards, calm[i].rewards) << "play " << i;
+  }
 }
 
 // The week clear's button leads back to the hub's weeks, where the week the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/math/Random.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "engine/time/Time.h"
@@ -104,7 +103,7 @@ Routine AlphaLoading::DestroyAfterDelay(float loadingTime) {
 
 void AlphaLoading::AdvancePercent() {
   if (percent <= 98 && !percentSteps.empty()) {
-    int step = percentSteps[static_cast<size_t>(Random::Range(0, static_cast<int>(percentSteps.size())))];
+    int step = percentSteps[static_cast<size_t>(looks_.Next(static_cast<int>(percentSteps.size())))];
     percent = std::min(percent + step, 99);
   }
   if (!isCustomText && loadingText != nullptr) loadingText->text = std::to_string(percent) + percentSuffix;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
@@ -54,6 +55,10 @@ class AlphaLoading : public CopyableComponent<AlphaLoading, Behaviour> {
   bool lifting_ = false;
   // The template's drawing order, kept while no scene cover is shown.
   int ownOrder_ = 0;
+  // Its looks draw from a generator of their own: how many frames it shows
+  // follows real time, and the play's own picks must not.
+  SystemRandom looks_{kLooksSeed};
+  static constexpr int kLooksSeed = 7412;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "base/log/DebugLogger.h"
 #include "base/sceneflow/SceneFlowServices.h"
 #include "engine/log/Debug.h"
-#include "engine/math/Random.h"
 #include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/toolkit/SceneController.h"
@@ -34,7 +33,7 @@ void SceneLoading::RefreshPercentText() {
 
 void SceneLoading::AdvancePercent() {
   if (percent <= 98 && !percentSteps.empty()) {
-    int step = percentSteps[static_cast<size_t>(Random::Range(0, static_cast<int>(percentSteps.size())))];
+    int step = percentSteps[static_cast<size_t>(looks_.Next(static_cast<int>(percentSteps.size())))];
     percent = std::min(percent + step, 99);
   }
   if (!isCustomText) RefreshPercentText();
@@ -59,7 +58,7 @@ void SceneLoading::StartLoading() {
   if (loadingImage != nullptr && !loadingSprites.empty()) {
     // The last of two or more pictures is never drawn, as the game always did.
     int count = static_cast<int>(loadingSprites.size());
-    int index = count == 1 ? 0 : Random::Range(0, count - 1);
+    int index = count == 1 ? 0 : looks_.Next(count - 1);
     loadingImage->sprite = loadingSprites[static_cast<size_t>(index)];
   }
 }

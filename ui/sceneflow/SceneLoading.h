@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/image/Sprite.h"
+#include "engine/math/Random.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
@@ -78,6 +79,10 @@ class SceneLoading : public CopyableComponent<SceneLoading, Behaviour> {
   Routine HideAfterDelay();
 
   bool lifting_ = false;
+  // Its looks draw from a generator of their own: how many frames a load
+  // shows follows real time, and the play's own picks must not.
+  SystemRandom looks_{kLooksSeed};
+  static constexpr int kLooksSeed = 7411;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "base/log/DebugLogger.h"
 #include "base/sceneflow/SceneFlowServices.h"
-#include "engine/math/Random.h"
 #include "engine/objects/Templates.h"
 #include "engine/tweens/TransformTweens.h"
 
@@ -12,9 +11,6 @@ namespace game {
 
 namespace {
 constexpr float kBackOvershoot = 1.70158f;
-
-// Of two or more entries the last is never drawn, as the game always did.
-int DrawIndex(size_t count) { return count <= 1 ? 0 : Random::Range(0, static_cast<int>(count) - 1); }
 }  // namespace
 
 SceneLoadingIcon* SceneLoadingIcon::Instance() {
@@ -33,10 +29,13 @@ void SceneLoadingIcon::RemapRefs(const RefRemap& remap) {
   if (onBtnClick) onBtnClick->RemapRefs(remap);
 }
 
+// Of two or more entries the last is never drawn, as the game always did.
+int SceneLoadingIcon::DrawIndex(size_t count) { return count <= 1 ? 0 : looks_.Next(static_cast<int>(count) - 1); }
+
 void SceneLoadingIcon::Shuffle() {
-  std::vector<std::pair<float, Ref<Image>>> keyed;
+  std::vector<std::pair<double, Ref<Image>>> keyed;
   keyed.reserve(loadingImage.size());
-  for (auto& image : loadingImage) keyed.emplace_back(Random::value(), image);
+  for (auto& image : loadingImage) keyed.emplace_back(looks_.NextDouble(), image);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < keyed.size(); ++i) loadingImage[i] = keyed[i].second;
 }
@@ -80,7 +79,7 @@ Routine SceneLoadingIcon::PopUpIcons() {
       if (!loadingSprites.empty())
         image->sprite = loadingSprites[static_cast<size_t>(DrawIndex(loadingSprites.size()))];
       Transform* t = image->transform();
-      t->localRotation = Quaternion::Euler(0, 0, static_cast<float>(Random::Range(0, 360)));
+      t->localRotation = Quaternion::Euler(0, 0, static_cast<float>(looks_.Next(360)));
       image->gameObject()->SetActive(true);
       t->SetAsLastSibling();
       t->localScale = Vector3::zero();

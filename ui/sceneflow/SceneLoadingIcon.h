@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Sprite.h"
+#include "engine/math/Random.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
@@ -59,7 +60,13 @@ class SceneLoadingIcon : public CopyableComponent<SceneLoadingIcon, Behaviour> {
   Routine PopAwayIcons();
   Routine HideAfterIcons();
 
+  int DrawIndex(size_t count);
+
   bool lifting_ = false;
+  // Its looks draw from a generator of their own: how long it shows follows
+  // real time, and the play's own picks must not.
+  SystemRandom looks_{kLooksSeed};
+  static constexpr int kLooksSeed = 7413;
 };
 
 }  // namespace game

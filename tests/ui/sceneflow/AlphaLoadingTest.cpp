@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "engine/math/Random.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
@@ -17,6 +19,35 @@ class AlphaLoadingTest : public SceneFlowTest {
  protected:
   static float Alpha(AlphaLoading* o) { return o->bg->color.a; }
 };
+
+// Counts what is drawn from the game's shared chance.
+class CountingGenerator : public RandomGenerator {
+ public:
+  int draws = 0;
+  uint32_t NextUInt() override { return 2654435761u * static_cast<uint32_t>(++draws); }
+  void Seed(uint32_t) override {}
+};
+
+// A load lasts as long as its real work: the loading screens' looks (percent
+// steps, picture, icons' order and tilt) draw from a chance of their own, so a
+// play's picks after a load never follow how many frames it showed.
+TEST_F(AlphaLoadingTest, LoadingScreensLooksLeaveTheGamesSharedChanceAlone) {
+  auto shared = std::make_shared<CountingGenerator>();
+  Random::SetGenerator(shared);
+  AlphaLoading* overlay = AlphaLoading::Instance();
+  SceneLoading* screen = SceneLoading::Instance();
+  SceneLoadingIcon* icons = SceneLoadingIcon::Instance();
+  overlay->StartLoading(0.1f);
+  screen->StartLoading();
+  icons->StartLoading();
+  RunSeconds(3);
+  EXPECT_EQ(overlay->loadingText->text, "99%");
+  EXPECT_EQ(screen->loadingText->text, "99%");
+  EXPECT_TRUE(std::any_of(icons->loadingImage.begin(), icons->loadingImage.end(),
+                          [](const Ref<Image>& i) { return i->gameObject()->activeSelf(); }));
+  EXPECT_EQ(shared->draws, 0);
+  Random::SetGenerator(nullptr);
+}
 
 TEST_F(AlphaLoadingTest, FadesInWhilePercentCreepsToNinetyNine) {
   AlphaLoading* overlay = AlphaLoading::Instance();
