@@ -35,6 +35,7 @@
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/image/ScreenCapture.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/input/Input.h"
@@ -616,6 +617,108 @@ std::string Against(double found, const UiStep& step, const std::string& is = "i
   return " " + is + " " + NumberText(found) + ", not " + OpText(step.op) + " " + NumberText(step.number);
 }
 }  // namespace
+
+std::optional<double> UiRoute::PaintedShare(engine::GameObject* go, const engine::Texture2D& frame,
+                                            std::string* where) {
+  auto* image = go->GetComponent<engine::Image>();
+  auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+  if (!image || !rect || !image->isActiveAndEnabled() || image->type != engine::ImageType::Simple ||
+      image->preserveAspect)
+    return std::nullopt;
+  const std::shared_ptr<engine::Sprite> sprite = image->activeSprite();
+  const engine::Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
+  // What shows through a translucent picture is not the picture's to answer for.
+  if (!texture || image->color.a < 0.99f || engine::CanvasGroup::EffectiveAlpha(go) < 0.99f) return std::nullopt;
+  const engine::Camera* cam = nullptr;
+  if (auto* canvas = go->GetComponentInParent<engine::Canvas>(true); canvas && canvas->rootCanvas()) {
+    const engine::Canvas* root = canvas->rootCanvas();
+    if (root->renderMode != engine::RenderMode::ScreenSpaceOverlay) cam = root->worldCamera.get();
+  }
+  // The rectangle's own corners on the screen: a turn swaps them.
+  const engine::Rect r = rect->rect();
+  auto onScreen = [&](float x, float y) {
+    return engine::RectTransformUtility::WorldToScreenPoint(
+        cam, engine::RectGeometry::TransformPoint(rect, engine::Vector3(x, y, 0)));
+  };
+  const engine::Vector2 origin = onScreen(r.xMin(), r.yMin());
+  const engine::Vector2 across = onScreen(r.xMax(), r.yMin()) - origin, up = onScreen(r.xMin(), r.yMax()) - origin;
+  const float x0 = std::min({origin.x, origin.x + across.x, origin.x + up.x, origin.x + across.x + up.x});
+  const float x1 = std::max({origin.x, origin.x + across.x, origin.x + up.x, origin.x + across.x + up.x});
+  const float y0 = std::min({origin.y, origin.y + across.y, origin.y + up.y, origin.y + across.y + up.y});
+  const float y1 = std::max({origin.y, origin.y + across.y, origin.y + up.y, origin.y + across.y + up.y});
+  const engine::Rect texels = sprite->rect();
+  const int tx0 = static_cast<int>(texels.x), ty0 = static_cast<int>(texels.y);
+  const int tw = static_cast<int>(texels.width), th = static_cast<int>(texels.height);
+  if (tw < 1 || th < 1 || x1 - x0 < 1 || y1 - y0 < 1) return std::nullopt;
+  // Far enough out that the drawn pixel's filter reads no texel of another colour.
+  const float perTexel =
+      std::min(std::hypot(across.x, across.y) / texels.width, std::hypot(up.x, up.y) / texels.height);
+  const int reach = static_cast<int>(std::ceil(1.0f / std::clamp(perTexel, 0.05f, 1.0f))) + 1;
+  auto close = [](engine::Color32 a, engine::Color32 b, int by) {
+    return std::abs(a.r - b.r) <= by && std::abs(a.g - b.g) <= by && std::abs(a.b - b.b) <= by;
+  };
+  struct Part {
+    int looked = 0, shown = 0;
+  };
+  Part columns[10], rows[10];
+  const int stepX = std::max(1, tw / 240), stepY = std::max(1, th / 120);
+  for (int ty = reach; ty < th - reach; ty += stepY) {
+    for (int tx = reach; tx < tw - reach; tx += stepX) {
+      const engine::Color32 c = texture->GetPixel32(tx0 + tx, ty0 + ty);
+      if (c.a < 250) continue;
+      bool even = true;
+      for (int dy = -reach; dy <= reach && even; dy += reach)
+        for (int dx = -reach; dx <= reach && even; dx += reach) {
+          const engine::Color32 n = texture->GetPixel32(tx0 + tx + dx, ty0 + ty + dy);
+          even = n.a >= 250 && close(n, c, 12);
+        }
+      if (!even) continue;
+      const engine::Vector2 at = origin + across * ((tx + 0.5f) / texels.width) + up * ((ty + 0.5f) / texels.height);
+      const int px = static_cast<int>(std::floor(at.x)), py = static_cast<int>(std::floor(at.y));
+      const auto tint = [](uint8_t v, float by) {
+        return static_cast<uint8_t>(std::lround(v * std::clamp(by, 0.0f, 1.0f)));
+      };
+      const engine::Color32 wanted(tint(c.r, image->color.r), tint(c.g, image->color.g), tint(c.b, image->color.b),
+                                   255);
+      const bool shown = px >= 0 && py >= 0 && px < frame.width() && py < frame.height() &&
+                         close(frame.GetPixel32(px, py), wanted, 24);
+      Part& column = columns[std::clamp(static_cast<int>((at.x - x0) / (x1 - x0) * 10), 0, 9)];
+      Part& row = rows[9 - std::clamp(static_cast<int>((at.y - y0) / (y1 - y0) * 10), 0, 9)];
+      for (Part* p : {&column, &row}) {
+        ++p->looked;
+        p->shown += shown ? 1 : 0;
+      }
+    }
+  }
+  std::optional<double> least;
+  for (int down = 0; down < 2; ++down)
+    for (int i = 0; i < 10; ++i) {
+      const Part& p = down ? rows[i] : columns[i];
+      if (p.looked < 8) continue;
+      const double share = static_cast<double>(p.shown) / p.looked;
+      if (least && share >= *least) continue;
+      least = share;
+      if (where) *where = "tenth " + std::to_string(i + 1) + (down ? " down from the top" : " across from the left");
+    }
+  return least;
+}
+
+std::string UiRoute::WhyNotPainted(const UiStep& step, const engine::Texture2D* frame) {
+  if (!frame) return {};
+  engine::GameObject* go = FindTarget(step.path);
+  if (!go) {
+    const std::string name = PathText(step.path);
+    if (!FindAll(step.path, true).empty()) return name + " is hidden";
+    return "no " + name + " on scene " + engine::SceneManager::GetActiveScene().name;
+  }
+  std::string where;
+  const auto found = PaintedShare(go, *frame, &where);
+  if (!found) return PathText(step.path) + " shows no plain opaque picture";
+  // Hundredths, as a share is quoted.
+  const std::string why = Against(std::round(*found * 100) / 100, step);
+  return why.empty() ? why
+                     : "the share of " + PathText(step.path) + "'s picture the window shows in its " + where + why;
+}
 
 std::string UiRoute::WhyNotOutcome(const UiStep& step, const ScreenCheck* check) {
   auto missing = [](const std::vector<std::string>& path) -> std::string {
@@ -1359,6 +1462,18 @@ bool UiRoute::CheckOutcome(const UiStep& step, std::string& error) {
     if (step.started) soundsStarted_.clear();
     return held;
   }
+  if (step.kind == UiStep::Kind::Painted) {
+    // The window's next frame, once: a picture drawn wrong stays wrong, and a
+    // wait would let the next speaker's box pass for this one.
+    auto frame = std::make_shared<std::optional<std::shared_ptr<engine::Texture2D>>>();
+    engine::ScreenCapture::RequestNextFrame([frame](std::shared_ptr<engine::Texture2D> f) { *frame = std::move(f); });
+    for (int i = 0; i < kFrameWait && !frame->has_value() && !engine::Application::isQuitting(); ++i) Frame();
+    const std::string why = WhyNotPainted(step, frame->value_or(nullptr).get());
+    if (why.empty()) return true;
+    error = "line " + std::to_string(step.line) + ": " + why;
+    Shoot(scenes_.back() + "-failed");
+    return false;
+  }
   if (step.atOnce) {
     const std::string why = WhyNotOutcome(step, &screenCheck);
     if (why.empty()) return true;
@@ -1618,6 +1733,7 @@ bool UiRoute::Run(std::string& error) {
       case UiStep::Kind::Stretch:
       case UiStep::Kind::Picture:
       case UiStep::Kind::Corner:
+      case UiStep::Kind::Painted:
       case UiStep::Kind::OnNote:
       case UiStep::Kind::Stored:
       case UiStep::Kind::Coins:

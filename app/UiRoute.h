@@ -28,7 +28,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Texture2D;
+}  // namespace engine
 namespace game {
 class GameController;
 class LevelData;
@@ -66,6 +67,8 @@ class UiRoute {
   static constexpr double kNetworkSwitchSeconds = 30;
   // Frames between two looks for a popup to say.
   static constexpr int kPopupCheckFrames = 10;
+  // Frames a painted step waits at most for the window's picture.
+  static constexpr int kFrameWait = 30;
 
   // "scene: Home", "screen: ...", the result lines, "shot: FILE".
   std::function<void(const std::string&)> onLine;
@@ -133,6 +136,18 @@ class UiRoute {
   // it: 0 for a plain box or a picture without a sprite; none without a
   // shown picture.
   static std::optional<double> CornerClearance(engine::GameObject* go);
+  // How much of the object's own plain picture (not sliced, filled or kept
+  // in shape) `frame` shows as it is made where its rectangle, turned or
+  // not, places it: of the picture's opaque texels that stand among texels
+  // of their colour, the share the frame (bottom row first, the window's
+  // size) shows in their colour under the tint, the least over the
+  // rectangle's tenths across and down on the screen; `where` names that
+  // tenth. None without such a picture shown opaque.
+  static std::optional<double> PaintedShare(engine::GameObject* go, const engine::Texture2D& frame,
+                                            std::string* where = nullptr);
+  // Why a painted step does not hold on `frame`; empty when it holds, or
+  // without a frame (no window draws).
+  static std::string WhyNotPainted(const UiStep& step, const engine::Texture2D* frame);
   // What of that box the scroll views it lies in let through, for an object not faded out; none
   // when nothing of it is drawn.
   static std::optional<engine::Rect> ShownBox(engine::GameObject* go);

@@ -429,8 +429,8 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       step.other = std::move(*other);
     } else if (verb == "expect-number" || verb == "count" || verb == "gap" || verb == "gap-down" ||
                verb == "type-size" || verb == "line-share" || verb == "room" || verb == "contrast" ||
-               verb == "shadow" || verb == "stretch" || verb == "corner" || verb == "stored" || verb == "coins" ||
-               verb == "best") {
+               verb == "shadow" || verb == "stretch" || verb == "corner" || verb == "painted" || verb == "stored" ||
+               verb == "coins" || verb == "best") {
       step.kind = verb == "expect-number" ? UiStep::Kind::ExpectNumber
                   : verb == "count"       ? UiStep::Kind::Count
                   : verb == "gap"         ? UiStep::Kind::Gap
@@ -442,6 +442,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                   : verb == "shadow"      ? UiStep::Kind::Shadow
                   : verb == "stretch"     ? UiStep::Kind::Stretch
                   : verb == "corner"      ? UiStep::Kind::Corner
+                  : verb == "painted"     ? UiStep::Kind::Painted
                   : verb == "stored"      ? UiStep::Kind::Stored
                   : verb == "coins"       ? UiStep::Kind::Coins
                                           : UiStep::Kind::Best;
@@ -456,6 +457,7 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
                                 : verb == "shadow"      ? "shadow <object path> <op> <pixels>"
                                 : verb == "stretch"     ? "stretch <object path> <op> <pixels>"
                                 : verb == "corner"      ? "corner <object path> <op> <pixels>"
+                                : verb == "painted"     ? "painted <object path> <op> <share>"
                                 : verb == "stored"      ? "stored <key> <op> <value>"
                                 : verb == "coins"       ? "coins <op> <number>"
                                                         : "best [<mode>:]<song> <op> <number>";
@@ -466,7 +468,8 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
             step.kind == UiStep::Kind::Gap || step.kind == UiStep::Kind::TypeSize ||
             step.kind == UiStep::Kind::LineShare || step.kind == UiStep::Kind::Room ||
             step.kind == UiStep::Kind::Contrast || step.kind == UiStep::Kind::Shadow ||
-            step.kind == UiStep::Kind::Stretch || step.kind == UiStep::Kind::Corner) {
+            step.kind == UiStep::Kind::Stretch || step.kind == UiStep::Kind::Corner ||
+            step.kind == UiStep::Kind::Painted) {
           auto path = PathOf(word);
           if (!path) return fail("'" + word + "' is not an object path");
           step.path = std::move(*path);

@@ -96,6 +96,15 @@
 //                                               clear, screen pixels as its rectangle stretches
 //                                               it: above 0 a rounded card or button face, 0 a
 //                                               plain box (or a picture without a sprite)
+//   [<seconds>] painted <object path> <op> <share>   how much of the object's own picture the window
+//                                               shows as it is made, where its rectangle (turned
+//                                               or not) places it: of its opaque, even-coloured
+//                                               pixels, the share the window's next frame shows in
+//                                               their colour under its tint, the least over the
+//                                               rectangle's tenths across and down (1 whole; a
+//                                               picture cut, drawn beside its place or covered
+//                                               in a tenth far below); looked at once, not waited
+//                                               for; headless, with no window, it holds
 //   [<seconds>] stored <key> <op> <value>       a stored setting; a value that is not a number
 //                                               is a text, compared with == or != only
 //   [<seconds>] coins <op> <number>             the player's coins
@@ -170,6 +179,7 @@ struct UiStep {
     Stretch,
     Picture,
     Corner,
+    Painted,
     OnNote
   };
   enum class Measure { Left, Right, Top, Bottom, Width, Height };

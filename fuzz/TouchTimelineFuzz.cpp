@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           step.kind == Kind::Count || step.kind == Kind::TypeSize || step.kind == Kind::LineShare ||
                           step.kind == Kind::Room || step.kind == Kind::Contrast || step.kind == Kind::Shadow ||
                           step.kind == Kind::Box || step.kind == Kind::Stretch || step.kind == Kind::Picture ||
-                          step.kind == Kind::Corner || step.kind == Kind::OnNote;
+                          step.kind == Kind::Corner || step.kind == Kind::Painted || step.kind == Kind::OnNote;
       RB_FUZZ_CHECK(pathed == !step.path.empty());
       RB_FUZZ_CHECK(paired == !step.other.empty() || step.kind == Kind::Room);
       for (const auto* path : {&step.path, &step.other})
@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const bool outcome = step.kind == Kind::ExpectNumber || step.kind == Kind::Stored || step.kind == Kind::Coins ||
                            step.kind == Kind::Best || step.kind == Kind::Count || step.kind == Kind::Gap ||
                            step.kind == Kind::TypeSize || step.kind == Kind::Contrast || step.kind == Kind::Shadow ||
-                           step.kind == Kind::Box || step.kind == Kind::Stretch || step.kind == Kind::Corner;
+                           step.kind == Kind::Box || step.kind == Kind::Stretch || step.kind == Kind::Corner ||
+                           step.kind == Kind::Painted;
       if (outcome) RB_FUZZ_CHECK(step.hasNumber ? std::isfinite(step.number) : !step.value.empty());
       if (step.kind == Kind::Touches || step.kind == Kind::Achievement || step.kind == Kind::Picture ||
           step.kind == Kind::Sound)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/config/LevelModes.h"
 #include "base/store/PlayerDataStore.h"
 #include "content/storage/ApplicationStorageRegistry.h"
@@ -652,6 +654,61 @@ TEST_F(UiRouteTest, APicturesClearCornerIsMeasuredAlongItsBottomEdgeAsDrawn) {
       StepCase{"corner Bare >= 0", "Bare shows no picture"},
       StepCase{"corner Gone >= 0", "no Gone on scene " + SceneManager::GetActiveScene().name},
   });
+}
+
+// A painted step compares the window's frame with the picture where its
+// rectangle puts it: 200 x 120 at (100, 400), a red half and a green half,
+// turned across by its scale as a dialogue box is towards a speaker on the
+// left. A frame showing it mirrored holds; one showing it unturned, or with
+// its left end cut off (what a renderer's overflow left of a 4K box), fails
+// in the tenth that shows it. Without a frame (headless) the step holds.
+TEST_F(UiRouteTest, APaintedPictureIsComparedWithTheWindowsFrameWhereItsRectanglePutsIt) {
+  auto texture = std::make_shared<Texture2D>(100, 60);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 100; ++x) texture->SetPixel32(x, y, x < 50 ? Color32(255, 0, 0, 255) : Color32(0, 255, 0, 255));
+  texture->Apply();
+  RectTransform* box = layout::Box("Speech", canvas, Vector2(0, 0), Vector2(100, 400), Vector2(200, 120));
+  layout::Fill(box, Color(1, 1, 1, 1))->sprite = Sprite::Create(texture, Rect(0, 0, 100, 60), Vector2(0.5f, 0.5f));
+  box->localScale = Vector3(-1, 1, 1);
+  RunFrame();
+  // A 450 x 800 frame: black, the picture's rectangle x 0..200, y 340..460
+  // drawn from `colour` (a share 0..1 across the screen) left of `cut`.
+  auto frame = [](const std::function<Color32(float)>& colour, int cut) {
+    auto f = std::make_shared<Texture2D>(450, 800);
+    std::vector<Color32> px(450 * 800, Color32(0, 0, 0, 255));
+    for (int y = 340; y < 460; ++y)
+      for (int x = cut; x < 200; ++x) px[static_cast<size_t>(y) * 450 + x] = colour((x + 0.5f) / 200);
+    f->SetPixels32(px);
+    return f;
+  };
+  const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255);
+  const auto mirrored = frame([&](float s) { return s < 0.5f ? green : red; }, 0);
+  const auto unturned = frame([&](float s) { return s < 0.5f ? red : green; }, 0);
+  const auto cut = frame([&](float s) { return s < 0.5f ? green : red; }, 16);
+  struct Case {
+    const char* line;
+    const Texture2D* frame;
+    std::string why;
+  };
+  const std::string scene = SceneManager::GetActiveScene().name;
+  const Case cases[] = {
+      {"painted Speech >= 0.99", mirrored.get(), ""},
+      {"painted Speech >= 0.5", unturned.get(),
+       "the share of Speech's picture the window shows in its tenth 1 across from the left is 0, not >= 0.5"},
+      {"painted Speech >= 0.8", cut.get(),
+       "the share of Speech's picture the window shows in its tenth 1 across from the left is 0.25, not >= 0.8"},
+      {"painted Speech >= 0.99", nullptr, ""},
+      {"painted Gone >= 0.5", mirrored.get(), "no Gone on scene " + scene},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto script = UiScript::Parse(c.line, "s", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(UiRoute::WhyNotPainted(script->steps()[0], c.frame), c.why) << c.line;
+  }
+  // A half-faded picture shows what lies under it too: not measured.
+  box->GetComponent<Image>()->color = Color(1, 1, 1, 0.5f);
+  EXPECT_FALSE(UiRoute::PaintedShare(box->gameObject(), *mirrored));
 }
 
 // A picture is named by its sprite's file (a frame cut from a sheet by the

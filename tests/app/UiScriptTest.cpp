@@ -240,6 +240,7 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
                 "s:1: expected 'stretch <object path> <op> <pixels>' with <op> one of == != < <= > >="},
            Case{"corner Row/Card >=\n", "s:1: expected 'corner <object path> <op> <pixels>'"},
            Case{"corner a//b >= 4\n", "s:1: 'a//b' is not an object path"},
+           Case{"painted Box >= whole\n", "s:1: 'whole' is not a number"},
            Case{"room Value >= 4 in\n", "s:1: expected 'room <object path> <op> <pixels> [in <object path>]'"},
            Case{"room Value >= 4 in a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"room Value >= 4 in Value Row\n", "s:1: unexpected 'Row' after the object path"},
@@ -357,11 +358,16 @@ TEST(UiScriptTest, ReadsThePlayAndOutcomeSteps) {
       "sound clickSong started\n"
       "sound * not started\n"
       "sound hub not playing\n"
-      "on-note tutorial-hand(Clone)\n",
+      "on-note tutorial-hand(Clone)\n"
+      "painted dialogue/BoxCanvas/Box >= 0.8\n",
       "s", &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps();
-  ASSERT_EQ(s.size(), 31u);
+  ASSERT_EQ(s.size(), 32u);
+  EXPECT_EQ(s[31].kind, Kind::Painted);
+  EXPECT_EQ(s[31].PathText(), "dialogue/BoxCanvas/Box");
+  EXPECT_EQ(s[31].op, UiStep::Op::Ge);
+  EXPECT_DOUBLE_EQ(s[31].number, 0.8);
   EXPECT_EQ(s[30].kind, Kind::OnNote);
   EXPECT_EQ(s[30].PathText(), "tutorial-hand(Clone)");
   for (size_t i : {27u, 28u, 29u}) EXPECT_EQ(s[i].kind, Kind::Sound);
