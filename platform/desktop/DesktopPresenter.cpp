@@ -103,6 +103,22 @@ std::array<float, 4> BoxAround(const SDL_FPoint (&p)[4]) {
   return box;
 }
 
+// A quad running round bottom-left, bottom-right, top-right, top-left on its
+// own, put back in that order on the screen, the turn left to its texture
+// coordinates. The software renderer draws a quad in that order as a
+// rectangle; a turned one goes to its triangle fill, whose sums overflow
+// on a large picture (a turned 2000-px box lost its left end at 4K).
+void Unturn(SDL_Vertex* v) {
+  if (v[1].position.x < v[0].position.x) {
+    std::swap(v[0], v[1]);
+    std::swap(v[2], v[3]);
+  }
+  if (v[3].position.y > v[0].position.y) {
+    std::swap(v[0], v[3]);
+    std::swap(v[1], v[2]);
+  }
+}
+
 }  // namespace
 
 DesktopPresenter::DesktopPresenter(SDL_Renderer* renderer, DesktopText* text)
@@ -501,6 +517,7 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     // is one.
     static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
     const bool opaque = tex && source && c.a == 255 && textures_.IsOpaque(*source);
+    Unturn(vertices_.data());
     Submit(tex, !opaque && !(tex == nullptr && c.a == 255), vertices_.data(), 4, kQuad, 6);
     return;
   }

@@ -292,6 +292,54 @@ TEST_F(PresenterTest, TheSoftwareRenderersReadyCopiesShowWhatItWouldDrawItself) 
   EXPECT_EQ(wrong, 0);
 }
 
+// A big canvas picture turned by its scale, as the dialogue box is towards
+// a speaker on the left, at its own size in a 4K screen: all of it shows in
+// its rectangle, mirrored. The software renderer's triangle fill, which a
+// turned quad used to reach, lost a large picture's end (and read past it).
+TEST_F(PresenterTest, ABigPictureTurnedByItsScaleShowsWholeMirrored) {
+  Offscreen big(3840, 2160);
+  // 2000 x 760: a red band at its left, blue at its right, a white one along its top.
+  auto tex = std::make_shared<Texture2D>(2000, 760);
+  for (int y = 0; y < 760; ++y)
+    for (int x = 0; x < 2000; ++x)
+      tex->SetPixel32(x, y, y >= 700 ? kWhite : x < 60 ? kRed : x >= 1940 ? kBlue : kGreen);
+  tex->Apply();
+  GameObject* canvas = MakeCanvas();
+  GameObject* box = GameObject::CreateUI("box", canvas->transform());
+  Place(box, {0, 0}, {0, 0}, {1919.5f, 700}, {2000, 760});  // x 919.5 .. 2919.5, y 320 .. 1080
+  box->AddComponent<Image>()->sprite = Sprite::Create(tex, Rect(0, 0, 2000, 760), Vector2(0.5f, 0.5f), 100);
+  struct Case {
+    const char* name;
+    Vector3 scale;
+    Color32 left, right;  // at the rectangle's sides
+    int white;            // the row across its white band
+  };
+  const Case cases[] = {{"unturned", Vector3(1, 1, 1), kRed, kBlue, 1050},
+                        {"turned across", Vector3(-1, 1, 1), kBlue, kRed, 1050},
+                        {"turned upside down", Vector3(1, -1, 1), kRed, kBlue, 350}};
+  const Color32 clear = big.At(10, 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->transform()->localScale = c.scale;
+    RunFrames(1);
+    big.Draw();
+    for (int y : {400, 700, 1000}) {
+      SCOPED_TRACE(y);
+      EXPECT_COLOR(big.At(921, y), c.left);
+      EXPECT_COLOR(big.At(978, y), c.left);
+      EXPECT_COLOR(big.At(1000, y), kGreen);
+      EXPECT_COLOR(big.At(2860, y), c.right);
+      EXPECT_COLOR(big.At(2917, y), c.right);
+      EXPECT_COLOR(big.At(917, y), clear) << "nothing left of it";
+      EXPECT_COLOR(big.At(2922, y), clear) << "nothing right of it";
+    }
+    EXPECT_COLOR(big.At(1919, c.white), kWhite);
+    EXPECT_COLOR(big.At(1919, 1400 - c.white), kGreen);
+    EXPECT_COLOR(big.At(1919, 1083), clear) << "nothing over it";
+    EXPECT_COLOR(big.At(1919, 316), clear) << "nothing under it";
+  }
+}
+
 TEST_F(PresenterTest, APictureShrunkManyTimesShowsTheMeanOfItsPixelsOnceItHoldsStill) {
   MakeCamera("cam", 0, Color(0, 0, 0));
   // 64 x 64 pixels drawn 8 across (ppu 80 at 10 pixels a unit): each screen
