@@ -231,7 +231,10 @@ void Dialog::ShowCurrentLine() {
   }
 
   if (Animator* box = animBoxState.get()) {
-    const float x = current ? current->transform()->position().x : 0.0f;
+    // In the dialogue's own units: a stage shrunk into a wide window brings
+    // the sides' speakers within the centre's reach in the world, and the box
+    // would stay turned towards the last one.
+    const float x = current ? transform()->InverseTransformPoint(current->transform()->position()).x : 0.0f;
     const std::string prefix = std::fabs(x) < kCenterWidth ? "center-" : "";
     if (speakerChanged) {
       if (prefix.empty()) box->transform()->localScale = x < 0 ? Vector3(-1, 1, 1) : Vector3(1, 1, 1);

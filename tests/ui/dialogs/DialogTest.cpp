@@ -337,6 +337,24 @@ TEST_F(DialogTest, TheBoxOpensTowardsTheSpeakerFromTheCentreOrTurned) {
   }
 }
 
+// A stage shrunk into a wide window shrinks the dialogue with it: the hero
+// standing 2.3 units right of it is 1 unit right in the world, yet the box
+// turns back towards them from the rival's side.
+TEST_F(DialogTest, OnAShrunkenStageTheBoxStillTurnsTowardsEachSide) {
+  GameObject* stage = Create("Stage");
+  stage->transform()->localScale = Vector3(0.45f, 0.45f, 1);
+  box->transform()->SetParent(stage->transform(), false);
+  opponent->transform()->localPosition = Vector3(-2.3f, 0, 0);
+  player->transform()->localPosition = Vector3(2.3f, 0, 0);
+  scripts = {{"maps/songDialogue", ":rival:Hey\n:hero:Hi"}};
+  dialog->Load("maps/songDialogue");
+  EXPECT_EQ(dialog->animBoxState->transform()->localScale, Vector3(-1, 1, 1));
+  dialog->ShowNextLine();
+  dialog->ShowNextLine();
+  EXPECT_EQ(Triggers(), (std::vector<std::string>{"-open", "-open"}));
+  EXPECT_EQ(dialog->animBoxState->transform()->localScale, Vector3(1, 1, 1));
+}
+
 TEST_F(DialogTest, TheHeroRuleIsExactWhileCustomSpeakersMatchAnyCase) {
   scripts = {{"maps/songDialogue", ":HERO:loud\n:hero:quiet"}};
   dialog->myPlayerSound = AudioClip::Create("mine", 1, 1, 8);
