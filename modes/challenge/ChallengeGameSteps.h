@@ -51,6 +51,9 @@ class ChallengeGameSteps : public Mode, public GameActivityHandler {
     if (auto* broken = dynamic_cast<const ChallengeBrokenActivity*>(activity.get())) {
       DebugLogger::LogInfo("Broke Challenge!!!");
       this->PauseGame();
+      // The play hid the banner; a broken play's end shows it again, as a
+      // finished or lost play's does, for its result and the map after it.
+      PlayScreenServices::Ads().showBannerView(false);
       if (dt) dt->onBrokeChallengeContext = broken->BrokenContext();
       this->GoToResultScreen(GameResult::CHALLENGE_BROKEN);
       return;
