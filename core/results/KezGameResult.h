@@ -51,9 +51,24 @@ class KezGameResult : public Behaviour {
   // prompt, and under the songs' top when tall, under the corner buttons
   // when wide, however little room a banner leaves.
   static float DockBandTop(float dockHeight, bool wide) {
-    const float cornerFoot = wide ? 100.0f : 652.0f;
+    const float cornerFoot = wide ? 100.0f : TallSongsTop(TallColumnScale(dockHeight));
     return std::min(kPromptFoot + kPromptHeight, dockHeight - cornerFoot);
   }
+  // A tall window's upper part (title down to the songs' heading), the
+  // heading, and the least room left over the buttons for announcements or
+  // a row of songs: a dock shorter than all (a window near square, under a
+  // banner) draws the upper part smaller, never below kTallLeastScale.
+  static constexpr float kTallColumnHeight = 616;
+  static constexpr float kTallHeadingHeight = 36;
+  static constexpr float kTallButtonsFoot = 164;
+  static constexpr float kTallBandLeast = 140;
+  static constexpr float kTallLeastScale = 0.7f;
+  static float TallColumnScale(float dockHeight) {
+    const float k = (dockHeight - kTallButtonsFoot - kTallBandLeast - kTallHeadingHeight) / kTallColumnHeight;
+    return std::clamp(k, kTallLeastScale, 1.0f);
+  }
+  // Where the songs' list starts from the top, the upper part drawn k as large.
+  static float TallSongsTop(float k) { return kTallColumnHeight * k + kTallHeadingHeight; }
 
   // The level of the play shown, handed in by the result scene's wiring; none: no level.
   Ref<LevelController> playLevel;

@@ -37,6 +37,7 @@ constexpr float kBarBottom = 30, kBarHeight = 124;
 // so a player can go on while the cards show, and as high as the rating
 // question that waits for them, so the songs end above either alike.
 constexpr float kAnnouncementFoot = kBarBottom + kBarHeight + 10;
+static_assert(kAnnouncementFoot == KezGameResult::kTallButtonsFoot);
 constexpr float kAnnouncementTop = KezGameResult::kPromptFoot + KezGameResult::kPromptHeight;
 // The new best's pill stands in from the column's right edge, clear of a tall
 // window's side, and narrow enough to keep clear of the score's last digit.
@@ -389,7 +390,8 @@ float ResultShape::ListFloor(KezGameResult& screen) {
 
 float ResultShape::ColumnScale(KezGameResult& screen, bool wide) {
   auto* dock = dynamic_cast<RectTransform*>(screen.transform()->Find(KezGameResult::kBannerDockName));
-  if (!wide || !dock) return 1;
+  if (!dock) return 1;
+  if (!wide) return KezGameResult::TallColumnScale(dock->rect().height);
   return BannerFitFrame::ScaleFor(dock->rect().size(),
                                   {KezGameResult::kWideColumnWidth, KezGameResult::kWideColumnHeight},
                                   KezGameResult::kWideSongsWidth);
@@ -516,10 +518,12 @@ void ResultShape::Place(KezGameResult& screen, bool wide) {
   // The songs under the table when tall; beside it, over the buttons, when wide.
   const Vector2 songs = wide ? Vector2(1, 1) : Vector2(0.5f, 1);
   const float songsX = wide ? KezGameResult::kWideSongsX : 0, songsWidth = wide ? 520 : 664;
+  // The list runs down to the buttons, as far as a banner leaves them; its
+  // heading just over it.
+  const float listTop = wide ? 140.0f : KezGameResult::TallSongsTop(k), listBottom = ListFloor(screen);
   if (Transform* header = t->Find("txtRecommended"))
-    PlaceRect(header->gameObject(), songs, songs, {0.5f, 1}, {songsX, wide ? -104.0f : -616.0f}, {songsWidth, 34});
-  // The list runs down to the buttons, as far as a banner leaves them.
-  const float listTop = wide ? 140.0f : 652.0f, listBottom = ListFloor(screen);
+    PlaceRect(header->gameObject(), songs, songs, {0.5f, 1},
+              {songsX, wide ? -104.0f : KezGameResult::kTallHeadingHeight - listTop}, {songsWidth, 34});
   // No lower than nothing where the buttons and what stands on them leave no room.
   const float listRoom = std::max(-listTop - listBottom, dock ? -dock->rect().height : -listTop - listBottom);
   if (Transform* list = screen.container.get())

@@ -1,6 +1,7 @@
 #include "ui/popups/RatePopup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/config/GameConfig.h"
 #include "base/sceneflow/SceneFlowServices.h"
@@ -125,8 +126,9 @@ void RatePopup::Fit() {
   auto* dock = dynamic_cast<RectTransform*>(panel->parent());
   const float top = dock ? KezGameResult::DockBandTop(dock->rect().height, wide == 1)
                          : KezGameResult::kPromptFoot + KezGameResult::kPromptHeight;
-  const float scale =
-      std::min(1.0f, std::max((top - KezGameResult::kPromptFoot) / KezGameResult::kPromptHeight, least));
+  float scale = std::min(1.0f, std::max((top - KezGameResult::kPromptFoot) / KezGameResult::kPromptHeight, least));
+  // Where the band leaves it small, it may stand larger right of the table.
+  if (!wide) scale = std::max(scale, BesideTableScale(panel, dock));
   if (scale != panel->localScale.x) panel->localScale = Vector3(scale, scale, 1);
   if (wide == wide_) {
     if (!wide) StandBesideTable(panel, dock, scale);
@@ -150,6 +152,35 @@ void RatePopup::Fit() {
   if (!wide) StandBesideTable(panel, dock, scale);
 }
 
+float RatePopup::BesideTableScale(RectTransform* panel, RectTransform* dock) {
+  auto* result = dock ? dock->GetComponentInParent<KezGameResult>(true) : nullptr;
+  Text* table = result ? result->txtResult.get() : nullptr;
+  const float units = dock ? dock->rect().width : 0;
+  if (!table || !table->gameObject()->activeInHierarchy() || units <= 0) return 0;
+  const Rect d = RectGeometry::WorldRect(dock), t = RectGeometry::WorldRect(table->rectTransform());
+  const float perUnit = d.width / units, gap = kBesideGap * perUnit;
+  // From the table's right edge to the coin panel or the window's side, and
+  // from its foot over the buttons up to the rating's stamp or the count.
+  const float from = t.xMax() + gap, foot = d.yMin() + KezGameResult::kPromptFoot * perUnit;
+  float to = d.xMax() - gap, ceiling = t.yMax();
+  if (GameObject* coins = result->coinRewardInfo.get(); coins && coins->activeInHierarchy())
+    if (auto* c = dynamic_cast<RectTransform*>(coins->transform()))
+      if (const Rect r = RectGeometry::WorldRect(c); r.yMin() < ceiling && r.yMax() > foot)
+        to = std::min(to, r.xMin() - gap);
+  std::vector<GameObject*> above{result->groupPerfect.get(), result->groupExcellent.get(), result->groupGreat.get(),
+                                 result->groupGood.get(), result->groupShit.get()};
+  if (Text* counter = result->accuracyNumberRunning.get()) above.push_back(counter->gameObject());
+  for (GameObject* go : above) {
+    auto* r = go && go->activeInHierarchy() ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    if (!r) continue;
+    if (const Rect b = RectGeometry::WorldRect(r); b.xMax() > from && b.xMin() < to)
+      ceiling = std::min(ceiling, b.yMin() - gap);
+  }
+  const float across = panel->sizeDelta.x * perUnit, down = panel->sizeDelta.y * perUnit;
+  if (across <= 0 || down <= 0) return 0;
+  return std::clamp(std::min((to - from) / across, (ceiling - foot) / down), 0.0f, 1.0f);
+}
+
 void RatePopup::StandBesideTable(RectTransform* panel, RectTransform* dock, float scale) {
   auto* result = dock ? dock->GetComponentInParent<KezGameResult>(true) : nullptr;
   Text* table = result ? result->txtResult.get() : nullptr;
@@ -161,16 +192,16 @@ void RatePopup::StandBesideTable(RectTransform* panel, RectTransform* dock, floa
     // The prompt's top where it stands, and its half width, in the dock's world.
     const float top = d.yMin() + (KezGameResult::kPromptFoot + KezGameResult::kPromptHeight * scale) * perUnit;
     const float half = panel->sizeDelta.x * scale / 2 * perUnit, centre = d.center().x;
-    constexpr float kGap = 8;
-    const float from = t.xMax() + kGap * perUnit;
+    const float from = t.xMax() + kBesideGap * perUnit;
     // Its least readable size may reach it over the table's foot (a window
     // near square, a banner): there it stands right of the table's lines,
     // short of the coin panel, rather than over them.
     if (top > t.yMin() && centre - half < from) {
-      float to = d.xMax() - kGap * perUnit;
+      float to = d.xMax() - kBesideGap * perUnit;
       if (GameObject* coins = result->coinRewardInfo.get(); coins && coins->activeInHierarchy())
         if (auto* c = dynamic_cast<RectTransform*>(coins->transform()))
-          if (const Rect r = RectGeometry::WorldRect(c); top > r.yMin()) to = std::min(to, r.xMin() - kGap * perUnit);
+          if (const Rect r = RectGeometry::WorldRect(c); top > r.yMin())
+            to = std::min(to, r.xMin() - kBesideGap * perUnit);
       const float at = to - from >= 2 * half ? from + half : (from + to) / 2;
       x = (at - centre) / perUnit;
     }

@@ -62,6 +62,11 @@ class RatePopup : public Popup {
   // Across a tall window: in the middle, or right of the result's table where
   // it reaches over the table's foot.
   void StandBesideTable(RectTransform* panel, RectTransform* dock, float scale);
+  // The largest it stands at right of the judgement table (up to its own
+  // size), clear of the coin panel, the rating's stamp and the buttons; 0: no room.
+  static float BesideTableScale(RectTransform* panel, RectTransform* dock);
+  // The room it keeps from the table and the coin panel, in canvas units.
+  static constexpr float kBesideGap = 8;
   // Shows it, or once the achievement cards up now have gone.
   void Appear();
   bool started_ = false;

@@ -305,8 +305,8 @@ TEST_F(KezGameResultTest, AnnouncementsStandOnTheButtonsUnderTheSongsAndTheCorne
     int width, height;
     float banner;  // the banner's height over the canvas's width
   };
-  for (const Case& c :
-       {Case{450, 800, 0}, Case{1080, 1920, 0}, Case{800, 450, 0}, Case{800, 450, 0.16f}, Case{1280, 600, 0.16f}}) {
+  for (const Case& c : {Case{450, 800, 0}, Case{1080, 1920, 0}, Case{800, 450, 0}, Case{800, 450, 0.16f},
+                        Case{1280, 600, 0.16f}, Case{600, 600, 0.16f}, Case{600, 600, 0}}) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << ", banner " << c.banner);
     engine::Screen::SetResolution(c.width, c.height);
     BannerArea::HeightDevideWidth() = c.banner;
@@ -330,6 +330,12 @@ TEST_F(KezGameResultTest, AnnouncementsStandOnTheButtonsUnderTheSongsAndTheCorne
     const bool noSongs = !engine::CanvasGroup::BlocksRaycasts(screen->container->gameObject());
     EXPECT_TRUE(noSongs || box(screen->container.get()).y >= band.yMax()) << "the songs end above it";
     EXPECT_LE(band.yMax(), box(screen->buttonLeaderboardPP->transform()).y) << "under the corner buttons";
+    if (c.width <= c.height) {
+      // A window near square under a banner draws the part above smaller to leave it room.
+      EXPECT_GE(area->rect().height, KezGameResult::kTallBandLeast) << "room for a card a player reads";
+      EXPECT_LE(band.yMax(), box(screen->txtResult->transform()).y) << "under the table";
+      EXPECT_LE(band.yMax(), box(screen->coinRewardInfo->transform()).y) << "under the coin panel";
+    }
     area->gameObject()->SetActive(false);
     RunFrames(2);
     EXPECT_LT(box(screen->container.get()).y, band.yMax()) << "the songs take the room back";
