@@ -18,16 +18,19 @@ struct Spot {
   engine::Vector2 tall, wide;
 };
 // Where each piece's middle stands about the card's, in either shape.
+// The players stand high in a tall card to leave the achievement cards a
+// band over the buttons; in a wide one the band is between the players.
 constexpr Spot kSpots[] = {
-    {"txtOutcome", {0, 400}, {0, 150}},
-    {"FirstPlayer", {-170, 0}, {-410, 0}},
-    {"SecondPlayer", {170, 0}, {410, 0}},
-    {"Buttons/btnReplay", {0, -320}, {0, -80}},
-    {"Buttons/btnUnlockAndReplay", {0, -320}, {0, -80}},
+    {"txtOutcome", {0, 400}, {0, 150}},         {"FirstPlayer", {-170, 90}, {-410, 0}},
+    {"SecondPlayer", {170, 90}, {410, 0}},      {"AnnouncementArea", {0, -201}, {0, 38}},
+    {"Buttons/btnReplay", {0, -320}, {0, -80}}, {"Buttons/btnUnlockAndReplay", {0, -320}, {0, -80}},
     {"Buttons/btnHome", {0, -432}, {0, -195}},
 };
 // Between the two players' columns, which reach 250 units from the middle.
 constexpr engine::Vector2 kTallOutcome{640, 90}, kWideOutcome{500, 90};
+// Under the players' figures and over REPLAY; wide, under the outcome and
+// between the players' columns.
+constexpr engine::Vector2 kTallBand{600, 134}, kWideBand{460, 128};
 }  // namespace
 
 void TwoDrummelResultShape::Apply() {
@@ -54,6 +57,8 @@ void TwoDrummelResultShape::Apply() {
   if (auto* holder = t->Find("Buttons")) holder->localScale = engine::Vector3(k, k, 1);
   if (auto* outcome = dynamic_cast<engine::RectTransform*>(t->Find("txtOutcome")))
     outcome->sizeDelta = wide ? kWideOutcome : kTallOutcome;
+  if (auto* band = dynamic_cast<engine::RectTransform*>(t->Find("AnnouncementArea")))
+    band->sizeDelta = wide ? kWideBand : kTallBand;
   if (auto* card = dynamic_cast<engine::RectTransform*>(t->Find("Card"))) {
     card->localScale = engine::Vector3(k, k, 1);
     const engine::Vector2 size = wide ? kWideCard : kTallCard;

@@ -7,6 +7,7 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/ui/GameUI.h"
+#include "core/results/AnnouncementBand.h"
 #include "engine/objects/WhileAlive.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -67,7 +68,8 @@ GameObject* VersusResultColumn(Transform* parent, const std::string& name, float
   tag = VersusLabel(column->transform(), "txtTag", 44, {0, 50}, {300, 60}, PanelColors::gold);
   Text* figures =
       AddLabel(column->transform(), "txtInformation", "", 28, TextAnchor::UpperCenter, PanelColors::lavender, false);
-  PlaceCentred(figures->gameObject(), {0, -120}, {300, 300});
+  // Its lines, down to the band the achievement cards stand in.
+  PlaceCentred(figures->gameObject(), {0, -95}, {300, 250});
   info = figures;
   return column;
 }
@@ -97,6 +99,12 @@ void BuildTwoDrummelResultScene() {
                                                    panel->txtFirstPlayerTag, panel->firstPlayerGameInformation);
   panel->secondPlayerContainer = VersusResultColumn(t, "SecondPlayer", 170, panel->secondPlayerIcon,
                                                     panel->txtSecondPlayerTag, panel->secondPlayerGameInformation);
+  // The achievements the play collected stand between the players and the
+  // buttons, not over the outcome; shown while they do.
+  GameObject* band = GameObject::CreateUI("AnnouncementArea", t);
+  PlaceCentred(band, {0, -201}, {600, 134});
+  band->SetActive(false);
+  panelObject->AddComponent<AnnouncementBand>()->area = static_cast<RectTransform*>(band->transform());
   // The buttons stand clear of the card's foot (500 units under the middle), HOME too.
   GameObject* buttons = GameObject::CreateUI("Buttons", t);
   StretchRect(buttons);
