@@ -106,6 +106,8 @@ void BuildChallengeResultScene() {
   GameObject* frameObject = GameObject::CreateUI("Frame", root->transform());
   StretchRect(frameObject);
   auto* frame = frameObject->AddComponent<WideFrame>();
+  // A tall window near square, under a banner, is short of them too.
+  frame->fitsTall = true;
   Transform* t = frameObject->transform();
 
   auto* controller = root->AddComponent<ChallengeGameResultController>();
@@ -162,8 +164,8 @@ void BuildChallengeResultScene() {
   BackKey::Mark(ChallengeResultButton(bt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap));
   controller->challengeBrokenGameResult = broken;
   AddBoostOffers(*controller, *root);
-  // Each card stands above the advertising banner: a wide window scales it
-  // down whole to the room left.
+  // Each card stands above the advertising banner: a window that leaves it
+  // too little room scales it down whole to the room left.
   for (GameObject* panel : {resultPanel, brokenPanel}) {
     Transform* p = panel->transform();
     for (int i = 0; i < p->childCount(); ++i)

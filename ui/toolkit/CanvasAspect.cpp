@@ -194,7 +194,7 @@ void WideFrame::Put(Fitted& f) const {
   f.room = RoomOf(f);
   const engine::Vector2 size = f.room;
   const bool shrinks =
-      wide_ == 1 || (fitsNearSquare && NearSquareFor(engine::Screen::width(), engine::Screen::height()));
+      wide_ == 1 || fitsTall || (fitsNearSquare && NearSquareFor(engine::Screen::width(), engine::Screen::height()));
   const float s = shrinks && size.y < f.height && size.y > 0 ? size.y / f.height : 1;
   r->anchorMin = f.anchorMin;
   r->anchorMax = f.anchorMax;

@@ -129,6 +129,9 @@ class WideFrame : public engine::CopyableComponent<WideFrame, engine::Behaviour>
   // When set, its `Fit` panels shrink to their room near square too, where the
   // frame keeps its tall layout (`NearSquareFor`) in a short window.
   bool fitsNearSquare = false;
+  // When set, they shrink to their room in a tall frame too (a window near
+  // square, under a banner), where their height does not fit.
+  bool fitsTall = false;
   // When set, a wide frame whose holder is narrower than the frame's width
   // (a canvas scaled by the mean of a near-square window's sides) is scaled
   // down whole to that width, so its wide places stay on the screen.
