@@ -41,17 +41,18 @@ void ForceUpdateNotice::CheckForUpdate() {
   const std::optional<std::string> url = DueUpdateUrl();
   ICommonPopup* popup = SceneFlowServices::Popup();
   if (!url || !popup) return;
+  ICommonPopup::Buttons buttons{{SceneFlowServices::Translate("text_update_now", "Update now"),
+                                 [link = *url] { HomeServices::OpenAdvertisedLink(link); }}};
+  // The week-cleared notice is forced: it stays as long as the hub does.
+  if (!ShouldShowForceUpdate())
+    buttons.push_back({SceneFlowServices::Translate("text_remind_later", "Remind me later"), [] {
+                         if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
+                       }});
   popup->Show(SceneFlowServices::Translate("text_update_title", "New version"),
               SceneFlowServices::Translate("text_update_message",
                                            "A newer version of the game is out. Update it to keep playing "
                                            "with the newest songs."),
-              {{SceneFlowServices::Translate("text_update_now", "Update now"),
-                [link = *url] { HomeServices::OpenAdvertisedLink(link); }},
-               {SceneFlowServices::Translate("text_remind_later", "Remind me later"),
-                [] {
-                  if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
-                }}},
-              false);
+              buttons, false);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // The hub's update check: the operators push players of an old build to
 // the store, either once the required story weeks are cleared (switched
 // remotely) or by a force-update banner naming this app and a version
-// other than this build's. "Remind me later" only closes the popup; the game goes on.
+// other than this build's. The banner's offer has "Remind me later", which
+// only closes the popup; the week-cleared one offers the update alone.
 #include <optional>
 #include <string>
 

@@ -117,6 +117,21 @@ TEST_F(NoticesTest, ACachedForceUpdateBannerBringsThePopupAndRemindLaterOnlyClos
   EXPECT_FALSE(engine::Application::isQuitting());
 }
 
+TEST_F(NoticesTest, TheWeekClearedUpdateOffersOnlyTheUpdateAndStays) {
+  engine::Settings::DeleteAll();
+  GameConfig::IS_SHOW_FORCE_UPDATE_WHEN_CLEAR_WEEK = 1;
+  GameConfig::NUM_WEEK_CLEARED_WILL_SHOW_FORCE_UPDATE = 0;
+  GameConfig::NEW_VERSION_GAME_URL_FORCE_UPDATE = "https://store.moonvault.example/apps/details?id=forced";
+  Clear(1);
+  ForceUpdateNotice notice;
+  notice.CheckForUpdate();
+  ASSERT_TRUE(popup->shown);
+  ASSERT_EQ(popup->buttons.size(), 1u);
+  popup->Press(0);
+  EXPECT_EQ(opened, std::vector<std::string>{GameConfig::NEW_VERSION_GAME_URL_FORCE_UPDATE});
+  EXPECT_TRUE(popup->shown);
+}
+
 TEST_F(NoticesTest, NewVersionWeeksMatchWholeEntriesAndNoPopupForAnEmptyWeek) {
   struct Case {
     const char* list;
