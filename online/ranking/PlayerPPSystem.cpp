@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -222,17 +223,27 @@ int PlayerPPSystem::ApplyPlayResult(const PPPlayFacts& play, const std::shared_p
   const int basePP = WholeOrNone(std::floor(GetMaxPPRatio(play.difficulty) * static_cast<float>(maxPP))).value_or(0);
   const int pp = CalculatePP(play.accuracy, basePP);
 
+  const std::optional<std::string> before =
+      engine::Settings::HasKey(TopPPKey()) ? std::optional(engine::Settings::GetString(TopPPKey(), "")) : std::nullopt;
   if (UpdateTopPP(play.songId, pp) && leaderboard) {
     PlayerPPPost post{play.songId, pp, basePP, play.difficulty, std::trunc(play.noteSpeedRatio * 10.0f) / 10.0f};
+    // Points the backend never took go back off the list, so the next play
+    // of the song that earns them posts them again; a list changed since is kept.
+    auto undo = [before, after = engine::Settings::GetString(TopPPKey(), "")] {
+      if (engine::Settings::GetString(TopPPKey(), "") != after) return;
+      if (before) engine::Settings::SetString(TopPPKey(), *before);
+      else engine::Settings::DeleteKey(TopPPKey());
+      engine::Settings::Save();
+    };
     // The total comes from the stored list, so the answer needs nothing of this play.
     std::weak_ptr<IPPLeaderboard> client = leaderboard;
     leaderboard->PostPlayerPP(
         post,
-        [client] {
+        [client, undo] {
           if (std::shared_ptr<IPPLeaderboard> board = client.lock())
-            board->PostTotalPP(PlayerPPSystem().CalculateTotalPP(), nullptr, nullptr);
+            board->PostTotalPP(PlayerPPSystem().CalculateTotalPP(), nullptr, undo);
         },
-        nullptr);
+        undo);
   }
   // The song's best is the statistics' copy; a write it cannot make must not
   // keep the won play from its result, and the rest is kept already.

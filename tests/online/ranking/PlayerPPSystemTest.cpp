@@ -254,14 +254,43 @@ TEST_F(PlayerPPSystemTest, FactsComeFromThePlayRecord) {
   EXPECT_TRUE(f.usedDebugSkip);
 }
 
-TEST_F(PlayerPPSystemTest, FailedPlayerPostSendsNoTotal) {
+TEST_F(PlayerPPSystemTest, PointsTheBackendNeverTookArePostedByTheNextPlay) {
   auto board = std::make_shared<RecordingLeaderboard>();
   board->succeed = false;
+  StoreTop({{"s0", 300}});
   pp.maxCombo = 250;
   pp.totalNotes = 500;
   EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), board), 82);
   EXPECT_EQ(board->playerPosts.size(), 1u);
   EXPECT_TRUE(board->totalPosts.empty());
+  // The list is as before the play; the statistics keep the song's points.
+  EXPECT_EQ(pp.LoadTopPPList().listPlayerPP, (std::vector<PlayerPPData>{{"s0", 300}}));
+  EXPECT_EQ(PlayerPPSystem::LoadAllSongPP().listPlayerPP, (std::vector<PlayerPPData>{{"s1", 82}}));
+
+  // Back online, the same play posts the song's points and the total, once.
+  board->succeed = true;
+  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), board), 82);
+  ASSERT_EQ(board->playerPosts.size(), 2u);
+  EXPECT_EQ(board->totalPosts, std::vector<int>{300 + 78});
+  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), board), 82);
+  EXPECT_EQ(board->playerPosts.size(), 2u);
+}
+
+TEST_F(PlayerPPSystemTest, AFailedTotalPostAlsoLeavesThePointsToPostAgain) {
+  struct TotalFails : RecordingLeaderboard {
+    void PostTotalPP(int total, std::function<void()>, std::function<void()> onFailed) override {
+      totalPosts.push_back(total);
+      if (onFailed) onFailed();
+    }
+  };
+  auto board = std::make_shared<TotalFails>();
+  pp.maxCombo = 250;
+  pp.totalNotes = 500;
+  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), board), 82);
+  EXPECT_TRUE(pp.LoadTopPPList().listPlayerPP.empty());
+  EXPECT_FALSE(engine::Settings::HasKey(PlayerPPSystem::TopPPKey()));
+  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), board), 82);
+  EXPECT_EQ(board->playerPosts.size(), 2u);
 }
 
 TEST_F(PlayerPPSystemTest, IneligiblePlaysEarnNothingAndPostNothing) {
