@@ -35,7 +35,8 @@ std::optional<std::string> DialogueReader::ReadLine(bool readQuestions) {
   for (const engine::Ref<game::Dialog>& ref : open) {
     game::Dialog* dialog = ref.get();
     engine::GameObject* box = dialog->gameObject();
-    if (!box->activeInHierarchy() || dialog->IsTyping()) continue;
+    // A box the play does not let a finger tap (paused, say) is not read on.
+    if (!box->activeInHierarchy() || dialog->IsTyping() || !dialog->PlayAllowsTaps()) continue;
     if (!readQuestions && !box->GetComponentsInChildren<engine::Button>(false).empty()) continue;
     std::string line = "dialogue " + dialog->speaker.value_or("") + ": " + dialog->currentText;
     engine::EventSystem::PointerClick(box);

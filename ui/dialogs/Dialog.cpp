@@ -99,6 +99,11 @@ bool Dialog::ReadScript(const std::string& name) {
 
 void Dialog::FollowLanguage() {
   const int at = lineIndex;
+  // The new words stand as far on as the old had typed: whole when the line
+  // had finished, so a box under the pause does not stand empty meanwhile.
+  const bool typing = IsTyping();
+  const float typed =
+      typing && run_.typing && run_.typing->Duration() > 0 ? run_.typing->Elapsed() / run_.typing->Duration() : 1.0f;
   if (!ReadScript(loadedName_)) return;  // no script in the new one: the old words stay
   if (at < 0 || at >= GetLineCount()) return;
   // The line shown before, where the box shows it, then the one on screen,
@@ -115,12 +120,27 @@ void Dialog::FollowLanguage() {
   speakerChanged = false;
   boxStateChanged = false;
   ShowCurrentLine();
+  if (!typing) {
+    // Killed, not completed: the line's finish (and an autoRun wait) ran already.
+    KillTyping();
+    if (Text* label = dialogText.get()) label->text = currentText;
+    FreezeExpression(GetCurrentPlayer(), expression);
+  } else if (run_.typing) {
+    run_.typing->Goto(typed * run_.typing->Duration(), true);
+  }
 }
 
 // ---------------------------------------------------------------- playback
 
 bool Dialog::IsTyping() const {
-  return (run_.typing && run_.typing->IsPlaying()) || (run_.voiceLoop && run_.voiceLoop->IsPlaying());
+  // A line held under a paused play still types.
+  auto runs = [](const TweenPtr& t) { return t && t->IsActive() && !t->IsComplete(); };
+  return runs(run_.typing) || runs(run_.voiceLoop);
+}
+
+bool Dialog::PlayPaused() const {
+  const GameController* gc = play_.Of(this);
+  return gc != nullptr && gc->gameState == GameState::PAUSE;
 }
 
 void Dialog::CompleteOrReplace() {
@@ -369,6 +389,11 @@ void Dialog::Update() {
   if (lineIndex >= 0 && GameConfig::SETTING_LANGUAGE_ENABLE >= 1 &&
       StoredSettings::CurrentLanguageCode() != loadedLanguage_)
     FollowLanguage();
+  // A paused play holds its line, also once Resume is pressed while the
+  // advert it brings (and the offer before it) stands over the box.
+  const bool held = PlayPaused();
+  for (const TweenPtr& t : {run_.typing, run_.voiceLoop})
+    if (t && t->IsActive()) held ? t->Pause() : t->Play();
   // A focused text field has had these keys already.
   if (!Input::GetKeyDown(KeyCode::Return) && !Input::GetKeyDown(KeyCode::Space)) return;
   Input::UseKeyDown(KeyCode::Return);

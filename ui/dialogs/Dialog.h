@@ -108,6 +108,8 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
 
   // The play's say on taps: none running, or one allowing note touches.
   bool PlayAllowsTaps() const;
+  // The play above stands paused (its pause screen, or the advert its Resume waits for).
+  bool PlayPaused() const;
 
   // Told whenever a box starts showing a line, so a reader that taps
   // through the dialogue need not look for boxes itself.

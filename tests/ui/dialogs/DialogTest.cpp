@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/EventSystem.h"
 
@@ -547,6 +548,49 @@ TEST_F(DialogTest, ALanguageChosenWhileTheBoxStandsRewritesItsLinesInPlace) {
     EXPECT_EQ(Shown(), "Trois");
     EXPECT_EQ(dialog->dialogTextBefore->text, "Deux");
   }
+}
+
+// The pause's settings stop the clock: a language chosen there shows the line
+// at once, whole when it had typed out, as far as it had come when typing.
+// The line then holds while the play stands paused, also once Resume has set
+// the clock going (the advert's offer over the box), and types on with the play.
+TEST_F(DialogTest, ALanguageChosenUnderThePauseShowsAtOnceAndThePausedPlayHoldsTheLine) {
+  auto* play = Create("Play")->AddComponent<GameController>();
+  engine::Dependencies::OfScene().Provide<GameController>(play);
+  const std::string french = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";  // 40 units as well
+  scripts = {{"maps/songDialogue", ":rival:" + kForty + "\n:hero:" + kForty},
+             {"maps/songDialogue-fr", ":rival:" + french + "\n:hero:" + french}};
+  Use("en");
+  dialog->Load("maps/songDialogue", nullptr);
+  RunSeconds(2.5);
+  ASSERT_EQ(Shown(), kForty);
+  play->PauseGame();
+  engine::Time::set_timeScale(0);
+  Use("fr");
+  RunFrame();
+  EXPECT_EQ(Shown(), french) << "whole, as the line had typed out";
+  EXPECT_FALSE(dialog->IsTyping());
+
+  play->ResumeGame();
+  engine::Time::set_timeScale(1);
+  Use("en");
+  RunFrame();
+  dialog->ShowNextLine();
+  RunSeconds(0.5);  // a quarter of the next line typed
+  play->PauseGame();
+  engine::Time::set_timeScale(0);
+  Use("fr");
+  RunFrame();
+  EXPECT_EQ(dialog->lineIndex, 1);
+  EXPECT_EQ(Shown().size(), 10u) << "the new words typed as far as the old: " << Shown();
+  EXPECT_EQ(Shown(), french.substr(0, Shown().size()));
+  engine::Time::set_timeScale(1);  // Resume pressed; the play waits for its advert
+  RunSeconds(1.0);
+  EXPECT_EQ(Shown().size(), 10u) << "held while the play stands paused";
+  EXPECT_TRUE(dialog->IsTyping()) << "a held line still types: no tap reads it on";
+  play->ResumeGame();
+  RunSeconds(2.0);
+  EXPECT_EQ(Shown(), french) << "typed on with the play";
 }
 
 TEST_F(DialogTest, AnotherLanguageSwitchesToAFontThatDrawsIt) {
