@@ -268,8 +268,10 @@ std::optional<engine::Vector2> FieldScreenPoint(engine::GameObject* go) {
   return engine::Vector2(at.x, at.y);
 }
 
-// What a tap on this one object at its centre would miss; empty when it lands.
-std::string WhyNot(engine::GameObject* go, const std::string& name, engine::Vector2* landing) {
+// What a finger pressed on this one object at its centre would miss; empty
+// when it lands, with what it lands on. A drag asks no more of it.
+std::string WhyNotReached(engine::GameObject* go, const std::string& name, engine::Vector2* landing,
+                          engine::GameObject** landsOn) {
   const std::optional<engine::Vector2> point = UiRoute::ScreenCentre(go);
   if (!point) {
     // A field object takes the touch itself: the play decides what it does.
@@ -289,6 +291,20 @@ std::string WhyNot(engine::GameObject* go, const std::string& name, engine::Vect
   engine::GameObject* top = hits.front();
   // The top of the point is the object, a part of it, or what it is a part of.
   if (!IsUnder(top, go) && !IsUnder(go, top)) return at + " is covered by " + ShortPath(top);
+  if (landing) *landing = *point;
+  if (landsOn) *landsOn = top;
+  return {};
+}
+
+// What a tap on this one object at its centre would miss; empty when it lands.
+std::string WhyNot(engine::GameObject* go, const std::string& name, engine::Vector2* landing) {
+  engine::Vector2 point;
+  engine::GameObject* top = nullptr;
+  if (std::string why = WhyNotReached(go, name, &point, &top); !why.empty() || !top) {
+    if (why.empty() && landing) *landing = point;  // a field object: the play decides
+    return why;
+  }
+  const std::string at = name + " " + At(point);
   engine::GameObject* target = engine::EventSystem::PressTarget(top);
   if (!target) return at + " takes no clicks";
   bool disabled = false, listening = false;
@@ -304,8 +320,8 @@ std::string WhyNot(engine::GameObject* go, const std::string& name, engine::Vect
   if (disabled) return at + " is disabled";
   if (!listening) return at + " has no listener";
   // Only a moment after a tap there that took its button away.
-  if (engine::EventSystem::DropsPressAt(*point)) return at + " would take a press as a double tap's second";
-  if (landing) *landing = *point;
+  if (engine::EventSystem::DropsPressAt(point)) return at + " would take a press as a double tap's second";
+  if (landing) *landing = point;
   return {};
 }
 
@@ -545,6 +561,22 @@ std::string UiRoute::WhyNotTappable(const std::vector<std::string>& path, engine
   std::string first;
   for (engine::GameObject* go : found) {
     std::string why = WhyNot(go, name, point);
+    if (why.empty()) return why;
+    if (first.empty()) first = why;
+  }
+  return first;
+}
+
+std::string UiRoute::WhyNotDraggable(const std::vector<std::string>& path, engine::Vector2* point) {
+  const std::string name = PathText(path);
+  const auto found = FindAll(path, false);
+  if (found.empty()) {
+    if (!FindAll(path, true).empty()) return name + " is hidden";
+    return "no " + name + " to drag on scene " + engine::SceneManager::GetActiveScene().name;
+  }
+  std::string first;
+  for (engine::GameObject* go : found) {
+    std::string why = WhyNotReached(go, name, point, nullptr);
     if (why.empty()) return why;
     if (first.empty()) first = why;
   }
@@ -1426,10 +1458,41 @@ bool UiRoute::Wheel(const UiStep& step, std::string& error) {
   return true;
 }
 
+bool UiRoute::WaitDraggable(const UiStep& step, std::string& error, engine::Vector2& from) {
+  // As a tap waits: past the screen the last tap is leaving and a result
+  // being read, the row uncovered (a board's loading cover gone) for the
+  // player's reaction.
+  const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
+  RoutePatience waited(kTapPatience, kRealPatience);
+  double reachedSince = -1;
+  std::string why = "the screen is still changing";
+  for (;;) {
+    if (engine::Application::isQuitting()) {
+      error = "line " + std::to_string(step.line) + ": the game quit before the drag on " + step.PathText();
+      return false;
+    }
+    const double now = engine::Time::realtimeAsDouble();
+    const bool reading =
+        engine::SceneManager::GetActiveScene().name == game::SceneController::SCENE_GAME_RESULT && !resultShown_;
+    if (now >= settled && !reading) {
+      why = WhyNotDraggable(step.path, &from);
+      if (!why.empty()) reachedSince = -1;
+      else if (reachedSince < 0) reachedSince = now;
+      else if (now - reachedSince >= kReaction) return true;
+    }
+    if (waited.RunOut()) {
+      error = "line " + std::to_string(step.line) + ": " + why;
+      Shoot(scenes_.back() + "-failed");
+      return false;
+    }
+    CountedFrame(waited);
+  }
+}
+
 bool UiRoute::Drag(const UiStep& step, std::string& error) {
-  if (!WaitCentreOnScreen(step, error)) return false;
+  engine::Vector2 from;
+  if (!WaitDraggable(step, error, from)) return false;
   // A finger's swipe: pressed at the centre, slid over a few frames (a fling at this pace), let go where it ends.
-  const engine::Vector2 from = *ScreenCentre(FindTarget(step.path));
   const engine::Vector2 by(static_cast<float>(step.dx), static_cast<float>(-step.dy));
   constexpr int kSlideFrames = 8;
   click(from, true);

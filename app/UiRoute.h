@@ -157,6 +157,9 @@ class UiRoute {
   // Why a tap on that path cannot land now ("btnUse at (225,136) is covered
   // by Popup/Panel"); empty when it can, with the point it lands on.
   static std::string WhyNotTappable(const std::vector<std::string>& path, engine::Vector2* point = nullptr);
+  // Why a finger pressed there to drag would not land on the object (hidden,
+  // off the screen, covered); empty when it lands, with the point.
+  static std::string WhyNotDraggable(const std::vector<std::string>& path, engine::Vector2* point = nullptr);
   // Why the object is not on screen with that text (for absent: why it is);
   // empty when the step holds.
   static std::string WhyNotExpected(const UiStep& step);
@@ -191,6 +194,7 @@ class UiRoute {
   bool WaitCentreOnScreen(const UiStep& step, std::string& error);
   bool Wheel(const UiStep& step, std::string& error);
   bool Drag(const UiStep& step, std::string& error);
+  bool WaitDraggable(const UiStep& step, std::string& error, engine::Vector2& from);
   // network down/up: the journey runner stops or starts the hosts while the game runs on.
   bool SwitchNetwork(const UiStep& step, std::string& error);
   bool CheckOutcome(const UiStep& step, std::string& error);

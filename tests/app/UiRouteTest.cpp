@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -101,6 +102,41 @@ TEST_F(UiRouteTest, ATapThatCannotLandSaysWhatStopsIt) {
   EXPECT_EQ(Why("Other|Screen/btnNone|btnOpen"), "") << "in a parent's place too";
   EXPECT_EQ(Why("btnNone|btnOther"), "no btnNone|btnOther to tap on scene " + SceneManager::GetActiveScene().name);
   EXPECT_EQ(Why("btnOpe|n"), "no btnOpe|n to tap on scene " + SceneManager::GetActiveScene().name) << "each word whole";
+}
+
+// A board's rows under its loading cover for a moment: the drag waits, as a
+// tap does, until the cover has gone, and then slides the list, not the cover.
+TEST_F(UiRouteTest, ADragWaitsForItsRowToBeUncovered) {
+  RectTransform* view = layout::Box("Board", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(300, 400));
+  layout::Fill(view, Color(0, 0, 0, 1));
+  RectTransform* content = layout::Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(300, 1200));
+  content->pivot = Vector2(0.5f, 1);
+  for (int i = 0; i < 12; ++i)
+    layout::Fill(layout::Box("Row" + std::to_string(i), content, Vector2(0.5f, 1), Vector2(0, -50.0f - 100.0f * i),
+                             Vector2(280, 90)),
+                 Color(1, 1, 1, 1));
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  scroll->content = content;
+  scroll->viewport = view;
+  RectTransform* cover = layout::Box("Loading", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(450, 800));
+  layout::Fill(cover, Color(0, 0, 0, 1));
+  RunFrame();
+  ASSERT_EQ(UiRoute::WhyNotDraggable({"Content", "Row2"}), "Content/Row2 at (225,350) is covered by Screen/Loading")
+      << "the cover stands over the rows";
+  Tweens::DelayedCall(2, [cover = Ref<GameObject>(cover->gameObject())] {
+    if (GameObject* c = cover.get()) c->SetActive(false);
+  });
+  auto script = UiScript::Parse("drag Content/Row2 0 -300\n", "drag");
+  ASSERT_TRUE(script);
+  UiRoute route(RunOptions{}, *script);
+  std::string error;
+  const float before = content->anchoredPosition.y;
+  ASSERT_TRUE(route.Run(error)) << error;
+  EXPECT_FALSE(cover->gameObject()->activeSelf()) << "the drag waited for the cover to go";
+  EXPECT_GT(content->anchoredPosition.y, before + 100) << "the list slid up under the finger";
+  EXPECT_EQ(UiRoute::WhyNotDraggable({"Content", "Row99"}),
+            "no Content/Row99 to drag on scene " + SceneManager::GetActiveScene().name);
 }
 
 TEST_F(UiRouteTest, OfRowsAlikeTheFirstThatCanBeTappedIsTaken) {
