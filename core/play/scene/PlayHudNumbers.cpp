@@ -36,9 +36,15 @@ std::shared_ptr<Sprite> DrawDigit(int d) {
   if (s & 0x10) box(0, 0, kStroke, mid);
   if (s & 0x20) box(0, mid, kStroke, kDigitH);
   if (s & 0x40) box(0, mid - kStroke / 2, kDigitW, mid + kStroke - kStroke / 2);
+  // Hard-edged blocks, sampled as such: a window smaller than the design
+  // (4:3) shrinks them, and a filtered shrink could fade the 8's middle bar
+  // away, leaving a box where the combo stands.
+  t->filterMode = FilterMode::Point;
   t->SetPixels32(px);
   t->Apply();
-  return Sprite::Create(t, Rect(0, 0, kDigitW, kDigitH), Vector2(0.5f, 0.5f));
+  auto sprite = Sprite::Create(t, Rect(0, 0, kDigitW, kDigitH), Vector2(0.5f, 0.5f));
+  sprite->name = "digit-" + std::to_string(d);
+  return sprite;
 }
 
 void Place(GameObject* go, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
