@@ -47,6 +47,7 @@
 #include "ui/home/CloudAdsBannerController.h"
 #include "ui/home/CloudBannerSlot.h"
 #include "ui/home/HomeController.h"
+#include "ui/home/HubStripRoom.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/home/LocalAdsBannerController.h"
 #include "ui/home/ModeSelectController.h"
@@ -1061,6 +1062,11 @@ void BuildModeSelect() {
       StandWheelWide(*popup);
   }
   ShapeMenu(menu);
+  auto* stripRoom = menuObject->AddComponent<HubStripRoom>();
+  stripRoom->eventStrip = Ref<GameObject>(eventButton);
+  stripRoom->bannerStrip = Ref<GameObject>(strip);
+  stripRoom->places = Ref<ShapeRects>(menuObject->GetComponent<ShapeRects>());
+  stripRoom->TakeUnder(eventButton);
 }
 
 }  // namespace

@@ -270,20 +270,21 @@ void ShapeRects::AddNearSquare(const std::string& path, const Place& nearSquare)
   Put({path, {}, std::nullopt, nearSquare, std::nullopt});
 }
 
-void ShapeRects::ShiftTall(const std::string& path, engine::Vector2 by, engine::Vector2 grow) {
+bool ShapeRects::ShiftTall(const std::string& path, engine::Vector2 by, engine::Vector2 grow) {
   for (Entry& e : entries_) {
     if (e.path != path) continue;
     // Not laid out yet, the piece stands in its tall place as built.
     engine::RectTransform* r = RectOf(e);
     if (!e.tall && r)
       e.tall = Pose{r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta, r->localScale.x};
-    if (!e.tall) return;
+    if (!e.tall) return false;
     e.tall->at = e.tall->at + by;
     e.tall->size = e.tall->size + grow;
     shape_ = -1;
     Apply();
-    return;
+    return true;
   }
+  return false;
 }
 
 void ShapeRects::Add(const std::vector<WideSpot>& spots) {

@@ -227,8 +227,9 @@ class ShapeRects : public engine::CopyableComponent<ShapeRects, engine::Behaviou
   // Each spot's path under this object; a zero size keeps the tall one.
   void Add(const std::vector<WideSpot>& spots);
   // Moves a piece's tall place by `by` and sizes it by `grow` (a list making
-  // room for a card that comes), laid out again at once in every shape.
-  void ShiftTall(const std::string& path, engine::Vector2 by, engine::Vector2 grow);
+  // room for a card that comes), laid out again at once in every shape;
+  // false when no piece goes by that path.
+  bool ShiftTall(const std::string& path, engine::Vector2 by, engine::Vector2 grow);
 
   void OnEnable() override { Apply(); }
   void LateUpdate() override { Apply(); }
