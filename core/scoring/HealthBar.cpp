@@ -1,5 +1,7 @@
 #include "core/scoring/HealthBar.h"
 
+#include <cmath>
+
 #include "base/config/GameConfig.h"
 #include "base/log/DebugLogger.h"
 #include "core/stage/BoostState.h"
@@ -149,6 +151,33 @@ void HealthBar::Copy(const HealthBar& other) {
   currentHealth = other.currentHealth;
   MAX_HEALTH = other.MAX_HEALTH;
   UpdateBar(true);
+}
+
+namespace {
+// Relative luminance, as the eye weighs the channels.
+float Luminance(const Color& c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+}  // namespace
+
+Color HealthBar::ApartFrom(Color mine, Color theirs) {
+  constexpr float kAlike = 0.1f;  // per channel: no eye splits a bar on less
+  if (std::abs(mine.r - theirs.r) >= kAlike || std::abs(mine.g - theirs.g) >= kAlike ||
+      std::abs(mine.b - theirs.b) >= kAlike)
+    return mine;
+  // The character's own hue still, so the share reads as that character's.
+  const bool light = Luminance(mine) > 0.18f;
+  Color shade = Color::Lerp(mine, light ? Color::black() : Color::white(), light ? 0.45f : 0.5f);
+  shade.a = mine.a;
+  return shade;
+}
+
+void HealthBar::TintSides(const Color* mine, const Color* theirs) {
+  Image* my = myHealthImage.get();
+  Image* op = opHealthImage.get();
+  if (op && theirs) op->color = *theirs;
+  if (my && mine) my->color = op ? ApartFrom(*mine, op->color) : *mine;
 }
 
 void HealthBar::ResetHealthIncreaseRatio() {

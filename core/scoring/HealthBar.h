@@ -56,6 +56,12 @@ class HealthBar : public Behaviour, public IHealingSkillObject {
   void SetMaxHealth(float maximum);
   void RefillFull();
   void Copy(const HealthBar& other);
+  // Tints the player's and the opponent's images with their characters'
+  // colours (none given: the image keeps its own). A player's colour alike
+  // the opponent's (one character on both sides) takes a shade of itself,
+  // darker or, when dark, lighter, so the two shares still read apart.
+  void TintSides(const engine::Color* mine, const engine::Color* theirs);
+  static engine::Color ApartFrom(engine::Color mine, engine::Color theirs);
   void ChangeHealthIncreaseRatio(float ratio) { healthIncreaseRatio = ratio; }
   void ResetHealthIncreaseRatio();
 

@@ -256,8 +256,8 @@ Routine GameController::LoadOPPlayer(MapData* tMapCharacter) {
 void GameController::LoadCustomCharacterHealthBar(Character* my, Character* op) {
   HealthBar* bar = health.healthBarWidget.get();
   if (!bar) return;
-  if (my && my->isCustomHealthBarColor && bar->myHealthImage) bar->myHealthImage->color = my->healthBarColor;
-  if (op && op->isCustomHealthBarColor && bar->opHealthImage) bar->opHealthImage->color = op->healthBarColor;
+  bar->TintSides(my && my->isCustomHealthBarColor ? &my->healthBarColor : nullptr,
+                 op && op->isCustomHealthBarColor ? &op->healthBarColor : nullptr);
 }
 
 Routine GameController::LoadCustomTouchEffect() {

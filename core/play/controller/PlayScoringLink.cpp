@@ -59,13 +59,12 @@ void PlayScoringLink::OnUpdateHealthBar() { gc_.OnUpdateHealthBar(); }
 void PlayScoringLink::LoadCustomCharacterHealthBar(IHealthBarCharacter* my, IHealthBarCharacter* op) {
   HealthBar* bar = healthBar();
   if (!bar) return;
-  auto tint = [](IHealthBarCharacter* who, Image* image) {
+  auto colour = [](IHealthBarCharacter* who) -> const Color* {
     auto* icons = dynamic_cast<CharacterHealthIcons*>(who);
     Character* c = icons ? icons->character : nullptr;
-    if (c && c->isCustomHealthBarColor && image) image->color = c->healthBarColor;
+    return c && c->isCustomHealthBarColor ? &c->healthBarColor : nullptr;
   };
-  tint(my, bar->myHealthImage.get());
-  tint(op, bar->opHealthImage.get());
+  bar->TintSides(colour(my), colour(op));
 }
 
 void PlayScoringLink::PreGameOver() { gc_.PreGameOver(); }

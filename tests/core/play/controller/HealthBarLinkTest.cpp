@@ -1,4 +1,5 @@
 // The controller's damage rules through the scene's health bar widget.
+#include <cmath>
 #include <memory>
 
 #include "core/play/controller/HealthBarLink.h"
@@ -102,6 +103,50 @@ TEST_F(HealthBarLinkTest, ScoringWidgetsSeeTheControllerThroughItsLink) {
   EXPECT_EQ(seen->healthBar(), nullptr);
   bar->Decrease(100);
   EXPECT_EQ(PreGameOvers(), 0);
+}
+
+// One character on both sides (Pal against Pal): the opponent's share takes
+// the colour, the player's a darker shade of it, through the load's tint and
+// every redraw alike, and not darker again each time; a dark colour is
+// shaded lighter, and two characters of their own colours keep them.
+TEST_F(HealthBarLinkTest, OneColourOnBothSidesShadesThePlayersShare) {
+  bar->SetMaxHealth(30);
+  bar->myHealthImage = Create("Mine")->AddComponent<Image>();
+  bar->opHealthImage = Create("Theirs")->AddComponent<Image>();
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  Character* hero = Create("Hero")->AddComponent<Character>();
+  Character* rival = Create("Rival")->AddComponent<Character>();
+  for (Character* c : {hero, rival}) c->isCustomHealthBarColor = true;
+  map->myPlayer = hero;
+  map->opPlayer = rival;
+  gc->SetStageMap(map);
+  struct Case {
+    const char* what;
+    Color mine, theirs, drawnMine;
+  };
+  const Color gold(1, 0.784f, 0.188f, 1);
+  const Color navy(0.1f, 0.1f, 0.3f, 1);
+  const Case cases[] = {
+      {"a light colour on both sides", gold, gold, Color::Lerp(gold, Color::black(), 0.45f)},
+      {"a dark colour on both sides", navy, navy, Color::Lerp(navy, Color::white(), 0.5f)},
+      {"colours a shade apart", gold, Color(0.95f, 0.8f, 0.2f, 1), Color::Lerp(gold, Color::black(), 0.45f)},
+      {"two colours", gold, Color(0.91f, 0.25f, 0.35f, 1), gold},
+  };
+  auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f && a.a == b.a;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hero->healthBarColor = c.mine;
+    rival->healthBarColor = c.theirs;
+    gc->LoadCustomCharacterHealthBar(hero, rival);
+    EXPECT_TRUE(near(bar->myHealthImage->color, c.drawnMine));
+    EXPECT_TRUE(near(bar->opHealthImage->color, c.theirs));
+    bar->UpdateBar(false);
+    bar->UpdateBar(false);
+    EXPECT_TRUE(near(bar->myHealthImage->color, c.drawnMine));
+    EXPECT_TRUE(near(bar->opHealthImage->color, c.theirs));
+  }
 }
 
 }  // namespace
