@@ -1,5 +1,6 @@
 #include "engine/math/Random.h"
 
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -38,7 +39,39 @@ void Random::SetGenerator(std::shared_ptr<RandomGenerator> generator) {
                        : std::make_shared<XorShiftGenerator>(static_cast<uint32_t>(std::random_device{}()));
 }
 
-void Random::InitState(int seed) { Generator().Seed(static_cast<uint32_t>(seed)); }
+namespace {
+struct Streams {
+  std::optional<int> seed;
+  std::map<std::string, SystemRandom> byName;
+};
+Streams& TheStreams() {
+  static Streams streams;
+  return streams;
+}
+// FNV-1a: the same on every platform, so a seed deals alike everywhere.
+uint32_t NameHash(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  return h;
+}
+}  // namespace
+
+void Random::InitState(int seed) {
+  Generator().Seed(static_cast<uint32_t>(seed));
+  TheStreams().seed = seed;
+  TheStreams().byName.clear();
+}
+
+SystemRandom& Random::Stream(const std::string& name) {
+  Streams& streams = TheStreams();
+  auto it = streams.byName.find(name);
+  if (it == streams.byName.end()) {
+    std::optional<int> seed;
+    if (streams.seed) seed = static_cast<int>(static_cast<uint32_t>(*streams.seed) ^ NameHash(name));
+    it = streams.byName.emplace(name, SystemRandom(seed)).first;
+  }
+  return it->second;
+}
 
 int Random::Range(int a, int b) {
   if (b <= a) return a;

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+class SystemRandom;
 
 // Source of 32-bit values; tests may install a scripted one.
 class RandomGenerator {
@@ -38,7 +41,12 @@ class Random {
   static float value();
   static Vector3 insideUnitSphere();
   static Vector2 insideUnitCircle();
+  // Seeds the shared generator and starts every stream again from that seed.
   static void InitState(int seed);
+  // A stream of its own for one part of the game, by name: seeded from the
+  // last InitState's seed and the name (from the device without one), so the
+  // shared generator's draws, which follow the frames a run makes, never move it.
+  static SystemRandom& Stream(const std::string& name);
 
   // Replaces the shared generator (tests); nullptr restores a fresh default one.
   static void SetGenerator(std::shared_ptr<RandomGenerator> generator);

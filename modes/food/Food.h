@@ -18,6 +18,11 @@ struct Food {
   engine::Color color;
 };
 
+// The table's own draws (the songs the plates cover, where an excerpt
+// starts, a dish picked at random) come from this stream, so one seed deals
+// the same in a window and headless, whatever their frames draw meanwhile.
+inline constexpr const char* kFoodTableStream = "food-table";
+
 // A list of dish records kept as one asset.
 struct FoodList {
   std::vector<std::shared_ptr<Food>> list;

@@ -43,7 +43,8 @@ std::shared_ptr<Food> FoodChoice::GetFood(const std::vector<std::shared_ptr<Food
   // A map without an opponent still serves something: the first dish.
   if (!opponent) return dishes.front();
   if (!opponent->isCustomHealthBarColor)
-    return dishes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(dishes.size())))];
+    return dishes[static_cast<size_t>(
+        engine::Random::Stream(kFoodTableStream).Next(0, static_cast<int>(dishes.size())))];
   std::vector<engine::Color> colors;
   colors.reserve(dishes.size());
   for (const auto& d : dishes) colors.push_back(d ? d->color : engine::Color::clear());

@@ -97,7 +97,7 @@ void FoodGameController::DrawSongFromBag(Disk* disk) {
     Debug::LogError("Food table: no song can be played offline");
     return;
   }
-  const int index = Random::Range(0, static_cast<int>(songBag.size()));
+  const int index = Random::Stream(kFoodTableStream).Next(0, static_cast<int>(songBag.size()));
   std::shared_ptr<Song> drawn = songBag[static_cast<size_t>(index)];
   songBag.erase(songBag.begin() + index);
   disk->song = drawn ? std::make_shared<Song>(*drawn) : nullptr;

@@ -4,6 +4,7 @@
 
 #include "base/config/GameConfig.h"
 #include "engine/math/Random.h"
+#include "modes/food/Food.h"
 
 namespace game {
 
@@ -25,7 +26,10 @@ FoodMusicController::Excerpt FoodMusicController::ChooseExcerpt(float drawnStart
 void FoodMusicController::OnMusicLoaded() {
   const float length = musicPlayer ? musicPlayer->GetLength() : 0.0f;
   totalTimePlay = length;
-  const Excerpt excerpt = ChooseExcerpt(engine::Random::Range(0.0f, length - GameConfig::TIME_FOOD_SONG), length);
+  // Below 0 for a song shorter than the window: it plays from its start.
+  const float latest = length - GameConfig::TIME_FOOD_SONG;
+  const auto share = static_cast<float>(engine::Random::Stream(kFoodTableStream).NextDouble());
+  const Excerpt excerpt = ChooseExcerpt(latest * share, length);
   currentSong.startTime = excerpt.start;
   currentSong.endTime = excerpt.end;
   MusicController::OnMusicLoaded();

@@ -91,6 +91,34 @@ TEST_F(RandomTest, SameSeedRepeatsAndReseedingLeavesSystemRandomAlone) {
   EXPECT_EQ(fromA, fromB);
 }
 
+// A named stream deals the same from one seed however many draws the shared
+// generator made meanwhile (a window's frames, say); another name or seed
+// deals otherwise, and each seeding starts the streams again.
+TEST_F(RandomTest, AStreamFollowsTheSeedAndNotTheSharedDraws) {
+  auto deal = [](int sharedDrawsBetween) {
+    std::vector<int> v;
+    for (int i = 0; i < 8; ++i) {
+      v.push_back(Random::Stream("table").Next(0, 1000));
+      for (int k = 0; k < sharedDrawsBetween; ++k) Random::value();
+    }
+    return v;
+  };
+  Random::InitState(20261);
+  const std::vector<int> first = deal(0);
+  Random::InitState(20261);
+  EXPECT_EQ(deal(37), first);
+  Random::InitState(20261);
+  for (int k = 0; k < 5; ++k) Random::Stream("other").Next();
+  EXPECT_EQ(deal(3), first) << "another stream's draws leave it alone";
+  EXPECT_NE(deal(0), first) << "it goes on, not again from its start";
+  Random::InitState(20262);
+  EXPECT_NE(deal(0), first);
+  Random::InitState(20261);
+  std::vector<int> other;
+  for (int i = 0; i < 8; ++i) other.push_back(Random::Stream("chair").Next(0, 1000));
+  EXPECT_NE(other, first);
+}
+
 TEST(SystemRandom, BoundsAndArgumentErrors) {
   SystemRandom r(3);
   std::set<int> seen;
