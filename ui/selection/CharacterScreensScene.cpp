@@ -226,6 +226,9 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   list->guideText = AddLabel(panel->transform(), "Guide", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -600}, {660, 60});
   wide->Add(list->guideText->gameObject(), {kCollectionLeftX, -650}, {600, 60});
+  // One line under the figure: a longer language's guide is set smaller, not cut.
+  GameObject* guide = list->guideText->gameObject();
+  guide->AddComponent<LabelFitsScreen>()->smallest = 18;
   // The tapped character's name and what its row says of it: left of the
   // figure and of a locked one's face, under the buttons and the hero's
   // skills when they show; wide, above FREE and BUY. The face's rect starts
