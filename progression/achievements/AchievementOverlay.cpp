@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/notes/box/BoxBase.h"
+#include "core/play/controller/GameController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/results/AnnouncementBand.h"
 #include "core/results/KezGameResult.h"
@@ -15,7 +17,9 @@
 #include "engine/objects/RefRemap.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectGeometry.h"
@@ -167,7 +171,10 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
   }
   void Restart() {
     shown_ = 0;
+    side_ = 0;
+    noteHalf_ = 0;
     lookedAt_ = -1;
+    lookedAtPlay_ = -1;
     if (auto* group = gameObject()->GetComponent<CanvasGroup>()) group->alpha = 1;
   }
   // A long title keeps its one line on the narrower cards of a wide window.
@@ -243,6 +250,7 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
       stackRect.anchorMin = stackRect.anchorMax = Vector2(0.5f, 1);
       stackRect.anchoredPosition = Vector2(0, -kTopControls);
       if (stack) stack->parentMargin = kBottomMargin;
+      if (screenRect) KeepOffComingNotes(*screenRect, stackRect, stack);
       return false;
     }
     HoldArea(clear);
@@ -258,7 +266,65 @@ class AnnouncementFade : public CopyableComponent<AnnouncementFade, Behaviour> {
     return true;
   }
 
+  // Mid-song the notes run from where they enter to the tap row: the cards
+  // stand on the row's far side, where the notes on screen are not, below
+  // it when they fall and above it, under the top strip, when they rise.
+  // The side is taken once a batch finds notes, so the cards do not jump.
+  void KeepOffComingNotes(RectTransform& screenRect, RectTransform& stackRect, ChildStack* stack) {
+    // A walk of the scene and of the notes a few times a second, not each frame of the play.
+    const bool look = lookedAtPlay_ < 0 || shown_ - lookedAtPlay_ >= kLookEvery;
+    if (look) {
+      lookedAtPlay_ = shown_;
+      play_ = Object::FindObjectOfType<GameController>(false);
+    }
+    GameController* play = play_.get();
+    Transform* row = play ? play->TapArea() : nullptr;
+    Camera* camera = play ? play->Wiring().mainCamera.get() : nullptr;
+    if (!row || !camera || !row->gameObject()->activeInHierarchy()) return;
+    const float line = camera->WorldToScreenPoint(row->position()).y;
+    // The row's keys and the notes' heads, not the lane strips or long tails.
+    const float tallest = static_cast<float>(Screen::height()) / 4;
+    if (Transform* notes = look ? play->Wiring().boxsContainer.get() : nullptr) {
+      int above = 0, below = 0;
+      for (BoxBase* note : notes->GetComponentsInChildren<BoxBase>(false)) {
+        ++(camera->WorldToScreenPoint(note->transform()->position()).y > line ? above : below);
+        for (Renderer* r : note->GetComponentsInChildren<Renderer>(false)) {
+          const Bounds b = r->bounds();
+          const float height = camera->WorldToScreenPoint(b.max()).y - camera->WorldToScreenPoint(b.min()).y;
+          if (height <= tallest) noteHalf_ = std::max(noteHalf_, height / 2);
+        }
+      }
+      if (side_ == 0 && above != below) side_ = above > below ? -1 : 1;
+    }
+    if (side_ == 0) return;
+    // A note played at the row stands half over its far side.
+    float low = line - noteHalf_, high = line + noteHalf_;
+    for (Renderer* r : row->GetComponentsInChildren<Renderer>(false)) {
+      const Bounds b = r->bounds();
+      const float bottom = camera->WorldToScreenPoint(b.min()).y, top = camera->WorldToScreenPoint(b.max()).y;
+      if (top - bottom > tallest) continue;
+      low = std::min(low, bottom);
+      high = std::max(high, top);
+    }
+    const Rect whole = screenRect.rect();
+    const float cornerY = screenRect.pivot.y * whole.height;
+    auto units = [&](float pixels) {
+      return RectGeometry::InverseTransformPoint(&screenRect, Vector3(0, pixels, 0)).y + cornerY;
+    };
+    if (side_ > 0) {
+      if (stack) stack->parentMargin = units(high) + kSpacing;
+      return;
+    }
+    stackRect.anchoredPosition = Vector2(0, std::min(-kTopControls, units(low) - kSpacing - whole.height));
+  }
+
   static constexpr float kLookEvery = 0.2f;
+  Ref<GameController> play_;
+  float lookedAtPlay_ = -1;
+  // Where the cards stand of the tap row this batch: -1 below, 1 above, 0 not known yet.
+  int side_ = 0;
+  // Half the height of the notes seen this batch, screen pixels.
+  float noteHalf_ = 0;
   Ref<RectTransform> band_;
   Ref<RectTransform> area_;
   float lookedAt_ = -1;
