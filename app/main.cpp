@@ -327,6 +327,9 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
         else std::fprintf(stderr, "rhythmbattle: %s: the picture could not be saved %s\n", path.c_str(), why.c_str());
       };
   }
+  // Headless, the first screen is built at the size asked, as the window's is
+  // at the window's: its pictures are painted for the pixels it stands at.
+  if (!window && options.windowWidth > 0) engine::Screen::SetResolution(options.windowWidth, options.windowHeight);
   if (!route.Start(error)) return Fail(error);
   // Headless, the screens keep the size asked, as the window keeps its own,
   // and a turn the game asks for (a sideways play) turns it as it turns the

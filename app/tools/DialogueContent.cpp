@@ -64,9 +64,14 @@ ContentFile TextFile(const std::string& path, const std::string& text) {
 
 // A cream speech box with a dark rim and its tail up on the right, at the
 // speaker: an upright window stands the portraits above the box, a near
-// square one on its end. The game turns it for a speaker on the left.
+// square one on its end. The game turns it for a speaker on the left. It
+// stands 1000 units wide, 2000 pixels in a 4K window, so it is drawn four
+// times finer than its 500-pixel grid.
+constexpr int kBoxFine = 4;
+
 Canvas DrawBox() {
-  constexpr int kW = 500, kH = 190, kR = 28, kRim = 6, kTail = 30;
+  constexpr int k = kBoxFine;
+  constexpr int kW = 500 * k, kH = 190 * k, kR = 28 * k, kRim = 6 * k, kTail = 30 * k;
   Canvas c(kW, kH);
   const Color32 rim(40, 30, 70, 255);
   const Color32 fill(250, 244, 228, 255);
@@ -82,7 +87,7 @@ Canvas DrawBox() {
   rounded(kRim, fill);
   // The tail, a wedge narrowing upwards.
   for (int y = 0; y < kTail; ++y) {
-    const int x0 = 380 + y, x1 = 440 - y / 3;
+    const int x0 = 380 * k + y, x1 = 440 * k - y / 3;
     const int row = kTail + kRim - 1 - y;
     c.FillRect(x0 - kRim, row, x1 + kRim, row + 1, rim);
     if (x1 - x0 > 2 * kRim) c.FillRect(x0, row, x1, row + 1, fill);

@@ -46,11 +46,17 @@ Canvas Card(int w, int h, float radius, Color32 top, Color32 bottom, Color32 rim
 
 }  // namespace
 
+// The rows stand 660 units wide, three pixels a unit in a 4K window: drawn
+// three times finer than their units, they keep their corners and rims crisp
+// there instead of stretched soft.
+constexpr int kRowFine = 3;
+
 std::vector<ContentFile> FreePlayFiles() {
-  const Canvas row = Card(660, 136, 26, Color32(86, 60, 150, 255), Color32(44, 28, 92, 255),
-                          Color32(170, 150, 240, 255), 3, Color32(255, 206, 80, 255), 10);
-  const Canvas notice = Card(660, 100, 22, Color32(54, 36, 90, 255), Color32(36, 22, 66, 255),
-                             Color32(255, 206, 80, 255), 3, Color32(255, 120, 60, 255), 6);
+  constexpr int k = kRowFine;
+  const Canvas row = Card(660 * k, 136 * k, 26 * k, Color32(86, 60, 150, 255), Color32(44, 28, 92, 255),
+                          Color32(170, 150, 240, 255), 3 * k, Color32(255, 206, 80, 255), 10 * k);
+  const Canvas notice = Card(660 * k, 100 * k, 22 * k, Color32(54, 36, 90, 255), Color32(36, 22, 66, 255),
+                             Color32(255, 206, 80, 255), 3 * k, Color32(255, 120, 60, 255), 6 * k);
   return {{"ui/freeplay/song-row.png", row.EncodePNG()}, {"ui/freeplay/notice-row.png", notice.EncodePNG()}};
 }
 

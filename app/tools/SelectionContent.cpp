@@ -168,16 +168,18 @@ std::vector<ContentFile> SelectionScreenFiles() {
   const std::string dir = "ui/selection/";
   std::vector<ContentFile> files;
   auto add = [&](const std::string& name, const Canvas& c) { files.emplace_back(dir + name + ".png", c.EncodePNG()); };
-  // Twice as fine: the tiles and the chosen one's rim stand large in a wide window.
-  add("row", FineCard(320, 120, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, 2));
-  add("row-selected", FineCard(320, 120, 22, Color32(0, 0, 0, 0), Color32(255, 216, 76, 255), 8, 2));
+  constexpr int kTileFine = 3;
+  // Three times as fine: the tiles and the chosen one's rim stand large in a wide window, three pixels a
+  // unit in a 4K one.
+  add("row", FineCard(320, 120, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, kTileFine));
+  add("row-selected", FineCard(320, 120, 22, Color32(0, 0, 0, 0), Color32(255, 216, 76, 255), 8, kTileFine));
   // The maps' cards are taller than the heroes' tiles: a card of their own shape keeps its rim even.
-  add("map-row", FineCard(320, 270, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, 2));
-  add("map-row-selected", FineCard(320, 270, 22, Color32(0, 0, 0, 0), Color32(255, 216, 76, 255), 8, 2));
+  add("map-row", FineCard(320, 270, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, kTileFine));
+  add("map-row-selected", FineCard(320, 270, 22, Color32(0, 0, 0, 0), Color32(255, 216, 76, 255), 8, kTileFine));
   // The character test's tiles, near square: the wide row's card stretched onto them squashed its corners.
-  add("test-tile", FineCard(215, 190, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, 2));
+  add("test-tile", FineCard(215, 190, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, kTileFine));
   // Its song rows, long and low: the 320 x 120 row stretched sideways onto them drew its corners long.
-  add("test-song-row", FineCard(640, 90, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, 2));
+  add("test-song-row", FineCard(640, 90, 22, Color32(52, 40, 92, 255), Color32(120, 100, 200, 255), 4, kTileFine));
   add("panel", Card(320, 200, 26, Color32(28, 16, 56, 248), Color32(158, 132, 242, 255), 5));
   add("tab", Card(200, 72, 30, Color32(80, 60, 150, 255), Color32(190, 170, 255, 255), 4));
   add("lock", Lock());

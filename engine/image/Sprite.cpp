@@ -43,4 +43,12 @@ Bounds Sprite::bounds() const {
   return Bounds(center, size);
 }
 
+void Sprite::TakePicture(const Sprite& other) {
+  if (&other == this) return;
+  texture_ = other.texture_;
+  rect_ = other.rect_;
+  pivot_ = other.pivot_;
+  pixelsPerUnit_ = other.pixelsPerUnit_;
+}
+
 }  // namespace engine

@@ -37,6 +37,9 @@ class Sprite : public Object {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // Local-space box of the sprite: size rect/ppu, centred so the pivot sits at 0.
   Bounds bounds() const;
+  // Takes another sprite's texture, rect, pivot and pixels per unit: what
+  // holds this one shows the new picture (a picture painted again finer).
+  void TakePicture(const Sprite& other);
 
  private:
   Sprite() = default;

@@ -17,9 +17,11 @@ void CardFollowsRect::Follow() {
   if (!rect || !image) return;
   const Rect r = rect->rect();
   const int w = static_cast<int>(std::lround(r.width)), h = static_cast<int>(std::lround(r.height));
-  if (w <= 0 || h <= 0 || (w == width_ && h == height_)) return;
+  const int fine = PanelPictures::Fineness();  // a window grown past its pixels draws it again finer
+  if (w <= 0 || h <= 0 || (w == width_ && h == height_ && fine == fine_)) return;
   width_ = w;
   height_ = h;
+  fine_ = fine;
   image->sprite = PanelPictures::Card(w, h, radius, fill, rim);
 }
 

@@ -24,6 +24,7 @@ class CardFollowsRect : public engine::CopyableComponent<CardFollowsRect, engine
  private:
   void Follow();
   int width_ = 0, height_ = 0;  // the size the picture was drawn at
+  int fine_ = 0;                // and its pixels a unit
 };
 
 }  // namespace game

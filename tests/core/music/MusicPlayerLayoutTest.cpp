@@ -358,6 +358,7 @@ struct Type {
 // A row stands on the mod list's row card, its name in the mod rows' type;
 // the Player button has BACK's face and type, in its own colour.
 TEST_F(MusicPlayerLayoutTest, RowsWearTheModListsRowLookAndPlayerTheButtonFace) {
+  engine::Screen::SetResolution(450, 800);  // both painted a pixel a unit
   ModListScene::Register(BannerArea::ScreenAbove);
   ASSERT_TRUE(SceneManager::LoadSceneNow(ModListScene::kSceneName));
   RunFrames(2);

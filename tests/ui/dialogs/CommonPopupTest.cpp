@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/image/Texture2D.h"
@@ -207,7 +208,9 @@ TEST_F(CommonPopupTest, TheCardIsOpaqueInItsRimAndTheButtonsWearFacesOfTheirSize
       SCOPED_TRACE(i);
       auto* buttonFace = popup->buttons[i]->GetComponent<engine::Image>();
       ASSERT_NE(buttonFace->sprite, nullptr) << "a drawn face, not a flat box";
-      EXPECT_EQ(buttonFace->sprite->sharedTexture()->width(), static_cast<int>(BoxOf(popup->buttons[i].get()).width));
+      // In units: a large window paints it finer.
+      EXPECT_EQ(std::lround(buttonFace->sprite->bounds().size().x * 100),
+                static_cast<int>(BoxOf(popup->buttons[i].get()).width));
     }
     popup->Hide();
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -54,8 +55,9 @@ class ToastManagerTest : public engine::EngineTest {
     auto* picture = plate->gameObject()->GetComponent<engine::Image>();
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->sprite, nullptr) << "a drawn plate, not a flat box";
-    EXPECT_EQ(picture->sprite->sharedTexture()->width(), static_cast<int>(plate->sizeDelta.x));
-    EXPECT_EQ(picture->sprite->sharedTexture()->height(), static_cast<int>(plate->sizeDelta.y));
+    // In units: a large window paints it finer.
+    EXPECT_EQ(std::lround(picture->sprite->bounds().size().x * 100), static_cast<int>(plate->sizeDelta.x));
+    EXPECT_EQ(std::lround(picture->sprite->bounds().size().y * 100), static_cast<int>(plate->sizeDelta.y));
     EXPECT_FALSE(picture->raycastTarget);
   }
   ToastManager* manager = nullptr;

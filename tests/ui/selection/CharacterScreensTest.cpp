@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "base/config/GameConfig.h"
@@ -997,7 +998,7 @@ TEST_F(GifBuilderTest, NearSquareTheRowsSpreadFromUnderTheTitleToTheFoot) {
         engine::GameObject::Find("GifBuilderCanvas/ScreenDock/ScreenDockFit/Builder/NoPreview")->transform());
     const auto* picture = place->Find("Card")->GetComponent<engine::Image>();
     ASSERT_TRUE(picture->sprite && picture->sprite->texture());
-    EXPECT_EQ(picture->sprite->texture()->height(), static_cast<int>(place->sizeDelta.y));
+    EXPECT_EQ(std::lround(picture->sprite->bounds().size().y * 100), static_cast<int>(place->sizeDelta.y));  // in units
     // The character stands on its floor at the same height in its card.
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_TRUE(camera);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play/scene/PanelLooks.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,10 @@ using namespace engine;
 
 class CardFollowsRectTest : public EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetResolution(450, 800);  // a unit a pixel
+  }
   // A card of w x h canvas units wearing a small shipped-like picture.
   Image* MakeCard(bool shown, float w, float h) {
     GameObject* card = GameObject::CreateUI("Card");
@@ -61,6 +66,19 @@ TEST_F(CardFollowsRectTest, AReshapedCardIsDrawnAgainAtItsNewSize) {
   ASSERT_TRUE(image->sprite && image->sprite->texture());
   EXPECT_EQ(image->sprite->texture()->width(), 600);
   EXPECT_EQ(image->sprite->texture()->height(), 300);
+}
+
+// The window grown to 4K, the card keeps its size but is drawn again five
+// pixels a unit, not left at one stretched soft.
+TEST_F(CardFollowsRectTest, ACardIsDrawnAgainFinerWhenTheWindowGrows) {
+  Image* image = MakeCard(true, 260, 390);
+  RunFrames(1);
+  Screen::SetResolution(2160, 3840);
+  RunFrames(1);
+  ASSERT_TRUE(image->sprite && image->sprite->texture());
+  EXPECT_EQ(image->sprite->texture()->width(), 1300);
+  EXPECT_EQ(image->sprite->texture()->height(), 1950);
+  EXPECT_FLOAT_EQ(image->sprite->bounds().size().x, 2.6f) << "as wide in units";
 }
 
 }  // namespace
