@@ -91,6 +91,64 @@ void Wedge(SDL_FPoint c, float start, float sweep, std::vector<SDL_FPoint>& out)
   for (float a : angles) out.push_back(SquareExit(c, start + a));
 }
 
+// The software renderer sums a triangle's texel coordinates times its area
+// (in quarter pixels) in 32 bits: past that it draws the triangle from the
+// wrong texels, or from outside the texture. How many parts each side of
+// the triangles is cut into to keep every part well inside.
+int SoftwareSplits(const SDL_Vertex* v, const int* indices, int indexCount, int tw, int th) {
+  double most = 0;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const SDL_Vertex &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
+    const double cross = std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                   static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    double texel = 0;
+    for (const SDL_Vertex* p : {&a, &b, &c})
+      texel = std::max({texel, std::fabs(p->tex_coord.x) * static_cast<double>(tw),
+                        std::fabs(p->tex_coord.y) * static_cast<double>(th)});
+    most = std::max(most, 4 * cross * (texel + 1));
+  }
+  constexpr double kRoom = 1 << 30;  // half the 32 bits: the renderer rounds corners out
+  if (most < kRoom) return 1;
+  return std::min(64, static_cast<int>(std::ceil(std::sqrt(most / kRoom))));
+}
+
+// Each triangle cut into k x k alike ones. A point on an edge two triangles
+// share is worked out the same way from both, so no seam opens between them.
+void SplitTriangles(const SDL_Vertex* v, const int* indices, int indexCount, int k, std::vector<SDL_Vertex>& out,
+                    std::vector<int>& outIndices) {
+  out.clear();
+  outIndices.clear();
+  const float fk = static_cast<float>(k);
+  auto mix = [&](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int i, int j) {
+    const float wa = static_cast<float>(k - i - j), wb = static_cast<float>(i), wc = static_cast<float>(j);
+    auto at = [&](float x, float y, float z) { return (wa * x + wb * y + wc * z) / fk; };
+    auto channel = [&](Uint8 x, Uint8 y, Uint8 z) { return static_cast<Uint8>(std::lround(at(x, y, z))); };
+    SDL_Vertex m;
+    m.position = SDL_FPoint{at(a.position.x, b.position.x, c.position.x), at(a.position.y, b.position.y, c.position.y)};
+    m.tex_coord =
+        SDL_FPoint{at(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x), at(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y)};
+    m.color = SDL_Color{channel(a.color.r, b.color.r, c.color.r), channel(a.color.g, b.color.g, c.color.g),
+                        channel(a.color.b, b.color.b, c.color.b), channel(a.color.a, b.color.a, c.color.a)};
+    return m;
+  };
+  for (int t = 0; t + 2 < indexCount; t += 3) {
+    const SDL_Vertex &a = v[indices[t]], &b = v[indices[t + 1]], &c = v[indices[t + 2]];
+    const int base = static_cast<int>(out.size());
+    // Row j holds the points i = 0..k-j.
+    std::vector<int> rowStart(static_cast<size_t>(k) + 2);
+    for (int j = 0, n = base; j <= k; ++j) {
+      rowStart[static_cast<size_t>(j)] = n;
+      for (int i = 0; i <= k - j; ++i, ++n) out.push_back(mix(a, b, c, i, j));
+    }
+    auto at = [&](int i, int j) { return rowStart[static_cast<size_t>(j)] + i; };
+    for (int j = 0; j < k; ++j)
+      for (int i = 0; i < k - j; ++i) {
+        outIndices.insert(outIndices.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
+        if (i + 1 < k - j) outIndices.insert(outIndices.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+      }
+  }
+}
+
 // The box round a quad's corners: left, top, right, bottom.
 std::array<float, 4> BoxAround(const SDL_FPoint (&p)[4]) {
   std::array<float, 4> box{p[0].x, p[0].y, p[0].x, p[0].y};
@@ -518,7 +576,14 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
     const bool opaque = tex && source && c.a == 255 && textures_.IsOpaque(*source);
     Unturn(vertices_.data());
-    Submit(tex, !opaque && !(tex == nullptr && c.a == 255), vertices_.data(), 4, kQuad, 6);
+    auto same = [](float x, float y) { return std::fabs(x - y) < 1e-3f; };
+    const SDL_Vertex* v = vertices_.data();
+    const bool upright = same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
+                         same(v[0].position.x, v[3].position.x) && same(v[1].position.x, v[2].position.x) &&
+                         same(v[0].tex_coord.y, v[1].tex_coord.y) && same(v[2].tex_coord.y, v[3].tex_coord.y) &&
+                         same(v[0].tex_coord.x, v[3].tex_coord.x) && same(v[1].tex_coord.x, v[2].tex_coord.x);
+    SubmitShape(tex, !opaque && !(tex == nullptr && c.a == 255), vertices_.data(), 4, kQuad, 6,
+                /*rectangle=*/upright);
     return;
   }
   static constexpr int kFan = 64;
@@ -529,7 +594,24 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     fan[i * 3 + 1] = i + 1;
     fan[i * 3 + 2] = i + 2;
   }
-  Submit(tex, true, vertices_.data(), static_cast<int>(vertices_.size()), fan, triangles * 3);
+  SubmitShape(tex, true, vertices_.data(), static_cast<int>(vertices_.size()), fan, triangles * 3, false);
+}
+
+void DesktopPresenter::SubmitShape(SDL_Texture* tex, bool blend, const SDL_Vertex* v, int count, const int* indices,
+                                   int indexCount, bool rectangle) {
+  // An upright rectangle the software renderer copies whole; other shapes it
+  // draws as triangles, cut smaller where a large picture would overflow them.
+  int tw = 0, th = 0;
+  const int k = software_ && tex && !rectangle && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0
+                    ? SoftwareSplits(v, indices, indexCount, tw, th)
+                    : 1;
+  if (k <= 1) {
+    Submit(tex, blend, v, count, indices, indexCount);
+    return;
+  }
+  SplitTriangles(v, indices, indexCount, k, split_, splitIndices_);
+  Submit(tex, blend, split_.data(), static_cast<int>(split_.size()), splitIndices_.data(),
+         static_cast<int>(splitIndices_.size()));
 }
 
 SDL_Texture* DesktopPresenter::Smaller(const Corners& q, SDL_FRect uv, const engine::Texture2D& source,

@@ -145,6 +145,10 @@ class DesktopPresenter {
 
   // Geometry joins the batch while its texture and blending stay the same.
   void Submit(SDL_Texture* tex, bool blend, const SDL_Vertex* v, int count, const int* indices, int indexCount);
+  // A shape's triangles; in software, unless it is an upright rectangle,
+  // cut small enough for the renderer's sums when its picture is large.
+  void SubmitShape(SDL_Texture* tex, bool blend, const SDL_Vertex* v, int count, const int* indices, int indexCount,
+                   bool rectangle);
   void Flush();
   // A change of clip hands the batch over first; an unchanged one is no call.
   void SetClip(const SDL_Rect* clip);
@@ -185,6 +189,8 @@ class DesktopPresenter {
   std::vector<engine::Shadow*> shadows_;
 
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_Vertex> split_;
+  std::vector<int> splitIndices_;
   std::vector<SDL_FPoint> polygon_;
   std::vector<DesktopText::Run> runs_;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -187,6 +188,38 @@ TEST_F(PresenterTest, SpritesLandWhereTheCameraPutsThemWithFlipTintAndOrder) {
   EXPECT_COLOR_NEAR(screen().At(14, 74), Color32(128, 0, 0), 8);
   EXPECT_COLOR_NEAR(screen().At(26, 86), Color32(128, 128, 128), 8);
   EXPECT_COLOR(screen().At(170, 20), kBlack) << "the black-tinted sprite sorts above";
+}
+
+TEST_F(PresenterTest, ALargePictureTurnedShowsEachQuarterWhereItTurnsTo) {
+  // 600 x 600 texels in four colours turned 30 degrees at 1500 pixels
+  // across: in one piece each of the software renderer's two triangles
+  // would overflow its sums and draw from the wrong texels.
+  Offscreen big(2000, 2000);
+  auto* cam = MakeCamera("cam", 0, Color(0, 0, 0));
+  cam->orthographicSize = 1000;  // a unit a pixel, the origin at (1000, 1000)
+  auto tex = std::make_shared<Texture2D>(600, 600);
+  tex->filterMode = FilterMode::Point;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 600; ++x)
+      tex->SetPixel32(x, y, y < 300 ? (x < 300 ? kRed : kGreen) : (x < 300 ? kBlue : kWhite));
+  tex->Apply();
+  auto* r = MakeSprite("turned", Sprite::Create(tex, Rect(0, 0, 600, 600), Vector2(0.5f, 0.5f), 1), Vector3(0, 0, 0));
+  r->transform()->localScale = Vector3(2.5f, 2.5f, 1);
+  r->transform()->set_localEulerAngles(Vector3(0, 0, 30));
+  RunFrames(1);
+  big.Draw();
+  const float c = std::cos(0.5235988f), s = std::sin(0.5235988f);
+  struct Case {
+    float lx, ly;
+    Color32 color;
+  };
+  for (const Case q : {Case{-1, -1, kRed}, Case{1, -1, kGreen}, Case{-1, 1, kBlue}, Case{1, 1, kWhite}})
+    for (float d : {120.0f, 375.0f, 690.0f}) {  // near the middle, each quarter's middle, near its corner
+      const float lx = q.lx * d, ly = q.ly * d;
+      const int x = static_cast<int>(std::lround(1000 + lx * c - ly * s));
+      const int y = static_cast<int>(std::lround(1000 + lx * s + ly * c));
+      EXPECT_COLOR(big.At(x, y), q.color) << "at " << x << ", " << y;
+    }
 }
 
 TEST_F(PresenterTest, NearerSpritesOfOneOrderDrawLast) {
