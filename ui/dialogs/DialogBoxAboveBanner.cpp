@@ -38,12 +38,18 @@ void DialogBoxAboveBanner::Apply() {
         hasBox = true;
       }
   if (!hasBox) return;
-  const float lift = std::max(0.0f, BannerTop() + kRoom - boxFoot);
+  // The line before stands under the box: the banner clears the lower of the two.
+  float lowest = boxFoot;
+  for (int i = 0; i < own->childCount(); ++i)
+    if (laid_[i].name == "DialogTextBefore")
+      if (auto* r = dynamic_cast<RectTransform*>(own->GetChild(i)))
+        lowest = std::min(lowest, laid_[i].position.y - laid_[i].size.y * r->pivot.y);
+  const float lift = std::max(0.0f, BannerTop() + kRoom - lowest);
   for (int i = 0; i < own->childCount(); ++i) {
     auto* r = dynamic_cast<RectTransform*>(own->GetChild(i));
     const Laid& was = laid_[i];
-    // The whole-screen touch area and the line before (over the box) stay.
-    if (!r || was.name == "TouchArea" || was.name == "DialogTextBefore") continue;
+    // The whole-screen touch area stays.
+    if (!r || was.name == "TouchArea") continue;
     if (was.name == "Box" || was.name == "DialogText") {
       // The foot rises, the top stays while the box keeps most of its height.
       const float height = std::max(was.size.y - lift, was.size.y * kLeastHeight);

@@ -1,8 +1,9 @@
 #pragma once
 // The dialogue box's foot stands clear of the advertising banner: while a
 // banner is on show the box and its line give up their lower part (their tops
-// stay, so the speakers and the line before keep their places), and what
-// stands under the box (an offer's buttons) rises with its foot.
+// stay, so the speakers keep their places), and what stands under the box
+// (the line before, an offer's buttons) rises with its foot, the lowest of
+// them clear of the banner.
 #include <string>
 #include <vector>
 

@@ -153,7 +153,9 @@ void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
   line->alignment = TextAnchor::UpperLeft;
   line->raycastTarget = false;
   dialog->dialogText = line;
-  auto* before = Node("DialogTextBefore", *canvasObject, Vector2(0, 560), Vector2(900, 90))->AddComponent<Text>();
+  // The faded line before, in the band under the box: above it, it would
+  // stand over the stage's characters in a wide window.
+  auto* before = Node("DialogTextBefore", *canvasObject, Vector2(0, 58), Vector2(900, 80))->AddComponent<Text>();
   before->fontSize = 30;
   before->color = Color(1, 1, 1, 0.7f);
   before->alignment = TextAnchor::MiddleCenter;
