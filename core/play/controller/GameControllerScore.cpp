@@ -323,6 +323,7 @@ void GameController::SaveGameResult(GameResult result) {
   dt->gameResult = result;
   GrantCoinBonus(result);
   SubmitPlayerPP(result);
+  if (result == GameResult::WIN && session->HasLevel()) session->KeepEndedEventWeek();
   // The result screen shows the rating and the coins: they are kept before
   // it does, so a run killed there keeps what it showed.
   PlayerDataStore::FlushGranted("the play's rating and coins");

@@ -156,6 +156,9 @@ class LevelController : public engine::Behaviour {
   static int GetCurrentWeekUnlock();
   static void SetCurrentWeekUnlock(int week);
   static void CheckAndUnlockNextWeek(int week);
+  // A won event song that ends its event week stores the week after it as the
+  // event's current week, as Next will: closing on the result keeps it.
+  void KeepEndedEventWeek() const;
   static std::vector<int> GetNextWeeks(int week);
   static int GetNextWeek(int week);
   static std::vector<int> GetNextWeeksCanUnlock(int week);

@@ -227,6 +227,13 @@ void LevelController::CheckAndUnlockNextWeek(int week) {
   }
 }
 
+void LevelController::KeepEndedEventWeek() const {
+  if (gameMode != GameMode::EventMode) return;
+  // The same end of a week as NextSong's: no next song, or one of a later week.
+  if (SongPtr next = GetNextSong(); next && next->week <= currentWeek) return;
+  if (currentWeek + 1 > GetCurrentWeekUnlock()) SetCurrentWeekUnlock(currentWeek + 1);
+}
+
 namespace {
 template <class T, class F>
 std::vector<T> MapKnown(const LevelController& c, const std::vector<std::string>& ids, F f) {

@@ -119,6 +119,10 @@ void PlaySession::ClearWeek() const {
   if (level_) level_->ClearWeek();
 }
 
+void PlaySession::KeepEndedEventWeek() const {
+  if (level_) level_->KeepEndedEventWeek();
+}
+
 bool PlaySession::CanRecommendLatencyCheck() const {
   return level_ && level_->CanShowRecommendAdjustLatencyAudioDialog();
 }

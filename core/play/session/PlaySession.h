@@ -108,6 +108,7 @@ class PlaySession {
   bool IsTryWeek() const;
   bool IsClearWeek() const;
   void ClearWeek() const;
+  void KeepEndedEventWeek() const;
   bool CanRecommendLatencyCheck() const;
 
   // --- for the debug tools ---
