@@ -332,19 +332,29 @@ void BuildList() {
 
   // The list on screen, shared by the two buttons.
   auto shown = std::make_shared<Ref<CharacterResourceCollectionController>>(heroes);
-  AddButton(screen->transform(), "Use", PanelColors::go, {-170, 1020}, {300, 76}, [shown] {
+  GameObject* use = AddButton(screen->transform(), "Use", PanelColors::go, {-170, 1020}, {300, 76}, [shown] {
     if (CharacterResourceCollectionController* list = shown->get()) list->UseCell(list->selectedCell.get());
   });
+  // Each list shows Use only for a tapped row that is neither locked nor in use.
+  heroes->gButtonUse = use;
+  custom->gButtonUse = use;
   Ref<CharacterResourceCollectionController> heroList(heroes), customList(custom);
-  AddButton(screen->transform(), "Custom", PanelColors::gold, {170, 1020}, {300, 76}, [shown, heroList, customList] {
-    if (!heroList || !customList) return;
-    const bool toCustom = heroList->gameObject()->activeSelf();
-    heroList->gameObject()->SetActive(!toCustom);
-    customList->gameObject()->SetActive(toCustom);
-    *shown = toCustom ? customList : heroList;
-    // The other list's previews are gone; their assets may go too.
-    CharacterResourceCollectionController::ClearCollection();
-  });
+  Ref<GameObject> useButton(use);
+  AddButton(screen->transform(), "Custom", PanelColors::gold, {170, 1020}, {300, 76},
+            [shown, heroList, customList, useButton] {
+              if (!heroList || !customList) return;
+              const bool toCustom = heroList->gameObject()->activeSelf();
+              heroList->gameObject()->SetActive(!toCustom);
+              customList->gameObject()->SetActive(toCustom);
+              *shown = toCustom ? customList : heroList;
+              // Use follows the list now shown, not the row tapped in the other one.
+              if (GameObject* b = useButton.get()) {
+                const CharacterSelectCell* row = (*shown)->selectedCell.get();
+                b->SetActive(!row || (!row->isLock && !row->isInUse));
+              }
+              // The other list's previews are gone; their assets may go too.
+              CharacterResourceCollectionController::ClearCollection();
+            });
   // The builder makes the GIF characters the custom list shows; right of the
   // custom list's Role, in its row and at its size, clear of it and of the edge.
   AddButton(screen->transform(), "Builder", PanelColors::advert, {265, 1116}, {150, 64},
