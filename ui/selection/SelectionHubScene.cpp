@@ -279,6 +279,9 @@ CharacterSelect* BuildSongList(Transform* container, ShapeRects* wide) {
   list->selectId = "SONG-";
   list->listSpriteDefault = {ListSongSelectController::kDefaultSongId};
   list->guideText = AddLabel(panel->transform(), "Guide", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
+  // One line: a longer language's guide (an event-only entry's) is set smaller, not cut.
+  GameObject* guide = list->guideText->gameObject();
+  guide->AddComponent<LabelFitsScreen>()->smallest = 16;
   // Below the screens' grid of list buttons, which reaches 390 down.
   PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -394}, {680, 36});
   list->tDescription = AddLabel(panel->transform(), "Description", "", 26, TextAnchor::MiddleCenter, Color::white());
@@ -329,6 +332,9 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
   list->listSpriteDefault = {defaultId};
   BuildDetailsCard(panel, list, wide);
   list->guideText = AddLabel(panel->transform(), "Guide", "", 26, TextAnchor::MiddleCenter, PanelColors::lavender);
+  // One line: a longer language's guide (an event-only entry's) is set smaller, not cut.
+  GameObject* guide = list->guideText->gameObject();
+  guide->AddComponent<LabelFitsScreen>()->smallest = 16;
   PlaceRect(list->guideText->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 650}, {680, 44});
   wide->Add(list->guideText->gameObject(), {kWideLeftX, 10}, {600, 44});
   list->imgCharacterAvatar = AddPicture(panel->transform(), "Avatar", nullptr, Color::white());
@@ -415,6 +421,9 @@ MapSelect* BuildMapList(Transform* container, ShapeRects* wide, MapListTop top) 
   });
   list->searchInputField = field;
   list->guideText = AddLabel(t, "Guide", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
+  // One line: a longer language's guide (an event-only entry's) is set smaller, not cut.
+  GameObject* guide = list->guideText->gameObject();
+  guide->AddComponent<LabelFitsScreen>()->smallest = 16;
   PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top.tall - 65}, {680, 36});
 
   // The cards and the chosen one's place beside them, from under the guide line.
