@@ -462,7 +462,8 @@ TEST_F(CharacterScreensTest, RowsTakeClicksThePreviewComesBackAndIdlesAndUseKeep
   ASSERT_TRUE(rival->isLock);
   rival->GetComponent<engine::Button>()->Press();
   RunFrames(2);
-  engine::GameObject::Find("Use")->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(engine::GameObject::Find("Use"), nullptr) << "a locked character is offered no Use";
+  list->UseCell(rival);
   RunFrames(10);
   EXPECT_EQ(Settings::GetString("InUseCharacter", ""), "hero") << "a locked character is not put in use";
 }
