@@ -345,6 +345,17 @@ std::string ScreenCheck::WithoutNames(const std::string& text, std::vector<std::
   return rest;
 }
 
+std::string ScreenCheck::WholeWords(std::string text, bool typing) {
+  // A line still typing ends mid-word: "not" on its way to "notes" is no word yet.
+  if (!typing) return text;
+  while (!text.empty()) {
+    const auto c = static_cast<unsigned char>(text.back());
+    if (!std::isalnum(c) && !(c & 0x80) && c != '\'') break;
+    text.pop_back();
+  }
+  return text;
+}
+
 bool ScreenCheck::ReadsAsEnglish(const std::string& text) {
   // Tags and placeholders are no words of the text.
   static const std::regex markup(R"(<[^<>]*>|~[A-Za-z_][A-Za-z0-9_.]*~|\{[^{}]*\})");
@@ -473,7 +484,7 @@ std::vector<ScreenCheck::Finding> ScreenCheck::Look() const {
           english.push_back({&p, plain, "there: " + Quoted(*theirs)});
         else if (const auto line = TranslatedLine(plain))
           english.push_back({&p, plain, "its line " + Quoted(line->first) + ", there: " + Quoted(line->second)});
-        else if (ReadsAsEnglish(outsideNames ? WithoutNames(plain, outsideNames()) : plain))
+        else if (ReadsAsEnglish(WholeWords(outsideNames ? WithoutNames(plain, outsideNames()) : plain, inFlight(go))))
           english.push_back({&p, plain, "it reads as English"});
       }
       const float localHeight = g->rectTransform()->rect().height;

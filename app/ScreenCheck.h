@@ -108,6 +108,8 @@ class ScreenCheck {
   // The text holds a word only English uses ("the", "your", "unlock"); a
   // word inside a tag or a placeholder does not count.
   static bool ReadsAsEnglish(const std::string& text);
+  // The text without its last, unfinished word while it is still typing.
+  static std::string WholeWords(std::string text, bool typing);
 
   // The type size a label is drawn at in a rect `width` x `height` pixels
   // on the screen: its own, or best fit's in the measure's fonts (the

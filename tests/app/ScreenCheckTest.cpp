@@ -245,6 +245,19 @@ TEST_F(ScreenCheckTest, AnEnglishTextInAnotherLanguagesRunIsNamed) {
   Object::DestroyImmediate(dim->gameObject());
   Object::DestroyImmediate(label->gameObject());
 
+  // A line typing in stands cut mid-word: "not" on its way to "notes" is judged once whole.
+  Text* typing = layout::Label(canvas, "Typing", "Alors je lui réponds note pour not", 20, Vector2(0, 0),
+                               Vector2(225, 400), Vector2(420, 90));
+  // Held where it stands, as under the pause.
+  auto typewrite = Tweens::Typewrite(typing, "Alors je lui réponds note pour notes", 5);
+  typewrite->Pause();
+  typing->text = "Alors je lui réponds note pour not";
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "a line still typing";
+  typewrite->Kill();
+  typing->text = "Alors je lui réponds note pour not";
+  ExpectOnly("Screen/Typing", "it reads as English");
+  Object::DestroyImmediate(typing->gameObject());
+
   RectTransform* field = layout::Box("Search", canvas, Vector2(0, 0), Vector2(225, 400), Vector2(400, 60));
   auto* input = field->gameObject()->AddComponent<InputField>();
   input->textComponent =
