@@ -86,6 +86,9 @@ void RecommendAdjustLatencyDialog::RegisterTemplate() {
     Transform* canvas = root.transform()->Find("BoxCanvas");
     if (!canvas) return;
     GameObject& c = *canvas->gameObject();
+    // Its buttons stand in the band under the box, where a story's line before shows.
+    if (Transform* before = canvas->Find("DialogTextBefore")) before->gameObject()->SetActive(false);
+    dialog->dialogTextBefore = nullptr;
     GameObject* yes = AddButton(c, "buttonYes", "YES", PanelColors::go, -170);
     GameObject* no = AddButton(c, "buttonNo", "NO", PanelColors::muted, 170);
     GameObject* next = AddButton(c, "buttonContinue", "CONTINUE", PanelColors::replay, 0);
