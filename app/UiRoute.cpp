@@ -1358,6 +1358,11 @@ void UiRoute::RunFor(double seconds) {
   while (engine::Time::realtimeAsDouble() < end && !engine::Application::isQuitting()) Frame();
 }
 
+// On a result screen the player reads the whole result before tapping or dragging on.
+bool UiRoute::ReadingResult() const {
+  return engine::SceneManager::GetActiveScene().name == game::SceneController::SCENE_GAME_RESULT && !resultShown_;
+}
+
 bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double patience) {
   if (tapped) *tapped = false;
   const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
@@ -1373,9 +1378,7 @@ bool UiRoute::Tap(const UiStep& step, std::string& error, bool* tapped, double p
       return false;
     }
     const double now = engine::Time::realtimeAsDouble();
-    // On a result screen the player reads the whole result before tapping on.
-    const bool reading =
-        engine::SceneManager::GetActiveScene().name == game::SceneController::SCENE_GAME_RESULT && !resultShown_;
+    const bool reading = ReadingResult();
     if (now >= settled && !reading) {
       engine::Vector2 point;
       why = WhyNotTappable(step.path, &point);
@@ -1472,9 +1475,7 @@ bool UiRoute::WaitDraggable(const UiStep& step, std::string& error, engine::Vect
       return false;
     }
     const double now = engine::Time::realtimeAsDouble();
-    const bool reading =
-        engine::SceneManager::GetActiveScene().name == game::SceneController::SCENE_GAME_RESULT && !resultShown_;
-    if (now >= settled && !reading) {
+    if (now >= settled && !ReadingResult()) {
       why = WhyNotDraggable(step.path, &from);
       if (!why.empty()) reachedSince = -1;
       else if (reachedSince < 0) reachedSince = now;

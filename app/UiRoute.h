@@ -187,6 +187,8 @@ class UiRoute {
   void Shoot(const std::string& what);
   void CheckScreen();
   bool Playing() const;
+  // A result stands that has not been read whole yet.
+  bool ReadingResult() const;
   // `tapped`: whether the tap landed (a tap? whose popup did not come: not).
   bool Tap(const UiStep& step, std::string& error, bool* tapped = nullptr, double patience = kIfShownPatience);
   bool Expect(const UiStep& step, std::string& error);

@@ -1,6 +1,7 @@
 #include "ui/popups/RatePopup.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/config/GameConfig.h"
@@ -152,57 +153,71 @@ void RatePopup::Fit() {
   if (!wide) StandBesideTable(panel, dock, scale);
 }
 
-float RatePopup::BesideTableScale(RectTransform* panel, RectTransform* dock) {
+namespace {
+// The result's table and dock in the world, for a prompt standing beside it.
+struct BesideTable {
+  KezGameResult* result = nullptr;
+  Rect dock, table;
+  float perUnit = 0, from = 0;  // units to pixels; where the room right of the table starts
+};
+
+std::optional<BesideTable> TableOf(RectTransform* dock, float gapUnits) {
   auto* result = dock ? dock->GetComponentInParent<KezGameResult>(true) : nullptr;
   Text* table = result ? result->txtResult.get() : nullptr;
   const float units = dock ? dock->rect().width : 0;
-  if (!table || !table->gameObject()->activeInHierarchy() || units <= 0) return 0;
-  const Rect d = RectGeometry::WorldRect(dock), t = RectGeometry::WorldRect(table->rectTransform());
-  const float perUnit = d.width / units, gap = kBesideGap * perUnit;
+  if (!table || !table->gameObject()->activeInHierarchy() || units <= 0) return std::nullopt;
+  BesideTable b{result, RectGeometry::WorldRect(dock), RectGeometry::WorldRect(table->rectTransform())};
+  b.perUnit = b.dock.width / units;
+  b.from = b.table.xMax() + gapUnits * b.perUnit;
+  return b;
+}
+}  // namespace
+
+float RatePopup::BesideTableScale(RectTransform* panel, RectTransform* dock) {
+  const std::optional<BesideTable> b = TableOf(dock, kBesideGap);
+  if (!b) return 0;
+  const float gap = kBesideGap * b->perUnit;
   // From the table's right edge to the coin panel or the window's side, and
   // from its foot over the buttons up to the rating's stamp or the count.
-  const float from = t.xMax() + gap, foot = d.yMin() + KezGameResult::kPromptFoot * perUnit;
-  float to = d.xMax() - gap, ceiling = t.yMax();
-  if (GameObject* coins = result->coinRewardInfo.get(); coins && coins->activeInHierarchy())
+  const float from = b->from, foot = b->dock.yMin() + KezGameResult::kPromptFoot * b->perUnit;
+  float ceiling = b->table.yMax();
+  float to = b->dock.xMax() - gap;
+  if (GameObject* coins = b->result->coinRewardInfo.get(); coins && coins->activeInHierarchy())
     if (auto* c = dynamic_cast<RectTransform*>(coins->transform()))
       if (const Rect r = RectGeometry::WorldRect(c); r.yMin() < ceiling && r.yMax() > foot)
         to = std::min(to, r.xMin() - gap);
+  KezGameResult* result = b->result;
   std::vector<GameObject*> above{result->groupPerfect.get(), result->groupExcellent.get(), result->groupGreat.get(),
                                  result->groupGood.get(), result->groupShit.get()};
   if (Text* counter = result->accuracyNumberRunning.get()) above.push_back(counter->gameObject());
   for (GameObject* go : above) {
     auto* r = go && go->activeInHierarchy() ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
     if (!r) continue;
-    if (const Rect b = RectGeometry::WorldRect(r); b.xMax() > from && b.xMin() < to)
-      ceiling = std::min(ceiling, b.yMin() - gap);
+    if (const Rect box = RectGeometry::WorldRect(r); box.xMax() > from && box.xMin() < to)
+      ceiling = std::min(ceiling, box.yMin() - gap);
   }
-  const float across = panel->sizeDelta.x * perUnit, down = panel->sizeDelta.y * perUnit;
+  const float across = panel->sizeDelta.x * b->perUnit, down = panel->sizeDelta.y * b->perUnit;
   if (across <= 0 || down <= 0) return 0;
   return std::clamp(std::min((to - from) / across, (ceiling - foot) / down), 0.0f, 1.0f);
 }
 
 void RatePopup::StandBesideTable(RectTransform* panel, RectTransform* dock, float scale) {
-  auto* result = dock ? dock->GetComponentInParent<KezGameResult>(true) : nullptr;
-  Text* table = result ? result->txtResult.get() : nullptr;
   float x = 0;
-  const float units = dock ? dock->rect().width : 0;
-  if (table && table->gameObject()->activeInHierarchy() && units > 0) {
-    const Rect d = RectGeometry::WorldRect(dock), t = RectGeometry::WorldRect(table->rectTransform());
-    const float perUnit = d.width / units;
+  if (const std::optional<BesideTable> b = TableOf(dock, kBesideGap)) {
+    const float perUnit = b->perUnit;
     // The prompt's top where it stands, and its half width, in the dock's world.
-    const float top = d.yMin() + (KezGameResult::kPromptFoot + KezGameResult::kPromptHeight * scale) * perUnit;
-    const float half = panel->sizeDelta.x * scale / 2 * perUnit, centre = d.center().x;
-    const float from = t.xMax() + kBesideGap * perUnit;
+    const float top = b->dock.yMin() + (KezGameResult::kPromptFoot + KezGameResult::kPromptHeight * scale) * perUnit;
+    const float half = panel->sizeDelta.x * scale / 2 * perUnit, centre = b->dock.center().x;
     // Its least readable size may reach it over the table's foot (a window
     // near square, a banner): there it stands right of the table's lines,
     // short of the coin panel, rather than over them.
-    if (top > t.yMin() && centre - half < from) {
-      float to = d.xMax() - kBesideGap * perUnit;
-      if (GameObject* coins = result->coinRewardInfo.get(); coins && coins->activeInHierarchy())
+    if (top > b->table.yMin() && centre - half < b->from) {
+      float to = b->dock.xMax() - kBesideGap * perUnit;
+      if (GameObject* coins = b->result->coinRewardInfo.get(); coins && coins->activeInHierarchy())
         if (auto* c = dynamic_cast<RectTransform*>(coins->transform()))
           if (const Rect r = RectGeometry::WorldRect(c); top > r.yMin())
             to = std::min(to, r.xMin() - kBesideGap * perUnit);
-      const float at = to - from >= 2 * half ? from + half : (from + to) / 2;
+      const float at = to - b->from >= 2 * half ? b->from + half : (b->from + to) / 2;
       x = (at - centre) / perUnit;
     }
   }
